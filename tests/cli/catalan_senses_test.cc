@@ -472,8 +472,10 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Es nostres fills.", "Nuestros hijos."},
       // before a word the dictionary lacks that ends as a feminine noun of
       // the article's number, the article
-      {U8(u8"Anàvem a ses paradetes del mercat."), U8(u8"Íbamos a las paradetes del mercado.")},
-      {"Sa paradeta de fruita.", "La paradeta de fruta."},
+      {U8(u8"Compràvem ses xeixes del forn."), U8(u8"Comprábamos las xeixes del horno.")},
+      {"Sa xeixa del forn.", "La xeixa del horno."},
+      // a word of the dictionary: its translation, of its own gender
+      {"Sa paradeta de fruita.", "El puesto de fruta."},
       // s' before a noun, where the weak pronoun stands before a verb
       {U8(u8"Els nins van a s'escola."), U8(u8"Los niños van a la escuela.")},
       {"S'ordinador no funciona.", "El ordenador no funciona."},

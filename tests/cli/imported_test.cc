@@ -1863,6 +1863,24 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
   }
 }
 
+// mentres, which the Valencian norm writes, is reported in the central and
+// the Balearic texts only.
+TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string args, found;
+  } kCases[] = {
+      {"check", "-:1:8: Paraula incorrecta [mentres] -> mentre\n"},
+      {"check --variety balearic", "-:1:8: Paraula incorrecta [mentres] -> mentre\n"},
+      {"check --variety valencian", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(c.found, RunOn(c.args, "Llegia mentres dormia."));
+  }
+}
+
 // The agreement that writers miss where no article stands between the words:
 // a quantifier or the hundreds before a noun, dues before a masculine, the
 // verb of liking or lacking before its plural subject; the words a time, an

@@ -86,13 +86,13 @@ TEST_F(WrongWordsTest, AListedWordIsReportedByTheDefaultWalk) {
 }
 
 // A listed form that a variety's norm writes is reported in the others'
-// texts only.
+// texts only (the Balearic text, which zun checks with the central verb
+// forms, in the command's tests).
 TEST_F(WrongWordsTest, AFormAVarietyWritesIsReportedOnlyInTheOthers) {
   const struct {
     std::string_view variety, shown;
   } kCases[] = {
       {"c", "Paraula incorrecta: 1.mentre"},
-      {"b", "Paraula incorrecta: 1.mentre"},
       {"v", ""},
   };
   for (const auto& c : kCases) {
