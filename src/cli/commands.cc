@@ -224,6 +224,10 @@ class CheckRun : public PieceRun {
         Shown shown{f.file, f.offset, f.length, Replacements(f.prompt)};
         if (shown == last_shown_) return;
         last_shown_ = std::move(shown);
+        if (at_.doc->WordCount() > 0) piece_start_ = f.offset - at_.SpanNow().offset;
+        pending_.push_back(f);
+      };
+      write_ = [json = o.json, to](const Finding& f) {
         if (json) {
           to.matches.push_back(JsonMatch(f));
         } else {
@@ -234,7 +238,15 @@ class CheckRun : public PieceRun {
   }
   void Run(const Input& input, const Piece& piece, Document& doc) override {
     at_ = Current(input, piece, doc);
+    pending_.clear();
     CheckDocument();
+    // The piece's findings are written once it is all checked, those on the
+    // same words made one.
+    for (Finding& f : MergeOverlapping(std::move(pending_))) {
+      SetContext(f, at_.chars, f.offset - piece_start_, f.length);
+      write_(f);
+    }
+    pending_.clear();
   }
   void Finish(bool process_ends) override { process_ends ? dictionaries_.CloseWritten() : dictionaries_.Close(); }
 
@@ -253,6 +265,9 @@ class CheckRun : public PieceRun {
   std::unique_ptr<AnsweringUi> ui_;
   UiInstalled installed_;
   Shown last_shown_;
+  std::vector<Finding> pending_;  // the findings of the piece being checked
+  long long piece_start_ = 0;     // where the piece starts in its input, in characters
+  std::function<void(const Finding&)> write_ = [](const Finding&) {};
 };
 
 int Check(const Options& o, std::ostream& out, std::ostream& err) {

@@ -31,6 +31,20 @@ constexpr std::string_view kUnicodeHyphens[] = {"\xE2\x80\x90", "\xE2\x80\x91"};
 constexpr std::string_view kHyphen = "-";
 bool IsUnicodeHyphen(std::string_view run) { return std::ranges::find(kUnicodeHyphens, run) != std::end(kUnicodeHyphens); }
 
+// The l with a middle dot (U+013F, U+0140), which some texts write for the
+// l and the dot of l·l (coŀlegi): the text reads it as those two characters
+// of the code page (col·legi).
+struct DottedL {
+  std::string_view run;   // UTF-8
+  std::string_view read;  // 8-bit
+};
+constexpr DottedL kDottedLs[] = {{"\xC4\xBF", "L\xB7"}, {"\xC5\x80", "l\xB7"}};
+static_assert(std::ranges::is_sorted(kDottedLs, {}, &DottedL::run));
+std::string_view DottedLRead(std::string_view run) {
+  const auto it = std::ranges::find(kDottedLs, run, &DottedL::run);
+  return it != std::end(kDottedLs) ? it->read : std::string_view();
+}
+
 // Marks that take no blank on their inner side when a word is inserted next
 // to them; the dashes that open a turn of dialogue stand against its first
 // word (—L'home ve: —El hombre viene).
@@ -103,18 +117,19 @@ void Document::Load(host::Text8 text) {
   gaps_.clear();
 
   // A letter and the combining mark after it that compose into a letter of
-  // the code page are read as that letter (cafe and U+0301 as café): `view`
-  // is the text without the mark's run, `source_at` the offset in the text
-  // of each of its characters and of its end (empty while nothing composed),
-  // `view_runs` the runs left in it and `marks` where each composed letter
-  // stands in it, with its run.
+  // the code page are read as that letter (cafe and U+0301 as café), and a
+  // dotted l as l and the dot (coŀlegi as col·legi): `view` is the text with
+  // those runs read so, `source_at` the offset in the text of each of its
+  // characters and of its end (empty while nothing was read so),
+  // `view_runs` the runs left in it and `marks` where each letter read from
+  // a run stands in it, with its run and how many characters it reads as.
   read_runs_.assign(kept_.size(), false);
   std::string view;
   view.reserve(text_.size());
   std::vector<std::size_t> source_at;
   std::vector<std::size_t> view_runs;
   struct Mark {
-    std::size_t at, run;
+    std::size_t at, run, size = 1;
   };
   std::vector<Mark> marks;
   std::size_t run = 0;
@@ -122,6 +137,17 @@ void Document::Load(host::Text8 text) {
     const char c = text_[i];
     if (c == host::kKept && run < kept_.size()) {
       const std::size_t r = run++;
+      if (const std::string_view dotted = DottedLRead(kept_[r]); !dotted.empty()) {
+        if (source_at.empty()) {
+          source_at.resize(view.size());
+          std::iota(source_at.begin(), source_at.end(), std::size_t{0});
+        }
+        marks.push_back({view.size(), r, dotted.size()});
+        read_runs_[r] = true;
+        view += dotted;
+        source_at.insert(source_at.end(), dotted.size(), i);
+        continue;
+      }
       const std::optional<char> letter = i > 0 ? host::ComposedLetter(text_[i - 1], kept_[r]) : std::nullopt;
       if (letter) {
         view.back() = *letter;
@@ -189,7 +215,8 @@ void Document::Load(host::Text8 text) {
       if (inner[i] != '\0') w.apostrophes += inner[i];
     for (; next_mark < marks.size() && marks[next_mark].at < start + size; ++next_mark) {
       const Mark& m = marks[next_mark];
-      if (m.at >= start) w.composed.push_back({m.at - start, text_[to_text(m.at)], kept_[m.run]});
+      if (m.at >= start)
+        w.composed.push_back({m.at - start, m.size == 1 ? text_[to_text(m.at)] : '\0', kept_[m.run], m.size});
     }
     words_.push_back(std::move(w));
   };
@@ -437,7 +464,8 @@ host::Text8 Document::Render() const {
       if (division != std::string::npos) divided[static_cast<std::size_t>(k - 1)] = true;
     }
     // A source word as it was read writes its letters with combining marks
-    // as they were written; one rewritten or put in writes them precomposed.
+    // and its dotted l as they were written; one rewritten or put in writes
+    // them precomposed, and l·l.
     const Word* second = source != nullptr && source->joined ? &words_[static_cast<std::size_t>(k)] : nullptr;
     std::vector<Word::Composed> composed;
     const bool has_composed =
@@ -445,7 +473,8 @@ host::Text8 Document::Render() const {
     if (has_composed && !IsInserted(r) && r.paltext == source->read + (second != nullptr ? second->read : "")) {
       composed = source->composed;
       if (second != nullptr) {
-        for (Word::Composed c : second->composed) composed.push_back({c.at + source->read.size(), c.base, c.mark});
+        for (Word::Composed c : second->composed)
+          composed.push_back({c.at + source->read.size(), c.base, c.mark, c.size});
       }
     }
     std::size_t next_composed = 0;
@@ -485,9 +514,10 @@ host::Text8 Document::Render() const {
       }
       if (next_composed < composed.size() && composed[next_composed].at == i) {
         const Word::Composed& m = composed[next_composed++];
-        out.text += m.base;
+        if (m.base != '\0') out.text += m.base;
         out.text += host::kKept;
         out.kept.push_back(m.mark);
+        i += m.size - 1;
         continue;
       }
       out.text += c;

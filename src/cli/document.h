@@ -56,7 +56,8 @@ class Document {
   // (U+2010, U+2011), which the code page lacks, as - (haver‐la is one word,
   // as haver-la is), and a letter followed by a combining mark that the two
   // compose into a letter of the code page as that letter (està written
-  // with a + U+0300 is està).
+  // with a + U+0300 is està), and the dotted l (U+013F, U+0140) as l and the
+  // middle dot (coŀlegi is col·legi).
   void Load(host::Text8 text);
 
   // The text as the word list now stands.  Apostrophes go back to ’ for the
@@ -64,8 +65,8 @@ class Document {
   // wrote all its apostrophes so.  Hyphens go back to the characters their
   // source word wrote, in order, and to the one Unicode hyphen of a piece
   // that wrote every hyphen with it.  A word the run left as it read it
-  // keeps its letters written with combining marks; one it rewrote, or put
-  // in, writes them precomposed.
+  // keeps its letters written with combining marks and its dotted l; one it
+  // rewrote, or put in, writes them precomposed, and l·l.
   host::Text8 Render() const;
 
   // The number of source words.
@@ -87,10 +88,11 @@ class Document {
     std::string read;       // as the word list reads it
     struct Composed {
       std::size_t at;       // in `read`
-      char base;
+      char base;            // '\0' for a dotted l, which its run writes whole
       std::string mark;     // UTF-8
+      std::size_t size = 1;  // the characters of `read` it stands for: 2 for the l and the dot of a dotted l
     };
-    std::vector<Composed> composed;  // its letters written as a letter and a combining mark
+    std::vector<Composed> composed;  // its letters written with a combining mark, and its dotted l
     Place place;
   };
   std::string_view HyphenOf(const Word* source, std::size_t nth) const;

@@ -1,6 +1,8 @@
 #include "cli/report.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <sstream>
 
 #include "host/encoding.h"
@@ -24,7 +26,112 @@ std::size_t ByteOf(std::string_view text, long long n) {
   return i;
 }
 
+// The blank-separated words of `text`.
+std::vector<std::string_view> WordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+// The replacement a finding offers first ("" when none).
+std::string Proposed(const Finding& f) {
+  const std::vector<std::string> replacements = Replacements(f.prompt);
+  return replacements.empty() ? std::string() : replacements.front();
+}
+
+// `inner`, with no replacements, lies within `outer`, whose proposal writes
+// its word otherwise: the proposal puts it right with the rest.
+bool RewrittenWithin(const Finding& outer, const Finding& inner) {
+  const std::string proposed = Proposed(outer);
+  if (!Replacements(inner.prompt).empty() || proposed.empty()) return false;
+  if (inner.offset < outer.offset || inner.offset + inner.length > outer.offset + outer.length) return false;
+  const std::string word = host::Trim(inner.prompt.word);
+  if (word.empty()) return false;
+  const std::vector<std::string_view> kept = WordsOf(proposed);
+  return std::ranges::none_of(kept, [&](std::string_view w) { return host::EqualIgnoringCase(w, word); });
+}
+
+// A contraction of the article el and the preposition it holds.
+struct Contraction {
+  std::string_view contracted, preposition;
+};
+constexpr Contraction kContractions[] = {
+    {"al", "a"},
+    {"cal", "ca"},
+    {"del", "de"},
+    {"pel", "per"},
+};
+static_assert(std::ranges::is_sorted(kContractions, {}, &Contraction::contracted));
+
+// `first` contracts an article el that `second` elides (en el -> al, then
+// el hotel -> l'hotel): the one finding that does both (en el hotel -> a
+// l'hotel); none when they are not such a pair.
+std::optional<Finding> ContractedAndElided(const Finding& first, const Finding& second) {
+  const std::string first_word = host::Trim(first.prompt.word);
+  const std::string second_word = host::Trim(second.prompt.word);
+  const std::vector<std::string_view> before = WordsOf(first_word);
+  const std::vector<std::string_view> after = WordsOf(second_word);
+  const std::string first_proposed = Proposed(first);
+  const std::string second_proposed = Proposed(second);
+  const std::vector<std::string_view> proposed = WordsOf(first_proposed);
+  if (before.size() < 2 || after.size() < 2 || proposed.empty()) return std::nullopt;
+  // The two share one word, the article, the last of the first and the
+  // first of the second.
+  const std::string_view article = before.back();
+  if (article != after.front() || !host::EqualIgnoringCase(article, "el")) return std::nullopt;
+  if (second.offset != first.offset + first.length - static_cast<long long>(article.size())) return std::nullopt;
+  const std::string_view elided = second_proposed;
+  if (elided.size() < 3 || !host::EqualIgnoringCase(elided.substr(0, 2), "l'")) return std::nullopt;
+  const std::string_view contracted = proposed.back();
+  const auto row = std::ranges::find_if(
+      kContractions, [&](const Contraction& c) { return host::EqualIgnoringCase(c.contracted, contracted); });
+  if (row == std::end(kContractions)) return std::nullopt;
+  std::string preposition(row->preposition);
+  if (std::isupper(static_cast<unsigned char>(contracted.front())) != 0)
+    preposition[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(preposition[0])));
+  std::string proposal;
+  for (std::size_t i = 0; i + 1 < proposed.size(); ++i) proposal.append(proposed[i]).append(" ");
+  proposal += preposition + " " + std::string(elided);
+  std::string word;
+  for (std::size_t i = 0; i + 1 < before.size(); ++i) word.append(before[i]).append(" ");
+  Finding merged = first;
+  merged.prompt.word = word + second_word;
+  merged.prompt.proposal = std::move(proposal);
+  merged.prompt.alternatives.clear();
+  merged.prompt.glosses.clear();
+  merged.length = static_cast<long>(second.offset + second.length - first.offset);
+  return merged;
+}
+
 }  // namespace
+
+std::vector<Finding> MergeOverlapping(std::vector<Finding> findings) {
+  std::vector<Finding> out;
+  for (Finding& f : findings) {
+    if (!out.empty()) {
+      Finding& last = out.back();
+      if (last.file == f.file && f.offset < last.offset + last.length) {
+        if (RewrittenWithin(last, f)) continue;
+        if (RewrittenWithin(f, last)) {
+          last = std::move(f);
+          continue;
+        }
+        if (std::optional<Finding> merged = ContractedAndElided(last, f)) {
+          last = *std::move(merged);
+          continue;
+        }
+      }
+    }
+    out.push_back(std::move(f));
+  }
+  return out;
+}
 
 void Json(std::ostream& out, std::string_view utf8) {
   out << '"';

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/ui.h"
 
@@ -34,6 +35,15 @@ std::vector<std::string> Replacements(const Prompt& prompt);
 // "notes.txt:3:14: Castellanisme [ciudad] -> ciutat | vila", in UTF-8, with
 // the line feed.  A finding without replacements ends after the word.
 std::string FindingLine(const Finding& finding);
+
+// The findings of one piece, in the order of its text, with those that
+// cover the same words made one: a finding without replacements inside one
+// whose proposal rewrites its word is dropped (Lis, unknown, inside Lis vaig
+// -> Els vaig), and a contraction followed by the elision of its article is
+// one finding with the proposal that puts both right (en el -> al and
+// el hotel -> l'hotel: en el hotel -> a l'hotel).  A merged finding keeps the
+// first one's message, check and place; its context is left to the caller.
+std::vector<Finding> MergeOverlapping(std::vector<Finding> findings);
 
 // The check's name for a CORR_ code ("CORR_PAL_DUPLICADA"); "" for a code
 // that is none of them.

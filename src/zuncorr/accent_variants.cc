@@ -54,21 +54,27 @@ constexpr Grafia kGrafiasCastellanas[] = {{"b", "v"},     {"v", "b"},     {"ñ",
 constexpr Grafia kGrafiasEntreVocales[] = {{"s", "ss"}, {"ss", "s"}, {"z", "tz"}};
 constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü";
 
-// Words that a writer joins into one (aprop, apartir, dacord), takes from
-// Spanish with a Catalan look (ademés, bussó, demés, enterat, ojalà,
-// tamany) or writes as spoken (tamé; sapigut, the participle of saber
+// Words that a writer joins into one (aprop, apartir, dacord, osigui,
+// siusplau), takes from Spanish with a Catalan look (ademés, assumpto,
+// bussó, demés, enterat, ojalà, tamany; alomillor, a lo mejor: potser; de
+// repente: de sobte) or writes as spoken
+// (tamé, aviam for a veure; sapigut, the participle of saber
 // formed on its subjunctive sàpiga: sabut), which no change of a letter
 // makes known, with the words they stand for.
 constexpr Grafia kPalabrasPorOtras[] = {
-    {"ademes", "a més"}, {"ademés", "a més"}, {"afavor", "a favor"}, {"apartir", "a partir"},
-    {"apellit", "cognom"}, {"aprop", "a prop"}, {"apropòsit", "a propòsit"}, {"averia", "avaria"},
-    {"averiada", "avariada"}, {"averiades", "avariades"}, {"averiat", "avariat"}, {"averiats", "avariats"},
-    {"averies", "avaries"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
-    {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"demés", "altres"}, {"enterada", "assabentada"},
-    {"enterades", "assabentades"}, {"enterat", "assabentat"}, {"enterats", "assabentats"},
-    {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"pertant", "per tant"}, {"sapiguda", "sabuda"},
-    {"sapigudes", "sabudes"}, {"sapigut", "sabut"}, {"sapiguts", "sabuts"}, {"tamany", "mida"},
-    {"tamé", "també"}, {"todavia", "encara"}, {"tonteria", "ximpleria"},
+    {"aconteixement", "esdeveniment"}, {"aconteixements", "esdeveniments"}, {"ademes", "a més"},
+    {"ademés", "a més"}, {"afavor", "a favor"}, {"alomillor", "potser"}, {"apartir", "a partir"},
+    {"apellit", "cognom"}, {"aprop", "a prop"}, {"apropòsit", "a propòsit"}, {"assumpto", "assumpte"},
+    {"assumptos", "assumptes"}, {"averia", "avaria"}, {"averiada", "avariada"}, {"averiades", "avariades"},
+    {"averiat", "avariat"}, {"averiats", "avariats"}, {"averies", "avaries"}, {"aveure", "a veure"},
+    {"aviam", "a veure"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
+    {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"demés", "altres"}, {"deprop", "de prop"},
+    {"derrepent", "de sobte"}, {"enterada", "assabentada"}, {"enterades", "assabentades"},
+    {"enterat", "assabentat"}, {"enterats", "assabentats"}, {"ojala", "tant de bo"}, {"ojalà", "tant de bo"},
+    {"osigui", "o sigui"}, {"perfavor", "per favor"}, {"pertant", "per tant"}, {"quizàs", "potser"},
+    {"repente", "sobte"}, {"sapiguda", "sabuda"}, {"sapigudes", "sabudes"}, {"sapigut", "sabut"},
+    {"sapiguts", "sabuts"}, {"siusplau", "si us plau"}, {"tamany", "mida"}, {"tamé", "també"},
+    {"todavia", "encara"}, {"tonteria", "ximpleria"},
 };
 static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));
 

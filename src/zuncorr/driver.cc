@@ -17,6 +17,7 @@
 #include "zuncorr/window.h"
 #include "zuncorr/wrong_words.h"
 #include "zungen/cursor.h"
+#include "zungen/direction.h"
 #include "zungen/loop_guard.h"
 #include "zungen/sql_tables.h"
 #include "zungen/rset.h"
@@ -189,6 +190,7 @@ void Corr() {
   const FinDeRun fin;
   zungl.funcorract = 0;
   zungl.EmptyLocutions();
+  zungen::ReopenSharedRecordSets();
   zungen::PalTextIni();
   if (!zungl.enrevisio) lspals.PrAuIni();
   bool respuesta = SI;

@@ -73,9 +73,10 @@ namespace zuncorr {
 // One whole checking run over the word list, from the cursor on.  Marks the
 // run (ctvmodocorrtrad is CTV_ESCORR while it lasts, and 0 again afterwards,
 // also when the run ends by an error or a cancel), clears the loop guard,
-// starts the word list's run unless it is a revision, then calls Corr1 while
-// it answers SI, letting the host run its events (DoEvents) for as long as a
-// warning is open (ctverr is SI).
+// puts the shared record sets back on no row (nothing of an earlier text is
+// read from them), starts the word list's run unless it is a revision, then
+// calls Corr1 while it answers SI, letting the host run its events
+// (DoEvents) for as long as a warning is open (ctverr is SI).
 void Corr();
 
 // The walk: from the cursor, word by word, skipping words whose window the

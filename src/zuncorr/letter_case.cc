@@ -12,6 +12,7 @@
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 
 namespace zuncorr {
@@ -208,13 +209,16 @@ std::string MontarPalAlt(std::string_view palalt) {
   }
   // The pronouns attached after the word go after the alternative in the
   // order written: the part after the hyphen, then the elided one
-  // (acercar-me'n: acostar-me'n).  The second half of a word divided at a
-  // line end is part of the word the alternative already spells.
+  // (acercar-me'n: acostar-me'n), in the form they take after the
+  // alternative's ending (sentar-se: asseure's).  The second half of a word
+  // divided at a line end is part of the word the alternative already spells.
   const bool casval = zungl.dtractual == zungl.dtrcasval;
   const bool con_post = casval && !host::Trim(act.post).empty() && r.find('\'') == std::string::npos;
+  std::string grupo;
   if (casval && act.sepsil != host::SI && !host::Trim(act.pal2).empty() && r.find('-') == std::string::npos)
-    r += "-" + act.pal2;
-  if (con_post) r += "'" + act.post;
+    grupo = "-" + act.pal2;
+  if (con_post) grupo += "'" + act.post;
+  if (!grupo.empty()) r += PonPronCorr(grupo, "p", r);
   const std::string lower = host::LCase(r);
   // A capital after a small elided prefix (d'Europa) makes the whole word a
   // mixture of cases; the prefix and the word after it keep each their own.

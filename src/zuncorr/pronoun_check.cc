@@ -63,6 +63,99 @@ struct Respuesta {
 // demane) where the central forms write us.
 bool VosPorUs() { return zungl.optdemostra || zungl.modalitat == "v"; }
 
+// The full forms of the pronouns that the Valencian norm writes before a
+// verb in a consonant beside the reinforced ones (me diu, te pentines, se
+// renta, ne vol), with those.
+struct FormaPlena {
+  std::string_view plena, reforzada;
+};
+constexpr FormaPlena kFormasPlenasValencianas[] = {{"me", "em"}, {"ne", "en"}, {"se", "es"}, {"te", "et"}};
+static_assert(std::ranges::is_sorted(kFormasPlenasValencianas, {}, &FormaPlena::plena));
+
+// The groups of the reflexive se attached after a verb, with the first
+// person plural's nos in its place (anem-se'n: anem-nos-en).
+struct SePorNos {
+  std::string_view se, nos;
+};
+constexpr SePorNos kSePorNos[] = {{"-s'hi", "-nos-hi"},  {"-s'ho", "-nos-ho"},   {"-se", "-nos"},
+                                  {"-se'l", "-nos-el"},  {"-se'ls", "-nos-els"}, {"-se'n", "-nos-en"},
+                                  {"-se-la", "-nos-la"}, {"-se-les", "-nos-les"}};
+static_assert(std::ranges::is_sorted(kSePorNos, {}, &SePorNos::se));
+// The verbs of the first person plural before an infinitive whose pronouns
+// are theirs (vam anar-se'n: vam anar-nos-en).
+constexpr std::string_view kAuxiliaresNosotros[] = {"anem", "hem", "podem", "solem", "vam", "volem", "vàrem"};
+static_assert(std::ranges::is_sorted(kAuxiliaresNosotros));
+
+// The group `grupo` attached after `verbo` with nos in place of se, when the
+// verb is of the first person plural (anem, quedem) or its infinitive follows
+// one (vam anar): the reflexive is then that person's; else "".
+std::string NosPorSe(const std::string& grupo, const std::string& verbo) {
+  const auto fila = std::ranges::lower_bound(kSePorNos, host::LCase(grupo), {}, &SePorNos::se);
+  if (fila == std::end(kSePorNos) || fila->se != host::LCase(grupo)) return "";
+  const std::string v = host::LCase(verbo);
+  const bool nosotros = v.ends_with("em") || (v.ends_with('r') && !SignoOFin(-1) &&
+                                                host::InList(host::LCase(zungl.paltext(-1)), kAuxiliaresNosotros));
+  return nosotros ? std::string(fila->nos) : "";
+}
+
+// The reflexive pronoun of each person (1 to 6) in the four places it
+// takes before a verb: with en before a vowel or h and before a consonant,
+// alone before a vowel or h and before a consonant.  The rows of se are the
+// third person's.
+constexpr std::string_view kReflexivosPorPersona[][6] = {
+    {"me n'", "te n'", "se n'", "ens n'", "us n'", "se n'"},
+    {"me'n", "te'n", "se'n", "ens en", "us en", "se'n"},
+    {"m'", "t'", "s'", "ens", "us", "s'"},
+    {"em", "et", "es", "ens", "us", "es"},
+};
+
+// The person (1 to 6) that every reading of `verbo` as a finite form other
+// than the imperative gives it; 0 when it has none, or readings of two
+// persons.
+int PersonaUnica(const std::string& verbo) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return 0;
+  int persona = 0;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i) {
+    const std::string pers = host::UCase(l.pers[i]);
+    const std::size_t digito = pers.find_first_of("123456");
+    // An imperative or a form with no person takes its pronouns after it.
+    if (host::IsNonFinitePerson(pers) || pers.starts_with(host::VB_IMP) || digito == std::string::npos) continue;
+    const int p = pers[digito] - '0';
+    if (persona != 0 && p != persona) return 0;
+    persona = p;
+  }
+  return persona;
+}
+
+// The correction `corr` of a group before `verbo` with the third person's se
+// put in the verb's person when that is another (se'n anem: ens n'anem;
+// se'n aneu: us n'aneu): the reflexive of a verb is its subject's.  `corr` as it is
+// when it is no se group or the verb's person is not told.
+std::string ReflexivoDeLaPersona(const std::string& corr, const std::string& verbo) {
+  const std::string escrito = host::LCase(corr);
+  for (const auto& fila : kReflexivosPorPersona) {
+    if (escrito != fila[2]) continue;
+    const int persona = PersonaUnica(verbo);
+    if (persona == 0 || persona == 3 || persona == 6) return corr;
+    return std::string(fila[persona - 1]);
+  }
+  return corr;
+}
+
+// The clause of the verb at the cursor names its object again after a
+// comma with the masculine plural article (els hi vaig donar, els
+// llibres): els is then that object, and els hi the object with the
+// indirect one (li) or with hi, as it is written.
+bool ObjetoRepetidoConEls() {
+  for (long k = 1; k <= 12; ++k) {
+    const std::string w = zungen::Palabra(k);
+    if (w == ",") return host::LCase(zungen::Palabra(k + 1)) == "els";
+    if (w.empty() || SignoOFin(k)) return false;
+  }
+  return false;
+}
+
 // The group at the position before or after `verbo`; with VosPorUs a "vos"
 // that is not right is tried as "us"; "es" before a verb in s is always
 // "se", and "se" is right before one in ce or ci as well (se cerca, se
@@ -84,6 +177,12 @@ Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
   }
   const bool ante_ce_ci = inicio == "ce" || inicio == "ci";
   if (ante_ce_ci && out.r == PR_ERR && out.corr == "es" && minusculas == "se") out.r = PR_CORR;
+  // In Valencian a pronoun alone before a verb in a consonant may keep its
+  // full form (me digues: em digues in the central norm).
+  if (zungl.modalitat == "v" && pos == host::PR_PRCONSVB && out.r == PR_ERR) {
+    const auto plena = std::ranges::find(kFormasPlenasValencianas, minusculas, &FormaPlena::plena);
+    if (plena != std::end(kFormasPlenasValencianas) && host::LCase(out.corr) == plena->reforzada) out.r = PR_CORR;
+  }
   // A correction that is the group as written is none (se sap).
   if (out.r == PR_ERR && host::LCase(out.corr) == minusculas) out.r = PR_CORR;
   return out;
@@ -401,7 +500,9 @@ int CoPronoms(int palrec) {
       continue;
     std::string grupo;
     for (int j = k; j < 0; ++j) grupo += " " + zungl.paltext(j);
-    zungl.prpron = host::Trim(grupo + prefijo);
+    // The verb's elided prefix is the group's last pronoun, a word of its own
+    // (me s'ha: the group me s').
+    zungl.prpron = host::Trim(grupo.empty() || prefijo.empty() ? grupo + prefijo : grupo + " " + prefijo);
     if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
       continue;
     Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
@@ -422,8 +523,9 @@ int CoPronoms(int palrec) {
     }
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
     if (r.r == PR_CORR) return PR_CORR;
+    if (r.r == PR_ERR && host::LCase(zungl.prpron) == "els hi" && ObjetoRepetidoConEls()) return PR_CORR;
     if (r.r == PR_ERR) {
-      zungl.prpronok = CorreccionAntes(zungl.prpron, r.corr, verbo);
+      zungl.prpronok = ReflexivoDeLaPersona(CorreccionAntes(zungl.prpron, r.corr, verbo), verbo);
       const std::string alternativa = PonMayuscula(Unir(zungl.prpronok, verbo), act.tipoletra);
       return Error(Unir(zungl.prpron, verbo), alternativa, verbo);
     }
@@ -443,6 +545,10 @@ int CoPronoms(int palrec) {
     zungl.prpron = "'" + apostrofo;
   else
     zungl.prpron.clear();
+  if (const std::string nos = NosPorSe(zungl.prpron, verbo); !nos.empty()) {
+    zungl.prpronok = nos;
+    return Error(zungl.paltext(0), AlternativaTras(verbo + nos), verbo);
+  }
   const Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
   if (r.r == PR_CORR && tras.empty() && grupo_tras.empty() && !apostrofo.empty()) {
     if (const std::string infinitivo = InfinitivoPerdido(verbo); !infinitivo.empty()) {

@@ -7,6 +7,7 @@
 
 #include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/accent_variants.h"
 #include "zuncorr/capitals.h"
@@ -396,6 +397,33 @@ bool AcuerdoSolo(std::string_view pal) {
   return pal == "vale" && (SignoOFin(-1) || host::LineEndAfter(-1)) && (SignoOFin(1) || host::LineEndAfter(0));
 }
 
+// The Catalan alto, spelt as the Spanish adjective: the interjection that
+// orders a halt, alone between punctuation marks or line ends (Alto! No us
+// mogueu), and the noun alto el foc, the ceasefire; within a clause it is
+// the adjective (un home alto: alt).
+bool AltoCatalan(std::string_view pal) {
+  if (pal != "alto") return false;
+  if (zungl.paldic(1) == "el" && zungl.paldic(2) == "foc") return true;
+  return (SignoOFin(-1) || host::LineEndAfter(-1)) && (SignoOFin(1) || host::LineEndAfter(0));
+}
+
+// A first element before a form of a known Catalan verb (reintentar: re
+// and intentar).
+bool PrefijoAnteVerbo(std::string_view pal) {
+  for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
+    std::string resto = host::LCase(pal.substr(i));
+    if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
+    if (EsPrefijo(host::LCase(pal.substr(0, i))) && resto.size() > 2 && FormaDeVerbo(resto)) return true;
+  }
+  return false;
+}
+
+// The personal article na, the feminine of en, before a woman's name (ha
+// vingut na Maria, anam a ca na Joana), which the dictionary lacks.
+bool NaAnteNombre(std::string_view pal) {
+  return pal == "na" && !SignoOFin(1) && host::CasePattern(zungl.paltext(1)) == host::TL_PRIMERAMAYUS;
+}
+
 // The Catalan endings of nouns that a writer puts on a Spanish noun, with
 // the Spanish endings they stand for (enfermetat, verdat: enfermedad,
 // verdad; aprendizatge: aprendizaje).
@@ -565,6 +593,10 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     return out;
   }
 
+  if (AltoCatalan(pal) || NaAnteNombre(pal)) {
+    out.palrec = host::PALREC_SI;
+    return out;
+  }
   // A source-language word: recognised, and reported later.  A word that
   // reads as a name is none (Príncipe, the acronym ID, a word of code: git
   // commit %s), nor is a technical loan spelt as a Spanish word (els
@@ -591,6 +623,12 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       if ((part & 255) == host::PART_CONJ && pal.size() == 1 && (SignoOFin(1) || host::LineEndAfter(0))) return out;
       if (zungen::Int(lema, "Tipus") == host::TIP_VULG) mensaje = host::TIP_VULG_L;
       if (part == host::PART_MOTESTR) mensaje = "Estrangerisme";
+    } else if (PrefijoAnteVerbo(pal)) {
+      // A Spanish verb with no Catalan verb for it, written as a first
+      // element and a Catalan verb, is that compound, as the forms that the
+      // Spanish forms lack are (reintentar, reintenta, reintentant).
+      out.palrec = host::PALREC_SI;
+      return out;
     }
     if (VerSiEnDicVorn()) return out;
     EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
@@ -660,6 +698,14 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       out.palrec = host::PALREC_SI;
       return out;
     }
+  }
+
+  // A known word with a dash of two hyphens or more written onto its end
+  // (--Capçalera del volum--), which no division of a word at a line end is.
+  if (const std::size_t fin = pal.find_last_not_of('-');
+      fin != std::string::npos && pal.size() - fin > 2 && BuscaPalVal(pal.substr(0, fin + 1))) {
+    out.palrec = host::PALREC_SI;
+    return out;
   }
 
   // A compound of words joined by hyphens (porta-retalls, clau-valor,

@@ -107,6 +107,12 @@ bool SerTrasArticulo() {
   return InList(art, kArticulosDefinidos) && SerDesde(2, NombreDeSer);
 }
 
+// The indefinite pronouns of persons: after a verb of vc1n "a" before them
+// marks the person the verb has for its object (no he vist a ningú: no he
+// vist ningú).
+constexpr std::string_view kIndefinidosDePersona[] = {"algú", "ningú", "tothom"};
+static_assert(std::ranges::is_sorted(kIndefinidosDePersona));
+
 // Words after "a" with which it makes a prepositional phrase (a causa de, a
 // partir de), and words before it with which it makes one (respecte a): the
 // "a" there marks no object of the verb before it (s'ha detingut a causa
@@ -238,8 +244,9 @@ bool CoReA() {
     Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
     mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);
   } else if (EsVerboVc1n(zungl.paldic(-1)) &&
-             (NombreDePersonaTras() || (!ReflexivoDelVerbo(-1) && SerTrasArticulo()))) {
-    Proponer(0, 2, p1);  // vaig veure a la Maria, cal avisar a la policia
+             (NombreDePersonaTras() || (!ReflexivoDelVerbo(-1) && (SerTrasArticulo() ||
+                                                                    InList(zungl.paldic(1), kIndefinidosDePersona))))) {
+    Proponer(0, 2, p1);  // vaig veure a la Maria, cal avisar a la policia, no conec a ningú
     mostrado = p1 + " " + zungl.paltext(0);
   }
   if (zungl.sustfrcorr.empty()) {
@@ -540,7 +547,15 @@ static_assert(std::ranges::is_sorted(kNombresDeClausula));
 
 bool CoReDe() {
   InicioRegla();
-  // Only "de que" is looked at (de la que, de les que are right as written).
+  // de, the article and que after a noun the article agrees with, before a
+  // clause whose verb takes that de: the relative, el qual (la noia de la
+  // que et vaig parlar: de la qual; not una mica de la que vas fer).
+  if (!EnTraduccion() && RelativoConArticuloTrasNombre() && ClausulaConVerboDeDe(3, true)) {
+    ProponerQual();
+    return AvisoRegla("CoReDe");
+  }
+  // Else only "de que" is looked at (de la que, the one that: una mica de la
+  // que vas fer).
   if (zungl.paldic(1) != "que") return SI;
   if (NombreODetAntes() && !InList(zungl.paldic(-1), kNombresDeClausula) && ClausulaConVerboDeDe(2, false)) {
     Proponer(1, 2, "de què");  // la manera de que parlava, el cotxe de que et parlava
@@ -668,6 +683,27 @@ bool LugarEnOtroSentido(long nombre) {
   return (articulo || !l->con_articulo) && !EsLugar(pal);
 }
 
+// The adjectives that stand between an article and its noun, which leave
+// the noun after them to name the place (en la segona meitat, en el primer
+// pis, en l'últim pis, en la mateixa sala).
+constexpr std::string_view kAdjetivosAntesDeNombre[] = {
+    "altra",   "altre",   "altres",  "mateix",  "mateixa", "mateixes", "mateixos", "nou",     "nous",
+    "nova",    "noves",   "primer",  "primera", "primeres", "primers", "proper",   "propera", "properes",
+    "propers", "segon",   "segona",  "segones", "segons",  "tercer",   "tercera",  "terceres", "tercers",
+    "últim",   "última",  "últimes", "últims"};
+static_assert(std::ranges::is_sorted(kAdjetivosAntesDeNombre));
+
+// The noun `nombre` places from the cursor, after one of
+// kAdjetivosAntesDeNombre, names a place where something is or happens, in
+// that sense (LugarEnOtroSentido).
+bool LugarTrasAdjetivo(long nombre) {
+  if (SignoOFin(nombre)) return false;
+  const std::string siguiente = host::LCase(zungen::Palabra(nombre + 1));
+  if (late.TrPartValSubsAdj(PalabraDic(nombre), PalabraDic(nombre - 1), siguiente, 0).part != host::PART_SUBSPREPA)
+    return false;
+  return !LugarEnOtroSentido(nombre);
+}
+
 // The words that replace the current "en" and the definite article after it
 // when the article's noun is a place where something is or happens, which
 // Catalan says with "a" (jugaven en el parc -> al parc, en la cuina -> a la
@@ -678,17 +714,33 @@ std::string AnteLugarConArticulo() {
   const std::string art = host::LCase(zungl.paltext(1));
   if (art.starts_with("l'")) {
     const std::string& lugar = zungl.paldic(1);
-    if (late.TrPartValSubsAdj(lugar, "l'", zungl.paldic(2), 0).part != host::PART_SUBSPREPA) return "";
-    if (LugarEnOtroSentido(1)) return "";
+    if (InList(lugar, kAdjetivosAntesDeNombre)) {
+      if (!LugarTrasAdjetivo(2)) return "";  // en l'últim pis
+    } else {
+      if (late.TrPartValSubsAdj(lugar, "l'", zungl.paldic(2), 0).part != host::PART_SUBSPREPA) return "";
+      if (LugarEnOtroSentido(1)) return "";
+    }
     return PonMayuscula("a", zungl.infcomplact.tipoletra) + " " + zungl.paltext(1);
   }
   const auto a = std::ranges::find(kAConArticulo, art, &AConArticulo::articulo);
   if (a == std::end(kAConArticulo) || SignoOFin(2)) return "";
-  if (late.TrPartValSubsAdj(zungl.paldic(2), art, host::LCase(zungen::Palabra(3)), 0).part != host::PART_SUBSPREPA)
-    return "";
-  if (LugarEnOtroSentido(2)) return "";
+  if (InList(zungl.paldic(2), kAdjetivosAntesDeNombre)) {
+    if (!LugarTrasAdjetivo(3)) return "";  // en la segona meitat
+  } else {
+    if (late.TrPartValSubsAdj(zungl.paldic(2), art, host::LCase(zungen::Palabra(3)), 0).part != host::PART_SUBSPREPA)
+      return "";
+    if (LugarEnOtroSentido(2)) return "";
+  }
   return PonMayuscula(std::string(a->con_a), zungl.infcomplact.tipoletra);
 }
+
+// The adjectives and nouns that govern "en": the article after it opens
+// what they are of, which names no place (expert en la cuina, interessat en
+// la pintura, línies consistents en les línies d'un fitxer).
+constexpr std::string_view kRigenEnSinSerVerbo[] = {
+    "confiança", "consistent", "consistents", "especialista", "especialistes", "expert",   "experta",
+    "expertes",  "experts",    "interessada", "interessades", "interessat",    "interessats"};
+static_assert(std::ranges::is_sorted(kRigenEnSinSerVerbo));
 
 }  // namespace
 
@@ -721,7 +773,7 @@ bool CoReEn() {
     return AvisoRegla("CoReEn");
   }
   // The Valencian norm writes "en" before the article too (viu en la ciutat).
-  if (!rige_en && zungl.modalitat != "v") {
+  if (!rige_en && zungl.modalitat != "v" && !InList(antes, kRigenEnSinSerVerbo)) {
     if (std::string con_a = AnteLugarConArticulo(); !con_a.empty()) {
       Proponer(1, 2, std::move(con_a));  // jugaven en el parc: al parc
       return AvisoRegla("CoReEn");

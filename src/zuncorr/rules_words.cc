@@ -14,11 +14,16 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particles.h"
+#include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rows.h"
+#include "zungen/rset.h"
 
 namespace zuncorr {
 
@@ -200,6 +205,12 @@ bool AdjetivoAntesDelMes(std::string_view pal) {
 // The verbs that take son, the noun, as their object (tinc son, fa son).
 constexpr std::string_view kVerbosDeSon[] = {"fer", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeSon));
+// The quantifiers and interrogatives, feminine or of both genders, before
+// which son is the noun, la son (tinc tanta son, no tinc gaire son, quina
+// son!): before the verb són they would be plural (tants són).
+constexpr std::string_view kCuantificadoresDeSon[] = {"força", "gaire", "massa", "poca", "prou",
+                                                      "quanta", "quina", "tanta"};
+static_assert(std::ranges::is_sorted(kCuantificadoresDeSon));
 
 
 // A noun that is no adjective, adverb, conjunction, preposition nor
@@ -592,6 +603,62 @@ bool CoReQui() {
 
 namespace {
 
+// The class `part` is a noun's or a noun-or-adjective's (pare; germà, amic).
+bool EsNombreOSustantivable(int part) {
+  return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
+}
+
+// The noun form `nombre` with its definite article, elided where Catalan
+// elides it (el pare, la germana, l'avi), by its first noun reading; "" when
+// the dictionary holds it as no noun.
+std::string NombreConArticulo(std::string_view nombre) {
+  zungen::RSet formas(zungl.bd_metaflex_Veu);
+  if (nombre.empty() || !SeekPalabra(formas, nombre, "Veu")) return "";
+  zungen::RSet lemas(zungl.bd_metabas_IdMeta);
+  for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), nombre); formas.MoveNext()) {
+    lemas.Seek({formas("IdMeta")});
+    if (lemas.noesta || !EsNombreOSustantivable(static_cast<int>(zungen::Int(lemas, "Part")))) continue;
+    const int flex = static_cast<int>(zungen::Int(formas, "Flexio"));
+    return CoVerApostrofe(DameArticuloDet(flex), nombre, flex, IsTrue(lemas("ApostrofLa")), IsTrue(lemas("ApostrofDe")),
+                          nombre)
+        .second;
+  }
+  return "";
+}
+
+// The genitive relative that stands for a noun of the inflection `flex`:
+// del qual, de la qual, dels quals, de les quals.
+std::string RelativoGenitivo(int flex) {
+  const std::string art = DameArticuloDet(flex);
+  const std::string de = art == "el" ? "del" : art == "els" ? "dels" : "de " + art;
+  return de + " " + late.TrDameQual(art);
+}
+
+}  // namespace
+
+bool CoReQual() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1) || !NombreAntes()) return SI;
+  // The noun comes with its article or determiner: a verb or a preposition
+  // that also reads as a noun stands before the interrogative qual (mira qual
+  // camí vols, dubtes sobre qual opció triar).
+  const auto determinante = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ART || (l.part & 255) == host::PART_DET;
+  };
+  const bool elidido = host::LCase(zungl.paltext(-1)).starts_with("l'");  // l'amic qual germana
+  if (!elidido && (SignoOFin(-2) || std::ranges::none_of(Lecturas(zungl.paldic(-2)), determinante))) return SI;
+  const std::vector<Lectura> antecedente = Lecturas(zungl.paldic(-1));
+  const auto nombre = std::ranges::find_if(antecedente, [](const Lectura& l) { return EsNombreOSustantivable(l.part); });
+  if (nombre == antecedente.end()) return SI;
+  const std::string poseido = NombreConArticulo(zungl.paldic(1));
+  if (poseido.empty()) return SI;
+  // el noi qual pare és metge: el pare del qual
+  Proponer(1, 2, PonMayuscula(poseido + " " + RelativoGenitivo(nombre->flexio), zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReQual");
+}
+
+namespace {
+
 // The units of time that portar counts before a gerund (porto tres anys
 // estudiant).
 constexpr std::string_view kUnidadesDeTiempo[] = {"anys", "dies", "hores", "mesos", "minuts", "setmanes"};
@@ -793,6 +860,29 @@ bool CoReVaris() {
   return AvisoRegla("CoReVaris");
 }
 
+namespace {
+
+// The words after which "igual" may open a clause (i igual no ve, diu que
+// igual plou).
+constexpr std::string_view kAntesDeClausula[] = {"i", "o", "però", "que"};
+static_assert(std::ranges::is_sorted(kAntesDeClausula));
+// The weak pronouns and the negation that may stand between "igual" and its
+// verb (igual no ho sap, igual em truca).
+constexpr long kAntesDelVerboMax = 3;
+
+}  // namespace
+
+bool CoReIgual() {
+  InicioRegla();
+  if (EnTraduccion()) return SI;
+  if (!SignoOFin(-1) && !InList(zungl.paldic(-1), kAntesDeClausula)) return SI;
+  long k = 1;
+  while (k <= kAntesDelVerboMax && !SignoOFin(k) && (PalabraDic(k) == "no" || PronombreDebil(PalabraDic(k)))) ++k;
+  if (SignoOFin(k) || !EsFormaVerbal(PalabraDic(k)) || TieneLectura(PalabraDic(k), host::PART_SUBS)) return SI;
+  Proponer(0, 1, PonMayuscula("potser", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReIgual");
+}
+
 bool CoRePues() {
   InicioRegla();
   if (EnTraduccion()) return SI;
@@ -817,7 +907,7 @@ bool CoReSonMes() {
   if (!SignoOFin(-1)) {
     const std::string antes = PalabraDic(-1);
     if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino, fila->adverbio_tras_cuantificador)) return SI;
-    if (pal == "son" && FormaDe(-1, kVerbosDeSon)) return SI;
+    if (pal == "son" && (FormaDe(-1, kVerbosDeSon) || InList(antes, kCuantificadoresDeSon))) return SI;
     if (pal == "mes" && AdjetivoAntesDelMes(antes)) return SI;
   }
   if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa

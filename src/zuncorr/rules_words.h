@@ -127,6 +127,12 @@ bool CoReSino();
 // nor at the end of its clause.
 bool CoReQui();
 
+// "qual" without its article between two nouns, the relative of whose
+// (Spanish cuyo): the possessed noun takes its article and the relative
+// follows it, agreeing with the noun before (el noi qual pare és metge ->
+// el pare del qual; la ciutat qual nom -> el nom de la qual).
+bool CoReQual();
+
 // "tràfic" after a quantifier that measures the cars on the roads, or after
 // that quantifier and its partitive "de" (molt de tràfic), and not
 // before its complement with de (hi ha molt tràfic; not molt tràfic de
@@ -141,6 +147,13 @@ bool CoReTrafic();
 // varis problemes -> diversos problemes).  After its noun the adjective
 // vari stays (colors varis).
 bool CoReVaris();
+
+// "igual" opening a clause before its verb, after its weak pronouns or a
+// no: the Spanish igual of what may be, which Catalan says potser (Igual
+// vinc demà -> Potser vinc demà; diu que igual no ho sap -> que potser no ho
+// sap).  Before anything else it stays (és igual, igual que tu, igual de
+// bo).
+bool CoReIgual();
 
 // "pues", the plural of pua (les pues de la pinta), anywhere but after a
 // determiner, a number, an adjective or a preposition is the Spanish

@@ -65,6 +65,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "es", 0, 0, "CoReEs", [](std::string_view) { return CoReEs(); }},
     {Trigger::kWord, "esta", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
+    {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo", [](std::string_view) { return CoReLaLesDativo(); }},
     // les is both the indirect object of Spanish and an article of a
     // subject after its verb: each rule in turn.
@@ -89,6 +90,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "pocs", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "poques", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "pues", 0, 0, "CoRePues", [](std::string_view) { return CoRePues(); }},
+    {Trigger::kWord, "qual", 0, 0, "CoReQual", [](std::string_view) { return CoReQual(); }},
     {Trigger::kWord, "quan", 0, 0, "CoReQuan",
      [](std::string_view) { return CoReComMes() == NO ? NO : CoReQuan(); }},
     {Trigger::kWord, "quant", 0, 0, "CoReCuantificador",

@@ -222,8 +222,16 @@ struct ContextoTras {
   // or determiner, and no pronoun is written elided before the current one.
   bool admite_imperativo = false;
 };
+// The possessives that follow casa, the home of their possessor (a casa
+// seva, de casa meva): after its noun the possessive determines no word
+// after it, which may be a verb (a casa seva tenen gossos).
+constexpr std::string_view kPossessivesAfterHome[] = {"meva", "nostra", "seva", "teva", "vostra"};
+static_assert(std::ranges::is_sorted(kPossessivesAfterHome));
+
 ContextoTras ContextoDe(std::string_view antes) {
-  const bool determinante = std::ranges::binary_search(kDeterminantes, antes);
+  const bool after_home = std::ranges::binary_search(kPossessivesAfterHome, antes) &&
+                          host::LCase(zungl.paltext(-2)) == "casa";
+  const bool determinante = std::ranges::binary_search(kDeterminantes, antes) && !after_home;
   return {determinante, !Presente(zungl.infcomplact.pre) &&
                             !std::ranges::binary_search(kAntesDeImperativo, antes) && !determinante};
 }

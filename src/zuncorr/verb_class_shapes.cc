@@ -607,6 +607,11 @@ std::optional<Proposal> DatProposal() {
   // s'ho vol dir -> li ho vol dir
   if (const auto rest = ElidedSeRest(T(-2), T(-1), false); rest && IsVerb(D(-1)) && IsVerbAfter(D(0)))
     return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({LiWith(*rest, T(-2)), T(-1), T(0)})};
+  // es l'havia donada -> li l'havia donada: the object elided onto the
+  // auxiliary of a compound tense
+  if ((D(-2) == "se" || D(-2) == "es") && host::LCase(host::Left(T(-1), 2)) == "l'" && IsVerb(D(-1)) &&
+      IsVerbAfter(D(0)))
+    return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased("li", T(-2)), T(-1), T(0)})};
   return {};
 }
 

@@ -52,10 +52,38 @@ struct CursorCloser {
                            zungen::TableFault(code) + "): build the dictionary tables again");
 }
 
+// The rows of the ending index key `key` read from the index's own entries:
+// each holds the key of its model row, which is made of the row's model and
+// person, so the row itself is not read.  nullopt when the index cannot be
+// read so (no handle of its keys, a read that fails, an entry whose key is
+// not of that form): the rows are read then.
+std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin, std::string_view key) {
+  Dbc* c = zungen::IndexKeyCursor(termin);
+  if (c == nullptr) return std::nullopt;
+  std::vector<host::VerbModelRows::Ending> rows;
+  Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+  for (std::uint32_t flags = DB_SET;; flags = DB_NEXT_DUP) {
+    Dbt data;
+    int r;
+    try {
+      r = c->get(&k, &data, flags);
+    } catch (const DbException&) {
+      return std::nullopt;
+    }
+    if (r == DB_NOTFOUND) return rows;
+    if (r != 0) return std::nullopt;
+    std::optional<host::VerbModelRows::Ending> e =
+        EndingOfKey({static_cast<const char*>(data.get_data()), data.get_size()});
+    if (!e) return std::nullopt;
+    rows.push_back(std::move(*e));
+  }
+}
+
 // The rows of the ending index key `key`: its entries in the order stored,
 // each its model row's model and person, up to the first entry whose row is
 // missing or does not parse.
 std::vector<host::VerbModelRows::Ending> ReadEnding(Db* termin, std::string_view key) {
+  if (std::optional<std::vector<host::VerbModelRows::Ending>> rows = EndingsOfKeys(termin, key)) return *rows;
   Dbc* c = nullptr;
   try {
     if (termin->cursor(nullptr, &c, 0) != 0) throw host::DatabaseError("cannot read the verb models: no cursor");
@@ -116,6 +144,21 @@ const std::vector<host::VerbModelRows::Ending>* EndingRows(host::VerbModelRows& 
     it = rows.by_ending.emplace(std::string(key), std::move(read)).first;
   }
   return it->second.empty() ? nullptr : &it->second;
+}
+
+std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key) {
+  std::size_t digits = 0;
+  while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
+  // Nine digits at most: the model is an int.
+  if (digits < static_cast<std::size_t>(zungen::kModelWidth) || digits > 9) return std::nullopt;
+  std::string_view person = key.substr(digits);
+  const auto width = static_cast<std::size_t>(zungen::kPersonaWidth);
+  if (person.size() < width || person.front() == ' ') return std::nullopt;
+  if (person.size() > width && person.back() == ' ') return std::nullopt;
+  while (person.back() == ' ') person.remove_suffix(1);
+  int model = 0;
+  for (const char d : key.substr(0, digits)) model = model * 10 + (d - '0');
+  return host::VerbModelRows::Ending{model, std::string(person)};
 }
 
 const std::optional<std::string>& InfinitiveEnding(host::VerbModelRows& rows, int model) {

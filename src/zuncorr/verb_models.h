@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/caches.h"
 
@@ -25,6 +27,17 @@ host::VerbModelRows& VerbModels(std::size_t slot, Db* termin, Db* model_persona)
 // first look-up; null when the index holds none.  A row stays where it is
 // while `rows` is not emptied.
 const std::vector<host::VerbModelRows::Ending>* EndingRows(host::VerbModelRows& rows, std::string_view key);
+
+// A model row's model and person read from its key text: the key of its
+// Model and Persona values, the number zero-filled to zungen::kModelWidth
+// digits and the person padded with blanks to zungen::kPersonaWidth.  The
+// digits that open it, and the rest without the blanks after it; nullopt
+// for a key not of that form (fewer digits, no person, a person that opens
+// with a blank, or one past its width that ends with a blank), whose row
+// then tells.  A person that opened with a digit or ended with a blank
+// within its width would be read wrong: the built sets hold none (a test
+// reads every row of them).
+std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key);
 
 // The infinitive ending of `model`, trimmed of blanks: the `Termin` of its
 // infinitive row, found as a search of the model rows finds its key (exactly

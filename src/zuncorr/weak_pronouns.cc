@@ -1,5 +1,10 @@
 #include "zuncorr/weak_pronouns.h"
 
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
@@ -38,7 +43,43 @@ bool SeekFitting(RSet& rs, const std::string& veu, int ppos) {
   return false;
 }
 
+// The group texts (the column Veu) of the two pronoun tables, read once: the
+// checker and the translation's second pass ask of the words before nearly
+// every word, and the Catalan-to-Spanish groups of each word, and most are
+// no group.  Only of dictionary tables, which a run
+// does not write, and while the search answers last (zungl.caches.
+// seeks_emptied unchanged), which opening or closing the tables ends.
+struct GroupTexts {
+  const Db* pron = nullptr;
+  const Db* pronerr = nullptr;
+  std::uint64_t read_while = 0;
+  bool read = false;
+  std::unordered_set<std::string, host::TextHash, std::equal_to<>> texts;
+};
+GroupTexts group_texts;
+
 }  // namespace
+
+bool InNoPronounTable(std::string_view veu) {
+  const host::Caches& caches = zungl.caches;
+  Db* const pron = zungl.bd_pron_VeuPos;
+  Db* const pronerr = zungl.bd_pronerr_VeuPos;
+  if (!caches.seekable.contains(pron) || !caches.seekable.contains(pronerr)) return false;
+  GroupTexts& g = group_texts;
+  if (!g.read || g.pron != pron || g.pronerr != pronerr || g.read_while != caches.seeks_emptied) {
+    g.texts.clear();
+    for (Db* const table : {pron, pronerr}) {
+      RSet rs(table);
+      for (rs.MoveFirst(); !rs.eof; rs.MoveNext())
+        if (const host::Value* v = rs.f.Find("Veu"); v != nullptr && v->IsText()) g.texts.emplace(v->Text());
+    }
+    g.pron = pron;
+    g.pronerr = pronerr;
+    g.read_while = caches.seeks_emptied;
+    g.read = true;
+  }
+  return !g.texts.contains(veu);
+}
 
 bool PronPosFits(int ppos, int pos) {
   if (ppos == 0) return true;
@@ -52,6 +93,9 @@ int BuscaPron(std::string_view pveu, int ppos) {
   pron.Open(zungl.bd_pron_VeuPos);
   RSet& pronerr = Shared(zungl.rpronerr);
   pronerr.Open(zungl.bd_pronerr_VeuPos);
+  // A group neither table holds is no group: no search is made for it, and
+  // no caller reads the record sets after an answer of PR_NO.
+  if (InNoPronounTable(veu)) return host::PR_NO;
   // A group right at the position is right, whatever the error table says.
   if (SeekFitting(pron, veu, ppos)) return host::PR_CORR;
   if (SeekFitting(pronerr, veu, ppos)) return host::PR_ERR;

@@ -35,6 +35,11 @@ bool PronPosFits(int ppos, int pos);
 // any other `prpos`.
 int PronPosition(std::string_view prpos, std::string_view palAso);
 
+// Neither pronoun table (pron, pronerr) has a row whose group is `veu` as
+// written, so that no search for it finds one; false when that is not known
+// (tables other than the dictionary's).
+bool InNoPronounTable(std::string_view veu);
+
 // The group `pveu` at position `ppos` (a PR_ code or 0): PR_CORR when a row
 // of `pron` fits (rpron is left on it), else PR_ERR when a row of `pronerr`
 // does (rpronerr is left on it: the caller reads its VeuCorr at once), else

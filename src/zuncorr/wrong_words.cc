@@ -1,6 +1,7 @@
 #include "zuncorr/wrong_words.h"
 
 #include <string>
+#include <string_view>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -27,7 +28,12 @@ bool CoPalabraIncorrecta() {
   if (correcta.empty()) return host::SI;
   zungl.funcorract = host::CORR_CONFIG;
   MarkFinding("CoPalabraIncorrecta", host::CORR_CONFIG);
-  AvisoGeneral(zungl.paltext(0), "Paraula incorrecta", MontarPalAlt(correcta));
+  // A word Catalan says in several ways in the row's order, "|" between
+  // them (carinyo: estimat | amor); the last one comes with the warning.
+  std::string_view resto = correcta;
+  for (std::size_t at; (at = resto.find('|')) != std::string_view::npos; resto.remove_prefix(at + 1))
+    CoAltPalabra(zungl.paltext(0), MontarPalAlt(host::Trim(resto.substr(0, at))));
+  AvisoGeneral(zungl.paltext(0), "Paraula incorrecta", MontarPalAlt(host::Trim(resto)));
   return host::NO;
 }
 

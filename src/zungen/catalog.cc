@@ -386,6 +386,11 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
 
 }  // namespace
 
+Dbc* IndexKeyCursor(Db* index) {
+  host::Zungl::KeyProbe* p = ProbeOf(index);
+  return p == nullptr ? nullptr : p->cursor;
+}
+
 bool IndexLacksKey(Db* index, std::string_view key) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
   if (p == nullptr || p->cursor == nullptr) return false;

@@ -140,6 +140,12 @@ void CerrarBd();
 // asks this first.  False when it cannot tell (not such a table, a read
 // that fails): the search itself then answers.
 bool IndexLacksKey(Db* index, std::string_view key);
+// The cursor of that handle on the index's own file, whose entries are the
+// index's keys and, as their data, the keys of the primary rows: for a
+// reader that wants only those.  Null when `index` is no such table or the
+// handle could not be opened.  IndexLacksKey moves it too: a reader places
+// it with its first read.
+Dbc* IndexKeyCursor(Db* index);
 
 // The checksum the library keeps on every page of a table and checks on
 // every page it reads: h = 33 * h + byte over the page, from h = 0, modulo

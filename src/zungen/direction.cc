@@ -92,6 +92,18 @@ std::string NameOf(Handle h) {
   return it == kTables.end() ? "a table" : "bd_" + std::string(it->name);
 }
 
+// Opens each shared record set on its neutral handle, on no row, the verb
+// model ones with their key widths.
+void OpenSharedRecordSets() {
+  host::Zungl& z = host::zungl;
+  for (const SharedSet& s : kSharedSets) {
+    RSet* rs = (z.*s.rs).get();
+    if (rs == nullptr) throw host::AttributeError("the shared record set " + std::string(s.name) + " does not exist");
+    rs->Open(z.*s.on);
+    if (s.verb_model) rs->Index({kModelWidth, kPersonaWidth});
+  }
+}
+
 }  // namespace
 
 void BdClone(std::string_view dtr) {
@@ -111,14 +123,17 @@ void BdClone(std::string_view dtr) {
     if (z.*from == nullptr) throw host::AttributeError(NameOf(from) + " is not open: AbrirBd has not run");
     z.*n.neutral = z.*from;
   }
-  for (const SharedSet& s : kSharedSets) {
-    RSet* rs = (z.*s.rs).get();
-    if (rs == nullptr) throw host::AttributeError("the shared record set " + std::string(s.name) + " does not exist");
-    rs->Open(z.*s.on);
-    if (s.verb_model) rs->Index({kModelWidth, kPersonaWidth});
-  }
+  OpenSharedRecordSets();
   // Recorded last: after a failure the next call switches again.
   z.dtractual = dtr;
+}
+
+void ReopenSharedRecordSets() {
+  host::Zungl& z = host::zungl;
+  if (z.dtractual.empty()) return;
+  for (const SharedSet& s : kSharedSets)
+    if (z.*s.rs == nullptr || z.*s.on == nullptr) return;
+  OpenSharedRecordSets();
 }
 
 void CreateSharedRecordSets() {

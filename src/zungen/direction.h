@@ -17,6 +17,16 @@ namespace zungen {
 // error before `dtractual` is recorded, so calling again redoes the switch.
 void BdClone(std::string_view dtr);
 
+// Re-opens the sixteen shared record sets on the active direction's tables,
+// as BdClone leaves them: each on no row, on the table and with the key
+// widths it was switched to.  A run of the translator or the checker starts
+// with this, because the rules read the rows the recognition of a word left
+// these record sets on, and a word that no look-up moved them for would
+// otherwise read what the last word of the text before it left there.
+// Nothing while no direction is active or the tables of the switch are not
+// all open (the SQL variant of the tables has none of these handles).
+void ReopenSharedRecordSets();
+
 // Puts a fresh record set, on no table, under each of the sixteen shared
 // record-set names of zungl (the host does this once, before the first
 // switch).

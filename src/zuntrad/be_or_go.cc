@@ -42,6 +42,11 @@ bool Participle(const std::string& pal) {
   return false;
 }
 
+// The pronouns of a thing that open an attribute (no fue nada grave: no va
+// ser res greu; fue algo raro: va ser una cosa estranya).
+constexpr std::string_view kThingPronouns[] = {"algo", "nada"};
+static_assert(std::ranges::is_sorted(kThingPronouns));
+
 // The subject pronouns, which a form of ser stresses before them (fue él:
 // va ser ell; fue ella quien lo dijo), where ir would take a place after
 // them (fue él al mercado).
@@ -69,7 +74,7 @@ static_assert(std::ranges::is_sorted(kWhere));
 bool AttributeAhead() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next.empty()) return false;
-  if (host::InList(next, kDegreeAdverbs)) return true;
+  if (host::InList(next, kDegreeAdverbs) || host::InList(next, kThingPronouns)) return true;
   const std::string after = host::LineEndAfter(1) ? std::string() : host::LCase(zungl.paldic(2));
   if (host::InList(next, kSubjectPronouns)) return !host::InList(after, kWhereGoing);
   if (host::InList(next, kSetApart)) return next == "así" || host::InList(after, kClauseOfTheSetApart);
@@ -81,6 +86,9 @@ bool AttributeAhead() {
   if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return true;
   if (part == host::PART_ART || part == host::PART_DET)
     return !host::InList(host::LCase(zungen::PalabraOri(-1)), kWhere);
+  // So is an infinitive, which ir takes only after a (lo más difícil fue
+  // convencerlos: va ser convèncer-los; fue a verlos: va anar a veure'ls).
+  if (TrEsVbInf(next) == host::SI) return true;
   return Participle(next);
 }
 

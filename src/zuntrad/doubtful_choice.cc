@@ -145,11 +145,24 @@ bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
   return Write(AskProperOrCommon(alt1, alt2, "nombre propio", "nombre común"));
 }
 
+namespace {
+
+// The word before carries a weak pronoun written onto it (porta'm, fes-me):
+// it is a verb, whatever noun its verb part spells (porta, the door).
+bool VerbWithPronounBefore() {
+  const std::string pronoun = zuncorr::DamePron(zungl.paltext(-1));
+  return (pronoun.starts_with('-') || pronoun.starts_with('\'')) && zuncorr::BuscaPron(pronoun, 0) != host::PR_NO;
+}
+
+}  // namespace
+
 // The first reading after a noun on the same line: a line opens a message of
 // its own, and the noun ending the line before qualifies nothing on it
-// (llamada al sistema / llamada de la función: crida, both).
+// (llamada al sistema / llamada de la función: crida, both).  A verb with
+// its pronouns is no noun (tráeme uno: porta'm un).
 bool TrRePalDu4(std::string_view alt1, std::string_view alt2) {
-  return Write(!host::LineEndAfter(-1) && Masked(ClassBefore(), host::PART_SUBS) ? alt1 : alt2);
+  return Write(!host::LineEndAfter(-1) && !VerbWithPronounBefore() && Masked(ClassBefore(), host::PART_SUBS) ? alt1
+                                                                                                              : alt2);
 }
 
 bool TrRePalDu5(std::string_view alt1, std::string_view alt2, int tipo) {

@@ -288,7 +288,15 @@ bool VerbAfterObjectRelative() {
     if (host::LineEndAfter(k)) return false;
   if (host::LCase(zungen::PalabraOri(que)) != "que") return false;
   const int noun_class = TrPart(host::LCase(zungen::PalabraOri(que - 1)), 0).part;
-  if (noun_class == 0 || !Masked(noun_class, host::PART_SUBS)) return false;
+  // A noun that is an adjective too (amigo, vecino) is the noun after a
+  // determiner (un amigo que conocimos), or after the article the Catalan
+  // joins to it (el amigo que conocimos: l'amic que vam conèixer).
+  const auto after_determiner = [que] {
+    if (host::LCase(zungen::Palabra(que - 1)).starts_with("l'")) return true;
+    return !host::LineEndAfter(que - 2) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(que - 2)), 0).part);
+  };
+  const bool noun = Masked(noun_class, host::PART_SUBS) || (Masked(noun_class, host::PART_SUBSADJ) && after_determiner());
+  if (!noun) return false;
   const std::string person = SourceVerbPerson(host::LCase(zungen::PalabraOri(-1)));
   const bool speaker_or_listener = !person.empty() && !person.starts_with(host::VB_PRT) &&
                                    std::string_view("1245").find(person.back()) != std::string_view::npos;
@@ -602,13 +610,18 @@ constexpr long kFirstClauseReach = 10;
 // The word reads as the first person of the present after y, e or pero
 // that join it to a clause whose verb is in the first person singular too,
 // its line ends a sentence and the Spanish words after it are what a verb
-// goes on with (Soy enfermera y trabajo en un centro de salud: i treballo;
-// Vivo en Reus y trabajo en Tarragona).  A label or a list of nouns keeps
+// goes on with or a determiner of its object (Soy enfermera y trabajo en un
+// centro de salud: i treballo; Vivo en Reus y trabajo en Tarragona; me
+// ducho y desayuno un café: i esmorzo).  A label or a list of nouns keeps
 // the noun (Tengo casa y trabajo.).
 bool FirstPersonJoinedToOne() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0) || !In(kJoiningTwoClauses, host::LCase(zungen::PalabraOri(-1))))
     return false;
-  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence() || !GoesOnAsAVerb()) return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
+  // A determiner right after it opens the verb's object: a noun joined to
+  // a clause takes none (me ducho y desayuno un café: i esmorzo un cafè).
+  const bool object_follows = !host::LineEndAfter(0) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(1)), 0).part);
+  if (!object_follows && !GoesOnAsAVerb()) return false;
   for (long k = -2; k >= -kFirstClauseReach; --k) {
     if (host::LineEndAfter(k)) return false;
     const std::string source = host::LCase(zungen::PalabraOri(k));

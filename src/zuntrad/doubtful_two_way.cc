@@ -160,6 +160,10 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   return way.write_answer(AskOrdered(way, alt1, way.noun, alt2, AltCanviar), alt2);
 }
 
+// The conjunctions, of either language, that join two adjectives.
+constexpr std::string_view kJoiningConjunctions[] = {"e", "i", "o", "y"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+
 bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::string_view alt1,
                      std::string_view alt2, bool AltCanviar) {
   if (Progressive(way, alt2)) {
@@ -179,6 +183,16 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
     return way.write_verb(alt2);  // els talla, la limpio: la netejo
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
+  // A noun and an adjective of it before: a second adjective of the noun (un
+  // centre comercial important: importante, not importando).
+  if ((Masked(before, host::PART_ADJ) || Masked(before, host::PART_SUBSADJ)) && code.nouns &&
+      Masked(two_before, host::PART_SUBS))
+    return Write(alt1);
+  // One joined by a conjunction to an adjective before it (antic i
+  // important: antiguo e importante).
+  if (In(kJoiningConjunctions, host::LCase(zungl.paldic(-1))) &&
+      (Masked(two_before, host::PART_ADJ) || Masked(two_before, host::PART_SUBSADJ)))
+    return Write(alt1);
   // el xip no afecta: the negation before a verb of another person than
   // the first of the present is the verb's, not an adverb of the adjective.
   if (VerbAfterNegation()) return way.write_verb(alt2);

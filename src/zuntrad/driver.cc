@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/direction.h"
 #include "zungen/loop_guard.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
@@ -256,6 +257,7 @@ void Trad() {
     zungl.colval.clear();
     zungl.colval_mixed.clear();
     ForgetVerbQueries();
+    zungen::ReopenSharedRecordSets();
     zungen::PalTextIni();
     lspals.PrAuIni();
     // Words queued in an earlier run belong to another document.

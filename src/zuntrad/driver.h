@@ -16,8 +16,9 @@ extern int _TrTrad_estado;
 // - marks the run in `ctvmodocorrtrad` (CTV_ESTRAD; back to 0 when the run
 //   ends, also when it ends with an error);
 // - empties the locution window and pool, the per-run cache `colval`, the
-//   loop guard's history and the third pass's queue, so that nothing of an
-//   earlier document reaches this one; calls the word list's PrAuIni;
+//   loop guard's history and the third pass's queue, and puts the shared
+//   record sets back on no row, so that nothing of an earlier document
+//   reaches this one; calls the word list's PrAuIni;
 // - Spanish to Catalan: resets TrTrad and steps it until it answers NO, then
 //   runs the third pass on the words 1, 2 ... 5 places back until one call
 //   answers false; Catalan to Spanish: the word list's QuitaApopstrofes, then

@@ -96,6 +96,30 @@ bool EsNombreDeLetra() {
          NothingCoordinatedAfter();
 }
 
-bool TrReLetra() { return EsNombreDeLetra() ? host::SI : host::NO; }
+namespace {
+
+// The nouns, of either language, that a Roman numeral follows (el segle I,
+// el capítulo I).
+constexpr std::string_view kNumberedNouns[] = {
+    "acte",   "acto",   "anexo",  "annex",  "article", "artículo", "capítol", "capítulo", "fase",
+    "part",   "parte",  "segle",  "segles", "siglo",   "siglos",   "tom",     "tomo",     "volum",
+    "volumen"};
+static_assert(std::ranges::is_sorted(kNumberedNouns));
+
+// A capital I inside a sentence of small letters, after a numbered noun or
+// a name, is the Roman one (el segle I, Carles I), no conjunction: it stays
+// as written.
+bool RomanOne() {
+  if (zungl.paltext(0) != "I" || host::LineEndAfter(-1)) return false;
+  const std::string& before = zungl.paltext(-1);
+  if (before.size() < 2 || !std::ranges::all_of(before, IsLetter)) return false;
+  if (std::ranges::binary_search(kNumberedNouns, before)) return true;
+  const bool capitals = std::ranges::none_of(before, [](char c) { return host::LCaseChar(c) == c; });
+  return !capitals && host::LCaseChar(before[0]) != before[0];
+}
+
+}  // namespace
+
+bool TrReLetra() { return EsNombreDeLetra() || RomanOne() ? host::SI : host::NO; }
 
 }  // namespace zuntrad

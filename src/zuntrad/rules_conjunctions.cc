@@ -104,6 +104,41 @@ bool FirstPersonOfComer(bool noun_next) {
   return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
 }
 
+// The forms of the imperfect after which "como" that opens its clause
+// gives the cause (Como era tarde, nos fuimos: Com que era tard, ens en
+// vam anar; Como hacía frío: Com que feia fred).
+constexpr std::string_view kCauseImperfects[] = {"era",    "eran",    "estaba", "estaban", "había",
+                                                 "habían", "hacía",   "tenía",  "tenían"};
+static_assert(std::ranges::is_sorted(kCauseImperfects));
+// The conjunctions after which "como" opens a clause too (y como no
+// llevaba paraguas: i com que no portava paraigua).
+constexpr std::string_view kJoiningClauses[] = {"pero", "y"};
+static_assert(std::ranges::is_sorted(kJoiningClauses));
+
+// "como" opens a clause of cause, com que: at the start of its sentence or
+// after y or pero, before a negated finite verb or one of those imperfects.
+// Not before a participle or de (Como estaba previsto: Com estava previst;
+// Como era de esperar), nor "no podía" (Como no podía ser de otra manera:
+// Com no podia ser d'una altra manera), a comparison.
+bool OpensACause() {
+  if (host::LineEndAfter(0)) return false;
+  const bool opens = OpensAt(0) || (!host::LineEndAfter(-1) && std::ranges::binary_search(
+                                                                     kJoiningClauses, host::LCase(zungen::PalabraOri(-1))));
+  if (!opens) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next == "no") {
+    if (host::LineEndAfter(1)) return false;
+    const std::string verb = host::LCase(zungen::Palabra(2));
+    return FiniteVerb(verb) && !verb.starts_with("pod");
+  }
+  if (!std::ranges::binary_search(kCauseImperfects, next) || host::LineEndAfter(1)) return false;
+  const std::string after = host::LCase(zungen::Palabra(2));
+  zungen::ByRef reading;
+  const bool participle = TrEsVb(after, reading.a({"", 0, 0, 0, ""})) &&
+                          std::string(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
+  return after != "de" && !participle;
+}
+
 }  // namespace
 
 bool TrReE() {
@@ -125,6 +160,12 @@ bool TrReComo() {
                           NounAt(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3)));
   if (!TantBefore() && FirstPersonOfComer(noun_next)) {
     WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");
+    return SI;
+  }
+  if (OpensACause()) {
+    WriteCurrent("com");
+    InsertAfter("que", host::TL_TODOMINUS);
+    zungen::DamePalabra(1);
     return SI;
   }
   WriteCurrent("com");

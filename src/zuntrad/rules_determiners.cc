@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
@@ -97,11 +99,58 @@ int ChosenInflection(const PartFlexio& first, const PartFlexio& second) {
   return first.flexio;
 }
 
+// The possessives of one possessor before casa, the possessor's home, with
+// the Catalan possessive that follows casa there, central and Valencian.
+struct HomeOfPossessor {
+  std::string_view spanish, central, valencian;
+};
+constexpr HomeOfPossessor kHomesOfPossessors[] = {
+    {"mi", "meva", "meua"},       {"nuestra", "nostra", "nostra"}, {"su", "seva", "seua"},
+    {"tu", "teva", "teua"},       {"vuestra", "vostra", "vostra"},
+};
+static_assert(std::ranges::is_sorted(kHomesOfPossessors, {}, &HomeOfPossessor::spanish));
+
+// The words after casa that make it a house described, which keeps the
+// article and the possessive before it (en su casa de Madrid: a la seva casa
+// de Madrid).
+constexpr std::string_view kDescribingHouse[] = {"de", "del", "que"};
+static_assert(std::ranges::is_sorted(kDescribingHouse));
+
+// The Catalan possessive of the home the Spanish possessive at `k` and casa
+// after it name, "" when they name none: casa written in small letters, and
+// no adjective or de-phrase after it that describes the house.
+std::string_view HomePossessive(long k) {
+  const HomeOfPossessor* row = FindSorted(kHomesOfPossessors, zungl.paldic(k), &HomeOfPossessor::spanish);
+  if (row == nullptr || host::LineEndAfter(k) || zungl.paltext(k + 1) != "casa") return {};
+  if (!host::LineEndAfter(k + 1)) {
+    const std::string after = host::LCase(zungen::Palabra(k + 2));
+    if (host::InList(after, kDescribingHouse)) return {};
+    const int after_class = LowClass(TrPart(after, 0));
+    if (after_class == host::PART_ADJ || after_class == host::PART_SUBSADJ) return {};
+  }
+  return zungl.modalitat == "c" ? row->central : row->valencian;
+}
+
 }  // namespace
+
+bool WriteHomeOfPossessor() {
+  const std::string_view possessive = HomePossessive(0);
+  if (possessive.empty()) return NO;
+  WriteCurrent("casa");
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(possessive);
+  return SI;
+}
+
+bool HomeOfPossessorAfter() { return !HomePossessive(1).empty(); }
 
 bool TrReSuSus(std::string_view pal) {
   const std::string& written = zungl.paltext(0);
   if (written == host::UCase(written) && zungl.paltext(1) == "]") return SI;  // [SU] stays
+  // After a or de the home of the possessor: a casa seva, de casa meva (the
+  // a of en, hasta, hacia and para too: fins a casa teva).
+  if ((zungl.paldic(-1) == "a" || zungl.paldic(-1) == "de") && WriteHomeOfPossessor() == SI) return SI;
 
   const PartFlexio first = WordAfter(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2));
   const PartFlexio second = WordAfter(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3));

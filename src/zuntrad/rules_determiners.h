@@ -17,6 +17,15 @@ namespace zuntrad {
 // before "]" stays as written.
 bool TrReSuSus(std::string_view pal);
 
+// A Spanish possessive of one possessor (mi, tu, su, nuestra, vuestra) at
+// the cursor and casa after it, the possessor's home: Catalan writes casa and
+// the possessive after it, with no article (a casa seva, de casa meva; en su
+// casa de Madrid, a house described, keeps them).  SI when written, the
+// cursor on the possessive; NO, nothing written, for any other words.
+bool WriteHomeOfPossessor();
+// The same words after the cursor: the possessive at +1, casa at +2.
+bool HomeOfPossessorAfter();
+
 // mucho, mucha, muchos, muchas, poco.  Central forms: after "sense" or in a
 // clause with "si" or "no" before it or a "?" after it, gaire or gaires.
 // Valencian forms: mucho before a masculine singular noun is "molt de", the

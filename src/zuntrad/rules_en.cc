@@ -28,6 +28,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_titles.h"
 #include "zuntrad/verb_predicates.h"
@@ -267,6 +268,17 @@ bool PlaceNameAt(long k) {
 
 bool TrReEn() {
   if (EnRelative() == SI) return SI;
+  // The home of a possessor is where one is: a casa seva (dormir en su casa:
+  // dormir a casa seva; estamos en nuestra casa: som a casa nostra).
+  if (HomeOfPossessorAfter()) {
+    const std::string estar = EstarBefore();
+    WriteCurrent("a");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteHomeOfPossessor();
+    EstarOfPlace(estar, "a casa " + zungl.paltext(0));
+    return SI;
+  }
   // Before a place name or a month: a Barcelona, a València, al gener (the
   // month is translated, and contracted, by the next steps).
   if (PlaceNameAt(1) || host::InList(zungl.paldic(1), kMonths) || UnitedStatesAt(1)) {

@@ -33,6 +33,7 @@
 #include "zuntrad/prompt.h"
 #include "zuntrad/realign.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_idioms.h"
@@ -422,8 +423,11 @@ bool MasculineNounBefore(long from) {
     const std::string before = at > 0 ? host::LCase(words[static_cast<std::size_t>(at - 1)].paltext) : "";
     const std::string after = host::LCase(words[static_cast<std::size_t>(at + 1)].paltext);
     // A word that is a noun and an adjective is read by its neighbours
-    // (un informe: the noun).
-    const PartFlexio reading = TrPartValSubsAdj(word, before, after, 0);
+    // (un informe: the noun), an article elided onto it as the word before
+    // (l'imprès: el imprès).
+    const bool elided = word.starts_with("l'");
+    const PartFlexio reading =
+        elided ? TrPartValSubsAdj(word.substr(2), "el", after, 0) : TrPartValSubsAdj(word, before, after, 0);
     if (LowClass(reading) != host::PART_SUBS) continue;
     if (before == "de" || before == "del" || before == "dels") continue;
     return reading.flexio == host::FLX_MSIN;
@@ -821,6 +825,23 @@ constexpr std::string_view kObjectOpeners[] = {
 // van cridar Joan).
 constexpr std::string_view kByTelephone[] = {"por", "teléfono"};
 
+// The Spanish counts that stand as a noun phrase with no determiner (tráele
+// tres: porta-li tres), as a figure does.
+constexpr std::string_view kBareCounts[] = {"cinco", "cuatro", "diez", "dos", "nueve", "ocho", "seis", "siete", "tres"};
+static_assert(std::ranges::is_sorted(kBareCounts));
+// The Spanish nouns of time a count before them turns into how often or how
+// long, no object (le vi dos veces: el vaig veure dues vegades).
+constexpr std::string_view kCountedTimes[] = {"años", "días", "horas", "meses", "minutos", "semanas", "veces"};
+static_assert(std::ranges::is_sorted(kCountedTimes));
+
+// `next`, the word after the verb, opens a noun phrase with no determiner: a
+// noun only, no verb form (tráele agua: porta-li aigua), or a count that
+// no noun of time follows (tráele tres: porta-li tres).
+bool OpensBareObject(std::string_view next, std::string_view after_next) {
+  if (host::InList(next, kBareCounts) || IsNumberText(next)) return !host::InList(after_next, kCountedTimes);
+  return !next.empty() && (TrPart(next, 0).part & 255) == host::PART_SUBS;
+}
+
 
 }  // namespace
 
@@ -832,7 +853,8 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   // A verb whose only object is a person has its subject after it (le
   // atenderá un agente: l'atendrà un agent).
   if (zungen::VerReglaVbOriId(verb, "le3")) return true;
-  return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !host::InList(next, kObjectOpeners);
+  return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !host::InList(next, kObjectOpeners) &&
+         !OpensBareObject(next, after_next);
 }
 
 bool TrReLe() {

@@ -200,6 +200,69 @@ bool TrReSenseBySentence() {
   return SI;
 }
 
+namespace {
+
+// The words and the infinitives of the telephone that tell a call made on
+// it (llamada: trucada) from the call of a program or an appeal, crida
+// (la llamada al sistema, una llamada a la calma).
+constexpr std::string_view kWordsOfTheTelephone[] = {
+    "buzón",    "contestador", "entrante", "entrantes",  "fijo",        "móvil",
+    "perdida",  "perdidas",    "saliente", "salientes",  "telefónica",  "telefónicas", "teléfono",
+};
+constexpr std::string_view kVerbsOfTheTelephone[] = {"atender", "contestar", "descolgar", "recibir", "telefonear"};
+static_assert(std::ranges::is_sorted(kWordsOfTheTelephone) && std::ranges::is_sorted(kVerbsOfTheTelephone));
+constexpr SenseBySentence kCallByTelephone{"llamada", "trucada", kWordsOfTheTelephone, kVerbsOfTheTelephone};
+
+// The Spanish determiners before llamada that make it the noun, not the
+// participle (una función llamada main); among them the possessives, whose
+// call a person makes or waits for (espero tu llamada: espero la teva
+// trucada), and those a person after de has (una llamada de mi madre).
+constexpr std::string_view kDeterminersOfACall[] = {
+    "alguna", "algunas", "cada",  "cinco",    "cuatro",   "dos",   "esa",  "esas", "esta",   "estas",
+    "la",     "las",     "mi",    "mis",      "muchas",   "ninguna", "nuestra", "nuestras", "otra", "otras",
+    "su",     "sus",     "tres",  "tu",       "tus",      "una",   "unas", "varias", "vuestra", "vuestras",
+};
+constexpr std::string_view kPossessivesOfACall[] = {"mi", "mis", "nuestra", "nuestras", "su",
+                                                    "sus", "tu", "tus", "vuestra", "vuestras"};
+constexpr std::string_view kPossessivesAfterDe[] = {"mi", "mis", "nuestra", "nuestro", "su", "sus", "tu", "tus",
+                                                    "vuestra", "vuestro"};
+static_assert(std::ranges::is_sorted(kDeterminersOfACall) && std::ranges::is_sorted(kPossessivesOfACall) &&
+              std::ranges::is_sorted(kPossessivesAfterDe));
+
+// What follows llamada says a call to something, a program's or an appeal
+// (llamada al sistema, a la función, a la calma): a, al.
+bool CallToSomething() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  return next == "a" || next == "al";
+}
+
+// de and a person after llamada, a possessive or a name (una llamada de mi
+// madre, de Juan): who made the call.
+bool CallFromAPerson() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::Palabra(1)) != "de") return false;
+  const std::string after = zungen::Palabra(2);
+  return std::ranges::binary_search(kPossessivesAfterDe, host::LCase(after)) ||
+         zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS;
+}
+
+}  // namespace
+
+bool TrReLlamada() {
+  if (host::LineEndAfter(-1)) return NO;
+  // A possessive is written as two words, the article and the possessive put
+  // in after it (tu: la teva): the Spanish word is the one before them.
+  std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (before.empty() && !host::LineEndAfter(-2)) before = host::LCase(zungen::PalabraOri(-2));
+  if (!std::ranges::binary_search(kDeterminersOfACall, before)) return NO;
+  const bool possessive = std::ranges::binary_search(kPossessivesOfACall, before);
+  if (!ToldInTheParagraph(kCallByTelephone) &&
+      (CallToSomething() || (!possessive && !CallFromAPerson())))
+    return NO;
+  WriteCurrent(zungl.paldic(0) == "llamadas" ? "trucades" : "trucada");
+  return SI;
+}
+
 bool TrReFin() { return ChooseSense(kFin); }
 
 bool TrReReglas() { return ChooseSense(kReglas); }

@@ -28,6 +28,16 @@ namespace zuntrad {
 // (la fuente de la plaza: la font de la plaça).
 bool TrReSenseBySentence();
 
+// llamada, llamadas after a determiner, a call made by telephone, trucada,
+// trucades: where a word or a verb of the telephone stands in the sentence
+// or in one before it on its line (tres llamadas perdidas: tres trucades
+// perdudes; recibí una llamada: vaig rebre una trucada), and after a
+// possessive or before de and who made it, but before a, al, what it calls
+// (espero tu llamada: espero la teva trucada; una llamada de mi madre: una
+// trucada de la meva mare); elsewhere NO, and the dictionary's crida (la
+// llamada al sistema, su llamada a la función, una llamada a la calma).
+bool TrReLlamada();
+
 bool TrReFin();     // fin
 bool TrReReglas();  // reglas
 bool TrReSueno();   // sueño; soñar's first person before con, contigo or que

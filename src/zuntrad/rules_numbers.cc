@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -228,10 +229,18 @@ bool TrReMetros() {
   return SI;
 }
 
+// The Spanish plural nouns after "número de" that name the service a
+// number is dialled for, no count (el número de emergencias: el número
+// d'emergències).
+constexpr std::string_view kServicesDialled[] = {"emergencias", "urgencias"};
+static_assert(std::ranges::is_sorted(kServicesDialled));
+
 bool TrReNumero() {
   const int flexio = TrPart(zungl.paldic(2), 0).flexio;
   std::string choice;
-  if (zungl.paldic(1) == "de" && flexio >= host::FLX_MPLU) {
+  if (zungl.paldic(1) == "de" && host::InList(zungl.paldic(2), kServicesDialled)) {
+    choice = "número";
+  } else if (zungl.paldic(1) == "de" && flexio >= host::FLX_MPLU) {
     choice = "nombre";  // el nombre de casos
   } else if (CountQualifier(zungl.paldic(1)) && zungl.paldic(2) == "de" &&
              TrPart(host::LCase(zungen::Palabra(3)), 0).flexio >= host::FLX_MPLU) {

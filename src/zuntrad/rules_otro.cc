@@ -11,6 +11,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_partitive.h"
 
 namespace zuntrad {
 namespace {
@@ -31,6 +32,7 @@ static_assert(std::ranges::is_sorted(kNone));
 }  // namespace
 
 bool TrReOtro() {
+  PutPartitiveEn();  // tengo que comprar otro: n'he de comprar un altre
   const std::string word = zungl.paldic(0);
   // cap before it is ningún, ninguna, which take no article in Catalan
   // either (ningún otro camino: cap altre camí); cap of hacia is cap a.

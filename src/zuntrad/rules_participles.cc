@@ -8,13 +8,18 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -52,6 +57,20 @@ std::string WithEn(const std::string& pronoun) {
 // Fills the registers when there is a pronoun; otherwise leaves them.
 void DadoCuenta() {
   const std::string& before = zungl.paltext(-1);
+  // A pronoun written onto haver takes en there too (haberse dado cuenta:
+  // haver-se'n adonat; de haberme dado cuenta: d'haver-me'n adonat).  The
+  // groups of nos and vos write en apart (haver-nos-en), which the second
+  // pass's check of pronominal verbs reads as no pronoun of adonar-se:
+  // they are left as they are, as is a complement with de.
+  if (const std::string attached = zuncorr::DamePron(before); attached.starts_with('-')) {
+    const std::string with_en = WithEnAfterVerb(attached);
+    if (!with_en.ends_with("'n") || zungl.paldic(2) == "de" || zungl.paldic(2) == "del") return;
+    const std::string verb = host::Left(before, static_cast<long>(before.size() - attached.size()));
+    zungl.sustfrfin = 1;
+    zungl.sustfrnumpals = 3;
+    zungl.sustfrcorr = verb + zuncorr::PonPronCorr(with_en, "p", verb) + " " + CasedLikeCurrent("adonat");
+    return;
+  }
   const long apostrophe = zungen::InStr(before, "'");
   std::string pronoun;
   if (apostrophe > 0) {
@@ -122,6 +141,30 @@ bool TrReDado() {
   }
   if (zungl.sustfrcorr.empty()) return NO;
   ReplaceRun(zungl.sustfrcorr, /*to_last_word=*/true);
+  return SI;
+}
+
+namespace {
+
+// The demonstrative aquest in the gender and number of each form of dicho
+// that points back to a noun named before.
+constexpr Affection kDicho[] = {{"dicha", "aquesta"}, {"dichas", "aquestes"}, {"dicho", "aquest"}, {"dichos", "aquests"}};
+static_assert(std::ranges::is_sorted(kDicho, {}, &Affection::spanish));
+
+}  // namespace
+
+bool TrReDicho() {
+  const std::string pal = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kDicho, std::string_view(pal), {}, &Affection::spanish);
+  if (row == std::end(kDicho) || row->spanish != pal || host::LineEndAfter(0)) return NO;
+  const int next = TrPart(zungl.paldic(1), 0).part & 255;
+  if (next != host::PART_SUBS && next != host::PART_SUBSADJ) return NO;
+  // The participle after haber (ha dicho cosas: ha dit coses) and a noun,
+  // the saying, after a determiner (un dicho popular: una dita popular).
+  if (AfterHaver() || CatalanInfinitive(zungl.paldic(-1)) == "haver") return NO;
+  const int before = TrPart(host::LCase(zungen::PalabraOri(-1)), 0).part & 255;
+  if (before == host::PART_ART || before == host::PART_DET) return NO;
+  WriteCurrent(row->catalan);
   return SI;
 }
 

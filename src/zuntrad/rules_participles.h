@@ -20,6 +20,11 @@ bool TrReDado();
 // mis queridos amigos: els meus estimats amics).
 bool TrReQuerido();
 
+// "dicho", "dicha", "dichos", "dichas" before a noun, the one named
+// before, is the demonstrative aquest (dicho plazo: aquest termini), not
+// the participle; after haber or a determiner NO (ha dicho cosas, un dicho).
+bool TrReDicho();
+
 // "cabo" after a form of dur and "a": terme (dur a terme).
 bool TrReCabo();
 

@@ -26,6 +26,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -38,13 +39,14 @@ using host::zungl;
 
 // The Spanish quantities that stand for a noun left out when they end the
 // clause: the numerals from two and the plural quantifiers, ninguno, uno
-// and una, and the feminine singular of the quantifiers (tengo mucha: en
-// tinc molta).  The masculine singular mucho, poco, bastante, demasiado are
+// and una, otro and otra (tengo que comprar otro: n'he de comprar un altre),
+// and the feminine singular of the quantifiers (tengo mucha: en tinc molta).  The masculine singular mucho, poco, bastante, demasiado are
 // adverbs there (duermo poco: dormo poc), más and menos too.
 constexpr std::string_view kQuantities[] = {
     "algunas",  "algunos",    "bastantes", "cien",    "cinco",   "cincuenta", "cuarenta", "cuatro",
     "demasiada", "demasiadas", "demasiados", "diez",  "doce",    "dos",       "mil",      "mucha",
-    "muchas",   "muchos",     "ninguna",   "ninguno", "nueve",   "ocho",      "once",     "poca",
+    "muchas",   "muchos",     "ninguna",   "ninguno", "nueve",   "ocho",      "once",     "otra",
+    "otro",     "poca",
     "pocas",    "pocos",      "quince",    "seis",    "siete",   "tanta",     "tantas",   "tantos",
     "treinta",  "tres",       "una",       "uno",     "varias",  "varios",    "veinte"};
 static_assert(std::ranges::is_sorted(kQuantities));
@@ -147,6 +149,35 @@ bool EndsItsClause() { return ClauseEndsAfter(0); }
 // a comprar una, quiero comprar dos): the pronoun goes after it
 // (comprar-ne una).
 constexpr long kOntoInfinitive = 1;
+// What it answers for a verb with a weak pronoun written onto it, a
+// command, an infinitive or a gerund (dame uno, comprarme uno): "en" joins
+// that pronoun (dona-me'n un, comprar-me'n un).
+constexpr long kOntoAttachedPronoun = 2;
+
+// The weak pronouns written onto a verb that take "en" after them, and the
+// group they make with it there, written after the same letters as the
+// pronoun ('ns after a vowel, -nos after a consonant).
+constexpr JoinedPronoun kJoinedAfterVerb[] = {
+    {"'m", "-me'n"},    {"'ns", "'ns-en"}, {"'s", "-se'n"},   {"'t", "-te'n"},   {"-li", "-li'n"},   {"-me", "-me'n"},
+    {"-nos", "-nos-en"}, {"-se", "-se'n"},  {"-te", "-te'n"}, {"-us", "-us-en"}, {"-vos", "-vos-en"}};
+static_assert(std::ranges::is_sorted(kJoinedAfterVerb, {}, &JoinedPronoun::pronoun));
+
+// The verb `word` split into its verb part and the group its pronoun makes
+// with "en" after it (dóna'm: dóna, -me'n); an empty verb when `word` is no
+// verb with such a pronoun written onto it.
+struct VerbWithPronoun {
+  std::string verb, group;
+};
+VerbWithPronoun VerbCarryingPronoun(std::string_view word) {
+  const VerbAndPronoun split = TrDameVbPrPost(word, word, "");
+  const std::string group = WithEnAfterVerb(split.pr);
+  if (split.vb.empty() || group.empty()) return {};
+  const Reading verb = VerbReading(host::LCase(split.vb));
+  const bool carries = ReadsAsCommand(verb.persona) || verb.persona.starts_with(host::VB_INF) ||
+                       verb.persona.starts_with(host::VB_GER);
+  if (!carries || host::InList(verb.infinitive, kNoPartitive)) return {};
+  return {split.vb, group};
+}
 
 // How many words before the cursor the Catalan verb group begins (-1 for a
 // verb alone, -2 for an auxiliary and its participle or infinitive);
@@ -154,6 +185,8 @@ constexpr long kOntoInfinitive = 1;
 // with.
 long VerbGroupStart() {
   const zunfr::infopal* last = RecordAt(-1);
+  if (last != nullptr && last->pre.empty() && !VerbCarryingPronoun(last->paltext).verb.empty())
+    return kOntoAttachedPronoun;
   if (last == nullptr || last->paltext.find_first_of("'-") != std::string::npos || !last->pre.empty()) return 0;
   const Reading verb = VerbReading(host::LCase(last->paltext));
   if (verb.persona.empty() || host::InList(verb.infinitive, kNoPartitive)) return 0;
@@ -207,10 +240,21 @@ void WriteAt(long k, const std::string& text) {
 
 }  // namespace
 
+std::string WithEnAfterVerb(std::string_view attached) {
+  const std::string pronoun = host::LCase(attached);
+  const auto row = std::ranges::lower_bound(kJoinedAfterVerb, pronoun, {}, &JoinedPronoun::pronoun);
+  return row == std::end(kJoinedAfterVerb) || row->pronoun != pronoun ? std::string() : std::string(row->joined);
+}
+
 bool PutPartitiveEn() {
   if (!host::InList(zungl.paldic(0), kQuantities) || !EndsItsClause()) return NO;
   const long start = VerbGroupStart();
   if (start == 0) return NO;
+  if (start == kOntoAttachedPronoun) {
+    const VerbWithPronoun verb = VerbCarryingPronoun(zungl.paltext(-1));
+    WriteAt(-1, verb.verb + zuncorr::PonPronCorr(verb.group, "p", verb.verb));
+    return SI;
+  }
   if (start == kOntoInfinitive) {
     // A weak pronoun before the governing verb has climbed from the
     // infinitive, and "en" would have to climb with it (em vull comprar una).

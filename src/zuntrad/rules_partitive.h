@@ -4,7 +4,15 @@
 // tengo ninguno: No en tinc cap; Compré muchas: En vaig comprar moltes).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace zuntrad {
+
+// The group that the weak pronoun `attached`, as written onto a verb (-me,
+// 't, -li), makes with "en" after it (-me'n, -te'n, -li'n); "" for a
+// pronoun that takes none there.
+std::string WithEnAfterVerb(std::string_view attached);
 
 // Puts "en" before the Catalan verb group that stands before the cursor's
 // Spanish quantifier (n'he before a vowel or h; me'n, te'n, se'n, li'n,

@@ -22,7 +22,9 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
@@ -255,6 +257,21 @@ bool CommandToStopAThing() {
   return !host::LineEndAfter(2) && (after == "." || after == "!");  // no heading (Para el coche)
 }
 
+// The Catalan verbs of going somewhere, already written before "para":
+// after one of them "para" before home, an adverb of place or a place name
+// says where to, cap a as hacia (ve para casa: vés cap a casa; se fue para su
+// casa: se'n va anar cap a casa seva; salió para Madrid: va sortir cap a
+// Madrid; ven para aquí: vine cap aquí).
+constexpr std::string_view kVerbsOfGoing[] = {"anar",  "baixar",    "caminar", "córrer", "marxar", "partir",
+                                              "pujar", "regressar", "sortir",  "tirar",  "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kVerbsOfGoing));
+
+bool GoingTowards() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || !VerbBeforeIsOneOf(kVerbsOfGoing)) return false;
+  const std::string& next = zungl.paldic(1);
+  return next == "casa" || TrEsAdvLugar(next) == SI || PlaceNameAt(1) || HomeOfPossessorAfter();
+}
+
 }  // namespace
 
 // "para" is the preposition (per a, per) or the verb parar, whose Catalan
@@ -267,6 +284,8 @@ bool TrRePara() {
   const int next_class = TrPart(next, 0).part;
   if (CommandToStopAThing()) {
     // The command, which Catalan writes the same.
+  } else if (GoingTowards()) {
+    return TrReHacia();
   } else if (next == "de") {
     if (central) WriteCurrent("para");  // para de ploure
   } else if (NounBefore() && ArticleAndQue() && ArticleOfTheNumberBefore()) {
@@ -281,8 +300,9 @@ bool TrRePara() {
     WriteCurrent("per a");  // a heading: Para: ...
   } else if (next_text.empty() || zungen::InStr(",;.:?!", next_text) > 0) {
     // Nothing follows before the clause ends: the verb.
-  } else if (central && (TrEsVbInf(next) == SI || (next == "no" && TrEsVbInf(zungl.paldic(2)) == SI))) {
-    WriteCurrent("per");  // per menjar, per no menjar
+  } else if (central && (TrEsVbInf(next) == SI || IsSourceInfinitive(next) ||
+                         (next == "no" && TrEsVbInf(zungl.paldic(2)) == SI))) {
+    WriteCurrent("per");  // per menjar, per no menjar, per dir-m'ho (para decírmelo)
   } else {
     WriteCurrent("per a");
   }

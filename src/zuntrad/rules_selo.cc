@@ -78,11 +78,14 @@ std::vector<Group> Groups() {
 
 // The idioms whose "lo" is neuter and whose "se" is reflexive, by the
 // Spanish infinitive and the word after the verb: pasarlo bien, pasarlo mal
-// (se lo pasa bien: s'ho passa bé; pasárselo mal: passar-s'ho malament).
+// (se lo pasa bien: s'ho passa bé; pasárselo mal: passar-s'ho malament);
+// with no word after, whatever follows: esperárselo, to foresee it (se lo
+// esperaba: s'ho esperava).
 struct NeuterIdiom {
   std::string_view infinitive, after;
 };
-constexpr NeuterIdiom kNeuterIdioms[] = {{"pasar", "bien"}, {"pasar", "fatal"}, {"pasar", "genial"}, {"pasar", "mal"}};
+constexpr NeuterIdiom kNeuterIdioms[] = {
+    {"esperar", ""}, {"pasar", "bien"}, {"pasar", "fatal"}, {"pasar", "genial"}, {"pasar", "mal"}};
 constexpr std::pair<std::string_view, std::string_view> IdiomKey(const NeuterIdiom& i) {
   return {i.infinitive, i.after};
 }
@@ -101,14 +104,16 @@ constexpr std::string_view kDegree[] = {"bastante", "muy", "super", "tan"};
 static_assert(std::ranges::is_sorted(kDegree));
 
 // The verb `verb` (as written, or without its accent), the word `offset`
-// places after the cursor following it, is an idiom of kNeuterIdioms.
+// places after the cursor following it, is an idiom of kNeuterIdioms; a verb
+// of the table with no word after is one whatever follows.
 bool InNeuterIdiom(std::string_view verb, long offset) {
   std::string after = host::LCase(zungen::Palabra(offset));
   if (std::ranges::binary_search(kDegree, std::string_view(after))) after = host::LCase(zungen::Palabra(offset + 1));
   std::string infinitive = SpanishInfinitive(verb);
   if (infinitive.empty()) infinitive = SpanishInfinitive(TrQuitaAcentos(verb));
-  const std::pair<std::string_view, std::string_view> key{infinitive, after};
-  return std::ranges::binary_search(kNeuterIdioms, key, {}, IdiomKey);
+  const std::pair<std::string_view, std::string_view> key{infinitive, after}, any{infinitive, ""};
+  return std::ranges::binary_search(kNeuterIdioms, key, {}, IdiomKey) ||
+         std::ranges::binary_search(kNeuterIdioms, any, {}, IdiomKey);
 }
 
 // The group of a neuter idiom: reflexive, neuter.

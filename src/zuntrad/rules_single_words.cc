@@ -80,6 +80,14 @@ bool TrReMetro() {
   return SI;
 }
 
+bool TrReMonte() {
+  const bool capital = zuncorr::VerMayuscula(zungl.paltext(0)) == host::TL_PRIMERAMAYUS;
+  const bool name_after = !host::LineEndAfter(0) && zuncorr::VerMayuscula(zungen::Palabra(1)) == host::TL_PRIMERAMAYUS;
+  if (!(capital && !OpensSentence()) && !name_after) return NO;
+  WriteCurrent(zungl.paldic(0) == "montes" ? "monts" : "mont");
+  return SI;
+}
+
 bool TrReEs() {
   // A lower-case es right after a point is no verb but the tail of a name
   // (the domain of www.boe.es): it is left as written.

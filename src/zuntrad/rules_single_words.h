@@ -34,6 +34,12 @@ bool TrRePluralEsp(std::string_view PalCast);
 // cuadrado).
 bool TrReMetro();
 
+// monte that names a mountain, written with a capital inside its sentence or
+// before a name (el Monte Perdido: el Mont Perdut; el monte Everest: el mont
+// Everest; los Montes de Toledo: els Monts de Toledo), is mont, monts; NO
+// elsewhere, where the common noun is muntanya.
+bool TrReMonte();
+
 // atención heading a message (nothing but a mark or a line end before it)
 // and before a colon: avís, the label of a warning (atención: el fichero no
 // existe: avís: el fitxer no existeix); elsewhere NO, and the dictionary's

@@ -141,6 +141,24 @@ static_assert(std::ranges::is_sorted(kSpanishArticles));
 constexpr std::string_view kSpansOfTime[] = {"año",   "años",   "día",       "días",  "invierno", "mes",   "meses",
                                              "otoño", "primavera", "semana", "semanas", "trimestre", "verano"};
 static_assert(std::ranges::is_sorted(kSpansOfTime));
+// A number after the verb, or un, una and a number, is how far something
+// went down, no object (el paro ha bajado un dos por ciento: l'atur ha
+// baixat un dos per cent; la temperatura bajó tres grados: va baixar tres
+// graus).
+constexpr std::string_view kSpanishNumbers[] = {"cien",  "cinco", "cincuenta", "cuarenta", "cuatro", "diez",
+                                                "doce",  "dos",   "medio",     "mil",      "nueve",  "ocho",
+                                                "once",  "seis",  "siete",     "treinta",  "tres",   "veinte"};
+static_assert(std::ranges::is_sorted(kSpanishNumbers));
+
+bool AmountGoneDown() {
+  if (host::LineEndAfter(0)) return false;
+  std::string next = host::LCase(zungen::Palabra(1));
+  if (next == "un" || next == "una") {
+    if (host::LineEndAfter(1)) return false;
+    next = host::LCase(zungen::Palabra(2));
+  }
+  return InWords(next, kSpanishNumbers) || (!next.empty() && next.front() >= '0' && next.front() <= '9');
+}
 
 }  // namespace
 
@@ -165,7 +183,7 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
     verb = "abaixar";
   } else if (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1))) {
     verb = "abaixar";  // lo quiero bajar: el vull abaixar
-  } else if (InWords(zungl.paldic(2), kStairs) || InWords(zungl.paldic(2), kSpansOfTime)) {
+  } else if (InWords(zungl.paldic(2), kStairs) || InWords(zungl.paldic(2), kSpansOfTime) || AmountGoneDown()) {
     verb = "baixar";
   } else if ((next_class & 255) == host::PART_DET || InWords(zungl.paldic(1), kSpanishArticles)) {
     verb = "abaixar";

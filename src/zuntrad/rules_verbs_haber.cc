@@ -16,6 +16,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -49,10 +50,22 @@ std::string_view CourteousSubject(std::string_view word) {
 
 // Every form of haber is the same person of haver: hemos comido -> hem
 // menjat, hay -> ha (the third pass makes it "hi ha"); haberlo -> haver-lo.
+// The gerund the verb tables give first is the existential havent-hi: the
+// rule writes havent, the auxiliary (habiendo visto: havent vist), and the
+// third pass puts hi back where haber is existential (habiendo problemas:
+// havent-hi problemes).
 bool TrReHaber(std::string_view persona, std::string_view pro) {
   std::string form = TrDamePersVb("haver", persona);
+  if (form.ends_with("-hi")) form.resize(form.size() - 3);
   if (form.empty()) return NO;  // no such person of haver: left to the dictionary
-  if (!pro.empty()) form += zuncorr::PonPronCorr(pro, "p", form);
+  if (!pro.empty()) {
+    std::string attached = zuncorr::PonPronCorr(pro, "p", form);
+    // irse takes en with its reflexive, which climbs onto haver before the
+    // participle (haberse ido: haver-se'n anat).
+    if (const std::string with_en = WithEnAfterVerb(attached); !with_en.empty() && zungl.paldic(1) == "ido")
+      attached = zuncorr::PonPronCorr(with_en, "p", form);
+    form += attached;
+  }
   WriteCurrent(form);
   // A form of two words (vaig haver) is queued by its second word.
   const std::size_t blank = form.find(' ');

@@ -236,6 +236,11 @@ constexpr std::string_view kWhenCalled[] = {
     ",", ".", "?", "ahora", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto",
     "si", "y",
 };
+// The words of when the call was made or what it is for, after a pronoun of
+// the speaker's or the listener's (me llamó ayer: em va trucar ahir; te
+// llamo para quedar: et truco per quedar).
+constexpr std::string_view kWhenCalledBefore[] = {"anoche", "anteayer", "ayer", "para"};
+static_assert(std::ranges::is_sorted(kWhenCalledBefore));
 constexpr std::string_view kDoors[] = {"puerta", "timbre"};
 static_assert(std::ranges::is_sorted(kCalledBefore));
 static_assert(std::ranges::is_sorted(kWhenCalled) && std::ranges::is_sorted(kDoors));
@@ -271,8 +276,36 @@ bool CallToCome(std::string_view next) {
 
 namespace {
 
+// How often, between llamar and what it calls or the words after (he
+// llamado dos veces al servicio, llamé otra vez a la empresa; te llamé tres
+// veces ayer: et vaig trucar tres vegades ahir).
+constexpr std::string_view kTimes[] = {"veces", "vez"};
+static_assert(std::ranges::is_sorted(kTimes));
+
+// When the call was made, after the words of how often: the next day, a day
+// of the week, an hour (me llamó al día siguiente: em va trucar l'endemà; te
+// llamé el lunes: et vaig trucar dilluns; me llamó a las diez: em va trucar a
+// les deu).
+constexpr std::string_view kDaysOfACall[] = {"domingo", "jueves", "lunes", "martes", "miércoles", "sábado", "viernes"};
+constexpr std::string_view kHoursOfACall[] = {"cinco", "cuatro", "diez", "doce", "dos",  "nueve",
+                                              "ocho",  "once",   "seis", "siete", "tres", "una"};
+static_assert(std::ranges::is_sorted(kDaysOfACall) && std::ranges::is_sorted(kHoursOfACall));
+
+bool TimeOfTheCall(long skip) {
+  if (host::LineEndAfter(skip) || host::LineEndAfter(skip + 1)) return false;
+  const std::string first = host::LCase(zungen::Palabra(1 + skip)), second = host::LCase(zungen::Palabra(2 + skip));
+  if (first == "al") return second == "día";
+  if (first == "el") return InWords(second, kDaysOfACall);
+  if (first != "a" || (second != "la" && second != "las") || host::LineEndAfter(skip + 2)) return false;
+  const std::string hour = host::LCase(zungen::Palabra(3 + skip));
+  return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
+}
+
 bool CallsByTelephone(std::string_view persona, std::string_view pro) {
-  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::Palabra(1));
+  // The words of how often are skipped.
+  const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
+  const std::string after =
+      host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::Palabra(1 + skip));
   if (CalledDative(persona, pro)) return CallToCome(after);
   std::string pronoun;
   if (!pro.empty()) {
@@ -286,7 +319,8 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   if (PersonDigit(persona) == PronounPerson(pronoun)) return false;
   // llamar de todo calls someone names (me llamó de todo: em va dir de tot).
   if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::Palabra(2)) == "todo") return false;
-  return after.empty() || after == "!" || InWords(after, kWhenCalled);
+  return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
+         TimeOfTheCall(skip);
 }
 
 // The reflexive se of the third person, as the first pass leaves it.
@@ -373,35 +407,36 @@ bool ByTelephone() {
 }
 
 bool KnocksAtTheDoor() {
-  const std::string& next = zungl.paldic(1);
-  if (next == "al") return zungl.paldic(2) == "timbre";
-  return next == "a" && zungl.paldic(2) == "la" && InWords(host::LCase(zungen::Palabra(3)), kDoors);
+  // The words of how often are skipped (llamaron dos veces a la puerta).
+  const long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
+  const std::string next = zuncorr::PalabraDic(1 + skip);
+  if (next == "al") return zuncorr::PalabraDic(2 + skip) == "timbre";
+  return next == "a" && zuncorr::PalabraDic(2 + skip) == "la" && InWords(host::LCase(zungen::Palabra(3 + skip)), kDoors);
 }
 
 // The services and trades one calls by telephone, after llamar a (llamé a
 // la policía: vaig trucar a la policia; llama a los bomberos: truca als
 // bombers; he llamado al servicio técnico: he trucat al servei tècnic), and
-// a number (llama al 112: truca al 112).
+// a number (llama al 112: truca al 112); after de, del the service the call
+// came from (me llamaron del banco: em van trucar del banc).
 constexpr std::string_view kServicesCalled[] = {
     "ambulancia", "aseguradora", "banco",    "bomberos",  "cerrajero", "compañía",    "dentista",
     "electricista", "emergencias", "empresa", "farmacia", "fontanero", "grúa",        "hospital",
     "hotel",      "médico",      "oficina",  "policía",   "restaurante", "servicio",  "taxi",
     "tienda",     "técnico",     "urgencias", "veterinario"};
-constexpr std::string_view kArticlesOfACall[] = {"el", "la", "las", "los", "un", "una"};
+// The words that open what is called: articles and possessives (llame a
+// nuestra oficina: truqui a la nostra oficina).
+constexpr std::string_view kArticlesOfACall[] = {"el",      "la", "las", "los", "mi",  "nuestra",
+                                                 "nuestro", "su", "tu",  "un",  "una", "vuestra", "vuestro"};
 static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(kArticlesOfACall));
-
-// How often, between llamar and what it calls (he llamado dos veces al
-// servicio, llamé otra vez a la empresa).
-constexpr std::string_view kTimes[] = {"veces", "vez"};
-static_assert(std::ranges::is_sorted(kTimes));
 
 bool CallsAService() {
   // The words of how often are skipped.
   const long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
   const std::string next = zuncorr::PalabraDic(1 + skip);
-  if (next != "a" && next != "al") return false;
+  if (next != "a" && next != "al" && next != "de" && next != "del") return false;
   long at = 2 + skip;
-  if (next == "a" && InWords(zuncorr::PalabraDic(2 + skip), kArticlesOfACall)) at = 3 + skip;
+  if ((next == "a" || next == "de") && InWords(zuncorr::PalabraDic(2 + skip), kArticlesOfACall)) at = 3 + skip;
   if (host::LineEndAfter(at - 1)) return false;
   const std::string word = host::LCase(zungen::Palabra(at));
   if (InWords(word, kServicesCalled)) return true;
@@ -427,6 +462,43 @@ bool TrReContar(std::string_view persona, std::string_view pro) {
   }
   const std::string form = FormWithPronoun("explicar", persona, pro);
   return form.empty() ? NO : WriteVerb(form);
+}
+
+namespace {
+
+// The Spanish words after guardar that tell a thing kept somewhere, or kept
+// to oneself, from a file a program saves, and how far on in the sentence
+// they are looked for (guárdelo fuera del alcance de los niños; guarde los
+// alimentos en el frigorífico; guárdelas para futuras consultas; guardar
+// rencor).
+constexpr std::string_view kWordsOfKeeping[] = {
+    "alcance", "congelador", "consultas", "fresca", "fresco",  "frescos", "frigorífico", "hermético",
+    "herméticos", "nevera",  "oscuro",    "rencor", "seca",    "secas",   "seco",        "secos",
+    "secreto",  "secretos",  "temperatura",
+};
+static_assert(std::ranges::is_sorted(kWordsOfKeeping));
+constexpr long kKeepingReach = 10;
+
+bool KeptSomewhere() {
+  for (long k = 1; k <= kKeepingReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
+    if (InWords(word, kWordsOfKeeping)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrReGuardar(std::string_view persona, std::string_view pro) {
+  if (!KeptSomewhere()) return NO;
+  std::string suffix;
+  if (!pro.empty()) {
+    suffix = EncliticSuffix(pro);
+    if (suffix.empty()) return NO;
+  }
+  return WriteVerb(ConjugateCandidate("guardar", persona, suffix));
 }
 
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
@@ -536,6 +608,35 @@ bool TrRePoner(std::string_view persona, std::string_view pro) {
   }
   ReplaceRun(zuncorr::PonMayuscula(zungl.sustfrcorr, pattern), /*to_last_word=*/true);
   return SI;
+}
+
+namespace {
+
+// The Spanish nouns of what flies off the ground, and how far back in the
+// sentence they are looked for.
+constexpr std::string_view kAircraft[] = {"aeronave", "aviones", "avioneta", "avión", "cohete",
+                                          "helicóptero", "nave", "vuelo"};
+static_assert(std::ranges::is_sorted(kAircraft));
+constexpr long kAircraftReach = 6;
+
+bool AircraftBefore() {
+  for (long k = -1; k >= -kAircraftReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word == "." || word == "?" || word == "!" || word == ";") return false;
+    if (InWords(word, kAircraft)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrReDespegar(std::string_view persona, std::string_view pro) {
+  const char digit = PersonDigit(persona);
+  if (!pro.empty() || (digit != '3' && digit != '6') || !AircraftBefore()) return NO;
+  if (!host::LineEndAfter(0) && TrEsArtDet(zungl.paldic(1)) == SI) return NO;  // despegó la etiqueta
+  const std::string form = TrDamePersVb("enlairar", persona);
+  return form.empty() ? NO : WriteVerb(PronounBefore("es", form));
 }
 
 bool TrReDoler(std::string_view persona, std::string_view pro) {

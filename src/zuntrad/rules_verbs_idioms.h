@@ -25,6 +25,14 @@ bool TrReContar(std::string_view persona, std::string_view pro);
 // mañana: truca'm demà; llaman a la puerta: truquen a la porta).
 bool TrReLlamar(std::string_view persona, std::string_view pro);
 
+// guardar of a thing kept in a place, cold, dry or away from someone, or of
+// what one keeps to oneself: "guardar" (guárdelas en un lugar seco:
+// guardi-les en un lloc sec; guárdalo en la nevera: guarda'l a la nevera;
+// guardar un secreto), where a word of keeping follows it in its sentence;
+// NO elsewhere, where the dictionary's desar, of a file or the changes a
+// program keeps, stands.
+bool TrReGuardar(std::string_view persona, std::string_view pro);
+
 // The Spanish word after llamar, `next` in lower case, is a word of when a
 // call by telephone is to come (mañana, luego, cuando, si).
 bool CallToCome(std::string_view next);
@@ -56,6 +64,11 @@ bool TrReCerrar(std::string_view persona);
 
 // torcer el pie: "girar" (se torció el pie: es va girar el peu).
 bool TrReTorcer(std::string_view persona, std::string_view pro);
+
+// despegar of an aircraft named before it in its sentence, with no object
+// after it, takes off: enlairar-se, the pronoun before the verb (el avión
+// despegó a las ocho: l'avió es va enlairar a les vuit).
+bool TrReDespegar(std::string_view persona, std::string_view pro);
 
 // poner en marcha (central forms): "engegar"; poner en conocimiento:
 // "informar".  The verb and the two words after it become the form, and a

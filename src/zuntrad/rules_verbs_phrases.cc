@@ -1,6 +1,7 @@
 // The set phrases opened by a Spanish verb that Catalan says with a phrase of
 // its own: rendir cuentas (retre comptes), correr a cargo (anar a càrrec),
-// salir and sacar a relucir (sortir a col·lació, retreure), traer consigo
+// salir and sacar a relucir (sortir a col·lació, retreure), sacar fotos
+// (fer fotos), traer consigo
 // (comportar), ayudar a que (ajudar a fer que), saltar las lágrimas (venir
 // les llàgrimes als ulls) and hacer las veces, hincapié, sus veces (fer,
 // recalcar, actuar en representació seua).
@@ -30,6 +31,14 @@ constexpr SetPhrase kRendirCuentas = {"cuentas", "", "comptes", ""};
 constexpr SetPhrase kCorrerACargo = {"a", "cargo", "a", "càrrec"};
 constexpr SetPhrase kSalirARelucir = {"a", "relucir", "a col·lació", ""};
 constexpr SetPhrase kSacarARelucir = {"a", "relucir", "", ""};  // the verb alone says it
+// sacar of a photograph taken is fer (sacar una foto: fer una foto; saca
+// fotos: fa fotos).
+constexpr SetPhrase kSacarFotos[] = {
+    {"una", "foto", "una", "foto"},
+    {"una", "fotografía", "una", "fotografia"},
+    {"fotos", "", "fotos", ""},
+    {"fotografías", "", "fotografies", ""},
+};
 constexpr SetPhrase kTraerConsigo = {"consigo", "", "", ""};
 constexpr SetPhrase kAyudarAQue = {"a", "que", "a fer que", ""};
 constexpr SetPhrase kSaltarLasLagrimas = {"las", "lágrimas", "les llàgrimes als ulls", ""};
@@ -80,6 +89,8 @@ bool TrReSalir(std::string_view persona, std::string_view) {
 }
 
 bool TrReSacar(std::string_view persona, std::string_view) {
+  for (const SetPhrase& photo : kSacarFotos)
+    if (ReplaceSetPhrase(persona, "fer", photo) == host::SI) return host::SI;
   return ReplaceSetPhrase(persona, Central() ? "retreure" : "traure", kSacarARelucir);
 }
 

@@ -9,21 +9,26 @@
 #include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zungen/rule_tables.h"
 #include "zungen/table_files.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/foreign_runs.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/tradmec.h"
 
 namespace zuntrad {
@@ -224,6 +229,52 @@ bool CapitalInside(std::string_view word) {
   return false;
 }
 
+// The articles a place name's translation is written with (el Perú, l'Iran,
+// els Estats Units).
+constexpr std::string_view kNameArticles[] = {"el ", "els ", "l'", "la ", "les "};
+
+// The length of the article `text` opens when it is a name with its
+// article, the name in capitals (el Iran, els Estats Units); 0 otherwise.
+std::size_t ArticleOfName(const std::string& text) {
+  for (std::string_view a : kNameArticles) {
+    if (text.size() <= a.size() || !text.starts_with(a)) continue;
+    const int letters = zuncorr::VerMayuscula(text.substr(a.size()));
+    if (letters == host::TL_PRIMERAMAYUS || letters == host::TL_TODOMAYUS) return a.size();
+  }
+  return 0;
+}
+
+// The word before the cursor is an article or a contraction with one (la
+// India, del Perú), which then stands for a name's own.
+bool ArticleBefore() {
+  const std::string before = host::LCase(zungen::Palabra(-1));
+  return TrEsArtDetVal(before) || before == "l'" || zuncorr::FindContraction(before) != nullptr;
+}
+
+// The marks that open a sentence inside the text: a question, an
+// exclamation, a quote.
+constexpr std::string_view kSentenceOpeners[] = {"\"", "“", "¡", "«", "¿"};
+static_assert(std::ranges::is_sorted(kSentenceOpeners));
+
+// The word at the cursor opens its sentence, or its line, or a question,
+// an exclamation or a quote.
+bool OpensItsSentence() {
+  return OpensSentence() || host::LineEndAfter(-1) || host::InList(zungl.paltext(-1), kSentenceOpeners);
+}
+
+// The translation in the case of the word written `tipoletra`: a name's
+// capital inside a sentence is the name's own, its article stays in small
+// letters (vive en Irán: viu a l'Iran; Irán es grande: L'Iran és gran).
+// An article the text writes before the name stands for the name's own (en
+// la India: a l'Índia, not a la l'Índia).
+std::string InTheCaseWritten(const std::string& text, int tipoletra) {
+  const std::size_t article = ArticleOfName(text);
+  if (article == 0) return zuncorr::PonMayuscula(text, tipoletra);
+  if (ArticleBefore()) return text.substr(article);
+  if (tipoletra == host::TL_PRIMERAMAYUS && !OpensItsSentence()) return text;
+  return zuncorr::PonMayuscula(text, tipoletra);
+}
+
 }  // namespace
 
 bool BeyondTheDictionary(std::string_view pal) { return pal.size() > zungen::LongestWord() + kLookUpReach; }
@@ -249,7 +300,7 @@ void TradMec(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   if (a.result().EsRegla == SI) return;  // the verb rule has written the word
   if (LlDesdeRegla.value_or(false)) return;
   if (!a.result().text.empty()) {
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(a.result().text, tipoletra), host::MODO_MODIFICAR);
+    zuncorr::ModiPalabra(InTheCaseWritten(a.result().text, tipoletra), host::MODO_MODIFICAR);
     return;
   }
   if (!written.empty() && !host::IsNumeric(written)) ++zungl.npaldesco;

@@ -151,15 +151,44 @@ bool SeekVerb(std::string_view infinitive) {
 constexpr std::string_view kPronounUno[] = {"una", "unas", "uno", "unos"};
 static_assert(std::ranges::is_sorted(kPronounUno));
 
+// The Spanish stressed possessives, which stand for their noun and never
+// open a noun phrase (el mío está roto, es tuyo): a verb after one is its
+// clause's, as after the pronoun uno.  nuestro and vuestro open one too
+// (nuestro coche) and stand for it only after an article (el nuestro).
+constexpr std::string_view kStressedPossessives[] = {"mía", "mías", "mío", "míos", "suya", "suyas",
+                                                     "suyo", "suyos", "tuya", "tuyas", "tuyo", "tuyos"};
+constexpr std::string_view kPossessivesAfterArticle[] = {"nuestra", "nuestras", "nuestro", "nuestros",
+                                                         "vuestra", "vuestras", "vuestro", "vuestros"};
+constexpr std::string_view kArticlesOfAPossessive[] = {"el", "la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kStressedPossessives) && std::ranges::is_sorted(kPossessivesAfterArticle) &&
+              std::ranges::is_sorted(kArticlesOfAPossessive));
+
+// The Spanish word `at` in the word list stands for a noun left out: the
+// pronoun uno, a stressed possessive, or nuestro, vuestro after an article.
+bool StandsForANoun(long at) {
+  if (at < 0) return false;
+  const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(at)].palori);
+  if (std::ranges::binary_search(kPronounUno, word) || std::ranges::binary_search(kStressedPossessives, word))
+    return true;
+  if (!std::ranges::binary_search(kPossessivesAfterArticle, word) || at < 1) return false;
+  // The article may be written as its own word, or put in with the
+  // possessive and hold no Spanish word (el nuestro: el nostre).
+  for (long k = at - 1; k >= 0 && k >= at - 2; --k) {
+    const std::string before = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
+    if (!before.empty()) return std::ranges::binary_search(kArticlesOfAPossessive, before);
+  }
+  return false;
+}
+
 // Whether the word before allows the reading with the person code `pers`:
 // a determiner rules out a personal form (el seu id, un id: a noun, not the
-// imperative of ir), but the pronoun uno takes one (uno dice, unos dicen:
-// un diu, uns diuen), though no imperative.
+// imperative of ir), but the pronoun uno and a possessive that stands for
+// its noun take one (uno dice, unos dicen: un diu, uns diuen; el mío está
+// roto: el meu està trencat), though no imperative.
 bool ReadingAllowed(std::string_view pers) {
   if (zuncorr::ContextoAdmite(pers)) return true;
   if (host::UCase(pers).starts_with(host::VB_IMP) || lspals.ipa < 1) return false;
-  const std::string before = host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori);
-  return std::ranges::binary_search(kPronounUno, before);
+  return StandsForANoun(lspals.ipa - 1);
 }
 
 // The walk over the analyses in `t.vb`, shared by the conjugated and the
@@ -466,7 +495,7 @@ std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
     const bool perfect = plain == "haber" && !host::LineEndAfter(0) &&
                          TrVerTipoVbCas(zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0,
                                         host::TIPOVB_NORMAL) == host::SI;
-    if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2)) : LeIsDirectObjectOf(plain, zungl.paldic(1)))
+    if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2)) : LeIsDirectObjectOf(plain, zungl.paldic(1), zungl.paldic(2)))
       return "el";
   }
   // la, las, los of a noun whose translation is of the other gender take

@@ -110,12 +110,15 @@ bool VerbAtIsOneOf(long k, std::span<const std::string_view> verbs) {
 
 std::string EncliticSuffix(std::string_view pro) {
   RSet& forms = Shared(zungl.roriflex, "roriflex", zungl.bd_oriflex_VeuOri);
-  forms.Seek({pro});
-  if (!Found(forms)) return "";
   RSet& lemmas = Shared(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
-  lemmas.Seek({forms.f.At("IdOri")});
-  if (!Found(lemmas) || (zungen::Int(lemmas, "Part") & 255) != host::PART_PRON) return "";
-  return TrVozFlex("");
+  // The form may be another word's first (las, los, la: the article): the
+  // pronoun among its entries is looked for.
+  forms.Seek({pro});
+  for (; Found(forms) && !forms.eof && host::Trim(zungen::Text(forms, "VeuOri")) == pro; forms.MoveNext()) {
+    lemmas.Seek({forms.f.At("IdOri")});
+    if (Found(lemmas) && (zungen::Int(lemmas, "Part") & 255) == host::PART_PRON) return TrVozFlex("");
+  }
+  return "";
 }
 
 std::string ConjugateCandidate(std::string_view infinitive, std::string_view persona, std::string_view suffix) {

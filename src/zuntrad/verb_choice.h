@@ -52,10 +52,11 @@ bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs);
 bool VerbAtIsOneOf(long k, std::span<const std::string_view> verbs);
 
 // The Catalan form of the Spanish enclitic text `pro`: `roriflex` is placed
-// on its source form and `rmetabas` on the first target lemma of its entry;
-// when that lemma is a pronoun its form in the inflection of the source form
-// is the answer.  "" when the tables lack the text, its entry has no target
-// lemma, the lemma is no pronoun or its form is "".
+// on the first of its source forms whose entry's first target lemma is a
+// pronoun (las is the article's form first), `rmetabas` on that lemma, and
+// the lemma's form in the inflection of the source form is the answer.  ""
+// when the tables lack the text, no entry of it has a pronoun for its first
+// target lemma or the form is "".
 std::string EncliticSuffix(std::string_view pro);
 
 // The candidate infinitive conjugated for `persona`, with the Catalan

@@ -14,6 +14,8 @@
 #include "host/zungl.h"
 #include "zuncorr/agreement.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
+#include "zuncorr/particles.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zuncorr/word_forms.h"
@@ -174,11 +176,24 @@ bool IsParticiple(std::string_view person) {
 
 bool IsPlural(int flex) { return flex != host::FLX_MSIN && flex != host::FLX_FSIN; }
 
+// The forms give a contraction of a or de with the article of the noun's
+// inflection (del -> de la) and keep one of per as written: per takes the
+// article here, contracted where it contracts (por el tamaño: per la mida,
+// not pel mida).  Any other word stays `form`.
+std::string PerWithTheArticle(std::string_view word, std::string_view form, int flex) {
+  const zuncorr::Contraction* c = zuncorr::FindContraction(word);
+  if (form != word || c == nullptr || c->preposition != "per") return std::string(form);
+  const std::string article = zuncorr::DameArticuloDet(flex);
+  const std::string_view joined = zuncorr::ContractionOf(c->preposition, article);
+  return joined.empty() ? std::string(c->preposition) + " " + article : std::string(joined);
+}
+
 // The copular verbs, whose predicate agrees with the subject (with and
-// without the accents the dictionaries may write), and quedar and romandre
-// before an adjective or a participle (els carrers romandran tancats).
-constexpr std::string_view kCopulars[] = {"esdevenir", "esser", "estar",    "pareixer", "parèixer",
-                                          "quedar",    "romandre", "semblar", "ser",      "ésser"};
+// without the accents the dictionaries may write), and continuar, quedar,
+// romandre and seguir before an adjective or a participle (els carrers
+// romandran tancats, els carrers continuen tallats).
+constexpr std::string_view kCopulars[] = {"continuar", "esdevenir", "esser",  "estar",  "pareixer", "parèixer",
+                                          "quedar",    "romandre",  "seguir", "semblar", "ser",      "ésser"};
 static_assert(std::ranges::is_sorted(kCopulars));
 
 // Words of a noun phrase that are no verb form of any verb, spared the verb
@@ -506,6 +521,7 @@ class NounPhrase {
       if (host::InList(e.word, kContractions)) {
         // Its Spanish article may tell the word taken for the noun was none,
         // as a determiner's does (del siguiente muestra: del, not de la).
+        e.form = PerWithTheArticle(e.word, e.form, target_);
         if (e.form != e.word && !OfAnotherSourceGender(pos, 0)) Prepend(Cased(e, e.form), true);
         return;  // a contraction that agrees is not part of the run
       }
@@ -797,7 +813,8 @@ class NounPhrase {
   // complement of a noun of the Spanish word's gender and number, whose
   // inflection it then takes (una ruta de objeto válida: un camí d'objecte
   // vàlid; tipo de reubicación desconocido: tipus de reubicació desconegut);
-  // where the head is vez (una vez instalado: una vegada instal·lat); and
+  // where the head is vez (una vez instalado: una vegada instal·lat); where
+  // the head follows a preposition (AfterAPreposition); and
   // for a participle before an article or determiner, whose noun comes after
   // it (terminado el proceso: acabat el procés).  Elsewhere the Spanish
   // word's gender was a slip (el libro blanca): false, the head's.
@@ -815,6 +832,7 @@ class NounPhrase {
       }
     }
     if (host::InList(host::LCase(zungen::PalabraOri(head_)), kNounsOfNoAdjective)) return true;
+    if (AfterAPreposition(head_)) return true;
     return participle && FormHeldAs(Cut(pos + 1), kArticleOrDeterminer);
   }
 

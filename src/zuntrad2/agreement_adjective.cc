@@ -46,6 +46,8 @@ struct Frame {
   // -3 and -2 are an auxiliary and a copula, -1 an adverb or a quantifier:
   // va ser molt, ha estat tan
   bool compound_copula_degree = false;
+  // -3, -2 and -1 are haver, de and a copula: ha de ser, han de quedar
+  bool copula_after_de = false;
 
   const zuntrad::PartFlexio& operator[](long pos) const { return at[pos > 0 ? 5 : -pos - 1]; }
   bool Exactly(long pos, int part) const { return (*this)[pos].part == part; }
@@ -64,12 +66,6 @@ struct Frame {
   }
   bool Article(long pos) const { return host::InList(pos == -1 ? dic_m1 : dic_m2, kArticles); }
 };
-
-// The word `at` places from the cursor translates a Spanish preposition.
-bool TranslatesPreposition(long at) {
-  const std::string source = host::LCase(zungen::PalabraOri(at));
-  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_PREP;
-}
 
 Frame Classify() {
   // The words at -3 and -4 as the dictionary holds them: in small letters,
@@ -122,6 +118,9 @@ Frame Classify() {
   f.compound_copula_degree = f.AdverbOrQuantifier(-1) && ReadVerb(f.dic_m2, copula_before) &&
                              IsCopular(copula_before.infinitive) && ReadVerb(f.lower_m3, auxiliary_before) &&
                              host::InList(auxiliary_before.infinitive, kAuxiliaries);
+  VerbData must;
+  f.copula_after_de = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) && f.dic_m2 == "de" &&
+                      ReadVerb(f.lower_m3, must) && must.infinitive == "haver";
   return f;
 }
 
@@ -146,6 +145,8 @@ long Governor(const Frame& f, bool copular) {
   // activat
   if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;
   if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
+  // noun + haver + de + copula + adjective: la gent ha de ser valenta
+  if (f.copula_after_de && f.Class(-4, host::PART_SUBS)) return -4;
   // noun + auxiliary + copula + (adverb or quantifier) + adjective: la nit
   // va ser molt trista, la caiguda ha estat tan forta
   if (f.compound_copula_degree && f.Class(-4, host::PART_SUBS)) return -4;
@@ -449,6 +450,7 @@ bool AgreeAdjective() {
     return false;
   if (OfAnotherSourceGender(0, governor, is_participle)) {
     if (TranslatesVerbForm(0) || NounToo(zungl.paldic(0))) return false;
+    if (governor < 0 && AfterAPreposition(governor)) return false;
     const std::optional<long> before_of = governor < 0 ? NounBeforeOf(governor, kOf) : std::nullopt;
     if (before_of && OfOneSourceGender(*before_of) && !OfAnotherSourceGender(0, *before_of, is_participle))
       return false;

@@ -129,6 +129,16 @@ bool OfAnotherNumber(long word, long noun, bool participle = false);
 // gender (una vez terminado el proceso: un cop acabat, not of vegada).
 bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 
+// The word `at` places from the cursor translates a Spanish preposition.
+bool TranslatesPreposition(long at);
+
+// The noun `at` places from the cursor follows a preposition, alone or
+// after its article (a casa, a la biblioteca, a l'oficina): a word of
+// another Spanish gender after it is none of its but says how the subject
+// comes or goes (llegué a casa empapado: vaig arribar a casa xop, not
+// xopada; entró en la habitación asustado: espantat).
+bool AfterAPreposition(long at);
+
 // The Spanish word that the word `at` places from the cursor translates has
 // one gender (nuevo, mismo; not nueve, of both, nor an adverb, of none).
 bool OfOneSourceGender(long at);

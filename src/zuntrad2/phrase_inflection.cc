@@ -6,12 +6,14 @@
 // tipus, els tipus).  There the first pass has already written the words
 // around the noun in the gender and number of the Spanish phrase, which is
 // the best evidence left.
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -221,6 +223,22 @@ unsigned SourceGender(long at, bool participle = false) {
 }  // namespace
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
+
+bool TranslatesPreposition(long at) {
+  const std::string source = host::LCase(zungen::PalabraOri(at));
+  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_PREP;
+}
+
+// The Catalan articles a noun after a preposition may take.
+constexpr std::string_view kPhraseArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kPhraseArticles));
+
+bool AfterAPreposition(long at) {
+  if (host::LineEndAfter(at - 1)) return false;
+  if (TranslatesPreposition(at - 1)) return true;
+  return host::InList(host::LCase(zungen::Palabra(at - 1)), kPhraseArticles) && !host::LineEndAfter(at - 2) &&
+         TranslatesPreposition(at - 2);
+}
 
 bool OfBothSourceGenders(long at) {
   const std::string source = SourceWord(at);

@@ -45,6 +45,13 @@ namespace {
 std::string WithDativeGroup(const std::string& replacement) {
   const bool central = zuntrad::StandardCentralDative();
   const std::string low = host::LCase(replacement);
+  // li and the object elided onto the auxiliary after it (li l'havia) are
+  // la hi or l'hi before the auxiliary, as the Spanish word of the elided
+  // object, la or lo, says (se la había dado: la hi havia donada).
+  if (central && low.starts_with("li l'")) {
+    const std::string group = host::LCase(zungen::PalabraOri(-1)) == "la" ? "la hi " : "l'hi ";
+    return zuncorr::PonMayuscula(group, zuncorr::VerMayuscula(host::Left(replacement, 2))) + host::Mid(replacement, 6);
+  }
   for (const zuntrad::DativeGroup& g : zuntrad::kDativeGroups) {
     if (!central && !g.every_variety) continue;
     const long size = static_cast<long>(g.written.size());
@@ -72,11 +79,23 @@ bool DativeInSource() {
   return false;
 }
 
+// se'ls before the auxiliary of a compound tense, written for the Spanish
+// se los, is the dative group li'ls in every variety (se los había dado:
+// li'ls havia donat); for se les it is the impersonal se and the dative
+// (se les había dado la casa: se'ls havia donat la casa).
+std::optional<Proposal> SeLosBeforeAuxiliary() {
+  if (host::LCase(T(-2)) != "se'ls" || !IsVerb(D(-1))) return {};
+  const auto source = [](long k) { return host::LCase(zungen::PalabraOri(k)); };
+  if (source(-2) != "los" && source(-1) != "los") return {};
+  return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased("li'ls", T(-2)), T(-1), T(0)})};
+}
+
 }  // namespace
 
 bool Tr2ReVbsDat() {
   ClearRegisters();
   if (DativeInSource()) return SI;
+  if (const std::optional<Proposal> p = SeLosBeforeAuxiliary()) return Apply(*p);
   std::optional<Proposal> p = zuncorr::DatProposal();
   if (!p) return SI;
   p->replacement = WithDativeGroup(p->replacement);

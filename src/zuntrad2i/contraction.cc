@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -187,6 +188,13 @@ void Tr2iContraccion() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the article's record takes the contraction
   zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
   zungen::DamePalabra(1);
+}
+
+void Tr2iEnCasa() {
+  if (host::LCase(zungl.paldic(0)) != "a" || host::LCase(zungl.paldic(1)) != "casa") return;
+  if (!host::InList(zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, zuntradi::kSpanishBeingSomewhere))
+    return;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("en", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
 }
 
 }  // namespace zuntrad2i

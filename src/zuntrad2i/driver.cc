@@ -65,6 +65,7 @@ void AgreePhraseHead() {
   zungen::DamePalabra(first - host::lspals.ipa);
   zuncorr::CoInfCompl();
   if (Recognition() == host::PALREC_SI) Tr2iConcordArticulo();
+  Tr2iEnCasa();
   host::lspals.ipa = from_end + static_cast<long>(host::lspals.colTx.size());
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();

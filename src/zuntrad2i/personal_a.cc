@@ -185,6 +185,15 @@ bool SubjectMayFollow(long k) {
   return !(opens && at == k && ReadsAsImperative(k));
 }
 
+// The que `k` + 1 places back follows a form of haber: the obligation of
+// hay que, habrá que (cal trucar el metge: hay que llamar al médico), which
+// opens no clause, the infinitive after it being the verb of the object.
+bool ObligationQue(long k) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k - 2)), cell) && cell.Unpack<5>()[4].TextOr() == "haber";
+}
+
 // The words `k` places back end echar de menos, to miss someone, whose
 // person takes the a (trobo a faltar la meva mare: echo de menos a mi
 // madre).
@@ -319,9 +328,10 @@ bool FollowsPersonalVerb(bool& adjective) {
     // usuario); a verb right after it has the noun for its subject (los
     // ficheros que ve el usuario), but for a verb of tu, nosaltres or
     // vosaltres, which no noun is the subject of (vull que ajudes la mare:
-    // quiero que ayudes a la madre).
+    // quiero que ayudes a la madre), and for the que of hay que.
     if (w == kQue) return false;
-    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue && !NoNounsPerson(k)) return false;
+    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue && !NoNounsPerson(k) && !ObligationQue(k))
+      return false;
     // After a copula the noun phrase says what the subject is, no object
     // (el hombre a quien saludé es mi vecino).
     if (IsCopula(w)) return false;

@@ -57,6 +57,14 @@ void Tr2iDoler();
 // que of a Catalan què (Què vols?: ¿Qué quieres?).
 void Tr2iQuePregunta();
 
+// A set phrase of the house of someone that opens with "a" at the cursor
+// (a casa de, of the Catalan a ca la, a can, a cal) says where one is after a
+// Spanish verb of being somewhere right before it: its "a" becomes "en"
+// (la Maria és a ca la tia: María está en casa de la tía).  After a verb of
+// going it stays (vam anar a ca la tia: fuimos a casa de la tía).  The
+// cursor stays.
+void Tr2iEnCasa();
+
 // de el, a el before the current word become del, al, in the letter case of
 // the preposition (De el libro: Del libro).  The cursor stays on the current
 // word, one place lower; paldic is not reloaded.

@@ -11,6 +11,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -102,7 +103,8 @@ bool NamesTheDay() {
 // or a preposition of kPrepositions; or a noun phrase or an adverb that a
 // verb of its clause opens stands between them (visitamos a los abuelos el
 // domingo; vino a casa el martes), though no preposition or determiner
-// just before the day, whose phrase it completes (la misa de domingo).
+// just before the day, whose phrase it completes (ropa de domingo; la misa
+// del domingo, which OfANounWithItsDeterminer dates).
 bool DatesWhatComesBefore() {
   const std::string before = host::LCase(zungl.paldic(-1));
   if (std::ranges::binary_search(kPrepositions, std::string_view(before))) return true;
@@ -152,6 +154,44 @@ bool OfBeforeOrAfter() {
       before.substr(0, before.size() - 2) + zuncorr::PonMayuscula("del", zuncorr::VerMayuscula(of));
   zungen::DamePalabra(-1);
   zuncorr::ModiPalabra(with_article, host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  return true;
+}
+
+// The Spanish words after the weekday that make it open a span of days
+// (la setmana de dilluns a divendres), which goes bare.
+constexpr std::string_view kSpanEnds[] = {"a", "al", "hasta"};
+static_assert(std::ranges::is_sorted(kSpanEnds));
+
+// The Spanish indefinite articles, whose noun is a kind of thing (un día de
+// martes), no day of it.
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+
+// The weekday follows de after a noun with a determiner that names it, the
+// day of that thing (l'examen de dimarts: el examen del martes; la reunió
+// de dilluns: la reunión del lunes): that de takes the article, in the
+// letter case of de, unless a span of days opens there (l'horari de dilluns
+// a divendres).
+bool OfANounWithItsDeterminer() {
+  const std::string of = zungl.paltext(-1);
+  if (host::LCase(of) != "de" || std::ranges::binary_search(kSpanEnds, std::string_view(host::LCase(zungen::Palabra(1)))))
+    return false;
+  // The noun, and its determiner before it or in the same word (l'examen:
+  // el examen).
+  std::string noun = host::LCase(zungl.paldic(-2));
+  std::string determiner = host::LCase(zuncorr::PalabraDic(-3));
+  if (const std::size_t blank = noun.rfind(' '); blank != std::string::npos) {
+    determiner = noun.substr(0, noun.find(' '));
+    noun.erase(0, blank + 1);
+  }
+  if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return false;
+  if (!zuntradi::IsDeterminer(zuntrad::TrPartVal(determiner, 0).part) ||
+      std::ranges::binary_search(kIndefiniteArticles, std::string_view(determiner)))
+    return false;
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("del", zuncorr::VerMayuscula(of)), host::MODO_MODIFICAR);
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   return true;
@@ -253,7 +293,7 @@ void Tr2iLunesEtc() {
     const bool after_preposition =
         std::ranges::binary_search(kPrepositions, std::string_view(host::LCase(zungl.paldic(-1)))) &&
         !JoinedToAnotherDay();
-    if ((!JoinedToAnotherDay() && OfBeforeOrAfter()) ||
+    if ((!JoinedToAnotherDay() && (OfBeforeOrAfter() || OfANounWithItsDeterminer())) ||
         (!DayTold() && !DatedByTheVerbBefore() && !after_preposition))
       return;
     if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;

@@ -107,7 +107,10 @@ void ExpandElided() {
     const Elided e = TriApostrofe(written, "", "", "");
     const std::string word =
         e.ApoDer.empty() ? e.PalSinApo : e.PalSinApo + written.substr(written.rfind('\''));
-    if (DropsElidedDe(e))
+    // An elided l' that leaves no Spanish word is the article of a place name
+    // the dictionary holds with it (l'Índia: India); the name stands alone.
+    const bool article_of_name = e.ApoIzq.empty() && host::LCase(written).starts_with("l'");
+    if (DropsElidedDe(e) || article_of_name)
       zungen::ModificaPalabra(word, host::MODO_MODIFICAR);
     else if (!ContractWithPreposition(e))
       if (!e.ApoIzq.empty())

@@ -155,6 +155,34 @@ bool FeminineAntecedent() {
   return false;
 }
 
+// The Catalan determiners of a feminine singular noun phrase (la meva
+// àvia, na Maria, aquesta noia).
+constexpr std::string_view kCatalanFeminineSingular[] = {"aquella", "aquesta", "la", "na", "una"};
+static_assert(std::ranges::is_sorted(kCatalanFeminineSingular));
+// How far after the verb, in words, the comma before a doubled object is
+// looked for, and how long that object may be before the sentence ends.
+constexpr long kDoublingReach = 8;
+constexpr long kDoubledObjectLength = 4;
+
+// The elided object pronoun at the cursor is doubled by a feminine singular
+// noun phrase that closes its sentence after a comma (me l'estimo, la meva
+// àvia: la quiero, mi abuela).  The words after the cursor are Catalan.
+bool FeminineDoubledAfter() {
+  for (long n = 1; n <= kDoublingReach; ++n) {
+    const std::string word = zungen::Palabra(n);
+    if (word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(n - 1)) return false;
+    if (word != ",") continue;
+    if (!In(kCatalanFeminineSingular, host::LCase(zungen::Palabra(n + 1))) || host::LineEndAfter(n)) return false;
+    for (long k = n + 2; k <= n + 1 + kDoubledObjectLength; ++k) {
+      const std::string after = zungen::Palabra(k);
+      if (after.empty() || In(kSentenceEnds, after)) return true;
+      if (In(kClauseOpeners, after) || host::LineEndAfter(k - 1)) return false;
+    }
+    return false;
+  }
+  return false;
+}
+
 // The Spanish word for an elided l' before `bare`: "se lo" before "hi",
 // the article of a masculine or feminine singular word, else the object
 // pronoun before a verb by its class, else the masculine article.  A noun
@@ -199,7 +227,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
     // noun too (estimes) is read as one after an article la.
     const bool compound = infinitive == "haver" && host::LCase(zungl.paldic(1)) != "de" &&
                           !host::LCase(zungl.paltext(1)).starts_with("d'");
-    const bool feminine = !compound && !NounInflection(host::LCase(bare)) && FeminineAntecedent();
+    const bool feminine =
+        !compound && !NounInflection(host::LCase(bare)) && (FeminineAntecedent() || FeminineDoubledAfter());
     if (VerbGroup1(verb, host::VB_OP1)) return feminine ? "la" : "le";
     // A verb whose object is a thing as often as a person: "lo", right for both.
     if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return feminine ? "la" : "lo";
@@ -241,6 +270,13 @@ std::string_view PartitiveBeforeHi() {
   return DativeVerb(zungl.paldic(1)) || DativeVerb(zungl.paldic(2)) ? "le" : "";
 }
 
+// `bare` after an elided l' is a place name the dictionary holds with its
+// article (l'Índia, l'Iran), translated without one (India, Irán).
+bool PlaceNameWithItsArticle(const std::string& bare) {
+  if (zuncorr::VerMayuscula(bare) != host::TL_PRIMERAMAYUS) return false;
+  return (zuntrad::TrPart("l'" + bare, 0).part & 255) == host::PART_TOP;
+}
+
 // What follows an apostrophe is cut off as a right part when it is weak
 // pronouns (porta'm), or nothing (an apostrophe closing the word).
 bool CutsRightPart(std::string_view tail) { return tail.empty() || host::IsPronounTail(tail); }
@@ -268,7 +304,7 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
     word = std::string(IzqPalDer.substr(0, p));
   }
   if (left == "l") {
-    left = ArticleOrPronoun(word);
+    left = PlaceNameWithItsArticle(word) ? "" : ArticleOrPronoun(word);
   } else if (left == "s") {
     left = ArticleOrReflexive(word);
   } else if (left == "n" && host::LCase(word) == "hi") {

@@ -163,6 +163,8 @@ static_assert(std::ranges::is_sorted(kPronounsBeforeAnObject));
 constexpr std::string_view kElidedGroups[] = {"li'l", "li'ls", "me'l", "me'ls", "se'l", "se'ls",
                                               "se'm", "se'ns", "se't",  "te'l", "te'ls"};
 static_assert(std::ranges::is_sorted(kElidedGroups));
+// The weak pronoun hi.
+constexpr std::string_view kHi = "hi";
 
 // `word` in small letters, its typographic apostrophe written straight.
 std::string Straight(std::string_view word) {
@@ -188,6 +190,11 @@ bool PronounBeforeVerb(std::string_view article, long k) {
   // A group of two pronouns is translated into two words, the first of
   // which keeps the Catalan group: the word before the cursor has none.
   if (lower.empty() && host::InList(Straight(zungen::PalabraOri(k - 2)), kElidedGroups)) return FiniteVerb(word);
+  // hi, which stands before no noun, closes such a group that the pronoun
+  // before it opens, whose Spanish pronouns stand before the cursor (les hi
+  // porto: se las llevo, not se las oporto); hi ha is hay, no pronoun.
+  if (lower == kHi && host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishWeakPronouns))
+    return FiniteVerb(word);
   const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(lower), {},
                                             &ArticleInflection::article);
   if (row == std::end(kArticleInflections) || row->article != lower) return false;
@@ -574,6 +581,27 @@ bool ParticipleAfterCopula() {
   if (!copula.verb || !std::ranges::binary_search(kCopulas, std::string_view(copula.infinitive))) return false;
   if (Low(CatalanClass(zungl.paldic(0))) != host::PART_SUBS) return false;
   return CatalanVerb(zungl.paldic(0)).persona.starts_with(kParticiple);
+}
+
+namespace {
+
+// The Spanish verbs of a progressive, which take a gerund after them (está
+// mejorando, ha ido mejorando, sigue creciendo).
+constexpr std::string_view kProgressives[] = {"andar", "continuar", "estar", "ir", "llevar", "seguir", "venir"};
+static_assert(std::ranges::is_sorted(kProgressives));
+// The Catalan verb of going, whose progressive is Spanish ir's.
+constexpr std::string_view kGoing = "anar";
+
+}  // namespace
+
+bool GerundOfProgressive() {
+  if (!CatalanVerb(zungl.paldic(0)).persona.starts_with(host::VB_GER)) return false;
+  const VerbReading progressive = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (progressive.verb && std::ranges::binary_search(kProgressives, std::string_view(progressive.infinitive)))
+    return true;
+  // The simple past of ir is spelt as that of ser (va anar millorant: fue
+  // mejorando): the Catalan verb tells them apart.
+  return CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive == kGoing;
 }
 
 }  // namespace zuntradi

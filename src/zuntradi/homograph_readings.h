@@ -84,7 +84,9 @@ bool NameInsideSentence();
 // pronoun (si el veus: si lo ves, not the voces; el porta a casa: lo lleva
 // a casa; si la veus: si la ves).  A noun that agrees keeps the article
 // (el guia, la creu); les before a singular is more likely a slip of its
-// noun's number (les barra) and is left alone.
+// noun's number (les barra) and is left alone.  After hi, the last of a
+// group of weak pronouns, such a form is the verb too (les hi porto: se las
+// llevo).
 bool PronounBeforeVerb(std::string_view article, long k);
 
 // The Catalan word `k` places from the cursor is a weak pronoun that stands
@@ -138,6 +140,12 @@ bool ModalBeforeInfinitive(std::string_view verb);
 // the participle of a passive or a state (sigui passada: sea pasada, not
 // sea pase).
 bool ParticipleAfterCopula();
+
+// The word at the cursor reads as a Catalan gerund and follows a Spanish
+// form of a verb of the progressive (estar, ir, seguir...): the gerund,
+// where its dictionary's entry is a noun or an adjective of its spelling
+// (està millorant: está mejorando, not mejorante).
+bool GerundOfProgressive();
 
 // The word at the cursor reads as a Catalan infinitive and follows a
 // Spanish form of a verb that takes an infinitive after it (deber, poder,

@@ -488,7 +488,27 @@ zuntrad::PartFlexio CatalanWordAt(long k) {
 namespace {
 constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+
+// The Catalan nouns of time whose noun phrase after a verb says when or how
+// often, no object of the verb (els veig cada dia: los veo cada día; els
+// espero dilluns: los espero el lunes).
+constexpr std::string_view kWhenNouns[] = {
+    "any",    "anys",     "cop",      "cops",      "dia",     "dies",    "dijous",  "dilluns",  "dimarts",
+    "dimecres", "dissabte", "dissabtes", "diumenge", "diumenges", "divendres", "estona", "hora", "hores",
+    "matins", "matí",     "mes",      "mesos",     "migdia",  "moment",  "nit",     "nits",     "setmana",
+    "setmanes", "tarda",  "tardes",   "vegada",    "vegades", "vespre",  "vespres"};
+static_assert(std::ranges::is_sorted(kWhenNouns));
 }  // namespace
+
+bool IsWhenNoun(std::string_view word) { return host::InList(host::LCase(word), kWhenNouns); }
+
+// The rule class of the first names.
+constexpr std::string_view kFirstNameClass = "ant";
+
+bool CapitalisedFirstName(std::string_view written) {
+  return zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS &&
+         zungen::VerReglaPalId(host::LCase(written), kFirstNameClass);
+}
 
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 

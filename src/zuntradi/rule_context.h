@@ -4,6 +4,7 @@
 // source side).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,12 @@ bool InfinitiveAfterGoing();
 // fichero).  Before a place that keeps data (`in_a_container`) a clause with
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
+
+// The Spanish verbs of being somewhere, after which "a" and a place is "en"
+// (viu a València: vive en Valencia; és a ca la tia: está en casa de la
+// tía).
+inline constexpr std::string_view kSpanishBeingSomewhere[] = {"estar", "quedar", "residir", "trabajar", "vivir"};
+static_assert(std::ranges::is_sorted(kSpanishBeingSomewhere));
 
 // The Catalan infinitives of being (ser and its older form ésser).
 inline constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
@@ -173,6 +180,13 @@ bool IsNounOfPlace(int part);
 // The low 8 bits of `part` are those of a determiner; an article, a class of
 // its own in our dictionaries, counts as one.
 bool IsDeterminer(int part);
+// `word` (any letter case) is a Catalan noun of time whose noun phrase after
+// a verb says when or how often (dia, dilluns, setmana, vegada).
+bool IsWhenNoun(std::string_view word);
+
+// `written` is a first name written with its capital, rest in small letters
+// (Joan, Anna): a word of the first names' rule class.
+bool CapitalisedFirstName(std::string_view written);
 // `word` (any letter case) is a Catalan indefinite article, which the
 // dictionary holds as a determiner of quantity (un, una, uns, unes).
 bool IsIndefiniteArticle(std::string_view word);

@@ -82,11 +82,6 @@ bool HomeAhead() {
          zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
 }
 
-// The Spanish verbs of being somewhere, after which "a" and a place name is
-// "en" (viu a València: vive en Valencia).
-constexpr std::string_view kBeingSomewhere[] = {"estar", "quedar", "residir", "trabajar", "vivir"};
-static_assert(std::ranges::is_sorted(kBeingSomewhere));
-
 // The Spanish adverbs of quantity that the dictionary classes otherwise,
 // which stand between a verb and its "a" as an adverb does (ha trigat molt
 // a arribar: ha tardado mucho en llegar).
@@ -260,10 +255,17 @@ bool TriReA() {
   // in small letters (seré a València: estaré en Valencia; valència is the
   // valence; but escriu a Maria: escribe a María).
   const bool container = ContainerAhead();
-  const bool named = zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS &&
-                     host::InList(before.infinitive, kBeingSomewhere) &&
+  // A place name written with its article elided (l'Argentina) is named too.
+  const std::string& ahead = zungl.paltext(1);
+  const bool elided = host::LCase(ahead).starts_with("l'");
+  const std::string name = elided ? ahead.substr(2) : ahead;
+  const bool being_somewhere = host::InList(before.infinitive, kSpanishBeingSomewhere);
+  const bool named = zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && being_somewhere &&
                      IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part);
-  if ((container || named || HomeAhead() || PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) &&
+  // A first name that is also a town's (l'Anna) is the person but after a
+  // verb of being somewhere (escriu a l'Anna: escribe a Anna).
+  const bool person = !being_somewhere && CapitalisedFirstName(name);
+  if ((container || named || HomeAhead() || PlaceAhead(IsNounOfPlace) || (PlaceAhead(IsPlaceName) && !person)) &&
       WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -16,6 +16,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_types.h"
@@ -32,8 +33,9 @@ constexpr std::string_view kStops = ".,;:!?";
 constexpr std::string_view kAdverbEnding = "ment";
 // A word of these alone ends a sentence or a clause that a new one follows.
 constexpr std::string_view kSentenceEnds = ".;:!?";
-// The words after which "el que" says what: si el que voleu, tot el que cal.
-constexpr std::string_view kBeforeNeuter[] = {"si", "tot"};
+// The words after which "el que" says what: si el que voleu, tot el que
+// cal, m'és igual el que pensin.
+constexpr std::string_view kBeforeNeuter[] = {"igual", "si", "tot"};
 static_assert(std::ranges::is_sorted(kBeforeNeuter));
 constexpr std::string_view kSame = "mateix";
 // The verbs whose person is always the indirect object, which take no
@@ -50,18 +52,11 @@ static_assert(std::ranges::is_sorted(kPersonIsIndirect));
 constexpr std::string_view kClauseOpeners[] = {"com", "on", "quan", "que", "qui", "què", "si"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
-// The Catalan nouns of time whose noun phrase after a verb says when or
-// how often, no object of the verb (els veig cada dia: los veo cada día;
-// els espero dilluns: los espero el lunes).
-constexpr std::string_view kWhenNouns[] = {
-    "any",    "anys",     "cop",      "cops",      "dia",     "dies",    "dijous",  "dilluns",  "dimarts",
-    "dimecres", "dissabte", "dissabtes", "diumenge", "diumenges", "divendres", "estona", "hora", "hores",
-    "matins", "matí",     "mes",      "mesos",     "migdia",  "moment",  "nit",     "nits",     "setmana",
-    "setmanes", "tarda",  "tardes",   "vegada",    "vegades", "vespre",  "vespres"};
-// The adjectives that date such a noun (la setmana passada, l'any vinent).
+// The adjectives that date a noun of time (la setmana passada, l'any
+// vinent).
 constexpr std::string_view kDatingAdjectives[] = {"anterior", "passada", "passades", "passat",
                                                   "passats",  "següent", "vinent",   "vinents"};
-static_assert(std::ranges::is_sorted(kWhenNouns) && std::ranges::is_sorted(kDatingAdjectives));
+static_assert(std::ranges::is_sorted(kDatingAdjectives));
 
 // The verbs that with a or de and an infinitive make one verb phrase with
 // it, whose weak pronouns are the infinitive's (els torno a tirar aigua,
@@ -142,6 +137,79 @@ bool NeuterRelative() {
   return adverb && CatalanVerb(host::LCase(zungen::PalabraOri(-2))).verb;
 }
 
+// The adjectives that after "el", alone or after més or menys, name what
+// is so and no noun: Spanish writes the neuter lo (el més important és la
+// salut: lo más importante es la salud; el millor de tot: lo mejor de
+// todo).
+constexpr std::string_view kNeuterAdjectives[] = {
+    "bo",        "curiós",      "difícil",     "divertit", "dolent",    "estrany",   "fàcil",
+    "greu",      "habitual",    "important",   "interessant", "just",   "lògic",     "millor",
+    "necessari", "normal",      "pitjor",      "preocupant",  "probable", "raonable", "segur",
+    "sorprenent", "trist",      "urgent"};
+static_assert(std::ranges::is_sorted(kNeuterAdjectives));
+// The words after "de" that make the whole the adjective is said of (el
+// millor de tot, el bo del cas, el pitjor de tot plegat).
+constexpr std::string_view kNeuterWholes[] = {"cas", "tot"};
+static_assert(std::ranges::is_sorted(kNeuterWholes));
+
+bool IsSer(const std::string& word) {
+  const std::string infinitive = CatalanVerb(host::LCase(word)).infinitive;
+  return infinitive == "ser" || infinitive == "ésser";
+}
+
+// "el" at the cursor opens such an adjective, and what follows the
+// adjective makes it the thing said of: a form of ser (el curiós és que:
+// lo curioso es que; el pitjor va ser la pluja), a relative que (el millor
+// que pots fer), the whole (el millor de tot) or, after a form of ser, the
+// end of the clause (això és el més difícil).  A person is said so by an
+// adjective of a person (el més alt va guanyar), which the list leaves out;
+// millor and pitjor at the end of the clause may be a person's (ell és el
+// millor), and stay the article there.
+bool NeuterAdjective() {
+  long at = 1;
+  const std::string first = host::LCase(zungl.paltext(1));
+  if (first == "més" || first == "menys") ++at;
+  const std::string adjective = host::LCase(zungen::Palabra(at));
+  if (!host::InList(adjective, kNeuterAdjectives) || host::LineEndAfter(at - 1)) return false;
+  const std::string after = host::LineEndAfter(at) ? "" : host::LCase(zungen::Palabra(at + 1));
+  if (IsSer(after) || after == "que") return true;
+  if (after == "va") return IsSer(zungen::Palabra(at + 2));
+  if (after == "de" || after == "del") return host::InList(host::LCase(zungen::Palabra(at + 2)), kNeuterWholes);
+  if (!IsStop(after) || adjective == "millor" || adjective == "pitjor") return false;
+  return IsSer(zungen::PalabraOri(-1));
+}
+
+// "el mateix" with no noun after it is the thing, neuter, before the end of
+// the clause or a que that no noun phrase follows (comprava el mateix:
+// compraba lo mismo; fa el mateix que ahir: hace lo mismo que ayer); with
+// its noun after it, or compared with one, the article (el mateix dia: el
+// mismo día; és el mateix que l'anterior: es el mismo que el anterior).
+bool NeuterSame() {
+  if (host::LCase(zungen::Palabra(1)) != "mateix" || host::LineEndAfter(0)) return false;
+  const std::string after = host::LineEndAfter(1) ? "" : host::LCase(zungen::Palabra(2));
+  if (after != "que") return IsStop(after);
+  if (host::LineEndAfter(2)) return false;
+  const std::string compared = host::LCase(zungen::Palabra(3));
+  const int word_class = CatalanClass(compared) & 255;
+  return !compared.starts_with("l'") && word_class != host::PART_ART && word_class != host::PART_DET;
+}
+
+// The Catalan subject pronouns: a subject before "el" and a finite verb
+// after it make it the object pronoun (ell el parla: él lo habla; Joan el
+// parla: Joan lo habla).
+constexpr std::string_view kSubjectPronouns[] = {"ell", "ella",      "elles", "ells",  "jo",
+                                                 "nosaltres", "tu", "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kSubjectPronouns));
+
+// The word before "el" is a subject pronoun or a first name written with
+// its capital.
+bool SubjectBeforeEl() {
+  const std::string before = zungen::PalabraOri(-1);
+  const std::string lower = host::LCase(before);
+  if (std::ranges::binary_search(kSubjectPronouns, std::string_view(lower))) return true;
+  return CapitalisedFirstName(before);
+}
+
 // The doubtful words' rules of a word that is a noun and a verb's form
 // (vol: vuelo, quiere; pot: tarro, puede): 1a to 1d, by the article the
 // noun takes.
@@ -162,11 +230,13 @@ bool NounOrVerbWord(const std::string& word) {
 // is followed by its complement with de, a relative que, an adjective, a
 // finite verb of its clause or the end of the clause (el vol de Barcelona surt: el vuelo;
 // el pot de mel: el tarro; el regle és llarg: la regla).  A subject
-// pronoun, the negation or an adverb before "el" keeps the pronoun (ja el
-// vol: ya lo quiere).
+// pronoun, a first name, the negation or an adverb before "el" keeps the
+// pronoun (ja el vol: ya lo quiere; Joan el vol: Joan lo quiere).
 bool NounAfterEl(const std::string& next) {
   if (!HasNounReading(next) && !NounOrVerbWord(next)) return false;
-  if (std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1))))) return false;
+  if (std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1)))) ||
+      SubjectBeforeEl())
+    return false;
   const std::string after = host::LCase(zungen::Palabra(2));
   if (IsStop(after) || host::LineEndAfter(1)) {
     // At the end of its clause the noun follows what governs it (ha arribat
@@ -185,11 +255,15 @@ bool NounAfterEl(const std::string& next) {
 // The choice between the article and the object pronoun for "el" at the
 // cursor.
 std::string_view ElReading() {
-  if (NeuterRelative()) return "lo";
+  if (NeuterRelative() || NeuterAdjective() || NeuterSame()) return "lo";
   const std::string& next = zungl.paldic(1);
   // So is a verb form that no noun reading makes the article's noun (el
   // veus: lo ves).
-  const bool may_be_verb = (MayBeVerb(next) && !NounAfterEl(next)) || PronounBeforeVerb("el", 1);
+  // So is a finite form after a subject before "el", which the dictionary
+  // may hold as a noun first (ell el parla: él lo habla, not la parla).
+  const VerbReading next_verb = CatalanVerb(next);
+  const bool after_subject = SubjectBeforeEl() && next_verb.verb && !host::IsNonFinitePerson(next_verb.persona);
+  const bool may_be_verb = (MayBeVerb(next) && !NounAfterEl(next)) || PronounBeforeVerb("el", 1) || after_subject;
   if (may_be_verb) {
     const VerbReading verb = CatalanVerb(next);
     if (verb.verb) {
@@ -209,6 +283,9 @@ std::string_view ElReading() {
   // A verb whose object is a thing as often as a person (el veig): "lo",
   // right for both.
   if (may_be_verb && (TakesPronoun(target, host::VB_OP0) || TakesPronoun(target, host::VB_OP2))) return "lo";
+  // A finite form after its subject has el for its object whatever the
+  // tables give its verb (ell el parla: él lo habla).
+  if (after_subject && target == next) return "lo";
   const zuntrad::PartFlexio word = zuntrad::TrPart(target, 0);
   if (IsNoun(word.part & 255)) return ArticleOf(word.flexio);
   // A word the dictionary lacks is most likely the noun: the article stays
@@ -266,7 +343,7 @@ bool PluralObjectIsIndirect(long at_verb) {
       if (zuntrad::TrPart(quoted, 0).part == 0 && !CatalanVerb(host::LCase(quoted)).verb) return true;
       continue;
     }
-    if (host::InList(host::LCase(word), kWhenNouns)) {
+    if (IsWhenNoun(word)) {
       if (host::InList(host::LCase(zungen::Palabra(k + 1)), kDatingAdjectives)) ++k;
       continue;
     }

@@ -128,9 +128,11 @@ static_assert(std::ranges::is_sorted(kInterrogatives, {}, &Rendering::catalan));
 constexpr std::string_view kAfterComAs[] = {"a", "ara"};
 static_assert(std::ranges::is_sorted(kAfterComAs));
 // The Catalan weak pronouns written apart that may stand between the
-// interrogative and its verb (com es fa; qui ho ha fet; on us cal anar), and
-// how many may.
-constexpr std::string_view kWeakPronouns[] = {"em", "en", "ens", "es", "et", "hi", "ho", "li", "me", "ne", "se", "te", "us"};
+// interrogative and its verb (com es fa; qui ho ha fet; on us cal anar; no
+// sé on les he deixat), and how many may.  An article there opens a noun,
+// no verb (no sé on la gent): the clause has none ahead.
+constexpr std::string_view kWeakPronouns[] = {"el", "els", "em", "en", "ens", "es", "et", "hi", "ho",
+                                              "la", "les", "li", "me", "ne", "se", "te", "us"};
 static_assert(std::ranges::is_sorted(kWeakPronouns));
 constexpr long kPronounsBeforeVerb = 2;
 // The Spanish preposition whose phrase is about an indirect question
@@ -419,6 +421,16 @@ bool TriReAltres() {
   return SI;
 }
 
+// qualsevol is cualquier before the noun it goes with (qualsevol dia:
+// cualquier día; qualsevol altre fitxer) and cualquiera after its noun or
+// standing alone (un dia qualsevol: un día cualquiera; qualsevol de
+// vosaltres: cualquiera de vosotros).
+bool TriReQualsevol() {
+  if (!NounAt(-1) && (NounPhraseAt(1) || UnknownWordAt(1))) return NO;
+  WriteInCase("cualquiera", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReVi() {
   const std::string before = zungl.paltext(-1);
   const bool capital_inside = NameAt(0) && !OpensSentence() && before != ":";
@@ -439,8 +451,51 @@ static_assert(std::ranges::is_sorted(kHeadVerbs));
 constexpr std::string_view kStatesOfTheHead[] = {"buit", "calent", "clar", "fred", "net", "ple"};
 static_assert(std::ranges::is_sorted(kStatesOfTheHead));
 
+// A verb of the head takes its pronoun written against it too (rentar-se
+// el cap: lavarse la cabeza; rasca't el cap: ráscate la cabeza).
 bool HeadOfTheBody(const std::string& next) {
-  return In(kHeadVerbs, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive) || In(kStatesOfTheHead, next);
+  return In(kHeadVerbs, SpanishVerbAndPronouns(host::LCase(zungl.paldic(-2))).verb.infinitive) ||
+         In(kStatesOfTheHead, next);
+}
+
+// The Catalan groups and bodies that a cap heads, after de (al cap de
+// l'empresa: al jefe de la empresa; del cap de l'equip), where al cap de and
+// del cap de are otherwise the end of a time or a way (al cap de dos dies:
+// al cabo de dos días).
+constexpr std::string_view kGroups[] = {"colla",   "departament", "empresa", "equip",  "estat", "família",
+                                        "govern",  "grup",        "oficina", "policia", "projecte", "secció",
+                                        "servei"};
+static_assert(std::ranges::is_sorted(kGroups));
+
+// The Catalan ways whose cap is their end (al cap del carrer: al final de
+// la calle; al cap del passadís: al final del pasillo).
+constexpr std::string_view kWays[] = {"camí", "carrer", "món", "passadís", "passeig", "pont"};
+static_assert(std::ranges::is_sorted(kWays));
+
+bool AtTheEndOfAWay() { return In(kWays, host::LCase(zungen::Palabra(2))); }
+
+bool HeadsAGroup() {
+  std::string noun = host::LCase(zungen::Palabra(2));
+  if (noun == "la" || noun == "el") noun = host::LCase(zungen::Palabra(3));
+  if (noun.size() > 2 && noun[1] == '\'') noun.erase(0, 2);
+  return In(kGroups, noun);
+}
+
+// al cap after a Spanish noun is where that thing is, on the head (un cop
+// al cap: un golpe en la cabeza; porta un barret al cap: lleva un sombrero
+// en la cabeza; una ferida al cap), where after a verb it is the boss one
+// tells or goes to (ho diré al cap: se lo diré al jefe).
+bool OnTheHead() {
+  const int part = Low(zuntrad::TrPartVal(zungl.paldic(-2), 0).part);
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+
+// The head hurts after doler, also with a word of how much between (em fa
+// molt mal el cap: me duele mucho la cabeza).
+bool AfterDoler() {
+  if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler") return true;
+  return In(zuntrad::kSpanishMuch, host::LCase(zungl.paldic(-2))) &&
+         SpanishVerb(host::LCase(zungen::Palabra(-3))).infinitive == "doler";
 }
 
 // The Spanish verbs of falling, throwing oneself or going headlong, after
@@ -469,11 +524,25 @@ bool TriReCap() {
     // The head that hurts, after doler (em fa mal el cap: me duele la
     // cabeza), or that one turns or keeps clear, which the article before
     // it then agrees with.
-    if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler" || HeadOfTheBody(next)) {
+    if (AfterDoler() || HeadOfTheBody(next)) {
       WriteInCase("cabeza", tipoletra);
       return SI;
     }
+    if (before == "al" && next != "de" && OnTheHead()) {
+      zungen::DamePalabra(-1);
+      zuncorr::CoInfCompl();
+      WriteInCase("en la", zungl.infcomplact.tipoletra);
+      zungen::DamePalabra(1);
+      zuncorr::CoInfCompl();
+      WriteInCase("cabeza", tipoletra);
+      return SI;
+    }
+    if ((before == "al" || before == "del") && next == "del" && AtTheEndOfAWay()) {
+      WriteInCase("final", tipoletra);
+      return SI;
+    }
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's
+    if (HeadsAGroup()) return NO;  // the boss, the dictionary's
     text = "cabo";
   } else if (Headlong()) {
     text = "cabeza";
@@ -938,8 +1007,10 @@ namespace {
 
 // The marks, conjunctions and forms of "de" before which "un" stands for a
 // noun (en vull un.: quiero uno; un o més fitxers: uno o más ficheros; un
-// dels fitxers: uno de los ficheros).
-constexpr std::string_view kAfterUno[] = {"!", ")", ",", ".", ":", ";", "?", "de", "del", "dels", "i", "ni", "o"};
+// dels fitxers: uno de los ficheros; en vaig pagar un perquè: pagué uno
+// porque; n'hi ha un que diu: hay uno que dice).
+constexpr std::string_view kAfterUno[] = {"!",   ")",   ",",    ".", ":",  ";", "?",      "com",  "de",   "del",
+                                          "dels", "i",  "ni",   "o", "perquè", "però", "quan", "que", "si"};
 static_assert(std::ranges::is_sorted(kAfterUno));
 
 // The Catalan word after the cursor is an adverb in -ment, no noun, that
@@ -954,6 +1025,84 @@ bool AdverbAloneAfter() {
 }
 
 }  // namespace
+
+namespace {
+
+// The vehicles one goes by (anàvem amb el tramvia: íbamos en el tranvía).
+constexpr std::string_view kVehicles[] = {"autobús", "autocar", "avió",  "barca",       "bici", "bicicleta",
+                                          "camió",   "cotxe",   "furgoneta", "metro",   "moto", "motocicleta",
+                                          "taxi",    "tramvia", "tren",  "vaixell"};
+static_assert(std::ranges::is_sorted(kVehicles));
+// The Catalan verbs of going, whose vehicle takes en.
+constexpr std::string_view kGoingVerbs[] = {"anar", "arribar", "marxar", "sortir", "tornar", "venir", "viatjar"};
+static_assert(std::ranges::is_sorted(kGoingVerbs));
+// How many words back the verb of going is sought.
+constexpr long kGoingReach = 3;
+
+// The vehicle after "amb" and its article, elided or not; "" when none.
+std::string VehicleAfterAmb() {
+  const std::string article = host::LCase(zungl.paltext(1));
+  if (article.starts_with("l'")) return article.substr(2);
+  if (article != "el" && article != "la" && article != "un" && article != "una") return "";
+  return host::LineEndAfter(1) ? "" : host::LCase(zungen::Palabra(2));
+}
+
+}  // namespace
+
+bool TriReAmb() {
+  if (host::LineEndAfter(0) || !In(kVehicles, VehicleAfterAmb())) return TriRePalDu();
+  for (long k = -1; k >= -kGoingReach; --k) {
+    if (host::LineEndAfter(k)) break;
+    if (In(kGoingVerbs, CatalanVerb(host::LCase(zungen::PalabraOri(k))).infinitive)) {
+      WriteInCase("en", zungl.infcomplact.tipoletra);
+      return SI;
+    }
+  }
+  return TriRePalDu();
+}
+
+namespace {
+
+// The Spanish forms of ser that igual follows where it makes no matter, and
+// the forms of dar Spanish says it with (m'és igual: me da igual; És
+// igual.: Da igual.).
+struct SerAsDar {
+  std::string_view ser, dar;
+};
+constexpr SerAsDar kSerAsDar[] = {{"era", "daba"}, {"es", "da"}, {"fue", "dio"}, {"será", "dará"}, {"sería", "daría"}};
+static_assert(std::ranges::is_sorted(kSerAsDar, {}, &SerAsDar::ser));
+// The Spanish dative pronouns of the one it makes no matter to.
+constexpr std::string_view kDativesOfIgual[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kDativesOfIgual));
+
+}  // namespace
+
+bool TriReIgual() {
+  if (host::LineEndAfter(-1)) return TriRePalDu();
+  const std::string ser = host::LCase(zungen::Palabra(-1));
+  const auto row = std::ranges::lower_bound(kSerAsDar, std::string_view(ser), {}, &SerAsDar::ser);
+  if (row == std::end(kSerAsDar) || row->ser != ser) return TriRePalDu();
+  const std::string pronoun = host::LineEndAfter(-2) ? "" : host::LCase(zungen::Palabra(-2));
+  // els was written los, the object of a verb; here it is the dative les.
+  const bool els = pronoun == "los" && host::LCase(zungen::PalabraOri(-2)) == "els";
+  const bool person = els || In(kDativesOfIgual, pronoun);
+  const std::string& next = zungl.paltext(1);
+  const bool ends = next.empty() || host::LineEndAfter(0) || In(zuntrad::kClauseEnds, next);
+  if (!person && !ends) return TriRePalDu();
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  WriteInCase(row->dar, zungl.infcomplact.tipoletra);
+  if (els) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase("les", zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+  }
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  return TriRePalDu();
+}
 
 bool TriReUn() {
   const std::string next = host::LCase(zungl.paltext(1));
@@ -1392,8 +1541,18 @@ bool TriRePero() {
   return SI;
 }
 
+namespace {
+
+// The Catalan object pronouns that the articles spell, which after mos
+// stand before a verb only (mos les va fer: nos las hizo).
+constexpr std::string_view kArticlePronouns[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticlePronouns));
+
+}  // namespace
+
 bool TriReMos() {
-  if (!ClauseAhead()) return NO;
+  const bool object_pronoun = In(kArticlePronouns, host::LCase(zungen::Palabra(1))) && VerbAt(2);
+  if (!ClauseAhead() && !object_pronoun) return NO;
   WriteInCase("nos", zungl.infcomplact.tipoletra);
   return SI;
 }

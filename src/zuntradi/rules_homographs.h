@@ -29,6 +29,10 @@ bool TriReHora();
 // algunos sí, otros no; n'hi ha d'altres: hay otros).  SI then, de taken
 // in; NO otherwise (parla d'altres coses: habla de otras cosas).
 bool TriReAltres();
+// "qualsevol" after its noun or with none after it: cualquiera (un dia
+// qualsevol: un día cualquiera), SI; NO before its noun, the dictionary's
+// cualquier.
+bool TriReQualsevol();
 
 // "molt" before an adjective, a participle or an adverb other than a
 // comparative is the adverb of degree "muy", wherever it stands (és, però,
@@ -116,6 +120,18 @@ bool TriReSo();
 // suficientes argumentos).  SI then; NO, and the dictionary gives the
 // adverb (prou gran: bastante grande), otherwise.
 bool TriReProu();
+
+// "amb" before a vehicle and its article, after a verb of going within
+// three words, is "en" (anàvem amb el tramvia: íbamos en el
+// tranvía; but va xocar amb el cotxe: chocó con el coche).  SI then;
+// otherwise the doubtful words' rules, and the dictionary's con.
+bool TriReAmb();
+
+// "igual" after a form of ser, with the dative of the one it makes no
+// matter to or ending its clause: the form is dar's (m'és igual: me da
+// igual; És igual.: Da igual.; but és igual que l'altre: es igual que el
+// otro).  The doubtful words' rules then, and the dictionary's igual.
+bool TriReIgual();
 
 // "un" that stands for a noun, at the end of its line or text, before a
 // mark, a conjunction, "de" or an adverb that grades nothing after it, is
@@ -262,7 +278,8 @@ bool TriRePero();
 
 // "mos" before a verb, or before weak pronouns and a verb, is the weak
 // pronoun ens of Balearic and Valencian speech (mos veiem demà: nos vemos
-// mañana; mos n'anam: nos vamos; mos ho va dir: nos lo dijo), not the noun
+// mañana; mos n'anam: nos vamos; mos ho va dir: nos lo dijo; mos les va
+// fer: nos las hizo), not the noun
 // mos, a bite (un mos de pa).  SI then; NO otherwise.
 bool TriReMos();
 

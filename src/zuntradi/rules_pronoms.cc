@@ -8,6 +8,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
@@ -35,8 +36,9 @@ bool IsCatalanVerb(std::string_view word) {
 }
 
 // Stands on the table's row of `group`: the first one at or after its key
-// whose Veu is `group` exactly.
+// whose Veu is `group` exactly.  A group of no pronoun table is not sought.
 bool Holds(RSet& table, std::string_view group) {
+  if (zuncorr::InNoPronounTable(group)) return false;
   table.Seek({group, 0});
   return !table.eof && table("Veu").TextOr() == group;
 }
@@ -50,11 +52,8 @@ std::string SpanishForm(const RSet& table, std::string_view written) {
 }  // namespace
 
 bool TriPronoms() {
-  if (!IsCatalanVerb(zungl.paldic(1)) && !IsCatalanVerb(zungl.paldic(2))) return NO;
   const zungen::KeptRSet kept("TriPronoms", zungl.bd_pronerr_VeuPos);
   RSet& table = *kept;
-  zungl.sustfrcorr = "";
-
   const std::string word = zungl.paltext(0);
   const std::string next = zungl.paltext(1);
   const std::size_t apostrophe = next.find('\'');
@@ -62,17 +61,28 @@ bool TriPronoms() {
   const std::string group =
       word + " " + (elided ? host::LCase(next.substr(0, apostrophe + 1)) : zungl.paldic(1));
 
-  std::string old;
+  // The group's row, else the word's own; most words have neither, and they
+  // are left before the words after them are analysed as verbs.
+  std::string spanish;
   bool as_group = false;
   if (Holds(table, group)) {
     as_group = true;
-    zungl.sustfrcorr = SpanishForm(table, word);
+    spanish = SpanishForm(table, word);
+  } else if (zungl.paldic(0) != "en" && Holds(table, word)) {
+    spanish = SpanishForm(table, word);
+  } else {
+    return NO;
+  }
+  if (!IsCatalanVerb(zungl.paldic(1)) && !IsCatalanVerb(zungl.paldic(2))) return NO;
+
+  std::string old;
+  zungl.sustfrcorr = spanish;
+  if (as_group) {
     zungl.sustfrfin = 1;
     zungl.sustfrnumpals = 2;
     old = word + " " + next;
     if (elided) zungl.sustfrcorr += " " + zuncorr::PonMayuscula(zungl.paldic(1), zuncorr::VerMayuscula(next));
-  } else if (zungl.paldic(0) != "en" && Holds(table, word)) {
-    zungl.sustfrcorr = SpanishForm(table, word);
+  } else {
     // After the se of an impersonal or pronominal verb, els is the person
     // it happens to where the verb has an object or subject noun after it
     // (se'ls ha espatllat el cotxe: se les ha estropeado el coche; se'ls va

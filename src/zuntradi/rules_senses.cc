@@ -140,14 +140,26 @@ void RewriteBefore(long k, std::string_view text) {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish possessives before a noun: a birthday is someone's (el meu
+// aniversari: mi cumpleaños), and the keys a person's own are those of a
+// door (les meves claus: mis llaves), which programs' messages never write.
+constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
+                                                    "su",      "sus",      "tu",      "tus",      "vuestra", "vuestras",
+                                                    "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kSpanishPossessives));
+
 // The Catalan words that make a clau the key of a door: what it opens and
 // where it is kept.
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
+// The first and second persons of tenir that a person says of the keys he
+// carries (no tinc les claus: no tengo las llaves), which programs' messages
+// do not say of data.
 constexpr std::string_view kDoorWords[] = {
     "armari",    "bossa",      "butxaca", "calaix", "casa",   "claudàtor", "claudàtors", "clauer",
     "cotxe",     "despatx",    "garatge", "habitació", "hotel", "manyà", "moto",       "pany",
-    "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament"};
+    "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament", "tenim",
+    "tens",      "tinc"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
@@ -155,7 +167,7 @@ static_assert(std::ranges::is_sorted(kDoorWords));
 // clau: gira la llave; m'he deixat les claus a la feina: me he dejado las
 // llaves en el trabajo).  Not trobar nor buscar, which programs' messages
 // say of the keys of data (no s'ha trobat la clau).
-constexpr std::string_view kDoorVerbs[] = {"deixar", "girar", "oblidar", "perdre", "portar", "robar", "tancar"};
+constexpr std::string_view kDoorVerbs[] = {"agafar", "deixar", "girar", "oblidar", "perdre", "portar", "robar", "tancar"};
 static_assert(std::ranges::is_sorted(kDoorVerbs));
 
 // The Catalan words that keep the key of data (la clau pública, el servidor
@@ -165,8 +177,16 @@ constexpr std::string_view kKeyDataWords[] = {"GPG",     "PGP",      "SSH",     
                                               "xifratge"};
 static_assert(std::ranges::is_sorted(kKeyDataWords));
 
+// Also a possessive right before the key, and on opening the question
+// before it, which asks where the keys are (On són les claus?: ¿Dónde
+// están las llaves?).
 bool DoorWordAt(long k) {
   const std::string word = CatalanAt(k);
+  if (k == -1 && host::InList(host::LCase(zungl.paldic(-1)), kSpanishPossessives)) return true;
+  if (k < 0 && word == "on") {
+    const std::string before = zungen::Palabra(k - 1);
+    if (before.empty() || before == "¿" || host::InList(before, zuntrad::kClauseEnds)) return true;
+  }
   return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(word), kDoorVerbs);
 }
 
@@ -255,11 +275,14 @@ namespace {
 // to), its tools, nut and thread, the fixing with it and the furniture,
 // boards and metal it holds fast (cal estrènyer els cargols: hay que
 // apretar los tornillos; el cargol i la femella; falta un cargol a la
-// cadira; fixeu el tauler amb els cargols).
+// cadira; fixeu el tauler amb els cargols), and the appliances and lids
+// they hold and the mounting (traieu els cargols de transport de la
+// rentadora: sacad los tornillos de transporte).
 constexpr std::string_view kScrewWords[] = {
-    "afluixar", "armari", "bicicleta", "cadira", "cadires", "cargolar", "clau", "descargolar", "estrènyer",
-    "femella", "femelles", "fixar", "forat", "forats", "fusta", "metall", "moble", "peces", "peça", "prestatge",
-    "rosca", "tauler", "tornavís", "volandera", "volanderes"};
+    "afluixar", "aparell", "armari", "bicicleta", "cadira", "cadires", "cargolar", "clau", "descargolar",
+    "desmuntar", "estrènyer", "femella", "femelles", "fixar", "forat", "forats", "fusta", "metall", "moble",
+    "muntar", "peces", "peça", "prestatge", "rentadora", "rosca", "tapa", "tauler", "tornavís", "transport",
+    "volandera", "volanderes"};
 static_assert(std::ranges::is_sorted(kScrewWords));
 
 // The Catalan words that keep the snail: its cooking and eating, and the
@@ -457,13 +480,6 @@ bool TriReCent() {
 
 namespace {
 
-// The Spanish possessives before a noun: a birthday is someone's (el meu
-// aniversari: mi cumpleaños).
-constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
-                                                    "su",      "sus",      "tu",      "tus",      "vuestra", "vuestras",
-                                                    "vuestro", "vuestros"};
-static_assert(std::ranges::is_sorted(kSpanishPossessives));
-
 // The Spanish words before de that a birthday is had with (una festa
 // d'aniversari: una fiesta de cumpleaños; el pastís d'aniversari).
 constexpr std::string_view kBirthdayThings[] = {"fiesta", "fiestas", "pastel", "pasteles", "regalo", "regalos",
@@ -614,6 +630,11 @@ constexpr std::string_view kJoiningClauses[] = {"cuando", "e", "pero", "porque",
 static_assert(std::ranges::is_sorted(kJoiningClauses));
 // The Catalan copulas, whose subject a noun before them is.
 constexpr std::string_view kCopulas[] = {"estar", "ser", "ésser"};
+// The Spanish verbs whose object the day after may be, what is awaited,
+// used or prepared (esperàvem l'endemà: esperábamos el día siguiente; vam
+// dedicar l'endemà a descansar: dedicamos el día siguiente a descansar).
+constexpr std::string_view kVerbsOfADay[] = {"aguardar", "aprovechar", "dedicar", "esperar", "planear", "preparar"};
+static_assert(std::ranges::is_sorted(kVerbsOfADay));
 }  // namespace
 
 bool TriReEndema() {
@@ -624,11 +645,17 @@ bool TriReEndema() {
   if ((!source.starts_with("l'") && !source.starts_with("s'")) || host::LCase(zungl.paldic(-1)) != "el") return NO;
   const std::string before = host::LCase(zungen::Palabra(-2));
   if (!before.empty() && !host::InList(before, zuntrad::kClauseEnds) && !host::InList(before, kJoiningClauses) &&
-      !host::LineEndAfter(-2) && !SpanishVerb(before).verb)
+      !host::LineEndAfter(-2) && !SpanishVerbAndPronouns(before).verb.verb)
     return NO;
   // A noun before its verb is its subject (l'endemà va ser terrible: el día
   // siguiente fue terrible): a copula after it keeps the article.
   if (host::InList(InfinitiveOf(zungl.paldic(1) == "va" ? zungl.paldic(2) : zungl.paldic(1)), kCopulas)) return NO;
+  // Right after a verb of which it is the object it keeps the article too,
+  // where no weak pronoun before the verb stands for another object (el
+  // vam esperar l'endemà: lo esperamos al día siguiente).
+  if (const VerbReading verb = SpanishVerb(before); verb.verb && host::InList(verb.infinitive, kVerbsOfADay) &&
+                                                    !host::InList(host::LCase(zungen::Palabra(-3)), zuntrad::kSpanishWeakPronouns))
+    return NO;
   RewriteBefore(-1, "al");
   return NO;
 }
@@ -657,6 +684,118 @@ bool TriReAu() {
   const std::string& next = zungl.paltext(1);
   if (!OpensSentence() || (next != "," && next != "!")) return TriRePalDu();
   WriteInCase("venga", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Catalan parts of the body a blow lands on (un cop al braç: un golpe
+// en el brazo; un cop a l'esquena: un golpe en la espalda).
+constexpr std::string_view kBodyParts[] = {
+    "boca", "braç", "braços", "cama", "cames", "cap", "cara", "colze", "cuixa", "dit", "espatlla", "esquena",
+    "front", "galta", "genoll", "genolls", "mans", "mà", "nas", "orella", "panxa", "peu", "peus", "pit", "turmell",
+    "ull", "ulls"};
+static_assert(std::ranges::is_sorted(kBodyParts));
+
+// The Catalan words after cop that make it a blow: what it strikes against
+// and how hard (un cop contra la paret: un golpe contra la pared; un cop
+// fort: un golpe fuerte).
+constexpr std::string_view kBlowWords[] = {"contra", "dur", "fort", "forts", "sec", "terrible", "violent"};
+static_assert(std::ranges::is_sorted(kBlowWords));
+
+// The Spanish verbs whose object a cop is a blow, before its article (va
+// rebre un cop: recibió un golpe; li va donar un cop: le dio un golpe), and
+// the adjectives of a hard one before it (un fort cop: un fuerte golpe).
+constexpr std::string_view kBlowVerbs[] = {"dar", "llevar", "pegar", "recibir"};
+static_assert(std::ranges::is_sorted(kBlowVerbs));
+constexpr std::string_view kHardBlows[] = {"duro", "fuerte", "terrible", "violento"};
+static_assert(std::ranges::is_sorted(kHardBlows));
+
+// The Catalan word `k` places after the cursor, with an elided article
+// dropped (l'esquena: esquena).
+std::string CatalanNounAt(long k) {
+  std::string word = host::LCase(zungen::Palabra(k));
+  if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
+  return word;
+}
+
+// A part of the body stands after a (al braç, a la cara, a l'esquena, als
+// peus).
+bool OnABodyPart() {
+  const std::string a = host::LCase(zungen::Palabra(1));
+  if (a == "al" || a == "als") return host::InList(CatalanNounAt(2), kBodyParts);
+  if (a != "a") return false;
+  const std::string article = host::LCase(zungen::Palabra(2));
+  if (article == "la" || article == "les") return host::InList(CatalanNounAt(3), kBodyParts);
+  return article.starts_with("l'") && host::InList(CatalanNounAt(2), kBodyParts);
+}
+
+}  // namespace
+
+bool TriReCop() {
+  const std::string next = host::LCase(zungen::Palabra(1));
+  // un cop més, once more, whatever verb is before it.
+  if (next == "més") return TriRePalDu();
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const bool blow =
+      OnABodyPart() || host::InList(next, kBlowWords) || host::InList(before, kHardBlows) ||
+      (IsIndefiniteArticle(before) && host::InList(SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive, kBlowVerbs));
+  if (!blow) return TriRePalDu();
+  WriteInCase(host::LCase(zungl.paldic(0)) == "cops" ? "golpes" : "golpe", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Catalan verbs after which an infinitive is the verb they govern: the
+// modals, the verbs of wanting, trying and daring, of going and coming, of
+// letting and making, and of seeing and hearing (per poder menjar: para
+// poder comer; sense voler menjar; deixar menjar els nens).
+constexpr std::string_view kVerbsBeforeAnInfinitive[] = {
+    "aconseguir", "anar",     "caldre",  "decidir",  "deixar",    "desitjar", "deure",  "esperar",
+    "evitar",     "fer",      "gosar",   "intentar", "necessitar", "odiar",   "pensar", "poder",
+    "preferir",   "pretendre", "procurar", "prometre", "provar",   "saber",   "semblar", "sentir",
+    "soler",      "venir",    "veure",   "voler"};
+static_assert(std::ranges::is_sorted(kVerbsBeforeAnInfinitive));
+
+}  // namespace
+
+bool TriReMenjar() {
+  const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
+  if (!before.verb || before.persona != host::VB_INF ||
+      host::InList(before.infinitive, kVerbsBeforeAnInfinitive))
+    return TriRePalDu();
+  WriteInCase("comida", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
+// The Catalan waters whose vora is the shore, Spanish orilla (la vora del
+// riu: la orilla del río; a la vora de l'aigua).
+constexpr std::string_view kWaters[] = {"aigua",  "bassa",  "canal",  "estany", "estanys", "llac", "llacs",
+                                        "llacuna", "mar",   "pantà",  "platges", "platja", "riera", "riu",
+                                        "rius",   "séquia", "torrent"};
+static_assert(std::ranges::is_sorted(kWaters));
+
+// The words of the complement with de between vora and its noun (de la, de
+// l', del, d'un).
+constexpr std::string_view kBeforeTheWater[] = {"d'un", "d'una", "de", "del", "dels", "la", "les", "un", "una"};
+static_assert(std::ranges::is_sorted(kBeforeTheWater));
+
+// How many words of the complement may stand before its noun.
+constexpr long kWaterReach = 3;
+
+}  // namespace
+
+bool TriReVora() {
+  long k = 1;
+  if (const std::string de = host::LCase(zungen::Palabra(1)); de != "de" && de != "del" && de != "dels" &&
+                                                              !de.starts_with("d'"))
+    return TriRePalDu();
+  while (k < kWaterReach && host::InList(host::LCase(zungen::Palabra(k)), kBeforeTheWater)) ++k;
+  if (!host::InList(CatalanNounAt(k), kWaters)) return TriRePalDu();
+  WriteInCase(host::LCase(zungl.paldic(0)) == "vores" ? "orillas" : "orilla", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -145,4 +145,28 @@ bool TriReDeus();
 // otherwise the doubtful words decide.
 bool TriReCent();
 
+// "cop" and "cops" at the cursor are the Spanish "golpe" and "golpes", a
+// blow, before a part of the body it lands on (un cop al braç: un golpe en
+// el brazo), before contra or a word of how hard it is (un cop fort), after
+// a Spanish adjective of a hard one (un fuerte golpe) and after the
+// indefinite article of the object of a verb that gives or gets one (va
+// rebre un cop: recibió un golpe).  Elsewhere, and before més (un cop més:
+// una vez más), the doubtful words decide: the dictionary's vez (un cop
+// acabis: una vez acabes; un altre cop: otra vez).
+bool TriReCop();
+
+// "menjar" right after a Catalan infinitive that governs no infinitive is
+// the food, the Spanish "comida" (per repartir menjar: para repartir
+// comida; comprar menjar per al gos).  After a modal, a verb of wanting or
+// going, or any other word, the doubtful words decide (per poder menjar:
+// para poder comer).
+bool TriReMenjar();
+
+// "vora" and "vores" at the cursor before de and a water, a river, the sea
+// or a lake, are its shore, the Spanish "orilla" and "orillas" (la vora del
+// riu: la orilla del río; de la vora del llac: de la orilla del lago).
+// Elsewhere the doubtful words decide: the dictionary's borde (la vora de la
+// taula: el borde de la mesa).
+bool TriReVora();
+
 }  // namespace zuntradi

@@ -169,9 +169,34 @@ bool PronounsGiveBack(std::string_view pronouns, char digit) {
   return IsDeterminer(CatalanWord(1).part);
 }
 
+// The Catalan words of a noun phrase after tornar that says when, or how
+// many times, it comes back (tornar el dilluns: volver el lunes; tornar
+// una altra vegada, el mateix dia).
+constexpr std::string_view kWhenWords[] = {
+    "altra",    "altre",    "any",     "cap",      "cop",      "dia",       "dijous",  "dilluns",
+    "dimarts",  "dimecres", "dissabte", "diumenge", "divendres", "estiu",   "hivern",  "mateix",
+    "mateixa",  "matí",     "mes",     "migdia",   "nit",      "primavera", "setmana", "tarda",
+    "tardor",   "vegada",   "vespre"};
+static_assert(std::ranges::is_sorted(kWhenWords));
+
+// The infinitive of tornar before a determiner opens its object: what it
+// gives back (he de tornar els llibres: debo devolver los libros; vaig anar
+// a tornar uns llibres: a devolver unos libros).  A finite form may have
+// its subject after it (va tornar la calma: volvió la calma), and a noun
+// phrase of time says when one comes back.
+bool InfinitiveBeforeItsObject(const std::string& person) {
+  if (person != host::VB_INF || host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part)) return false;
+  for (long k = 1; k <= 3; ++k) {
+    if (host::LineEndAfter(k - 1)) break;
+    if (host::InList(host::LCase(zungen::Palabra(k)), kWhenWords)) return false;
+  }
+  return true;
+}
+
 bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "a" || next == "al" || next == "als") return false;
+  if (InfinitiveBeforeItsObject(person)) return true;
   const char digit = person.empty() ? 0 : person.back();
   // The participle of a compound tense has the pronouns before haber (me
   // l'ha tornat: me lo ha devuelto).
@@ -282,10 +307,12 @@ constexpr std::string_view kBehaviour[] = {"bé", "malament", "millor", "pitjor"
 static_assert(std::ranges::is_sorted(kBehaviour));
 
 // `pronoun` is the dative of the one who speaks, not the subject's own, and
-// a noun phrase follows the verb: what is brought to them.
+// a noun phrase follows the verb, or an adverb and the noun phrase: what is
+// brought to them (porta'm també una barra: tráeme también una barra).
 bool BringsToTheSpeaker(std::string_view pronoun, char digit) {
   if (!std::ranges::binary_search(kSpeakers, pronoun) || OwnPerson(pronoun, digit)) return false;
-  return IsDeterminer(CatalanWord(1).part);
+  const long noun_phrase = (CatalanWord(1).part & 255) == host::PART_ADV ? 2 : 1;
+  return IsDeterminer(CatalanWord(noun_phrase).part);
 }
 
 }  // namespace
@@ -698,6 +725,21 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
     return SI;
   }
   WriteCurrent(std::string(ReflexiveOf(person.back())) + " " + sentar);
+  return SI;
+}
+
+bool TriReMarxar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person != host::VB_INF && person != host::VB_GER) return NO;
+  // After a determiner the infinitive is a noun (el marxar).
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) return NO;
+  // After hacer the one made to leave is its object, and the infinitive has
+  // no reflexive of its own (els va fer marxar: los hizo marchar).
+  if (person == host::VB_INF && CausativeAt(host::LCase(zungen::Palabra(-1)), -1).infinitive == "hacer") return NO;
+  const std::string ir = TriDamePersVb("ir", person);
+  if (ir.empty()) return NO;
+  WriteCurrent(TriJuntaVbPron(ir, ReflexiveOf(GoverningPerson()), person));
   return SI;
 }
 

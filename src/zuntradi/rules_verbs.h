@@ -147,6 +147,14 @@ bool TriReLlevar(std::string_view persona, std::string_view pro);
 // attached pronouns.
 bool TriReSeure(std::string_view persona, std::string_view pro);
 
+// marxar at the cursor as an infinitive or a gerund, to leave, which
+// Spanish says with irse and the reflexive pronoun of the person of the
+// verb it depends on (vull marxar: quiero irme; podeu marxar: podéis iros;
+// és hora de marxar: es hora de irse).  NO, and nothing changed, for the
+// finite forms, with attached pronouns, after a determiner and after
+// hacer, whose object leaves (els va fer marxar: los hizo marchar).
+bool TriReMarxar(std::string_view persona, std::string_view pro);
+
 // "seu" after a feminine determiner is the noun, "sede" (la seu de
 // l'empresa: la sede de la empresa); opening a sentence before a place or
 // the sentence's end it is the command of seure (Seu aquí: Siéntate aquí;

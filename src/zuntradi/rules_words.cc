@@ -71,8 +71,9 @@ static_assert(std::ranges::is_sorted(kQuestionConjunctions));
 // not before text).
 constexpr std::string_view kStopMarks[] = {"!", "(", ",", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kStopMarks));
-// What may stand before that word: a clause boundary or the text's start.
-constexpr std::string_view kClauseStarts[] = {"", "!", "(", ",", ".", "?"};
+// What may stand before that word: a clause boundary, the text's start or
+// the dash that opens a turn of dialogue (—Des de quan?: —¿Desde cuándo?).
+constexpr std::string_view kClauseStarts[] = {"", "!", "(", ",", ".", "?", "–", "—"};
 static_assert(std::ranges::is_sorted(kClauseStarts));
 
 bool In(std::span<const std::string_view> sorted, std::string_view word) {

@@ -2,6 +2,7 @@
 // translation of the current word, retried on other forms of its
 // dictionary form, written in the word's letter case; a word nothing
 // translates is counted and may be put to the user.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,16 @@ using host::zungl;
 constexpr std::string_view kAccentFrom = "aeiouàéíòú";
 constexpr std::string_view kAccentTo = "àéíòúaeiou";
 static_assert(kAccentFrom.size() == kAccentTo.size());
+
+// Spoken forms of the strong pronouns, which the dictionary lacks, and the
+// pronoun each stands for (noltros ho vam veure: nosotros lo vimos;
+// vosatres sabeu: vosotros sabéis).
+struct SpokenForm {
+  std::string_view spoken, standard;
+};
+constexpr SpokenForm kSpokenForms[] = {{"noltros", "nosaltres"}, {"nosatros", "nosaltres"}, {"voltros", "vosaltres"},
+                                       {"vosatres", "vosaltres"}, {"vosatros", "vosaltres"}};
+static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
 
 constexpr std::string_view kMent = "ment";
 constexpr std::string_view kMente = "mente";
@@ -85,6 +96,13 @@ class Attempts {
   bool others_wrote_ = false;
   TradMecTradiResult result_;
 };
+
+// noltros: nosaltres, the pronoun it stands for.
+void SpokenFallback(Attempts& a) {
+  const std::string lower = host::LCase(Attempts::Pal());
+  const auto it = std::ranges::lower_bound(kSpokenForms, lower, {}, &SpokenForm::spoken);
+  if (it != std::end(kSpokenForms) && it->spoken == lower) a.Try(std::string(it->standard));
+}
 
 // ràpidament: ràpida, whose translation is taken in the feminine singular
 // when its lemma has one (rápida), then "mente".  A stem that reads as a
@@ -180,9 +198,15 @@ void TradMeci(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   a.First();
   if (a.others_wrote()) return;  // the hyphen or point translation has written the word
   const bool retry = !zuntrad::BeyondTheDictionary(Attempts::Pal());
+  // A word written with its capital that the dictionary holds only so is a
+  // name, sought so before it is cut into a prefix and a word (Europa:
+  // Europa, not euro and pa, Europan).
+  const bool capital = tipoletra == host::TL_PRIMERAMAYUS;
+  if (retry && a.Open()) SpokenFallback(a);
+  if (retry && capital && a.Open()) CapitalFallback(a);
   if (retry && a.Open()) AdverbFallback(a);
   if (retry && a.Open()) PrefixFallback(a);
-  if (retry && a.Open()) CapitalFallback(a);
+  if (retry && !capital && a.Open()) CapitalFallback(a);
   if (retry && a.Open()) AccentFallback(a);
   if (retry && a.Open()) ApostropheFallback(a, written);
   if (a.result().EsRegla == SI) return;  // the verb rule has written the word

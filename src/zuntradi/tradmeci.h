@@ -59,6 +59,8 @@ TradMecTradiResult TradMecTradi(bool EsRegla, std::optional<bool> LlDesdeRegla =
 // word's letter case, one of several words as it comes (it becomes several
 // words).  When the dictionary form finds nothing it is retried, in order
 // and while nothing is found:
+//   - a spoken form of a strong pronoun as the pronoun it stands for:
+//     noltros -> nosotros, vosatres -> vosotros;
 //   - an adverb in -ment through its adjective, in the feminine singular:
 //     ràpidament -> rápidamente;
 //   - without a prefix (the shortest first), the Spanish prefix put in

@@ -212,8 +212,10 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // its object pronoun (si el veus: si lo ves), an indicative right after
     // si (si veus: si ves), and a present after a "que" that asks for the
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
-    // ser after on (on eres?: ¿dónde estás?, not the noun eras).
-    const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() ||
+    // ser after on (on eres?: ¿dónde estás?, not the noun eras), and a
+    // gerund after a verb of the progressive (està millorant: está
+    // mejorando, not the noun mejorante).
+    const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
                       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() ||
                       IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
                       SerAfterWhere(pal);

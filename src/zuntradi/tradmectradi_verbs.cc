@@ -304,10 +304,25 @@ bool BalearicVenir(std::string_view pal, zuncorr::VbLecturas& vb) {
   return true;
 }
 
+// Valencian writes the future and the conditional of veure on the stem of
+// its infinitive vore (vorem: veremos, voràs: verás, voria: vería), which
+// the dictionary holds as an infinitive alone: a word that no verb form
+// spells is read as the central form on veure's stem.
+constexpr std::string_view kVoreStem = "vor";
+constexpr std::string_view kVeureStem = "veur";
+
+bool AnalyseValencianVore(std::string_view pal, zuncorr::VbLecturas& vb) {
+  const std::string lower = host::LCase(std::string(pal));
+  if (!lower.starts_with(kVoreStem)) return false;
+  return Analyse(std::string(kVeureStem) + lower.substr(kVoreStem.size()), vb);
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
-  if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb) && !BalearicVenir(pal, t.vb)) return;
+  if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb) && !BalearicVenir(pal, t.vb) &&
+      !AnalyseValencianVore(pal, t.vb))
+    return;
   BalearicSomAfterYo(pal, t.vb);
   BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
@@ -368,6 +383,31 @@ namespace {
 constexpr std::string_view kVerbsOfGoingOut[] = {"eixir", "sortir"};
 static_assert(std::ranges::is_sorted(kVerbsOfGoingOut));
 
+// The imperatives of tu and of vosaltres.
+constexpr std::string_view kCommandOfTu = "IMP2";
+constexpr std::string_view kCommandOfVosaltres = "IMP5";
+
+// The weak pronoun of vosaltres as it opens a group written after the verb
+// (-vos, -us, -us-ho).
+constexpr std::string_view kPluralYouPronouns[] = {"-us", "-vos"};
+
+bool OpensWithPluralYou(std::string_view group) {
+  return std::ranges::any_of(kPluralYouPronouns, [&](std::string_view p) {
+    return group.starts_with(p) && (group.size() == p.size() || group[p.size()] == '-' || group[p.size()] == '\'');
+  });
+}
+
+// The imperative of tu with the pronoun of vosaltres attached speaks to
+// them all, as the spoken asseu-vos for asseieu-vos: its reading is that of
+// vosaltres (asseu-vos: sentaos, not siéntaos).
+void CommandToAllWithVos(zuncorr::VbLecturas& vb, std::string_view group) {
+  if (!OpensWithPluralYou(group)) return;
+  for (std::string& pers : vb.pers) {
+    if (pers.empty()) break;
+    if (pers == kCommandOfTu) pers = kCommandOfVosaltres;
+  }
+}
+
 }  // namespace
 
 void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& written_pronoun) {
@@ -392,6 +432,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   // but for the simple past of a periphrastic past, which keeps the
   // infinitive's pronouns (va fer-ho: feu-ho, lo hizo, not hacedlo).
   OrderReadings(t.vb, /*clause_start=*/true);
+  CommandToAllWithVos(t.vb, pronoun);
   const bool periphrastic = TriEsPasadoPerifrastico();
   TriLecturaPerifrastica(t.vb);
 

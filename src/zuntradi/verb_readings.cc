@@ -231,8 +231,9 @@ bool SoldAfterSe() {
 }
 
 // The nouns that come before a verb of motion rather than being sold: a
-// crowd comes (venen gent de fora: viene gente de fuera).
-constexpr std::string_view kComingNouns[] = {"gent", "públic"};
+// crowd or a group comes (venen gent de fora: viene gente de fuera; venen
+// un grup d'amics: vienen un grupo de amigos).
+constexpr std::string_view kComingNouns[] = {"colla", "gent", "grup", "munt", "parell", "públic"};
 static_assert(std::ranges::is_sorted(kComingNouns));
 
 // Before a noun with no determiner the form sells it, venir taking no
@@ -244,6 +245,35 @@ bool SellsABareNoun() {
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next.empty() || host::InList(next, kComingNouns)) return false;
   const int part = CatalanWordAt(1).part;
+  if ((part & 255) != host::PART_SUBS) return false;
+  return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
+}
+
+// The singular determiners of a noun after a plural form of both verbs: a
+// singular noun is no subject of it, so the form sells it (al mercat venen
+// el pa: en el mercado venden el pan; venien una casa: vendían una casa),
+// but for a noun of time, which says when they come (venen el dilluns:
+// vienen el lunes), and a person, who comes with others (venen el pare i
+// la mare: vienen el padre y la madre).
+constexpr std::string_view kSingularDeterminers[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la", "un", "una"};
+static_assert(std::ranges::is_sorted(kSingularDeterminers));
+constexpr std::string_view kElidedArticle = "l'";
+
+bool SellsASingularNoun(const zuncorr::VbLecturas& vb, int n) {
+  for (int i = 0; i < n; ++i)
+    if (Person(vb.pers[i]) == '3') return false;  // venia: the subject may follow
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  long noun = 2;
+  std::string word = zungen::Palabra(2);
+  if (next.starts_with(kElidedArticle) && next.size() > kElidedArticle.size()) {
+    noun = 1;
+    word = next.substr(kElidedArticle.size());
+  } else if (!host::InList(next, kSingularDeterminers) || host::LineEndAfter(1)) {
+    return false;
+  }
+  if (IsWhenNoun(word) || host::InList(host::LCase(word), kComingNouns)) return false;
+  const int part = CatalanWordAt(noun).part;
   if ((part & 255) != host::PART_SUBS) return false;
   return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
 }
@@ -269,7 +299,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                    bool singular_command, bool asked) {
   const int n = ReadingCount(vb);
   if (n < 2) return;
-  const bool sells = SellsEverything() || SoldAfterSe() || SellsABareNoun();
+  const bool sells = SellsEverything() || SoldAfterSe() || SellsABareNoun() || SellsASingularNoun(vb, n);
   // A Valencian form of both the simple past and the imperfect subjunctive
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).

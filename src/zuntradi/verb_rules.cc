@@ -21,6 +21,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"fer", TriReFer},
     {"haver", TriReHaver},
     {"llevar", TriReLlevar},
+    {"marxar", TriReMarxar},
     {"pensar", TriRePensar},
     {"picar", TriRePicar},
     {"poder", TriReCarrierOfHaverHi},

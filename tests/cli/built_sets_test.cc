@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "zuncorr/verb_models.h"
 #include "zungen/catalog.h"
+#include "zungen/record_text.h"
 #include "zungen/rset.h"
 #include "zungen/table_files.h"
 
@@ -69,6 +71,34 @@ TEST(BuiltSetsTest, NoVerbEndingIsWiderThanTheEndingIndexIsSearchedAt) {
       SCOPED_TRACE(set + "/" + table);
       Opened t(set + "/" + table + ".db");
       EXPECT_LE(zungen::LongestText(t.get(), "Termin"), static_cast<std::size_t>(zungen::kTerminWidth));
+    }
+  }
+}
+
+TEST(BuiltSetsTest, EveryModelRowKeyTellsItsModelAndPerson) {
+  // The verb analysis reads the model and the person of the rows of an
+  // ending from the keys of those rows that the ending index holds.
+  for (const std::string& set : BuiltSets()) {
+    for (const char* table : {"d_vbmodcas_ModelPersona", "d_vbmodval_ModelPersona", "d_vbmodvalv_ModelPersona"}) {
+      SCOPED_TRACE(set + "/" + table);
+      Opened t(set + "/" + table + ".db");
+      Dbc* c = nullptr;
+      ASSERT_EQ(0, t.get()->cursor(nullptr, &c, 0));
+      std::size_t rows = 0;
+      Dbt key, data;
+      while (c->get(&key, &data, DB_NEXT) == 0) {
+        const std::string_view k(static_cast<const char*>(key.get_data()), key.get_size());
+        SCOPED_TRACE(k);
+        const host::Row row =
+            zungen::ParseRecordText({static_cast<const char*>(data.get_data()), data.get_size()});
+        const std::optional<host::VerbModelRows::Ending> e = zuncorr::EndingOfKey(k);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(row.At("Model"), host::Value(e->model));
+        EXPECT_EQ(row.At("Persona"), host::Value(e->person));
+        ++rows;
+      }
+      c->close();
+      EXPECT_GT(rows, 0u);
     }
   }
 }

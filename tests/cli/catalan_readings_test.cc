@@ -214,6 +214,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És bo."), "Es bueno."},
       // ser before an adverb of place is estar
       {U8(u8"El valor és fora de l'interval."), U8(u8"El valor está fuera del intervalo.")},
+      // and before a participle that says where or how a thing lies; the
+      // simple past of an event stays ser
+      {U8(u8"El cotxe és aparcat davant de casa."), U8(u8"El coche está aparcado delante de casa.")},
+      {U8(u8"El gat és estirat al sofà."), U8(u8"El gato está estirado en el sofá.")},
+      {U8(u8"Es cotxe és aparcat aquí."), U8(u8"El coche está aparcado aquí.")},
+      {"El cotxe va ser aparcat per la policia.", U8(u8"El coche fue aparcado por la policía.")},
       // and before here or there, and a with a name or casa, but not in a
       // cleft sentence nor before a with a word in small letters
       {U8(u8"La mare és aquí."), U8(u8"La madre está aquí.")},
@@ -222,6 +228,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // a place name that is a common noun in small letters (valència)
       {U8(u8"Seré a València per feina."), U8(u8"Estaré en Valencia por trabajo.")},
       {"Escriu a Maria.", U8(u8"Escribe a María.")},
+      {"Escriu a l'Anna.", "Escribe a Anna."},  // a first name that is also a town's
+      // a place name the dictionary holds with its elided article, which
+      // Spanish writes without one
+      {U8(u8"Viu a l'Índia i treballa a l'Argentina."), "Vive en India y trabaja en Argentina."},
+      {U8(u8"L'Iran és gran."), U8(u8"Irán es grande.")},
+      {U8(u8"Tornen de l'Índia."), "Vuelven de India."},
+      {"Vaig anar a l'Iran.", U8(u8"Fui a Irán.")},
       {U8(u8"És aquí on falla."), U8(u8"Es aquí donde falla.")},
       {U8(u8"És a dir, no."), "Es decir, no."},
       // a command: opening a clause, after an adverb that opens it, or
@@ -557,6 +570,20 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
   });
 }
 
+// The spoken noltros, vosatres and their kind are the strong pronouns they
+// stand for, at the head of the sentence and after the verb.
+TEST(CatalanReadingsTest, SpokenFormsOfTheStrongPronouns) {
+  ExpectCatalanTranslations({
+      {U8(u8"Vosatres no sabeu res."), U8(u8"Vosotros no sabéis nada.")},
+      {U8(u8"Noltros ho vam veure tot."), U8(u8"Nosotros lo vimos todo.")},
+      {U8(u8"Ho sabem noltros."), U8(u8"Lo sabemos nosotros.")},
+      {U8(u8"Nosatros anirem demà."), U8(u8"Nosotros iremos mañana.")},
+      {U8(u8"Vosatros sou bons."), "Vosotros sois buenos."},
+      {U8(u8"Voltros veniu amb mi?"), U8(u8"¿Vosotros venís conmigo?")},
+      {U8(u8"Vosaltres sou bons."), "Vosotros sois buenos."},  // the standard form, as before
+  });
+}
+
 // A conditional after the si of a condition that opens its sentence, a
 // comma closing it, is the past subjunctive the condition wants; the si of
 // a question keeps it.  saber greu before an infinitive is sentir with no
@@ -626,6 +653,16 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
   });
 }
 
+// Valencian spells veure's future and conditional on the stem of vore.
+TEST(CatalanReadingsTest, ValencianFutureOfVore) {
+  ExpectCatalanTranslations({
+      {U8(u8"Demà vorem la pel·lícula."), U8(u8"Mañana veremos la película.")},
+      {U8(u8"Voràs que és bona."), U8(u8"Verás que es buena.")},
+      {U8(u8"Ho voreu demà."), U8(u8"Lo veréis mañana.")},
+      {U8(u8"Ja voria si podia."), U8(u8"Ya vería si podía.")},
+  });
+}
+
 // Balearic spells venir's future, conditional and subjunctive with the e of
 // vendre's forms: with no object they come, with one they sell.
 TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
@@ -673,6 +710,11 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
       {U8(u8"—L'home ve."), U8(u8"—El hombre viene.")},
       {U8(u8"—Pel fitxer."), U8(u8"—Por el fichero.")},
       {U8(u8"Ell — l'home — ve."), U8(u8"Él — el hombre — viene.")},
+      // a question that opens the turn takes its mark after the dash, and
+      // its interrogative after a preposition takes the accent
+      {U8(u8"—Des de quan vius aquí?"), U8(u8"—¿Desde cuándo vives aquí?")},
+      {U8(u8"—D'on ets?"), U8(u8"—¿De dónde eres?")},
+      {U8(u8"—Quan vens?"), U8(u8"—¿Cuándo vienes?")},
   });
 }
 
@@ -694,6 +736,15 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {U8(u8"Viuen aquí des de fa anys."), U8(u8"Viven aquí desde hace años.")},
       {"Des de fa dos dies no menja.", U8(u8"Desde hace dos días no come.")},
       {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
+      // al segle of when something was; a capital I after a numbered noun or
+      // a name is the Roman one, and the conjunction elsewhere
+      {U8(u8"Va néixer al segle XV."), U8(u8"Nació en el siglo XV.")},
+      {"Hem anat de vacances a un poble xicotet.", U8(u8"Hemos ido de vacaciones a un pueblo pequeño.")},
+      {U8(u8"Vam anar de viatge a París."), U8(u8"Fuimos de viaje a París.")},
+      {U8(u8"La ciutat va ser fundada al segle I aC."), "La ciudad fue fundada en el siglo I aC."},
+      {"Carles I va regnar.", U8(u8"Carles I reinó.")},
+      {U8(u8"El capítol I i el II."), U8(u8"El capítulo I y el II.")},
+      {U8(u8"I després va marxar."), U8(u8"Y después se fue.")},
       {"Ho ha fet aposta.", U8(u8"Lo ha hecho a propósito.")},
       {"Ho has fet a posta?", U8(u8"¿Lo has hecho a propósito?")},
       {"Ho fa aposta.", U8(u8"Lo hace a propósito.")},
@@ -777,6 +828,9 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Està al got."), U8(u8"Está en el vaso.")},
       {"Hi ha boira al litoral.", "Hay niebla en el litoral."},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
+      {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
+      {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
+      {"Li va donar un cop al colze.", "Le dio un golpe en el codo."},
       {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
       {"La gent espera a l'andana.", U8(u8"La gente espera en el andén.")},
       {"Vaig a l'andana.", U8(u8"Voy al andén.")},
@@ -933,6 +987,42 @@ TEST(CatalanReadingsTest, GaireIsMuyOrMuchoInTheNounsGender) {
   });
 }
 
+// A word in -ant after a noun and its adjective, or joined to an adjective,
+// is an adjective too; after estar it is the gerund.
+TEST(CatalanReadingsTest, ASecondAdjectiveInAntIsNoGerund) {
+  ExpectCatalanTranslations({
+      {"Es va convertir en un centre comercial important.", U8(u8"Se convirtió en un centro comercial importante.")},
+      {"Un edifici antic interessant.", "Un edificio antiguo interesante."},
+      {"Un edifici antic i important.", "Un edificio antiguo e importante."},
+      {U8(u8"El sistema està important les dades."), U8(u8"El sistema está importando los datos.")},
+      {"Va sortir content i cantant.", U8(u8"Salió contento y cantando.")},
+  });
+}
+
+// qualsevol before its noun is cualquier, after it or alone cualquiera.
+TEST(CatalanReadingsTest, QualsevolIsCualquieraAfterItsNounOrAlone) {
+  ExpectCatalanTranslations({
+      {"Un dia qualsevol.", U8(u8"Un día cualquiera.")},
+      {"Un llibre qualsevol de la biblioteca.", "Un libro cualquiera de la biblioteca."},
+      {"Qualsevol de vosaltres.", "Cualquiera de vosotros."},
+      {"Pots triar qualsevol.", "Puedes elegir cualquiera."},
+      {"Qualsevol dia.", U8(u8"Cualquier día.")},
+      {"Qualsevol altre fitxer.", "Cualquier otro fichero."},
+      {"En qualsevol moment.", "En cualquier momento."},
+      {"Obre qualsevol PNG.", "Abre cualquier PNG."},
+  });
+}
+
+// dia feiner is a working day, feiner of a person hard-working; comanda
+// with a Valencian possessive is an order of goods.
+TEST(CatalanReadingsTest, WorkingDaysAndOrdersOfGoods) {
+  ExpectCatalanTranslations({
+      {"Tres dies feiners.", U8(u8"Tres días laborables.")},
+      {U8(u8"És un home feiner."), "Es un hombre trabajador."},
+      {"La seua comanda ha arribat.", "Su pedido ha llegado."},
+  });
+}
+
 // A weekday with passat or vinent is one set phrase with its article and
 // the adjective before the day; an article of the text before it is the
 // phrase's own (el dijous vinent: el próximo jueves).
@@ -945,6 +1035,15 @@ TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
       {U8(u8"Dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
       // antes de dates the day whatever follows it
       {U8(u8"Digues-m'ho abans de dimecres i t'ho enviaré."), U8(u8"Dímelo antes del miércoles y te lo enviaré.")},
+      // de after a noun that its determiner names dates the day too; a
+      // span of days and a kind of day go bare
+      {"Estudio per a l'examen de dimarts.", "Estudio para el examen del martes."},
+      {U8(u8"La reunió de dilluns és important."), U8(u8"La reunión del lunes es importante.")},
+      {U8(u8"El partit de dissabte va acabar tard."), U8(u8"El partido del sábado acabó tarde.")},
+      {U8(u8"Aquest examen de dimarts."), "Este examen del martes."},
+      {U8(u8"LA REUNIÓ DE DILLUNS."), U8(u8"LA REUNIÓN DEL LUNES.")},
+      {"L'horari de dilluns a divendres.", "El horario de lunes a viernes."},
+      {"Un dia de dimarts.", U8(u8"Un día de martes.")},
   });
 }
 
@@ -993,6 +1092,9 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       // a preposition between the verb that asks and the interrogative
       {U8(u8"No sé amb qui parlar."), U8(u8"No sé con quién hablar.")},
       {"No sap d'on ve.", U8(u8"No sabe de dónde viene.")},
+      // an object pronoun that spells an article before its verb
+      {U8(u8"No sé on les he deixat."), U8(u8"No sé dónde las he dejado.")},
+      {U8(u8"No sé quan els veuré."), U8(u8"No sé cuándo los veré.")},
       // quant before a noun asks how much, in its own gender and number;
       // as a relative it is cuanto
       {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
@@ -1838,6 +1940,63 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
       {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
       {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
+  });
+}
+
+// el before an adjective of what is so says the thing, which Spanish writes
+// lo; a person said so keeps el.  A name the dictionary holds with its
+// capital is sought so before it is cut into a prefix and a word.  tornar
+// gives back what it has for its object; un stands for a noun before a
+// conjunction; compte of care is cuidado; confiar que is confiar en que;
+// one goes en a vehicle; what makes no matter is igual with dar.
+TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
+  ExpectCatalanTranslations({
+      {U8(u8"El més important és la salut."), U8(u8"Lo más importante es la salud.")},
+      {U8(u8"El millor és que vinguis."), "Lo mejor es que vengas."},
+      {"El pitjor va ser la pluja.", "Lo peor fue la lluvia."},
+      {U8(u8"Això és el més difícil."), U8(u8"Esto es lo más difícil.")},
+      {U8(u8"El bo del cas és que va guanyar."), U8(u8"Lo bueno del caso es que ganó.")},
+      {U8(u8"El millor que pots fer és callar."), "Lo mejor que puedes hacer es callar."},
+      {U8(u8"És el més alt de la classe."), U8(u8"Es el más alto de la clase.")},
+      {U8(u8"El més alt va guanyar."), U8(u8"El más alto ganó.")},
+      {U8(u8"Ell és el millor."), U8(u8"Él es el mejor.")},
+      // el mateix with no noun after it is the thing
+      {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
+      {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
+      {"Vol el mateix que vam demanar nosaltres.", "Quiere lo mismo que pedimos nosotros."},
+      {"Van arribar el mateix dia que nosaltres.", U8(u8"Llegaron el mismo día que nosotros.")},
+      {"Viu a Europa.", "Vive en Europa."},
+      {U8(u8"Full de càlcul d'Excel."), U8(u8"Hoja de cálculo de Excel.")},
+      {"He de tornar els llibres.", "Debo devolver los libros."},
+      {"Vaig anar a tornar uns llibres.", "Fui a devolver unos libros."},
+      {"Vull tornar el dilluns.", "Quiero volver el lunes."},
+      {"Has de tornar una altra vegada.", "Debes volver otra vez."},
+      {U8(u8"Tornaré a casa aviat."), U8(u8"Volveré a casa pronto.")},
+      {U8(u8"En vaig pagar un perquè l'havia perdut."), U8(u8"Pagué uno porque lo había perdido.")},
+      {U8(u8"N'hi ha un que diu que no."), "Hay uno que dice que no."},
+      {U8(u8"Un dia vindré."), U8(u8"Un día vendré.")},
+      {"Benvingut al vostre nou compte!", U8(u8"¡Bienvenido a vuestra nueva cuenta!")},
+      {U8(u8"El va agafar amb compte, i se'l va endur."), U8(u8"Lo tomó con cuidado, y se lo llevó.")},
+      {"Tingues compte amb el gos.", "Ten cuidado con el perro."},
+      {"Paga amb compte bancari.", "Paga con cuenta bancaria."},
+      {"El Govern confia que la reforma ajudi.", U8(u8"El Gobierno confía en que la reforma ayude.")},
+      {U8(u8"Confiem que vindràs."), U8(u8"Confiamos en que vendrás.")},
+      {U8(u8"Anàvem amb el tramvia fins a l'estadi."), U8(u8"Íbamos en el tranvía hasta el estadio.")},
+      {"Ens en vam anar amb el cotxe.", "Nos fuimos en el coche."},
+      {U8(u8"Van tornar amb l'autobús."), U8(u8"Volvieron en el autobús.")},
+      {"Va xocar amb el cotxe.", U8(u8"Chocó con el coche.")},
+      {"Parla amb el taxista.", "Habla con el taxista."},
+      {U8(u8"M'és igual el que pensin."), "Me da igual lo que piensen."},
+      {U8(u8"És igual."), "Da igual."},
+      {U8(u8"Els és igual el que diguis."), "Les da igual lo que digas."},
+      {"Em va ser igual.", "Me dio igual."},
+      {U8(u8"És igual que l'altre."), "Es igual que el otro."},
+      {U8(u8"No obstant això, va venir."), "Sin embargo, vino."},
+      {"No obstant, va venir.", "No obstante, vino."},
+      {"Tots tres passaran.", U8(u8"Los tres pasarán.")},
+      {"Totes tres.", "Las tres."},
+      {"Connecteu el cable a una presa de corrent.", "Conectad el cable a una toma de corriente."},
+      {"Si el llum fa pampallugues, espereu.", "Si la luz parpadea, esperad."},
   });
 }
 

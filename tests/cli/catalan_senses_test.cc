@@ -139,10 +139,18 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Porta'm una barra de pa, si us plau.", U8(u8"Tráeme una barra de pan, por favor.")},
       {"Em portes el llibre?", U8(u8"¿Me traes el libro?")},
       {"Ens porten les cartes.", "Nos traen las cartas."},
+      {U8(u8"Porta'm també una barra de pa."), U8(u8"Tráeme también una barra de pan.")},  // past an adverb
+      {U8(u8"Ens porten demà les cartes."), U8(u8"Nos traen mañana las cartas.")},
       {"Porta'm a casa.", U8(u8"Llévame a casa.")},
       {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
       {"Li porto un regal.", "Le llevo un regalo."},
       {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
+      // enfilar-se is climbing onto a thing, subirse
+      {U8(u8"El gat s'ha enfilat a l'arbre."), U8(u8"El gato se ha subido al árbol.")},
+      {"El nen s'enfila a la cadira.", U8(u8"El niño se sube a la silla.")},
+      {"Els preus s'enfilen.", "Los precios se suben."},
+      {"El cel es va enfosquir.", U8(u8"El cielo se oscureció.")},  // enfosquir: oscurecer
+      {"Enfosqueix la pantalla.", "Oscurece la pantalla."},
   });
 }
 
@@ -179,6 +187,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Tinc molta son.", U8(u8"Tengo mucho sueño.")},
       {"Tenia molta son.", U8(u8"Tenía mucho sueño.")},
       {"Tinc molta set.", "Tengo mucha sed."},
+      {U8(u8"Avui fa un dia rúfol."), U8(u8"Hoy hace un día desapacible.")},
+      {U8(u8"Les tardes rúfoles."), "Las tardes desapacibles."},
       {"El cap de setmana anirem a la platja.", "El fin de semana iremos a la playa."},
       {"Els caps de setmana.", "Los fines de semana."},
       {"El cap del grup ha arribat.", "El jefe del grupo ha llegado."},
@@ -187,6 +197,9 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Un bitllet d'anada i tornada.", "Un billete de ida y vuelta."},
       {"L'he tornada a veure.", "La he vuelto a ver."},  // the participle
       {U8(u8"Un vi escumós i uns vins escumosos."), "Un vino espumoso y unos vinos espumosos."},
+      {"Carrego caixes molt pesades.", "Cargo cajas muy pesadas."},  // pesat: pesado
+      {"Una feina pesada.", "Un trabajo pesado."},
+      {U8(u8"És molt pesat."), "Es muy pesado."},
       {"Ja n'estic tip.", "Ya estoy harto."},
       {"Estem tips de tu.", "Estamos hartos de ti."},
       {U8(u8"Posició  Info  Tips"), U8(u8"Posición  Info  Tips")},  // a heading's English word
@@ -249,7 +262,18 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Plovia a bots i barrals.", U8(u8"Llovía a cántaros.")},
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
+      {"Talleu el pollastre a trossos.", "Cortad el pollo en trozos."},
+      {U8(u8"Talleu les patates a làmines fines."), U8(u8"Cortad las patatas en láminas finas.")},
+      {"Cap al tard va ploure.", U8(u8"Al atardecer llovió.")},  // as the day goes down
+      {"Tornaran cap al vespre.", U8(u8"Volverán al anochecer.")},
+      {U8(u8"Vindrà cap al migdia."), U8(u8"Vendrá hacia el mediodía.")},
+      // the sport one plays takes its article
+      {"Li agrada molt jugar a futbol.", U8(u8"Le gusta mucho jugar al fútbol.")},
+      {U8(u8"Juguem a bàsquet cada dimarts."), "Jugamos al baloncesto cada martes."},
+      {"Sap jugar a escacs.", "Sabe jugar al ajedrez."},
       {"Una rodanxa de llimona.", U8(u8"Una rodaja de limón.")},
+      {"Eixuga els plats.", "Seca los platos."},
+      {U8(u8"Té les galtes vermelles."), "Tiene las mejillas rojas."},
       {U8(u8"Feu provisió d'aigua abans del tall."), U8(u8"Haced provisión de agua antes del corte.")},
       {"El jersei s'ha arronsat.", "El jersey se ha encogido."},  // was left in Catalan
       {"Cal adobar la teulada.", "Hay que arreglar el tejado."},  // mend, not season
@@ -342,6 +366,11 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {U8(u8"El cursor anirà a la clau o parèntesi corresponent."),
        U8(u8"El cursor irá a la llave o paréntesis correspondiente.")},
       {"manca la clau de tancament", "falta la llave de cierre"},
+      // someone's own keys, and asking where they are
+      {U8(u8"On són les claus?"), U8(u8"¿Dónde están las llaves?")},
+      {"No tinc les claus.", "No tengo las llaves."},
+      {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
+      {"Les meves claus.", "Mis llaves."},
   });
 }
 
@@ -365,6 +394,14 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"No el vol.", "No lo quiere."},
       {"Si el vol, que el prengui.", "Si lo quiere, que lo tome."},
       {"No pots sortir.", "No puedes salir."},
+      // after a subject pronoun or a first name, before a finite form that
+      // spells a noun too (la parla) or whatever its verb's object
+      {"Ell el parla.", U8(u8"Él lo habla.")},
+      {"Joan el parla.", "Joan lo habla."},
+      {U8(u8"El català, la Maria el parla molt bé."), U8(u8"El catalán, María lo habla muy bien.")},
+      {"Joan el vol.", "Joan lo quiere."},
+      {"Ella el canta.", "Ella lo canta."},
+      {U8(u8"Ell és el pare."), U8(u8"Él es el padre.")},  // no verb after it: the article
   });
 }
 
@@ -455,7 +492,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
   ExpectCatalanTranslations({
       {"Es nin juga amb sa pilota.", U8(u8"El niño juega con la pelota.")},
       {"Va venir es nin.", U8(u8"Vino el niño.")},
-      {U8(u8"Ses al·lotes han anat a sa platja amb es cotxe."), "Las muchachas han ido a la playa con el coche."},
+      {U8(u8"Ses al·lotes han anat a sa platja amb es cotxe."), "Las chicas han ido a la playa con el coche."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
       // son, sons before a noun of kin: the possessive, not sleep
@@ -480,7 +517,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {U8(u8"Els nins van a s'escola."), U8(u8"Los niños van a la escuela.")},
       {"S'ordinador no funciona.", "El ordenador no funciona."},
       {"Vaig veure s'home.", "Vi al hombre."},
-      {"La roba s'eixuga.", "La ropa se enjuga."},
+      {"La roba s'eixuga.", "La ropa se seca."},
       {"S'ha fet tard.", "Se ha hecho tarde."},
       // devora, beside, before the article of the islands or a pronoun; the
       // verb before another article
@@ -493,7 +530,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       // words of the islands
       {"Jo tenc fam.", "Yo tengo hambre."},
       {U8(u8"Idò, què hi farem?"), U8(u8"Pues, ¿qué haremos?")},
-      {U8(u8"Un al·lot molt xerrador."), U8(u8"Un muchacho muy charlatán.")},
+      {U8(u8"Un al·lot molt xerrador."), U8(u8"Un chico muy charlatán.")},
       // padrí and padrina after the article of the islands are the
       // grandparents; with the possessive the dictionary's godparent stays
       {U8(u8"Es padrí m'ha duit un regal."), "El abuelo me ha llevado un regalo."},
@@ -616,6 +653,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Li va fer mal el cap.", U8(u8"Le dolió la cabeza.")},
       {"Li van fer mal els peus.", "Le dolieron los pies."},
       {"El gos li va fer mal.", U8(u8"El perro le hizo daño.")},
+      {U8(u8"Em vaig fer mal al braç."), U8(u8"Me hice daño en el brazo.")},  // the other persons too
+      {"Ens vam fer mal.", U8(u8"Nos hicimos daño.")},
       {"Va fer mal temps.", "Hizo mal tiempo."},
       // cap is the head one turns or keeps clear, else the boss
       {U8(u8"Té el cap clar."), "Tiene la cabeza clara."},
@@ -628,6 +667,15 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Anem de cap amb tanta feina.", "Vamos de cabeza con tanto trabajo."},
       {"No ve de cap lloc.", U8(u8"No viene de ningún lugar.")},
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
+      {"Em fa molt mal el cap.", "Me duele mucho la cabeza."},  // mucho between doler and the head
+      {"Cal rentar-se el cap.", "Hay que lavarse la cabeza."},  // the verb with its pronoun
+      // al cap after a noun, the thing on the head; after a verb, the boss
+      {"Es va donar un cop al cap.", U8(u8"Se dio un golpe en la cabeza.")},
+      {"Porta un barret al cap.", "Lleva un sombrero en la cabeza."},
+      {U8(u8"Ho diré al cap."), U8(u8"Lo diré al jefe.")},
+      {"Va parlar al cap de l'empresa.", U8(u8"Habló al jefe de la empresa.")},  // the head of a group
+      {"Al cap d'una estona.", "Al cabo de un rato."},
+      {"Viu al cap del carrer.", "Vive al final de la calle."},  // the end of a way
       {"Els peus em feien molt mal.", U8(u8"Los pies me dolían mucho.")},
       {"Ho va fer molt mal.", "Lo hizo muy mal."},  // done badly, no pain
       {U8(u8"Et fa mal la meva mà?"), U8(u8"¿Te duele mi mano?")},
@@ -668,6 +716,38 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
   });
 }
 
+// cop is a blow where it lands on a part of the body, hits something or is
+// given or got; elsewhere a time, as in un cop més and before a clause.
+TEST(CatalanSensesTest, CopIsAGolpeOrAVez) {
+  ExpectCatalanTranslations({
+      {U8(u8"Va rebre un cop al braç."), U8(u8"Recibió un golpe en el brazo.")},
+      {U8(u8"Li va donar un cop."), "Le dio un golpe."},
+      {"Un cop fort.", "Un golpe fuerte."},
+      {"Un cop acabis la feina, truca'm.", U8(u8"Una vez acabes el trabajo, llámame.")},
+      {"Un altre cop has arribat tard.", "Otra vez has llegado tarde."},
+      {U8(u8"Ho farem un cop més."), U8(u8"Lo haremos una vez más.")},
+      {U8(u8"De cop, la porta es va obrir."), U8(u8"De golpe, la puerta se abrió.")},
+      {"Un cop a la setmana.", "Una vez a la semana."},
+  });
+}
+
+// vora before de and a water is its shore, orilla; the edge of anything
+// else stays borde.
+TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
+  ExpectCatalanTranslations({
+      {"Vam passejar per la vora del riu.", U8(u8"Paseamos por la orilla del río.")},
+      {"Un restaurant de la vora del llac.", "Un restaurante de la orilla del lago."},
+      {U8(u8"Caminàvem per la vora de la platja."), U8(u8"Andábamos por la orilla de la playa.")},
+      {"Les vores dels rius.", U8(u8"Las orillas de los ríos.")},
+      {"La vora del full.", "El borde de la hoja."},
+      // a la vora of a water is where one is on its shore
+      {"Ens asseurem a la vora del riu.", U8(u8"Nos sentaremos a la orilla del río.")},
+      {"Viu a la vora del mar.", "Vive a la orilla del mar."},
+      {"Vam dinar a la vora de la platja.", "Comimos a la orilla de la playa."},
+      {"Seiem a la vora de la carretera.", "Nos sentamos al lado de la carretera."},  // no water: as before
+  });
+}
+
 // cent before another numeral is ciento, cien before a noun and alone;
 // ulleres are the gafas, and el menjar the food, la comida.
 TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
@@ -680,6 +760,10 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
       {"No trobo les ulleres enlloc.", "No encuentro las gafas en ninguna parte."},
       {U8(u8"El menjar era boníssim."), U8(u8"La comida era buenísima.")},
       {"Vull menjar.", "Quiero comer."},
+      // after an infinitive that governs none, menjar is the food
+      {"Van sortir per repartir menjar.", "Salieron para repartir comida."},
+      {"Per poder menjar.", "Para poder comer."},
+      {"Sense voler menjar.", "Sin querer comer."},
   });
 }
 
@@ -772,7 +856,7 @@ TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
       {"Ho farem de nou.", "Lo haremos de nuevo."},
       {"Seiem vora el foc.", "Nos sentamos junto al fuego."},
       {"Una casa vora el mar.", "Una casa junto al mar."},
-      {"La vora del riu.", U8(u8"El borde del río.")},
+      {"La vora del riu.", U8(u8"La orilla del río.")},
       {U8(u8"Tinc ganes que arribi l'estiu."), "Tengo ganas de que llegue el verano."},
       {U8(u8"Tenia ganes de veure't."), U8(u8"Tenía ganas de verte.")},
       {U8(u8"Vaig trobar a faltar la meva família."), U8(u8"Eché de menos a mi familia.")},
@@ -812,6 +896,10 @@ TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
       {U8(u8"Ahir vam anar a ca sa padrina."), "Ayer fuimos a casa de la abuela."},
       {"Vine a ca la Maria.", U8(u8"Ven a casa de María.")},
       {"Vaig passar per ca sa tia.", U8(u8"Pasé por casa de su tía.")},
+      // where one is after a verb of being there: en casa de
+      {U8(u8"La Maria és a ca la tia."), U8(u8"María está en casa de la tía.")},
+      {U8(u8"Viu a ca l'àvia."), "Vive en casa de la abuela."},
+      {"Vam anar a ca la tia.", U8(u8"Fuimos a casa de la tía.")},
       {"Vine a ca nostra.", "Ven a nuestra casa."},
       {"El ca borda cada nit.", "El perro ladra cada noche."},
       {U8(u8"Es cans del veïnat lladren."), "Los perros del vecindario ladran."},
@@ -1203,6 +1291,7 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
       {U8(u8"Cal estrènyer els cargols."), "Hay que apretar los tornillos."},
       {"Falta un cargol a la cadira.", "Falta un tornillo a la silla."},
       {"Fixeu el tauler amb els cargols.", "Fijad el tablero con los tornillos."},
+      {"Traieu els cargols de transport de la rentadora.", "Sacad los tornillos de transporte de la lavadora."},
       // nus, the knot one tightens, and after a verb the plural of nu
       {"Estreny el nus.", "Aprieta el nudo."},
       {"El nus de la corbata.", "El nudo de la corbata."},

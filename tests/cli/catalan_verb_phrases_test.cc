@@ -107,6 +107,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"El meu compte està actiu."), U8(u8"Mi cuenta está activa.")},
       {U8(u8"El vostre nou compte està actiu."), U8(u8"Vuestra nueva cuenta está activa.")},
       {U8(u8"La nova icona és petita."), U8(u8"El nuevo icono es pequeño.")},
+      // continuar, quedar, romandre and seguir link their predicate too
+      {"Els carrers continuaran tallats.", U8(u8"Las calles continuarán cortadas.")},
+      {"Els carrers quedaran tallats.", U8(u8"Las calles quedarán cortadas.")},
+      {"Els carrers romandran tancats.", U8(u8"Las calles permanecerán cerradas.")},
+      {"Els carrers segueixen tancats.", "Las calles siguen cerradas."},
   });
 }
 
@@ -216,6 +221,17 @@ TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
       {U8(u8"Venen turistes cada estiu."), "Vienen turistas cada verano."},
       {U8(u8"Els meus cosins venen demà."), U8(u8"Mis primos vienen mañana.")},
       {"Venen amb tren.", "Vienen en tren."},
+      // a plural form before a singular noun with its determiner sells it,
+      // the noun being no subject of it; a noun of time, a person or a
+      // group still comes, and a singular form may have it for subject
+      {"Al mercat venen el pa.", "En el mercado venden el pan."},
+      {"Venien una casa a la platja.", U8(u8"Vendían una casa en la playa.")},
+      {"Venen l'oli a bon preu.", "Venden el aceite a buen precio."},
+      {"Venen el dilluns.", "Vienen el lunes."},
+      {"Venen el pare i la mare.", "Vienen el padre y la madre."},
+      {"Venen un grup d'amics.", "Vienen un grupo de amigos."},
+      {U8(u8"Venia el pa de França."), U8(u8"Venía el pan de Francia.")},
+      {"Venen els nens.", U8(u8"Vienen los niños.")},
   });
 }
 
@@ -311,6 +327,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Trucaré la meva mare."), U8(u8"Llamaré a mi madre.")},
       {"Truqueu el metge.", U8(u8"Llamad al médico.")},
       {"Has de trucar la teva mare.", "Debes llamar a tu madre."},
+      {U8(u8"Caldrà cridar el metge."), U8(u8"Habrá que llamar al médico.")},  // the que of hay que
+      {"Cal trucar el fuster.", "Hay que llamar al carpintero."},
       {"He trucat la meva germana.", "He llamado a mi hermana."},
       {U8(u8"Truca la teva mare cada dia."), U8(u8"Llama a tu madre cada día.")},
       // portar, deixar and necessitar take the a of a person as ajudar does
@@ -319,6 +337,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Deixa els nens a casa.", U8(u8"Deja a los niños en casa.")},
       {U8(u8"Necessito el meu germà."), "Necesito a mi hermano."},
       {"Porta el llibre a casa.", "Lleva el libro a casa."},  // no person
+      // the trades one calls to the house are persons too
+      {"Vaig cridar el fuster.", U8(u8"Llamé al carpintero.")},
+      {U8(u8"Has de trucar el mecànic."), U8(u8"Debes llamar al mecánico.")},
+      {"Vam veure el jardiner.", "Vimos al jardinero."},
+      {U8(u8"Coneixes el farmacèutic?"), U8(u8"¿Conoces al farmacéutico?")},
       // a verb form that spells a noun too (ajuda, mira) is the verb
       {"Ajuda la teva germana.", "Ayuda a tu hermana."},
       {"Ell mira la mare.", U8(u8"Él mira a la madre.")},
@@ -813,6 +836,105 @@ TEST(CatalanVerbPhrasesTest, AnInfinitiveAfterAVerbOfLikingAndMolt) {
       {"M'agrada tant parlar amb tu!", U8(u8"¡Me gusta tanto hablar contigo!")},
       {"Hi ha molt menjar.", "Hay mucha comida."},
       {U8(u8"El seu parlar és dolç."), "Su habla es dulce."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, TheCommandOfTuWithThePronounOfVosaltresSpeaksToThemAll) {
+  ExpectCatalanTranslations({
+      {"Asseu-vos.", "Sentaos."},
+      {U8(u8"Asseu-vos aquí."), U8(u8"Sentaos aquí.")},
+      {"Asseu-te.", U8(u8"Siéntate.")},
+      {"Asseieu-vos.", "Sentaos."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, AGerundAfterAVerbOfTheProgressiveIsTheGerund) {
+  ExpectCatalanTranslations({
+      {"Ha anat millorant.", "Ha ido mejorando."},
+      {U8(u8"Està millorant."), U8(u8"Está mejorando.")},
+      {"Anava millorant.", "Iba mejorando."},
+      // the periphrastic past of anar, whose Spanish ser spells too
+      {"Va anar millorant.", "Fue mejorando."},
+      // elsewhere the noun of its spelling stays
+      {"Posa un millorant al motor.", "Pone un mejorante al motor."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, MarxarIsIrseWithThePronounOfTheVerbItDependsOn) {
+  ExpectCatalanTranslations({
+      {"Vull marxar.", "Quiero irme."},
+      {"Hem de marxar.", "Debemos irnos."},
+      {"Podeu marxar.", U8(u8"Podéis iros.")},
+      {U8(u8"És hora de marxar."), "Es hora de irse."},
+      {"Van voler marxar.", "Quisieron irse."},
+      // the object of hacer leaves, with no reflexive of its own
+      {"Els va fer marxar.", "Los hizo marchar."},
+      // the finite forms as before
+      {"Va marxar ahir.", "Se fue ayer."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, LEndemaIsAlDiaSiguienteButAsTheObjectOfItsVerb) {
+  ExpectCatalanTranslations({
+      {U8(u8"Esperàvem l'endemà."), U8(u8"Esperábamos el día siguiente.")},
+      // a pronoun before the verb is its object: the day is when
+      {U8(u8"El vam esperar l'endemà."), U8(u8"Lo esperamos al día siguiente.")},
+      {U8(u8"Va tornar l'endemà."), U8(u8"Volvió al día siguiente.")},
+      // after a verb with its pronouns attached
+      {U8(u8"Vaig decidir quedar-me l'endemà."), U8(u8"Decidí quedarme al día siguiente.")},
+      {U8(u8"Vam decidir marxar l'endemà."), U8(u8"Decidimos irnos al día siguiente.")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, APersonNamedAfterAIsDoubledWithSeBeforeThePronounOfTheThing) {
+  ExpectCatalanTranslations({
+      {U8(u8"Ho demanaré a la Maria."), U8(u8"Se lo pediré a María.")},
+      {U8(u8"Ho diré al Joan."), U8(u8"Se lo diré a Joan.")},
+      {U8(u8"La portaré a la Maria."), U8(u8"Se la llevaré a María.")},
+      // the pronoun of the person is written already
+      {U8(u8"Li ho diré a la Maria."), U8(u8"Se lo diré a María.")},
+      // a place after a is no person
+      {U8(u8"Ho portaré a Barcelona."), U8(u8"Lo llevaré a Barcelona.")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, AnElidedObjectTakesTheGenderOfTheNounThatDoublesItAfterAComma) {
+  ExpectCatalanTranslations({
+      {U8(u8"Me l'estimo, la meva àvia."), U8(u8"La quiero, mi abuela.")},
+      {U8(u8"Me l'estimo, el meu avi."), U8(u8"Le quiero, mi abuelo.")},
+      {U8(u8"Me l'estimo molt."), U8(u8"Le quiero mucho.")},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, AFormAfterAGroupOfPronounsClosedByHiIsTheVerb) {
+  ExpectCatalanTranslations({
+      // porto is also the wine, oporto
+      {U8(u8"Les hi porto cada dia."), U8(u8"Se las llevo cada día.")},
+      {"Se la porto.", "Se la llevo."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, ThePronounOfAThingBeforeThatOfASpeakerTakesTheSpanishOrder) {
+  ExpectCatalanTranslations({
+      // the Balearic order
+      {U8(u8"Les mos menjàrem totes."), "Nos las comimos todas."},
+      {"Ens les vam menjar.", "Nos las comimos."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, MosBeforeAnObjectPronounAndItsVerbIsNos) {
+  ExpectCatalanTranslations({
+      {"Sa padrina mos les va fer.", "La abuela nos las hizo."},
+      {"Mos els menjarem.", "Nos los comeremos."},
+      // the noun, a bite
+      {"Un mos de pa.", "Un bocado de pan."},
+  });
+}
+
+TEST(CatalanVerbPhrasesTest, TheBalearicAmbJoIsConmigo) {
+  ExpectCatalanTranslations({
+      {U8(u8"Tu véns amb jo?"), U8(u8"¿Tú vienes conmigo?")},
+      {"Amb jo no comptis.", "Conmigo no cuentes."},
   });
 }
 

@@ -70,10 +70,25 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
       {U8(u8"La mida dels desplaçadors i la sensibilitat del desplaçador.\n"), ""},
       {U8(u8"Cal preprocessar els subarbres recursivament.\n"), ""},
+      // repent, of the locution de repent.
+      {U8(u8"De repent va caure i ho va fer malbé.\n"), ""},
       // id, the identifier, which is also a Spanish form of ir.
       {U8(u8"Id major: %u, id menor: %u. L'id del procés i els ids.\n"), ""},
+      // A first element before a Catalan verb, in the infinitive the
+      // Spanish forms hold too; a Spanish verb with a Catalan one of its own
+      // is still reported.
+      {U8(u8"Cal reintentar-ho, i no resaltar el text.\n"),
+       U8(u8"-:1:25: Castellanisme [resaltar] -> ressaltar\n")},
+      // A dash of two hyphens written onto a known word's end.
+      {U8(u8"--Capçalera del volum--\nEl volumm--\n"), U8(u8"-:2:4: Paraula no reconeguda [volumm--]\n")},
       // Compounds of multi and meta with a known word.
       {U8(u8"Un sistema multiusuari i multifil, amb metainformació.\n"), ""},
+      // alto, the interjection that orders a halt, and the ceasefire; the
+      // Spanish adjective within a clause.
+      {U8(u8"Alto! Han signat un alto el foc.\n"), ""},
+      {U8(u8"Un home alto.\n"), U8(u8"-:1:9: Castellanisme [alto] -> alt\n")},
+      // na, the personal article, before a name; before no name it is none.
+      {U8(u8"Ha vingut na Maria i anam a ca na Joana; el na.\n"), U8(u8"-:1:45: Paraula no reconeguda [na]\n")},
       // A misspelling beside them is still reported, and a Spanish word.
       {U8(u8"La recursió de la ciutta.\n"), U8(u8"-:1:19: Paraula no reconeguda [ciutta]\n")},
       {U8(u8"La tupla de la ciudad.\n"), U8(u8"-:1:16: Castellanisme [ciudad] -> ciutat\n")},
@@ -328,6 +343,7 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"L'entrada mes antiga.\n"), U8(u8"-:1:11: Error de sintaxi [mes] -> més\n")},
       {U8(u8"Mes tard tornarem.\n"), U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
       {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
+      {U8(u8"Tinc tanta son. No tinc gaire son. Quina son!\n"), ""},
       {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
       {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
       // The month in a list of the units of a date, or naming a key cited.
@@ -398,6 +414,28 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
   const Case kCentral[] = {
       {U8(u8"Jo parl amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parl]\n")},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
+  };
+  ExpectFindings(kCentral);
+}
+
+// The Valencian norm writes me, te, se and ne in full before a verb in a
+// consonant; the central norm writes em, et, es, en there.  Before a vowel
+// both elide.
+TEST(CorrectTextTest, TheValencianVarietyWritesTheFullPronounsBeforeAConsonant) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kValencian[] = {
+      {"Vull que me digues la veritat.\n", ""},
+      {U8(u8"Te pentines cada matí.\n"), ""},
+      {"Se renta les mans.\n", ""},
+      {U8(u8"Ne vol més.\n"), ""},
+      {"Me agrada.\n", "-:1:1: Error de sintaxi [Me agrada] -> M'agrada\n"},
+  };
+  ExpectFindings(kValencian, {"--variety", "valencian"});
+  const Case kCentral[] = {
+      {"Vull que me digues la veritat.\n", "-:1:10: Error de sintaxi [me digues] -> em digues\n"},
+      {"Se renta les mans.\n", "-:1:1: Error de sintaxi [Se renta] -> Es renta\n"},
+      {U8(u8"Ne vol més.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Ne vol] -> En vol\n")},
   };
   ExpectFindings(kCentral);
 }
@@ -494,6 +532,18 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"La opció no és vàlida.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [La opció] -> L'opció\n")},
       {U8(u8"Anem a el mercat de el poble.\n"),
        U8(u8"-:1:6: Error de contracció [a el] -> al\n-:1:18: Error de contracció [de el] -> del\n")},
+      // qual without its article between two nouns is the relative of whose:
+      // the noun after it takes its article and the relative follows.
+      {U8(u8"El noi qual pare és metge i la ciutat qual nom no recordo.\n"),
+       U8(u8"-:1:8: Error de sintaxi [qual pare] -> el pare del qual\n"
+          u8"-:1:39: Error de sintaxi [qual nom] -> el nom de la qual\n")},
+      {U8(u8"Els nois qual avi coneixes. Cada qual sap el que fa, tal qual ho dic.\n"),
+       U8(u8"-:1:10: Error de sintaxi [qual avi] -> l'avi dels quals\n")},
+      // A noun that is also an adjective, after an elided article.
+      {U8(u8"L'amic qual germanes coneixes.\n"), U8(u8"-:1:8: Error de sintaxi [qual germanes] -> les germanes del qual\n")},
+      // The interrogative qual after a verb or a preposition that also reads
+      // as a noun, with no article of its own.
+      {U8(u8"Mira qual camí vols i tria qual color t'agrada; hi havia dubtes sobre qual opció triar.\n"), ""},
       // Weak pronouns before and written together with the verb.
       {U8(u8"Nos veiem demà.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Nos veiem] -> Ens veiem\n")},
       {U8(u8"Voleu desarlo ara?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [desarlo] -> desar-lo\n")},
@@ -538,6 +588,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        U8(u8"-:1:7: Error de sintaxi [en la] -> a la\n-:1:28: Error de sintaxi [en l'habitació] -> a l'habitació\n")},
       {U8(u8"En el menjador.\n"), U8(u8"-:1:1: Error de sintaxi [En el] -> Al\n")},
       {U8(u8"Pensa en la casa. Viu en aquella ciutat. En el fons té raó.\n"), ""},
+      // What something becomes, and what an adjective or a noun that governs
+      // en is of, name no place.
+      {U8(u8"Està interessat en la cuina, són experts en el parc i es converteix en el nou directori.\n"), ""},
+      {U8(u8"Escriu línies consistents en les línies del fitxer. Es va convertir en la cuina.\n"), ""},
       // A noun of place in another sense before a complement that names no
       // place; a place or a name there keeps the place.
       {U8(u8"Treballa en el camp de la medicina, en la classe de caràcter i en el passeig per revisions.\n"), ""},
@@ -545,6 +599,12 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Vaig aprendre molt en la classe de dibuix.\n"), U8(u8"-:1:20: Error de sintaxi [en la] -> a la\n")},
       {U8(u8"Juguen en el camp de Montjuïc i en el camp de futbol.\n"),
        U8(u8"-:1:8: Error de sintaxi [en el] -> al\n-:1:33: Error de sintaxi [en el] -> al\n")},
+      // An adjective between the article and the noun (segona, primer,
+      // altra, mateixa) leaves the noun to name the place or not.
+      {U8(u8"Van marcar en la segona meitat i sopen en l'altra cuina.\n"),
+       U8(u8"-:1:12: Error de sintaxi [en la] -> a la\n-:1:40: Error de sintaxi [en l'altra] -> a l'altra\n")},
+      {U8(u8"Viuen en el primer pis. En els altres casos, en la mateixa classe de caràcter.\n"),
+       U8(u8"-:1:7: Error de sintaxi [en el] -> al\n")},
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},

@@ -88,4 +88,36 @@ TEST(DecomposedLettersTest, AFindingAfterThemStandsWhereItsWordStands) {
   }
 }
 
+// The l with a middle dot (U+0140, U+013F), which some texts write for the
+// l and the dot of l·l, is read as l·l: a word left as it was comes back with
+// it, a word rewritten writes l·l, and a finding after it stands where its
+// word stands, the dotted l counting as the one character it is.
+TEST(DecomposedLettersTest, TheDottedLIsReadAsLAndTheDot) {
+  const struct {
+    std::vector<std::string> args;  // without --data
+    std::u8string_view in, want;
+  } kCases[] = {
+      {{"translate", "ca-es"}, u8"La nena tranquiŀla.\n", u8"La niña tranquila.\n"},
+      {{"translate", "ca-es"}, u8"LA NENA TRANQUIĿLA.\n", u8"LA NIÑA TRANQUILA.\n"},
+      {{"check"}, u8"La nena és tranquiŀla.\n", u8""},
+      {{"check"}, u8"LA NENA ÉS TRANQUIĿLA.\n", u8""},
+      {{"check", "--fix"}, u8"La tranquiŀla ciudad.\n", u8"La tranquiŀla ciutat.\n"},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[0] + " " + U8(c.in));
+    const testing_host::ZunRun r = RunOnSample(tmp, c.args, U8(c.in));
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(U8(c.want), r.out);
+  }
+  const std::string in = U8(u8"La nena és tranquiŀla i la ciutta.\n");
+  const testing_host::ZunRun r = RunOnSample(tmp, {"check", "--json"}, in);
+  ASSERT_EQ(0, r.status) << r.err;
+  const std::size_t match = r.out.find("\"word\": \"ciutta\"");
+  ASSERT_NE(std::string::npos, match) << r.out;
+  EXPECT_EQ(std::string::npos, r.out.find("\"word\"", match + 1)) << "no other finding: " << r.out;
+  EXPECT_EQ(27u, JsonNumber(r.out, "offset", match));
+  EXPECT_EQ("ciutta", Characters(in, 27, JsonNumber(r.out, "length", match)));
+}
+
 }  // namespace

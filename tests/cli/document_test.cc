@@ -41,6 +41,7 @@ TEST(DocumentTest, TextComesBackAsItWasWritten) {
       u8"emoji 😀, 日本語 i Ελλάδα, cafe\u0301 enganxats😀a",
       u8"d’haver\u2010la, no\u2011res, a-b\u2010c i \u2010 sol\u2010\nment",
       u8"Esta\u0301 aqui\u0301, l’aigu\u0308a, ESPAN\u0303A, c\u0327a, cafe\u0301-\nteria, x\u0301 e\u0301\u0301",
+      u8"El coŀlegi, COĿLEGI, ŀ i Ŀ soles",
       u8"línia sense final",
       u8"\r\rtext amb CR sols\rfinal\r",
       u8"   ",
@@ -75,6 +76,8 @@ TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
       {u8"cafe\u0300 n\u0303 C\u0327 i\u0308 E\u0302 A\u030A y\u0308 s\u030C", {"cafè", "ñ", "Ç", "ï", "Ê", "Å", "ÿ", "š"}},
       {u8"l’e\u0300 d'aigu\u0308es fe\u0301'", {"l'è", "d'aigües", "fé", "'"}},
       {u8"x\u0301 e\u0301\u0301 \u0301a", {"x", "\x01", "e", "\x01", "\x01", "a"}},
+      // The l with a middle dot is the l and the dot of l·l.
+      {u8"coŀlegi, COĿLEGI", {"col·legi", ",", "COL·LEGI"}},
       {u8"1ª vegada, 3,5 %", {"1", "ª", "vegada", ",", "3", ",", "5", "%"}},
       {u8"  \n ", {}},
   };

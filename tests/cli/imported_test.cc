@@ -184,6 +184,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"El paro ha bajado este trimestre.", {"L'atur ha baixat aquest trimestre."}},  // a span of time is no object
+      // how far it went down is no object either; what is lowered is
+      {"El paro ha bajado un dos por ciento.", {"L'atur ha baixat un dos per cent."}},
+      {U8(u8"La temperatura bajó tres grados."), {"La temperatura va baixar tres graus."}},
+      {U8(u8"Lo bajó dos grados."), {"El va abaixar dos graus."}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       {"Tengo que bajar la basura.", {"He de baixar les escombraries."}},  // taking it down
       // getting off oneself: baixar alone, the verb's own reflexive gone,
@@ -248,6 +252,18 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
+      // llamada is a call by telephone, trucada, where the telephone, a
+      // possessive or who made it tell one; the call of a program, what a
+      // noun before or a after it names, and an appeal stay crida
+      {U8(u8"Estaré esperando tu llamada."), {U8(u8"Estaré esperant la teva trucada.")}},
+      {U8(u8"Gracias por su llamada."), {U8(u8"Gràcies per la seva trucada.")}},
+      {U8(u8"Recibí una llamada de mi madre."), {U8(u8"Vaig rebre una trucada de la meva mare.")}},
+      {U8(u8"Tengo tres llamadas perdidas."), {U8(u8"Tinc tres trucades perdudes.")}},
+      {U8(u8"Una llamada de Juan."), {U8(u8"Una trucada de Juan.")}},
+      {U8(u8"Su llamada a la función falla."), {U8(u8"La seva crida a la funció")}},
+      {U8(u8"La llamada de la función."), {U8(u8"La crida de la funció.")}},
+      {U8(u8"Es una llamada a la calma."), {U8(u8"És una crida a la calma.")}},
+      {U8(u8"Una función llamada main."), {U8(u8"Una funció anomenada main.")}},
       // a sentence before it on the line tells it too, not the line before
       {U8(u8"El partido fue igualado. Ninguno de los dos equipos consiguió marcar."),
        {"Cap dels dos equips va aconseguir marcar."}},
@@ -283,6 +299,38 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Nos volvimos a casa muy tarde.", {"Vam tornar a casa molt tard."}},
       {"Nos volvimos a ver.", {"Ens vam tornar a veure."}},  // ens is the object of veure: no hi
       {U8(u8"Se volvió al pueblo."), {"Va tornar al poble."}},
+      // the home of a possessor after a preposition is casa and the
+      // possessive after it; a house described keeps the article, and a
+      // verb after the possessive is still translated
+      {U8(u8"Se quedó a dormir en su casa."), {"Es va quedar a dormir a casa seva."}},
+      {U8(u8"Estamos en nuestra casa."), {"Som a casa nostra."}},
+      {U8(u8"Está en su casa."), {U8(u8"És a casa seva.")}},
+      {U8(u8"Salió de su casa a las ocho."), {"Va sortir de casa seva a les vuit."}},
+      {U8(u8"Desde mi casa hasta tu casa hay diez minutos."), {"Des de casa meva fins a casa teva hi ha deu"}},
+      {U8(u8"En su casa tienen dos perros."), {"A casa seva tenen dos gossos."}},
+      {"Vive en su casa de Madrid.", {"Viu en la seva casa de Madrid."}},
+      {"Pintaron su casa de blanco.", {"Van pintar la seva casa de blanc."}},
+      // para after a verb of going, before home, a place name or an adverb
+      // of place, is where to: cap a; for whom or what for, per a, per
+      {"Ve para casa, que es tarde.", {U8(u8"Vés cap a casa, que és tard.")}},
+      {U8(u8"Salió para Madrid."), {"Va sortir cap a Madrid."}},
+      {U8(u8"Se fue para su casa."), {"Se'n va anar cap a casa seva."}},
+      {U8(u8"Ven para aquí."), {U8(u8"Vine cap aquí.")}},
+      {"Esto es para casa.", {U8(u8"Això és per a casa.")}},
+      {U8(u8"Salió para comprar pan."), {"Va sortir per comprar pa."}},
+      // despegar of an aircraft is enlairar-se; of a thing unstuck, with an
+      // object, desenganxar
+      {U8(u8"El avión despegó con retraso."), {U8(u8"L'avió es va enlairar amb retard.")}},
+      {"El vuelo despega a las ocho.", {"El vol s'enlaira a les vuit."}},
+      {U8(u8"El avión no despegó."), {U8(u8"L'avió no es va enlairar.")}},
+      {U8(u8"Despegó la etiqueta."), {"Va desenganxar l'etiqueta."}},
+      // sacar of a photograph is fer
+      {"Hay que sacar una foto del paisaje.", {"Cal fer una foto del paisatge."}},
+      {U8(u8"Saqué fotos de la boda."), {"Vaig fer fotos de les noces."}},
+      // an infinitive with its pronouns written onto it and the accent
+      // they bring takes per too
+      {U8(u8"Lo hizo para dármelo."), {"Ho va fer per donar-m'ho."}},
+      {U8(u8"Vino para contárnoslo."), {"Va venir per explicar-nos-ho."}},
       {U8(u8"Se volvió a mirar al espejo."), {"Es va tornar a mirar"}},
       {U8(u8"—Ven aquí."), {U8(u8"—Vine aquí.")}},
       {"Juan ve la tele.", {"Juan veu la tele."}},
@@ -299,6 +347,23 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
       {U8(u8"Llamé a mi madre para cenar."), {"Vaig cridar la meva mare per sopar."}},
+      // a call made to the speaker or the listener in the past, how often;
+      // a service after a possessive, or the one the call came from
+      {U8(u8"Me llamó ayer para decírmelo."), {"Em va trucar ahir"}},
+      {U8(u8"Te llamé tres veces, pero no contestaste."), {U8(u8"Et vaig trucar tres vegades, però")}},
+      {"Si tiene dudas, llame a nuestra oficina.", {"truqui a la nostra oficina."}},
+      {"Me llamaron del banco.", {"Em van trucar del banc."}},
+      // what a call to the speaker or the listener is for; how often before
+      // the door knocked at
+      {U8(u8"Mañana te llamo para quedar."), {U8(u8"Demà et truco per quedar.")}},
+      {U8(u8"Me llamó para invitarme."), {"Em va trucar per convidar-me."}},
+      {"Llamaron dos veces a la puerta.", {"Van trucar dues vegades a la porta."}},
+      // when a call to the speaker or the listener was made: the next day, a
+      // day of the week, an hour; a place is where someone was called to
+      {U8(u8"Me llamó al día siguiente."), {U8(u8"Em va trucar l'endemà.")}},
+      {U8(u8"Te llamé el lunes."), {U8(u8"Et vaig trucar dilluns.")}},
+      {U8(u8"Me llamó a las diez."), {U8(u8"Em va trucar a les deu.")}},
+      {U8(u8"Me llamó al despacho."), {U8(u8"Em va cridar al despatx.")}},
       {"Me llamo Juan.", {"Em dic"}},
       // a form of the first person that spells the third's too is the call
       // made to me but before a name
@@ -406,6 +471,41 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Se sentó en el suelo."), {"Es va asseure a terra."}},
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
       {U8(u8"Construyen en el suelo urbano."), {U8(u8"en el sòl urbà.")}},
+      // monte is muntanya, a place where one is (a la muntanya); with a
+      // capital inside its sentence or before a name it names a mountain,
+      // el Mont
+      {"Pasamos el fin de semana en el monte.", {"Passem el cap de setmana a la muntanya."}},
+      {U8(u8"Subían al monte con las ovejas."), {"Pujaven a la muntanya amb les ovelles."}},
+      {"El monte es muy alto.", {U8(u8"La muntanya és molt alta.")}},
+      {"Corre por el monte.", {"Corre per la muntanya."}},
+      {"Subimos al Monte Perdido.", {"Pugem al Mont Perdut."}},
+      {U8(u8"El Monte Perdido es alto."), {U8(u8"El Mont Perdut és alt.")}},
+      {"Desde el monte Everest.", {"Des del mont Everest."}},
+      {"Los Montes de Toledo.", {"Els Monts de Toledo."}},
+      {"Monte arriba no hay nada.", {"Muntanya amunt"}},
+      // a stressed possessive stands for its noun: the verb after it is its
+      // clause's (was left in Spanish or read as a demonstrative)
+      {U8(u8"La mía está estropeada."), {U8(u8"La meva està espatllada.")}},
+      {U8(u8"El tuyo estaba roto."), {U8(u8"El teu estava trencat.")}},
+      {U8(u8"Es suyo y tiene dueño."), {U8(u8"És seu i té propietari.")}},
+      {U8(u8"Los míos tienen hambre."), {U8(u8"Els meus tenen fam.")}},
+      // el nuestro, the possessive alone, takes its article once; nuestro
+      // before a noun opens the phrase
+      {U8(u8"El nuestro está roto."), {U8(u8"El nostre està trencat.")}},
+      {U8(u8"Es uno de los nuestros."), {U8(u8"És un dels nostres.")}},
+      {U8(u8"Del vuestro."), {U8(u8"Del vostre.")}},
+      {U8(u8"Nuestro coche está roto."), {U8(u8"El nostre cotxe està trencat.")}},
+      // the points of the compass are places where one is: al nord, al sud
+      {U8(u8"Mañana lloverá en el norte."), {U8(u8"Demà plourà al nord.")}},
+      {U8(u8"Vive en el sur de Francia."), {U8(u8"Viu al sud de França.")}},
+      {U8(u8"Nieva en el oeste del país."), {U8(u8"Neva a l'oest del país.")}},
+      {U8(u8"El norte es frío."), {U8(u8"El nord és fred.")}},
+      {U8(u8"Podría haber tormentas en el este."), {U8(u8"Podria haver-hi tempestes a l'est.")}},
+      {U8(u8"En este momento."), {U8(u8"En aquest moment.")}},
+      // despejado of the sky, the day or the night is serè
+      {U8(u8"El cielo estará despejado."), {U8(u8"El cel estarà serè.")}},
+      {U8(u8"Una noche despejada."), {U8(u8"Una nit serena.")}},
+      {U8(u8"En el resto del país lloverá."), {U8(u8"A la resta del país plourà.")}},
       // algo de is a thing before an article or an infinitive, else a
       // quantity
       {"Trae algo de la nevera.", {"Porta alguna cosa de la nevera."}},
@@ -580,7 +680,7 @@ TEST(ImportedTablesTest, ParaBeforeAPlaceIsTheVerb) {
   const struct {
     std::string text, want;
   } kCases[] = {
-      {U8(u8"El autobús para delante de mi casa."), U8(u8"L'autobús para davant de la meva casa.\n")},
+      {U8(u8"El autobús para delante de mi casa."), U8(u8"L'autobús para davant de casa meva.\n")},
       {"El coche para delante del hospital.", U8(u8"El cotxe para davant de l'hospital.\n")},
       {"Mira para delante.", "Mira cap endavant.\n"},
   };
@@ -845,9 +945,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
 
 // A numeral or a quantifier that ends its clause after a verb counts a noun
 // left out, which Catalan gives as en before the verb group, joined to the
-// weak pronoun before it, or after an infinitive of its own; not before a
-// noun, after a copula or a noun that spells a verb form, nor in a command,
-// which takes it after the verb.
+// weak pronoun before it, or after an infinitive of its own, or joined to
+// the weak pronoun written onto a command, an infinitive or a gerund; not
+// before a noun, after a copula or a noun that spells a verb form, nor in a
+// command with no pronoun, which takes it after the verb.
 TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -870,6 +971,15 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Son dos.", U8(u8"Són dos.\n")},
       {"La fila dos.", "La fila dos.\n"},
       {"Elija uno.", U8(u8"Triï un.\n")},
+      {U8(u8"Sí, dame uno."), U8(u8"Sí, dóna-me'n un.\n")},
+      {"Dadme uno, por favor.", "Doneu-me'n un, si us plau.\n"},
+      {"Danos dos.", U8(u8"Dóna'ns-en dos.\n")},
+      {"Quiero comprarme uno.", "Vull comprar-me'n un.\n"},
+      {"Dame dos kilos.", U8(u8"Dóna'm dos quilos.\n")},
+      // uno after a verb with its pronouns is the pronoun un, not the
+      // numeral u after a noun that the verb part spells (porta, the door)
+      {U8(u8"Tráeme uno."), "Porta-me'n un.\n"},
+      {"Hazme uno.", "Fes-me un.\n"},
       {"Duermo poco.", "Dormo poc.\n"},
       // una and the feminine singular of a quantifier, never an adverb
       {"Quiero una.", "En vull una.\n"},
@@ -877,6 +987,14 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Compré poca."), "En vaig comprar poca.\n"},
       {U8(u8"Bebí demasiada."), "En vaig beure massa.\n"},
       {"Nunca he visto tanta.", "Mai n'he vist tanta.\n"},
+      // otro, otra ending their clause count a noun left out too; after ser
+      // they are no object
+      {"Tengo que comprar otro.", "He de comprar-ne un altre.\n"},
+      {U8(u8"Compré otra."), "En vaig comprar una altra.\n"},
+      {"Dame otro.", U8(u8"Dóna-me'n un altre.\n")},
+      {U8(u8"Tendré que comprarme otro."), U8(u8"Hauré de comprar-me'n un altre.\n")},
+      {"Es otro.", U8(u8"És un altre.\n")},
+      {U8(u8"Quiero otro café."), U8(u8"Vull un altre cafè.\n")},
       // an infinitive of its own carries en after it; a pronoun that climbed
       // before the verb governing it leaves the group alone
       {"Quiero comprar dos.", "Vull comprar-ne dos.\n"},
@@ -914,6 +1032,15 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Guarde el archivo.", "Desi el fitxer.\n"},
       {U8(u8"Se guardó la configuración."), U8(u8"Es va desar la configuració.\n")},  // the past of desar
       {U8(u8"Guardó silencio."), "Va guardar silenci.\n"},
+      // a thing kept somewhere dry, cold or out of reach, or kept to oneself:
+      // guardar, its pronoun las, los after it too
+      {U8(u8"Guárdelas en un lugar seco."), "Guardi-les en un lloc sec.\n"},
+      {U8(u8"Guárdalo en la nevera."), "Guarda'l a la nevera.\n"},
+      {U8(u8"Hay que guardarlos fuera del alcance de los niños."), "Cal guardar-los fora de l'abast dels nens.\n"},
+      {"Sabe guardar un secreto.", "Sap guardar un secret.\n"},
+      {U8(u8"Lea estas instrucciones y guárdelas para consultas posteriores."),
+       "Llegeixi aquestes instruccions i guardi-les per a consultes posteriors.\n"},
+      {U8(u8"Guárdelas en la carpeta."), "Desi-les a la carpeta.\n"},
       {U8(u8"La caché del disco."), U8(u8"La memòria cau del disc.\n")},
       {U8(u8"Los archivos de caché."), U8(u8"Els fitxers de memòria cau.\n")},
       {"El disparador se activa.", "L'activador s'activa.\n"},
@@ -955,6 +1082,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Opciones de la línea de mandatos."), U8(u8"Opcions de la línia d'ordres.\n")},  // not mandats
       {U8(u8"El nombre de equipo es demasiado largo."), U8(u8"El nom d'ordinador és massa llarg.\n")},
       {"El modo indizado.", "El mode indexat.\n"},
+      {"Reinicie el ordenador.", U8(u8"Reiniciï l'ordinador.\n")},  // the noun, not the adjective
+      {"Los ordenadores son caros.", U8(u8"Els ordinadors són cars.\n")},
       {"Rota la pila.", "Gira la pila.\n"},  // rotar before its object
       {"Ignorando la referencia rota.", U8(u8"Ignorant la referència trencada.\n")},
       {"Incluye aliases y funciones.", U8(u8"Inclou àlies i funcions.\n")},  // not aliessis
@@ -970,6 +1099,12 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"La dirección IP del servidor."), U8(u8"L'adreça IP del servidor.\n")},
       {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
       {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
+      {U8(u8"Indique su dirección postal."), U8(u8"Indiqui la seva adreça postal.\n")},  // where mail goes
+      {U8(u8"La dirección de entrega es incorrecta."), U8(u8"L'adreça de lliurament és incorrecta.\n")},
+      {U8(u8"Envíe su currículum a la dirección que aparece abajo."),
+       U8(u8"Enviï el seu currículum a l'adreça que apareix a sota.\n")},  // where one writes to
+      {U8(u8"Indique su nombre y dirección."), U8(u8"Indiqui el seu nom i adreça.\n")},
+      {U8(u8"La dirección de la empresa decidió."), U8(u8"La direcció de l'empresa va decidir.\n")},
       {U8(u8"Haga clic en el botón."), U8(u8"Faci clic al botó.\n")},
       {"La persona arriba nombrada.", U8(u8"La persona anomenada més amunt.\n")},
   };
@@ -1122,6 +1257,18 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
       {"check", "Sense haver-ho vist.", ""},
       {"translate es-ca", "Sin haber visto.", "Sense haver vist.\n"},
       {"translate es-ca", "Por haber visto.", "Per haver vist.\n"},
+      // The gerund havent is the auxiliary before a participle, and
+      // havent-hi where haber is existential.
+      {"translate es-ca", U8(u8"Habiendo visto la película, salió."), U8(u8"Havent vist la pel·lícula, va sortir.\n")},
+      {"translate es-ca", U8(u8"Habiéndolo pensado bien."), U8(u8"Havent-ho pensat bé.\n")},
+      {"translate es-ca", U8(u8"No habiendo nadie, entré."), U8(u8"No havent-hi ningú, vaig entrar.\n")},
+      // The en of irse climbs onto haver with the reflexive.
+      {"translate es-ca", U8(u8"Después de haberse ido, llamó."), U8(u8"Després d'haver-se'n anat, va cridar.\n")},
+      {"translate es-ca", U8(u8"Habiéndonos ido."), U8(u8"Havent-nos-en anat.\n")},
+      // So does the en of darse cuenta, adonar-se'n.
+      {"translate es-ca", U8(u8"Sin haberse dado cuenta."), U8(u8"Sense haver-se'n adonat.\n")},
+      {"translate es-ca", U8(u8"Después de haberme dado cuenta, lo dejé."),
+       U8(u8"Després d'haver-me'n adonat, ho vaig deixar.\n")},
       {"check", "Sense haver vist.", ""},
       {"check", "No he vist.", "-:1:4: Error de sintaxi [he vist] -> hi he vist\n"},
   };
@@ -1300,6 +1447,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // The noun lo stands for may be named in the sentence before.
       {U8(u8"He visto a tu hermano. Lo vi en el parque."), U8(u8"He vist el teu germà. El vaig veure al parc.\n")},
       {U8(u8"Vi a Juan. Lo vi ayer."), U8(u8"Vaig veure Juan. Ho vaig veure ahir.\n")},  // a name tells no gender
+      // A noun or adjective with the article elided onto it is read as the
+      // noun.
+      {"Rellene el impreso y no olvide entregarlo.", U8(u8"Empleni l'imprès i no oblidi lliurar-lo.\n")},
       // Verbs of handling a thing: lo is the thing's.
       {U8(u8"Sáquelo de la caja."), "Tregui'l de la caixa.\n"},
       {U8(u8"Enciéndalo ahora."), "Encengui'l ara.\n"},
@@ -1846,7 +1996,8 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
   } kCases[] = {
       {"check", "M'agradat molt.", "-:1:1: Error de sintaxi [M'agradat] -> M'ha agradat\n"},
       {"check", "S'acabat el pa.", "-:1:1: Error de sintaxi [S'acabat] -> S'ha acabat\n"},
-      {"check", U8(u8"Se m'acabat la paciència."), "-:1:4: Error de sintaxi [m'acabat] -> m'ha acabat\n"},
+      // the pronoun before read with the elided one, as one group
+      {"check", U8(u8"Se m'acabat la paciència."), "-:1:1: Error de sintaxi [Se m'acabat] -> Se m'ha acabat\n"},
       {"check", "T'estimat sempre.", "-:1:1: Error de sintaxi [T'estimat] -> T'he estimat\n"},
       {"check", "M'ha agradat molt.", ""},
       {"check", "M'agradaria venir.", ""},
@@ -1948,8 +2099,7 @@ TEST(ImportedTablesTest, TheAffirmativeSiAndTheDativeLisAreFound) {
       {"Com si res.", ""},
       {U8(u8"Vull donarlis la mà."), U8(u8"-:1:6: ús incorrecte de pronoms [donarlis] -> donar-los\n")},
       {"Donalis ara.", U8(u8"-:1:1: ús incorrecte de pronoms [Donalis] -> Dona'ls\n")},
-      {"No lis agrada.",
-       U8(u8"-:1:4: Paraula no reconeguda [lis]\n-:1:4: ús incorrecte de pronoms [lis agrada] -> els agrada\n")},
+      {"No lis agrada.", U8(u8"-:1:4: ús incorrecte de pronoms [lis agrada] -> els agrada\n")},
       // attached with a hyphen, after u or a consonant and after a vowel
       {"Doneu-lis el pa.", U8(u8"-:1:1: ús incorrecte de pronoms [Doneu-lis] -> Doneu-los\n")},
       {"Vull dir-lis una cosa.", U8(u8"-:1:6: ús incorrecte de pronoms [dir-lis] -> dir-los\n")},
@@ -2052,6 +2202,10 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
        U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar] -> compilar\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
+      // several words to offer, each in the word's letter case
+      {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
+       U8(u8"-:1:7: Paraula incorrecta [carinyo] -> estimat | amor\n-:1:24: Paraula incorrecta [carinyosa] -> afectuosa\n"
+          u8"-:1:35: Paraula incorrecta [Carinyo] -> Estimat | Amor\n")},
       // after an elided particle, whose elision no row tells: the plain report
       {"Coses extranyes. D'extranys.",
        "-:1:7: Paraula incorrecta [extranyes] -> estranyes\n-:1:18: Paraula no reconeguda [D'extranys]\n"},
@@ -2546,6 +2700,10 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // After a relative clause whose verb, of the first person, has que for
       // its object, vino is the verb of the noun.
       {U8(u8"El chico que conocí vino ayer."), U8(u8"El noi que vaig conèixer va venir ahir.")},
+      // A noun that is an adjective too, after its article, joined to it
+      // in Catalan or not.
+      {U8(u8"El amigo que conocimos vino ayer."), U8(u8"L'amic que vam conèixer va venir ahir.")},
+      {U8(u8"Un vecino que conociste vino."), U8(u8"Un veí que vas conèixer va venir.")},
       {U8(u8"La mujer que vimos bebe vino."), "La dona que vam veure beu vi."},
       // llevamos counts a span of time up to now, a sentence in the past
       // before it or not; before anything else it is the past there.
@@ -2869,6 +3027,12 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Mide un metro de largo.", "Mesura un metre de llarg.\n"},
       // de antemano, which the bilingual dictionary lacks, is per endavant
       {U8(u8"¡Gracias de antemano!"), U8(u8"Gràcies per endavant!\n")},
+      // uno a uno, one after another, is un per un; uno alone keeps its
+      // reading
+      {U8(u8"Añade los huevos uno a uno."), "Afegeix els ous un per un.\n"},
+      {U8(u8"Revisó las cajas una a una."), "Va revisar les caixes una per una.\n"},
+      {U8(u8"Los contó uno por uno."), "Els va comptar un per un.\n"},
+      {"Tengo uno.", "En tinc un.\n"},
       // cuanto antes before the verb of its clause is com més aviat alone
       {"Cuanto antes lo hagas, mejor.", U8(u8"Com més aviat ho facis, millor.\n")},
       {"Cuanto antes empecemos, antes acabaremos.", U8(u8"Com més aviat comencem, abans acabarem.\n")},
@@ -3230,7 +3394,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Jugamos en el parque.", "", "Juguem al parc."},
       {U8(u8"Pensé en la solución."), "", U8(u8"Vaig pensar en la solució.")},
       {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
-      {"Vive en su casa.", "--level convergent --variety valencian", "Viu en la seua casa."},
+      {"Vive en su casa.", "--level convergent --variety valencian", "Viu a casa seua."},  // a home
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
       // The "a" of a person after a verb of a personal object goes: a name
       // whose small letters spell a noun too (María, maría) is a name; the
@@ -3355,12 +3519,27 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Dásela."), "--variety valencian", U8(u8"Dóna-li-la.")},
       {U8(u8"Dáselas ahora."), "--variety valencian", U8(u8"Dóna-li-les ara.")},
       {"Se la di ayer.", "--level dialectal", "Li la vaig donar ahir."},
+      // la elided onto the auxiliary of a compound tense (se l'havia): the
+      // same groups before it.
+      {U8(u8"Se la había dado."), "", "La hi havia donada."},
+      {U8(u8"Se la ha regalado."), "", "La hi ha regalada."},
+      {U8(u8"Se la había dado."), "--variety valencian", "Li l'havia donada."},
+      {U8(u8"Se lo había dado."), "--variety valencian", "Li l'havia donat."},  // li'l before a consonant only
+      {U8(u8"Se los había dado."), "", "Li'ls havia donat."},
+      {U8(u8"Se les había dado la casa."), "", "Se'ls havia donat la casa."},  // the impersonal se
       {U8(u8"Quiero dársela."), "--level dialectal", "Vull donar-li-la."},
       // se before the Spanish dative les is the impersonal se.
       {"Se les dio la casa.", "", "Se'ls va donar la casa."},
       {"Se los dio.", "", "Li'ls va donar."},
       {"Se los doy.", "--variety valencian", "Li'ls done."},  // li'ls in every variety, never li els
       {"Se lo pasa bien.", "", U8(u8"S'ho passa bé.")},  // the verb passar, not the noun pansa; the idiom's neuter
+      // esperárselo, to foresee it, is neuter whatever follows
+      {"Se lo esperaba.", "", "S'ho esperava."},
+      {U8(u8"No se lo esperaba nadie."), "", U8(u8"No s'ho esperava ningú.")},
+      {U8(u8"Se lo había esperado."), "", "S'ho havia esperat."},
+      // lo after esperar alone is who or what is waited for
+      {"Lo esperaba en la puerta.", "", "L'esperava a la porta."},
+      {U8(u8"Los esperaré aquí."), "", U8(u8"Els esperaré aquí.")},
       {"Los datos se han subido al servidor.", "", "Les dades s'han pujat al servidor."},  // a passive keeps its es
   };
   for (const auto& c : kCases) {
@@ -3408,6 +3587,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
       // a participle that is also an adjective
       {"He vist a la Maria.", "1:4: Error de sintaxi [vist a] -> vist", "He vist la Maria."},
+      // before a pronoun of persons too
+      {U8(u8"No he vist a ningú."), "1:7: Error de sintaxi [vist a] -> vist", U8(u8"No he vist ningú.")},
+      {"Esperarem a tothom.", "1:1: Error de sintaxi [Esperarem a] -> Esperarem", "Esperarem tothom."},
+      {"Et trobo a faltar.", "", "Et trobo a faltar."},
       {"L'he vist a la platja.", "", "L'he vist a la platja."},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
       {"Va ajudar a fer-ho.", "", "Va ajudar a fer-ho."},
@@ -3971,6 +4154,17 @@ TEST(ImportedTablesTest, AddressesIntegersAPlaceNameWithItsArticleAndTypefaces) 
       {U8(u8"el día entero"), "el dia sencer"},
       {"en Brasil", "al Brasil"},
       {"de Brasil", "del Brasil"},
+      // the capital is the name's; its article is in small letters but where
+      // it opens the sentence, and one the text writes stands for it
+      {U8(u8"Vive en Irán."), "Viu a l'Iran."},
+      {"Viven en Argentina y trabajan en India.", U8(u8"Viuen a l'Argentina i treballen a l'Índia.")},
+      {U8(u8"Irán es grande."), U8(u8"L'Iran és gran.")},
+      {U8(u8"Vive en Irán; Irán es grande."), U8(u8"Viu a l'Iran; l'Iran és gran.")},
+      {U8(u8"—Argentina es grande —dijo."), U8(u8"—L'Argentina és gran —va dir.")},
+      {U8(u8"Viajó por la India y el Perú."), U8(u8"Va viatjar per l'Índia i el Perú.")},
+      {U8(u8"El Perú es grande."), U8(u8"El Perú és gran.")},
+      {"Vienen de Estados Unidos.", U8(u8"Vénen dels Estats Units.")},
+      {"Viven en Estados Unidos.", "Viuen als Estats Units."},
       {U8(u8"El nombre de la tipografía seleccionada"), "El nom del tipus de lletra seleccionat"},
       {U8(u8"La cadena que representa esta tipografía"), "La cadena que representa aquest tipus de lletra"},
       {U8(u8"Acción al hacer doble pulsación sobre la barra"), U8(u8"Acció en fer doble clic a la barra")},
@@ -4008,6 +4202,12 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le dije la verdad.", "Li vaig dir la veritat."},
       {"Le trajo un libro.", "Li va portar un llibre."},
       {"Le vi la cara.", "Li vaig veure la cara."},
+      // a bare noun or a count after the verb is its direct object; a count
+      // of times is how often
+      {"Le traje agua.", "Li vaig portar aigua."},
+      {U8(u8"Tráele agua."), "Porta-li aigua."},
+      {U8(u8"Tráele pan."), "Porta-li pa."},
+      {"Le vi dos veces.", "El vaig veure dues vegades."},
       {"Le quiere decir algo.", "Li vol dir alguna cosa."},
       {U8(u8"Le llamé por teléfono."), U8(u8"Li vaig trucar per telèfon.")},
       // llamar is trucar, of a dative, by telephone: before a word of when
@@ -4310,6 +4510,57 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {"Se lleva bien con ella.", U8(u8"S'avé amb ella.")},
       {"Llevo prisa.", "Tinc pressa."},
       {"Llevaban prisa.", "Tenien pressa."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// A first person joined to another before a determiner is the verb; the
+// work one walks or comes late to is la feina; a word of another gender
+// after a noun of a place is no word of the place's; como before a negated
+// verb or an imperfect of a state gives the cause; the home side that wins;
+// the number one dials; a warning; fue before an infinitive is ser; dicho
+// of a noun named before is aquest.
+TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Me ducho y desayuno un café con leche."), U8(u8"Em dutxo i esmorzo un cafè amb llet.")},
+      {"Tengo casa y trabajo.", "Tinc casa i treball."},
+      {"Luego voy andando al trabajo.", U8(u8"Després vaig caminant a la feina.")},
+      {"Llego tarde al trabajo.", "Arribo tard a la feina."},
+      {U8(u8"Llegué a casa empapado."), "Vaig arribar a casa xopat."},
+      {U8(u8"Entró en la habitación asustado."), U8(u8"Va entrar a l'habitació espantat.")},
+      {"La casa empapada.", "La casa xopada."},
+      {U8(u8"Los niños llegaron a casa cansados."), "Els nens van arribar a casa cansats."},
+      {U8(u8"Como no llevaba paraguas, me mojé."), "Com que no portava paraigua, em vaig mullar."},
+      {U8(u8"Y como no llevaba paraguas, me mojé."), "I com que no portava paraigua, em vaig mullar."},
+      {"Como era tarde, nos fuimos.", "Com que era tard, ens en vam anar."},
+      {U8(u8"Como hacía frío, no salimos."), "Com que feia fred, no vam sortir."},
+      {U8(u8"Como era de esperar, ganó."), "Com era d'esperar, va guanyar."},
+      {U8(u8"Como estaba previsto, llegó."), "Com estava previst, va arribar."},
+      {U8(u8"Como no podía ser de otra manera, ganó."), "Com no podia ser d'una altra manera, va guanyar."},
+      {U8(u8"Como dije ayer, no iré."), U8(u8"Com vaig dir ahir, no aniré.")},
+      {"El equipo local se impuso anoche.", "L'equip local es va imposar anit."},
+      {"Copie el archivo en el equipo local.", U8(u8"Copiï el fitxer en l'ordinador local.")},
+      {U8(u8"Marque el número de emergencias."), U8(u8"Marqui el número d'emergències.")},
+      {U8(u8"El número de casos."), "El nombre de casos."},
+      {U8(u8"¡Cuidado!"), "Compte!"},
+      {"Ten cuidado con el perro.", U8(u8"Vés amb compte amb el gos.")},
+      {U8(u8"Lo más difícil fue convencer a mis padres."), U8(u8"El més difícil va ser convèncer els meus pares.")},
+      {"Fue a ver a su madre.", "Va anar a veure la seva mare."},
+      {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
+      {U8(u8"Al fin llegó."), "A la fi va arribar."},
+      {U8(u8"El pasado mes de enero llovió."), "El mes de gener passat va ploure."},
+      {U8(u8"Desde el día siguiente al de la publicación."), U8(u8"Des de l'endemà de la publicació.")},
+      {U8(u8"Transcurrido dicho plazo, se publicará."), U8(u8"Transcorregut aquest termini, es publicarà.")},
+      {U8(u8"Dichas solicitudes se presentan aquí."), U8(u8"Aquestes sol·licituds es presenten aquí.")},
+      {"Me ha dicho cosas.", "M'ha dit coses."},
+      {"Es un dicho popular.", U8(u8"És una dita popular.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -111,6 +111,42 @@ TEST_F(JobsTest, OneJobAndFourWriteTheSameBytesColdAndWarm) {
   EXPECT_EQ(here.substr(0, here.find('\n') + 1) + Run({"translate", "es-ca"}, {"es.txt"}, 1, false), here);
 }
 
+// A paragraph comes out after another as it comes out alone, with one job
+// and with four: nothing that translating the first left behind (the rows
+// the shared record sets of the dictionary stand on) reaches the second.
+// After a verb, parc, which Spanish lacks, was read from the verb's rows:
+// parc, not agreed as when the paragraph came first.
+TEST_F(JobsTest, AParagraphComesOutAfterAnotherAsAlone) {
+  const struct {
+    std::vector<std::string> args;
+    std::string before, paragraph;
+  } kCases[] = {
+      {{"translate", "es-ca"}, "para\n", "un poco\nparc\nparque\n"},
+      {{"translate", "es-ca"}, "vuelva\n", "un poco\nparc\nparque\n"},
+      {{"translate", "es-ca"}, "teclear\n", "un poco\nparc\nparque\n"},
+      {{"translate", "es-ca"}, "deseaba\n", "un poco\nparc\nparque\n"},
+      {{"translate", "es-ca", "--check"}, "para\n", "un poco\nparc\nparque\n"},
+      {{"translate", "ca-es"}, U8(u8"torni\n"), U8(u8"una mica\nparc\nl'home\n")},
+  };
+  std::vector<bool> sets = {false};
+  if (fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db")) sets.push_back(true);
+  for (const bool imported : sets) {
+    for (const auto& c : kCases) {
+      std::string name = imported ? "imported:" : "sample:";
+      for (const std::string& a : c.args) name += " " + a;
+      SCOPED_TRACE(name + " after " + c.before);
+      tmp_.Write("before.txt", c.before);
+      tmp_.Write("paragraph.txt", c.paragraph);
+      tmp_.Write("both.txt", c.before + "\n" + c.paragraph);
+      const std::string alone = Run(c.args, {"paragraph.txt"}, 1, imported);
+      ASSERT_FALSE(alone.empty());
+      const std::string after = Run(c.args, {"before.txt"}, 1, imported) + "\n" + alone;
+      EXPECT_EQ(after, Run(c.args, {"both.txt"}, 1, imported));
+      EXPECT_EQ(after, Run(c.args, {"both.txt"}, 4, imported));
+    }
+  }
+}
+
 // Pieces of uneven lengths, more than the workers hold at once: a long
 // piece first (too long for zun to run it itself before the workers start)
 // keeps one worker busy while the others send back many short ones, which

@@ -76,20 +76,20 @@ TEST(LearnerErrorsTest, PerQueIsPerQueAccentedWhereItAsksAndPerqueElsewhere) {
 TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {"Lo sento molt.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
-      {"Ja lo sabia.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:4: ús incorrecte de pronoms [lo sabia] -> ho sabia\n")},
-      {"Lo entenc.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo entenc] -> Ho entenc\n")},
+      {"Lo sento molt.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
+      {"Ja lo sabia.\n", U8(u8"-:1:4: ús incorrecte de pronoms [lo sabia] -> ho sabia\n")},
+      {"Lo entenc.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo entenc] -> Ho entenc\n")},
       // with the pronoun of a person before it, and before the periphrastic
       // past, whose infinitive is the verb
-      {"Te lo dic.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Te lo dic] -> T'ho dic\n")},
-      {"Me lo va dir.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Me lo va] -> M'ho va\n")},
+      {"Te lo dic.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Te lo dic] -> T'ho dic\n")},
+      {"Me lo va dir.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me lo va] -> M'ho va\n")},
       // another verb keeps the masculine el
-      {"Lo compro.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo compro] -> El compro\n")},
-      {"Me lo compra.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:1: ús incorrecte de pronoms [Me lo compra] -> Me'l compra\n")},
-      {"Lo obro.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo obro] -> L'obro\n")},
+      {"Lo compro.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo compro] -> El compro\n")},
+      {"Me lo compra.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me lo compra] -> Me'l compra\n")},
+      {"Lo obro.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo obro] -> L'obro\n")},
       // at the end of its clause: an object, no verb of perception wanting hi
-      {"Ja lo sento.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:4: ús incorrecte de pronoms [lo sento] -> ho sento\n")},
-      {"No lo veig.\n", U8(u8"-:1:4: Paraula no reconeguda [lo]\n-:1:4: ús incorrecte de pronoms [lo veig] -> el veig\n")},
+      {"Ja lo sento.\n", U8(u8"-:1:4: ús incorrecte de pronoms [lo sento] -> ho sento\n")},
+      {"No lo veig.\n", U8(u8"-:1:4: ús incorrecte de pronoms [lo veig] -> el veig\n")},
   };
   ExpectFindings(kCases);
 }
@@ -109,6 +109,19 @@ TEST(LearnerErrorsTest, TheElidedPronounBeforeElIsWrittenInFull) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, APronounBeforeAnElidedOneTakesItsFullFormOrGoesAfterSe) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Em l'ha donat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Em l'ha] -> Me l'ha\n")},
+      {"Et n'he portat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Et n'he] -> Te n'he\n")},
+      {"Es n'ha anat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Es n'ha] -> Se n'ha\n")},
+      {"Ho s'ha menjat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Ho s'ha] -> S'ho ha\n")},
+      {"Me l'ha donat. Te n'he portat. Se n'ha anat. S'ho ha menjat.\n", ""},
+      {"Ens l'ha dit. Li n'he donat.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedEl) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
@@ -117,7 +130,7 @@ TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedE
       // before a vowel the article is elided into the next word: no word to offer
       {U8(u8"És lo altre.\n"), "-:1:4: Paraula no reconeguda [lo]\n"},
       // before a verb it is the pronoun, which the pronoun check puts right
-      {"Lo sento.\n", U8(u8"-:1:1: Paraula no reconeguda [Lo]\n-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
+      {"Lo sento.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
   };
   ExpectFindings(kCases);
 }
@@ -359,6 +372,14 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {U8(u8"Els demés van arribar més tard.\n"), U8(u8"-:1:5: Paraula no reconeguda [demés] -> altres\n")},
       {"No m'he enterat de res.\n", "-:1:9: Paraula no reconeguda [enterat] -> assabentat\n"},
       {U8(u8"Ojalà plogui demà.\n"), U8(u8"-:1:1: Paraula no reconeguda [Ojalà] -> Tant de bo\n")},
+      {"Osigui que no vens.\n", "-:1:1: Paraula no reconeguda [Osigui] -> O sigui\n"},
+      {"Vine, siusplau.\n", "-:1:7: Paraula no reconeguda [siusplau] -> si us plau\n"},
+      {U8(u8"Aviam què passa.\n"), "-:1:1: Paraula no reconeguda [Aviam] -> A veure\n"},
+      {"Alomillor plou.\n", "-:1:1: Paraula no reconeguda [Alomillor] -> Potser\n"},
+      {"De repente va caure.\n", "-:1:4: Paraula no reconeguda [repente] -> sobte\n"},
+      {U8(u8"Aquest assumpto és delicat.\n"), "-:1:8: Paraula no reconeguda [assumpto] -> assumpte\n"},
+      {"Ha sigut un aconteixement.\n", "-:1:13: Paraula no reconeguda [aconteixement] -> esdeveniment\n"},
+      {U8(u8"Quizàs vindrà.\n"), U8(u8"-:1:1: Paraula no reconeguda [Quizàs] -> Potser\n")},
       // the spoken participle of saber
       {"No hem sapigut res d'ell.\n", "-:1:8: Paraula no reconeguda [sapigut] -> sabut\n"},
       // a verb with its weak pronouns after it
@@ -444,6 +465,8 @@ TEST(LearnerErrorsTest, ACastilianismKeepsEveryPronounAttachedAfterItInTheirOrde
       {"Acerca-t'hi.\n", "-:1:1: Castellanisme [Acerca-t'hi] -> Acosta-t'hi\n"},
       {"Olvida-te-la.\n", "-:1:1: Castellanisme [Olvida-te-la] -> Oblida-te-la\n"},
       {"Olvida'l.\n", "-:1:1: Castellanisme [Olvida'l] -> Oblida'l\n"},
+      // in the form the Catalan verb's ending takes
+      {"Vull sentar-me.\n", "-:1:6: Castellanisme [sentar-me] -> asseure'm | establir-me\n"},
   };
   ExpectFindings(kCases);
 }
@@ -483,6 +506,22 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
       {"No tinc ninguna pressa.\n", "-:1:9: Paraula incorrecta [ninguna] -> cap\n"},
       {"Mentre tu dormies, jo treballava.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, IgualOpeningAClauseBeforeItsVerbIsPotser) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Igual vinc demà.\n"), "-:1:1: Error de sintaxi [Igual] -> Potser\n"},
+      {"Igual no ho sap.\n", "-:1:1: Error de sintaxi [Igual] -> Potser\n"},  // a negation and a pronoun between
+      {"Diu que igual plou.\n", "-:1:9: Error de sintaxi [igual] -> potser\n"},
+      // the adjective and the adverb of sameness
+      {U8(u8"És igual.\n"), ""},
+      {"Igual que tu.\n", ""},
+      {"Igual de bo.\n", ""},
+      {U8(u8"Igual, no ho sé.\n"), ""},
+      {"Ho fa igual que ell.\n", ""},
   };
   ExpectFindings(kCases);
 }
@@ -657,6 +696,9 @@ TEST(LearnerErrorsTest, ARelativeAfterAPrepositionAndTheArticleOfItsNounIsElQual
        "-:1:11: Error de sintaxi [per les que] -> per les quals\n"},
       {"La noia amb la que parlava.\n", "-:1:9: Error de sintaxi [amb la que] -> amb la qual\n"},
       {"Els nens amb els que jugava.\n", "-:1:10: Error de sintaxi [amb els que] -> amb els quals\n"},
+      // de before a clause whose verb takes it
+      {"La noia de la que et vaig parlar.\n", "-:1:9: Error de sintaxi [de la que] -> de la qual\n"},
+      {"Vull una mica de la que vas fer.\n", ""},
       // el que after a noun may be the neuter "what"; an article of another
       // gender or number than the noun's has no antecedent there
       {"D'acord amb el que dius.\n", ""},
@@ -711,17 +753,75 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, TheReflexiveOfTheFirstPersonPluralIsNos) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Anem-se'n.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Anem-se'n] -> Anem-nos-en\n")},
+      {U8(u8"Quedem-se aquí.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Quedem-se] -> Quedem-nos\n")},
+      // the infinitive after a verb of that person
+      {"Vam anar-se'n.\n", U8(u8"-:1:5: ús incorrecte de pronoms [anar-se'n] -> anar-nos-en\n")},
+      {"Podem quedar-s'hi.\n", U8(u8"-:1:7: ús incorrecte de pronoms [quedar-s'hi] -> quedar-nos-hi\n")},
+      // the third person's se, and nos already
+      {"Va anar-se'n. Volen anar-se'n.\n", ""},
+      {U8(u8"Anem-nos-en. Quedem-nos aquí.\n"), ""},
+      // se before the verb put right in the verb's person
+      {"Nosaltres se'n anem.\n", U8(u8"-:1:11: ús incorrecte de pronoms [se'n anem] -> ens n'anem\n")},
+      {"Se'n anem ara.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Se'n anem] -> Ens n'anem\n")},
+      {"Vosaltres se'n aneu.\n", U8(u8"-:1:11: ús incorrecte de pronoms [se'n aneu] -> us n'aneu\n")},
+      // a verb of the third person keeps se
+      {"Se'n envien dues.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Se'n envien] -> Se n'envien\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, SeAfterAnotherPronounInTheSpanishOrderGoesFirst) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {"Me se va oblidar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se va] -> Se'm va\n")},
       {"Me se ha oblidat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se ha] -> Se m'ha\n")},
       {"Li se veu cansat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Li se veu] -> Se li veu\n")},
+      // se elided against the verb, the group read with the pronoun before
+      {"Me s'ha trencat el got.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me s'ha] -> Se m'ha\n")},
+      {"Li s'ha oblidat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Li s'ha] -> Se li ha\n")},
+      {"Se m'ha trencat el got.\n", ""},
+      {"Me l'ha donat.\n", ""},
       // the Spanish forms after se
       {"Se me va oblidar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Se me va] -> Se'm va\n")},
       {"Se te nota.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Se te nota] -> Se't nota\n")},
       // se alone before its verb is still es
       {"Se va fer tard.\n", "-:1:1: Error de sintaxi [Se va] -> Es va\n"},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, FindingsOnTheSameWordsAreReportedOnce) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the unknown word is put right by the pronoun's proposal
+      {"Lis vaig dir.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lis vaig] -> Els vaig\n")},
+      // the contraction and the elision of the same article
+      {"Vam dormir en el hotel.\n", "-:1:12: Error de sintaxi [en el hotel] -> a l'hotel\n"},
+      {"En el hotel dormim.\n", "-:1:1: Error de sintaxi [En el hotel] -> A l'hotel\n"},
+      {"Anem en el hotel i en el institut.\n",
+       "-:1:6: Error de sintaxi [en el hotel] -> a l'hotel\n-:1:20: Error de sintaxi [en el institut] -> a l'institut\n"},
+      // each alone stays as it was
+      {"Vam dormir en el cotxe.\n", "-:1:12: Error de sintaxi [en el] -> al\n"},
+      {"Surto del hotel.\n", U8(u8"-:1:7: ús incorrecte de l'apòstrof [del hotel] -> de l'hotel\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, ElsHiWithItsObjectNamedAfterTheVerbIsKept) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // els is the object named after the comma, hi the indirect one
+      {"Els hi vaig donar, els llibres.\n", ""},
+      {"Els hi dono, els regals, a la Maria.\n", ""},
+      // with no such object, els hi is still taken for the dative els
+      {"Els hi vaig donar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
+      {"Els hi vaig dir, a ells.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
+      // a comma past the end of the sentence is another's
+      {"Els hi vaig donar. Ara, els llibres.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
   };
   ExpectFindings(kCases);
 }

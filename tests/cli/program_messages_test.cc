@@ -297,9 +297,16 @@ TEST(ProgramMessagesTest, APredicateAgreesWithTheNounItAgreedWithInSpanish) {
       // A subject noun whose spelling has both genders (ordre, the command
       // and the sequence) takes the gender of the lemma the translation chose.
       {"es-ca", U8(u8"Los comandos están compuestos.\n"), "Les ordres estan compostes.\n", true},
-      // quedar and romandre take a predicate as the copulas do.
+      // quedar, romandre, seguir and continuar take a predicate as the
+      // copulas do; an object after seguir is no predicate.
       {"es-ca", U8(u8"Algunas calles permanecerán cerradas.\n"), "Alguns carrers romandran tancats.\n", true},
       {"es-ca", "Las calles quedaron cerradas.\n", "Els carrers van quedar tancats.\n", true},
+      {"es-ca", U8(u8"Las calles seguirán cortadas.\n"), "Els carrers seguiran tallats.\n", true},
+      {"es-ca", U8(u8"Las calles continúan cerradas.\n"), "Els carrers continuen tancats.\n", true},
+      {"es-ca", "Las calles siguen la costa.\n", "Els carrers segueixen la costa.\n", true},
+      // so after haver de, whose de stands apart before a consonant
+      {"es-ca", "La gente tiene que ser valiente.\n", "La gent ha de ser valenta.\n", true},
+      {"es-ca", "Las puertas tienen que estar cerradas.\n", "Les portes han d'estar tancades.\n", true},
   };
   ExpectImportedTranslations(kCases);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/constants.h"
 #include "utf8.h"
@@ -100,4 +102,64 @@ TEST(ReportTest, JsonTextsAreEscapedAndChecksNamed) {
 }
 
 }  // namespace
+TEST(ReportTest, FindingsOnTheSameWordsAreMadeOne) {
+  struct Found {
+    long long offset;
+    long length;
+    Prompt prompt;
+  };
+  const auto unknown = [](const char* word) { return Prompt{"Paraula no reconeguda", word, "", {}, {}}; };
+  const auto proposed = [](const char* message, const char* word, const char* proposal) {
+    return Prompt{message, word, proposal, {}, {}};
+  };
+  const struct {
+    std::vector<Found> found;
+    std::string want;  // the lines written, in turn, from the column on
+  } kCases[] = {
+      // an unknown word inside a finding whose proposal rewrites it
+      {{{0, 3, unknown("Lis")}, {0, 8, proposed("Pronoms", "Lis vaig", "Els vaig")}}, "1: Pronoms [Lis vaig] -> Els vaig\n"},
+      {{{0, 8, proposed("Pronoms", "Lis vaig", "Els vaig")}, {0, 3, unknown("Lis")}}, "1: Pronoms [Lis vaig] -> Els vaig\n"},
+      // the proposal offered as an alternative counts as well
+      {{{0, 3, unknown("Lis")}, {0, 8, {"Pronoms", "Lis vaig", "", {"Els vaig"}, {""}}}},
+       "1: Pronoms [Lis vaig] -> Els vaig\n"},
+      // the proposal keeps the unknown word: both stay
+      {{{0, 3, unknown("Xyz")}, {0, 8, proposed("Pronoms", "Xyz li va", "Xyz va")}},
+       "1: Paraula no reconeguda [Xyz]\n1: Pronoms [Xyz li va] -> Xyz va\n"},
+      // apart, neither is touched
+      {{{0, 3, unknown("Lis")}, {4, 4, proposed("Accent", "vaig", "vaig")}},
+       "1: Paraula no reconeguda [Lis]\n5: Accent [vaig] -> vaig\n"},
+      // a contraction and the elision of its article
+      {{{11, 5, proposed("Sintaxi", "en el ", "al")}, {14, 8, proposed("Apostrof", "el hotel", "l'hotel")}},
+       "12: Sintaxi [en el hotel] -> a l'hotel\n"},
+      {{{0, 5, proposed("Sintaxi", "En el", "Al")}, {3, 8, proposed("Apostrof", "el hotel", "l'hotel")}},
+       "1: Sintaxi [En el hotel] -> A l'hotel\n"},
+      {{{0, 11, proposed("Sintaxi", "venim de el", "venim del")}, {9, 8, proposed("Apostrof", "el hotel", "l'hotel")}},
+       "1: Sintaxi [venim de el hotel] -> venim de l'hotel\n"},
+      // not the same article, or not a contraction: both stay
+      {{{0, 5, proposed("Sintaxi", "en la", "a la")}, {3, 8, proposed("Apostrof", "la aula", "l'aula")}},
+       "1: Sintaxi [en la] -> a la\n4: Apostrof [la aula] -> l'aula\n"},
+      {{{0, 5, proposed("Sintaxi", "en el", "amb el")}, {3, 8, proposed("Apostrof", "el hotel", "l'hotel")}},
+       "1: Sintaxi [en el] -> amb el\n4: Apostrof [el hotel] -> l'hotel\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.want);
+    std::vector<Finding> findings;
+    for (const Found& x : c.found) {
+      Finding f;
+      f.file = "a";
+      f.column = static_cast<long>(x.offset + 1);
+      f.offset = x.offset;
+      f.length = x.length;
+      f.prompt = x.prompt;
+      findings.push_back(f);
+    }
+    std::string got;
+    for (const Finding& f : MergeOverlapping(findings)) {
+      const std::string line = FindingLine(f);
+      got += line.substr(std::string("a:1:").size());
+    }
+    EXPECT_EQ(c.want, got);
+  }
+}
+
 }  // namespace cli

@@ -1,6 +1,7 @@
 #include "zuncorr/letter_case.h"
 
 #include "checker_fixture.h"
+#include "fixture_tables.h"
 #include "host/wordlist.h"
 #include "zuncorr/window.h"
 #include "zungen/rset.h"
@@ -65,6 +66,13 @@ TEST_F(LetterCaseTest, TextInAPattern) {
 }
 
 TEST_F(LetterCaseTest, ReplacementKeepsTheCurrentWordsPieces) {
+  // The pronouns attached after the word take the form of the alternative's
+  // ending: 12 after a vowel but u, 20 after a consonant or u, 28 after any.
+  const testing_host::FixtureTables tables({
+      {"d_pron_VeuPos", "{'Veu': '-ho', 'Pos': 28}\n{'Veu': '-li', 'Pos': 28}\n{'Veu': \"'n\", 'Pos': 12}\n"
+                        "{'Veu': '-se', 'Pos': 20}\n"},
+      {"d_pronerr_VeuPos", "{'Veu': '-se', 'Pos': 12, 'VeuCorr': \"'s\"}\n"},
+  });
   zungl.rmetabas = std::make_shared<zungen::RSet>();
   zungl.rmetaflex = std::make_shared<zungen::RSet>();
   const struct {
@@ -93,6 +101,8 @@ TEST_F(LetterCaseTest, ReplacementKeepsTheCurrentWordsPieces) {
       {"treu'n", "d'on", host::FLX_NO, 0, 0, true, "d'on"},  // its own apostrophe
       {"dóna-li", "dona", host::FLX_NO, 0, 0, true, "dona-li"},
       {"dóna-li", "dona-ho", host::FLX_NO, 0, 0, true, "dona-ho"},
+      {"sentar-se", "asseure", host::FLX_NO, 0, 0, true, "asseure's"},  // after a vowel
+      {"sentar-se", "establir", host::FLX_NO, 0, 0, true, "establir-se"},
       {"treu'n", "treu", host::FLX_NO, 0, 0, false, "treu"},  // Catalan to Spanish: only the prefix
       {"dóna-li", "dona", host::FLX_NO, 0, 0, false, "dona"},
   };

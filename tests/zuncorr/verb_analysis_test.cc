@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "fixture_tables.h"
 #include "verb_fixture.h"
 #include "zungen/rset.h"
+#include "zuncorr/verb_models.h"
 
 namespace zuncorr {
 namespace {
@@ -200,6 +202,36 @@ TEST(CoAnalizaVbElemTest, TakesTheFirstElement) {
     const auto [element, rest] = CoAnalizaVbElem(c.s);
     EXPECT_EQ(c.element, element);
     EXPECT_EQ(c.rest, rest);
+  }
+}
+
+TEST(EndingOfKeyTest, ReadsTheModelAndThePersonOfAModelRowKey) {
+  const struct {
+    std::string_view key;
+    std::optional<int> model;  // nullopt: not a key of that form
+    std::string_view person;
+  } kCases[] = {
+      {"001PRI3    ", 1, "PRI3"},
+      {"120INF     ", 120, "INF"},
+      {"007SUBI1alt", 7, "SUBI1alt"},  // a person as wide as its width
+      {"1234IMP2    ", 1234, "IMP2"},  // a model past its width, never cut
+      {"042PRI3ALTX2", 42, "PRI3ALTX2"},  // a person past its width
+      {"01PRI3     ", std::nullopt, ""},  // fewer digits than the width
+      {"001PRI3", std::nullopt, ""},       // a person not padded
+      {"001        ", std::nullopt, ""},   // no person
+      {"001 PRI3   ", std::nullopt, ""},   // a person that opens with a blank
+      {"001PRI3ALTX2 ", std::nullopt, ""},  // past its width, with a blank after
+      {"0000000001PRI3                     ", std::nullopt, ""},  // the fixed form: ten digits
+      {"PRI3    001", std::nullopt, ""},
+      {"", std::nullopt, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.key);
+    const std::optional<host::VerbModelRows::Ending> e = EndingOfKey(c.key);
+    ASSERT_EQ(c.model.has_value(), e.has_value());
+    if (!e) continue;
+    EXPECT_EQ(*c.model, e->model);
+    EXPECT_EQ(c.person, e->person);
   }
 }
 

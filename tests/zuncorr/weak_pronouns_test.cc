@@ -120,6 +120,24 @@ TEST_F(WeakPronounsTest, BuscaPronClassifiesTheGroupAtThePosition) {
   }
 }
 
+// What is known of the groups the tables lack holds for the tables open: a
+// group that one set lacks is found in the next set opened, and a group of
+// the first set is no longer found once the second, which lacks it, is open.
+class PronounTablesReopenedTest : public testing::CheckerTest {};
+
+TEST_F(PronounTablesReopenedTest, TheGroupsAreThoseOfTheTablesOpen) {
+  {
+    testing_host::FixtureTables first{{"d_pron_VeuPos", "{'Veu': 'el', 'Pos': 34}\n"}};
+    EXPECT_EQ(PR_CORR, BuscaPron("el", host::PR_PRCONSVB));
+    EXPECT_EQ(PR_NO, BuscaPron("ens", host::PR_PRCONSVB));
+  }
+  testing_host::FixtureTables second{{"d_pron_VeuPos", "{'Veu': 'ens', 'Pos': 34}\n"},
+                                     {"d_pronerr_VeuPos", "{'Veu': 'ne', 'Pos': 2, 'VeuCorr': 'en'}\n"}};
+  EXPECT_EQ(PR_CORR, BuscaPron("ens", host::PR_PRCONSVB));
+  EXPECT_EQ(PR_ERR, BuscaPron("ne", host::PR_PRCONSVB));
+  EXPECT_EQ(PR_NO, BuscaPron("el", host::PR_PRCONSVB));
+}
+
 TEST_F(WeakPronounsTest, ABlankGroupIsNoGroupAndMovesNothing) {
   ASSERT_EQ(PR_CORR, BuscaPron("el", host::PR_PRCONSVB));
   EXPECT_EQ(PR_NO, BuscaPron("  ", host::PR_PRCONSVB));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,20 +25,24 @@ using host::zungl;
 
 // mentres, which the dictionary holds as an adverb and the wrong-word table
 // lists as a form Valencian writes; mentre, which it offers; tanmateix,
-// listed without a word to offer.
+// listed without a word to offer; carinyo, held as a noun, listed with two
+// words to offer.
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_ADV}
 {'IdMeta': 2, 'IdOri': 2, 'Part': PART_CONJ}
 {'IdMeta': 3, 'IdOri': 3, 'Part': PART_ADV}
+{'IdMeta': 4, 'IdOri': 4, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': 0, 'Veu': 'mentres'}
 {'IdMeta': 2, 'Flexio': 0, 'Veu': 'mentre'}
 {'IdMeta': 3, 'Flexio': 0, 'Veu': 'tanmateix'}
+{'IdMeta': 4, 'Flexio': FLX_MSIN, 'Veu': 'carinyo'}
 )";
 constexpr std::string_view kWrongWords = R"(
 {'VeuErr': 'mentres', 'VeuCorr': 'mentre', 'Modalitat': 'v'}
 {'VeuErr': 'tanmateix', 'VeuCorr': ' '}
+{'VeuErr': 'carinyo', 'VeuCorr': 'estimat | amor'}
 )";
 
 class WrongWordsTest : public testing::CheckerTest {
@@ -71,6 +76,9 @@ TEST_F(WrongWordsTest, AListedWordIsReportedByTheDefaultWalk) {
       {"MENTRES", "Paraula incorrecta: 1.MENTRE", "MENTRE"},
       {"mentre", "", ""},
       {"tanmateix", "", ""},  // nothing to offer: no finding
+      // several words to offer, in the row's order; the first is taken
+      {"carinyo", "Paraula incorrecta: 1.estimat 2.amor", "estimat"},
+      {"Carinyo", "Paraula incorrecta: 1.Estimat 2.Amor", "Estimat"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text));
@@ -118,7 +126,14 @@ TEST(ShippedWrongWordsTest, EachRowOffersAnotherWord) {
     EXPECT_FALSE(wrong.empty());
     EXPECT_EQ(host::LCase(wrong), wrong);
     EXPECT_FALSE(right.empty());
-    EXPECT_NE(wrong, host::LCase(right));
+    // each of several words to offer, "|" between them
+    for (std::string_view resto = right; !resto.empty();) {
+      const std::size_t at = std::min(resto.find('|'), resto.size());
+      const std::string una = host::Trim(resto.substr(0, at));
+      EXPECT_FALSE(una.empty()) << right;
+      EXPECT_NE(wrong, host::LCase(una));
+      resto.remove_prefix(std::min(at + 1, resto.size()));
+    }
     EXPECT_TRUE(seen.insert(wrong).second) << "listed twice";
   });
   EXPECT_FALSE(seen.empty());

@@ -58,6 +58,10 @@ TEST_F(BeOrGoTest, SerComesFirstBeforeWhatFollowsSer) {
       {"[fue] allí", {"ir", "ser"}, {"ir", "ser"}},
       {"[fue] así", {"ir", "ser"}, {"ser", "ir"}},
       {"[fue] lo mejor", {"ir", "ser"}, {"ser", "ir"}},
+      // nada, algo before what the thing was; nadie is who went
+      {"[fue] nada grave", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] algo raro", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] nadie", {"ir", "ser"}, {"ir", "ser"}},
       // A form of one verb only is left alone.
       {"[fue] llevado", {"ir"}, {"ir"}},
       {"[fue] llevado", {"ir", "llevar"}, {"ir", "llevar"}},

@@ -55,8 +55,8 @@ TEST_F(EnRuleTest, TranslatesEachReadingOfEn) {
       {"en la casa", "en la casa"},
       {"en la estación", "a l'estació", "c", host::optconvergent},
       {"en la casa", "en la casa", "c", host::optconvergent},
-      {"en su casa", "en la seva casa", "c", host::optconvergent},
-      {"en su casa", "en la seua casa", "v", host::optconvergent},
+      {"en su casa", "a casa seva", "c", host::optconvergent},  // a home: casa seva
+      {"en su casa", "a casa seua", "v", host::optconvergent},
       {"en su coche", "en el seu cotxe", "c", host::optconvergent},
       {"en sus estaciones", "a les seves estacions", "c", host::optconvergent},
       {"en sus coches", "en els seus cotxes", "c", host::optconvergent},

@@ -57,6 +57,9 @@ TEST_F(VerbIdiomRulesTest, SetPhrasesBecomeTheirCatalanPhrase) {
       {TrReSalir, "[sale] a casa", "PRI3", "[sale] a casa", NO},
       {TrReSacar, "[saca] a relucir el", "PRI3", "[retreu] el", SI},  // three words become one
       {TrReSacar, "[Saca] a relucir", "PRI3", "[Retreu]", SI},
+      {TrReSacar, "[saca] una foto", "PRI3", "fa una [foto]", SI},  // a photograph taken: fer
+      {TrReSacar, "[sacó] fotos .", "PPS3", "va fer [fotos] .", SI},
+      {TrReSacar, "[saca] una carta", "PRI3", "[saca] una carta", NO},
       {TrReTraer, "[trae] consigo", "PRI3", "[comporta]", SI},
       {TrReTraer, "[traen] consigo que", "PRI6", "[comporten] que", SI},
       {TrReTraer, "[trae] casa", "PRI3", "[trae] casa", NO},

@@ -76,6 +76,11 @@ TEST_F(AgreementTest, WordsBeforeTheNounTakeItsGenderAndNumber) {
       // agrees is not part of the run.
       {"del [casa]", "de la casa", ":de:la:casa:"},
       {"al del [llibre]", "al del llibre"},
+      // per takes the article too, contracting where it still contracts.
+      {"pel [casa]", "per la casa", ":per:la:casa:"},
+      {"pels [cases]", "per les cases", ":per:les:cases:"},
+      {"pel [llibres]", "pels llibres", ":pels:llibres:"},
+      {"pel [llibre]", "pel llibre"},
       // The numerals come from the first pass as they must stand, but for
       // two, which has a feminine.
       {"dos [cases]", "dues cases", ":dues:cases:"},

@@ -435,7 +435,10 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       {"veo al niño [martes]", "veo al niño el [martes]"},
       {"la casa [lunes] .", "la casa [lunes] ."},            // no verb
       {"veo , casa [lunes] .", "veo , casa [lunes] ."},      // another clause
-      {"veo la casa de [lunes] .", "veo la casa de [lunes] ."},  // completes a noun
+      {"veo casa de [lunes] .", "veo casa de [lunes] ."},  // completes a noun
+      // de after a noun its determiner names: the day of that thing
+      {"veo la casa de [lunes] .", "veo la casa del [lunes] ."},
+      {"veo una casa de [lunes] .", "veo una casa de [lunes] ."},  // a kind of house
       // de after antes or después takes the article instead
       {"antes de [miércoles] .", "antes del [miércoles] ."},
       {"ANTES DE [MIÉRCOLES] .", "ANTES DEL [MIÉRCOLES] ."},
