@@ -28,6 +28,31 @@ command -v /usr/bin/time >/dev/null || { echo "time-translation: /usr/bin/time n
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
+# With several jobs zun leaves its workers to end after it, so they are no
+# children /usr/bin/time waits for and their processor time would be lost:
+# the timer is made the reaper of every process zun starts, waits for them
+# all and adds up their times.  Without python3 the timer is
+# /usr/bin/time, and zun runs in one job unless ZUN_OPTIONS asks otherwise.
+timer=(/usr/bin/time -f "%U %S %e" -o "$tmp/time")
+if command -v python3 >/dev/null; then
+  timer=(python3 -c '
+import ctypes, os, resource, subprocess, sys, time
+ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+start = time.monotonic()
+rc = subprocess.call(sys.argv[2:])
+wall = time.monotonic() - start  # the wait for the output, not for the workers to end
+while True:
+    try:
+        os.wait()
+    except ChildProcessError:
+        break
+r = resource.getrusage(resource.RUSAGE_CHILDREN)
+open(sys.argv[1], "w").write("%.2f %.2f %.2f\n" % (r.ru_utime, r.ru_stime, wall))
+sys.exit(rc)' "$tmp/time")
+elif [[ " ${options[*]} " != *" --jobs "* ]]; then
+  options+=(--jobs 1)  # without a reaper, only one job's time can be read
+fi
+
 # The prose paragraphs of the file: lines of words, without the tutor's
 # rules, headings and command lines; a blank line between paragraphs.
 grep -v -E '^[[:space:]]*([~=*<^>-]|$)|--->|:[a-z!]' "$prose" | sed -E 's/^[[:space:]]+//' |
@@ -45,7 +70,7 @@ fi
 run() {  # what (translate es-ca, ..., check), input, output
   local what="$1"
   read -r -a command <<<"$what"
-  /usr/bin/time -f "%U %S %e" -o "$tmp/time" "$zun" "${command[@]}" "${options[@]}" "$2" >"$3" 2>"$tmp/err" ||
+  "${timer[@]}" "$zun" "${command[@]}" "${options[@]}" "$2" >"$3" 2>"$tmp/err" ||
     { cat "$tmp/err" >&2; exit 1; }
   read -r user sys wall <"$tmp/time"
   local n
