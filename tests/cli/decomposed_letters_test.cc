@@ -5,6 +5,7 @@
 // stands in the text as written.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,23 @@ testing_host::ZunRun RunOnSample(const testing_host::TempDir& tmp, std::vector<s
   return testing_host::RunZun(tmp.path(), args, options);
 }
 
+// A command on the sample set, the text it reads and what it writes.
+struct Case {
+  std::vector<std::string> args;  // without --data
+  std::u8string_view in, want;
+};
+
+void ExpectOutputs(const testing_host::TempDir& tmp, std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + U8(c.in));
+    const testing_host::ZunRun r = RunOnSample(tmp, c.args, U8(c.in));
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(U8(c.want), r.out);
+  }
+}
+
 TEST(DecomposedLettersTest, AreReadAsTheLettersTheyCompose) {
-  const struct {
-    std::vector<std::string> args;  // without --data
-    std::u8string_view in, want;
-  } kCases[] = {
+  const Case kCases[] = {
       {{"translate", "es-ca"}, u8"La casa es grande y esta\u0301 aqui\u0301.\n", u8"La casa és gran i és aqui\u0301.\n"},
       {{"translate", "es-ca"}, u8"Esta\u0301 aqui\u0301.\n", u8"És aqui\u0301.\n"},
       {{"translate", "es-ca"}, u8"La caracteri\u0301stica es buena.\n", u8"La caracteri\u0301stica és bona.\n"},
@@ -36,12 +49,7 @@ TEST(DecomposedLettersTest, AreReadAsTheLettersTheyCompose) {
       {{"check", "--fix"}, u8"El cafe\u0300 e\u0301s a la ciudad.\n", u8"El cafe\u0300 e\u0301s a la ciutat.\n"},
   };
   testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args[0] + " " + U8(c.in));
-    const testing_host::ZunRun r = RunOnSample(tmp, c.args, U8(c.in));
-    EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(U8(c.want), r.out);
-  }
+  ExpectOutputs(tmp, kCases);
 }
 
 // The characters of valid UTF-8 `text` from character `offset`, `length` of them.
@@ -93,10 +101,7 @@ TEST(DecomposedLettersTest, AFindingAfterThemStandsWhereItsWordStands) {
 // it, a word rewritten writes l·l, and a finding after it stands where its
 // word stands, the dotted l counting as the one character it is.
 TEST(DecomposedLettersTest, TheDottedLIsReadAsLAndTheDot) {
-  const struct {
-    std::vector<std::string> args;  // without --data
-    std::u8string_view in, want;
-  } kCases[] = {
+  const Case kCases[] = {
       {{"translate", "ca-es"}, u8"La nena tranquiŀla.\n", u8"La niña tranquila.\n"},
       {{"translate", "ca-es"}, u8"LA NENA TRANQUIĿLA.\n", u8"LA NIÑA TRANQUILA.\n"},
       {{"check"}, u8"La nena és tranquiŀla.\n", u8""},
@@ -104,12 +109,7 @@ TEST(DecomposedLettersTest, TheDottedLIsReadAsLAndTheDot) {
       {{"check", "--fix"}, u8"La tranquiŀla ciudad.\n", u8"La tranquiŀla ciutat.\n"},
   };
   testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args[0] + " " + U8(c.in));
-    const testing_host::ZunRun r = RunOnSample(tmp, c.args, U8(c.in));
-    EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(U8(c.want), r.out);
-  }
+  ExpectOutputs(tmp, kCases);
   const std::string in = U8(u8"La nena és tranquiŀla i la ciutta.\n");
   const testing_host::ZunRun r = RunOnSample(tmp, {"check", "--json"}, in);
   ASSERT_EQ(0, r.status) << r.err;
