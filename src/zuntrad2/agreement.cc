@@ -693,7 +693,10 @@ class NounPhrase {
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
             if (further) return;
           } else {
-            if (further || !IsCopular(e.verb.infinitive)) return;
+            // A copula in the infinitive is no verb the noun is the subject
+            // of (fa falta ser valent, not valenta of falta).
+            if (further || !IsCopular(e.verb.infinitive) || host::UCase(e.verb.person).starts_with(host::VB_INF))
+              return;
             Append(e.word);
             after_copula = true;
           }

@@ -48,8 +48,17 @@ struct Frame {
   bool compound_copula_degree = false;
   // -3, -2 and -1 are haver, de and a copula: ha de ser, han de quedar
   bool copula_after_de = false;
+  // The nearer of -1 and -2 that is a verb is a copula in the infinitive: a
+  // noun right before it is none of its subjects (fa falta ser valent, not
+  // valenta of falta; la casa pot ser blanca has its subject further back).
+  bool infinitive_copula = false;
+  // How far the words from -2 back stand from their frame places: one where
+  // una mica fills the place -1.
+  long shift = 0;
 
   const zuntrad::PartFlexio& operator[](long pos) const { return at[pos > 0 ? 5 : -pos - 1]; }
+  // The place from the cursor of the word at the frame's place `pos`.
+  long Text(long pos) const { return pos <= -2 ? pos - shift : pos; }
   bool Exactly(long pos, int part) const { return (*this)[pos].part == part; }
   bool Class(long pos, int part) const { return ((*this)[pos].part & 255) == part; }
   bool AdverbOrQuantifier(long pos) const {
@@ -68,20 +77,31 @@ struct Frame {
 };
 
 Frame Classify() {
+  // una mica, a little, grades the adjective as an adverb would (és una mica
+  // estrany, not estranya of the noun mica): it fills the frame's place -1,
+  // and the words before una take the places -2 to -4.
+  const bool a_little = host::LCase(zungl.paldic(-1)) == "mica" && host::LCase(zungl.paldic(-2)) == "una";
+  const auto text = [a_little](long pos) { return a_little && pos <= -2 ? pos - 1 : pos; };
   // The words at -3 and -4 as the dictionary holds them: in small letters,
   // without an elided article (l'abraçada és molt vermella: abraçada).  An
   // elided de stays: a noun after it is the complement of another (la
   // família d'adreces no està admesa).
-  auto lower = [](long offset) {
-    const std::string word = host::LCase(zungen::Palabra(offset));
+  auto lower = [&text](long offset) {
+    const std::string word = host::LCase(zungen::Palabra(text(offset)));
     return word.starts_with("l'") ? word.substr(2) : word;
+  };
+  // The window holds the dictionary forms and the texts of the words up to
+  // two places from the cursor.
+  const auto dic = [&text, &lower](long pos) { return text(pos) >= -2 ? zungl.paldic(text(pos)) : lower(pos); };
+  const auto written = [&text](long pos) {
+    return text(pos) >= -2 ? zungl.paltext(text(pos)) : zungen::Palabra(text(pos));
   };
   auto next = [](std::string_view text) { return zuntrad::TrPAux(text); };
   Frame f;
-  f.at[0] = zuntrad::TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), next(zungl.paltext(0)), 0);
-  f.at[1] = zuntrad::TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), next(zungl.paltext(-1)), 0);
-  f.at[2] = zuntrad::TrPartValSubsAdj(lower(-3), zungen::Palabra(-4), next(zungl.paltext(-2)), 0);
-  f.at[3] = zuntrad::TrPartValSubsAdj(lower(-4), zungen::Palabra(-5), next(zungen::Palabra(-3)), 0);
+  f.at[0] = zuntrad::TrPartValSubsAdj(zungl.paldic(-1), dic(-2), next(zungl.paltext(0)), 0);
+  f.at[1] = zuntrad::TrPartValSubsAdj(dic(-2), zungen::Palabra(text(-3)), next(written(-1)), 0);
+  f.at[2] = zuntrad::TrPartValSubsAdj(lower(-3), zungen::Palabra(text(-4)), next(written(-2)), 0);
+  f.at[3] = zuntrad::TrPartValSubsAdj(lower(-4), zungen::Palabra(text(-5)), next(zungen::Palabra(text(-3))), 0);
   f.at[5] = zuntrad::TrPartValSubsAdj(zungl.paldic(1), zungl.paldic(0), next(zungl.paltext(2)), 0);
   // A word the first pass translated as a verb form is no noun the
   // adjective belongs to (era petit: era, of ésser, not the era), nor is
@@ -90,10 +110,10 @@ Frame Classify() {
   // before era is the noun (la taronja era dolça), no adjective of the
   // noun era.
   for (long pos : {-1L, -2L})
-    if (TranslatedAsVerb(zungl.paldic(pos)) || WrittenForAVerbByAPhrase(pos)) {
+    if (TranslatedAsVerb(dic(pos)) || WrittenForAVerbByAPhrase(text(pos))) {
       f.at[-pos - 1].part = host::PART_VERB;
-      const std::string before = pos == -1 ? zungl.paldic(-2) : lower(-3);
-      f.at[-pos] = zuntrad::TrPartValSubsAdj(before, zungen::Palabra(pos - 2), "", 0);
+      const std::string before = pos == -1 ? dic(-2) : lower(-3);
+      f.at[-pos] = zuntrad::TrPartValSubsAdj(before, zungen::Palabra(text(pos - 2)), "", 0);
     }
   // seu and seus after a masculine article are the possessive, not the
   // noun la seu, the see (el seu expedient acadèmic), and give no
@@ -107,9 +127,10 @@ Frame Classify() {
   // The letter of a program's placeholder is no noun either (%s clau
   // secreta: the letter s is a noun of the dictionary's).
   for (long pos : {-1L, -2L, -3L, -4L})
-    if (zuntrad::EndsFormatConversion(host::lspals.ipa + pos)) f.at[-pos - 1] = zuntrad::PartFlexio{};
-  f.dic_m1 = zungl.paldic(-1);
-  f.dic_m2 = zungl.paldic(-2);
+    if (zuntrad::EndsFormatConversion(host::lspals.ipa + text(pos))) f.at[-pos - 1] = zuntrad::PartFlexio{};
+  if (a_little) f.at[0] = zuntrad::PartFlexio{host::PART_ADV, host::FLX_NO};
+  f.dic_m1 = a_little ? std::string() : zungl.paldic(-1);
+  f.dic_m2 = dic(-2);
   f.lower_m3 = lower(-3);
   VerbData copula, auxiliary;
   f.compound_copula = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) &&
@@ -121,12 +142,18 @@ Frame Classify() {
   VerbData must;
   f.copula_after_de = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) && f.dic_m2 == "de" &&
                       ReadVerb(f.lower_m3, must) && must.infinitive == "haver";
+  VerbData nearest;
+  if (ReadVerb(f.dic_m1, nearest) || ReadVerb(f.dic_m2, nearest))
+    f.infinitive_copula = IsCopular(nearest.infinitive) && host::UCase(nearest.person).starts_with(host::VB_INF);
+  f.shift = a_little ? 1 : 0;
   return f;
 }
 
 // The position whose inflection the adjective takes; 0 when none.  The
 // first case that holds decides.
-long Governor(const Frame& f, bool copular) {
+long Governor(const Frame& f, bool copular_verb) {
+  // The cases of a noun right before the copula leave out an infinitive.
+  const bool copular = copular_verb && !f.infinitive_copula;
   // noun + adverb + verb + (adverb or quantifier) + adjective
   if (f.AdverbOrQuantifier(-1) && copular && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS))
     return -4;
@@ -416,7 +443,7 @@ bool AgreePredicate() {
   std::optional<long> before = AntecedentOfRelative();
   if (!before) before = NounBeforePlaceholder();
   if (!before) before = NounBeforeAgent();
-  return AgreeWithNoun(before.value_or(Governor(frame, true)));
+  return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 
 bool LabelledNounBefore() { return NounLabelledFrom(-1).has_value(); }
@@ -433,7 +460,8 @@ bool AgreeWithLabelledNoun() {
 
 bool AgreeAdjective() {
   const Frame frame = Classify();
-  const long governor = Governor(frame, CopularBefore());
+  const long in_frame = Governor(frame, CopularBefore());
+  const long governor = frame.Text(in_frame);
   // A governor without gender and number (a word the dictionary lacks)
   // tells nothing, nor one of another number than the Spanish word, whose
   // ending tells it where it is a participle (el paquete de datos mal
@@ -445,7 +473,7 @@ bool AgreeAdjective() {
   // of suma).
   VerbData participle;
   const bool is_participle = ReadParticiple(zungl.paldic(0), participle);
-  if (governor == 0 || frame[governor].flexio == host::FLX_NO || IsSlashEnding(governor) ||
+  if (governor == 0 || frame[in_frame].flexio == host::FLX_NO || IsSlashEnding(governor) ||
       OfAnotherNumber(0, governor, is_participle))
     return false;
   if (OfAnotherSourceGender(0, governor, is_participle)) {
@@ -459,14 +487,14 @@ bool AgreeAdjective() {
   // It may belong to the noun before its governor's de (el flux de dades
   // intern).
   if (governor < 0 &&
-      BelongsToTheNounBefore(AdjectiveInflections(adjective), frame[governor].flexio, ComplementedNoun(governor),
+      BelongsToTheNounBefore(AdjectiveInflections(adjective), frame[in_frame].flexio, ComplementedNoun(governor),
                              governor))
     return false;
-  std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[governor].flexio, "").npal;
+  std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[in_frame].flexio, "").npal;
   // A participle that also spells a noun (formats, of formar and the noun
   // format) takes the participle's form: les dades estan mal formades.
   if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
-    form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, frame[governor].flexio, adjective);
+    form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, frame[in_frame].flexio, adjective);
   return WriteForm(form);
 }
 

@@ -3070,6 +3070,33 @@ TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
       {"Los ladrones entraban de noche.", "Els lladres entraven de nit.\n"},
       {"Estoy un poco cansado.", "Estic una mica cansat.\n"},
       {U8(u8"Ella está un poco cansada."), U8(u8"Ella està una mica cansada.\n")},
+      // no noun before it: the adjective keeps its own gender, not mica's
+      {"Un poco raro.", "Una mica estrany.\n"},
+      {"El coche es un poco raro.", U8(u8"El cotxe és una mica estrany.\n")},
+      {"La casa es un poco rara.", U8(u8"La casa és una mica estranya.\n")},
+      {"Un coche un poco viejo.", "Un cotxe una mica vell.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
+// A copula in the infinitive has no subject in the noun right before it:
+// the predicate keeps the gender its own word gives (hace falta ser: falta is
+// the object of fer), while a subject before the verb it depends on is its.
+TEST(ImportedTablesTest, AnInfinitiveCopulaTakesNoSubjectFromTheNounBeforeIt) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Hace falta ser valiente.", "Fa falta ser valent.\n"},
+      {"Hace falta ser muy valiente.", "Fa falta ser molt valent.\n"},
+      {"Hace falta estar tranquilo.", "Fa falta estar tranquil.\n"},
+      {"La gente tiene que ser valiente.", "La gent ha de ser valenta.\n"},
+      {"La noche fue muy triste.", "La nit va ser molt trista.\n"},
+      {"La casa es blanca.", U8(u8"La casa és blanca.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
