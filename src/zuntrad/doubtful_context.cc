@@ -412,6 +412,21 @@ bool SubjectAndSourceObject() {
          IsDeterminer(TrPart(zungl.paldic(1), 0).part);
 }
 
+// How many words on the end of the line is sought.
+constexpr long kLineEndReach = 400;  // a paragraph of prose on one line
+
+// The line of the word ends with a full stop, a question or an exclamation
+// mark: the word stands in running text, not in a label.
+bool LineEndsASentence() {
+  for (long k = 0; k < kLineEndReach; ++k) {
+    // The last word of the text ends its line too.
+    if (!host::LineEndAfter(k) && !zungen::Palabra(k + 1).empty()) continue;
+    const std::string last = zungen::Palabra(k);
+    return last == "." || last == "!" || last == "?";
+  }
+  return false;
+}
+
 // Nothing stands before the word on its line but a sentence mark, and the
 // Spanish word after it is de or del, not de before an infinitive.
 bool HeadsASourceLabel() {
@@ -420,6 +435,9 @@ bool HeadsASourceLabel() {
   // de before an infinitive follows a verb (Debe de ser tarde: Deu ser tard;
   // Acaba de salir), no noun of a label.
   if (after == "de" && TrEsVbInf(host::LCase(zungen::PalabraOri(2)))) return false;
+  // A form of the simple past opens a sentence that tells what happened, no
+  // label (Vino de Ecuador.: Va venir de l'Equador; not el vi).
+  if (SourceVerbPerson(zungl.paldic(0)).starts_with("PPS") && LineEndsASentence()) return false;
   const std::string before = zungl.paldic(-1);
   if (before.empty() || host::LineEndAfter(-1)) return true;
   const auto first = static_cast<unsigned char>(before[0]);
@@ -517,21 +535,6 @@ bool CommandBeforeSourceObject() {
   if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS) return false;
   const long at = host::lspals.ipa;
   return at < 0 || host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) != host::Gap::kWide;
-}
-
-// How many words on the end of the line is sought.
-constexpr long kLineEndReach = 400;  // a paragraph of prose on one line
-
-// The line of the word ends with a full stop, a question or an exclamation
-// mark: the word stands in running text, not in a label.
-bool LineEndsASentence() {
-  for (long k = 0; k < kLineEndReach; ++k) {
-    // The last word of the text ends its line too.
-    if (!host::LineEndAfter(k) && !zungen::Palabra(k + 1).empty()) continue;
-    const std::string last = zungen::Palabra(k);
-    return last == "." || last == "!" || last == "?";
-  }
-  return false;
 }
 
 // The word opens its sentence with a capital and reads as the first person

@@ -108,6 +108,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // debe opening a sentence before de and an infinitive is the verb, no
       // noun heading a label (el debe, the debit).
       {"Debe de ser tarde.", {"Deu ser tard.\n"}},
+      // vino of the simple past opening a sentence before de tells what
+      // happened; the line of a label ends no sentence, and keeps the noun.
+      {"Vino de Ecuador.", {"Va venir de l'Equador.\n"}},
+      {"Vino de Rioja", {"Vi de Rioja\n"}},
+      {"El vino de Ecuador es bueno.", {U8(u8"El vi de l'Equador és bo.\n")}},
       // debe before an infinitive is the verb, also after a word that reads
       // as a verb (configure, a command's name) or a noun.
       {U8(u8"Como configure debe ejecutarse aquí."), {"configuri ha d'executar-se"}},
