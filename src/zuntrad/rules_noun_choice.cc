@@ -246,18 +246,51 @@ bool CallFromAPerson() {
          zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS;
 }
 
+// The infinitives whose object a call made by telephone is, and no call of
+// a program unless a or al follows it (hice una llamada: vaig fer una
+// trucada; le devolví la llamada: li vaig retornar la trucada).
+constexpr std::string_view kVerbsOfACallMade[] = {"devolver", "hacer"};
+static_assert(std::ranges::is_sorted(kVerbsOfACallMade));
+
+// The Spanish word before the word `at` places from the cursor, on its
+// line: the first word a source word was translated from (hice: vaig fer,
+// whose fer has none of its own).
+std::string SourceWordBefore(long at) {
+  for (long k = at - 1; k >= at - 3; --k) {
+    if (host::LineEndAfter(k) || zungen::Palabra(k).empty()) return "";
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (!source.empty()) return source;
+  }
+  return "";
+}
+
+// `word`, a Spanish word in small letters, is a form of hacer or devolver.
+bool MakesACall(const std::string& word) {
+  if (word.empty()) return false;
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (std::ranges::binary_search(kVerbsOfACallMade, readings.raiz[i] + readings.terminf[i])) return true;
+  return false;
+}
+
 }  // namespace
 
 bool TrReLlamada() {
   if (host::LineEndAfter(-1)) return NO;
   // A possessive is written as two words, the article and the possessive put
   // in after it (tu: la teva): the Spanish word is the one before them.
+  long at = -1;
   std::string before = host::LCase(zungen::PalabraOri(-1));
-  if (before.empty() && !host::LineEndAfter(-2)) before = host::LCase(zungen::PalabraOri(-2));
+  if (before.empty() && !host::LineEndAfter(-2)) {
+    at = -2;
+    before = host::LCase(zungen::PalabraOri(-2));
+  }
   if (!std::ranges::binary_search(kDeterminersOfACall, before)) return NO;
   const bool possessive = std::ranges::binary_search(kPossessivesOfACall, before);
+  const bool made = MakesACall(SourceWordBefore(at));
   if (!ToldInTheParagraph(kCallByTelephone) &&
-      (CallToSomething() || (!possessive && !CallFromAPerson())))
+      (CallToSomething() || (!possessive && !made && !CallFromAPerson())))
     return NO;
   WriteCurrent(zungl.paldic(0) == "llamadas" ? "trucades" : "trucada");
   return SI;

@@ -265,6 +265,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Recibí una llamada de mi madre."), {U8(u8"Vaig rebre una trucada de la meva mare.")}},
       {U8(u8"Tengo tres llamadas perdidas."), {U8(u8"Tinc tres trucades perdudes.")}},
       {U8(u8"Una llamada de Juan."), {U8(u8"Una trucada de Juan.")}},
+      // one made, hacer's object, is the telephone's but where a or al
+      // names what it calls
+      {"Hice una llamada.", {"Vaig fer una trucada."}},
+      {"Tengo que hacer dos llamadas.", {"He de fer dues trucades."}},
+      {"Haz una llamada al sistema.", {"Fes una crida al sistema."}},
       {U8(u8"Su llamada a la función falla."), {U8(u8"La seva crida a la funció")}},
       {U8(u8"La llamada de la función."), {U8(u8"La crida de la funció.")}},
       {U8(u8"Es una llamada a la calma."), {U8(u8"És una crida a la calma.")}},
