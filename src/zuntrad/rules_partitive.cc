@@ -29,6 +29,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 namespace {
@@ -63,6 +64,10 @@ constexpr std::string_view kNoPartitive[] = {"comptar", "costar", "dir",    "dur
                                              "valdre",  "valer",  "ésser"};
 static_assert(std::ranges::is_sorted(kNoPartitive));
 
+// The verbs whose quantity after them, resumed by "en", is their subject
+// (n'arriba un altre, en falten dos), never a command's object.
+constexpr std::string_view kSubjectAfter[] = {"arribar", "caldre", "faltar", "haver", "mancar", "quedar", "sobrar"};
+static_assert(std::ranges::is_sorted(kSubjectAfter));
 
 // The words after which a verb that reads as a command opens its clause:
 // the marks and the conjunctions that join clauses (Elija uno; Si quiere,
@@ -146,8 +151,9 @@ bool ClauseEndsAfter(long k) {
 bool EndsItsClause() { return ClauseEndsAfter(0); }
 
 // What VerbGroupStart answers for an infinitive that stands on its own (ir
-// a comprar una, quiero comprar dos): the pronoun goes after it
-// (comprar-ne una).
+// a comprar una, quiero comprar dos) and for a command that opens its
+// clause (elige otro): the pronoun goes after it (comprar-ne una, tria'n un
+// altre).
 constexpr long kOntoInfinitive = 1;
 // What it answers for a verb with a weak pronoun written onto it, a
 // command, an infinitive or a gerund (dame uno, comprarme uno): "en" joins
@@ -181,7 +187,7 @@ VerbWithPronoun VerbCarryingPronoun(std::string_view word) {
 
 // How many words before the cursor the Catalan verb group begins (-1 for a
 // verb alone, -2 for an auxiliary and its participle or infinitive);
-// kOntoInfinitive for an infinitive of its own; 0 for none the pronoun goes
+// kOntoInfinitive for an infinitive of its own or a command; 0 for none the pronoun goes
 // with.
 long VerbGroupStart() {
   const zunfr::infopal* last = RecordAt(-1);
@@ -201,8 +207,16 @@ long VerbGroupStart() {
     return 0;
   } else if (ReadsAsCommand(verb.persona) && ReadsAsCommand(SourcePersona(last->palori)) &&
              OpensItsClause(host::LCase(zungl.paltext(-2)))) {
-    // A command (Elija uno: Triï'n un) takes the pronoun after the verb.
-    return 0;
+    // A command (Elija uno: Triï'n un) takes the pronoun after the verb,
+    // as an infinitive does, where the verb's object is the quantity; a
+    // form the present shares says what happens where the quantity is the
+    // subject (Llega otro: N'arriba un altre), or the verb takes no "en"
+    // (lleva aparejado dos: comporta dos): the rule leaves it.
+    if (host::InList(verb.infinitive, kSubjectAfter) ||
+        !TrVerTipoVbVal(host::LCase(last->paltext), 0, "", "", "", NO, host::VB_GR4_MASK, host::VB_GR4 * host::VB_OP1,
+                        host::TIPOVB_NORMAL))
+      return 0;
+    start = kOntoInfinitive;
   }
   // The Spanish words of the group were a verb, not a noun that spells a
   // Catalan verb form (la fila dos).

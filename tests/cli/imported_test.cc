@@ -980,7 +980,11 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Quiero dos kilos.", "Vull dos quilos.\n"},
       {"Son dos.", U8(u8"Són dos.\n")},
       {"La fila dos.", "La fila dos.\n"},
-      {"Elija uno.", U8(u8"Triï un.\n")},
+      // a command opening its clause carries en after it
+      {"Elija uno.", U8(u8"Triï'n un.\n")},
+      {"Elige otro.", "Tria'n un altre.\n"},
+      {"Elegid dos.", "Trieu-ne dos.\n"},
+      {"Si quiere, elija uno.", U8(u8"Si vol, triï'n un.\n")},
       {U8(u8"Sí, dame uno."), U8(u8"Sí, dóna-me'n un.\n")},
       {"Dadme uno, por favor.", "Doneu-me'n un, si us plau.\n"},
       {"Danos dos.", U8(u8"Dóna'ns-en dos.\n")},
@@ -3292,7 +3296,7 @@ TEST(ImportedTablesTest, NumeralsAndTheNounsTheyCountAgree) {
       {"Dos de las opciones.", "Dues de les opcions.\n"},
       {"Dos de ellas.", "Dues d'elles.\n"},
       {"Requiere dos o tres argumentos.", "Requereix dos o tres arguments.\n"},
-      {"Elija dos.", U8(u8"Triï dos.\n")},
+      {"Elija dos.", U8(u8"Triï'n dos.\n")},
       // A numeral of several parts: its hundreds and its last unit.
       {"Hay doscientas personas.", "Hi ha dues-centes persones.\n"},
       {U8(u8"Hay quinientas páginas."), U8(u8"Hi ha cinc-centes pàgines.\n")},
