@@ -384,8 +384,11 @@ void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
   const EncliticSplit split = SplitEnclitic(text, "");
   // A word the dictionaries could not translate leaves no verb to lean on
   // (Hacerlo read as a name, left as written): it is handed on as written
-  // rather than turned into a bare pronoun or given a second one.
-  if (host::Trim(split.vb).empty() || host::EqualIgnoringCase(zungl.paltext(0), source)) {
+  // rather than turned into a bare pronoun or given a second one.  A verb
+  // whose own rule made the Spanish object its dative keeps it (llámalo
+  // mañana: truca-li demà, trucar taking the person as one).
+  if (host::Trim(split.vb).empty() || host::EqualIgnoringCase(zungl.paltext(0), source) ||
+      host::LCase(text).ends_with("-li")) {
     r.given_up = SI;
     return;
   }

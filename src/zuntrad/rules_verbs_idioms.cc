@@ -443,6 +443,31 @@ bool CallsAService() {
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The Spanish accusatives of the third person written onto llamar, and the
+// datives trucar takes for them.
+struct CalledThird {
+  std::string_view accusative, dative;
+};
+constexpr CalledThird kCalledThird[] = {{"la", "le"}, {"las", "les"}, {"lo", "le"}, {"los", "les"}};
+static_assert(std::ranges::is_sorted(kCalledThird, {}, &CalledThird::accusative));
+// The words of when a call is to be made or was made, right after the verb
+// (llámalo mañana, llamarla luego, llamarlos esta tarde).
+constexpr std::string_view kTimesOfACall[] = {"ahora", "anoche", "ayer", "después", "esta", "este",
+                                              "hoy",   "luego",  "mañana", "más",   "pronto"};
+static_assert(std::ranges::is_sorted(kTimesOfACall));
+
+// A third person joined after llamar before a word of when the call is
+// made is called by telephone, trucar, which takes the dative (llámalo
+// mañana: truca-li demà; tengo que llamarla luego: he de trucar-li
+// després): that dative, "" where the call is none of these (llámalo Juan,
+// llámalo tú).
+std::string_view ThirdCalledLater(std::string_view pro) {
+  const auto row = std::ranges::lower_bound(kCalledThird, pro, {}, &CalledThird::accusative);
+  if (row == std::end(kCalledThird) || row->accusative != pro || host::LineEndAfter(0)) return "";
+  const std::string after = host::LCase(zungen::Palabra(1));
+  return InWords(after, kTimesOfACall) || TimeOfTheCall(0) ? row->dative : "";
+}
+
 }  // namespace
 
 // The Spanish datives written onto a verb before lo (cuéntamelo, cuéntaselo)
@@ -504,10 +529,12 @@ bool TrReGuardar(std::string_view persona, std::string_view pro) {
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
     return WriteVerb(ConjugateCandidate("dir", persona, ""));
-  if (!CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone()) return NO;
+  const std::string_view dative = ThirdCalledLater(pro);
+  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone())
+    return NO;
   std::string suffix;
   if (!pro.empty()) {
-    suffix = EncliticSuffix(pro);
+    suffix = EncliticSuffix(dative.empty() ? pro : dative);
     if (suffix.empty()) return NO;
   }
   return WriteVerb(ConjugateCandidate("trucar", persona, suffix));

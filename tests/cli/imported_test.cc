@@ -4257,6 +4257,11 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Voy a llamarle mañana."), U8(u8"Li trucaré demà.")},
       {U8(u8"Llámele mañana."), U8(u8"Truqui-li demà.")},
       {U8(u8"Le he llamado esta mañana."), U8(u8"Li he trucat aquest matí.")},
+      // so is lo, la joined onto it before a word of when: trucar's dative
+      {U8(u8"Llámalo mañana."), U8(u8"Truca-li demà.")},
+      {U8(u8"Llámala luego."), U8(u8"Truca-li després.")},
+      {"Tengo que llamarlo esta tarde.", "He de trucar-li aquesta tarda."},
+      {U8(u8"Llámalo Juan."), "Crida'l Juan."},  // a name given
       {"La madre les llama para cenar.", "La mare els crida per sopar."},
       {"Le gusta.", "Li agrada."},
       // A verb whose only object is a person keeps it direct before its
