@@ -11,6 +11,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -159,6 +160,12 @@ Replacement Choose(std::string_view pvb) {
               zuncorr::PonMayuscula(zuncorr::PonPronCorr(p + " hi", "a", zungl.paldic(-1)),
                                     zuncorr::VerMayuscula(zungl.paltext(-2))) +
                   " " + zungl.paltext(-1) + " " + zungl.paltext(0)};
+    // va haver -> hi va haver: the auxiliary of the periphrastic past takes
+    // the pronouns of its infinitive before it.
+    const std::string aux = zungl.paltext(-1);
+    if (dic == "haver" && host::InList(host::LCase(aux), zuncorr::kPastAuxiliaries))
+      return {0, 2,
+              zuncorr::PonMayuscula("hi", zuncorr::VerMayuscula(aux)) + " " + host::LCase(aux) + " " + zungl.paltext(0)};
     return {0, 1, zungl.paltext(0) + "-hi"};
   }
 

@@ -2442,7 +2442,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // and so does a participle that agrees with its noun, or any word
       // after hay: no compound tense, whose participle ends in -o
       {"No hay heridos.", "", "No hi ha ferits."},
-      {"No hubo heridos.", "", "haver-hi ferits."},
+      // the auxiliary of the periphrastic past takes hi before it
+      {"No hubo heridos.", "", "No hi va haver ferits."},
+      {"Ayer hubo una fiesta.", "", "Ahir hi va haver una festa."},
       {U8(u8"Había muertas."), "", "Hi havia mortes."},
       {U8(u8"Había herido al perro."), "", "Havia ferit el gos."},
       {U8(u8"Falló la conexión."), "", U8(u8"Ha fallat la connexió.")},  // the past of fallar
