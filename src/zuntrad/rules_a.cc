@@ -17,6 +17,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -145,6 +146,44 @@ bool DativeBeforeVerb() {
     const std::string pal = Word(k);
     if (host::InList(pal, kDatives)) return true;
     if (pal == "hi" && (Word(k - 1) == "la" || Word(k - 1) == "les" || Word(k - 1) == "els")) return true;
+  }
+  return false;
+}
+
+// The Catalan accusative pronouns before a verb, and those joined after it.
+constexpr std::string_view kAccusativesBefore[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kAccusativesBefore));
+constexpr std::string_view kAccusativesAfter[] = {"'l", "'ls", "-la", "-les", "-lo", "-los"};
+// The verbs that may stand between such a pronoun and the verb it is the
+// object of (l'ha portat, el vol portar).
+constexpr std::string_view kAuxiliariesAndModals[] = {"deure", "haver", "poder", "saber", "voler"};
+static_assert(std::ranges::is_sorted(kAuxiliariesAndModals));
+
+bool IsAuxiliaryOrModal(const std::string& word) {
+  return host::InList(word, zuncorr::kPastAuxiliaries) ||
+         host::InList(CatalanVerb(word).infinitive, kAuxiliariesAndModals);
+}
+
+// The verb just before "a" or "al" has its direct object in a weak pronoun,
+// before it or its auxiliary or joined after it: the person after is where
+// the object goes or whom it is for, and keeps its "a" (lo llevó al médico:
+// el va portar al metge; llévalo al médico: porta'l al metge).  Where a
+// dative stands there, DativeBeforeVerb answers.
+bool AccusativeOnTheVerb() {
+  const std::string verb = Word(-1);
+  for (const std::string_view after : kAccusativesAfter)
+    if (verb.size() > after.size() && verb.ends_with(after)) return CatalanVerb(verb.substr(0, verb.size() - after.size())).verb;
+  if (!CatalanVerb(verb).verb) return false;
+  for (long k = -2; k >= -3; --k) {
+    const std::string pal = Word(k);
+    // An elided pronoun stands on the auxiliary (l'ha portat); a noun with
+    // its elided article further back is the subject (l'empresa va
+    // acomiadar els treballadors).
+    if (host::InList(pal, kAccusativesBefore) || (k == -2 && pal.starts_with("l'") && IsAuxiliaryOrModal(pal.substr(2))))
+      return true;
+    // Only an auxiliary or a modal between (el va portar, el vol portar):
+    // a noun that spells a verb form is the subject (el programa ajuda).
+    if (k == -3 || !IsAuxiliaryOrModal(pal)) return false;
   }
   return false;
 }
@@ -452,7 +491,8 @@ bool PersonJustBefore() { return PersonBefore(ClassBefore1(), ClassBefore2(host:
 
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
-  if (!DativeBeforeVerb() && (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
+  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
+      (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
     DropTrigger();
     return SI;
   }
@@ -479,7 +519,8 @@ bool TrReA() {
 }
 
 bool TrReAl() {
-  if (!DativeBeforeVerb() && (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
+  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
+      (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;
   }

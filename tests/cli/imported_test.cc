@@ -1402,6 +1402,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo llevé ayer."), "L'hi vaig portar ahir.\n"},
       // The a of the person a dative pronoun before the verb stands for stays.
       {U8(u8"Se lo llevé a mi madre."), U8(u8"L'hi vaig portar a la meva mare.\n")},
+      // so does that of a person after a verb whose object an accusative
+      // pronoun is, before it or joined after it
+      {U8(u8"Su madre lo llevó al médico."), U8(u8"La seva mare el va portar al metge.\n")},
+      {U8(u8"Llévalo al médico."), U8(u8"Porta'l al metge.\n")},
+      {U8(u8"La llevé a su abuela."), U8(u8"La vaig portar a la seva àvia.\n")},
+      {U8(u8"Llevó al niño al médico."), U8(u8"Va portar el nen al metge.\n")},
+      {U8(u8"Lo ha llevado al médico."), U8(u8"L'ha portat al metge.\n")},
+      // a subject with its elided article is no pronoun
+      {U8(u8"La empresa despidió a los trabajadores."), U8(u8"L'empresa va acomiadar els treballadors.\n")},
       {U8(u8"Se lo bajó del armario."), "Se'l va abaixar de l'armari.\n"},
       // The verb a rule chose, not the dictionary's (comptar).
       {U8(u8"Se lo contó a su madre."), "Li ho va explicar a la seva mare.\n"},
