@@ -495,11 +495,13 @@ namespace {
 // to oneself, from a file a program saves, and how far on in the sentence
 // they are looked for (guárdelo fuera del alcance de los niños; guarde los
 // alimentos en el frigorífico; guárdelas para futuras consultas; guardar
-// rencor).
+// rencor), and the things of a house or a shop one keeps (guarde el recibo:
+// guardi el rebut; guarda las llaves en el cajón).
 constexpr std::string_view kWordsOfKeeping[] = {
-    "alcance", "congelador", "consultas", "fresca", "fresco",  "frescos", "frigorífico", "hermético",
-    "herméticos", "nevera",  "oscuro",    "rencor", "seca",    "secas",   "seco",        "secos",
-    "secreto",  "secretos",  "temperatura",
+    "alcance",  "armario",  "bolsillo",   "cajón",  "congelador", "consultas", "dinero",  "fresca",
+    "fresco",   "frescos",  "frigorífico", "garantía", "hermético", "herméticos", "llaves", "nevera",
+    "oscuro",   "recibo",   "recibos",    "rencor", "seca",       "secas",     "seco",    "secos",
+    "secreto",  "secretos", "temperatura",
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;

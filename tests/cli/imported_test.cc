@@ -856,6 +856,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
   const struct {
     std::string text, want;
   } kCases[] = {
+      // despejar clears a doubt, a way or the sky: aclarir, not buidar
+      {"Despejar las dudas.", "Aclarir els dubtes.\n"},
+      {U8(u8"El camino está despejado."), U8(u8"El camí està aclarit.\n")},
+      {U8(u8"Se despejó el cielo."), "Es va aclarir el cel.\n"},
       // renombrar is reanomenar, whose participle after ha is no
       // existential haver (not Hi ha renomenat)
       {"Ha renombrado el archivo.", "Ha reanomenat el fitxer.\n"},
@@ -1055,6 +1059,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Lea estas instrucciones y guárdelas para consultas posteriores."),
        "Llegeixi aquestes instruccions i guardi-les per a consultes posteriors.\n"},
       {U8(u8"Guárdelas en la carpeta."), "Desi-les a la carpeta.\n"},
+      // the things of a house or a shop one keeps
+      {"Guarde el recibo.", "Guardi el rebut.\n"},
+      {U8(u8"Guarda las llaves en el cajón."), "Guarda les claus al calaix.\n"},
       {U8(u8"La caché del disco."), U8(u8"La memòria cau del disc.\n")},
       {U8(u8"Los archivos de caché."), U8(u8"Els fitxers de memòria cau.\n")},
       {"El disparador se activa.", "L'activador s'activa.\n"},
