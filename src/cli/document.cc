@@ -100,6 +100,10 @@ bool IsLineEndDivision(std::string_view first, std::string_view gap, std::string
   return first.find(host::kKept) == std::string_view::npos && second.find(host::kKept) == std::string_view::npos;
 }
 
+// The straight quotes, which open and close alike: the gap they had in the
+// source says which they do.
+bool IsStraightQuote(std::string_view text) { return text == "\"" || text == "'"; }
+
 // Marks that the next word stands against: the opening marks and the slash.
 bool GluesOn(std::string_view text) { return IsMark(text, kOpeningMarks) || text == "/"; }
 
@@ -402,8 +406,10 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   // Of the gaps with the most line breaks: none when the one next to the
   // word that follows is none ("casa roja." without "roja" gives "casa."),
   // unless that word is no closing mark, when a blank before the deleted
-  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué"); otherwise the
-  // widest.  Deleted words on lines of their own keep each line break.
+  // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué"), or a straight
+  // quote, which closes there ("a pesar de todo" gives "malgrat tot");
+  // otherwise the widest.  Deleted words on lines of their own keep each line
+  // break.
   if (std::string lines = KeptLineBreaks(from, to); !lines.empty()) return lines;
   long best = from;
   for (long g = from + 1; g <= to; ++g) {
@@ -411,7 +417,7 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   }
   const std::string& last = gaps_[static_cast<std::size_t>(best)];
   if (last.empty()) {
-    if (!next.empty() && !IsMark(next, kClosingMarks)) {
+    if (!next.empty() && !IsMark(next, kClosingMarks) && !IsStraightQuote(next)) {
       for (long g = to; g >= from; --g) {
         const std::string& gap = gaps_[static_cast<std::size_t>(g)];
         if (!gap.empty() && LineBreaks(gap) == LineBreaks(last)) return gap;
@@ -553,7 +559,11 @@ host::Text8 Document::Render() const {
       if (previous != nullptr && k - 1 > at && GluesOn(previous->paltext) &&
           gaps_[static_cast<std::size_t>(at)].empty() && LineBreaks(gap) == 0)
         gap.clear();
-      if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r))) {
+      // A straight quote that stood against its neighbour with no gap opens or
+      // closes there: a word put in next to it keeps to it ("Fue" gives "Va
+      // ser", not " Va ser").
+      if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r)) &&
+          !IsStraightQuote(previous->paltext) && !IsStraightQuote(r.paltext)) {
         gap = InsertedSpacing(*previous, r);
       }
       out.text += gap;
