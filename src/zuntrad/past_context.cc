@@ -9,6 +9,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuncorr/verb_analysis.h"
@@ -39,6 +40,19 @@ constexpr std::string_view kCatalanTimes[] = {"any",      "dijous",   "dilluns",
                                               "mes",      "nit",      "primavera", "setmana", "tardor"};
 static_assert(std::ranges::is_sorted(kCatalanTimes));
 constexpr std::string_view kSpanishPast[] = {"pasada", "pasado"};
+// The demonstratives of the far past before a time, Spanish and Catalan, that
+// set a sentence in the past as "pasado" does (aquella noche cenamos: aquella
+// nit vam sopar), and the times they name, in the byte order of the code page.
+constexpr std::string_view kSpanishThat[] = {"aquel", "aquella"};
+constexpr std::string_view kCatalanThat[] = {"aquell", "aquella"};
+constexpr std::string_view kSpanishThatTimes[] = {
+    "año",   "domingo", "día",   "invierno",  "jueves", "lunes",  "martes", "mañana", "mes",     "miércoles", "momento",
+    "noche", "otoño", "primavera", "semana", "sábado", "tarde",  "verano", "vez",    "viernes", "época"};
+static_assert(std::ranges::is_sorted(kSpanishThatTimes));
+constexpr std::string_view kCatalanThatTimes[] = {
+    "any",    "dia",  "dijous", "dilluns", "dimarts", "dimecres",  "dissabte", "diumenge", "divendres", "estiu", "hivern",
+    "matí",   "mes",  "moment", "nit",     "primavera", "setmana", "tarda",    "tardor",   "vegada",    "època"};
+static_assert(std::ranges::is_sorted(kCatalanThatTimes));
 // The Spanish spans after hace that set a sentence before today.
 constexpr std::string_view kAgoSpans[] = {"año",   "años",    "década", "décadas", "día",   "días",
                                           "mes",   "meses",   "semana", "semanas", "siglo", "siglos",
@@ -116,6 +130,10 @@ bool CatalanPastMarker(std::string_view word) { return std::ranges::binary_searc
 
 bool PastTimeAt(long k, bool catalan) {
   const std::string word = WordAt(k);
+  using Words = std::span<const std::string_view>;
+  if (host::InList(WordAt(k - 1), catalan ? Words(kCatalanThat) : Words(kSpanishThat)))
+    return std::ranges::binary_search(catalan ? Words(kCatalanThatTimes) : Words(kSpanishThatTimes),
+                                      std::string_view(word));
   const auto& past = catalan ? kCatalanPast : kSpanishPast;
   if (std::ranges::find(past, std::string_view(word)) == std::end(past)) return false;
   std::string noun = WordAt(k - 1);

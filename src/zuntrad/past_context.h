@@ -31,7 +31,8 @@ bool PresentSentenceFrom(long first);
 
 // The word `k` of the word list, in small letters, is pasado or pasada
 // (`catalan`: passat, passada) after a noun of a time: el sábado pasado, la
-// semana pasada, l'any passat.
+// semana pasada, l'any passat; or a time after aquel or aquella (aquell,
+// aquella): aquella noche, aquell dia.
 bool PastTimeAt(long k, bool catalan);
 
 // The source word `k` of the word list is hace before a span of days or

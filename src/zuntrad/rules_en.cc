@@ -208,6 +208,20 @@ void EstarOfPlace(const std::string& person, const std::string& written) {
   zuncorr::CoInfCompl();
 }
 
+// "en" at the cursor opens a place and becomes "a"; a form of estar before
+// it says where something is and becomes ser.  The cursor stays on "a".
+void APlaceAfterEstar() {
+  const std::string estar = EstarBefore();
+  WriteCurrent("a");
+  if (const std::string ser = estar.empty() ? "" : TrDamePersVb("ser", estar); !ser.empty()) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(ser);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+  }
+}
+
 // The Spanish adjectives that stand between an article and its noun (en el
 // último piso, en la misma mesa, en la otra habitación).
 constexpr std::string_view kAdjectivesBeforeNoun[] = {
@@ -238,16 +252,8 @@ bool EnBeforeAdjectiveAndPlace() {
   zungen::DamePalabra(-3);
   zuncorr::CoInfCompl();
   if (!place) return NO;
-  const std::string estar = EstarBefore();
-  WriteCurrent("a");
   // está en la otra habitación: és a l'altra habitació
-  if (const std::string ser = estar.empty() ? "" : TrDamePersVb("ser", estar); !ser.empty()) {
-    zungen::DamePalabra(-1);
-    zuncorr::CoInfCompl();
-    WriteCurrent(ser);
-    zungen::DamePalabra(1);
-    zuncorr::CoInfCompl();
-  }
+  APlaceAfterEstar();
   return SI;
 }
 
@@ -279,10 +285,21 @@ bool TrReEn() {
     EstarOfPlace(estar, "a casa " + zungl.paltext(0));
     return SI;
   }
+  // After a verb that governs en, en names no place and stays: penso en
+  // Barcelona, confio en la ciutat (pensar en, confiar en, convertir-se en).
+  const bool governed = TrVerTipoVbValTabla(zungl.paldic(-1), "vc2") == SI;
   // Before a place name or a month: a Barcelona, a València, al gener (the
   // month is translated, and contracted, by the next steps).
-  if (PlaceNameAt(1) || host::InList(zungl.paldic(1), kMonths) || UnitedStatesAt(1)) {
+  if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kMonths) || UnitedStatesAt(1))) {
     WriteCurrent("a");
+    return SI;
+  }
+  // Before an article and a place name, which is a place as a bare name is,
+  // and estar before it is ser: en la India: a l'Índia; está en el Brasil: és
+  // al Brasil (the contraction comes later).
+  if (!governed && TrEsArtDet(zungl.paldic(1)) == SI && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
+      PlaceNameAt(2)) {
+    APlaceAfterEstar();
     return SI;
   }
   // From the convergent level on every such phrase is made; below it only
@@ -293,7 +310,7 @@ bool TrReEn() {
            host::PART_SUBS;
   };
   const bool article = TrEsArtDet(zungl.paldic(1)) == SI;
-  if ((article || zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after()) {
+  if (!governed && (article || zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after()) {
     const std::string estar = EstarBefore();
     std::string written;
     if (EnNounPhrase(article ? ArticlePhrase : PossessivePhrase, places_only, written) == SI) {
@@ -301,7 +318,7 @@ bool TrReEn() {
       return SI;
     }
   }
-  if (EnBeforeAdjectiveAndPlace() == SI) return SI;
+  if (!governed && EnBeforeAdjectiveAndPlace() == SI) return SI;
   bool handled = NO;
   // en comer -> a menjar
   if (TrEsVbInf(zungl.paldic(1)) == SI) {

@@ -2722,6 +2722,10 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Salimos temprano la semana pasada."), "Vam sortir d'hora la setmana passada."},
       {U8(u8"El año pasado viajamos a Roma."), "L'any passat vam viatjar a Roma."},
       {"Anoche cenamos en casa.", "Anit vam sopar a casa."},
+      // aquel or aquella before a time looks back as pasado does.
+      {"Aquella noche cenamos en casa.", "Aquella nit vam sopar a casa."},
+      {U8(u8"Cenamos en casa aquel día."), "Vam sopar a casa aquell dia."},
+      {U8(u8"Aquel verano. Viajamos a Roma."), "Vam viatjar a Roma."},  // the sentence before
       {U8(u8"Hemos pasado el día y cenamos aquí."), U8(u8"Hem passat el dia i sopem aquí.")},
       // A past further on in the sentence, or one before the cursor in the
       // source text, sets it in the past; a word that is also a noun (vino)
@@ -4625,6 +4629,49 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Dichas solicitudes se presentan aquí."), U8(u8"Aquestes sol·licituds es presenten aquí.")},
       {"Me ha dicho cosas.", "M'ha dit coses."},
       {"Es un dicho popular.", U8(u8"És una dita popular.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// A place name the text writes with its article is a place as the bare name
+// is: en before it is a, which joins the masculine article, and estar before
+// it says where one is (ser); after a verb that governs en, en stays.
+TEST(ImportedTablesTest, EnBeforeAnArticleAndAPlaceNameIsA) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Vivo en la India.", U8(u8"Visc a l'Índia.")},
+      {U8(u8"Nací en el Perú."), U8(u8"Vaig néixer al Perú.")},
+      {U8(u8"En el Perú y en la Argentina se habla español."), U8(u8"Al Perú i a l'Argentina es parla espanyol.")},
+      {U8(u8"Está en el Brasil."), U8(u8"És al Brasil.")},
+      {"Viven en los Estados Unidos.", "Viuen als Estats Units."},
+      // after a verb that governs en it names no place
+      {"Pensaba en la India.", U8(u8"Pensava en l'Índia.")},
+      {"Pienso en Barcelona.", "Penso en Barcelona."},
+      {U8(u8"Pienso en la estación."), U8(u8"Penso en l'estació.")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
+// Words put in next to a straight quote keep to it as the source words did.
+TEST(ImportedTablesTest, AVerbOfTwoWordsKeepsToItsQuotes) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"\"Fue un día muy bonito\", dijo."), U8(u8"\"Va ser un dia molt bonic\", va dir.")},
+      {"Dijo: 'Se lo di'.", "Va dir: 'Li ho vaig donar'."},
+      {"\"A pesar de todo\", dijo.", "\"Malgrat tot\", va dir."},
+      {U8(u8"Dijo \"comí pan\" y se fue."), U8(u8"Va dir \"vaig menjar pa\" i se'n va anar.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
