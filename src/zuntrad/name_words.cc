@@ -23,6 +23,11 @@ namespace {
 using host::lspals;
 using host::zungl;
 
+// The titles, in Catalan, that a surname follows.
+constexpr std::string_view kTitlesBeforeSurname[] = {"doctor",    "doctora", "don",     "professor",
+                                                     "professora", "senyor", "senyora", "senyoreta"};
+static_assert(std::ranges::is_sorted(kTitlesBeforeSurname));
+
 // How many names a surname may follow back to the first name (José Luis
 // Rodríguez Zapatero).
 constexpr int kLongestName = 4;
@@ -62,7 +67,6 @@ bool CapitalInsideSentence() {
 bool SurnameAfterName() {
   if (!CapitalInsideSentence() || lspals.ipa < 1) return false;
   const long before = lspals.ipa - 1;
-  if (!InitialCapitalOnly(lspals.colTx[static_cast<std::size_t>(before)].paltext)) return false;
   // A proper noun of the dictionary goes on to the rules of names, unless
   // it is a common word too (Carlos Blanco, Pedro Rubio: the surnames that
   // the word blanco, rubio would translate).
@@ -70,6 +74,9 @@ bool SurnameAfterName() {
   if ((TrPart(written, 0, true).part & 255) == host::PART_NOMPR &&
       (TrPart(host::LCase(written), 0, true).part & 255) == host::PART_NOMPR)
     return false;
+  // After a title, already Catalan: el senyor Blanco, la doctora Rubio.
+  if (host::InList(host::LCase(zungl.paltext(-1)), kTitlesBeforeSurname)) return true;
+  if (!InitialCapitalOnly(lspals.colTx[static_cast<std::size_t>(before)].paltext)) return false;
   return IsPersonsName(before, 1);
 }
 

@@ -17,6 +17,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
@@ -462,7 +463,9 @@ bool AgreeAdjective() {
   const Frame frame = Classify();
   const long in_frame = Governor(frame, CopularBefore());
   const long governor = frame.Text(in_frame);
-  // A governor without gender and number (a word the dictionary lacks)
+  // Written with an initial capital inside a sentence it is a name or a
+  // surname, which agrees with nothing (Rosa Blanca, not Rosa Blanc).
+  if (zuntrad::CapitalInsideSentence()) return false;  // A governor without gender and number (a word the dictionary lacks)
   // tells nothing, nor one of another number than the Spanish word, whose
   // ending tells it where it is a participle (el paquete de datos mal
   // formado: format, of paquet).  A Spanish word of another gender than the

@@ -604,7 +604,8 @@ TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
 
 // A language, a colour or a nationality with a capital at the head of a
 // line or of a label is the word (Inglés: Anglès), though the dictionary
-// also has it as a surname; a surname after a first name stays as written.
+// also has it as a surname; a surname after a first name or a title stays as
+// written.
 TEST(ProgramMessagesTest, ACapitalisedWordThatIsAlsoASurnameIsTheWord) {
   const std::vector<Case> kCases = {
       {"es-ca", U8(u8"Inglés\nEspañol\n"), U8(u8"Anglès\nEspanyol\n"), true},
@@ -613,6 +614,11 @@ TEST(ProgramMessagesTest, ACapitalisedWordThatIsAlsoASurnameIsTheWord) {
       {"es-ca", "Color: Blanco\n", "Color: Blanc\n", true},
       {"es-ca", "Escrito por Pedro Rubio.\n", "Escrit per Pedro Rubio.\n", true},
       {"es-ca", "Carlos Blanco y Juan Moreno vinieron.\n", "Carlos Blanco i Juan Moreno van venir.\n", true},
+      // after a title, and a second name that is an adjective, which agrees with nothing
+      {"es-ca", U8(u8"La señora Blanco y el señor Rubio vinieron.\n"), "La senyora Blanco i el senyor Rubio van venir.\n",
+       true},
+      {"es-ca", "Rosa Blanca es mi vecina.\n", U8(u8"Rosa Blanca és la meva veïna.\n"), true},
+      {"es-ca", "Hablamos con Rosa Negra.\n", "Parlem amb Rosa Negra.\n", true},
   };
   ExpectTranslations(kCases);
 }
