@@ -489,11 +489,19 @@ bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
 bool PersonJustBefore() { return PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3)))); }
 
+// The word after the trigger is written with an initial capital and only
+// it, and its small letters are no place name: after a person the verb took
+// without its a, a name the dictionary does not hold as one (vi a Rosa y a
+// Blanca: vaig veure Rosa i Blanca; not a Madrid).
+bool CapitalisedAfter() {
+  return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS && zungl.paltext(1).size() > 1 &&
+         LowClass(TrPart(zungl.paldic(1), 0)) != host::PART_TOP;
+}
+
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
-      (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
-    DropTrigger();
+      (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
     return SI;
   }
   if (RelativeAfterA()) return SI;

@@ -3478,6 +3478,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // kept a the second keeps it
       {U8(u8"Vi a mi tía y a mi cuñado."), "", "Vaig veure la meva tia i el meu cunyat."},
       {U8(u8"Ayudó a Juan y a María."), "", U8(u8"Va ajudar Juan i María.")},
+      // the second, a name the dictionary holds as a word (blanca) or not at all
+      {"Ayer vi a Rosa y a Blanca.", "", "Ahir vaig veure Rosa i Blanca."},
+      {U8(u8"Ayudó a Concepción y a Asunción."), "", U8(u8"Va ajudar Concepción i Asunción.")},
+      {"Vi a Juan y a Madrid no fui.", "", "Vaig veure Juan i a Madrid no vaig anar."},  // a place keeps it
       {"Conozco a tu padre y al vecino.", "", U8(u8"Conec el teu pare i el veí.")},
       {"Dio un regalo a su madre y a su padre.", "", "Va donar un regal a la seva mare i al seu pare."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
