@@ -10,8 +10,11 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/rules_prepositions.h"
 
 namespace zuntrad {
 namespace {
@@ -80,6 +83,18 @@ bool AttributeAhead() {
   if (host::InList(next, kSetApart)) return next == "así" || host::InList(after, kClauseOfTheSetApart);
   // lo before what ser says it was (fue lo mejor, fue lo que pasó).
   if (next == "lo") return true;
+  // en before a year or a place name says when or where it happened, which
+  // ir would say with a (fue en 1992: va ser el 1992; la final fue en Roma:
+  // va ser a Roma; fue en tren: va anar amb tren).
+  if (next == "en" && !host::LineEndAfter(1)) {
+    if (IsYear(zungl.paldic(2)) || PlaceNameAt(2)) return true;
+    // The word after an article is beyond the window: read as written and in
+    // small letters, as a place name is.
+    if (TrEsArtDet(zungl.paldic(2)) != host::SI || host::LineEndAfter(2)) return false;
+    const std::string third = zungen::Palabra(3);
+    return (TrPart(host::LCase(third), 0).part & 255) == host::PART_TOP ||
+           (TrPart(third, 0).part & 255) == host::PART_TOP;
+  }
   const int part = TrPart(next, 0).part & 255;
   // A noun-or-adjective is the attribute too (fue verde: va ser verd): ir
   // takes no bare noun after it.

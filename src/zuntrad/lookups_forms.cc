@@ -85,11 +85,6 @@ bool AfterSe(long k) {
   return k > 0 && host::LCase(host::lspals.colTx[static_cast<std::size_t>(k - 1)].palori) == kImpersonalSe;
 }
 
-bool IsYear(std::string_view w) {
-  return w.size() == 4 && std::ranges::all_of(w, [](char c) { return c >= '0' && c <= '9'; }) && w >= "1000" &&
-         w <= "2099";
-}
-
 // The marks that end a sentence a story goes on after: a colon or a
 // semicolon joins the parts of one message.
 constexpr std::string_view kStoryEnds[] = {"!", ".", "?"};
@@ -369,6 +364,11 @@ std::string WordFormBranch(RSet& forms, const host::Value& lemma) {
 }
 
 }  // namespace
+
+bool IsYear(std::string_view w) {
+  return w.size() == 4 && std::ranges::all_of(w, [](char c) { return c >= '0' && c <= '9'; }) && w >= "1000" &&
+         w <= "2099";
+}
 
 std::string TrVozFlex(std::string_view pers) {
   RSet& forms = *zungl.rmetaflex;

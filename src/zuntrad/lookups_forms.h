@@ -19,6 +19,9 @@ namespace zuntrad {
 // lemma and inflection, on the form it used.
 std::string TrVozFlex(std::string_view pers);
 
+// The word is a year in four figures, 1000 to 2099 (1992, not 0800 or 9999).
+bool IsYear(std::string_view w);
+
 // The form of the target infinitive `verboinf` (a stored form, letter case
 // included) for person code `persona`, with the options' variants; a code
 // the model lacks is retried without its "%", "&" or "#", with "%2" or "%" (by

@@ -257,7 +257,7 @@ bool EnBeforeAdjectiveAndPlace() {
   return SI;
 }
 
-bool IsYear(std::string_view pal) {
+bool IsFourFigures(std::string_view pal) {
   if (pal.size() != 4) return NO;
   for (char c : pal)
     if (c < '0' || c > '9') return NO;
@@ -326,7 +326,7 @@ bool TrReEn() {
     handled = SI;
   }
   // en 1992 -> el 1992
-  if (zungl.modalitat == "c" && IsYear(zungl.paldic(1))) {
+  if (zungl.modalitat == "c" && IsFourFigures(zungl.paldic(1))) {
     WriteCurrent("el");
     handled = SI;
   }

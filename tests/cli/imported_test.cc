@@ -4682,3 +4682,24 @@ TEST(ImportedTablesTest, AVerbOfTwoWordsKeepsToItsQuotes) {
     EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
   }
 }
+
+// fue before en and a year or a place name says when or where something
+// happened: ser; before en and a vehicle, or a place it went to, ir.
+TEST(ImportedTablesTest, FueBeforeEnAndAYearOrAPlaceIsSer) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Fue en 1990.", "Va ser el 1990."},
+      {"La final fue en Roma.", "La final va ser a Roma."},
+      {U8(u8"El accidente fue en el Perú."), U8(u8"L'accident va ser al Perú.")},
+      {"Fue en tren.", "Va anar amb tren."},
+      {"Fue a Roma.", "Va anar a Roma."},
+      {"Se fue en 1990.", "Se'n va anar el 1990."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
