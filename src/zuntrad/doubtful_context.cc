@@ -253,14 +253,25 @@ constexpr std::string_view kBeforeAClause[] = {"e",     "ella", "ellas", "ellos"
                                                "él"};
 static_assert(std::ranges::is_sorted(kBeforeAClause));
 
+// The word before is a conjunction a set phrase made, already Catalan,
+// which opens a clause (antes de que: abans que; para que: perquè): its
+// source word is no longer que.
+bool ConjunctionOfAPhraseBefore() {
+  const std::string catalan = host::LCase(zungen::Palabra(-1));
+  return (catalan == "que" || catalan == "perquè") && host::LCase(zungen::PalabraOri(-1)) != "que";
+}
+
 // The Spanish word before, on the same line, opens a clause, or is such an
-// adverb heading one, and the word, not written in capitals (a
-// placeholder's: que NOMBRE), reads as a finite form of a Spanish verb.
+// adverb heading one, or a set phrase before made a conjunction of it, and
+// the word, not written in capitals (a placeholder's: que NOMBRE), reads as
+// a finite form of a Spanish verb.
 bool VerbAfterClauseWord() {
   if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   const std::string two_before = host::LCase(zungen::PalabraOri(-2));
-  if (In(kClauseOpeners, before)) {
+  if (ConjunctionOfAPhraseBefore()) {
+    // abans que tanqui, perquè tanqui
+  } else if (In(kClauseOpeners, before)) {
     if (before == "que" && In(kComparatives, two_before)) return false;
   } else if (In(kAdverbsBeforeAVerb, before)) {
     const bool heads = SentenceOpensAt(-1) || zungen::Palabra(-2) == "," ||

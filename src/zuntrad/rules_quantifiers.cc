@@ -1,9 +1,9 @@
 // Spanish quantifiers and indefinites that Catalan builds otherwise: the
 // negative "alguno" after its noun is "cap" before it (sin duda alguna:
-// sense cap dubte), the relative "cuantos" is "tots els ... que", "tanto" and
-// "cuanto" before a noun take "de" (tant de temps), "en cuanto a ... se
-// refiere" is "pel que fa a", and the concessive "cualquiera que sea su" is
-// "sigui quin sigui el seu".
+// sense cap dubte), the relative "cuantos" is "tots els ... que" (after
+// unos, a few: uns quants), "tanto" and "cuanto" before a noun take "de"
+// (tant de temps), "en cuanto a ... se refiere" is "pel que fa a", and the
+// concessive "cualquiera que sea su" is "sigui quin sigui el seu".
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -123,6 +123,12 @@ bool TrReAlguno() {
 }
 
 bool TrReCuantos() {
+  // After unos or unas it is no relative but a few: unos cuantos vecinos,
+  // uns quants veïns; unas cuantas veces, unes quantes vegades.
+  if (const std::string before = host::LCase(zungen::PalabraOri(-1)); before == "unos" || before == "unas") {
+    WriteCurrent(zungl.paldic(0) == "cuantos" ? "quants" : "quantes");
+    return SI;
+  }
   long noun = 0, adjective = 0, verb = 0;
   for (long i = 1; i <= 4; ++i) {
     const std::string word = zungen::Palabra(i);

@@ -2533,6 +2533,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"¿Dónde paso la noche?"), "", "On passo la nit?"},
       {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
       {"No paso.", "", "No passo."},
+      // and after the conjunction a set phrase makes (antes de que, para que)
+      {"Llega antes de que cierre la tienda.", "", "Arriba abans que tanqui la botiga."},
+      {"Lo ato para que cierre bien.", "", U8(u8"El lligo perquè tanqui bé.")},
       {U8(u8"Todavía recuerdo el olor del pan."), "", "Encara recordo"},
       {U8(u8"Trabajo como diseñadora en una agencia."), "", "Treballo com a dissenyadora"},
       {U8(u8"Aún cobro poco."), "", "Encara cobro poc"},

@@ -92,6 +92,9 @@ TEST_F(QuantifierRulesTest, CuantosLeavesTheCursorOnQue) {
       {"[cuantos] come", "[cuantos] come", NO},               // no noun
       {"[cuantos] aquí libros come", "[cuantos] aquí libros come", NO},  // an adverb ends the scan
       {"[cuantos] de libros come", "[cuantos] de libros come", NO},
+      // After unos or unas: a few, whatever follows.
+      {"unos [cuantos] libros come", "unos [quants] libros come", SI},
+      {"Unas [cuantas] casas", "Unas [quantes] casas", SI},
   });
 }
 
