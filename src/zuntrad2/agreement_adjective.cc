@@ -465,7 +465,8 @@ bool AgreeAdjective() {
   const long governor = frame.Text(in_frame);
   // Written with an initial capital inside a sentence it is a name or a
   // surname, which agrees with nothing (Rosa Blanca, not Rosa Blanc).
-  if (zuntrad::CapitalInsideSentence()) return false;  // A governor without gender and number (a word the dictionary lacks)
+  if (zuntrad::CapitalInsideSentence()) return false;
+  // A governor without gender and number (a word the dictionary lacks)
   // tells nothing, nor one of another number than the Spanish word, whose
   // ending tells it where it is a participle (el paquete de datos mal
   // formado: format, of paquet).  A Spanish word of another gender than the
