@@ -513,6 +513,18 @@ bool Headlong() {
   return In(kHeadlongVerbs, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive);
 }
 
+// The Catalan noun after the cursor is followed by an adjective (or a noun
+// and adjective: pública) in the feminine and in the noun's number: the
+// adjective tells the gender of a noun the dictionary holds in both (cap
+// clau primària: ninguna clave primaria, where the first reading of clau is
+// the masculine nail).
+bool FeminineAdjectiveAfterNoun() {
+  const int part = Low(CatalanWord(2).part);
+  if (!NounAt(1) || (part != host::PART_ADJ && part != host::PART_SUBSADJ)) return false;
+  const int adjective = CatalanWord(2).flexio;
+  return Feminine(adjective) && Plural(adjective) == Plural(CatalanWord(1).flexio);
+}
+
 }  // namespace
 
 bool TriReCap() {
@@ -556,7 +568,7 @@ bool TriReCap() {
     // formats: ninguno de estos formatos).
     text = Feminine(zuntrad::TrPart(next.substr(2), 0).flexio) ? "ninguna" : "ninguno";
   } else if (NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part)) {
-    text = Feminine(CatalanWord(1).flexio) ? "ninguna" : "ningún";
+    text = Feminine(CatalanWord(1).flexio) || FeminineAdjectiveAfterNoun() ? "ninguna" : "ningún";
   } else if (next == "de" && Feminine(CatalanWord(2).flexio)) {
     text = "ninguna";
   } else if (UnknownWordAt(1)) {

@@ -135,6 +135,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
+      // a noun of both genders (clau, the nail and the key) takes the
+      // gender of its adjective; an adjective of a masculine noun keeps it
+      {U8(u8"No hi ha cap clau primària."), U8(u8"No hay ninguna clave primaria.")},
+      {U8(u8"No té cap clau pública."), U8(u8"No tiene ninguna clave pública.")},
+      {"No hi ha cap paquet nou.", U8(u8"No hay ningún paquete nuevo.")},
       // at a line end before a message of its own: the pronoun; before a
       // line that goes on in small letters, its noun's determiner
       {"Paquets afectats: cap\nPaquets nous: 3", "Paquetes afectados: ninguno\nPaquetes nuevos: 3"},
