@@ -421,12 +421,27 @@ bool TriReAltres() {
   return SI;
 }
 
+namespace {
+
+// The Catalan word after the cursor reads as a finite verb form and an
+// infinitive follows it, weak pronouns written after it or not: the verb
+// of which qualsevol is the subject, not a noun it spells (qualsevol pot
+// fer-ho: cualquiera puede hacerlo, not the noun pot).
+bool VerbWithInfinitiveAfter() {
+  const VerbReading verb = CatalanVerb(host::LCase(zungl.paltext(1)));
+  if (!verb.verb || host::IsNonFinitePerson(verb.persona)) return false;
+  const std::string after = host::LCase(zungl.paltext(2));
+  return CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona == host::VB_INF;
+}
+
+}  // namespace
+
 // qualsevol is cualquier before the noun it goes with (qualsevol dia:
 // cualquier día; qualsevol altre fitxer) and cualquiera after its noun or
 // standing alone (un dia qualsevol: un día cualquiera; qualsevol de
 // vosaltres: cualquiera de vosotros).
 bool TriReQualsevol() {
-  if (!NounAt(-1) && (NounPhraseAt(1) || UnknownWordAt(1))) return NO;
+  if (!NounAt(-1) && (NounPhraseAt(1) || UnknownWordAt(1)) && !VerbWithInfinitiveAfter()) return NO;
   WriteInCase("cualquiera", zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -1004,7 +1004,8 @@ TEST(CatalanReadingsTest, ASecondAdjectiveInAntIsNoGerund) {
   });
 }
 
-// qualsevol before its noun is cualquier, after it or alone cualquiera.
+// qualsevol before its noun is cualquier, after it or alone cualquiera, and
+// so as the subject of a verb that spells a noun, an infinitive after it.
 TEST(CatalanReadingsTest, QualsevolIsCualquieraAfterItsNounOrAlone) {
   ExpectCatalanTranslations({
       {"Un dia qualsevol.", U8(u8"Un día cualquiera.")},
@@ -1015,6 +1016,9 @@ TEST(CatalanReadingsTest, QualsevolIsCualquieraAfterItsNounOrAlone) {
       {"Qualsevol altre fitxer.", "Cualquier otro fichero."},
       {"En qualsevol moment.", "En cualquier momento."},
       {"Obre qualsevol PNG.", "Abre cualquier PNG."},
+      {"Qualsevol pot fer-ho.", "Cualquiera puede hacerlo."},
+      {"Qualsevol pot entrar.", "Cualquiera puede entrar."},
+      {"Qualsevol pot de vidre.", "Cualquier tarro de cristal."},
   });
 }
 
