@@ -419,6 +419,10 @@ bool QueEarlierInClause() {
     if (w.starts_with('%')) continue;
     if (!HasLetters(w)) return false;
     if (host::LCase(w) == "que") return true;
+    // A si after the que opens a condition of its own, whose verb is no
+    // subjunctive that que asks for (et dic que si no em trobe bé: que si
+    // no me encuentro bien).
+    if (host::LCase(w) == "si") return false;
     if (host::LineEndAfter(-k - 1)) return false;
   }
   return false;

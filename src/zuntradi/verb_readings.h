@@ -100,7 +100,8 @@ void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb);
 
 // Whether a Spanish "que" stands before the word at the cursor in its
 // clause, a few words back, with no mark between (es necesario que la
-// plantilla %s [acabe]; but que no, [acabe]: the mark ends that clause).
+// plantilla %s [acabe]; but que no, [acabe]: the mark ends that clause;
+// que si no em [trobe]: si opens a clause of its own).
 // A word that opens a line counts only the que that ends the line before.
 bool QueEarlierInClause();
 

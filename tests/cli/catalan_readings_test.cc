@@ -704,6 +704,10 @@ TEST(CatalanReadingsTest, TheVerbOfAConditionAfterSi) {
       {U8(u8"No sé si veus la diferència."), U8(u8"No sé si ves la diferencia.")},
       {"Si encara falla, torna-ho a provar.", U8(u8"Si todavía falla, vuélvelo a probar.")},
       {U8(u8"El si de la família."), "El si de la familia."},
+      // a condition inside a que-clause keeps the indicative (the Valencian
+      // trobe is the first person, not the subjunctive of que)
+      {U8(u8"Et dic que si no em trobe bé no vinc."), U8(u8"Te digo que si no me encuentro bien no vengo.")},
+      {U8(u8"Cal que la plantilla acabe bé."), U8(u8"Es necesario que la plantilla acabe bien.")},
   });
 }
 
