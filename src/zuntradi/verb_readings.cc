@@ -788,6 +788,37 @@ bool JoinedToSubjunctiveQue(long que) {
   return false;
 }
 
+// How far back from its conjunction the verb of the first member is
+// sought.
+constexpr long kFirstMemberReach = 8;
+
+// The conjunction at `conj` joins the verb after it to a present
+// subjunctive that a "que" asking for it governs, the two verbs members of
+// one clause, no mark between them: the second keeps the mood (cal que ho
+// revisis i l'envieu: que lo revises y lo enviéis).  The first verb is the
+// nearest finite form before the conjunction, weak pronouns or "no" between
+// it and the que.  The Catalan form at the cursor must read as a present
+// subjunctive itself: a form that is the indicative alone tells a clause
+// of its own (cal que ho revisis i ho envio jo).
+bool JoinedToSubjunctiveVerb(long conj) {
+  if (!Lower(conj, kJoiningConjunctions)) return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb) ||
+      std::ranges::none_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); }))
+    return false;
+  for (long k = conj - 1; k >= conj - kFirstMemberReach; --k) {
+    const std::string w = host::LCase(zungen::Palabra(k));
+    if (w.empty() || !HasLetters(w) || w == "que" || Lower(k, kJoiningConjunctions)) return false;
+    const VerbReading verb = SpanishVerb(w);
+    if (!Finite(verb)) continue;
+    if (!verb.persona.starts_with(kPresentSubjunctive)) return false;
+    long que = BeforePronouns(k - 1);
+    if (host::LCase(zungen::Palabra(que)) == "no") que = BeforePronouns(que - 1);
+    return host::LCase(zungen::Palabra(que)) == "que" && QueAsksSubjunctive(que);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SubjunctiveAfterQue() {
@@ -795,6 +826,7 @@ bool SubjunctiveAfterQue() {
   // toqueu: os pedimos que no lo toquéis).
   long que = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(que)) == "no") --que;
+  if (JoinedToSubjunctiveVerb(que)) return true;
   if (host::LCase(zungen::Palabra(que)) != "que") return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
 }

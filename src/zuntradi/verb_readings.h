@@ -181,7 +181,9 @@ bool TimeClauseBeforeCommand();
 // advice (fins que us sentiu: hasta que os sintáis; és probable que les
 // oblideu: es probable que las olvidéis; el més probable és que les
 // oblideu: lo más probable es que las olvidéis; us recomanem que premeu:
-// os recomendamos que pulséis).
+// os recomendamos que pulséis).  So does a verb joined by a conjunction to
+// a present subjunctive after such a que, in the same clause (cal que ho
+// revisis i l'envieu: que lo revises y lo enviéis).
 bool SubjunctiveAfterQue();
 
 // Whether the word at the cursor opens the main clause, after a comma, of

@@ -773,6 +773,11 @@ TEST(CatalanVerbPhrasesTest, TheSubjunctiveAfterLikingJudgingAndAJoinedQue) {
       {"Espero que em respongueu i que em torneu els diners.",
        U8(u8"Espero que me respondáis y que me devolváis el dinero.")},
       {U8(u8"Sabem que esteu bé i que torneu aviat."), U8(u8"Sabemos que estáis bien y que volvéis pronto.")},
+      // a verb joined to the subjunctive of such a que keeps its mood; one
+      // that reads as the indicative alone is a clause of its own
+      {"Cal que ho revisis i l'envieu.", U8(u8"Es necesario que lo revises y lo enviéis.")},
+      {"Vull que vingueu i mengeu.", U8(u8"Quiero que vengáis y comáis.")},
+      {"Cal que ho revisis i ho envio jo.", U8(u8"Es necesario que lo revises y lo envío yo.")},
       // perquè before an imperative spelt as the subjunctive alone
       {U8(u8"Ho faig perquè estigueu contents."), U8(u8"Lo hago para que estéis contentos.")},
       {U8(u8"Ho dic perquè teniu raó."), U8(u8"Lo digo porque tenéis razón.")},
