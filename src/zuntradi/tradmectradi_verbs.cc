@@ -333,7 +333,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // as often its subject (Surt el sol!).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
   OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(),
-                CommandsTu() || exclaims || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue(),
+                CommandsTu() || exclaims || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue() ||
+                    CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());

@@ -935,6 +935,36 @@ bool AmongCommandsOfTu() {
   return false;
 }
 
+namespace {
+
+// The word `k` places from the cursor is a first name of the Catalan source
+// set off as a call: a comma on one side, and on the other the start or the
+// end of the sentence (Maria, posa; posa els plats, Joan.).
+bool CalledByNameAt(long k, long comma) {
+  if (zungen::Palabra(comma) != "," || !CapitalisedFirstName(zungen::PalabraOri(k))) return false;
+  const long beyond = k < comma ? k - 1 : k + 1;
+  const std::string w = zungen::Palabra(beyond);
+  return w.empty() || SentenceEnd(w) || w == "\x97" || host::LineEndAfter(k < comma ? beyond : k);
+}
+
+}  // namespace
+
+bool CallsOrPleads() {
+  if (!OpensClause() || QuestionAhead()) return false;
+  // Before the cursor the words are Spanish already (Por favor, posa).
+  if (CalledByNameAt(-2, -1)) return true;
+  if (zungen::Palabra(-1) == "," && host::LCase(zungen::Palabra(-2)) == "favor") return true;
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(n));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
+    if (w == "si" && host::LCase(zungen::Palabra(n + 1)) == "us" && host::LCase(zungen::Palabra(n + 2)) == "plau")
+      return true;
+    if (w == "per" && host::LCase(zungen::Palabra(n + 1)) == "favor") return true;
+    if (CalledByNameAt(n + 1, n)) return true;
+  }
+  return false;
+}
+
 bool CommandBeforeCausalQue() {
   if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {
@@ -948,7 +978,7 @@ bool CommandBeforeCausalQue() {
 bool CommandOfTuBeforeItsObject(std::string_view pal) {
   // The elided article stands against its noun (l'oli).
   const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::Palabra(1)).starts_with("l'");
-  if (!determiner || !(AmongCommandsOfTu() || CommandBeforeCausalQue())) return false;
+  if (!determiner || !(AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads())) return false;
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });

@@ -209,6 +209,13 @@ bool JoinedToCommandOfTu();
 // Pone).
 bool AmongCommandsOfTu();
 
+// Whether the word at the cursor opens a sentence, no question, that calls
+// the one it speaks to by a first name set off by a comma (Maria, posa els
+// plats; Posa els plats, Joan.) or says please (si us plau, per favor): a
+// form that is the present too is then the command of tu (Pon los platos,
+// not Pone).
+bool CallsOrPleads();
+
 // Whether the word at the cursor opens its line, and its sentence, no
 // question, goes on after a comma with "que", which gives the reason for a
 // command (Posa la taula, que ja és hora de sopar: Pon la mesa, que ya es
@@ -219,8 +226,8 @@ bool CommandBeforeCausalQue();
 
 // Whether the Catalan `pal` at the cursor reads as an imperative of tu, a
 // determiner after it opens its object and it stands among commands of tu
-// (AmongCommandsOfTu) or before a reason with que (CommandBeforeCausalQue):
-// the verb, before any noun it spells (Posa l'oli: Pon el aceite, not the
+// (AmongCommandsOfTu), before a reason with que (CommandBeforeCausalQue) or
+// in a sentence that calls by name or says please (CallsOrPleads): the verb, before any noun it spells (Posa l'oli: Pon el aceite, not the
 // noun posa).
 bool CommandOfTuBeforeItsObject(std::string_view pal);
 

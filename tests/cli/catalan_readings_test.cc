@@ -1835,6 +1835,13 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"La Maria entra. Posa els plats a la taula.", U8(u8"María entra. Pone los platos en la mesa.")},
       {"Digues-me una cosa. Posa els plats a la taula?", U8(u8"Dime una cosa. ¿Pone los platos en la mesa?")},
       {"Digues-me la veritat.\nPosa els plats a la taula.", "Dime la verdad.\nPone los platos en la mesa."},
+      // a sentence that calls the one spoken to by name or says please
+      // commands
+      {"Posa els plats a taula, si us plau.", "Pon los platos a la mesa, por favor."},
+      {"Maria, posa els plats a taula.", U8(u8"María, pon los platos a la mesa.")},
+      {"Posa els plats a taula, Joan.", "Pon los platos a la mesa, Joan."},
+      {"La Maria posa els plats a taula, si us plau.", U8(u8"María pone los platos a la mesa, por favor.")},
+      {"Maria, posa els plats a taula?", U8(u8"María, ¿pone los platos a la mesa?")},
   });
 }
 
