@@ -140,12 +140,25 @@ void PrefixFallback(Attempts& a) {
   }
 }
 
+// The word in small letters with a capital initial (girona: Girona).
+std::string WithCapital(std::string_view form) {
+  std::string capital = host::LCase(form);
+  if (!capital.empty()) capital.front() = host::UCaseChar(capital.front());
+  return capital;
+}
+
 // A proper noun written in small letters: girona as Girona.
 void CapitalFallback(Attempts& a) {
   const std::string& form = Attempts::Pal();
-  std::string capital = host::LCase(form);
-  if (!capital.empty()) capital.front() = host::UCaseChar(capital.front());
-  if (capital != form) a.Try(std::move(capital));
+  if (std::string capital = WithCapital(form); capital != form) a.Try(std::move(capital));
+}
+
+// A place name written in small letters (europa): sought as the name
+// before it is cut into a prefix and a word (euro and pa: europan).
+void PlaceNameFallback(Attempts& a) {
+  const std::string& form = Attempts::Pal();
+  std::string capital = WithCapital(form);
+  if (capital != form && (CatalanClass(capital) & 255) == host::PART_TOP) a.Try(std::move(capital));
 }
 
 // One vowel's accent added or taken off, from the last letter back: cafe
@@ -205,6 +218,7 @@ void TradMeci(std::optional<bool> LlDesdeRegla, std::optional<bool> esvb) {
   if (retry && a.Open()) SpokenFallback(a);
   if (retry && capital && a.Open()) CapitalFallback(a);
   if (retry && a.Open()) AdverbFallback(a);
+  if (retry && !capital && a.Open()) PlaceNameFallback(a);
   if (retry && a.Open()) PrefixFallback(a);
   if (retry && !capital && a.Open()) CapitalFallback(a);
   if (retry && a.Open()) AccentFallback(a);

@@ -1986,6 +1986,9 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"Vol el mateix que vam demanar nosaltres.", "Quiere lo mismo que pedimos nosotros."},
       {"Van arribar el mateix dia que nosaltres.", U8(u8"Llegaron el mismo día que nosotros.")},
       {"Viu a Europa.", "Vive en Europa."},
+      // a place name in small letters is the name, not a prefix and a word
+      // (euro and pa)
+      {"Venen d'europa.", "Vienen de europa."},
       {U8(u8"Full de càlcul d'Excel."), U8(u8"Hoja de cálculo de Excel.")},
       {"He de tornar els llibres.", "Debo devolver los libros."},
       {"Vaig anar a tornar uns llibres.", "Fui a devolver unos libros."},
