@@ -1,8 +1,9 @@
-// ser before an adjective of state or a place: Catalan says the state and
-// where something is with ser (la casa era plena, el nen és malalt, el
-// fitxer és al directori, és fora de l'interval), Spanish with estar
-// (estaba llena, está enfermo, está en el directorio, está fuera del
-// intervalo), and after "on" (on éreu: dónde estabais).  The adjectives
+// ser before an adjective of state, a passing state with de, or a place:
+// Catalan says the state and where something is with ser (la casa era
+// plena, el nen és malalt, som de vacances, el fitxer és al directori, és
+// fora de l'interval), Spanish with estar (estaba llena, está enfermo,
+// estamos de vacaciones, está en el directorio, está fuera del intervalo),
+// and after "on" (on éreu: dónde estabais).  The adjectives
 // are the Catalan words of the rule class "est".
 #include <algorithm>
 #include <cctype>
@@ -58,6 +59,17 @@ bool BeforeStateAdjective() {
   const std::string& between = zungl.paldic(1);
   return ((CatalanClass(between) & 255) == host::PART_ADV || InList(between, kDegreeWords)) &&
          OfState(zungl.paldic(2));
+}
+
+// The Catalan nouns that, after de with no article, tell a passing state
+// of the subject, which Spanish says with estar (som de vacances: estamos
+// de vacaciones; és de baixa: está de baja; són de vaga: están de huelga).
+constexpr std::string_view kPassingStates[] = {"baixa", "dol",      "festa", "guàrdia", "moda",
+                                               "pas",   "vacances", "vaga",  "viatge"};
+static_assert(std::ranges::is_sorted(kPassingStates));
+
+bool BeforePassingState() {
+  return host::LCase(zungl.paldic(1)) == "de" && InList(host::LCase(zungl.paltext(2)), kPassingStates);
 }
 
 // The prepositions that, with an article or a determiner and a noun after
@@ -331,7 +343,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).
-  const bool state = BeforeStateAdjective();
+  const bool state = BeforeStateAdjective() || BeforePassingState();
   if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
   if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));

@@ -713,6 +713,11 @@ TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
       {"Va estar sortint amb ella.", "Estuvo saliendo con ella."},
       {"Quan vas trucar, va estar sortint.", "Cuando llamaste, estuvo saliendo."},
       {"Va estar preocupant la seva mare.", "Estuvo preocupando a su madre."},
+      // de and a passing state after ser
+      {"Som de vacances.", "Estamos de vacaciones."},
+      {U8(u8"La Maria és de baixa."), U8(u8"María está de baja.")},
+      {U8(u8"Són de vaga."), U8(u8"Están de huelga.")},
+      {U8(u8"És de Girona."), "Es de Girona."},
   });
 }
 
