@@ -1,7 +1,8 @@
 // The Catalan verb haver in translation into Spanish: haver de + infinitive
 // (obligation: deber, and tener que in the simple past and the compound
-// tenses) and the compound tenses after an object pronoun,
-// whose participle agrees in Catalan and not in Spanish.
+// tenses), the compound tenses after an object pronoun, whose participle
+// agrees in Catalan and not in Spanish, and after en, which stands for a
+// complement with de.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -10,13 +11,16 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntradi/enclitics.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules_verbs.h"
+#include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
@@ -178,12 +182,61 @@ bool CompoundTense(std::string_view persona) {
   return SI;
 }
 
+// The weak pronoun en elided before haver.
+constexpr std::string_view kElidedEn = "n'";
+
+// The Spanish reflexive pronouns and the person digit of each.
+struct Reflexive {
+  std::string_view pronoun;
+  char digit;
+};
+constexpr Reflexive kReflexives[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"se", '3'}, {"se", '6'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::pronoun));
+
+// The Spanish pronoun before haver at the cursor may be the reflexive of a
+// person haver's Catalan form reads as: en is then as often part of a
+// pronominal verb (no me n'havia adonat: no me había percatado), which
+// Spanish says without it.
+bool ReflexiveOfHaversPerson() {
+  const std::string pronoun = host::LCase(zungl.paldic(-1));
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, host::LCase(zungl.paldic(0)), vb)) return false;
+  return std::ranges::any_of(kReflexives, [&](const Reflexive& r) {
+    return r.pronoun == pronoun && std::ranges::any_of(vb.pers, [&](const std::string& p) {
+             return !p.empty() && p.back() == r.digit;
+           });
+  });
+}
+
+// en + haver + the participle of a verb whose complement takes "de": en
+// stands for that complement, which Spanish, having no pronoun for it,
+// writes out after the participle (n'he parlat: he hablado de ello; li
+// n'ha parlat: le ha hablado de ello); a complement with de after it is
+// the one en doubles, written once.  The cursor ends on the last word
+// written.
+bool CompoundTenseOfIt(std::string_view persona) {
+  if (!host::LCase(zungen::PalabraOri(0)).starts_with(kElidedEn)) return NO;
+  if (!CatalanReading(zungl.paldic(1)).starts_with(host::VB_PRT) || !GovernsDe(zungl.paldic(1))) return NO;
+  if (OpensDe(host::LCase(zungl.paltext(2))) || ReflexiveOfHaversPerson()) return NO;
+  const std::string haber = TriDamePersVb("haber", TriPersonaMeta(persona));
+  if (haber.empty()) return NO;
+  WriteCurrent(haber);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  TradMeci(host::VBMissingArgument, true);
+  zungen::DamePalabra(0);
+  const std::string participle = zungl.paltext(0);
+  WriteInCase(participle + " " + std::string(kOfIt), zuncorr::VerMayuscula(participle));
+  return SI;
+}
+
 }  // namespace
 
 bool TriReHaver(std::string_view persona) {
   if (zungl.paldic(1) == kDe) return Obligation(persona, zungl.paldic(2));
   const std::string next = zungl.paltext(1);
   if (host::LCase(host::Left(next, 2)) == kElidedDe) return Obligation(persona, AfterElidedDe(next));
+  if (CompoundTenseOfIt(persona)) return SI;
   return CompoundTense(persona);
 }
 

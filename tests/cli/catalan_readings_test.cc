@@ -695,6 +695,21 @@ TEST(CatalanReadingsTest, RealisingIsPercatarse) {
   });
 }
 
+// en before haver and the participle of a verb whose complement takes de
+// is that complement, written out after the participle; en that counts, a
+// de after the participle and a reflexive of haver's person keep Spanish
+// without it.
+TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
+  ExpectCatalanTranslations({
+      {"Li n'he parlat.", "Le he hablado de ello."},
+      {"N'he parlat amb ella.", "He hablado de ello con ella."},
+      {"Ens n'ha parlat.", "Nos ha hablado de ello."},
+      {"N'he parlat del viatge.", "He hablado del viaje."},
+      {"N'he comprat dos.", "He comprado dos."},
+      {"Se n'ha parlat molt.", "Se ha hablado mucho."},
+  });
+}
+
 // Right after the conjunction si a form that spells a verb and a noun is
 // the verb of the condition; an adverb stays the adverb, and si after an
 // article is the noun.
