@@ -338,7 +338,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
   if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2) ||
-      AfterAHalf())
+      AfterAHalf() || FiniteAfterCopula(zungl.paldic(0)))
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, code, alt1, alt2, AltCanviar);

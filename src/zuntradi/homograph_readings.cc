@@ -262,6 +262,23 @@ void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+// The Spanish verbs after whose finite forms no finite verb stands: the
+// copulas and haber, the existential (hay) and the auxiliary, whose
+// participle is no finite form.
+constexpr std::string_view kBeforeNoFiniteVerb[] = {"estar", "haber", "ser"};
+static_assert(std::ranges::is_sorted(kBeforeNoFiniteVerb));
+
+bool FiniteAfterCopula(std::string_view pal) {
+  const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  return Finite(copula) && std::ranges::binary_search(kBeforeNoFiniteVerb, std::string_view(copula.infinitive)) &&
+         FiniteVerb(host::LCase(pal));
+}
+
+void NounAfterCopula(RSet& forms, std::string_view pal) {
+  if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB || !FiniteAfterCopula(pal)) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
 void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
   if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
   PlaceOnReading(forms, pal, IsAdjective);

@@ -58,6 +58,15 @@ bool AfterAHalf();
 // the form has no noun's row, `forms` stays where it is.
 void NounOfAnInfinitiveAfterArticle(zungen::RSet& forms, std::string_view pal);
 
+// The Catalan `pal` at the cursor reads as a finite verb form and a finite
+// form of ser, estar or haber, Spanish already, stands right before it: no
+// finite verb follows those, so a noun the form spells is meant (sóc fan
+// dels Beatles: soy fan, not soy hacen; hi ha sopa: hay sopa, not cena).
+bool FiniteAfterCopula(std::string_view pal);
+// Places `forms` on the noun's row of such a form; otherwise, or when the
+// form has no noun's row, `forms` stays where it is.
+void NounAfterCopula(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the abbreviation's row of the word as written when it
 // is written all in capitals, among words that are not, and the row found
 // is no abbreviation's: the abbreviation, which the dictionary writes so

@@ -202,6 +202,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     NounAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounAfterHalf(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounOfAnInfinitiveAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    NounAfterCopula(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounWherePrepositionGovernsNothing(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     // The simple past of a periphrastic past is translated as the verb form

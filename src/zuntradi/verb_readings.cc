@@ -29,9 +29,10 @@ namespace {
 
 // The verbs far commoner than the other verbs some of whose forms they
 // share: the copula, the modal verbs and the commonest verbs of motion and
-// belief, and of seeing (creuen: creure, not creuar; vist: the participle of
-// veure, not the Valencian present of vestir).
-constexpr std::string_view kCommonerVerbs[] = {"creure", "poder", "ser", "venir", "veure", "voler"};
+// belief, and of seeing, and obrir (creuen: creure, not creuar; vist: the
+// participle of veure, not the Valencian present of vestir; l'obro: lo abro,
+// not obrar's).
+constexpr std::string_view kCommonerVerbs[] = {"creure", "obrir", "poder", "ser", "venir", "veure", "voler"};
 static_assert(std::ranges::is_sorted(kCommonerVerbs));
 
 constexpr std::string_view kImperative = "IMP";

@@ -942,6 +942,14 @@ TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
       {"Els nens fa una estona que juguen.", U8(u8"Los niños hace un rato que juegan.")},
       {"Ell fa farina.", U8(u8"Él hace harina.")},
       {"Toca un fa.", "Toca un fa."},
+      // right after a copula or hay a form that spells a noun is the noun
+      {U8(u8"Sóc fan dels Beatles."), "Soy fan de los Beatles."},
+      {"Ets fan?", U8(u8"¿Eres fan?")},
+      {"Els nens fan soroll.", U8(u8"Los niños hacen ruido.")},
+      {"Hi ha sopa i peix.", "Hay sopa y pescado."},
+      {"Ha sopat aviat.", "Ha cenado pronto."},
+      // obro is obrir's before obrar's
+      {"Cada vegada que l'obro, es tanca.", "Cada vez que lo abro, se cierra."},
   });
 }
 
