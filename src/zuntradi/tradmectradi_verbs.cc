@@ -188,11 +188,14 @@ constexpr const auto& kBeforeTheVerb = zuntrad::kSpanishBeforeTheVerb;
 // How many of them may stand there.
 constexpr long kWordsBeforeTheVerb = 3;
 
-// The subject jo, Spanish yo already, stands before the cursor.
+// The subject jo, Spanish yo already, stands before the cursor, alone: yo
+// joined to another by a conjunction makes a plural subject (tu i jo som
+// fans: tú y yo somos fans).
 bool AfterYo() {
   for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
     const std::string before = host::LCase(zungen::Palabra(-k));
-    if (before == "yo") return true;
+    if (before == "yo")
+      return !host::InList(host::LCase(zungen::Palabra(-k - 1)), zuntrad::kSpanishCoordinatingConjunctions);
     if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return false;
   }
   return false;

@@ -628,6 +628,7 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
       {U8(u8"Es seus fills són aquí."), U8(u8"Sus hijos están aquí.")},
       {"Jo som de Mallorca.", "Yo soy de Mallorca."},
       {"Nosaltres som de Mallorca.", "Nosotros somos de Mallorca."},
+      {"Tu i jo som de Mallorca.", U8(u8"Tú y yo somos de Mallorca.")},  // jo in a plural subject
       // ser as the auxiliary of a verb of going: haber, and som of a singular
       // participle the first person singular
       {"Som anat a Palma.", "He ido a Palma."},
