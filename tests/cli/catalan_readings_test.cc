@@ -1698,6 +1698,8 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       {"No tinc diners.", "No tengo dinero."},
       {"Els diners del banc.", "El dinero del banco."},
       {"He perdut molts diners.", "He perdido mucho dinero."},
+      {"No tinc prou diners.", "No tengo suficiente dinero."},
+      {"Hi ha massa diners.", "Hay demasiado dinero."},
       {"Quants diners tens?", U8(u8"¿Cuánto dinero tienes?")},
       {"Tots els diners.", "Todo el dinero."},
       {"Amb els seus diners.", "Con su dinero."},
