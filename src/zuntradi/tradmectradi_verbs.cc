@@ -329,7 +329,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   BalearicSomAfterYo(pal, t.vb);
   BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
-  const bool asked = TimeClauseBeforeCommand() || SubjunctiveAfterQue();
+  const bool asked = TimeClauseBeforeCommand() || TimeClauseAfterCommand() || SubjunctiveAfterQue();
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,

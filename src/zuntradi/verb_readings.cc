@@ -863,6 +863,22 @@ bool TimeClauseBeforeCommand() {
   return false;
 }
 
+bool TimeClauseAfterCommand() {
+  const long cuando = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(cuando)) != "cuando") return false;
+  for (long k = cuando - 1; k >= cuando - kSentenceReach; --k) {
+    const std::string w = host::LCase(zungen::Palabra(k));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(k)) return false;
+    const VerbReading verb = SpanishVerbAndPronouns(w).verb;
+    if (!Finite(verb)) continue;
+    // The nearest finite verb before cuando is that of the main clause.
+    if (verb.persona.starts_with(kImperative) || verb.persona.starts_with(kFuture)) return true;
+    return verb.persona.starts_with(kPresentSubjunctive) &&
+           host::LCase(zungen::Palabra(BeforePronouns(k - 1))) == "no";
+  }
+  return false;
+}
+
 bool CommandsTu() {
   if (zungen::Palabra(-1) != ",") return false;
   bool addresses_tu = false;

@@ -173,6 +173,13 @@ bool Forbids();
 // Cuando tecleéis el número no se verá).
 bool TimeClauseBeforeCommand();
 
+// Whether the word at the cursor follows "cuando" (weak pronouns between),
+// Spanish already, after a main clause in its sentence whose verb, the
+// nearest finite form before cuando, commands, forbids or tells the future:
+// the time it tells is to come (No t'oblides del pa quan tornes: cuando
+// vuelvas; Et trucaré quan arribe: cuando llegue).
+bool TimeClauseAfterCommand();
+
 // Whether the word at the cursor follows "que" (weak pronouns, and "no"
 // before them, may stand between) that asks for the subjunctive: after "hasta", "menos", "para",
 // "sin", "antes de", "después de", "en caso de", "a fin de", "es" and an

@@ -278,6 +278,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
       {"Cal que les barres es mostrin.", "Es necesario que las barras se muestren."},
       {U8(u8"Quan acabe la faena, eixiré."), U8(u8"Cuando acabe el trabajo, saldré.")},
+      // a clause of time after a command, a prohibition or a future speaks
+      // of the time to come; after a present it tells what is done
+      {"No t'oblides de comprar el pa quan tornes de la faena.",
+       U8(u8"No te olvides de comprar el pan cuando vuelvas del trabajo.")},
+      {U8(u8"Et trucaré quan arribe."), U8(u8"Te llamaré cuando llegue.")},
+      {"Sempre ho faig quan arribe a casa.", "Siempre lo hago cuando llego a casa."},
       // no de before the infinitive after considerar
       {"Considereu d'utilitzar un URL segur.", "Considerad utilizar un URL seguro."},
       {"No modifiqueu el fitxer?", U8(u8"¿No modificáis el fichero?")},
