@@ -320,6 +320,19 @@ bool AnalyseValencianVore(std::string_view pal, zuncorr::VbLecturas& vb) {
   return Analyse(std::string(kVeureStem) + lower.substr(kVoreStem.size()), vb);
 }
 
+// The group li'n, the dative and en, before the verb: Spanish keeps le.
+constexpr std::string_view kDativeAndEn = "li'n";
+
+// The complement that en of li'n stands for, written out after a verb that
+// governs "de" where no complement with de follows (li'n parlaré: le
+// hablaré de ello); "" elsewhere.
+std::string OfItAfterDativeAndEn(std::string_view pal) {
+  if (host::LCase(zungen::PalabraOri(-1)) != kDativeAndEn || !GovernsDe(pal) ||
+      OpensDe(host::LCase(zungl.paltext(1))))
+    return "";
+  return " " + std::string(kOfIt);
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
@@ -345,6 +358,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   SubjectPersonFirst(t.vb);
   ConditionalAfterSiAsSubjunctive(t.vb);
   TriLecturaPerifrastica(t.vb);
+  const std::string of_it = OfItAfterDativeAndEn(pal);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
@@ -356,8 +370,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
     if (t.EsRegla) break;
     if (!ChooseVerb(infinitive)) continue;
     const std::string form = TriVozFlex(pers);
-    t.Found(form);
-    if (!form.empty()) zuntrad::TradMecDsVer(form, zungl.ls_alt, pers, TriVozFlex(host::VB_INF));
+    t.Found(form.empty() ? form : form + of_it);
+    if (!form.empty()) zuntrad::TradMecDsVer(form + of_it, zungl.ls_alt, pers, TriVozFlex(host::VB_INF));
   }
 }
 

@@ -713,6 +713,10 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       {"N'he parlat del viatge.", "He hablado del viaje."},
       {"N'he comprat dos.", "He comprado dos."},
       {"Se n'ha parlat molt.", "Se ha hablado mucho."},
+      // so before a simple tense after li'n
+      {U8(u8"Li'n parlaré demà."), U8(u8"Le hablaré de ello mañana.")},
+      {U8(u8"Li'n parlaré del viatge."), U8(u8"Le hablaré del viaje.")},
+      {U8(u8"Li'n donaré dos."), U8(u8"Le daré dos.")},
   });
 }
 
