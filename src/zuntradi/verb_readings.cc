@@ -869,10 +869,14 @@ bool TimeClauseAfterCommand() {
   for (long k = cuando - 1; k >= cuando - kSentenceReach; --k) {
     const std::string w = host::LCase(zungen::Palabra(k));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(k)) return false;
-    const VerbReading verb = SpanishVerbAndPronouns(w).verb;
+    const SpanishVerbForm form = SpanishVerbAndPronouns(w);
+    const VerbReading& verb = form.verb;
     if (!Finite(verb)) continue;
-    // The nearest finite verb before cuando is that of the main clause.
-    if (verb.persona.starts_with(kImperative) || verb.persona.starts_with(kFuture)) return true;
+    // The nearest finite verb before cuando is that of the main clause.  An
+    // imperative of tú is spelt as the present of its third person (puede,
+    // compra), which is told from it only by pronouns written after it.
+    if (verb.persona.starts_with(kFuture)) return true;
+    if (verb.persona.starts_with(kImperative)) return !form.pronouns.empty() || Person(verb.persona) == '5';
     return verb.persona.starts_with(kPresentSubjunctive) &&
            host::LCase(zungen::Palabra(BeforePronouns(k - 1))) == "no";
   }

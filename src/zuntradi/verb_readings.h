@@ -175,7 +175,8 @@ bool TimeClauseBeforeCommand();
 
 // Whether the word at the cursor follows "cuando" (weak pronouns between),
 // Spanish already, after a main clause in its sentence whose verb, the
-// nearest finite form before cuando, commands, forbids or tells the future:
+// nearest finite form before cuando, commands (an imperative with its
+// pronouns after it or of vosotros), forbids or tells the future:
 // the time it tells is to come (No t'oblides del pa quan tornes: cuando
 // vuelvas; Et trucaré quan arribe: cuando llegue).
 bool TimeClauseAfterCommand();

@@ -284,6 +284,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
        U8(u8"No te olvides de comprar el pan cuando vuelvas del trabajo.")},
       {U8(u8"Et trucaré quan arribe."), U8(u8"Te llamaré cuando llegue.")},
       {"Sempre ho faig quan arribe a casa.", "Siempre lo hago cuando llego a casa."},
+      {U8(u8"Truca'm quan arribes."), U8(u8"Llámame cuando llegues.")},
+      // puede, spelt as an imperative too, tells no command
+      {U8(u8"No es pot mostrar el context quan s'indica un usuari."),
+       U8(u8"No se puede mostrar el contexto cuando se indica un usuario.")},
       // no de before the infinitive after considerar
       {"Considereu d'utilitzar un URL segur.", "Considerad utilizar un URL seguro."},
       {"No modifiqueu el fitxer?", U8(u8"¿No modificáis el fichero?")},
