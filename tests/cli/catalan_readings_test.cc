@@ -863,6 +863,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"El llibre és al calaix."), U8(u8"El libro está en el cajón.")},
       {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},
       {"Va al menjador.", "Va al comedor."},
+      {"Quedem a la porta.", "Quedamos en la puerta."},
+      {"Vaig a la porta.", "Voy a la puerta."},
       {U8(u8"Està al got."), U8(u8"Está en el vaso.")},
       {"Hi ha boira al litoral.", "Hay niebla en el litoral."},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
