@@ -108,7 +108,9 @@ constexpr long kLeftToDoReach = 5;
 // -2, within its clause; "" when none is.  An infinitive between them is
 // the verb the quantity grades, and the infinitive after it tells a
 // purpose (hay que trabajar mucho para conseguirlo: not que conseguirlo;
-// tengo que estudiar mucho para aprobar).
+// tengo que estudiar mucho para aprobar).  A participle is the verb of a
+// compound tense, whose haber is no verb of having (no he tenido nada que
+// hacer; but no ha hecho nada para arreglarlo).
 std::string_view WordOfWhatIsLeftToDo() {
   for (long k = 3; k <= kLeftToDoReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(-k));
@@ -118,6 +120,7 @@ std::string_view WordOfWhatIsLeftToDo() {
     const std::string infinitive = verb.infinitive;
     const auto row = std::ranges::lower_bound(kLeftToDo, std::string_view(infinitive), {}, &LeftToDo::verb);
     if (row != std::end(kLeftToDo) && row->verb == infinitive) return row->word;
+    if (verb.persona.starts_with(host::VB_PRT)) break;
   }
   return "";
 }

@@ -1671,6 +1671,9 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
   ExpectCatalanTranslations({
       {"Tinc moltes coses per comprar.", "Tengo muchas cosas que comprar."},
       {"No hi ha res per fer.", "No hay nada que hacer."},
+      // in a compound tense the participle is the verb: haber is no having
+      {"No he tingut res per fer.", "No he tenido nada que hacer."},
+      {"No ha fet res per arreglar el carrer.", "No ha hecho nada para arreglar la calle."},
       // res asks whether there is anything in a question or a condition
       // that nothing denies
       {"Vols res?", U8(u8"¿Quieres algo?")},
