@@ -147,16 +147,25 @@ bool OwnPerson(std::string_view before, char digit) {
 // the longer first where one begins another (melo: me, lo).
 constexpr std::string_view kGroupPronouns[] = {"las", "les", "los", "nos", "la", "le", "lo", "me", "os", "se", "te"};
 
+// "a" and an infinitive after tornar: tornar a says doing again, and the
+// pronouns belong to the infinitive (torna-ho a provar: vuelve a probarlo;
+// et tornaré a trucar: te volveré a llamar); "a" before a place is where a
+// thing is given back to (torna'l a la biblioteca: devuélvelo a la
+// biblioteca).
+bool AgainAfter() {
+  if (host::LCase(zungl.paldic(1)) != "a") return false;
+  const std::string after = host::LCase(zungl.paltext(2));
+  return CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona == host::VB_INF;
+}
+
 // Whether the Spanish pronouns `pronouns` that tornar carries attached (a
 // group written as one word: melo) make it give something back: an
 // accusative among them (torna'l: devuélvelo), or a dative alone of another
 // person than the subject's (`digit`) before a noun phrase (torna'm el
-// llibre: devuélveme el libro; but torna't: vuélvete).  Not before "a",
-// whose infinitive the pronouns belong to (torna-ho a provar: vuelve a
-// probarlo).
+// llibre: devuélveme el libro; but torna't: vuélvete).  Not before "a" and
+// an infinitive (AgainAfter).
 bool PronounsGiveBack(std::string_view pronouns, char digit) {
-  const std::string next = host::LCase(zungl.paldic(1));
-  if (next == "a" || next == "al" || next == "als") return false;
+  if (AgainAfter()) return false;
   std::string_view first;
   for (std::string_view rest = pronouns; !rest.empty();) {
     const auto it = std::ranges::find_if(kGroupPronouns, [&](std::string_view p) { return rest.starts_with(p); });

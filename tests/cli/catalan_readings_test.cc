@@ -181,6 +181,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Torna-li.", U8(u8"Vuélvele.")},
       {"Torna't a casa.", U8(u8"Vuélvete a casa.")},
       {"Torna-ho a provar.", U8(u8"Vuélvelo a probar.")},
+      {U8(u8"Torna-m'ho a dir."), U8(u8"Vuélvemelo a decir.")},
+      // a or al before the place it goes back to
+      {"Torna'l a la biblioteca.", U8(u8"Devuélvelo a la biblioteca.")},
+      {"Torna'l al calaix.", U8(u8"Devuélvelo al cajón.")},
       // a after an adverb of a verb of going: where to (tard: tarde, not a
       // form of tardar)
       {"Aquell noi sempre arriba tard a classe.", "Aquel chico siempre llega tarde a clase."},
