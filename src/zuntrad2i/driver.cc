@@ -56,7 +56,9 @@ bool BeforeCoordinatedAdverb() {
 // A set phrase of more than one word just written, whose last word is the
 // current one, opens with a noun that the rules never reached: the
 // determiner before it takes its gender (el full de paper: la hoja de
-// papel, not el hoja).  The cursor ends where it stood.
+// papel, not el hoja), and a preposition before a masculine article
+// contracts with it (a la sala d'actes: al salón de actos).  The cursor ends
+// where it stood.
 void AgreePhraseHead() {
   const long first = zungl.tri_phrase_first;
   zungl.tri_phrase_first = -1;
@@ -64,7 +66,10 @@ void AgreePhraseHead() {
   const long from_end = host::lspals.ipa - static_cast<long>(host::lspals.colTx.size());
   zungen::DamePalabra(first - host::lspals.ipa);
   zuncorr::CoInfCompl();
-  if (Recognition() == host::PALREC_SI) Tr2iConcordArticulo();
+  if (Recognition() == host::PALREC_SI) {
+    Tr2iConcordArticulo();
+    Tr2iContraccion();
+  }
   Tr2iEnCasa();
   host::lspals.ipa = from_end + static_cast<long>(host::lspals.colTx.size());
   zungen::DamePalabra(0);

@@ -800,7 +800,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
 }
 
 // A set phrase that opens with its noun gives the determiner before it the
-// Spanish noun's gender (el full de paper: la hoja de papel); set phrases
+// Spanish noun's gender (el full de paper: la hoja de papel), and a or de
+// before it contracts with a masculine one (a la sala d'actes: al salón de
+// actos); set phrases
 // of speech Spanish says with other words than the Catalan ones: fer nosa
 // is estorbar in fer's person and tense, del costat closing its noun
 // phrase de al lado, banda a side or a part in its phrases, bon dia the
@@ -811,6 +813,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"Dóna'm un full de paper."), "Dame una hoja de papel."},
       {"Els fulls de paper.", "Las hojas de papel."},
       {"Del full de paper.", "De la hoja de papel."},
+      {"Anem a la sala d'actes.", U8(u8"Vamos al salón de actos.")},
+      {"Vinc de la sala d'actes.", U8(u8"Vengo del salón de actos.")},
       {"Aquest moble fa nosa.", "Este mueble estorba."},
       {"No vull fer nosa.", "No quiero estorbar."},
       {"Aquelles caixes ens feien nosa.", "Aquellas cajas nos estorbaban."},
