@@ -161,6 +161,11 @@ static_assert(std::ranges::is_sorted(kPronounsBeforeDeu));
 // The Spanish verbs after which "set" is thirst (tener sed, pasar sed).
 constexpr std::string_view kThirstVerbs[] = {"pasar", "tener"};
 static_assert(std::ranges::is_sorted(kThirstVerbs));
+// The Spanish words after which those numerals count whatever follows,
+// where the noun is understood (n'ha contractat uns altres deu: ha
+// contratado otros diez; n'hi havia uns nou: había unos nueve).
+constexpr std::string_view kBeforeCountingNumeral[] = {"otras", "otros", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kBeforeCountingNumeral));
 
 bool In(std::span<const std::string_view> list, std::string_view word) {
   return std::ranges::binary_search(list, word);
@@ -1656,7 +1661,19 @@ bool TriReNumeral() {
   // A share of a hundred (un deu per cent: un diez por ciento; el nou %).
   const bool percent = (host::LCase(zungl.paldic(1)) == "per" && host::LCase(zungl.paldic(2)) == "cent") ||
                        zungl.paltext(1) == "%";
-  if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent && !PartOfTheDayAfter())
+  // Right after a verb, deu cannot be a verb itself, nor set other than
+  // the thirst of tener and pasar, so they count what the verb is about
+  // (érem deu: éramos diez; en queden set: quedan siete); nou there is the
+  // adjective (és nou: es nuevo).
+  const std::string word = host::LCase(zungl.paldic(0));
+  const VerbReading verb_before = SpanishVerb(before);
+  // A word that is also of another class (casa, como, para) is left out.
+  const int class_before = Low(zuntrad::TrPartVal(before, 0).part);
+  const bool after_verb = verb_before.verb && (class_before == 0 || class_before == host::PART_VERB) &&
+                          (word == "deu" || (word == "set" && !In(kThirstVerbs, verb_before.infinitive)));
+  const bool understood = In(kBeforeCountingNumeral, before);
+  if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent && !after_verb &&
+      !understood && !PartOfTheDayAfter())
     return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;

@@ -1383,6 +1383,16 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"a les set", "a las siete"},
       {"Deu ser cert.", "Debe ser cierto."},
       {"Em deu diners.", "Me debe dinero."},
+      // the noun understood after otros or unos, or after a verb, which deu
+      // cannot follow as a verb nor set as the thirst of any but tener
+      {"N'ha contractat uns altres deu.", "Ha contratado otros diez."},
+      {"Els altres nou van marxar.", "Los otros nueve se fueron."},
+      {"N'hi havia uns set.", U8(u8"Había unos siete.")},
+      {U8(u8"Érem deu a la sala."), U8(u8"Éramos diez en la sala.")},
+      {"Ara en queden set.", "Ahora quedan siete."},
+      {U8(u8"És nou."), "Es nuevo."},
+      {"La casa deu molts diners.", "La casa debe mucho dinero."},  // casa, a noun too
+      {"Per deu euros.", "Por diez euros."},  // per before a finite form is not para
       {"Tinc set.", "Tengo sed."},
       {"Tinc set fitxers.", "Tengo siete ficheros."},
       {"Guanya el primer set.", "Gana el primer set."},
