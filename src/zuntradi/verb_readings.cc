@@ -231,6 +231,22 @@ bool SoldAfterSe() {
   return next != "a" && next != "de" && !next.starts_with("d'");
 }
 
+// After a weak pronoun of the direct object the form sells what it stands
+// for (ho venen a bon preu: lo venden a buen precio; la venia: la vendía),
+// venir taking no object; but before "a" or "de" and an infinitive the
+// pronoun is the infinitive's, climbed before the verb of motion (ho venen
+// a buscar: lo vienen a buscar).  The words before are Spanish already.
+constexpr std::string_view kObjectPronouns[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+
+bool SoldAfterObjectPronoun() {
+  if (!host::InList(host::LCase(zungen::Palabra(-1)), kObjectPronouns)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next != "a" && next != "de" && !next.starts_with("d'")) return true;
+  const std::string verb = next.starts_with("d'") ? next.substr(2) : zungen::Palabra(2);
+  return CatalanVerb(verb).persona != host::VB_INF;
+}
+
 // The nouns that come before a verb of motion rather than being sold: a
 // crowd or a group comes (venen gent de fora: viene gente de fuera; venen
 // un grup d'amics: vienen un grupo de amigos).
@@ -300,7 +316,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                    bool singular_command, bool asked) {
   const int n = ReadingCount(vb);
   if (n < 2) return;
-  const bool sells = SellsEverything() || SoldAfterSe() || SellsABareNoun() || SellsASingularNoun(vb, n);
+  const bool sells = SellsEverything() || SoldAfterSe() || SoldAfterObjectPronoun() || SellsABareNoun() ||
+                     SellsASingularNoun(vb, n);
   // A Valencian form of both the simple past and the imperfect subjunctive
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).

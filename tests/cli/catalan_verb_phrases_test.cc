@@ -232,6 +232,13 @@ TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
       {"Venen un grup d'amics.", "Vienen un grupo de amigos."},
       {U8(u8"Venia el pa de França."), U8(u8"Venía el pan de Francia.")},
       {"Venen els nens.", U8(u8"Vienen los niños.")},
+      // after a pronoun of the direct object: what is sold, but for the
+      // pronoun of an infinitive after a or de
+      {"Ho venen per deu euros.", "Lo venden por diez euros."},
+      {"Les venen al mercat.", "Las venden en el mercado."},
+      {U8(u8"La venia cada dia."), U8(u8"La vendía cada día.")},
+      {"Ho venen a buscar.", "Lo vienen a buscar."},
+      {"La venia a veure cada dia.", U8(u8"La venía a ver cada día.")},
   });
 }
 
