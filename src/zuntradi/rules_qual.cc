@@ -57,6 +57,25 @@ bool AfterAntecedent(long k) {
   return IsNoun(before) || (before == "," && IsNoun(zungen::Palabra(k - 2)));
 }
 
+// The Spanish nouns of a share of a whole: the relative after them counts
+// out of the antecedent, "de los cuales", no possessive (els alumnes, la
+// majoria dels quals: los alumnos, la mayoría de los cuales).  A figure or
+// a percentage is a share too (el 40% de les quals: el 40% de las cuales).
+constexpr std::string_view kShareNouns[] = {"centenar", "docena",  "mayoría", "minoría", "mitad",
+                                            "parte",    "resto",   "tercio",  "totalidad"};
+static_assert(std::ranges::is_sorted(kShareNouns));
+
+// A word between the article `k` words back and the "de" before the
+// relative tells a share.
+bool NamesAShare(long k, long de) {
+  for (long i = k + 1; i < de; ++i) {
+    const std::string word = host::LCase(zungen::Palabra(i));
+    if (host::IsNumeric(word) || word == "%" || std::ranges::binary_search(kShareNouns, std::string_view(word)))
+      return true;
+  }
+  return false;
+}
+
 bool IsRelative(std::string_view word) {
   const std::string lower = host::LCase(word);
   return lower == "qual" || lower == "quals";
@@ -71,6 +90,7 @@ bool WritePossessive() {
     const Possessive* possessive = PossessiveOf(article);
     if (possessive == nullptr) continue;
     if (!AfterAntecedent(k)) return NO;
+    if (NamesAShare(k, zungl.paldic(-1) == "del" ? -1 : -2)) return NO;
     zungen::DamePalabra(k);
     zungen::ModificaPalabra(zuncorr::PonMayuscula(possessive->relative, zuncorr::VerMayuscula(article)),
                             host::MODO_MODIFICAR);

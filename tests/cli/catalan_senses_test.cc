@@ -473,6 +473,13 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Va arribar tard, la qual cosa em va molestar."), U8(u8"Llegó tarde, lo cual me molestó.")},
       {U8(u8"Amb la qual cosa, ja està."), U8(u8"Con lo cual, ya está.")},
       {U8(u8"Per la qual cosa ho fem."), "Por lo que lo hacemos."},
+      // the possessive relative, but for a share of the antecedent, which
+      // counts out of it
+      {U8(u8"El llibre, l'autor del qual és famós."), U8(u8"El libro, cuyo autor es famoso.")},
+      {U8(u8"Els alumnes, la majoria dels quals són estrangers."),
+       U8(u8"Los alumnos, la mayoría de los cuales son extranjeros.")},
+      {U8(u8"Hi havia 250 persones, el 40% de les quals eren dones."),
+       U8(u8"Había 250 personas, el 40% de las cuales eran mujeres.")},
       {"Hi ha massa de soroll.", "Hay demasiado ruido."},
       {"Hi ha massa de gent.", "Hay demasiada gente."},
       {"Hi ha massa d'aigua.", "Hay demasiada agua."},
