@@ -241,7 +241,26 @@ bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataW
 
 }  // namespace
 
-bool TriReCami() { return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camino", "caminos"); }
+namespace {
+
+// "pel camí" closing its clause is on the way somewhere (menjaré alguna
+// cosa pel camí: comeré algo por el camino); a path of data is named after
+// it (pel camí donat).
+bool OnTheWay() {
+  if (CatalanAt(-1) != "pel" || host::LCase(zungl.paldic(0)) != "camí") return false;
+  const std::string next = zungen::Palabra(1);
+  return next.empty() || next == "," || next == "." || next == ";" || next == "!" || next == "?";
+}
+
+}  // namespace
+
+bool TriReCami() {
+  if (OnTheWay() && !OnTheLine(PathWordAt)) {
+    WriteInCase("camino", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camino", "caminos");
+}
 
 namespace {
 

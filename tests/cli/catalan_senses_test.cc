@@ -462,6 +462,8 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Vaig perdre el camí."), U8(u8"Perdí el camino.")},
       {U8(u8"Ens vam equivocar de camí."), "Nos equivocamos de camino."},
       {U8(u8"Pel camí vam parlar de moltes coses."), "Por el camino hablamos de muchas cosas."},
+      {U8(u8"Ja menjaré alguna cosa pel camí."), U8(u8"Ya comeré algo por el camino.")},  // closing its clause
+      {U8(u8"Substitueix-lo pel camí complet."), U8(u8"Sustitúyelo por la ruta completa.")},
       {U8(u8"Aquest no és el bon camí."), "Este no es el buen camino."},
       // cor is the choir where its singing or rehearsal stands on its line
       {"L'assaig del cor.", "El ensayo del coro."},
