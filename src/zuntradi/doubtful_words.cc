@@ -416,11 +416,28 @@ bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
   return Write(Masked(ClassBefore(), host::PART_SUBS) && !NounBeforeDisagrees() ? alt1 : alt2);
 }
 
+namespace {
+
+// The words of rule 5 whose second reading is a conjunction, which opens a
+// clause: one that closes its clause is the first reading, after a verb too
+// (ens ho venen car: nos lo venden caro).
+constexpr std::string_view kConjunctionsOfRule5[] = {"car"};
+static_assert(std::ranges::is_sorted(kConjunctionsOfRule5));
+
+bool ConjunctionClosingItsClause() {
+  if (!In(kConjunctionsOfRule5, host::LCase(zungl.paldic(0)))) return false;
+  const std::string& next = zungl.paltext(1);
+  return next.empty() || host::LineEndAfter(0) || In(kClauseMarks, next) || next == "!" || next == "?";
+}
+
+}  // namespace
+
 bool TriRePalDu5(std::string_view alt1, std::string_view alt2) {
   const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
   const std::string& before = zungl.paltext(-1);
-  const bool second = (verb_before.verb && verb_before.infinitive != "ser") || In(kClauseMarks, before) ||
-                      before.empty();
+  const bool second = ((verb_before.verb && verb_before.infinitive != "ser") || In(kClauseMarks, before) ||
+                       before.empty()) &&
+                      !ConjunctionClosingItsClause();
   return Write(second ? alt2 : alt1);
 }
 

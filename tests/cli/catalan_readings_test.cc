@@ -157,10 +157,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Sota la taula.", "Bajo la mesa."},  // under it: the piece of furniture
       {"Un nivell baix.", "Un nivel bajo."},
       // car: the adjective after a word of degree or ser, the conjunction
-      // after a pause
+      // after a pause or a verb, but for a car that closes its clause
       {U8(u8"Ens va costar força car."), U8(u8"Nos costó bastante caro.")},
       {U8(u8"És car."), "Es caro."},
       {U8(u8"No ho sabia, car no hi era."), U8(u8"No lo sabía, puesto que no estaba.")},
+      {U8(u8"Ho vull, car és bo."), U8(u8"Lo quiero, puesto que es bueno.")},
+      {"Ens ho venen car.", "Nos lo venden caro."},
+      {"Ho van pagar car!", U8(u8"¡Lo pagaron caro!")},
       // tornar with an object pronoun before it gives back: devolver; with
       // a dative only before a noun phrase, and not for a reflexive nor
       // before a and an infinitive
