@@ -195,7 +195,8 @@ void Tr2iContraccion() {
 
 void Tr2iEnCasa() {
   if (host::LCase(zungl.paldic(0)) != "a" || host::LCase(zungl.paldic(1)) != "casa") return;
-  if (!host::InList(zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, zuntradi::kSpanishBeingSomewhere))
+  if (!host::InList(zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, zuntradi::kSpanishBeingSomewhere) &&
+      !zuntradi::StaysBefore())
     return;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula("en", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
 }

@@ -59,10 +59,11 @@ void Tr2iQuePregunta();
 
 // A set phrase of the house of someone that opens with "a" at the cursor
 // (a casa de, of the Catalan a ca la, a can, a cal) says where one is after a
-// Spanish verb of being somewhere right before it: its "a" becomes "en"
-// (la Maria és a ca la tia: María está en casa de la tía).  After a verb of
-// going it stays (vam anar a ca la tia: fuimos a casa de la tía).  The
-// cursor stays.
+// Spanish verb of being somewhere, or of doing something there, right
+// before it: its "a" becomes "en" (la Maria és a ca la tia: María está en
+// casa de la tía; sopem a ca la iaia: cenamos en casa de la yaya).  After a
+// verb of going it stays (vam anar a ca la tia: fuimos a casa de la tía).
+// The cursor stays.
 void Tr2iEnCasa();
 
 // de el, a el before the current word become del, al, in the letter case of

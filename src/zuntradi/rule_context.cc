@@ -317,6 +317,11 @@ static_assert(std::ranges::is_sorted(kGoingVerbs));
 
 }  // namespace
 
+bool StaysBefore() {
+  const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  return verb.verb && !verb.persona.starts_with(kParticiple) && !GoingSomewhere(verb, -1);
+}
+
 // How many words of the infinitive's object may stand between it and "a"
 // (anàvem a buscar llet a la masia: íbamos a buscar leche a la masía).
 constexpr long kObjectOfGoingReach = 3;

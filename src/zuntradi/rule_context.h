@@ -89,6 +89,11 @@ bool InfinitiveAfterGoing();
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
 
+// The Spanish word before the cursor is a verb form, no participle, that
+// goes nowhere (cenamos, duermo; not fuimos, ven, llega): "a" after it and
+// a place says where something is done.
+bool StaysBefore();
+
 // The Spanish verbs of being somewhere, after which "a" and a place is "en"
 // (viu a València: vive en Valencia; és a ca la tia: está en casa de la
 // tía).

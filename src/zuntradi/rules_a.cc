@@ -74,11 +74,13 @@ bool PlaceAhead(bool (*of_class)(int)) {
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
 // The Balearic ca before its owner is the house (som a ca nostra: estamos en
-// nuestra casa; era a ca la padrina), a place; alone it is the dog.
+// nuestra casa; era a ca la padrina; sopem a ca l'Anna), a place; alone it
+// is the dog.
 bool HomeAhead() {
   if (host::LCase(zungl.paldic(1)) != "ca") return false;
   const std::string owner = host::LCase(zungl.paldic(2));
   return host::InList(owner, zuncorr::kPosesivos) || IsDeterminer(CatalanWord(2).part) ||
+         host::LCase(zungen::Palabra(2)).starts_with("l'") ||
          zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
 }
 

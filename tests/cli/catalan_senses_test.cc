@@ -914,6 +914,13 @@ TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
       {U8(u8"Viu a ca l'àvia."), "Vive en casa de la abuela."},
       {"Vam anar a ca la tia.", U8(u8"Fuimos a casa de la tía.")},
       {"Vine a ca nostra.", "Ven a nuestra casa."},
+      // ... and after a verb of doing something there, the owner's article
+      // elided too
+      {"Sopem a ca la iaia.", "Cenamos en casa de la yaya."},
+      {"Dormo a ca en Joan.", "Duermo en casa de Joan."},
+      {"Sopem a ca l'Anna.", "Cenamos en casa de Anna."},
+      {U8(u8"Som a ca l'Anna."), "Estamos en casa de Anna."},
+      {"Ho porto a ca la Maria.", U8(u8"Lo llevo a casa de María.")},
       {"El ca borda cada nit.", "El perro ladra cada noche."},
       {U8(u8"Es cans del veïnat lladren."), "Los perros del vecindario ladran."},
       {U8(u8"Anglès antic (ca. 450-1100)"), U8(u8"Inglés antiguo (ca. 450-1100)")},
