@@ -150,6 +150,7 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"El nen s'enfila a la cadira.", U8(u8"El niño se sube a la silla.")},
       {"Els preus s'enfilen.", "Los precios se suben."},
       {"El cel es va enfosquir.", U8(u8"El cielo se oscureció.")},  // enfosquir: oscurecer
+      {"S'ha romput la cadira.", "Se ha roto la silla."},  // rompre: romper, not roturar
       {"Enfosqueix la pantalla.", "Oscurece la pantalla."},
   });
 }
