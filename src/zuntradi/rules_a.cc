@@ -205,6 +205,32 @@ bool TriReAbrNum() {
   return SI;
 }
 
+// The Spanish nouns of a length of time, which may stand between a verb
+// that takes "en" and the infinitive it governs (va trigar tres dies a
+// arribar: tardó tres días en llegar; triga unes dues hores a
+// carregar-se: tarda unas dos horas en cargarse).
+constexpr std::string_view kLengthsOfTime[] = {"año",    "años",     "día",     "días",  "hora", "horas",
+                                               "mes",    "meses",    "minuto",  "minutos", "rato", "segundo",
+                                               "segundos", "semana", "semanas", "tiempo"};
+static_assert(std::ranges::is_sorted(kLengthsOfTime));
+// How far back over that length of time the verb is sought.
+constexpr long kLengthOfTimeReach = 5;
+
+bool AfterTheTimeAVerbTakes() {
+  if (!host::InList(host::LCase(zungl.paldic(-1)), kLengthsOfTime)) return false;
+  std::string next = host::LCase(zungl.paldic(1));
+  if (const std::size_t hyphen = next.find('-'); hyphen != std::string::npos && hyphen > 0) next.erase(hyphen);
+  if (CatalanVerb(next).persona != host::VB_INF) return false;
+  for (long k = -2; k >= -kLengthOfTimeReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zuncorr::PalabraDic(k));
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
+    if (IsDeterminer(zuntrad::TrPartVal(word, 0).part)) continue;  // unas, which spells unir's too
+    if (const VerbReading verb = SpanishVerb(word); verb.verb) return TakesEn(verb);
+  }
+  return false;
+}
+
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   const int tipoletra = CaseOfA();
@@ -242,7 +268,7 @@ bool TriReA() {
   // with an adverb between, and after a click (haced clic en la barra).
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
   const bool adverb_before = AdverbBefore() || host::InList(host::LCase(zungl.paldic(-1)), kQuantities);
-  if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick()) {
+  if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick() || AfterTheTimeAVerbTakes()) {
     WriteInCase("en", tipoletra);
     return SI;
   }
