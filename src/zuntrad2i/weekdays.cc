@@ -130,8 +130,10 @@ bool DatedByTheVerbBefore() {
 }
 
 // The Spanish adverbs of time that take de before a day they date (abans de
-// dimecres: antes del miércoles).
-constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
+// dimecres: antes del miércoles), and a partir, written as one word or two,
+// which dates the day a time starts from (a partir de dimarts: a partir del
+// martes).
+constexpr std::string_view kBeforeOrAfter[] = {"a partir", "antes", "después", "partir"};
 static_assert(std::ranges::is_sorted(kBeforeOrAfter));
 
 // The weekday follows de after antes or después, written apart or as the

@@ -1672,8 +1672,13 @@ bool TriReNumeral() {
   const bool after_verb = verb_before.verb && (class_before == 0 || class_before == host::PART_VERB) &&
                           (word == "deu" || (word == "set" && !In(kThirstVerbs, verb_before.infinitive)));
   const bool understood = In(kBeforeCountingNumeral, before);
+  // set before més or menys adds to or takes from a count (dues persones
+  // han mort i set més han resultat ferides: siete más); thirst is not
+  // graded so, and nou there may be the adjective (un cotxe nou més car).
+  const std::string after = host::LCase(zungl.paldic(1));
+  const bool counted_on = word == "set" && (after == "més" || after == "menys");
   if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent && !after_verb &&
-      !understood && !PartOfTheDayAfter())
+      !understood && !counted_on && !PartOfTheDayAfter())
     return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;

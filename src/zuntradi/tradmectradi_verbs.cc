@@ -273,11 +273,31 @@ constexpr std::string_view kCome = "venir";
 constexpr std::string_view kObjectPronouns[] = {"el", "els", "en", "ho", "la", "les", "ne"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
 
+// The reflexive pronoun of a passive before the form (els pisos es
+// vendran cars: se venderán caros), which venir, a verb of motion, hardly
+// takes; before "de" or "a" and an infinitive it comes (es vendran a
+// veure'ns: se vendrán a vernos), but a partir de dates the sale (es
+// vendran a partir de dimarts: se venderán a partir del martes).
+constexpr std::string_view kPassivePronouns[] = {"es", "s'", "se"};
+static_assert(std::ranges::is_sorted(kPassivePronouns));
+
+bool ComesAfterPassivePronoun() {
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next == "de" || next.starts_with("d'")) return true;
+  if (next != "a") return false;
+  const std::string infinitive = host::LCase(zungen::Palabra(2));
+  if (infinitive == "partir" && host::LCase(zungen::Palabra(3)) == "de") return false;
+  const std::size_t hyphen = infinitive.find_first_of("-'");
+  return CatalanVerb(infinitive.substr(0, hyphen)).persona == host::VB_INF;
+}
+
 // An object stands after the form, or its weak pronoun before it: a
-// determiner, a noun or a figure, or the elided article, after it.
+// determiner, a noun or a figure, or the elided article, after it; or the
+// form is the passive of vendre.
 bool ObjectAround() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (std::ranges::binary_search(kObjectPronouns, std::string_view(before))) return true;
+  if (std::ranges::binary_search(kPassivePronouns, std::string_view(before))) return !ComesAfterPassivePronoun();
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next.starts_with("l'") || host::IsNumeric(next)) return true;

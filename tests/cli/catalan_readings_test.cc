@@ -700,6 +700,10 @@ TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
       {U8(u8"Vendria la casa si pogués."), U8(u8"Vendería la casa si pudiera.")},
       {U8(u8"El venedor vendrà fruita."), U8(u8"El vendedor venderá fruta.")},
       {U8(u8"Els vendrem demà."), U8(u8"Los venderemos mañana.")},
+      // the passive with es sells, but before de or a and an infinitive
+      {U8(u8"Els pisos es vendran molt cars."), U8(u8"Los pisos se venderán muy caros.")},
+      {U8(u8"Les entrades es vendran a partir de dimarts."), U8(u8"Las entradas se venderán a partir del martes.")},
+      {U8(u8"Es vendran a veure'ns."), U8(u8"Se vendrán a vernos.")},
   });
 }
 
@@ -1396,6 +1400,7 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"És nou."), "Es nuevo."},
       {"La casa deu molts diners.", "La casa debe mucho dinero."},  // casa, a noun too
       {"Per deu euros.", "Por diez euros."},  // per before a finite form is not para
+      {U8(u8"Dues han mort i set més han resultat ferides."), U8(u8"Dos han muerto y siete más han resultado heridas.")},
       {"Tinc set.", "Tengo sed."},
       {"Tinc set fitxers.", "Tengo siete ficheros."},
       {"Guanya el primer set.", "Gana el primer set."},
@@ -1592,6 +1597,7 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
       {"Els dilluns tanquem.", "Los lunes cerramos."},
       {"De dilluns a divendres.", "De lunes a viernes."},
       {"Lliureu-lo abans de dimecres.", U8(u8"Entregadlo antes del miércoles.")},
+      {"Les entrades es vendran a partir de dimarts.", U8(u8"Las entradas se venderán a partir del martes.")},
       {U8(u8"El dilluns és festiu."), "El lunes es festivo."},
       {"Compra roba.", "Compra ropa."},
       {"He comprat roba.", "He comprado ropa."},
