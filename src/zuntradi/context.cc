@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
@@ -34,6 +35,11 @@ constexpr std::string_view kTitles[] = {
 };
 static_assert(std::ranges::is_sorted(kTitles));
 
+// The names that have a Spanish name of their own wherever they stand, no
+// place or person's name kept as written (gràcies a Déu: gracias a Dios).
+constexpr std::string_view kNamesOfTheirOwn[] = {"déu"};
+static_assert(std::ranges::is_sorted(kNamesOfTheirOwn));
+
 bool Agrees(std::string_view code, std::string_view digits) {
   return code.find_first_of(digits) != std::string_view::npos;
 }
@@ -53,6 +59,7 @@ bool TriComprPersona(const zuncorr::VbSlots<std::string>& pers, int iact) {
 }
 
 bool TriVerNPro() {
+  if (std::ranges::binary_search(kNamesOfTheirOwn, std::string_view(host::LCase(zungl.paldic(0))))) return host::SI;
   if (zuntrad::TrPart(zungl.paldic(1), 0).part == host::PART_NROMA) return host::SI;
   if (zungl.paldic(-1) == "papa") return host::SI;
   for (long k = -1; k >= -4; --k)

@@ -15,7 +15,8 @@ namespace zuntradi {
 // later reading agrees.
 bool TriComprPersona(const zuncorr::VbSlots<std::string>& pers, int iact);
 
-// SI when the proper noun at the cursor is to be translated: a roman
+// SI when the proper noun at the cursor is to be translated: a name with a
+// Spanish name of its own wherever it stands (Déu: Dios), a roman
 // numeral after it, "papa" just before it, or a title (san, santa, rey,
 // reina, emperador, virgen ...) among the four words before it, which are
 // Spanish by then.  NO otherwise.

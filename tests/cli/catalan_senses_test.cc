@@ -844,6 +844,11 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"Tant se val.", "Da igual."},
       {U8(u8"No pateixis, ja vindrà."), U8(u8"No te preocupes, ya vendrá.")},
       {"No pateixi, senyora.", U8(u8"No se preocupe, señora.")},
+      // Déu is Dios wherever it stands, no name kept as written, and the
+      // Mare de Déu of a place is the Virgen of it
+      {U8(u8"Gràcies a Déu."), "Gracias a Dios."},
+      {U8(u8"Per l'amor de Déu!"), U8(u8"¡Por el amor de Dios!")},
+      {U8(u8"La Mare de Déu de Montserrat."), "La Virgen de Montserrat."},
       {"Tant me fa el que pensis.", "Me da igual lo que pienses."},
       {U8(u8"Això no té ni cap ni peus."), "Esto no tiene ni pies ni cabeza."},
       {U8(u8"Em fa l'efecte que plourà."), U8(u8"Me da la impresión de que lloverá.")},
