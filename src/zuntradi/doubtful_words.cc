@@ -27,6 +27,12 @@
 #include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
+
+// Of rule_context.h, whose VerbReading this file's own reading of a verb
+// would clash with: the Spanish word `k` places from the cursor is the noun
+// right after a determiner.
+bool NounAfterDeterminer(long k);
+
 namespace {
 
 using namespace zuntrad::doubtful;
@@ -409,8 +415,10 @@ bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
   // A word on the line before is no noun of its: a line of its own opens
   // with the noun (fi de fitxer inesperada: fin de fichero inesperado).
   if (host::LineEndAfter(-1)) return Write(alt2);
-  // An adverb of degree grades the adjective (un fil molt fi: muy fino).
+  // An adverb of degree grades the adjective (un fil molt fi: muy fino),
+  // and so does un poco (és una mica vaga: es un poco vaga).
   if (In(kDegree, zungl.paldic(-1))) return Write(alt1);
+  if (host::LCase(zungl.paldic(-1)) == "poco" && host::LCase(zungl.paldic(-2)) == "un") return Write(alt1);
   // A noun of another gender or number is no noun of its (vam cuinar
   // galetes plegats: cocinamos galletas juntos).
   return Write(Masked(ClassBefore(), host::PART_SUBS) && !NounBeforeDisagrees() ? alt1 : alt2);
@@ -435,7 +443,10 @@ bool ConjunctionClosingItsClause() {
 bool TriRePalDu5(std::string_view alt1, std::string_view alt2) {
   const VerbReading verb_before = CatalanVerb(zungl.paldic(-1));
   const std::string& before = zungl.paltext(-1);
-  const bool second = ((verb_before.verb && verb_before.infinitive != "ser") || In(kClauseMarks, before) ||
+  // A noun after its determiner is no verb, whatever it spells (una idea
+  // molt vaga: una idea muy vaga, not idear's idea).
+  const bool second = ((verb_before.verb && verb_before.infinitive != "ser" && !NounAfterDeterminer(-1)) ||
+                       In(kClauseMarks, before) ||
                        before.empty()) &&
                       !ConjunctionClosingItsClause();
   return Write(second ? alt2 : alt1);

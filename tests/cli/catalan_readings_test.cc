@@ -164,6 +164,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Ho vull, car és bo."), U8(u8"Lo quiero, puesto que es bueno.")},
       {"Ens ho venen car.", "Nos lo venden caro."},
       {"Ho van pagar car!", U8(u8"¡Lo pagaron caro!")},
+      // vaga the adjective after a word of degree, un poco too; molt after a
+      // noun that spells a verb (una idea: idear's idea) grades
+      {"Tenia una idea molt vaga.", U8(u8"Tenía una idea muy vaga.")},
+      {U8(u8"És una mica vaga."), "Es un poco vaga."},
+      {"La vaga general.", "La huelga general."},
+      {"Treballa molt.", "Trabaja mucho."},
       // tornar with an object pronoun before it gives back: devolver; with
       // a dative only before a noun phrase, and not for a reflexive nor
       // before a and an infinitive
