@@ -139,13 +139,32 @@ static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
 
 bool HasLetters(std::string_view word);
 
+// The Spanish words of degree and manner whose que tells what followed,
+// with the indicative (estàvem tan cansats que ens gitàrem prompte:
+// estábamos tan cansados que nos acostamos pronto; així que ens n'anàrem:
+// así que nos fuimos), and how far before que they may stand.
+constexpr std::string_view kBeforeConsequence[] = {"así", "tan", "tanta", "tantas", "tanto", "tantos"};
+static_assert(std::ranges::is_sorted(kBeforeConsequence));
+constexpr long kConsequenceReach = 3;
+
+// The que `k` words back follows such a word in its clause.
+bool QueOfAConsequence(long k) {
+  for (long j = k + 1; j <= k + kConsequenceReach; ++j) {
+    const std::string w = host::LCase(zungen::Palabra(-j));
+    if (!HasLetters(w)) return false;
+    if (std::ranges::binary_search(kBeforeConsequence, std::string_view(w))) return true;
+  }
+  return false;
+}
+
 // Such a word stands earlier in the clause of the cursor.
 bool SubjunctiveAskedEarlier() {
   for (long k = 1; k <= kQueReach; ++k) {
     const std::string w = zungen::Palabra(-k);
     if (w.starts_with('%')) continue;
     if (!HasLetters(w)) return false;
-    if (std::ranges::binary_search(kBeforeSubjunctive, std::string_view(host::LCase(w)))) return true;
+    if (std::ranges::binary_search(kBeforeSubjunctive, std::string_view(host::LCase(w))))
+      return host::LCase(w) != "que" || !QueOfAConsequence(k);
     if (host::LineEndAfter(-k - 1)) return false;
   }
   return false;
@@ -1119,6 +1138,7 @@ bool PastSubjunctiveAfterQueOrSi() {
   if (host::LCase(zungen::Palabra(before)) == "no") before = BeforePronouns(before - 1);
   const std::string opener = host::LCase(zungen::Palabra(before));
   if (opener != "que" && opener != "si") return false;
+  if (opener == "que" && QueOfAConsequence(-before)) return false;  // tan cansados que nos acostamos
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb)) return false;
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPastSubjunctive); });

@@ -1559,7 +1559,8 @@ TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
 
 // The Valencian imperfect subjunctive spells the simple past in all persons
 // but the first and third singular: a past where nothing in its clause asks
-// for the subjunctive (que, si, tant de bo).
+// for the subjunctive (que, si, tant de bo), nor a que that tells what
+// followed (tan cansats que: tan cansados que).
 TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
   ExpectCatalanTranslations({
       {U8(u8"Quan arribàrem a la platja, el sol ja estava alt."),
@@ -1568,6 +1569,8 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {"Vingueren tard.", "Vinieron tarde."},
       {"Volia que vingueren.", U8(u8"Quería que viniesen.")},
       {U8(u8"Si arribàrem a temps, ho veuríem."), U8(u8"Si llegásemos a tiempo, lo veríamos.")},
+      {U8(u8"Estàvem tan cansats que ens banyàrem."), U8(u8"Estábamos tan cansados que nos bañamos.")},
+      {U8(u8"Feia tant de fred que tornàrem a casa."), U8(u8"Hacía tanto frío que volvimos a casa.")},
   });
 }
 
