@@ -849,6 +849,10 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"Gràcies a Déu."), "Gracias a Dios."},
       {U8(u8"Per l'amor de Déu!"), U8(u8"¡Por el amor de Dios!")},
       {U8(u8"La Mare de Déu de Montserrat."), "La Virgen de Montserrat."},
+      // a més de: besides, but a más de after a verb of reaching a figure
+      {U8(u8"A més de ser car, és lleig."), U8(u8"Además de ser caro, es feo.")},
+      {U8(u8"Les ajudes arribaran a més de 20.000 famílies."), U8(u8"Las ayudas llegarán a más de 20.000 familias.")},
+      {U8(u8"El preu ha pujat a més de mil euros."), U8(u8"El precio ha subido a más de mil euros.")},
       {"Tant me fa el que pensis.", "Me da igual lo que pienses."},
       {U8(u8"Això no té ni cap ni peus."), "Esto no tiene ni pies ni cabeza."},
       {U8(u8"Em fa l'efecte que plourà."), U8(u8"Me da la impresión de que lloverá.")},
