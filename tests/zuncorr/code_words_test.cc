@@ -9,6 +9,7 @@
 #include "host/wordlist.h"
 #include "zuncorr/driver.h"
 #include "zungen/cursor.h"
+#include "fixture_tables.h"
 #include "test_host.h"
 
 namespace zuncorr {
@@ -158,6 +159,9 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
 
 // A word that is neither a term set apart nor code is judged by the other
 // tests alone, as the whole judgement judges it; code is a name's or code's.
+// Some of those tests look words up (a technical loan in the rules table):
+// in empty tables of the test's own, whatever tables an earlier test opened
+// and closed.
 TEST(CodeWordsTest, NamesAndCodeWithoutTheCodeTestsAgreeOnProse) {
   const struct {
     std::string_view text, gaps;
@@ -173,6 +177,7 @@ TEST(CodeWordsTest, NamesAndCodeWithoutTheCodeTestsAgreeOnProse) {
       {"« git [add] -N »", "    ", true},
       {"% [lu] octets", "_  ", true},
   };
+  const testing_host::FixtureTables tables;
   testing_host::TestHost host;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
