@@ -19,6 +19,7 @@
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
+#include "zuncorr/wrong_words.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -632,6 +633,18 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     }
     if (VerSiEnDicVorn()) return out;
     EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
+    // A word the wrong-words table lists is offered the row's words, which
+    // say it as Catalan does where the first translation does not (Cuidado!:
+    // Compte!, not the cura of a cure).  Not after an elided particle, which
+    // the row cannot tell elides before them.
+    if (host::Trim(zungl.infcomplact.pre).empty()) {
+      if (const std::string formas = FormasListadas(); !formas.empty()) {
+        MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
+        zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, formas, "", 0, 0);
+        out.palrec = host::PALREC_SI_CASTERR;
+        return out;
+      }
+    }
     if (mensaje == "Castellanisme" && AcuerdoSolo(pal)) {
       MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
       zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "d'acord", "", 0, 0);

@@ -62,7 +62,10 @@ void CoAltPalabra(std::string_view pal, std::string_view alternativa) {
 }
 
 void AvisoGeneral(std::string_view pal, std::string_view mensaje, std::string_view alternativa) {
-  if (!alternativa.empty()) CoAltPalabra(pal, alternativa);
+  std::string_view resto = alternativa;
+  for (std::size_t at; (at = resto.find('|')) != std::string_view::npos; resto.remove_prefix(at + 1))
+    CoAltPalabra(pal, host::Trim(resto.substr(0, at)));
+  if (!alternativa.empty()) CoAltPalabra(pal, alternativa.size() == resto.size() ? resto : host::Trim(resto));
   Mostrar(pal, mensaje);
 }
 

@@ -25,7 +25,8 @@ inline constexpr std::string_view kMensajePorDefecto = "Paraula no reconeguda o 
 // Shows a warning about `pal` at once.  A non-empty `alternativa` is appended
 // to ls_alt with its number label; one without capitals first takes the
 // letter case of `pal` (not for the capital-letter check, CORR_USO_MAYUSCULAS).
-// A blank `mensaje` shows kMensajePorDefecto.
+// Several words to offer, "|" between them (estimat | amor), are appended
+// each in its turn.  A blank `mensaje` shows kMensajePorDefecto.
 void AvisoGeneral(std::string_view pal, std::string_view mensaje, std::string_view alternativa);
 
 // Marks the finding that the check `check` (its CORR_ code `code`) is about

@@ -15,25 +15,32 @@ namespace zuncorr {
 
 using host::zungl;
 
-bool CoPalabraIncorrecta() {
+std::string FormasListadas() {
   // Asked at every word: the record set is kept between the calls.
-  zungen::KeptRSet kept("CoPalabraIncorrecta", zungl.bd_motserr_VeuErr);
+  zungen::KeptRSet kept("FormasListadas", zungl.bd_motserr_VeuErr);
   zungen::RSet& erroneas = *kept;
   erroneas.Seek({host::LCase(zungl.paldic(0))});
-  if (erroneas.noesta) return host::SI;
+  if (erroneas.noesta) return "";
   // A form that the norm of the variety being checked writes is no fault.
   if (!zungl.modalitat.empty() && erroneas("Modalitat").TextOr("").find(zungl.modalitat) != std::string::npos)
-    return host::SI;
+    return "";
   const std::string correcta = host::Trim(erroneas("VeuCorr").TextOr(""));
-  if (correcta.empty()) return host::SI;
-  zungl.funcorract = host::CORR_CONFIG;
-  MarkFinding("CoPalabraIncorrecta", host::CORR_CONFIG);
-  // A word Catalan says in several ways in the row's order, "|" between
-  // them (carinyo: estimat | amor); the last one comes with the warning.
+  if (correcta.empty()) return "";
+  // A word Catalan says in several ways, "|" between them (carinyo:
+  // estimat | amor).
+  std::string formas;
   std::string_view resto = correcta;
   for (std::size_t at; (at = resto.find('|')) != std::string_view::npos; resto.remove_prefix(at + 1))
-    CoAltPalabra(zungl.paltext(0), MontarPalAlt(host::Trim(resto.substr(0, at))));
-  AvisoGeneral(zungl.paltext(0), "Paraula incorrecta", MontarPalAlt(host::Trim(resto)));
+    formas += MontarPalAlt(host::Trim(resto.substr(0, at))) + " | ";
+  return formas + MontarPalAlt(host::Trim(resto));
+}
+
+bool CoPalabraIncorrecta() {
+  const std::string formas = FormasListadas();
+  if (formas.empty()) return host::SI;
+  zungl.funcorract = host::CORR_CONFIG;
+  MarkFinding("CoPalabraIncorrecta", host::CORR_CONFIG);
+  AvisoGeneral(zungl.paltext(0), "Paraula incorrecta", formas);
   return host::NO;
 }
 

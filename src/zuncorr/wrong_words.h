@@ -5,7 +5,15 @@
 // to write instead.
 #pragma once
 
+#include <string>
+
 namespace zuncorr {
+
+// The words motserr offers for the current word in lower case (VeuCorr),
+// each dressed as the word stands in the text (MontarPalAlt), " | " between
+// several in the row's order; "" when it lists none, or the variety being
+// checked writes the form.
+std::string FormasListadas();
 
 // Reports the current word, recognised or not, when motserr lists its form in
 // lower case (VeuErr): "Paraula incorrecta" with the form of VeuCorr,

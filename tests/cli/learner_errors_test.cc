@@ -506,6 +506,10 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
       {"No tinc ninguna pressa.\n", "-:1:9: Paraula incorrecta [ninguna] -> cap\n"},
       {"Mentre tu dormies, jo treballava.\n", ""},
+      // a Spanish word the table lists is offered its words, not the first
+      // translation's (cura)
+      {"Cuidado! El terra moll.\n", "-:1:1: Castellanisme [Cuidado] -> Compte | Alerta | Cura\n"},
+      {"Ho va fer amb molt cuidado.\n", "-:1:20: Castellanisme [cuidado] -> compte | alerta | cura\n"},
   };
   ExpectFindings(kCases);
 }

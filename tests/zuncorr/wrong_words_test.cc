@@ -26,23 +26,33 @@ using host::zungl;
 // mentres, which the dictionary holds as an adverb and the wrong-word table
 // lists as a form Valencian writes; mentre, which it offers; tanmateix,
 // listed without a word to offer; carinyo, held as a noun, listed with two
-// words to offer.
+// words to offer.  The Spanish cuidado and mesa, translated as cura and
+// taula; the table lists cuidado with the words Catalan says it with.
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_ADV}
 {'IdMeta': 2, 'IdOri': 2, 'Part': PART_CONJ}
 {'IdMeta': 3, 'IdOri': 3, 'Part': PART_ADV}
 {'IdMeta': 4, 'IdOri': 4, 'Part': PART_SUBS}
+{'IdMeta': 5, 'IdOri': 5, 'Part': PART_SUBS}
+{'IdMeta': 6, 'IdOri': 6, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': 0, 'Veu': 'mentres'}
 {'IdMeta': 2, 'Flexio': 0, 'Veu': 'mentre'}
 {'IdMeta': 3, 'Flexio': 0, 'Veu': 'tanmateix'}
 {'IdMeta': 4, 'Flexio': FLX_MSIN, 'Veu': 'carinyo'}
+{'IdMeta': 5, 'Flexio': FLX_FSIN, 'Veu': 'cura'}
+{'IdMeta': 6, 'Flexio': FLX_FSIN, 'Veu': 'taula'}
+)";
+constexpr std::string_view kOriflex = R"(
+{'IdOri': 5, 'Flexio': FLX_MSIN, 'VeuOri': 'cuidado'}
+{'IdOri': 6, 'Flexio': FLX_FSIN, 'VeuOri': 'mesa'}
 )";
 constexpr std::string_view kWrongWords = R"(
 {'VeuErr': 'mentres', 'VeuCorr': 'mentre', 'Modalitat': 'v'}
 {'VeuErr': 'tanmateix', 'VeuCorr': ' '}
 {'VeuErr': 'carinyo', 'VeuCorr': 'estimat | amor'}
+{'VeuErr': 'cuidado', 'VeuCorr': 'compte | alerta'}
 )";
 
 class WrongWordsTest : public testing::CheckerTest {
@@ -50,6 +60,7 @@ class WrongWordsTest : public testing::CheckerTest {
   WrongWordsTest()
       : tables_({{"d_metabas_IdMeta", kMetabas},
                  {"d_metaflex_IdMetaFlex", kMetaflex},
+                 {"d_oriflex_IdOriFlex", kOriflex},
                  {"d_motserr_VeuErr", kWrongWords}}) {}
 
   // What the walk showed on the first word: "" for nothing, else the
@@ -88,6 +99,28 @@ TEST_F(WrongWordsTest, AListedWordIsReportedByTheDefaultWalk) {
     EXPECT_EQ(c.shown, Shown());
     if (c.shown.empty()) continue;
     EXPECT_EQ(host::CORR_CONFIG, zungl.funcorract);
+    SubstituirPalabra(host_.ui().shown().front().ls_alt.front().substr(2));
+    EXPECT_EQ(c.after, host_.Render());
+  }
+}
+
+// A Spanish word is offered its translations, unless the table lists it:
+// then the row's words, in their order, as for a Catalan form.
+TEST_F(WrongWordsTest, AListedSpanishWordIsOfferedTheRowsWords) {
+  const struct {
+    std::string_view text, shown, after;
+  } kCases[] = {
+      {"mesa", "Castellanisme: 1.taula", "taula"},
+      {"cuidado", "Castellanisme: 1.compte 2.alerta", "compte"},
+      {"Cuidado", "Castellanisme: 1.Compte 2.Alerta", "Compte"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text));
+    host_.Load(c.text);
+    host_.ui().Reset();
+    Corr1();
+    EXPECT_EQ(c.shown, Shown());
+    if (c.shown.empty()) continue;
     SubstituirPalabra(host_.ui().shown().front().ls_alt.front().substr(2));
     EXPECT_EQ(c.after, host_.Render());
   }
