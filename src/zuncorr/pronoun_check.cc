@@ -143,17 +143,30 @@ std::string ReflexivoDeLaPersona(const std::string& corr, const std::string& ver
   return corr;
 }
 
-// The clause of the verb at the cursor names its object again after a
-// comma with the masculine plural article (els hi vaig donar, els
-// llibres): els is then that object, and els hi the object with the
-// indirect one (li) or with hi, as it is written.
-bool ObjetoRepetidoConEls() {
+// The group of a plural direct object and the indirect li, which the pair
+// reads as hi, by the article that names that object again after a comma
+// (els hi vaig donar, els llibres; les hi vaig donar, les claus).  A
+// singular article after the comma is as often a time said (els hi vaig
+// dir, el dilluns, que...), which names no object.
+struct ObjetoConHi {
+  std::string_view articulo, grupo;
+};
+constexpr ObjetoConHi kObjetosConHi[] = {{"els", "els hi"}, {"les", "les hi"}};
+static_assert(std::ranges::is_sorted(kObjetosConHi, {}, &ObjetoConHi::articulo));
+
+// The group that the object of the clause of the verb at the cursor, named
+// again after a comma with its article, asks for with the indirect one
+// (kObjetosConHi); "" when the clause names none so.
+std::string_view GrupoDelObjetoRepetido() {
   for (long k = 1; k <= 12; ++k) {
     const std::string w = zungen::Palabra(k);
-    if (w == ",") return host::LCase(zungen::Palabra(k + 1)) == "els";
-    if (w.empty() || SignoOFin(k)) return false;
+    if (w == ",") {
+      const auto fila = std::ranges::find(kObjetosConHi, host::LCase(zungen::Palabra(k + 1)), &ObjetoConHi::articulo);
+      return fila == std::end(kObjetosConHi) ? "" : fila->grupo;
+    }
+    if (w.empty() || SignoOFin(k)) return "";
   }
-  return false;
+  return "";
 }
 
 // The group at the position before or after `verbo`; with VosPorUs a "vos"
@@ -523,7 +536,14 @@ int CoPronoms(int palrec) {
     }
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
     if (r.r == PR_CORR) return PR_CORR;
-    if (r.r == PR_ERR && host::LCase(zungl.prpron) == "els hi" && ObjetoRepetidoConEls()) return PR_CORR;
+    // els hi read as the dative els alone, unless the clause names its
+    // direct object after a comma: then the object and li, as that object
+    // asks (els hi vaig donar, les claus: les hi vaig donar).
+    if (r.r == PR_ERR && host::LCase(zungl.prpron) == "els hi") {
+      const std::string_view grupo = GrupoDelObjetoRepetido();
+      if (grupo == "els hi") return PR_CORR;
+      if (!grupo.empty()) r.corr = grupo;
+    }
     if (r.r == PR_ERR) {
       zungl.prpronok = ReflexivoDeLaPersona(CorreccionAntes(zungl.prpron, r.corr, verbo), verbo);
       const std::string alternativa = PonMayuscula(Unir(zungl.prpronok, verbo), act.tipoletra);

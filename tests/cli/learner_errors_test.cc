@@ -815,12 +815,18 @@ TEST(LearnerErrorsTest, FindingsOnTheSameWordsAreReportedOnce) {
   ExpectFindings(kCases);
 }
 
-TEST(LearnerErrorsTest, ElsHiWithItsObjectNamedAfterTheVerbIsKept) {
+TEST(LearnerErrorsTest, ElsHiIsJudgedByTheObjectNamedAfterTheVerb) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       // els is the object named after the comma, hi the indirect one
       {"Els hi vaig donar, els llibres.\n", ""},
       {"Els hi dono, els regals, a la Maria.\n", ""},
+      // a feminine object is les, with hi
+      {"Els hi vaig donar, les claus.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Les hi vaig\n")},
+      {"Les hi vaig donar, les claus.\n", ""},
+      // a singular article after the comma may be a time: els hi stays the dative
+      {"Els hi vaig dir, el dilluns, que vinguessin.\n",
+       U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
       // with no such object, els hi is still taken for the dative els
       {"Els hi vaig donar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
       {"Els hi vaig dir, a ells.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
