@@ -472,7 +472,12 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   zungen::RSet& lema = *kept_lema;
   const int mayus = VerMayuscula(SinParticulaElidida());
   const bool inicio = host::lspals.ipa == 0 || host::LineEndAfter(-1);
-  const bool prosa = (mayus == host::TL_TODOMINUS || (mayus == host::TL_PRIMERAMAYUS && inicio)) &&
+  // A capital at a line's start before another word with its capital opens
+  // a name of several words or a title (Ampari Dogon, a language of a
+  // list), no sentence.
+  const std::string& siguiente = zungl.paltext(PalabraDelNombre());
+  const bool nombre = siguiente.size() > 1 && VerMayuscula(siguiente) == host::TL_PRIMERAMAYUS;
+  const bool prosa = (mayus == host::TL_TODOMINUS || (mayus == host::TL_PRIMERAMAYUS && inicio && !nombre)) &&
                      !(ni_cita_ni_codigo ? ComoNombreOCodigoNiCitaNiCodigo() : ComoNombreOCodigo());
   if (prosa && LecturaConTerminacionCatalana(pal, formas, lema, out))
     return AvisoDeVerboCastellano(lema, out, tvb, true);

@@ -296,6 +296,10 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"marc de document\ndocument de presentació\n"), ""},
       // A name of several words that opens a line.
       {U8(u8"Antigua i Barbuda\nMongol (Todo Galik)\n"), ""},
+      // its first word no Spanish stem with a Catalan ending, as it is at a
+      // sentence's start
+      {U8(u8"Ampari Dogon\n"), ""},
+      {U8(u8"Ampari el nen.\n"), U8(u8"-:1:1: Castellanisme [Ampari] -> Empari\n")},
       // A name whose article has its capital keeps the elision before it.
       {U8(u8"Un disc d'Els Pets i la República d'El Salvador.\n"), ""},
       // The letter y of a coordinate; the Spanish conjunction between words.
