@@ -45,6 +45,31 @@ bool NoVaTrasPronombre(long k) {
   return !Lecturas(pal).empty() && !FormaPersonal(pal);
 }
 
+// The inflections of the nouns and adjectives each definite article goes
+// before.
+struct FlexioDeArticulo {
+  std::string_view articulo;
+  int flexio, alternativa;
+};
+constexpr FlexioDeArticulo kFlexionesDeArticulo[] = {{"el", host::FLX_MSIN, host::FLX_MSIN},
+                                                     {"els", host::FLX_MPLU, host::FLX_MPLUALT},
+                                                     {"la", host::FLX_FSIN, host::FLX_FSIN},
+                                                     {"les", host::FLX_FPLU, host::FLX_FPLUALT}};
+static_assert(std::ranges::is_sorted(kFlexionesDeArticulo, {}, &FlexioDeArticulo::articulo));
+
+// The word `k` places from the cursor reads, whatever verb form it also
+// spells, as a noun or an adjective that the article before it agrees with
+// (la casa, of casar; not les compra, the pronouns before a verb).
+bool NombreTrasArticulo(long k) {
+  if (SignoOFin(k)) return false;
+  const auto art = std::ranges::find(kFlexionesDeArticulo, PalabraDic(k - 1), &FlexioDeArticulo::articulo);
+  if (art == std::end(kFlexionesDeArticulo)) return false;
+  return std::ranges::any_of(Lecturas(PalabraDic(k)), [&](const Lectura& l) {
+    const int part = l.part & 255;
+    return (part == host::PART_SUBS || part == host::PART_ADJ) && (l.flexio == art->flexio || l.flexio == art->alternativa);
+  });
+}
+
 // The marks that close a clause.  A weak pronoun stands before its verb,
 // never before one of them (Quina hora es?  No ho es.): es there is the
 // verb; after a mark it is a word of a list (ca, es, en).
@@ -57,9 +82,13 @@ bool VerboAntesDeCierre() { return !SignoOFin(-1) && host::InList(zungl.paltext(
 bool CoReEs() {
   InicioRegla();
   if (zungl.modalitat == "b" || EnTraduccion()) return SI;
-  // el, els, la, les after "es" are pronouns before a verb (es la menja).
+  // el, els, la, les after "es" are pronouns before a verb (es la trucava),
+  // though written se'l, se la...: before a word that is also a noun or an
+  // adjective of the article's gender and number, es is the verb (Aquesta
+  // es la casa).
   const bool articulo = host::InList(PalabraDic(1), kArticulosDefinidos);
-  if (articulo ? NoVaTrasPronombre(2) && !SignoOFin(1) : (NoVaTrasPronombre(1) || VerboAntesDeCierre()))
+  if (articulo ? (NoVaTrasPronombre(2) || NombreTrasArticulo(2)) && !SignoOFin(1)
+               : (NoVaTrasPronombre(1) || VerboAntesDeCierre()))
     Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReEs");
 }
