@@ -220,6 +220,16 @@ bool AbreNombreCompuesto() {
   return despues == 2 || !BuscaPalVal(host::LCase(siguiente));
 }
 
+// Whether the current word, written with its first capital, stands alone
+// between brackets after a word with its capital: another name of what
+// that one names (Mongol (Todo), a language and its script).
+bool NombreEntreParentesis() {
+  if (VerMayuscula(SinParticulaElidida()) != host::TL_PRIMERAMAYUS) return false;
+  if (zungl.paltext(-1) != "(" || zungl.paltext(1) != ")") return false;
+  const std::string& antes = zungl.paltext(-2);
+  return antes.size() > 1 && VerMayuscula(antes) == host::TL_PRIMERAMAYUS;
+}
+
 }  // namespace
 
 // The words that join the parts of a name of several words (Antigua i
@@ -617,7 +627,7 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     if (!lema.noesta) {
       const std::int64_t part = zungen::Int(lema, "Part");
       if ((part & 255) == host::PART_PRON) return out;
-      if ((part & 255) != host::PART_CONJ && AbreNombreCompuesto()) return out;
+      if ((part & 255) != host::PART_CONJ && (AbreNombreCompuesto() || NombreEntreParentesis())) return out;
       // A conjunction of one letter that ends its line or stands before a
       // punctuation mark joins nothing: it is a letter, a coordinate's name
       // (Alineació Text y; les coordenades x, y).

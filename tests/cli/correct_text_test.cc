@@ -50,6 +50,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Els fitxers emparellats. Emparellem les claus.\n"), ""},
       {U8(u8"Sempre em descuido de l'hora. M'he descuidat les claus.\n"), ""},
       {U8(u8"Hem comprat creïlles i una bajoca.\n"), ""},
+      {U8(u8"Els sistemes de fitxers muntables, un camp indexable i el codi reubicable.\n"), ""},
       {U8(u8"Vol fer d'enxaneta; les enxanetes coronen el castell.\n"), ""},
       {U8(u8"La mascletà de les dues i les mascletades de la setmana.\n"), ""},
       {U8(u8"Pebreres i albergines torrades, xanguets, un mabre, esparralls i bonítols.\n"), ""},
@@ -299,6 +300,10 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       // its first word no Spanish stem with a Catalan ending, as it is at a
       // sentence's start
       {U8(u8"Ampari Dogon\n"), ""},
+      // a name alone between brackets after another (a language and its
+      // script); a Spanish word between brackets in a clause is still one
+      {U8(u8"Mongol (Todo)\n"), ""},
+      {U8(u8"Ho vam fer (todo) ahir.\n"), U8(u8"-:1:13: Castellanisme [todo] -> tot\n")},
       {U8(u8"Ampari el nen.\n"), U8(u8"-:1:1: Castellanisme [Ampari] -> Empari\n")},
       // A name whose article has its capital keeps the elision before it.
       {U8(u8"Un disc d'Els Pets i la República d'El Salvador.\n"), ""},
