@@ -57,6 +57,13 @@ constexpr FlexioDeArticulo kFlexionesDeArticulo[] = {{"el", host::FLX_MSIN, host
                                                      {"les", host::FLX_FPLU, host::FLX_FPLUALT}};
 static_assert(std::ranges::is_sorted(kFlexionesDeArticulo, {}, &FlexioDeArticulo::articulo));
 
+// The demonstratives that, before es, are its subject: és is then the verb
+// of what they point at (Aquesta es la casa), seldom a reflexive verb of
+// theirs.
+constexpr std::string_view kDemostrativos[] = {"això",    "allò",    "aquell",  "aquella", "aquelles",
+                                               "aquells", "aquest",  "aquesta", "aquestes", "aquests"};
+static_assert(std::ranges::is_sorted(kDemostrativos));
+
 // The word `k` places from the cursor reads, whatever verb form it also
 // spells, as a noun or an adjective that the article before it agrees with
 // (la casa, of casar; not les compra, the pronouns before a verb).
@@ -82,12 +89,13 @@ bool VerboAntesDeCierre() { return !SignoOFin(-1) && host::InList(zungl.paltext(
 bool CoReEs() {
   InicioRegla();
   if (zungl.modalitat == "b" || EnTraduccion()) return SI;
-  // el, els, la, les after "es" are pronouns before a verb (es la trucava),
-  // though written se'l, se la...: before a word that is also a noun or an
-  // adjective of the article's gender and number, es is the verb (Aquesta
-  // es la casa).
+  // el, els, la, les after "es" are pronouns before a verb (es la trucava;
+  // es la veu, se la veu), though written se'l, se la...: after a
+  // demonstrative, before a word that is also a noun or an adjective of the
+  // article's gender and number, es is the verb (Aquesta es la casa).
   const bool articulo = host::InList(PalabraDic(1), kArticulosDefinidos);
-  if (articulo ? (NoVaTrasPronombre(2) || NombreTrasArticulo(2)) && !SignoOFin(1)
+  const bool tras_demostrativo = !SignoOFin(-1) && host::InList(PalabraDic(-1), kDemostrativos);
+  if (articulo ? (NoVaTrasPronombre(2) || (tras_demostrativo && NombreTrasArticulo(2))) && !SignoOFin(1)
                : (NoVaTrasPronombre(1) || VerboAntesDeCierre()))
     Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReEs");

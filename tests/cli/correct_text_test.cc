@@ -566,11 +566,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
-      // before an article and a noun that agrees with it, which is also a
-      // verb form (casa, of casar); before one it does not agree with, the
-      // pronouns (se les compra)
+      // after a demonstrative, before an article and a noun that agrees
+      // with it, which is also a verb form (casa, of casar); before one it
+      // does not agree with, the pronouns (se les compra)
       {U8(u8"Aquesta es la casa de la meva àvia.\n"), U8(u8"-:1:9: Error de sintaxi [es] -> és\n")},
-      {U8(u8"Ella es les compra.\n"), ""},
+      {U8(u8"Aquesta es les compra.\n"), ""},
       // amb before an infinitive: a after a verb, amb after an adjective or
       // a participle whose complement it is.
       {U8(u8"Vaig començar amb anar-hi.\n"), U8(u8"-:1:15: Error de sintaxi [amb] -> a\n")},
