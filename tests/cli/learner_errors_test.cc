@@ -505,6 +505,9 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Mentres tu dormies, jo treballava.\n", "-:1:1: Paraula incorrecta [Mentres] -> Mentre\n"},
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
       {"No tinc ninguna pressa.\n", "-:1:9: Paraula incorrecta [ninguna] -> cap\n"},
+      {"Va pujar al barco.\n", "-:1:13: Paraula incorrecta [barco] -> vaixell | barca\n"},
+      // a misspelling the dictionary lacks
+      {U8(u8"Tinc un montó de feina.\n"), U8(u8"-:1:9: Paraula incorrecta [montó] -> munt\n")},
       {"Mentre tu dormies, jo treballava.\n", ""},
       // a Spanish word the table lists is offered its words, not the first
       // translation's (cura)
