@@ -449,8 +449,11 @@ bool CoReDos() {
     return AvisoRegla("CoReDos");
   }
   if (zungl.optdemostra || zungl.modalitat == "v") return SI;
+  // After les, dos counts feminine things with no noun after it, the hours
+  // most often (a les dos de la tarda, són les dos): dues.
+  const bool tras_les = zungl.paldic(-1) == "les" && !SignoOFin(-1);
   const int flexio = late.TrPartVal(zungl.paldic(1), 0, host::VBMissingArgument).flexio;
-  if (flexio != host::FLX_FPLU && flexio != host::FLX_FPLUALT) return SI;
+  if (!tras_les && flexio != host::FLX_FPLU && flexio != host::FLX_FPLUALT) return SI;
   const auto lecturas = Lecturas(zungl.paldic(1));
   const bool masculino = std::ranges::any_of(
       lecturas, [](const Lectura& l) { return l.flexio == host::FLX_MPLU || l.flexio == host::FLX_MPLUALT; });

@@ -50,6 +50,11 @@ TEST_F(RulesWordsTest, DosBeforeAFemininePluralIsDues) {
       {"[dos] llibres", CoReDos, "", "", 0, 0, ""},
       {"[dos] grans", CoReDos, "", "", 0, 0, ""},  // also a masculine plural
       {"[dos]", CoReDos, "", "", 0, 0, ""},
+      // after les, the hour or feminine things named before
+      {"les [dos] de la tarda", CoReDos, "dos ", "dues", 0, 1, "les dues de la tarda"},
+      {"les [dos]", CoReDos, "dos ", "dues", 0, 1, "les dues"},
+      {"les [dos] llibres", CoReDos, "", "", 0, 0, ""},
+      {"els [dos] de la tarda", CoReDos, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
   // The Valencian variety and its demonstratives write dos for both genders.
