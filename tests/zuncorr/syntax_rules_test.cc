@@ -402,6 +402,8 @@ TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
       {"em [canta]", "ADONAR", "PRI1", {{"CoReFaltaEn", NO}}, NO, {"CoReFaltaEn(PRI1)"}},
       {"se'n [canta]", "adonar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
       {"[n'canta]", "adonar", "PRI3", {}, SI, {"CoReVbsDat(PRI3)"}},
+      // Recognised as another word: the row of its reading as a verb form.
+      {"es [adona]", "", "", {}, SI, {"CoReFaltaEn(PRI3)"}},
       {"[mirx]", "mirar", "PRI3", {}, SI, {}},  // not a Catalan verb form
       // At an auxiliary of the past its rows run first: a report decides,
       // SI goes on to the rows of the word.
