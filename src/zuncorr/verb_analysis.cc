@@ -245,7 +245,40 @@ bool ContextoAdmiteTras(const ContextoTras& c, std::string_view pers) {
   return c.admite_imperativo;
 }
 
+// The model rows of the verb-model table `tbv` as CoAnalizaVb names it, and
+// in `tabla` their number in zungl.caches.
+host::VerbModelRows& FilasDe(std::string_view tbv, std::size_t& tabla) {
+  tabla = kSpanishModels;
+  Db* bd_termin = nullptr;
+  Db* bd_model_persona = nullptr;
+  if (tbv == "vbmodcas") {
+    bd_termin = zungl.bd_d_vbmodcas_Termin;
+    bd_model_persona = zungl.bd_d_vbmodcas_ModelPersona;
+  } else if (tbv == zungen::kVbModCentral || (tbv == zungl.tbvbmodval && zungen::IsCatalanVerbModels(tbv))) {
+    tabla = kCatalanModels;
+    bd_termin = zungl.bd_d_vbmodval_Termin;
+    bd_model_persona = zungl.bd_d_vbmodval_ModelPersona;
+  }
+  return VerbModels(tabla, bd_termin, bd_model_persona);
+}
+
 }  // namespace
+
+bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo) {
+  std::size_t tabla = kSpanishModels;
+  host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  std::string clave;
+  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
+    clave.clear();
+    zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
+    const auto* rows = EndingRows(filas, clave);
+    if (rows == nullptr) continue;
+    for (const host::VerbModelRows::Ending& e : *rows)
+      if (e.person.starts_with(prefijo)) return true;
+  }
+  return false;
+}
 
 bool ContextoAdmite(std::string_view pers) {
   return ContextoAdmiteTras(ContextoDe(host::LCase(zungl.paltext(-1))), pers);
@@ -260,17 +293,7 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
     terminf[i].clear();
   }
   std::size_t tabla = kSpanishModels;
-  Db* bd_termin = nullptr;
-  Db* bd_model_persona = nullptr;
-  if (tbv == "vbmodcas") {
-    bd_termin = zungl.bd_d_vbmodcas_Termin;
-    bd_model_persona = zungl.bd_d_vbmodcas_ModelPersona;
-  } else if (tbv == zungen::kVbModCentral || (tbv == zungl.tbvbmodval && zungen::IsCatalanVerbModels(tbv))) {
-    tabla = kCatalanModels;
-    bd_termin = zungl.bd_d_vbmodval_Termin;
-    bd_model_persona = zungl.bd_d_vbmodval_ModelPersona;
-  }
-  host::VerbModelRows& filas = VerbModels(tabla, bd_termin, bd_model_persona);
+  host::VerbModelRows& filas = FilasDe(tbv, tabla);
   const std::size_t lado = host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide;
 
   // A word analysed before in this direction is answered as it was then.

@@ -53,6 +53,13 @@ inline bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbLecturas& 
   return CoAnalizaVb(tbv, pal, l.modelo, l.pers, l.raiz, l.term, l.terminf);
 }
 
+// Whether a cut of `pal` ends as a form of the table `tbv` (named as for
+// CoAnalizaVb) whose person code begins with `prefijo` does: false when no
+// reading CoAnalizaVb gives has such a person.  It asks the ending index
+// alone, not the infinitives, so a caller that wants only readings of some
+// persons (the gerunds) leaves the analysis of the other words out.
+bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo);
+
 // Whether the word before the current one (`paltext(-1)`, already Catalan
 // in translation) allows a verb reading with the person code `pers`: no
 // personal form after a determiner (el seu id, un id: a noun, not the

@@ -13,6 +13,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rule_tables.h"
@@ -612,6 +613,8 @@ constexpr std::string_view kGoing = "anar";
 }  // namespace
 
 bool GerundOfProgressive() {
+  // Most words have no gerund's ending: their analysis is left out.
+  if (!zuncorr::CoTerminaEnPersona(zungl.tbvbmodori, zungl.paldic(0), host::VB_GER)) return false;
   if (!CatalanVerb(zungl.paldic(0)).persona.starts_with(host::VB_GER)) return false;
   const VerbReading progressive = SpanishVerb(host::LCase(zungl.paldic(-1)));
   if (progressive.verb && std::ranges::binary_search(kProgressives, std::string_view(progressive.infinitive)))

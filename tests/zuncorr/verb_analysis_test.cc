@@ -75,6 +75,35 @@ TEST_F(CoAnalizaVbTest, ListsTheReadingsOfAForm) {
   }
 }
 
+TEST_F(CoAnalizaVbTest, TellsWhetherACutEndsAsAFormOfAPerson) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view tbv, pal, prefijo;
+    bool want;
+  } kCases[] = {
+      {"vbmodval", "cantant", "GER", true},
+      {"vbmodval", "servint", "GER", true},
+      {"vbmodval", "canta", "GER", false},
+      {"vbmodval", "canta", "PRI", true},
+      {"vbmodval", "canta", "IMP", true},
+      // Any cut: the shortest ending (a) and the longest (eixen) alike.
+      {"vbmodval", "serveixen", "PRI6", true},
+      {"vbmodval", "serveixen", "IMP", false},
+      // The ending alone tells: taula is no verb, its a the present's.
+      {"vbmodval", "taula", "PRI3", true},
+      {"vbmodval", "taula", "GER", false},
+      // The table named: ando is a Spanish gerund, not a Catalan one.
+      {"vbmodcas", "cantando", "GER", true},
+      {"vbmodval", "cantando", "GER", false},
+      {"vbmodcas", "cantant", "GER", false},
+      {"vbmodval", "", "GER", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.tbv) + " " + std::string(c.pal) + " " + std::string(c.prefijo));
+    EXPECT_EQ(c.want, CoTerminaEnPersona(c.tbv, c.pal, c.prefijo));
+  }
+}
+
 TEST_F(CoAnalizaVbTest, PresentReadingsComeLastFoundFirst) {
   // Variant persons of the present share the ending "a" with PRI3 and come
   // after it in the index; the other persons keep the index order.
