@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -186,6 +187,14 @@ const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
   return it != filas.end() && it->word == word ? &*it : nullptr;
 }
 
+// The words of the rows, the infinitives of the verbs they name.
+std::vector<std::string_view> Infinitivos(std::span<const SyntaxRule> filas) {
+  std::vector<std::string_view> out;
+  out.reserve(filas.size());
+  for (const SyntaxRule& r : filas) out.push_back(r.word);
+  return out;
+}
+
 // The forms of the verbs of the rows that begin with another letter than
 // their infinitive and are also words of another class, recognised so: the
 // present of anar (va, the adjective; vas, the noun).
@@ -209,6 +218,7 @@ const SyntaxRule* FilaInfinitivo(std::string_view ivb, std::string_view pvb, std
   if (pal.empty() || (std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }) &&
                       !host::InList(pal, kFormasDeOtraInicial)))
     return nullptr;
+  if (!CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas))) return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
@@ -244,7 +254,8 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
   // begins so (adono, recordeu, se'n penedeix).
   const std::string& pal = zungl.paldic(0);
   const std::span<const SyntaxRule> filas = Filas(trigger);
-  if (pal.empty() || std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }))
+  if (pal.empty() || std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }) ||
+      !CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas)))
     return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;

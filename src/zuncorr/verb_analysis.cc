@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/document.h"
@@ -276,6 +277,31 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows)
       if (e.person.starts_with(prefijo)) return true;
+  }
+  return false;
+}
+
+bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const std::string_view> infinitivos) {
+  std::size_t tabla = kSpanishModels;
+  host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  std::string clave;
+  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
+    // A reading's infinitive begins with its stem, the cut's first letters.
+    const std::string_view raiz = pal.substr(0, corte);
+    if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return inf.starts_with(raiz); })) break;
+    clave.clear();
+    zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
+    const auto* rows = EndingRows(filas, clave);
+    if (rows == nullptr) continue;
+    for (const host::VerbModelRows::Ending& e : *rows) {
+      const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
+      if (!ti) continue;
+      // Confirma may take the ending with é for è.
+      const std::string abierta = Reemplaza(*ti, "è", "é");
+      for (const std::string_view inf : infinitivos)
+        if (inf.starts_with(raiz) && (inf.substr(corte) == *ti || inf.substr(corte) == abierta)) return true;
+    }
   }
   return false;
 }

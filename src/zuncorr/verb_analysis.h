@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,14 @@ inline bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbLecturas& 
 // alone, not the infinitives, so a caller that wants only readings of some
 // persons (the gerunds) leaves the analysis of the other words out.
 bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo);
+
+// Whether some reading of `pal` that CoAnalizaVb could give for the table
+// `tbv` has one of `infinitivos` as its infinitive: a cut of it ends as a
+// form of a model whose infinitive ending, after the cut's stem, spells one.
+// It asks the ending index and the models' infinitive endings, not the
+// forms, so a caller that wants only readings of some verbs leaves the
+// analysis of the other words out.
+bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const std::string_view> infinitivos);
 
 // Whether the word before the current one (`paltext(-1)`, already Catalan
 // in translation) allows a verb reading with the person code `pers`: no

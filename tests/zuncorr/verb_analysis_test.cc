@@ -104,6 +104,34 @@ TEST_F(CoAnalizaVbTest, TellsWhetherACutEndsAsAFormOfAPerson) {
   }
 }
 
+TEST_F(CoAnalizaVbTest, TellsWhetherAReadingMayHaveOneOfTheInfinitives) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view tbv, pal;
+    std::vector<std::string_view> infinitivos;
+    bool want;
+  } kCases[] = {
+      {"vbmodval", "canta", {"cantar"}, true},
+      {"vbmodval", "canta", {"servir", "cantar"}, true},
+      {"vbmodval", "canta", {"servir"}, false},
+      {"vbmodval", "serveixen", {"servir"}, true},
+      // The stem and the model's infinitive ending spell the whole infinitive.
+      {"vbmodval", "canta", {"cant"}, false},
+      {"vbmodval", "canta", {"cantir"}, false},
+      // No cut of cantaba ends as a Catalan form of a stem of cantar.
+      {"vbmodval", "cantaba", {"cantar"}, false},
+      // The forms are not asked: taula is no verb, but taular would be one.
+      {"vbmodval", "taula", {"taular"}, true},
+      {"vbmodcas", "cantando", {"cantar"}, true},
+      {"vbmodval", "cantando", {"cantar"}, false},
+      {"vbmodval", "canta", {}, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.tbv) + " " + std::string(c.pal));
+    EXPECT_EQ(c.want, CoPuedeSerDe(c.tbv, c.pal, c.infinitivos));
+  }
+}
+
 TEST_F(CoAnalizaVbTest, PresentReadingsComeLastFoundFirst) {
   // Variant persons of the present share the ending "a" with PRI3 and come
   // after it in the index; the other persons keep the index order.
