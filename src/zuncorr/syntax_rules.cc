@@ -249,14 +249,11 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
   persona = pvb;
   const Trigger trigger = EnAlLado() ? Trigger::kVerbWithEn : Trigger::kVerbWithoutEn;
   if (!ivb.empty()) return Fila(trigger, host::LCase(ivb));
-  // As in FilaInfinitivo, the analysis is asked only of a word that begins
-  // as an infinitive of the trigger's rows does: every form of those verbs
-  // begins so (adono, recordeu, se'n penedeix).
+  // The analysis is asked only of a word that the verb models may read as a
+  // form of one of the trigger's verbs.
   const std::string& pal = zungl.paldic(0);
   const std::span<const SyntaxRule> filas = Filas(trigger);
-  if (pal.empty() || std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }) ||
-      !CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas)))
-    return nullptr;
+  if (pal.empty() || !CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas))) return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
