@@ -4657,6 +4657,7 @@ TEST(ImportedTablesTest, EnBeforeAnArticleAndAPlaceNameIsA) {
       {U8(u8"En el Perú y en la Argentina se habla español."), U8(u8"Al Perú i a l'Argentina es parla espanyol.")},
       {U8(u8"Está en el Brasil."), U8(u8"És al Brasil.")},
       {"Viven en los Estados Unidos.", "Viuen als Estats Units."},
+      {"En la Edad Media, la ciudad fue un centro comercial.", U8(u8"A l'Edat Mitjana, la ciutat va ser un centre comercial.")},
       // after a verb that governs en it names no place
       {"Pensaba en la India.", U8(u8"Pensava en l'Índia.")},
       {"Pienso en Barcelona.", "Penso en Barcelona."},
