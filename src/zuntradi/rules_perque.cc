@@ -254,7 +254,9 @@ bool TriReQue() {
     WriteInCase("lo que", tipoletra);
     return SI;
   }
-  const VerbReading before = SpanishVerb(zungl.paldic(-1));
+  // The verb may carry its weak pronouns (per informar-lo que: para
+  // informarle de que).
+  const VerbReading before = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb;
   if (Marked(before, "a3")) {
     WriteInCase("a que", tipoletra);
     return SI;

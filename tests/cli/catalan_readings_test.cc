@@ -103,6 +103,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Abans que es produeixi."), U8(u8"Antes de que se produzca.")},  // a weak pronoun opens a clause
       {U8(u8"abans que l'intèrpret\nsurti"), U8(u8"antes de que el intérprete\nsalga")},  // the next line goes on
       {U8(u8"abans que la data"), "antes que la fecha"},  // a noun after its article, though a verb form too
+      // que after a verb that takes de, its pronouns written after it or not
+      {U8(u8"Us informem que la biblioteca tancarà."), U8(u8"Os informamos de que la biblioteca cerrará.")},
+      {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
+      {U8(u8"Informeu-los que no vindré."), U8(u8"Informadlos de que no vendré.")},
       // molt before an adjective or an adverb, wherever it stands
       {U8(u8"És, però, molt trivial."), U8(u8"Es, sin embargo, muy trivial.")},
       {U8(u8"Això és, doncs, molt trivial."), U8(u8"Esto es, pues, muy trivial.")},
