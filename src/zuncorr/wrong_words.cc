@@ -7,6 +7,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/recognition.h"
 #include "zuncorr/warnings.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
@@ -26,13 +27,25 @@ std::string FormasListadas() {
     return "";
   const std::string correcta = host::Trim(erroneas("VeuCorr").TextOr(""));
   if (correcta.empty()) return "";
+  // After an elided particle the particle each form takes is told by that
+  // form's own entry (l'acera: la vorera), which is looked up first; a form
+  // the dictionary lacks leaves the word unreported.
+  const bool particula = !host::Trim(zungl.infcomplact.pre).empty();
+  const auto montar = [&](std::string_view forma, std::string& out) {
+    if (particula && !BuscaPalVal(forma)) return false;
+    out += MontarPalAlt(forma);
+    return true;
+  };
   // A word Catalan says in several ways, "|" between them (carinyo:
   // estimat | amor).
   std::string formas;
   std::string_view resto = correcta;
-  for (std::size_t at; (at = resto.find('|')) != std::string_view::npos; resto.remove_prefix(at + 1))
-    formas += MontarPalAlt(host::Trim(resto.substr(0, at))) + " | ";
-  return formas + MontarPalAlt(host::Trim(resto));
+  for (std::size_t at; (at = resto.find('|')) != std::string_view::npos; resto.remove_prefix(at + 1)) {
+    if (!montar(host::Trim(resto.substr(0, at)), formas)) return "";
+    formas += " | ";
+  }
+  if (!montar(host::Trim(resto), formas)) return "";
+  return formas;
 }
 
 bool CoPalabraIncorrecta() {

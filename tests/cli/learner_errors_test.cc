@@ -506,6 +506,10 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
       {"No tinc ninguna pressa.\n", "-:1:9: Paraula incorrecta [ninguna] -> cap\n"},
       {"Va pujar al barco.\n", "-:1:13: Paraula incorrecta [barco] -> vaixell | barca\n"},
+      // a form of a verb of the dictionary; after an elided article the word
+      // offered takes its own (la vorera, no el vorera)
+      {"Camina per la acera.\n", "-:1:15: Paraula incorrecta [acera] -> vorera\n"},
+      {"Va caure a l'acera.\n", "-:1:12: Paraula incorrecta [l'acera] -> la vorera\n"},
       // a misspelling the dictionary lacks
       {U8(u8"Tinc un montó de feina.\n"), U8(u8"-:1:9: Paraula incorrecta [montó] -> munt\n")},
       {"Mentre tu dormies, jo treballava.\n", ""},
