@@ -263,11 +263,21 @@ host::VerbModelRows& FilasDe(std::string_view tbv, std::size_t& tabla) {
   return VerbModels(tabla, bd_termin, bd_model_persona);
 }
 
+// The readings CoAnalizaVb gave `pal` before in this direction, or null.
+const std::vector<host::VerbReading>* LecturasHechas(std::string_view tbv, std::size_t tabla, std::string_view pal) {
+  const std::size_t lado = host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide;
+  const auto& hechas = zungl.caches.verb_forms[tabla][lado];
+  const auto it = hechas.find(pal);
+  return it == hechas.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo) {
   std::size_t tabla = kSpanishModels;
   host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  if (const auto* hechas = LecturasHechas(tbv, tabla, pal))
+    return std::ranges::any_of(*hechas, [&](const host::VerbReading& l) { return l.person.starts_with(prefijo); });
   const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
   std::string clave;
   for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
@@ -284,6 +294,14 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
 bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const std::string_view> infinitivos) {
   std::size_t tabla = kSpanishModels;
   host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  if (const auto* hechas = LecturasHechas(tbv, tabla, pal))
+    return std::ranges::any_of(*hechas, [&](const host::VerbReading& l) {
+      const std::string_view stem = pal.substr(0, l.stem);
+      return std::ranges::any_of(infinitivos, [&](std::string_view inf) {
+        return inf.size() == stem.size() + l.infinitive_ending.size() && inf.starts_with(stem) &&
+               inf.ends_with(l.infinitive_ending);
+      });
+    });
   const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
   std::string clave;
   for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {

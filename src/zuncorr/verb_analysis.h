@@ -58,7 +58,8 @@ inline bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbLecturas& 
 // CoAnalizaVb) whose person code begins with `prefijo` does: false when no
 // reading CoAnalizaVb gives has such a person.  It asks the ending index
 // alone, not the infinitives, so a caller that wants only readings of some
-// persons (the gerunds) leaves the analysis of the other words out.
+// persons (the gerunds) leaves the analysis of the other words out; a word
+// analysed before is answered by its readings.
 bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo);
 
 // Whether some reading of `pal` that CoAnalizaVb could give for the table
@@ -66,7 +67,8 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
 // form of a model whose infinitive ending, after the cut's stem, spells one.
 // It asks the ending index and the models' infinitive endings, not the
 // forms, so a caller that wants only readings of some verbs leaves the
-// analysis of the other words out.
+// analysis of the other words out; a word analysed before is answered by
+// its readings.
 bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const std::string_view> infinitivos);
 
 // Whether the word before the current one (`paltext(-1)`, already Catalan

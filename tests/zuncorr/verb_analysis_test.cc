@@ -132,6 +132,23 @@ TEST_F(CoAnalizaVbTest, TellsWhetherAReadingMayHaveOneOfTheInfinitives) {
   }
 }
 
+TEST_F(CoAnalizaVbTest, AfterAnAnalysisItsReadingsTell) {
+  VerbFixture fixture;
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
+  ASSERT_FALSE(CoAnalizaVb("vbmodval", "taula", l));
+  const std::vector<std::string_view> cantar = {"cantar"}, taular = {"taular"}, servir = {"servir"};
+  EXPECT_TRUE(CoTerminaEnPersona("vbmodval", "canta", "IMP"));
+  EXPECT_FALSE(CoTerminaEnPersona("vbmodval", "canta", "GER"));
+  EXPECT_TRUE(CoPuedeSerDe("vbmodval", "canta", cantar));
+  EXPECT_FALSE(CoPuedeSerDe("vbmodval", "canta", servir));
+  // taula has no reading: no person and no infinitive, whatever its ending.
+  EXPECT_FALSE(CoTerminaEnPersona("vbmodval", "taula", "PRI3"));
+  EXPECT_FALSE(CoPuedeSerDe("vbmodval", "taula", taular));
+  // The readings of the other table are not these.
+  EXPECT_TRUE(CoTerminaEnPersona("vbmodcas", "canta", "PRI3"));
+}
+
 TEST_F(CoAnalizaVbTest, PresentReadingsComeLastFoundFirst) {
   // Variant persons of the present share the ending "a" with PRI3 and come
   // after it in the index; the other persons keep the index order.
