@@ -229,11 +229,26 @@ constexpr std::string_view kPossessivesAfterDe[] = {"mi", "mis", "nuestra", "nue
 static_assert(std::ranges::is_sorted(kDeterminersOfACall) && std::ranges::is_sorted(kPossessivesOfACall) &&
               std::ranges::is_sorted(kPossessivesAfterDe));
 
+// The possessives of the speaker and the listener, and those of a
+// person spoken to or of, before whom a call is one made to a person (una
+// llamada a mi madre); su, sus may be a program's (su llamada a la función).
+constexpr std::string_view kPossessivesOfAPerson[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro",
+                                                      "nuestros", "tu",      "tus",     "vuestra",  "vuestras",
+                                                      "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kPossessivesOfAPerson));
+
 // What follows llamada says a call to something, a program's or an appeal
-// (llamada al sistema, a la función, a la calma): a, al.
+// (llamada al sistema, a la función, a la calma): a, al, but a before a
+// person's possessive or a name (una llamada a mi madre, a Juan).
 bool CallToSomething() {
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::Palabra(1));
+  if (next == "a" && !host::LineEndAfter(1)) {
+    const std::string after = zungen::Palabra(2);
+    if (std::ranges::binary_search(kPossessivesOfAPerson, host::LCase(after)) ||
+        zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS)
+      return false;
+  }
   return next == "a" || next == "al";
 }
 

@@ -270,6 +270,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Hice una llamada.", {"Vaig fer una trucada."}},
       {"Tengo que hacer dos llamadas.", {"He de fer dues trucades."}},
       {"Haz una llamada al sistema.", {"Fes una crida al sistema."}},
+      // a before a person's possessive or a name says whom it is made to
+      {"Hice una llamada a mi madre.", {"Vaig fer una trucada a la meva mare."}},
+      {"Hizo dos llamadas a Juan.", {"Va fer dues trucades a Juan."}},
       {U8(u8"Su llamada a la función falla."), {U8(u8"La seva crida a la funció")}},
       {U8(u8"La llamada de la función."), {U8(u8"La crida de la funció.")}},
       {U8(u8"Es una llamada a la calma."), {U8(u8"És una crida a la calma.")}},
