@@ -28,6 +28,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -147,8 +148,26 @@ bool ClauseEndsAfter(long k) {
   return zungen::Palabra(k + 1).empty() || host::LineEndAfter(k) || ClauseEndAt(k + 1);
 }
 
+// The Spanish conjunctions that open another clause after the quantity's
+// (Elige otro si este no te gusta: Tria'n un altre si aquest no t'agrada;
+// Elija uno y pulse Aceptar).  y before a number joins the parts of one
+// (treinta y dos años).
+constexpr std::string_view kNextClauseOpeners[] = {"aunque", "cuando", "pero", "porque", "si", "y"};
+static_assert(std::ranges::is_sorted(kNextClauseOpeners));
+// The fractions y joins to a number (las dos y media, dos y cuarto).
+constexpr std::string_view kFractionsAfterY[] = {"cuarto", "media", "medio"};
+static_assert(std::ranges::is_sorted(kFractionsAfterY));
+
 // The quantity at the cursor ends its clause.
-bool EndsItsClause() { return ClauseEndsAfter(0); }
+bool EndsItsClause() {
+  if (ClauseEndsAfter(0)) return true;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (!host::InList(next, kNextClauseOpeners)) return false;
+  if (next != "y") return true;
+  const std::string after = host::LCase(zungen::Palabra(2));
+  return !host::LineEndAfter(1) && !after.empty() && !host::InList(after, kQuantities) && !IsNumberText(after) &&
+         !host::InList(after, kFractionsAfterY);
+}
 
 // What VerbGroupStart answers for an infinitive that stands on its own (ir
 // a comprar una, quiero comprar dos) and for a command that opens its

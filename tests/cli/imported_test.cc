@@ -992,6 +992,13 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Elige otro.", "Tria'n un altre.\n"},
       {"Elegid dos.", "Trieu-ne dos.\n"},
       {"Si quiere, elija uno.", U8(u8"Si vol, triï'n un.\n")},
+      // a conjunction that opens another clause ends the quantity's; y
+      // before a number or a fraction joins one numeral
+      {"Elige otro si este no te gusta.", U8(u8"Tria'n un altre si aquest no t'agrada.\n")},
+      {"Elija uno y pulse Aceptar.", U8(u8"Triï'n un i premi Acceptar.\n")},
+      {U8(u8"Tengo dos pero quiero más."), U8(u8"En tinc dos però vull més.\n")},
+      {U8(u8"Tengo treinta y dos años."), "Tinc trenta-dos anys.\n"},
+      {"Quiero dos y medio.", "Vull dos i mig.\n"},
       {U8(u8"Sí, dame uno."), U8(u8"Sí, dóna-me'n un.\n")},
       {"Dadme uno, por favor.", "Doneu-me'n un, si us plau.\n"},
       {"Danos dos.", U8(u8"Dóna'ns-en dos.\n")},
