@@ -557,9 +557,9 @@ struct CallingWord {
   bool alone = false;           // also before a full stop or a question mark
 };
 constexpr CallingWord kCallingWords[] = {
-    {"oiga", "escoltar"},
-    {"oigan", "escoltar"},
-    {"oye", "escoltar"},
+    {"oiga", "escoltar", ""},
+    {"oigan", "escoltar", ""},
+    {"oye", "escoltar", ""},
     {"vale", "", "d'acord", true},
     {"venga", "", "vinga"},
 };
