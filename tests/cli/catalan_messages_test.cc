@@ -82,6 +82,11 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Canvia al directori.", "Cambia al directorio."},
       {"Es refereix a un fitxer.", "Se refiere a un fichero."},
       {"Moveu el cursor a la pantalla.", "Moved el cursor a la pantalla."},
+      // and after one of getting used to or joining a place
+      {U8(u8"Els nens s'han acostumat al col·legi."), U8(u8"Los niños se han acostumbrado al colegio.")},
+      {U8(u8"Ens vam adaptar a l'escola."), "Nos adaptamos a la escuela."},
+      {U8(u8"Es va incorporar a l'empresa."), U8(u8"Se incorporó a la empresa.")},
+      {"Treballa a l'empresa.", "Trabaja en la empresa."},
   });
 }
 
