@@ -1689,6 +1689,8 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"Ha estat un error.", "Ha sido un error."},
       {"No ha estat possible.", "No ha sido posible."},
       {"Ha estat malalt.", "Ha estado enfermo."},
+      {"He estat molt enfeinat.", "He estado muy atareado."},
+      {"Ja era despert quan vas trucar.", U8(u8"Ya estaba despierto cuando llamaste.")},
       {"La porta ha estat oberta tot el dia.", U8(u8"La puerta ha estado abierta todo el día.")},
       {U8(u8"Ha estat aquí."), U8(u8"Ha estado aquí.")},
       {"He estat treballant.", "He estado trabajando."},
