@@ -853,6 +853,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"A més de ser car, és lleig."), U8(u8"Además de ser caro, es feo.")},
       {U8(u8"Les ajudes arribaran a més de 20.000 famílies."), U8(u8"Las ayudas llegarán a más de 20.000 familias.")},
       {U8(u8"El preu ha pujat a més de mil euros."), U8(u8"El precio ha subido a más de mil euros.")},
+      {"Ben cordialment,", "Muy cordialmente,"},  // the closing of a letter
+      {"Ben atentament,", "Muy atentamente,"},
       {"Tant me fa el que pensis.", "Me da igual lo que pienses."},
       {U8(u8"Això no té ni cap ni peus."), "Esto no tiene ni pies ni cabeza."},
       {U8(u8"Em fa l'efecte que plourà."), U8(u8"Me da la impresión de que lloverá.")},
