@@ -63,10 +63,17 @@ bool ApartFromTheNumber() {
 // or a determiner, a possessive or an adjective and then one (és a la teva
 // habitació: está en tu habitación; treballa a la nova oficina: en la
 // nueva oficina).
+// The Balearic articles, which the dictionary reads otherwise (sa, the
+// adjective sano; es, the pronoun): after "a" they open a noun phrase (juguen
+// a sa plaça: juegan en la plaza).
+constexpr std::string_view kBalearicArticles[] = {"es", "sa", "ses", "so"};
+static_assert(std::ranges::is_sorted(kBalearicArticles));
+
 bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
-  if (of_class(next) || (of_class(CatalanWord(2).part) && IsDeterminer(next))) return true;
-  return IsDeterminer(next) &&
+  const bool determiner = IsDeterminer(next) || host::InList(host::LCase(zungl.paldic(1)), kBalearicArticles);
+  if (of_class(next) || (of_class(CatalanWord(2).part) && determiner)) return true;
+  return determiner &&
          (host::InList(host::LCase(zungl.paldic(2)), zuncorr::kPosesivos) ||
           (CatalanWord(2).part & 255) == host::PART_ADJ || (CatalanWord(2).part & 255) == host::PART_SUBSADJ) &&
          of_class(CatalanWordAt(3).part);

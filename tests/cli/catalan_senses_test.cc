@@ -503,6 +503,10 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Es nin juga amb sa pilota.", U8(u8"El niño juega con la pelota.")},
       {"Va venir es nin.", U8(u8"Vino el niño.")},
       {U8(u8"Ses al·lotes han anat a sa platja amb es cotxe."), "Las chicas han ido a la playa con el coche."},
+      // the a before a Balearic article and a place says where, but after a
+      // verb of going
+      {U8(u8"Ses al·lotes jugaven a sa plaça."), "Las chicas jugaban en la plaza."},
+      {U8(u8"Dinam a es bar."), "Comemos en el bar."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
       // son, sons before a noun of kin: the possessive, not sleep
