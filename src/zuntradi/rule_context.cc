@@ -216,6 +216,24 @@ bool SpendsTime(const VerbReading& verb, long k) {
   return false;
 }
 
+// The Spanish words of how a time went after pasárselo (s'ho van passar
+// molt bé a la festa: se lo pasaron muy bien en la fiesta), and how far
+// back over them pasar is sought.
+constexpr std::string_view kHowItWent[] = {"bien", "bomba", "fatal", "genial", "mal", "muy"};
+static_assert(std::ranges::is_sorted(kHowItWent));
+constexpr long kHowItWentReach = 3;
+
+// A form of pasar with lo before it and words of how the time went after
+// it stand before the cursor: the "a" says where the time was spent.
+bool PassedTheTimeThere() {
+  for (long k = 1; k <= kHowItWentReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (host::InList(word, kHowItWent)) continue;
+    return k > 1 && SpanishVerb(word).infinitive == kPasar && host::LCase(zungen::Palabra(-k - 1)) == "lo";
+  }
+  return false;
+}
+
 // Back over the words of a noun phrase to the verb it depends on, within
 // the clause: the first verb that is no participle says, else a participle
 // (an adjective after its noun) not of going somewhere.  A sentence with no
@@ -346,6 +364,7 @@ bool WhereSomethingIs(bool in_a_container) {
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead();
   if (InfinitiveAfterGoing()) return false;
+  if (PassedTheTimeThere()) return true;
   VerbReading before = SpanishVerb(zungl.paldic(-1));
   // A participle after a determiner is a noun too (el contenido: the
   // participle of contener).

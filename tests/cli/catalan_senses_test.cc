@@ -507,6 +507,10 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       // verb of going
       {U8(u8"Ses al·lotes jugaven a sa plaça."), "Las chicas jugaban en la plaza."},
       {U8(u8"Dinam a es bar."), "Comemos en el bar."},
+      // passar-s'ho bé somewhere: the time is spent there, no going
+      {U8(u8"Els nens s'ho van passar molt bé a la festa."), U8(u8"Los niños se lo pasaron muy bien en la fiesta.")},
+      {U8(u8"Ens ho vam passar bé a la platja."), "Nos lo pasamos bien en la playa."},
+      {"Vam passar a la sala.", "Pasamos a la sala."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
       // son, sons before a noun of kin: the possessive, not sleep
