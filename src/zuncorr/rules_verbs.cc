@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/weak_pronouns.h"
@@ -120,6 +121,26 @@ constexpr std::string_view kInfinitivosSinFinalidad[] = {
     "ploure",  "poder", "saber",   "semblar", "ser",  "tenir", "valer", "venir", "ésser",
 };
 static_assert(std::ranges::is_sorted(kInfinitivosSinFinalidad));
+
+// The verbs of telling after anar a, which with a pronoun of the one spoken
+// to tell what the speaker is about to say, not the aim of a going (vaig a
+// dir-te una cosa: et diré una cosa; què vas a explicar-me?).
+constexpr std::string_view kInfinitivosDeDecir[] = {"confessar", "contar", "dir", "explicar", "preguntar"};
+static_assert(std::ranges::is_sorted(kInfinitivosDeDecir));
+
+// A single pronoun of the first or the second person attached to a verb,
+// the persons it stands for and its forms before a verb beginning with a
+// consonant and with a vowel or h.
+struct PronombreDeInterlocutor {
+  std::string_view despues;
+  char persona;  // '1' the speaker, '2' the one spoken to
+  std::string_view ante_consonante, ante_vocal;
+};
+constexpr PronombreDeInterlocutor kPronombresDeInterlocutor[] = {
+    {"'m", '1', "em", "m'"},   {"'ns", '1', "ens", "ens "}, {"'t", '2', "et", "t'"},  {"-me", '1', "em", "m'"},
+    {"-nos", '1', "ens", "ens "}, {"-te", '2', "et", "t'"}, {"-us", '2', "us", "us "}, {"-vos", '2', "us", "us "},
+};
+static_assert(std::ranges::is_sorted(kPronombresDeInterlocutor, {}, &PronombreDeInterlocutor::despues));
 
 // The words after es and a form of dormir that tell how one sleeps there,
 // es being impersonal (aquí es dorm bé, no s'hi dorm gens).
@@ -339,7 +360,36 @@ bool CoReAnarA(std::string_view pvb) {
     Proponer(2, 3, PonMayuscula("hi " + haura, VerMayuscula(zungl.paltext(0))));
     return AvisoRegla("CoReAnarA");
   }
-  if (infinitivo.find_first_of("-'") != std::string::npos) return SI;  // va a fer-ho: its pronouns
+  // The speaker or the one spoken to, singular or plural (persons 1 and 4,
+  // 2 and 5): one telling the other is no going anywhere.
+  const char sujeto = persona[3] == '1' || persona[3] == '4' ? '1' : persona[3] == '2' || persona[3] == '5' ? '2' : 0;
+  const auto al_otro = [&](const PronombreDeInterlocutor* fila) {
+    return fila != std::end(kPronombresDeInterlocutor) && sujeto != 0 && fila->persona != sujeto;
+  };
+  if (infinitivo.find_first_of("-'") != std::string::npos) {
+    // va a fer-ho: its pronouns tell nothing of the aim, but a verb of
+    // telling with the pronoun of the other does (vaig a dir-te: et diré).
+    const std::string pronombre = Enclitico(infinitivo);
+    const std::string base = inf.substr(0, inf.size() - pronombre.size());
+    const auto fila = std::ranges::find(kPronombresDeInterlocutor, pronombre, &PronombreDeInterlocutor::despues);
+    if (!al_otro(fila) || !InList(base, kInfinitivosDeDecir)) return SI;
+    const std::string futuro = late.TrDamePersVb(base, "FS" + persona.substr(3));
+    if (futuro.empty()) return SI;
+    const bool vocal = kElisionInitials.find(host::LCaseChar(futuro.front())) != std::string_view::npos;
+    std::string corr(vocal ? fila->ante_vocal : fila->ante_consonante);
+    if (!corr.ends_with('\'') && !corr.ends_with(' ')) corr += ' ';
+    Proponer(2, 3, PonMayuscula(corr + futuro, VerMayuscula(zungl.paltext(0))));
+    return AvisoRegla("CoReAnarA");
+  }
+  if (InList(inf, kInfinitivosDeDecir) &&
+      al_otro(std::ranges::find(kPronombresDeInterlocutor, host::LCase(zungl.paltext(-1)),
+                                &PronombreDeInterlocutor::ante_consonante))) {
+    // The pronoun written before anar (et vaig a dir una cosa: et diré).
+    const std::string futuro = late.TrDamePersVb(inf, "FS" + persona.substr(3));
+    if (futuro.empty()) return SI;
+    Proponer(2, 3, PonMayuscula(futuro, VerMayuscula(zungl.paltext(0))));
+    return AvisoRegla("CoReAnarA");
+  }
   if (!InList(inf, kInfinitivosSinFinalidad) || late.TrEsVbValInf(inf) != SI) return SI;
   const std::string futuro = late.TrDamePersVb(inf, "FS" + persona.substr(3));
   // A verb of the third person alone (ploure) gives that form for all.

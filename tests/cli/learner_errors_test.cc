@@ -251,6 +251,25 @@ TEST(LearnerErrorsTest, AnarABeforeAStateIsTheFuture) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AnarAAndAVerbOfTellingTheOtherIsTheFuture) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the pronoun attached goes before the future, elided before a vowel
+      {"Vaig a dir-te una cosa.\n", U8(u8"-:1:1: Error de sintaxi [Vaig a dir-te] -> Et diré\n")},
+      {U8(u8"Què vas a explicar-me?\n"), U8(u8"-:1:5: Error de sintaxi [vas a explicar-me] -> m'explicaràs\n")},
+      {"Vas a dir-me la veritat?\n", U8(u8"-:1:1: Error de sintaxi [Vas a dir-me] -> Em diràs\n")},
+      // the pronoun written before anar stays there
+      {"Et vaig a dir una cosa.\n", U8(u8"-:1:4: Error de sintaxi [vaig a dir] -> diré\n")},
+      {"No us vaig a explicar res.\n", U8(u8"-:1:7: Error de sintaxi [vaig a explicar] -> explicaré\n")},
+      // a third person, or one's own, may be told where one goes
+      {"Vaig a dir-li una cosa.\n", ""},
+      {"Li vaig a dir una cosa.\n", ""},
+      {"Vaig a dir-me que no.\n", ""},
+      {"Vaig a dir una cosa.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
