@@ -120,6 +120,23 @@ bool ArticuloNeutroCastellano() {
   return TieneLectura(siguiente, host::PART_ADJ) && !EsFormaVerbal(siguiente);
 }
 
+// An elided me, te or se written together with en and the verb after it
+// (m'enrecordo, t'enadones, s'enva): the pronouns me'n, te'n, se'n, or me n',
+// te n', se n' before a vowel or an h, and the verb as a word of its own
+// (me'n recordo, te n'adones, se'n va); "" when what follows en is no verb.
+constexpr std::string_view kElididosAnteEn[] = {"m'", "s'", "t'"};
+static_assert(std::ranges::is_sorted(kElididosAnteEn));
+std::string PronombreConEnSoldado(const std::string& pal) {
+  const std::string minus = host::LCase(pal);
+  if (minus.size() < 5 || !InList(minus.substr(0, 2), kElididosAnteEn) || minus.substr(2, 2) != "en") return "";
+  const std::string verbo = pal.substr(4);
+  if (!EsFormaVerbal(host::LCase(verbo))) return "";
+  const std::string pronombre = pal.substr(0, 1) + "e";
+  if (kVocalesOH.find(host::LCaseChar(verbo.front())) != std::string_view::npos)
+    return pronombre + " n'" + verbo;
+  return pronombre + "'n " + verbo;
+}
+
 // Steps 6 to 9 for a word that is neither a punctuation mark nor a number.
 bool CaminoPrincipal(CheckState& w) {
   w.recognition = host::PALREC_SI;
@@ -150,6 +167,7 @@ bool CaminoPrincipal(CheckState& w) {
       for (const std::string& variante : VariantesDeAcento(sin_particula))
         CoAltPalabra(sin_particula, particula + variante);
       if (ArticuloNeutroCastellano()) CoAltPalabra(pal, "el");
+      if (const std::string separado = PronombreConEnSoldado(pal); !separado.empty()) CoAltPalabra(pal, separado);
       AvisoGeneral(pal, kMensajeNoReconocida, "");
       return NO;
     }

@@ -142,6 +142,12 @@ TEST(LearnerErrorsTest, AnElidedPronounBeforeEnIsWrittenWhole) {
       {"S'en va.\n", U8(u8"-:1:1: ús incorrecte de pronoms [S'en va] -> Se'n va\n")},
       {"M'en adono.\n", U8(u8"-:1:1: ús incorrecte de pronoms [M'en adono] -> Me n'adono\n")},
       {"No me'n recordo.\n", ""},
+      // written as one word: the pronouns and the verb apart, en elided before a vowel
+      {"No m'enrecordo.\n", "-:1:4: Paraula no reconeguda [m'enrecordo] -> me'n recordo\n"},
+      {"M'enadono.\n", "-:1:1: Paraula no reconeguda [M'enadono] -> Me n'adono\n"},
+      {"S'enva.\n", U8(u8"-:1:1: Paraula no reconeguda [S'enva] -> S'envà | Se'n va\n")},
+      // what follows en is no verb: nothing to offer
+      {"M'enxyzo.\n", "-:1:1: Paraula no reconeguda [M'enxyzo]\n"},
   };
   ExpectFindings(kCases);
 }
