@@ -18,6 +18,7 @@
 #include "zuncorr/rules_prepositions.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
@@ -209,7 +210,33 @@ bool DeAnteFormaPersonal() {
 // it.
 bool AlDeInfinitivo() { return AlAnteInfinitivo(-1); }
 
+// The letters of the particles elided before a word (l', d', m', t', s',
+// n'), and the marks that open a quotation.
+constexpr std::string_view kLetrasElididas = "dlmnst";
+constexpr std::string_view kComillasDeApertura = "\"'`«‘“";
+
 }  // namespace
+
+bool CoApostrofeSeparado() {
+  // The scanner keeps an apostrophe between two letters in its word
+  // (l'Anna); one with a blank on either side is a word of its own after
+  // the particle's letter.  A word of one letter after it is a conjunction,
+  // a preposition or a letter's name (les tecles d' i l'), none elided onto.
+  const std::string& letra = zungl.paltext(-2);
+  const std::string& pal = zungl.paltext(0);
+  if (zungl.paltext(-1) != "'" || letra.size() != 1 ||
+      kLetrasElididas.find(host::LCaseChar(letra[0])) == std::string_view::npos)
+    return SI;
+  if (pal.size() < 2 || kElisionInitials.find(host::LCaseChar(pal.front())) == std::string_view::npos ||
+      host::LineEndAfter(-2) || host::LineEndAfter(-1))
+    return SI;
+  const std::string antes = zungen::Palabra(-3);
+  if (!antes.empty() && kComillasDeApertura.find(antes.back()) != std::string_view::npos) return SI;
+  if (EsCodigoEn(host::lspals.ipa - 2)) return SI;  // the s of %s
+  zungl.funcorract = host::CORR_APOSTROFE;
+  Avisar("CoApostrofeSeparado", -2, 3, letra + "' " + pal, letra + "'" + pal);
+  return NO;
+}
 
 bool CoApostrofe() {
   zungl.funcorract = host::CORR_APOSTROFE;

@@ -38,4 +38,12 @@ bool CoApostrofePalNorec();
 // proposal.  The arguments are not read.
 bool CoApostrofeInadmisible(std::string_view inf, int pronrec);
 
+// A particle whose apostrophe a blank parts from the word it is elided onto
+// (l' Anna, d' aigua, m' agrada; also l 'Anna), a word of two letters or
+// more that begins with a vowel or h, on the same line: the two
+// written together (l'Anna), reported from the particle on.  A letter after
+// an opening quote mark (`N' ha, 'x' i 'y') or in a piece of code (%s) is
+// no particle.
+bool CoApostrofeSeparado();
+
 }  // namespace zuncorr

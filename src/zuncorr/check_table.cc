@@ -27,6 +27,8 @@ namespace {
 constexpr Check kChecks[] = {
     // A word written with a hyphen that Catalan writes as one word.
     {"CoGuion", Stage::kFirst, nullptr, [](CheckState&) { return CoGuion(); }},
+    // A blank after the apostrophe of an elided particle.
+    {"CoApostrofeSeparado", Stage::kFirst, nullptr, [](CheckState&) { return CoApostrofeSeparado(); }},
     // Recognition: dictionary words, the user's words, source-language words
     // and compounds, then verb forms.  A source-language noun after a
     // determiner is no Catalan verb form, whatever its spelling (un pago).

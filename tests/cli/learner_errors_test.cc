@@ -967,3 +967,23 @@ TEST(LearnerErrorsTest, ASlipOfTheAccentOrOfTheSpanishCuIsOfferedTheCatalanSpell
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, ABlankBesideTheApostropheOfAnElidedParticleIsLeftOut) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Ho va dir a l' Anna.\n", U8(u8"-:1:13: ús incorrecte de l'apòstrof [l' Anna] -> l'Anna\n")},
+      {"M' agrada.\n", U8(u8"-:1:1: ús incorrecte de l'apòstrof [M' agrada] -> M'agrada\n")},
+      {U8(u8"Ve d' Àfrica.\n"), U8(u8"-:1:4: ús incorrecte de l'apòstrof [d' Àfrica] -> d'Àfrica\n")},
+      // the blank before the apostrophe
+      {"Ho va dir a l 'Anna.\n", U8(u8"-:1:13: ús incorrecte de l'apòstrof [l' Anna] -> l'Anna\n")},
+      // before a consonant or a one-letter word the particle is no elided one
+      {"Les tecles d' i l' serveixen.\n", ""},
+      // a quoted letter, a letter at a line's end, a piece of code
+      {"El valor per `N' ha de ser positiu.\n", ""},
+      {"Les tecles 'l' i 'd' es llegeixen.\n", ""},
+      {"Escriu l'\nAnna.\n", ""},
+      {"El format %s' ha fallat.\n", ""},
+      {"Ho va dir a l'Anna.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
