@@ -127,6 +127,10 @@ TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedE
   const Case kCases[] = {
       {U8(u8"Això és lo que vull.\n"), "-:1:9: Paraula no reconeguda [lo] -> el\n"},
       {U8(u8"Lo millor és esperar.\n"), "-:1:1: Paraula no reconeguda [Lo] -> El\n"},
+      // after se, the verb sé with its relative
+      {"No se lo que vols.\n", U8(u8"-:1:4: Locució incorrecta [se lo que] -> sé el que\n")},
+      {"No se el que vols.\n", U8(u8"-:1:4: Locució incorrecta [se el que] -> sé el que\n")},
+      {U8(u8"No sé el que vols.\n"), ""},
       // before a vowel the article is elided into the next word: no word to offer
       {U8(u8"És lo altre.\n"), "-:1:4: Paraula no reconeguda [lo]\n"},
       // before a verb it is the pronoun, which the pronoun check puts right
