@@ -461,6 +461,36 @@ bool CoReDos() {
   return AvisoRegla("CoReDos");
 }
 
+bool CoReUn() {
+  InicioRegla();
+  // un before a noun the dictionary holds as a feminine singular alone, with
+  // no masculine, plural or adjective reading (necessito un ajuda: una
+  // ajuda).  The noun in small letters, and not before de (un ajuda de
+  // cambra, the servant, is masculine).
+  const std::string& nombre = zungl.paltext(1);
+  if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
+  if (host::LCase(zungen::Palabra(2)) == "de") return SI;
+  const auto lecturas = Lecturas(zungl.paldic(1));
+  bool femenino = false;
+  for (const Lectura& l : lecturas) {
+    const int part = l.part & 255;
+    if (part == host::PART_SUBS && SinAlternativa(l.flexio) == host::FLX_FSIN) femenino = true;
+    else if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return SI;
+  }
+  if (!femenino) return SI;
+  // A noun that is also a verb form may be the verb of un as a pronoun (un
+  // ajuda l'altre): the article only after a verb or a preposition, which
+  // un then follows as an object or a complement.
+  if (EsFormaVerbal(zungl.paldic(1))) {
+    const std::string antes = host::LCase(zungl.paltext(-1));
+    const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && !EsParticipio(antes);
+    if (!tras_verbo && !TieneLectura(antes, host::PART_PREP)) return SI;
+    if (!SignoOFin(2) && !zungen::Palabra(2).empty()) return SI;  // un ajuda la mare
+  }
+  Proponer(0, 1, PonMayuscula("una", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReUn");
+}
+
 bool CoReTotaEtc() {
   InicioRegla();
   if (!EsToponimo(1)) return SI;

@@ -28,6 +28,11 @@ bool CoReDillunsEtc();
 // serves both genders.
 bool CoReDos();
 
+// "un" before a noun that is a feminine singular alone: "una" (un ajuda ->
+// una ajuda); a noun that is also a verb form only after a verb or a
+// preposition, closing its clause.
+bool CoReUn();
+
 // "dues" before a masculine plural alone: "dos" (dues llibres -> dos
 // llibres).
 //

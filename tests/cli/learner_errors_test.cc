@@ -991,3 +991,21 @@ TEST(LearnerErrorsTest, ABlankBesideTheApostropheOfAnElidedParticleIsLeftOut) {
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, UnBeforeANounThatIsFeminineAloneIsUna) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Vull un cosa.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
+      {"Tinc un feina nova.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
+      {U8(u8"Té un idea.\n"), "-:1:4: Error de sintaxi [un] -> una\n"},
+      // a noun that is also a verb form, after a verb and closing the clause
+      {"Necessito un ajuda.\n", "-:1:11: Error de sintaxi [un] -> una\n"},
+      // un, the pronoun, before the verb; the masculine ajuda de cambra
+      {"Un ajuda l'altre.\n", ""},
+      {"Era un ajuda de cambra.\n", ""},
+      // masculine nouns in -a, and a noun of both genders
+      {"Un mapa, un tema, un problema i un idioma.\n", ""},
+      {"Van veure un mar tranquil.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
