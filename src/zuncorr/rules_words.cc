@@ -19,6 +19,7 @@
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/word_forms.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -469,6 +470,10 @@ bool CoReUn() {
   // cambra, the servant, is masculine).
   const std::string& nombre = zungl.paltext(1);
   if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
+  // A word of two letters the dictionary holds as feminine is mostly the
+  // name of a letter (la be, la te), which may be spelt as a masculine noun
+  // it lacks (un be, a lamb).
+  if (nombre.size() < 3) return SI;
   if (host::LCase(zungen::Palabra(2)) == "de") return SI;
   const auto lecturas = Lecturas(zungl.paldic(1));
   bool femenino = false;
@@ -489,6 +494,55 @@ bool CoReUn() {
   }
   Proponer(0, 1, PonMayuscula("una", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReUn");
+}
+
+namespace {
+
+// The determiners that tell a feminine singular noun after them for sure and
+// bring in a new one, which an adjective after it describes rather than the
+// subject (va acabar la carrera molt cansat: he was tired).
+constexpr std::string_view kDeterminantesFemeninos[] = {"aquella", "aquesta", "una"};
+static_assert(std::ranges::is_sorted(kDeterminantesFemeninos));
+
+// The adjectives that speech uses as adverbs in their masculine form (parla
+// molt clar, ho fa molt ràpid): after molt they may grade the verb.
+constexpr std::string_view kAdjetivosAdverbiales[] = {"alt", "baix", "clar", "directe", "fluix", "fort", "lent", "ràpid"};
+static_assert(std::ranges::is_sorted(kAdjetivosAdverbiales));
+
+// The word holds only readings of class `part` in the inflection `flexio`.
+bool SoloLectura(std::string_view pal, int part, int flexio) {
+  const auto lecturas = Lecturas(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    return (l.part & 255) == part && SinAlternativa(l.flexio) == flexio;
+  });
+}
+
+}  // namespace
+
+bool CoReMoltAdjetivo() {
+  InicioRegla();
+  // molt and a masculine adjective after a feminine noun with its
+  // determiner, closing the clause: the adjective in the noun's gender (una
+  // resposta molt correcte: molt correcta).  Only a noun and an adjective
+  // with no other reading, so that each is surely what it seems.
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  // Not after a preposition, where the adjective may describe the subject
+  // (estava en una reunió molt concentrat).
+  if (!InList(host::LCase(zungen::Palabra(-2)), kDeterminantesFemeninos) ||
+      TieneLectura(host::LCase(zungen::Palabra(-3)), host::PART_PREP))
+    return SI;
+  if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, host::FLX_FSIN)) return SI;
+  const std::string& adjetivo = zungl.paltext(1);
+  const std::string& dic = zungl.paldic(1);
+  if (adjetivo != host::LCase(adjetivo) || InList(dic, kAdjetivosAdverbiales)) return SI;
+  if (!SoloLectura(dic, host::PART_ADJ, host::FLX_MSIN) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  // The clause ends after the adjective, or a preposition or i follows it.
+  const std::string despues = host::LCase(zungen::Palabra(2));
+  if (!SignoOFin(2) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;
+  const Flexion f = VerFlexion(dic, 0, 0, NO, host::FLX_FSIN, "");
+  if (f.npal.empty() || f.npal == dic) return SI;
+  Proponer(1, 1, f.npal);
+  return AvisoRegla("CoReMoltAdjetivo");
 }
 
 bool CoReTotaEtc() {

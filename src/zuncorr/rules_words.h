@@ -33,6 +33,12 @@ bool CoReDos();
 // preposition, closing its clause.
 bool CoReUn();
 
+// "molt" and a masculine singular adjective after a feminine singular noun
+// with una, aquesta or aquella, the adjective closing the clause: the
+// feminine (una resposta molt correcte -> molt correcta).  Not after a
+// preposition, nor a participle, which may tell the subject's state.
+bool CoReMoltAdjetivo();
+
 // "dues" before a masculine plural alone: "dos" (dues llibres -> dos
 // llibres).
 //

@@ -1006,6 +1006,27 @@ TEST(LearnerErrorsTest, UnBeforeANounThatIsFeminineAloneIsUna) {
       // masculine nouns in -a, and a noun of both genders
       {"Un mapa, un tema, un problema i un idioma.\n", ""},
       {"Van veure un mar tranquil.\n", ""},
+      // the name of a letter, spelt as a masculine noun (un be, a lamb)
+      {U8(u8"El pastor té un be negre.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Em va donar una resposta molt correcte.\n", "-:1:31: Error de sintaxi [correcte] -> correcta\n"},
+      {U8(u8"Té una casa molt bonic.\n"), "-:1:18: Error de sintaxi [bonic] -> bonica\n"},
+      {U8(u8"Una explicació molt complet per a tothom.\n"), "-:1:21: Error de sintaxi [complet] -> completa\n"},
+      {"Em va donar una resposta molt correcta.\n", ""},
+      // after a preposition, a participle or the definite article the
+      // adjective may tell the subject's state
+      {U8(u8"Estava en una reunió molt concentrat.\n"), ""},
+      {"Va acabar una carrera molt cansat.\n", ""},
+      {"Va acabar la carrera molt content.\n", ""},
+      // an adjective that speech uses as an adverb, one of both genders
+      {U8(u8"Condueix una moto molt ràpid.\n"), ""},
+      {"Una casa molt gran.\n", ""},
   };
   ExpectFindings(kCases);
 }
