@@ -1,6 +1,8 @@
 #include "zuntradi/rule_context.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -9,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/frame.h"
@@ -18,6 +21,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/verb_person.h"
 
 namespace zuntradi {
 
@@ -31,6 +35,11 @@ constexpr std::string_view kAdverbEnding = "mente";
 // of the person (#, ##, ###).
 constexpr std::string_view kFormMarks = "#&";
 
+// A person code without the marks of a variant or a further form.
+std::string Unmarked(std::string_view persona) {
+  return std::string(persona.substr(0, persona.find_last_not_of(kFormMarks) + 1));
+}
+
 template <bool (*Analyse)(std::string_view, zungen::ByRef&)>
 VerbReading Read(std::string_view pal) {
   zungen::ByRef cell;
@@ -38,8 +47,7 @@ VerbReading Read(std::string_view pal) {
   reading.verb = Analyse(pal, cell.a({"", 0, 0, 0, ""}));
   if (reading.verb) {
     const auto values = cell.Unpack<5>();
-    const std::string_view persona = values[0].TextOr();
-    reading.persona = std::string(persona.substr(0, persona.find_last_not_of(kFormMarks) + 1));
+    reading.persona = Unmarked(values[0].TextOr());
     reading.infinitive = std::string(values[4].TextOr());
   }
   return reading;
@@ -140,7 +148,44 @@ constexpr std::string_view kImperativeOfAnar[] = {"ves", "vés"};
 // The Catalan source of the word `k` places from the cursor, lower-cased.
 std::string SourceWord(long k) { return host::LCase(zungen::PalabraOri(k)); }
 
-bool GoingSomewhere(const VerbReading& verb, long k) {
+// The Catalan person codes of the source of the word `k` places from the
+// cursor, read as a verb without an elided pronoun before it (l'obres:
+// obres), in the codes of the Spanish tenses.
+std::vector<std::string> SourcePersons(long k) {
+  std::string source = SourceWord(k);
+  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
+  std::vector<std::string> persons;
+  zuncorr::VbLecturas vb;
+  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodval, source, vb)) return persons;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) persons.push_back(TriPersonaMeta(Unmarked(vb.pers[i])));
+  return persons;
+}
+
+}  // namespace
+
+VerbReading SpanishVerbAsTranslated(const VerbReading& verb, long k) {
+  if (!verb.verb) return verb;
+  const std::vector<std::string> persons = SourcePersons(k);
+  if (persons.empty() || std::ranges::find(persons, verb.persona) != persons.end()) return verb;
+  // The form spells a verb in a person its source has not (venga, from
+  // vingui: vengar's present, venir's subjunctive): the reading of another
+  // verb in the source's person, when the Spanish dictionary has that verb.
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, host::LCase(zuncorr::PalabraDic(k)), vb)) return verb;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const std::string persona = Unmarked(vb.pers[i]);
+    const std::string infinitive = vb.raiz[i] + vb.terminf[i];
+    if (infinitive == verb.infinitive || std::ranges::find(persons, persona) == persons.end()) continue;
+    if (const VerbReading own = SpanishVerb(infinitive); own.verb && own.infinitive == infinitive)
+      return {true, persona, infinitive};
+  }
+  return verb;
+}
+
+namespace {
+
+bool GoingSomewhere(const VerbReading& read, long k) {
+  const VerbReading verb = SpanishVerbAsTranslated(read, k);
   if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))
     return true;
   if (verb.infinitive != kSer ||
@@ -353,7 +398,8 @@ bool InfinitiveAfterGoing() {
     if (!verb.verb) continue;
     // Another verb form, or a word that spells one, ends the search.
     if (verb.persona != host::VB_INF || host::LCase(zuncorr::PalabraDic(k - 1)) != "a") return false;
-    const VerbReading going = SpanishVerb(host::LCase(zuncorr::PalabraDic(k - 2)));
+    const VerbReading going =
+        SpanishVerbAsTranslated(SpanishVerb(host::LCase(zuncorr::PalabraDic(k - 2))), k - 2);
     return going.verb && host::InList(host::LCase(going.infinitive), kGoingVerbs);
   }
   return false;

@@ -1561,6 +1561,19 @@ TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
   });
 }
 
+// A Spanish form that spells two verbs is read as the verb of the person
+// its Catalan source has: venga from vingui is venir's, a verb of going
+// whose "a" stays, not the present of vengar; ser's fue, spelt as ir's,
+// still says where something is.
+TEST(CatalanReadingsTest, AFormOfTwoVerbsIsReadInItsSourcesPerson) {
+  ExpectCatalanTranslations({
+      {U8(u8"No crec que vingui ningú a la reunió."), U8(u8"No creo que venga nadie a la reunión.")},
+      {"Espero que vinguin a treballar a l'oficina.", "Espero que vengan a trabajar a la oficina."},
+      {"La festa va ser a la platja.", "La fiesta fue en la playa."},
+      {"Treballa a la nova oficina.", "Trabaja en la nueva oficina."},
+  });
+}
+
 // The Valencian imperfect subjunctive spells the simple past in all persons
 // but the first and third singular: a past where nothing in its clause asks
 // for the subjunctive (que, si, tant de bo), nor a que that tells what
