@@ -179,6 +179,9 @@ bool TriReQue_3();
 // auxiliary before any other word, or before a verb the tables cannot
 // conjugate, is left as it is.
 bool TriReVaigEtc();
+// The word `k` places from the cursor is an auxiliary of the periphrastic
+// past and the word after it an infinitive (en va parlar: va, parlar).
+bool PeriphrasticPastAt(long k);
 
 // The simple past that TriReVaigEtc wrote last: the word's index and text
 // and the auxiliary's person code.  Its Catalan form may read otherwise too

@@ -70,7 +70,10 @@ bool TriReEn() {
   // The weak pronoun.
   const bool article_and_noun = zuntrad::TrEsArtDetVal(zungl.paldic(2)) &&
                                 (CatalanClass(host::LCase(zungen::Palabra(3))) & 255) == host::PART_SUBS;
-  const bool of_it = GovernsDe(zungl.paldic(1));
+  // In the periphrastic past the infinitive after the auxiliary is the verb
+  // (en va parlar: habló de ello).
+  const bool periphrastic = PeriphrasticPastAt(1);
+  const bool of_it = GovernsDe(zungl.paldic(periphrastic ? 2 : 1));
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);
@@ -79,6 +82,7 @@ bool TriReEn() {
     // translated here (no en parleu: no habléis de ello).
     zungen::DamePalabra(0);
     zuncorr::CoInfCompl();
+    if (periphrastic) TriReVaigEtc();  // the auxiliary and the infinitive become one simple past
     TradMeci(host::VBMissingArgument, true);
     zungen::DamePalabra(0);
     const std::string verb = zungl.paltext(0);

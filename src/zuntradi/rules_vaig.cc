@@ -190,6 +190,10 @@ bool TriReVaigEtc() {
   return NO;
 }
 
+bool PeriphrasticPastAt(long k) {
+  return !AuxiliaryPerson(zuncorr::PalabraDic(k)).empty() && InfinitiveAt(k + 1);
+}
+
 namespace {
 
 // The simple past TriReVaigEtc wrote over the auxiliary and its infinitive

@@ -742,6 +742,10 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       {U8(u8"Li'n parlaré demà."), U8(u8"Le hablaré de ello mañana.")},
       {U8(u8"Li'n parlaré del viatge."), U8(u8"Le hablaré del viaje.")},
       {U8(u8"Li'n donaré dos."), U8(u8"Le daré dos.")},
+      // and after the periphrastic past, whose infinitive is the verb
+      {"En va parlar ahir.", U8(u8"Habló de ello ayer.")},
+      {"No en vam parlar mai.", "No hablamos de ello nunca."},
+      {"En va comprar dos.", U8(u8"Compró dos.")},
   });
 }
 

@@ -181,8 +181,8 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
 // and the quantifier its own way: la son is el sueño, and el cap de setmana
 // keeps its article, the noun after de being no noun of the article's.
 // Words of our own list: tornada, escumós and tip, noun and adjective;
-// tiet and the Valencian tio, whose feminines are another Spanish word, and
-// pastisset.
+// tiet and the Valencian tio, whose feminines are another Spanish word,
+// pastisset, and xicot, chico, in both genders and numbers.
 TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
   ExpectCatalanTranslations({
       {"Tinc molta son.", U8(u8"Tengo mucho sueño.")},
@@ -211,6 +211,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
       {U8(u8"El meu tio viu a Alacant, i les meves ties també."), U8(u8"Mi tío vive en Alicante, y mis tías también.")},
+      {"El xicot de la meva cosina.", "El chico de mi prima."},
+      {"La xicota i els xicots.", "La chica y los chicos."},
   });
 }
 
