@@ -94,10 +94,10 @@ bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n, bool an
 // second person singular too (surt: sortir's IMP2, beside its PRI1, PRI3),
 // or the present indicative of nosaltres of a verb that the form reads as
 // the imperative of nosaltres too (mengem: menjar's PRI4 beside its IMP4;
-// Mengem!: ¡Comamos!).
-bool ImperativeOfTheVerbBesides(const zuncorr::VbLecturas& vb, int i, int n) {
+// Mengem!: ¡Comamos!), unless `we_exhort` is false.
+bool ImperativeOfTheVerbBesides(const zuncorr::VbLecturas& vb, int i, int n, bool we_exhort) {
   if (vb.pers[i].starts_with(kImperative) && Person(vb.pers[i]) == '2') return false;
-  const bool we_state = vb.pers[i].starts_with(kPresentIndicative) && Person(vb.pers[i]) == '4';
+  const bool we_state = we_exhort && vb.pers[i].starts_with(kPresentIndicative) && Person(vb.pers[i]) == '4';
   for (int j = 0; j < n; ++j) {
     if (!vb.pers[j].starts_with(kImperative) || Infinitive(vb, j) != Infinitive(vb, i)) continue;
     if (Person(vb.pers[j]) == '2' || (we_state && Person(vb.pers[j]) == '4')) return true;
@@ -138,6 +138,7 @@ constexpr std::string_view kBeforeSubjunctive[] = {"bo", "que", "si"};
 static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
 
 bool HasLetters(std::string_view word);
+bool AfterHabitualCuandoClause();
 
 // The Spanish words of degree and manner whose que tells what followed,
 // with the indicative (estàvem tan cansats que ens gitàrem prompte:
@@ -341,6 +342,10 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).
   const bool past_not_subjunctive = !SubjunctiveAskedEarlier();
+  // After a clause of what happens each time, nosaltres states what we do
+  // then (Quan tornes de la faena, sopem: Cuando vuelves del trabajo,
+  // cenamos).
+  const bool habit = singular_command && AfterHabitualCuandoClause();
   std::array<int, host::VB_NTREP> rank{};
   for (int i = 0; i < n; ++i) {
     if (sells && Infinitive(vb, i) == kSell) {
@@ -361,7 +366,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                        : (commoner ? 0 : 2) + (past ? 2 : 0) + (!clause_start && AlsoSubjunctive(vb, i, n) ? 1 : 0) +
                              (command && AlsoImperative(vb, i, n) ? 1 : 0) +
                              ((subjunctive || asked) && AlsoSubjunctivePresent(vb, i, n, asked) ? 1 : 0) +
-                             (singular_command && ImperativeOfTheVerbBesides(vb, i, n) ? 1 : 0) +
+                             (singular_command && ImperativeOfTheVerbBesides(vb, i, n, !habit) ? 1 : 0) +
                              (past_not_subjunctive && AlsoSimplePast(vb, i, n) ? 8 : 0) +
                              (AnotherVerbsPresentSubjunctive(vb, i, n) ? 1 : 0);
   }
@@ -567,6 +572,23 @@ long BeforePronouns(long k) {
 
 // "cuando" opens its clause `k` places from the cursor.
 bool CuandoOpens(long k) { return host::LCase(zungen::Palabra(k)) == "cuando" && !HasLetters(zungen::Palabra(k - 1)); }
+
+// The cursor begins the main clause after a comma and a clause that
+// "cuando" opens with a present indicative, which tells what happens each
+// time it does (Cuando vuelves del trabajo, ...), where a present
+// subjunctive tells a time to come (Cuando vuelvas, ...).
+bool AfterHabitualCuandoClause() {
+  if (zungen::Palabra(-1) != ",") return false;
+  for (long n = 2; n <= kCommandReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || !HasLetters(w) || host::LineEndAfter(-n)) return false;
+    if (!CuandoOpens(-n)) continue;
+    long verb = 1 - n;
+    while (verb < -1 && Lower(verb, kSpanishWeakPronouns)) ++verb;
+    return SpanishVerb(host::LCase(zungen::Palabra(verb))).persona.starts_with(kPresentIndicative);
+  }
+  return false;
+}
 
 // The cursor follows a compound tense of haber that "cuando" opens, with no
 // comma after the participle: the clause of time is over and the word begins

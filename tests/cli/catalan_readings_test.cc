@@ -82,6 +82,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Anem!", U8(u8"¡Vamos!")},
       {"Mengem pa cada dia.", U8(u8"Comemos pan cada día.")},
       {"Tenim un problema!", U8(u8"¡Tenemos un problema!")},  // tinguem commands
+      // after a clause of time whose present tells what happens each time,
+      // nosaltres states; after one of a time to come it exhorts
+      {"Quan tornes de la faena, sopem.", "Cuando vuelves del trabajo, cenamos."},
+      {"Quan tornis, sopem.", "Cuando vuelvas, cenemos."},
+      {"Quan hagis acabat, mengem.", "Cuando hayas acabado, comamos."},
+      {"Quan tornes a casa, tanca la porta.", "Cuando vuelves a casa, cierra la puerta."},
       // a verb joined by i or o to an imperative of tu that reads as
       // nothing else, or has its pronouns after it, commands too
       {U8(u8"Vine aquí i seu amb nosaltres."), U8(u8"Ven aquí y siéntate con nosotros.")},
@@ -437,6 +443,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // pots: the verb, but after a determiner
       {"No pots sortir.", "No puedes salir."},
       {"Els pots de vidre.", "Los tarros de cristal."},
+      // obres: obrir's, the commoner verb, but the works after a determiner
+      {"L'obres tu?", U8(u8"¿Lo abres tú?")},
+      {"Obres la porta.", "Abres la puerta."},
+      {"Les obres de la carretera.", "Las obras de la carretera."},
       // creus and creu: what one believes, but the crosses after a determiner
       {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
       {U8(u8"No és el que creus."), "No es lo que crees."},
