@@ -229,6 +229,44 @@ std::string SpanishPronouns(std::string_view pro) {
   return std::string(cell.r()[0].TextOr());
 }
 
+namespace {
+
+// The Spanish nouns of what flies that takes off (l'avió s'enlaira: el avión
+// despega).
+constexpr std::string_view kAircraft[] = {"aeronave", "aeronaves",   "aviones",      "avioneta", "avionetas",
+                                          "avión",    "cohete",      "cohetes",      "dron",     "drones",
+                                          "helicóptero", "helicópteros", "vuelo", "vuelos"};
+static_assert(std::ranges::is_sorted(kAircraft));
+// How far back from the pronoun the aircraft is looked for (l'avió no
+// s'enlaira).
+constexpr long kAircraftReach = 3;
+
+// An aircraft is the subject before the pronoun before the cursor.
+bool AircraftBefore() {
+  for (long k = -2; k >= -1 - kAircraftReach; --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || host::LineEndAfter(k)) return false;
+    if (std::ranges::binary_search(kAircraft, std::string_view(word))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TriReEnlairar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LCase(zungl.paldic(-1)) != "se" || !AircraftBefore()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person == host::VB_INF || person == host::VB_GER || person.starts_with(host::VB_PRT)) return NO;
+  const std::string despegar = TriDamePersVb("despegar", person);
+  if (despegar.empty()) return NO;
+  // Spanish despegar takes no pronoun: se goes, and the verb is current again.
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zuncorr::CoInfCompl();
+  WriteCurrent(despegar);
+  return SI;
+}
+
 bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
   if (AfterWeakPronoun()) {
     const std::string tener = TriDamePersVb("tener", TriPersonaMeta(persona));

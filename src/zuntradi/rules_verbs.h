@@ -147,6 +147,12 @@ bool TriReLlevar(std::string_view persona, std::string_view pro);
 // attached pronouns.
 bool TriReSeure(std::string_view persona, std::string_view pro);
 
+// enlairar at the cursor after se, with an aircraft its subject before the
+// pronoun, is Spanish despegar, which takes no pronoun (l'avió s'enlaira:
+// el avión despega; l'avió es va enlairar: el avión despegó).  NO, and
+// nothing changed, elsewhere (el fum s'enlaira: el humo se eleva).
+bool TriReEnlairar(std::string_view persona, std::string_view pro);
+
 // marxar at the cursor as an infinitive or a gerund, to leave, which
 // Spanish says with irse and the reflexive pronoun of the person of the
 // verb it depends on (vull marxar: quiero irme; podeu marxar: podéis iros;

@@ -15,6 +15,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"deure", TriReCarrierOfHaverHi},
     {"dir", TriReDir},
     {"engegar", TriReEngegar},
+    {"enlairar", TriReEnlairar},
     {"esdevenir", TriReEsdevenir},
     {"estimar", TriReEstimar},
     {"explicar", TriReExplicar},

@@ -378,6 +378,18 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
   });
 }
 
+// enlairar-se of an aircraft is despegar, without the pronoun; of anything
+// else it keeps the dictionary's elevarse.
+TEST(CatalanVerbPhrasesTest, AnAircraftThatTakesOffDespega) {
+  ExpectCatalanTranslations({
+      {U8(u8"L'avió s'enlaira a les set del matí."), U8(u8"El avión despega a las siete de la mañana.")},
+      {"L'avió es va enlairar amb retard.", U8(u8"El avión despegó con retraso.")},
+      {U8(u8"L'avió no s'enlaira."), U8(u8"El avión no despega.")},
+      {U8(u8"Els avions s'enlairaran demà."), U8(u8"Los aviones despegarán mañana.")},
+      {"El fum s'enlaira.", "El humo se eleva."},
+  });
+}
+
 // el, la, els, les before a verb form that none of its noun or adjective
 // readings agrees with is the verb's object (si el veus: si lo ves, not the
 // voces; les tens: las tienes, not the tenso); a past
