@@ -241,9 +241,9 @@ static_assert(std::ranges::is_sorted(kAircraft));
 // s'enlaira).
 constexpr long kAircraftReach = 3;
 
-// An aircraft is the subject before the pronoun before the cursor.
-bool AircraftBefore() {
-  for (long k = -2; k >= -1 - kAircraftReach; --k) {
+// An aircraft is the subject before the pronoun `at` places from the cursor.
+bool AircraftBefore(long at) {
+  for (long k = at - 1; k >= at - kAircraftReach; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || host::LineEndAfter(k)) return false;
     if (std::ranges::binary_search(kAircraft, std::string_view(word))) return true;
@@ -254,14 +254,21 @@ bool AircraftBefore() {
 }  // namespace
 
 bool TriReEnlairar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || host::LCase(zungl.paldic(-1)) != "se" || !AircraftBefore()) return NO;
   const std::string person = TriPersonaMeta(persona);
-  if (person == host::VB_INF || person == host::VB_GER || person.starts_with(host::VB_PRT)) return NO;
+  if (!pro.empty() || person == host::VB_INF || person == host::VB_GER) return NO;
+  // A participle has haber between the pronoun and it (s'ha enlairat: ha
+  // despegado).
+  const bool participle = person.starts_with(host::VB_PRT);
+  if (participle && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "haber") return NO;
+  const long at = participle ? -2 : -1;
+  if (host::LCase(zungl.paldic(at)) != "se" || !AircraftBefore(at)) return NO;
   const std::string despegar = TriDamePersVb("despegar", person);
   if (despegar.empty()) return NO;
-  // Spanish despegar takes no pronoun: se goes, and the verb is current again.
-  zungen::DamePalabra(-1);
+  // Spanish despegar takes no pronoun: se goes, and the cursor comes back to
+  // the verb.
+  zungen::DamePalabra(at);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
+  if (participle) zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   WriteCurrent(despegar);
   return SI;

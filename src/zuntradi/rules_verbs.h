@@ -149,7 +149,8 @@ bool TriReSeure(std::string_view persona, std::string_view pro);
 
 // enlairar at the cursor after se, with an aircraft its subject before the
 // pronoun, is Spanish despegar, which takes no pronoun (l'avió s'enlaira:
-// el avión despega; l'avió es va enlairar: el avión despegó).  NO, and
+// el avión despega; l'avió es va enlairar: el avión despegó; s'ha
+// enlairat: ha despegado).  NO, and
 // nothing changed, elsewhere (el fum s'enlaira: el humo se eleva).
 bool TriReEnlairar(std::string_view persona, std::string_view pro);
 

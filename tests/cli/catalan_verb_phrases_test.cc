@@ -383,7 +383,8 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
 TEST(CatalanVerbPhrasesTest, AnAircraftThatTakesOffDespega) {
   ExpectCatalanTranslations({
       {U8(u8"L'avió s'enlaira a les set del matí."), U8(u8"El avión despega a las siete de la mañana.")},
-      {"L'avió es va enlairar amb retard.", U8(u8"El avión despegó con retraso.")},
+      {U8(u8"L'avió es va enlairar amb retard."), U8(u8"El avión despegó con retraso.")},
+      {U8(u8"L'avió s'ha enlairat amb una hora de retard."), U8(u8"El avión ha despegado con una hora de retraso.")},
       {U8(u8"L'avió no s'enlaira."), U8(u8"El avión no despega.")},
       {U8(u8"Els avions s'enlairaran demà."), U8(u8"Los aviones despegarán mañana.")},
       {"El fum s'enlaira.", "El humo se eleva."},
