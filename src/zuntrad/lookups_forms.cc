@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -157,6 +158,22 @@ bool PassiveAuxiliary(std::string_view infinitive) {
          TrVerTipoVbCas(host::zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
+// The Spanish articles an agent after por may open with.
+constexpr std::string_view kAgentArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kAgentArticles));
+
+// The passive at the cursor names its agent after por with a capital, an
+// institution or a person (fue aprobada por el Parlamento, fue escrita por
+// Cervantes): a story's event, told in the periphrastic past (va ser
+// aprovada pel Parlament), where a program's message names a signal or a
+// process (fue interrumpido por la señal %d: ha estat interromput).
+bool PassiveWithNamedAgent() {
+  if (host::LCase(zungen::PalabraOri(2)) != "por") return false;
+  std::string agent = zungen::PalabraOri(3);
+  if (host::InList(host::LCase(agent), kAgentArticles)) agent = zungen::PalabraOri(4);
+  return agent.size() > 1 && host::LCaseChar(agent[0]) != agent[0] && host::LCase(agent) != agent;
+}
+
 // The simple past at the cursor reports an event of a program: a verb of
 // kMessageEvents after se, fallar, or the passive's ser (la imagen fue
 // truncada: la imatge ha estat truncada), in the third person, in a message
@@ -165,7 +182,7 @@ bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const bool event = infinitive == kFallar ||
                      (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive)) ||
-                     PassiveAuxiliary(infinitive);
+                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent());
   return event && !PastInMessage();
 }
 

@@ -2700,6 +2700,9 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"el proceso hijo fue interrumpido por la señal %d"),
        U8(u8"el procés fill ha estat interromput pel senyal %d")},
       {"Ayer fue creada la base.", "Ahir va ser creada la base."},
+      // an agent named with a capital, a person or an institution: a story's event
+      {"La ley fue aprobada por el Parlamento.", "La llei va ser aprovada pel Parlament."},
+      {"El libro fue escrito por Cervantes.", "El llibre va ser escrit per Cervantes."},
       {"Fue un error.", "Va ser un error."},  // no participle: no passive
   };
   for (const auto& c : kCases) {
