@@ -100,6 +100,8 @@ void TakeWord(bool closing) {
     // The command given to a program (git rebase, apt install).
   } else if (NameAfterPreposition()) {
     // A name after a preposition that spells a verb form (de Vi).
+  } else if (FirstNameKept()) {
+    // A first name the dictionary reads as a common word (Consuelo, Amparo).
   } else if (SurnameAfterName()) {
     // And a surname after a first name (Rubén Porras Campo).
   } else if (!host::Trim(zungl.infcomplact.pre).empty()) {

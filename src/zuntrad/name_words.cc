@@ -14,6 +14,7 @@
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -32,11 +33,26 @@ static_assert(std::ranges::is_sorted(kTitlesBeforeSurname));
 // Rodríguez Zapatero).
 constexpr int kLongestName = 4;
 
+// The class of the rules table that holds the Spanish first names the
+// dictionary reads as common words only (Amparo: empara, Consuelo: consol).
+constexpr std::string_view kFirstNameClass = "ant";
+
+// The Spanish articles, and their contractions, that no first name follows
+// (el Premio Nobel de la Paz, del Pilar).
+constexpr std::string_view kArticles[] = {"al", "del", "el", "la", "las", "los", "un", "una"};
+static_assert(std::ranges::is_sorted(kArticles));
+
 bool IsLetter(char c) { return host::LCaseChar(c) != host::UCaseChar(c); }
 bool IsFigure(char c) { return c >= '0' && c <= '9'; }
 
 bool InitialCapitalOnly(std::string_view word) {
   return word.size() > 1 && IsLetter(word[0]) && zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
+}
+
+// Whether `written` is a first name of the rules table, written with an
+// initial capital.
+bool IsFirstName(std::string_view written) {
+  return InitialCapitalOnly(written) && zungen::VerReglaPalId(host::LCase(written), kFirstNameClass);
 }
 
 // Whether the word at index `k` is a person's name: written in the source
@@ -48,7 +64,7 @@ bool IsPersonsName(long k, int depth) {
   const zunfr::infopal& r = lspals.colTx[static_cast<std::size_t>(k)];
   if (!InitialCapitalOnly(r.palori)) return false;
   const int part = TrPart(r.palori, 0, true).part & 255;
-  if (part == host::PART_NOMPR) return true;
+  if (part == host::PART_NOMPR || IsFirstName(r.palori)) return true;
   return (part == 0 || r.paltext == r.palori) && IsPersonsName(k - 1, depth + 1);
 }
 
@@ -62,6 +78,17 @@ bool CapitalInsideSentence() {
   const std::string& before = zungl.paltext(-1);
   if (before == ",") return true;
   return !before.empty() && (IsLetter(before[0]) || IsFigure(before[0]));
+}
+
+bool FirstNameKept() {
+  if (!IsFirstName(zungl.paltext(0))) return false;
+  if (lspals.ipa >= 1 &&
+      host::InList(host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori), kArticles))
+    return false;
+  if (CapitalInsideSentence()) return true;
+  // Opening a sentence, a name goes before its surname (Amparo García) or
+  // its verb (Consuelo llegó tarde).
+  return InitialCapitalOnly(zungen::PalabraOri(1)) || CapitalBeforeItsVerb();
 }
 
 bool SurnameAfterName() {

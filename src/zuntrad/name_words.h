@@ -20,6 +20,13 @@ bool CapitalInsideSentence();
 // ciutat, not Magrana).
 bool CapitalBeforeItsVerb();
 
+// Whether the current word is a Spanish first name that the dictionary
+// reads as a common word only (Consuelo, Amparo), which stays as written: it
+// has an initial capital, no article before it, and stands inside a
+// sentence or opens one before a surname or its verb (hablé con Consuelo,
+// Amparo García presentó el informe; not the Premio Nobel de la Paz).
+bool FirstNameKept();
+
 // Whether the current word is a surname that stays as written: written
 // with an initial capital inside a sentence, not itself a proper noun of
 // the dictionary (the name Pablo of Juan Pablo II goes on to the rules of

@@ -644,6 +644,12 @@ class NounPhrase {
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
       // A line end closes the phrase: the next line is another one.
       if (host::LineEndAfter(pos - 1)) return;
+      // A word with an initial capital after a noun in small letters is a
+      // name that labels it, of its own gender, and ends the phrase (la
+      // doctora Moreno, la senyora Blanco: no Morena, Blanca).
+      if (zuncorr::VerMayuscula(e.written) == host::TL_PRIMERAMAYUS &&
+          zuncorr::VerMayuscula(zungen::Palabra(head_)) == host::TL_TODOMINUS)
+        return;
       // A noun right after the head is its apposition, of its own gender
       // and number: the words after it agree with the head (la memòria cau
       // generada).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -619,8 +620,61 @@ TEST(ProgramMessagesTest, ACapitalisedWordThatIsAlsoASurnameIsTheWord) {
        true},
       {"es-ca", "Rosa Blanca es mi vecina.\n", U8(u8"Rosa Blanca és la meva veïna.\n"), true},
       {"es-ca", "Hablamos con Rosa Negra.\n", "Parlem amb Rosa Negra.\n", true},
+      // a title's surname keeps its gender, which is no noun's (not Morena)
+      {"es-ca", U8(u8"La doctora Moreno atendió a los pacientes.\n"), "La doctora Moreno va atendre els pacients.\n",
+       true},
   };
   ExpectTranslations(kCases);
+}
+
+// A first name that the dictionary holds only as a common word (amparo,
+// consuelo) stays as written where it stands as a name: with a capital
+// inside a sentence, or opening one before a surname or its verb; with an
+// article before it, or opening a sentence before other words, it is the
+// common word.
+TEST(ProgramMessagesTest, AFirstNameThatIsACommonWordStaysAsWritten) {
+  const std::vector<Case> kCases = {
+      {"es-ca", U8(u8"Ayer hablé con Consuelo.\n"), "Ahir vaig parlar amb Consuelo.\n", true},
+      {"es-ca", U8(u8"Me dijo que Amparo vendría.\n"), "Em va dir que Amparo vindria.\n", true},
+      {"es-ca", U8(u8"Amparo García presentó el informe.\n"), U8(u8"Amparo García va presentar l'informe.\n"), true},
+      {"es-ca", U8(u8"Consuelo llegó tarde.\n"), "Consuelo va arribar tard.\n", true},
+      {"es-ca", U8(u8"La señora Amparo Moreno llegó.\n"), "La senyora Amparo Moreno va arribar.\n", true},
+      {"es-ca", U8(u8"Vino con Rocío y Amado.\n"), U8(u8"Va venir amb Rocío i Amado.\n"), true},
+      {"es-ca", U8(u8"Consuelo y alegría para todos.\n"), "Consol i alegria per a tots.\n", true},
+      {"es-ca", U8(u8"Bajo el Amparo de la Constitución.\n"), U8(u8"Sota l'Empara de la Constitució.\n"), true},
+      {"es-ca", "Le dio su consuelo.\n", "Li va donar el seu consol.\n", true},
+  };
+  ExpectTranslations(kCases);
+}
+
+// Each shipped first name of the rules table is one the dictionary would
+// otherwise translate as a common word, and stays as written after a verb.
+TEST(ProgramMessagesTest, EveryShippedFirstNameIsACommonWordOfTheDictionary) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  std::ifstream rules(std::string(ZUN_HAND_MADE_DATA) + "/rules/es-ca.txt");
+  ASSERT_TRUE(rules.good());
+  const std::string key = "{'PaClau': '", first_name = "', 'Regla': 'ant'}";
+  std::vector<Case> common, kept;
+  for (std::string line; std::getline(rules, line);) {
+    if (!line.starts_with(key) || !line.ends_with(first_name)) continue;
+    const std::string word = line.substr(key.size(), line.size() - key.size() - first_name.size());
+    std::string name = word;
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');  // the rows begin with a plain letter
+    common.push_back({"es-ca", word + "\n", ""});
+    kept.push_back({"es-ca", "Vino " + name + ".\n", "Va venir " + name + ".\n", true});
+  }
+  ASSERT_GE(common.size(), 5u);
+  testing_host::TempDir tmp;
+  for (const Case& c : common) {
+    SCOPED_TRACE(c.in);
+    testing_host::ZunOptions options;
+    options.piped = c.in;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"translate", "es-ca", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(c.in, r.out) << "the dictionary translates the word as it stands: the row is needless";
+  }
+  ExpectTranslations(kept);
 }
 
 // A word that spells a multi-word entry of the dictionary in one word is
