@@ -3471,6 +3471,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
       {"Vivo en la ciudad.", "", "Visc a la ciutat."},
       {"Jugamos en el parque.", "", "Juguem al parc."},
+      // where one sees, hears or reads the news
+      {U8(u8"Salió en la televisión."), "", U8(u8"Va sortir a la televisió.")},
+      {U8(u8"Habló en la radio."), "", U8(u8"Va parlar a la ràdio.")},
+      {U8(u8"Salió en el periódico."), "", U8(u8"Va sortir al periòdic.")},
       {U8(u8"Pensé en la solución."), "", U8(u8"Vaig pensar en la solució.")},
       {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu a casa seua."},  // a home
