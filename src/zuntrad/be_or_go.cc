@@ -83,11 +83,13 @@ bool AttributeAhead() {
   if (host::InList(next, kSetApart)) return next == "así" || host::InList(after, kClauseOfTheSetApart);
   // lo before what ser says it was (fue lo mejor, fue lo que pasó).
   if (next == "lo") return true;
-  // en before a year or a place name says when or where it happened, which
-  // ir would say with a (fue en 1992: va ser el 1992; la final fue en Roma:
-  // va ser a Roma; fue en tren: va anar amb tren).
+  // en before a year, a month or a place name says when or where it
+  // happened, which ir would say with a (fue en 1992: va ser el 1992; las
+  // bodas fueron en junio: van ser al juny; la final fue en Roma: va ser a
+  // Roma; fue en tren: va anar amb tren).
   if (next == "en" && !host::LineEndAfter(1)) {
-    if (IsYear(zungl.paldic(2)) || PlaceNameAt(2)) return true;
+    if (IsYear(zungl.paldic(2)) || PlaceNameAt(2) || host::InList(host::LCase(zungl.paldic(2)), kSpanishMonths))
+      return true;
     // The word after an article is beyond the window: read as written and in
     // small letters, as a place name is.
     if (TrEsArtDet(zungl.paldic(2)) != host::SI || host::LineEndAfter(2)) return false;

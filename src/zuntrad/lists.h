@@ -69,6 +69,12 @@ static_assert(std::ranges::is_sorted(kSpanishArticlesAlsoPronouns));
 inline constexpr std::string_view kSpanishMuch[] = {"mucho", "muchísimo", "tanto"};
 static_assert(std::ranges::is_sorted(kSpanishMuch));
 
+// The Spanish months, which Catalan names after "a" (en enero: al gener, a
+// l'abril).
+inline constexpr std::string_view kSpanishMonths[] = {"abril", "agosto", "diciembre", "enero",     "febrero", "julio",
+                                                      "junio", "marzo",  "mayo",      "noviembre", "octubre", "septiembre"};
+static_assert(std::ranges::is_sorted(kSpanishMonths));
+
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);
 // Spanish definite articles: el, la, los, las.

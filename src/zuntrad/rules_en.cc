@@ -40,12 +40,6 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// The Spanish months, which Catalan names after "a" (al gener, a l'abril).
-constexpr std::string_view kMonths[] = {"abril", "agosto",    "diciembre", "enero",  "febrero", "julio",
-                                        "junio", "marzo",     "mayo",      "noviembre", "octubre",
-                                        "septiembre"};
-static_assert(std::ranges::is_sorted(kMonths));
-
 // The Catalan words before "en" (already translated): a noun, a determiner.
 bool NounBefore() {
   return LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) == host::PART_SUBS;
@@ -290,7 +284,7 @@ bool TrReEn() {
   const bool governed = TrVerTipoVbValTabla(zungl.paldic(-1), "vc2") == SI;
   // Before a place name or a month: a Barcelona, a València, al gener (the
   // month is translated, and contracted, by the next steps).
-  if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kMonths) || UnitedStatesAt(1))) {
+  if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1))) {
     WriteCurrent("a");
     return SI;
   }

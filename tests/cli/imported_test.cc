@@ -4704,8 +4704,8 @@ TEST(ImportedTablesTest, AVerbOfTwoWordsKeepsToItsQuotes) {
   }
 }
 
-// fue before en and a year or a place name says when or where something
-// happened: ser; before en and a vehicle, or a place it went to, ir.
+// fue before en and a year, a month or a place name says when or where
+// something happened: ser; before en and a vehicle, or a place it went to, ir.
 TEST(ImportedTablesTest, FueBeforeEnAndAYearOrAPlaceIsSer) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -4715,6 +4715,7 @@ TEST(ImportedTablesTest, FueBeforeEnAndAYearOrAPlaceIsSer) {
       {"Fue en 1990.", "Va ser el 1990."},
       {"La final fue en Roma.", "La final va ser a Roma."},
       {U8(u8"El accidente fue en el Perú."), U8(u8"L'accident va ser al Perú.")},
+      {"Las bodas fueron en junio.", "Les noces van ser al juny."},
       {"Fue en tren.", "Va anar amb tren."},
       {"Fue a Roma.", "Va anar a Roma."},
       {"Se fue en 1990.", "Se'n va anar el 1990."},
