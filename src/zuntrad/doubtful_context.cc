@@ -455,11 +455,37 @@ bool HeadsASourceLabel() {
   return before.size() == 1 && std::ispunct(first) != 0 && first != '%' && first != ',';
 }
 
+// The Spanish quantities that open an object without an article (Caliente
+// abundante aceite, Añada mucha agua).
+constexpr std::string_view kBareQuantities[] = {"abundante", "bastante", "mucha", "muchas", "mucho",
+                                                "muchos",    "poca",     "pocas", "poco",   "pocos"};
+static_assert(std::ranges::is_sorted(kBareQuantities));
+
+// The word opens a sentence of running text as a form of the present
+// subjunctive, the courteous command, and the Spanish word after it is a
+// noun alone or after a quantity: the object without an article of a
+// recipe's or a manual's command (Caliente aceite en una sartén.: Escalfi
+// oli en una paella; Caliente abundante aceite.: Escalfi abundant oli),
+// where a label ends with no full stop.
+bool BareObjectAfterCommand() {
+  if (!SentenceOpensAt(0) || !SourceVerbPerson(zungl.paldic(0)).starts_with("PRS") || !LineEndsASentence())
+    return false;
+  const long at = In(kBareQuantities, host::LCase(zungen::PalabraOri(1))) ? 2 : 1;
+  if (host::LineEndAfter(at - 1)) return false;
+  return (TrPart(host::LCase(zungen::PalabraOri(at)), 0).part & 255) == host::PART_SUBS;
+}
+
 // The Spanish word after the current one, on the same line, is an article
 // or another determiner: the object of a verb (que coja el archivo).
 bool SourceObjectAfter() {
   return !host::LineEndAfter(0) && IsDeterminer(TrPart(zungl.paldic(1), 0).part);
 }
+
+// What follows an adjective that is also a verb form is its object: one
+// after an article or a determiner, or a command's without an article.  A
+// noun that is also a verb form opening a sentence before a bare noun is
+// more often a label (Nombre base del tema.), and only the first reads it.
+bool SourceObjectAfterAdjective() { return SourceObjectAfter() || BareObjectAfterCommand(); }
 
 // The words of courtesy that open a request, Spanish as written and Catalan
 // as the phrase's translation wrote them: after them and a comma the
@@ -671,8 +697,8 @@ bool ParticipleAfterHaver() {
 // its place in the clause.
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProgressive, "substantivo", "adjetivo",
                           "verbo", WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender,
-                          SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel, SourceObjectAfter,
-                          CommandBeforeSourceObject, kAdverbsAlsoAdjectives};
+                          SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel,
+                          SourceObjectAfterAdjective, CommandBeforeSourceObject, kAdverbsAlsoAdjectives};
 
 }  // namespace
 

@@ -3376,6 +3376,14 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Un script que coja el archivo.", "Un script que agafi el fitxer.\n"},
       {"Coja el archivo.", "Agafi el fitxer.\n"},
       {"Una mesa coja.", "Una taula coixa.\n"},
+      // A command opening a sentence before a noun alone, or after a
+      // quantity: its object without an article; before no noun the
+      // adjective, and a noun that is a verb form too before a bare noun
+      // heads a label.
+      {U8(u8"Caliente abundante aceite en una sartén."), U8(u8"Escalfi abundant oli en una paella.\n")},
+      {U8(u8"Caliente agua en una olla."), "Escalfi aigua en una olla.\n"},
+      {U8(u8"Caliente y frío."), "Calent i fred.\n"},
+      {"Nombre base del tema.", "Nom base del tema.\n"},
       // A feminine participle after a noun: its adjective; elsewhere the noun.
       {U8(u8"Una función llamada main."), U8(u8"Una funció anomenada main.\n")},
       {"La llamada al sistema.", "La crida al sistema.\n"},
