@@ -211,9 +211,9 @@ constexpr std::string_view kInvariableEndings[] = {"sis", "xis"};
 // numbers (el cortafuegos, los cortafuegos), which the dictionary may read as
 // the plural of a singular it also holds (cortafuego).
 constexpr std::string_view kCompoundsOfBothNumbers[] = {
-    "abrelatas", "cortafuegos", "corta\xFA\xF1as", "cuentagotas", "cumplea\xF1os", "guardabarros",
+    "abrelatas", "cortafuegos", "corta\xFA\xF1" "as", "cuentagotas", "cumplea\xF1os", "guardabarros",
     "lavaplatos", "lavavajillas", "limpiaparabrisas", "marcap\xE1ginas", "matamoscas", "parabrisas",
-    "paraca\xEDdas", "pasamonta\xF1as", "portaaviones", "portapapeles", "quitamanchas", "rompecabezas",
+    "paraca\xED" "das", "pasamonta\xF1" "as", "portaaviones", "portapapeles", "quitamanchas", "rompecabezas",
     "sacacorchos", "sacapuntas", "salvapantallas", "tocadiscos", "trabalenguas",
 };
 static_assert(std::ranges::is_sorted(kCompoundsOfBothNumbers));
