@@ -139,21 +139,33 @@ bool Confirma(std::size_t lado, int modelo, std::string_view raiz, std::string& 
   return w.found && DeModelo(w, modelo);
 }
 
+// The first cut of `pal` whose ending the ending index may hold: an ending
+// longer than the width the index is keyed at is no ending of any model (a
+// test checks the built sets), so a long word costs as many look-ups as a
+// short one.
+std::size_t PrimerCorte(std::string_view pal) {
+  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  return pal.size() > longest ? pal.size() - longest : 0;
+}
+
+// The rows of the ending index for the ending of `pal` after its first
+// `corte` letters, or null; `clave` holds the key built.
+const std::vector<host::VerbModelRows::Ending>* FilasDelCorte(host::VerbModelRows& filas, std::string_view pal,
+                                                              std::size_t corte, std::string& clave) {
+  clave.clear();
+  zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
+  return EndingRows(filas, clave);
+}
+
 // The readings of `pal` against the model rows, confirmed on `lado`: every
 // cut, from the whole word as ending to the whole word as stem, whose ending
 // the index knows; the present-indicative candidates first, the last found
-// first, then the others in the order found; at most VB_NTREP - 1.  An
-// ending longer than the width the ending index is keyed at is no ending of
-// any model (a test checks the built sets), so a long word costs as many
-// look-ups as a short one.
+// first, then the others in the order found; at most VB_NTREP - 1.
 std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t lado, std::string_view pal) {
   std::vector<Candidato> presentes, otros;
   std::string clave;
-  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
-  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
-    clave.clear();
-    zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
-    const auto* rows = EndingRows(filas, clave);
+  for (std::size_t corte = PrimerCorte(pal); corte <= pal.size(); ++corte) {
+    const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows) {
       const bool es_presente = e.person.find("PRI") != std::string::npos;
@@ -278,12 +290,9 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
   host::VerbModelRows& filas = FilasDe(tbv, tabla);
   if (const auto* hechas = LecturasHechas(tbv, tabla, pal))
     return std::ranges::any_of(*hechas, [&](const host::VerbReading& l) { return l.person.starts_with(prefijo); });
-  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
   std::string clave;
-  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
-    clave.clear();
-    zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
-    const auto* rows = EndingRows(filas, clave);
+  for (std::size_t corte = PrimerCorte(pal); corte <= pal.size(); ++corte) {
+    const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows)
       if (e.person.starts_with(prefijo)) return true;
@@ -302,15 +311,12 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
                inf.ends_with(l.infinitive_ending);
       });
     });
-  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
   std::string clave;
-  for (std::size_t corte = pal.size() > longest ? pal.size() - longest : 0; corte <= pal.size(); ++corte) {
+  for (std::size_t corte = PrimerCorte(pal); corte <= pal.size(); ++corte) {
     // A reading's infinitive begins with its stem, the cut's first letters.
     const std::string_view raiz = pal.substr(0, corte);
     if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return inf.starts_with(raiz); })) break;
-    clave.clear();
-    zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
-    const auto* rows = EndingRows(filas, clave);
+    const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows) {
       const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
@@ -375,7 +381,6 @@ namespace {
 bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& lema, PalRec& out) {
   host::VerbModelRows& filas =
       VerbModels(kCatalanModels, zungl.bd_d_vbmodval_Termin, zungl.bd_d_vbmodval_ModelPersona);
-  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
   std::string clave;
   // The word before is the same for every reading, and the endings of many
   // models give the same infinitive: each infinitive the forms lack is
@@ -383,11 +388,9 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
   const ContextoTras antes = ContextoDe(host::LCase(zungl.paltext(-1)));
   std::vector<std::string> sin_forma;
   for (const bool presente : {true, false}) {
-    for (std::size_t corte = pal.size(); corte-- > (pal.size() > longest ? pal.size() - longest : 0);) {
+    for (std::size_t corte = pal.size(); corte-- > PrimerCorte(pal);) {
       if (corte < 3) break;  // a stem of two letters is no verb's
-      clave.clear();
-      zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
-      const auto* rows = EndingRows(filas, clave);
+      const auto* rows = FilasDelCorte(filas, pal, corte, clave);
       if (rows == nullptr) continue;
       for (const host::VerbModelRows::Ending& e : *rows) {
         if ((e.person.find("PRI") != std::string::npos) != presente || !ContextoAdmiteTras(antes, e.person)) continue;
