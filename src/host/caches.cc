@@ -13,6 +13,7 @@ void Caches::Clear() {
   ++seeks_emptied;
   shared_seeks.reset();
   verb_models = {};
+  pronoun_groups = {};
   ForgetDirection();
 }
 

@@ -229,6 +229,18 @@ struct Caches {
   // expressions, and common words have dozens.
   TextMap<std::vector<locfrase>> phrase_entries;
   std::size_t phrase_entry_count = 0;  // the entries of all of `phrase_entries`
+  // The group texts (the column Veu) of the two weak-pronoun tables, read
+  // whole the first time a group is asked of them: the checker and the
+  // translation's second pass ask of the words before nearly every word, and
+  // most are no group.  With the tables they were read from, so that other
+  // handles have them read again.
+  struct PronounGroups {
+    const Db* pron = nullptr;
+    const Db* pronerr = nullptr;
+    bool read = false;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
+  };
+  PronounGroups pronoun_groups;
 
   // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();

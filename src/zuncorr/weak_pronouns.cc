@@ -1,8 +1,6 @@
 #include "zuncorr/weak_pronouns.h"
 
-#include <cstdint>
 #include <string>
-#include <unordered_set>
 
 #include "host/caches.h"
 #include "host/constants.h"
@@ -43,21 +41,6 @@ bool SeekFitting(RSet& rs, const std::string& veu, int ppos) {
   return false;
 }
 
-// The group texts (the column Veu) of the two pronoun tables, read once: the
-// checker and the translation's second pass ask of the words before nearly
-// every word, and the Catalan-to-Spanish groups of each word, and most are
-// no group.  Only of dictionary tables, which a run
-// does not write, and while the search answers last (zungl.caches.
-// seeks_emptied unchanged), which opening or closing the tables ends.
-struct GroupTexts {
-  const Db* pron = nullptr;
-  const Db* pronerr = nullptr;
-  std::uint64_t read_while = 0;
-  bool read = false;
-  std::unordered_set<std::string, host::TextHash, std::equal_to<>> texts;
-};
-GroupTexts group_texts;
-
 }  // namespace
 
 bool InNoPronounTable(std::string_view veu) {
@@ -65,8 +48,8 @@ bool InNoPronounTable(std::string_view veu) {
   Db* const pron = zungl.bd_pron_VeuPos;
   Db* const pronerr = zungl.bd_pronerr_VeuPos;
   if (!caches.seekable.contains(pron) || !caches.seekable.contains(pronerr)) return false;
-  GroupTexts& g = group_texts;
-  if (!g.read || g.pron != pron || g.pronerr != pronerr || g.read_while != caches.seeks_emptied) {
+  host::Caches::PronounGroups& g = zungl.caches.pronoun_groups;
+  if (!g.read || g.pron != pron || g.pronerr != pronerr) {
     g.texts.clear();
     for (Db* const table : {pron, pronerr}) {
       RSet rs(table);
@@ -75,7 +58,6 @@ bool InNoPronounTable(std::string_view veu) {
     }
     g.pron = pron;
     g.pronerr = pronerr;
-    g.read_while = caches.seeks_emptied;
     g.read = true;
   }
   return !g.texts.contains(veu);
