@@ -8,6 +8,8 @@
 #include "host/encoding.h"
 #include "host/text.h"
 #include "host/constants.h"
+#include "host/vbfunctions.h"
+#include "zuncorr/particle_table.h"
 
 namespace cli {
 
@@ -57,18 +59,6 @@ bool RewrittenWithin(const Finding& outer, const Finding& inner) {
   return std::ranges::none_of(kept, [&](std::string_view w) { return host::EqualIgnoringCase(w, word); });
 }
 
-// A contraction of the article el and the preposition it holds.
-struct Contraction {
-  std::string_view contracted, preposition;
-};
-constexpr Contraction kContractions[] = {
-    {"al", "a"},
-    {"cal", "ca"},
-    {"del", "de"},
-    {"pel", "per"},
-};
-static_assert(std::ranges::is_sorted(kContractions, {}, &Contraction::contracted));
-
 // `first` contracts an article el that `second` elides (en el -> al, then
 // el hotel -> l'hotel): the one finding that does both (en el hotel -> a
 // l'hotel); none when they are not such a pair.
@@ -89,9 +79,10 @@ std::optional<Finding> ContractedAndElided(const Finding& first, const Finding& 
   const std::string_view elided = second_proposed;
   if (elided.size() < 3 || !host::EqualIgnoringCase(elided.substr(0, 2), "l'")) return std::nullopt;
   const std::string_view contracted = proposed.back();
-  const auto row = std::ranges::find_if(
-      kContractions, [&](const Contraction& c) { return host::EqualIgnoringCase(c.contracted, contracted); });
-  if (row == std::end(kContractions)) return std::nullopt;
+  // The contraction of the singular article: the plural is no article that
+  // elides.
+  const zuncorr::Contraction* row = zuncorr::FindContraction(host::LCase(contracted));
+  if (row == nullptr || row->article != "el") return std::nullopt;
   std::string preposition(row->preposition);
   if (std::isupper(static_cast<unsigned char>(contracted.front())) != 0)
     preposition[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(preposition[0])));
