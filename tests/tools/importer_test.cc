@@ -669,12 +669,12 @@ TEST(ImportRegionalFormsTest, TheFormsTheGeneratorsLackAreFurtherForms) {
   const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
   const std::vector<std::string> central = ModelEndings(rows, "d_vbmodval");
   const std::vector<std::string> valencian = ModelEndings(rows, "d_vbmodvalv");
-  for (const std::string& want :
+  for (const std::string_view want :
        {"PIS2=essis", "PIS2#=esses", "PIS4=\xE9ssim", "PIS4#=\xE9ssem", "PIS6=essin", "PIS6#=essen",
         "PIS1=\xE9s", "PRS1=ulgui", "PRS1#=ullga"}) {
     EXPECT_NE(central.end(), std::ranges::find(central, want)) << want;
   }
-  for (const std::string& want :
+  for (const std::string_view want :
        {"PIS2=esses", "PIS4=\xE9ssem", "PIS6=essen", "PIS1=\xE9s", "PRS1=ulga", "PRS1#=ulgui", "PRS1##=ullga"}) {
     EXPECT_NE(valencian.end(), std::ranges::find(valencian, want)) << want;
   }
@@ -700,7 +700,7 @@ TEST(ImportRegionalFormsTest, AVelarVerbTakesTheValencianPresentSubjunctive) {
   d.ca_es_bilingual = AttOf({{"tenir<vblex>", "tener<vblex>"}});
   ImportReport report;
   const std::vector<std::string> endings = ModelEndings(ConvertDumps(d, report, nullptr), "d_vbmodval");
-  for (const std::string& want : {"PRS4=inguem", "PRS4#=ingam", "PRS5=ingueu", "PRS5#=ingau", "PRS4=uem"})
+  for (const std::string_view want : {"PRS4=inguem", "PRS4#=ingam", "PRS5=ingueu", "PRS5#=ingau", "PRS4=uem"})
     EXPECT_NE(endings.end(), std::ranges::find(endings, want)) << want;
   EXPECT_EQ(endings.end(), std::ranges::find(endings, "PRS4#=am"));
   EXPECT_EQ(endings.end(), std::ranges::find(endings, "PRS5#=au"));
