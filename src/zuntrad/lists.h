@@ -20,6 +20,12 @@ std::string TrDameQual(std::string_view art);
 // makes of them alone.  `word` and `before` in lower case.
 bool PossessiveSeu(std::string_view word, std::string_view before);
 
+// The Catalan modals and haver, which stand between a verb's weak pronouns
+// and its infinitive (l'ha portat, el vol portar, ens ho haurien d'haver
+// explicat).
+inline constexpr std::string_view kCatalanModals[] = {"deure", "haver", "poder", "saber", "voler"};
+static_assert(std::ranges::is_sorted(kCatalanModals));
+
 // The Spanish weak pronouns, in byte order: the ones written onto a verb
 // (mirarla, dámelo) and standing before it.  The dictionaries class them
 // with the other pronouns.

@@ -15,6 +15,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/past_context.h"
 #include "zuntrad/verb_predicates.h"
@@ -158,10 +159,6 @@ bool PassiveAuxiliary(std::string_view infinitive) {
          TrVerTipoVbCas(host::zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
-// The Spanish articles an agent after por may open with.
-constexpr std::string_view kAgentArticles[] = {"el", "la", "las", "los"};
-static_assert(std::ranges::is_sorted(kAgentArticles));
-
 // The passive at the cursor names its agent after por with a capital, an
 // institution or a person (fue aprobada por el Parlamento, fue escrita por
 // Cervantes): a story's event, told in the periphrastic past (va ser
@@ -170,7 +167,7 @@ static_assert(std::ranges::is_sorted(kAgentArticles));
 bool PassiveWithNamedAgent() {
   if (host::LCase(zungen::PalabraOri(2)) != "por") return false;
   std::string agent = zungen::PalabraOri(3);
-  if (host::InList(host::LCase(agent), kAgentArticles)) agent = zungen::PalabraOri(4);
+  if (TrEsArtDet(agent)) agent = zungen::PalabraOri(4);  // por el Parlamento
   return agent.size() > 1 && host::LCaseChar(agent[0]) != agent[0] && host::LCase(agent) != agent;
 }
 

@@ -154,14 +154,10 @@ bool DativeBeforeVerb() {
 constexpr std::string_view kAccusativesBefore[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kAccusativesBefore));
 constexpr std::string_view kAccusativesAfter[] = {"'l", "'ls", "-la", "-les", "-lo", "-los"};
-// The verbs that may stand between such a pronoun and the verb it is the
-// object of (l'ha portat, el vol portar).
-constexpr std::string_view kAuxiliariesAndModals[] = {"deure", "haver", "poder", "saber", "voler"};
-static_assert(std::ranges::is_sorted(kAuxiliariesAndModals));
 
 bool IsAuxiliaryOrModal(const std::string& word) {
   return host::InList(word, zuncorr::kPastAuxiliaries) ||
-         host::InList(CatalanVerb(word).infinitive, kAuxiliariesAndModals);
+         host::InList(CatalanVerb(word).infinitive, kCatalanModals);
 }
 
 // The verb just before "a" or "al" has its direct object in a weak pronoun,

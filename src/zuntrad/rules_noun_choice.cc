@@ -160,16 +160,22 @@ constexpr long kParagraphReach = 60;
 
 bool EndsSentence(std::string_view word) { return word == "." || word == "!" || word == "?" || word == ";"; }
 
+// `word`, a Spanish word in small letters, is a form of one of `verbs`
+// (sorted infinitives).
+bool FormOfOneOf(const std::string& word, std::span<const std::string_view> verbs) {
+  if (word.empty()) return false;
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (std::ranges::binary_search(verbs, readings.raiz[i] + readings.terminf[i])) return true;
+  return false;
+}
+
 // `word`, a Spanish word in small letters, is one of the sense's words or a
 // form of one of its verbs.
 bool Tells(const SenseBySentence& sense, const std::string& word) {
   if (word.empty()) return false;
-  if (std::ranges::binary_search(sense.words, word)) return true;
-  zuncorr::VbLecturas readings;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
-  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-    if (std::ranges::binary_search(sense.verbs, readings.raiz[i] + readings.terminf[i])) return true;
-  return false;
+  return std::ranges::binary_search(sense.words, word) || FormOfOneOf(word, sense.verbs);
 }
 
 // A word that tells the sense stands in the sentence of the cursor or in a
@@ -280,14 +286,7 @@ std::string SourceWordBefore(long at) {
 }
 
 // `word`, a Spanish word in small letters, is a form of hacer or devolver.
-bool MakesACall(const std::string& word) {
-  if (word.empty()) return false;
-  zuncorr::VbLecturas readings;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
-  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-    if (std::ranges::binary_search(kVerbsOfACallMade, readings.raiz[i] + readings.terminf[i])) return true;
-  return false;
-}
+bool MakesACall(const std::string& word) { return FormOfOneOf(word, kVerbsOfACallMade); }
 
 }  // namespace
 

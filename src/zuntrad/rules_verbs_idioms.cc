@@ -184,18 +184,14 @@ bool EndsIrPeriphrasis(std::string_view persona) {
          InWords(host::LCase(zungl.paldic(-2)), kIrOfPeriphrasis);
 }
 
-// The Catalan verbs before a perfect infinitive that take its weak
-// pronouns before them: the modals and haver de (nos lo deberían haber
-// contado: ens ho haurien d'haver explicat).
-constexpr std::string_view kModalsBeforeAPerfect[] = {"deure", "haver", "poder", "saber", "voler"};
-static_assert(std::ranges::is_sorted(kModalsBeforeAPerfect));
-
 bool Tells(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
   long at = -1 - AuxiliaryBefore(persona);
   if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) at = -2;
   if (EndsIrPeriphrasis(persona)) at = -3;
-  if (at == -2 && persona.starts_with(host::VB_PRT) && VerbAtIsOneOf(-2, kModalsBeforeAPerfect)) at = -3;
+  // A modal or haver de before a perfect infinitive takes its pronouns
+  // before it (nos lo deberían haber contado: ens ho haurien d'haver explicat).
+  if (at == -2 && persona.starts_with(host::VB_PRT) && VerbAtIsOneOf(-2, kCatalanModals)) at = -3;
   const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
   // els is the dative where the Spanish said les (les he contado cómo: els

@@ -82,7 +82,9 @@ Frame Classify() {
   // estrany, not estranya of the noun mica): it fills the frame's place -1,
   // and the words before una take the places -2 to -4.
   const bool a_little = host::LCase(zungl.paldic(-1)) == "mica" && host::LCase(zungl.paldic(-2)) == "una";
-  const auto text = [a_little](long pos) { return a_little && pos <= -2 ? pos - 1 : pos; };
+  Frame f;
+  f.shift = a_little ? 1 : 0;
+  const auto text = [&f](long pos) { return f.Text(pos); };
   // The words at -3 and -4 as the dictionary holds them: in small letters,
   // without an elided article (l'abraçada és molt vermella: abraçada).  An
   // elided de stays: a noun after it is the complement of another (la
@@ -98,7 +100,6 @@ Frame Classify() {
     return text(pos) >= -2 ? zungl.paltext(text(pos)) : zungen::Palabra(text(pos));
   };
   auto next = [](std::string_view text) { return zuntrad::TrPAux(text); };
-  Frame f;
   f.at[0] = zuntrad::TrPartValSubsAdj(zungl.paldic(-1), dic(-2), next(zungl.paltext(0)), 0);
   f.at[1] = zuntrad::TrPartValSubsAdj(dic(-2), zungen::Palabra(text(-3)), next(written(-1)), 0);
   f.at[2] = zuntrad::TrPartValSubsAdj(lower(-3), zungen::Palabra(text(-4)), next(written(-2)), 0);
@@ -146,7 +147,6 @@ Frame Classify() {
   VerbData nearest;
   if (ReadVerb(f.dic_m1, nearest) || ReadVerb(f.dic_m2, nearest))
     f.infinitive_copula = IsCopular(nearest.infinitive) && host::UCase(nearest.person).starts_with(host::VB_INF);
-  f.shift = a_little ? 1 : 0;
   return f;
 }
 

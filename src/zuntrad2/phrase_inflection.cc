@@ -22,6 +22,7 @@
 #include "zungen/rset.h"
 #include "zungen/rows.h"
 #include "zungen/run_cache.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/agreement_parts.h"
@@ -229,14 +230,10 @@ bool TranslatesPreposition(long at) {
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_PREP;
 }
 
-// The Catalan articles a noun after a preposition may take.
-constexpr std::string_view kPhraseArticles[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kPhraseArticles));
-
 bool AfterAPreposition(long at) {
   if (host::LineEndAfter(at - 1)) return false;
   if (TranslatesPreposition(at - 1)) return true;
-  return host::InList(host::LCase(zungen::Palabra(at - 1)), kPhraseArticles) && !host::LineEndAfter(at - 2) &&
+  return zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1)) && !host::LineEndAfter(at - 2) &&
          TranslatesPreposition(at - 2);
 }
 
