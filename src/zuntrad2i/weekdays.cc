@@ -166,11 +166,6 @@ bool OfBeforeOrAfter() {
 constexpr std::string_view kSpanEnds[] = {"a", "al", "hasta"};
 static_assert(std::ranges::is_sorted(kSpanEnds));
 
-// The Spanish indefinite articles, whose noun is a kind of thing (un día de
-// martes), no day of it.
-constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unas", "unos"};
-static_assert(std::ranges::is_sorted(kIndefiniteArticles));
-
 // The weekday follows de after a noun with a determiner that names it, the
 // day of that thing (l'examen de dimarts: el examen del martes; la reunió
 // de dilluns: la reunión del lunes): that de takes the article, in the
@@ -189,8 +184,10 @@ bool OfANounWithItsDeterminer() {
     noun.erase(0, blank + 1);
   }
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return false;
+  // The noun of an indefinite article is a kind of thing (un día de
+  // martes), no day of it.
   if (!zuntradi::IsDeterminer(zuntrad::TrPartVal(determiner, 0).part) ||
-      std::ranges::binary_search(kIndefiniteArticles, std::string_view(determiner)))
+      std::ranges::binary_search(zuntrad::kSpanishIndefiniteArticles, std::string_view(determiner)))
     return false;
   zungen::DamePalabra(-1);
   zuncorr::ModiPalabra(zuncorr::PonMayuscula("del", zuncorr::VerMayuscula(of)), host::MODO_MODIFICAR);

@@ -152,10 +152,7 @@ static_assert(std::ranges::is_sorted(kNeuterAdjectives));
 constexpr std::string_view kNeuterWholes[] = {"cas", "tot"};
 static_assert(std::ranges::is_sorted(kNeuterWholes));
 
-bool IsSer(const std::string& word) {
-  const std::string infinitive = CatalanVerb(host::LCase(word)).infinitive;
-  return infinitive == "ser" || infinitive == "ésser";
-}
+bool IsSer(const std::string& word) { return host::InList(CatalanVerb(host::LCase(word)).infinitive, kCatalanSer); }
 
 // "el" at the cursor opens such an adjective, and what follows the
 // adjective makes it the thing said of: a form of ser (el curiós és que:
