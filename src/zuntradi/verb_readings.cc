@@ -273,6 +273,14 @@ bool SoldAfterObjectPronoun() {
 constexpr std::string_view kComingNouns[] = {"colla", "gent", "grup", "munt", "parell", "públic"};
 static_assert(std::ranges::is_sorted(kComingNouns));
 
+// The word `k` places from the cursor is a noun, and no noun of a person,
+// who would come rather than be sold.
+bool SellableNounAt(long k) {
+  const int part = CatalanWordAt(k).part;
+  if ((part & 255) != host::PART_SUBS) return false;
+  return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
+}
+
 // Before a noun with no determiner the form sells it, venir taking no
 // object (al mercat venen fruita: en el mercado venden fruta; venia roba:
 // vendía ropa; venen llibres vells: venden libros viejos); a noun of a
@@ -281,9 +289,7 @@ bool SellsABareNoun() {
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next.empty() || host::InList(next, kComingNouns)) return false;
-  const int part = CatalanWordAt(1).part;
-  if ((part & 255) != host::PART_SUBS) return false;
-  return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
+  return SellableNounAt(1);
 }
 
 // The singular determiners of a noun after a plural form of both verbs: a
@@ -310,9 +316,7 @@ bool SellsASingularNoun(const zuncorr::VbLecturas& vb, int n) {
     return false;
   }
   if (IsWhenNoun(word) || host::InList(host::LCase(word), kComingNouns)) return false;
-  const int part = CatalanWordAt(noun).part;
-  if ((part & 255) != host::PART_SUBS) return false;
-  return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
+  return SellableNounAt(noun);
 }
 
 }  // namespace
