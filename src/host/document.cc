@@ -1,5 +1,7 @@
 #include "host/document.h"
 
+#include <utility>
+
 #include "host/constants.h"
 #include "host/wordlist.h"
 
@@ -17,8 +19,8 @@ bool BlankAfter(long nordori) {
 bool LineEndAfter(long offset) {
   const long at = lspals.ipa + offset;
   if (at < 0 || at + 1 >= static_cast<long>(lspals.colTx.size())) return false;
-  const long here = lspals.colTx[static_cast<std::size_t>(at)].nordori;
-  const long next = lspals.colTx[static_cast<std::size_t>(at + 1)].nordori;
+  const long here = std::as_const(lspals.colTx)[static_cast<std::size_t>(at)].nordori;
+  const long next = std::as_const(lspals.colTx)[static_cast<std::size_t>(at + 1)].nordori;
   // A word that replaced several (a set phrase: a menudo, sovint) keeps the
   // number of the first, and a word dropped (the ¡ that opens a Spanish
   // exclamation) leaves its number out: a line end after any of the words
@@ -32,7 +34,7 @@ bool LineEndAfter(long offset) {
 
 bool MessageBreakAfter(long offset) {
   if (!LineEndAfter(offset)) return false;
-  const int opening = CasePattern(lspals.colTx[static_cast<std::size_t>(lspals.ipa + offset + 1)].paltext);
+  const int opening = CasePattern(std::as_const(lspals.colTx)[static_cast<std::size_t>(lspals.ipa + offset + 1)].paltext);
   return opening == TL_PRIMERAMAYUS || opening == TL_TODOMAYUS;
 }
 

@@ -7,10 +7,16 @@
 // first moves the gap to its place, which costs as many moves as the edit is
 // far from the last one: nothing for edits at a cursor that walks the list.
 // Indexes, iterators and the rest read as those of a std::vector.
+//
+// It counts the chances its elements had to change: every edit and every
+// access that could write to an element (a non-const element reference or
+// iterator) moves `Version()` on, so that what was worked out from the
+// elements may be kept while the version stays the same.
 #pragma once
 
 #include <algorithm>
 #include <compare>
+#include <cstdint>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -73,13 +79,27 @@ class GapVector {
   GapVector() = default;
   GapVector(std::vector<T> items) : buf_(std::move(items)), gap_begin_(buf_.size()), gap_end_(buf_.size()) {}
   GapVector(std::initializer_list<T> items) : GapVector(std::vector<T>(items)) {}
-  GapVector& operator=(std::vector<T> items) { return *this = GapVector(std::move(items)); }
+  GapVector(const GapVector&) = default;
+  // The sequence moved from is left empty.
+  GapVector(GapVector&& other) noexcept
+      : buf_(std::move(other.buf_)), gap_begin_(other.gap_begin_), gap_end_(other.gap_end_),
+        version_(other.version_) {
+    other.Empty();
+  }
+  // A sequence given new elements takes a version past both its own and
+  // theirs: nothing kept of either holds for it.
+  GapVector& operator=(const GapVector& other) { return Replace(GapVector(other)); }
+  GapVector& operator=(GapVector&& other) { return Replace(std::move(other)); }
+  GapVector& operator=(std::vector<T> items) { return Replace(GapVector(std::move(items))); }
   // The elements in order, as a std::vector.
   operator std::vector<T>() const { return {begin(), end()}; }
 
   std::size_t size() const { return buf_.size() - Gap(); }
   bool empty() const { return size() == 0; }
-  T& operator[](std::size_t i) { return buf_[Slot(i)]; }
+  T& operator[](std::size_t i) {
+    ++version_;
+    return buf_[Slot(i)];
+  }
   const T& operator[](std::size_t i) const { return buf_[Slot(i)]; }
   T& at(std::size_t i) { Check(i); return (*this)[i]; }
   const T& at(std::size_t i) const { Check(i); return (*this)[i]; }
@@ -97,6 +117,7 @@ class GapVector {
   // is emptied for each paragraph and fills up again to about the same
   // length, so it grows its buffer once in a run rather than at each one.
   void clear() {
+    ++version_;
     std::fill(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_), T());
     std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_), buf_.end(), T());
     gap_begin_ = 0;
@@ -113,6 +134,7 @@ class GapVector {
     const std::size_t i = pos.index();
     if (i > size()) throw std::out_of_range("GapVector::insert");
     if (Gap() == 0) Grow(std::max<std::size_t>(16, buf_.size() * 2));
+    ++version_;
     MoveGap(i);
     buf_[gap_begin_++] = std::move(value);
     return {this, i};
@@ -121,16 +143,35 @@ class GapVector {
   iterator erase(const_iterator pos) {
     const std::size_t i = pos.index();
     if (i >= size()) throw std::out_of_range("GapVector::erase");
+    ++version_;
     MoveGap(i);
     buf_[gap_end_++] = T();  // the slot joins the gap, holding nothing
     return {this, i};
   }
+
+  // Moves on at each chance the elements had to change.
+  std::uint64_t Version() const { return version_; }
 
   friend bool operator==(const GapVector& a, const GapVector& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
   }
 
  private:
+  GapVector& Replace(GapVector&& other) {
+    const std::uint64_t version = std::max(version_, other.version_) + 1;
+    if (&other != this) {
+      buf_ = std::move(other.buf_);
+      gap_begin_ = other.gap_begin_;
+      gap_end_ = other.gap_end_;
+      other.Empty();
+    }
+    version_ = version;
+    return *this;
+  }
+  void Empty() {
+    buf_.clear();
+    gap_begin_ = gap_end_ = 0;
+  }
   std::size_t Gap() const { return gap_end_ - gap_begin_; }
   std::size_t Slot(std::size_t i) const { return i < gap_begin_ ? i : i + Gap(); }
   void Check(std::size_t i) const {
@@ -168,6 +209,7 @@ class GapVector {
   std::vector<T> buf_;        // the elements and the gap
   std::size_t gap_begin_ = 0;  // the gap's first slot
   std::size_t gap_end_ = 0;    // the first slot after it
+  std::uint64_t version_ = 0;  // moves on at each chance of a change
 };
 
 }  // namespace host

@@ -57,6 +57,18 @@ struct FindingMark {
   bool marked() const { return first >= 0; }
 };
 
+// The options written on one line of the word list (the words that begin
+// with a hyphen, as --grep or -exec) by the names they give (grep, exec):
+// the checker asks of every word of a line whether the line also writes it
+// as an option, and a paragraph sent as one line has thousands of words.
+// True of the list for as long as its version is `version`.
+struct LineOptions {
+  std::uint64_t version = 0;
+  long first = -1;  // the line's first word; -1: nothing kept
+  long last = -1;   // its last
+  std::vector<std::pair<long, std::string>> names;  // word index, the name it gives
+};
+
 struct Zungl {
   // --- Options (set by the host; read by rules and checks) ---
   int optnoptimo = optstandard;  // language variety aimed at: optstandard .. optaltres
@@ -336,6 +348,7 @@ struct Zungl {
   // The finding being shown, as the check that made it marked it; emptied
   // once the warning has been shown.
   FindingMark finding;
+  LineOptions line_options;  // of the line the checker last asked about
   // Phrase-replacement registers.
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -86,8 +87,8 @@ constexpr std::string_view kSignosDeCodigo[] = {"!", ".", "?"};
 static_assert(std::ranges::is_sorted(kSignosDeCodigo));
 bool TrasSignoJunto() {
   const long k = lspals.ipa - 1;
-  if (k < 0 || !host::InList(lspals.colTx[static_cast<std::size_t>(k)].paltext, kSignosDeCodigo)) return false;
-  return host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
+  if (k < 0 || !host::InList(std::as_const(lspals.colTx)[static_cast<std::size_t>(k)].paltext, kSignosDeCodigo)) return false;
+  return host::GapAfter(std::as_const(lspals.colTx)[static_cast<std::size_t>(k)].nordori) == host::Gap::kNone;
 }
 
 // The word before the cursor is the point of an abbreviation that the

@@ -8,6 +8,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
+#include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zungen/apostrophe.h"
@@ -17,6 +18,7 @@ namespace zuncorr {
 namespace {
 
 using host::lspals;
+using host::zungl;
 
 // The separators that, written together with a word, make it code: the
 // conversion of a format, a path's slash, a placeholder's angle brackets
@@ -361,29 +363,39 @@ bool TrasPrograma(long k) {
          (!Juntas(fin) && SoloArgumentosOMarcadores(fin + 1));
 }
 
+// The options of the line of the word at `k`, by the names they give: kept
+// for the next words of the same line while the word list has not changed.
+const host::LineOptions& OpcionesDeLaLinea(long k) {
+  host::LineOptions& linea = zungl.line_options;
+  const auto& lista = Lista();
+  if (linea.first >= 0 && linea.version == lista.Version() && linea.first <= k && k <= linea.last) return linea;
+  const long palabras = static_cast<long>(lista.size());
+  const auto fin_de_linea = [&lista](long i) {
+    return host::GapAfter(lista[static_cast<std::size_t>(i)].nordori) == host::Gap::kLine;
+  };
+  linea.version = lista.Version();
+  linea.first = k;
+  while (linea.first > 0 && !fin_de_linea(linea.first - 1)) --linea.first;
+  linea.last = k;
+  while (linea.last + 1 < palabras && !fin_de_linea(linea.last)) ++linea.last;
+  linea.names.clear();
+  for (long i = linea.first; i <= linea.last; ++i) {
+    // After one hyphen or two: --grep and -grep give grep.
+    const std::string& o = lista[static_cast<std::size_t>(i)].paltext;
+    if (o.size() < 2 || o[0] != '-') continue;
+    const std::string_view nombre = std::string_view(o).substr(o[1] == '-' ? 2 : 1);
+    if (!nombre.empty()) linea.names.emplace_back(i, nombre);
+  }
+  return linea;
+}
+
 // The name of an option that its line also writes as the option (cap ordre
 // exec a través de «-exec»; the grep of --grep): the word names it.
 bool NombreDeOpcion(long k) {
   const std::string& w = Texto(k);
   if (w.size() < 2 || !EnMinusculas(k)) return false;
-  // The word after one hyphen or two: a word one or two letters longer that
-  // begins with a hyphen (the word itself begins with a letter).
-  const auto es_la_opcion = [&w](const std::string& o) {
-    if (o.size() <= w.size() || o.size() > w.size() + 2 || o[0] != '-') return false;
-    return std::string_view(o).substr(o[1] == '-' ? 2 : 1) == w;
-  };
-  // The whole line is walked at every word, each of its words once: its
-  // records are read in place.
-  const auto& lista = Lista();
-  const long palabras = static_cast<long>(lista.size());
-  const auto fin_de_linea = [&lista](long i) {
-    return host::GapAfter(lista[static_cast<std::size_t>(i)].nordori) == host::Gap::kLine;
-  };
-  for (long i = k; i > 0 && !fin_de_linea(i - 1);) {
-    if (es_la_opcion(lista[static_cast<std::size_t>(--i)].paltext)) return true;
-  }
-  for (long i = k; i + 1 < palabras && !fin_de_linea(i);) {
-    if (es_la_opcion(lista[static_cast<std::size_t>(++i)].paltext)) return true;
+  for (const auto& [i, nombre] : OpcionesDeLaLinea(k).names) {
+    if (i != k && nombre == w) return true;
   }
   return false;
 }

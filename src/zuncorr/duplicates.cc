@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -37,7 +38,7 @@ bool IntroduceAno() {
 // line end before the first word and after the last.
 host::Gap HuecoTras(long k) {
   if (k < 0 || k + 1 >= static_cast<long>(host::lspals.colTx.size())) return host::Gap::kLine;
-  return host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(k)].nordori);
+  return host::GapAfter(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(k)].nordori);
 }
 
 // Whether a column's gap (two blanks or more, a tab) stands between the

@@ -113,7 +113,7 @@ bool EnTraduccion() {
 bool SignoOFin(long k) {
   const long i = host::lspals.ipa + k;
   if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return true;
-  return host::lspals.colTx[static_cast<std::size_t>(i)].signopunt == SI;
+  return std::as_const(host::lspals.colTx)[static_cast<std::size_t>(i)].signopunt == SI;
 }
 
 bool FormaDe(long k, std::span<const std::string_view> infinitivos) {

@@ -1,5 +1,7 @@
 #include "zuncorr/window.h"
 
+#include <utility>
+
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -18,7 +20,7 @@ void CoInfCompl() {
       zungl.paldic(k).clear();
       continue;
     }
-    const zunfr::infopal& record = lspals.colTx[static_cast<std::size_t>(i)];
+    const zunfr::infopal& record = std::as_const(lspals.colTx)[static_cast<std::size_t>(i)];
     zungl.paldic(k) = record.paldic;
     if (k != 0) continue;
     zunfr::infopal& act = zungl.infcomplact;

@@ -1,5 +1,6 @@
 #include "zungen/cursor.h"
 
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -20,6 +21,9 @@ long WordCount() { return static_cast<long>(lspals.colTx.size()); }
 bool Designates(long j) { return j >= 0 && j < WordCount(); }
 
 zunfr::infopal& Record(long j) { return lspals.colTx[static_cast<std::size_t>(j)]; }
+// Reads through a const list leave its version where it was: what was worked
+// out from the words stays valid.
+const zunfr::infopal& Read(long j) { return std::as_const(lspals.colTx)[static_cast<std::size_t>(j)]; }
 
 // The current index, or an index error when the cursor designates no word.
 long CurrentIndex() {
@@ -69,9 +73,9 @@ bool DamePalabra(long offset) {
   if (!Designates(j)) return host::NO;
   lspals.ipa = j;
   // Copied into the texts the window holds, which keep their room.
-  zungl.paltext(0) = Record(j).paltext;
+  zungl.paltext(0) = Read(j).paltext;
   for (const long k : {-2L, 2L, -1L, 1L}) {
-    if (Designates(j + k)) zungl.paltext(k) = Record(j + k).paltext;
+    if (Designates(j + k)) zungl.paltext(k) = Read(j + k).paltext;
     else zungl.paltext(k).clear();
   }
   return host::SI;
@@ -79,17 +83,17 @@ bool DamePalabra(long offset) {
 
 std::string Palabra(long i) {
   const long j = lspals.ipa + i;
-  return Designates(j) ? Record(j).paltext : std::string();
+  return Designates(j) ? Read(j).paltext : std::string();
 }
 
 std::string_view PalabraEnLista(long i) {
   const long j = lspals.ipa + i;
-  return Designates(j) ? std::string_view(Record(j).paltext) : std::string_view();
+  return Designates(j) ? std::string_view(Read(j).paltext) : std::string_view();
 }
 
 std::string PalabraOri(long i) {
   const long j = lspals.ipa + i;
-  return Designates(j) ? Record(j).palori : std::string();
+  return Designates(j) ? Read(j).palori : std::string();
 }
 
 void ModificaPalabra(std::string_view pal, int modo) {
@@ -106,7 +110,7 @@ void ModificaPalabra(std::string_view pal, int modo) {
 
 void NoTradSaltar() {
   for (long k = lspals.ipa < 0 ? 0 : lspals.ipa; k < WordCount(); ++k) {
-    if (Record(k).paltext == zungl.optnotradfi) {
+    if (Read(k).paltext == zungl.optnotradfi) {
       lspals.ipa = k;
       DamePalabra(0);
       return;

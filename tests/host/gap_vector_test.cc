@@ -108,5 +108,64 @@ TEST(GapVectorTest, ReadsAsAVector) {
   EXPECT_EQ(GapVector<std::string>(std::vector<std::string>{"w", "x", "y", "z"}), g);
 }
 
+// What may change an element moves the version on; reading through a const
+// sequence does not.  Assigning other elements gives a version past both, so
+// that nothing worked out from either is taken for the result.
+TEST(GapVectorTest, VersionMovesOnAtEveryChanceOfAChange) {
+  using Step = void (*)(GapVector<std::string>&);
+  const struct {
+    std::string_view name;
+    Step step;
+    bool moves;
+  } kCases[] = {
+      {"const reads", [](GapVector<std::string>& g) {
+         const auto& c = g;
+         std::string all = c[0] + c.at(1);
+         for (const std::string& s : c) all += s;
+         EXPECT_EQ("abab", all);
+       }, false},
+      {"a non-const element", [](GapVector<std::string>& g) { g[1] += "!"; }, true},
+      {"a non-const iterator", [](GapVector<std::string>& g) { *g.begin() = "z"; }, true},
+      {"front", [](GapVector<std::string>& g) { g.front() = "z"; }, true},
+      {"insert", [](GapVector<std::string>& g) { g.insert(g.begin(), "z"); }, true},
+      {"erase", [](GapVector<std::string>& g) { g.erase(g.begin()); }, true},
+      {"clear", [](GapVector<std::string>& g) { g.clear(); }, true},
+      {"a vector assigned", [](GapVector<std::string>& g) { g = std::vector<std::string>{"a", "b"}; }, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GapVector<std::string> g(std::vector<std::string>{"a", "b"});
+    const std::uint64_t before = g.Version();
+    c.step(g);
+    EXPECT_EQ(c.moves, g.Version() != before);
+  }
+
+  GapVector<std::string> edited(std::vector<std::string>{"a"});
+  for (int i = 0; i < 5; ++i) edited[0] += "+";
+  GapVector<std::string> fresh(std::vector<std::string>{"b"});
+  const std::uint64_t edited_version = edited.Version();
+  fresh = edited;
+  EXPECT_GT(fresh.Version(), edited_version);
+  GapVector<std::string> moved_to(std::vector<std::string>{"c"});
+  moved_to = std::move(edited);
+  EXPECT_GT(moved_to.Version(), edited_version);
+  EXPECT_EQ(std::vector<std::string>{"a+++++"}, Items(moved_to));
+}
+
+// A sequence moved from is empty and can be filled again.
+TEST(GapVectorTest, MovedFromIsEmpty) {
+  GapVector<std::string> from(std::vector<std::string>{"a", "b", "c"});
+  from.erase(from.begin());  // a gap inside
+  GapVector<std::string> to(std::move(from));
+  EXPECT_EQ((std::vector<std::string>{"b", "c"}), Items(to));
+  EXPECT_TRUE(from.empty());  // NOLINT(bugprone-use-after-move): moved from on purpose
+  from.push_back("x");
+  EXPECT_EQ(std::vector<std::string>{"x"}, Items(from));
+  GapVector<std::string> again(std::vector<std::string>{"y"});
+  again = std::move(to);
+  EXPECT_TRUE(to.empty());  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ((std::vector<std::string>{"b", "c"}), Items(again));
+}
+
 }  // namespace
 }  // namespace host

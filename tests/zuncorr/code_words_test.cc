@@ -150,6 +150,20 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
     host.Gaps(c.gaps);
     EXPECT_EQ(c.code, EsCodigo());
   }
+  // What the line writes is worked out once for its words and kept: an edit
+  // of the list in between is seen at the next word judged.
+  host.Load("l'opci\xF3 -exec filtra amb [exec] ara");
+  host.Gaps("      ");
+  EXPECT_TRUE(EsCodigo());
+  host::lspals.colTx[1].paltext = "tot";
+  EXPECT_FALSE(EsCodigo());
+  host::lspals.colTx[0].paltext = "-exec";
+  EXPECT_TRUE(EsCodigo());
+  host.Gaps("n     ");  // the option on the line before
+  EXPECT_FALSE(EsCodigo());
+  host::lspals.colTx.insert(host::lspals.colTx.begin() + 2, host::lspals.MakeRecord("-exec"));
+  ++host::lspals.ipa;
+  EXPECT_TRUE(EsCodigo());
   // Without a document's gaps no words are written together.
   host.Load("% [lu] octets");
   EXPECT_FALSE(EsCodigo());
