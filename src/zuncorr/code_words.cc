@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "host/document.h"
 #include "host/text.h"
@@ -34,6 +36,9 @@ static_assert(std::ranges::is_sorted(kFinDeTramo));
 // for after a command.
 constexpr long kPalabrasCitadas = 6;
 constexpr long kHastaLaOpcion = 3;
+// The questions of whether a word names an option of its line asked with the
+// word list unchanged after which its line's options are kept.
+constexpr int kPreguntasSinCambios = 3;
 
 const auto& Lista() { return lspals.colTx; }
 bool Existe(long k) { return k >= 0 && k < static_cast<long>(Lista().size()); }
@@ -363,41 +368,70 @@ bool TrasPrograma(long k) {
          (!Juntas(fin) && SoloArgumentosOMarcadores(fin + 1));
 }
 
-// The options of the line of the word at `k`, by the names they give: kept
-// for the next words of the same line while the word list has not changed.
-const host::LineOptions& OpcionesDeLaLinea(long k) {
-  host::LineOptions& linea = zungl.line_options;
-  const auto& lista = Lista();
-  if (linea.first >= 0 && linea.version == lista.Version() && linea.first <= k && k <= linea.last) return linea;
-  const long palabras = static_cast<long>(lista.size());
-  const auto fin_de_linea = [&lista](long i) {
-    return host::GapAfter(lista[static_cast<std::size_t>(i)].nordori) == host::Gap::kLine;
-  };
-  linea.version = lista.Version();
-  linea.first = k;
-  while (linea.first > 0 && !fin_de_linea(linea.first - 1)) --linea.first;
-  linea.last = k;
-  while (linea.last + 1 < palabras && !fin_de_linea(linea.last)) ++linea.last;
-  linea.names.clear();
-  for (long i = linea.first; i <= linea.last; ++i) {
-    // After one hyphen or two: --grep and -grep give grep.
-    const std::string& o = lista[static_cast<std::size_t>(i)].paltext;
-    if (o.size() < 2 || o[0] != '-') continue;
-    const std::string_view nombre = std::string_view(o).substr(o[1] == '-' ? 2 : 1);
-    if (!nombre.empty()) linea.names.emplace_back(i, nombre);
-  }
-  return linea;
-}
-
 // The name of an option that its line also writes as the option (cap ordre
 // exec a través de «-exec»; the grep of --grep): the word names it.
+//
+// A line is walked for its options once and what it writes kept
+// (zungl.line_options) once the word list has stayed the same over
+// kPreguntasSinCambios questions: the checker asks of every word of a line,
+// and a paragraph sent as one line has thousands.  Where the list changes
+// between the words asked about (translation rewrites word after word),
+// keeping them would cost more than it saves, and the line is searched for
+// this word's option alone.
 bool NombreDeOpcion(long k) {
   const std::string& w = Texto(k);
   if (w.size() < 2 || !EnMinusculas(k)) return false;
-  for (const auto& [i, nombre] : OpcionesDeLaLinea(k).names) {
-    if (i != k && nombre == w) return true;
+  const auto& lista = Lista();
+  const long palabras = static_cast<long>(lista.size());
+  const auto registro = [&lista](long i) -> const zunfr::infopal& { return lista[static_cast<std::size_t>(i)]; };
+  const auto fin_de_linea = [](const zunfr::infopal& r) { return host::GapAfter(r.nordori) == host::Gap::kLine; };
+  // Walks the words of the line of `k` but `k`, each read once, to the
+  // first for which `parar` holds; the line's bounds, where it stopped
+  // short of none.
+  const auto recorre = [&](auto parar) {
+    long primera = k;
+    while (primera > 0) {
+      const zunfr::infopal& r = registro(primera - 1);
+      if (fin_de_linea(r)) break;
+      --primera;
+      if (parar(primera, r.paltext)) return std::pair{-1L, -1L};
+    }
+    long ultima = k;
+    for (const zunfr::infopal* r = &registro(k); ultima + 1 < palabras && !fin_de_linea(*r);) {
+      r = &registro(++ultima);
+      if (parar(ultima, r->paltext)) return std::pair{-1L, -1L};
+    }
+    return std::pair{primera, ultima};
+  };
+  host::LineOptions& linea = zungl.line_options;
+  const auto guardada = [&] {
+    return linea.first >= 0 && linea.version == lista.Version() && linea.first <= k && k <= linea.last;
+  };
+  linea.unchanged = linea.asked == lista.Version() ? linea.unchanged + 1 : 0;
+  linea.asked = lista.Version();
+  if (!guardada() && linea.unchanged >= kPreguntasSinCambios) {
+    linea.version = lista.Version();
+    linea.names.clear();
+    const auto anota = [&linea](long i, const std::string& o) {
+      // After one hyphen or two: --grep and -grep give grep.
+      if (o.size() < 2 || o[0] != '-') return false;
+      const std::string_view nombre = std::string_view(o).substr(o[1] == '-' ? 2 : 1);
+      if (!nombre.empty()) linea.names.emplace_back(i, nombre);
+      return false;
+    };
+    anota(k, w);
+    std::tie(linea.first, linea.last) = recorre(anota);
   }
-  return false;
+  if (guardada()) {
+    return std::ranges::any_of(linea.names, [&](const auto& n) { return n.first != k && n.second == w; });
+  }
+  // The word after one hyphen or two: a word one or two letters longer that
+  // begins with a hyphen (the word itself begins with a letter).
+  const auto es_la_opcion = [&w](long, const std::string& o) {
+    if (o.size() <= w.size() || o.size() > w.size() + 2 || o[0] != '-') return false;
+    return std::string_view(o).substr(o[1] == '-' ? 2 : 1) == w;
+  };
+  return recorre(es_la_opcion).first < 0;
 }
 
 // The argument of an option, written apart after it in small letters, in

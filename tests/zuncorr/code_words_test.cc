@@ -150,20 +150,27 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
     host.Gaps(c.gaps);
     EXPECT_EQ(c.code, EsCodigo());
   }
-  // What the line writes is worked out once for its words and kept: an edit
-  // of the list in between is seen at the next word judged.
+  // What the line writes is worked out once for its words and kept once the
+  // list is seen unchanged over a few questions: an edit of the list in
+  // between is seen at the next question.  Each judgement asks again and
+  // again, and the answers must agree.
+  const auto judged = [] {
+    const bool first = EsCodigo();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(first, EsCodigo());
+    return first;
+  };
   host.Load("l'opci\xF3 -exec filtra amb [exec] ara");
   host.Gaps("      ");
-  EXPECT_TRUE(EsCodigo());
+  EXPECT_TRUE(judged());
   host::lspals.colTx[1].paltext = "tot";
-  EXPECT_FALSE(EsCodigo());
+  EXPECT_FALSE(judged());
   host::lspals.colTx[0].paltext = "-exec";
-  EXPECT_TRUE(EsCodigo());
+  EXPECT_TRUE(judged());
   host.Gaps("n     ");  // the option on the line before
-  EXPECT_FALSE(EsCodigo());
+  EXPECT_FALSE(judged());
   host::lspals.colTx.insert(host::lspals.colTx.begin() + 2, host::lspals.MakeRecord("-exec"));
   ++host::lspals.ipa;
-  EXPECT_TRUE(EsCodigo());
+  EXPECT_TRUE(judged());
   // Without a document's gaps no words are written together.
   host.Load("% [lu] octets");
   EXPECT_FALSE(EsCodigo());
