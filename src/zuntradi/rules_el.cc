@@ -207,6 +207,11 @@ bool SubjectBeforeEl() {
   return CapitalisedFirstName(before);
 }
 
+// The Catalan reflexive pronoun of the third person before a verb, whole
+// and elided.
+constexpr std::string_view kReflexives[] = {"es", "se"};
+constexpr std::string_view kElidedReflexive = "s'";
+
 // The doubtful words' rules of a word that is a noun and a verb's form
 // (vol: vuelo, quiere; pot: tarro, puede): 1a to 1d, by the article the
 // noun takes.
@@ -224,9 +229,10 @@ bool NounOrVerbWord(const std::string& word) {
 // The word after "el" is a noun that also spells a verb's form, and the
 // words around them make it the noun: after "el" a verb would take an
 // infinitive or an object (el pot fer: lo puede hacer), where the noun
-// is followed by its complement with de, a relative que, an adjective, a
-// finite verb of its clause or the end of the clause (el vol de Barcelona surt: el vuelo;
-// el pot de mel: el tarro; el regle és llarg: la regla).  A subject
+// is followed by its complement with de or cap a, a relative que, an
+// adjective, a finite verb of its clause, with the reflexive es before it
+// or not, or the end of the clause (el vol de Barcelona surt: el vuelo; el
+// pot de mel: el tarro; el regle és llarg: la regla).  A subject
 // pronoun, a first name, the negation or an adverb before "el" keeps the
 // pronoun (ja el vol: ya lo quiere; Joan el vol: Joan lo quiere).
 bool NounAfterEl(const std::string& next) {
@@ -244,6 +250,17 @@ bool NounAfterEl(const std::string& next) {
            !std::ranges::binary_search(kClauseOpeners, std::string_view(before));
   }
   if (after == "de" || after == "del" || after == "dels" || after.starts_with("d'") || after == "que") return true;
+  // cap a says where the noun goes (el vol cap a París: el vuelo hacia París).
+  if (after == "cap" && host::LCase(zungen::Palabra(3)) == "a") return true;
+  // The reflexive es, elided or whole, before a finite verb opens the
+  // noun's predicate too, which a verb after the pronoun el never has (el
+  // vol s'enlaira: el vuelo despega; el pot es va trencar: el bote se
+  // rompió).
+  const std::string reflexive_verb = after.starts_with(kElidedReflexive) ? after.substr(kElidedReflexive.size())
+                                     : host::InList(after, kReflexives) ? host::LCase(zungen::Palabra(3))
+                                                                        : std::string();
+  if (const VerbReading verb = CatalanVerb(reflexive_verb); verb.verb && !host::IsNonFinitePerson(verb.persona))
+    return true;
   const VerbReading verb = CatalanVerb(after);
   if (verb.verb) return !host::IsNonFinitePerson(verb.persona) && !HasNounReading(after);
   return (CatalanClass(after) & 255) == host::PART_ADJ;

@@ -387,6 +387,13 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"Ha arribat el vol.", "Ha llegado el vuelo."},
       {"El vol surt ara.", "El vuelo sale ahora."},
       {"El vol que surt ara.", "El vuelo que sale ahora."},
+      // the reflexive of a finite verb after the noun (the take-off of
+      // what flies is despegar)
+      {"El vol s'enlaira a les set.", "El vuelo despega a las siete."},
+      {"El vol es retarda.", "El vuelo se retrasa."},
+      {"El pot es va trencar.", U8(u8"El tarro se rompió.")},
+      {"El vol comprar.", "Lo quiere comprar."},
+      {U8(u8"El vol cap a París surt ara."), U8(u8"El vuelo hacia París sale ahora.")},
       {"el vol directe", "el vuelo directo"},
       {"El pot de mel.", "El tarro de miel."},
       {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
