@@ -777,13 +777,41 @@ constexpr std::string_view kVerbsBeforeAnInfinitive[] = {
     "soler",      "venir",    "veure",   "voler"};
 static_assert(std::ranges::is_sorted(kVerbsBeforeAnInfinitive));
 
+// The Catalan words that join menjar to the member of a list before it (música
+// i menjar; pa, formatge o menjar).
+constexpr std::string_view kListJoints[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kListJoints));
+
+// The Catalan word `k` places before the cursor is a noun, and no
+// infinitive (música, begudes; not cantar, which is a noun too).
+bool NounBefore(long k) {
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  const int part = CatalanClass(word) & 255;
+  return (part == host::PART_SUBS || part == host::PART_SUBSADJ) && CatalanVerb(word).persona != host::VB_INF;
+}
+
+// menjar is a thing there is or is left after a Spanish form of haber, the
+// hay of hi ha (hi haurà menjar: habrá comida), or of quedar, faltar or
+// sobrar (no queda menjar: no queda comida).
+constexpr std::string_view kVerbsOfWhatThereIs[] = {"faltar", "haber", "quedar", "sobrar"};
+static_assert(std::ranges::is_sorted(kVerbsOfWhatThereIs));
+
 }  // namespace
 
 bool TriReMenjar() {
-  const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
-  if (!before.verb || before.persona != host::VB_INF ||
-      host::InList(before.infinitive, kVerbsBeforeAnInfinitive))
-    return TriRePalDu();
+  const std::string source_before = host::LCase(zungen::PalabraOri(-1));
+  const VerbReading before = CatalanVerb(source_before);
+  // A member of a list of nouns (hi haurà música i menjar: habrá música y
+  // comida), where the infinitive before i keeps the verb (volem dormir i
+  // menjar: queremos dormir y comer).
+  const bool listed = host::InList(source_before, kListJoints) && NounBefore(-2);
+  const VerbReading spanish_before = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  const bool there_is = spanish_before.verb && !host::IsNonFinitePerson(spanish_before.persona) &&
+                        host::InList(spanish_before.infinitive, kVerbsOfWhatThereIs);
+  const bool food = listed || there_is ||
+                    (before.verb && before.persona == host::VB_INF &&
+                     !host::InList(before.infinitive, kVerbsBeforeAnInfinitive));
+  if (!food) return TriRePalDu();
   WriteInCase("comida", zungl.infcomplact.tipoletra);
   return SI;
 }

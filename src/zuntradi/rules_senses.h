@@ -157,9 +157,12 @@ bool TriReCop();
 
 // "menjar" right after a Catalan infinitive that governs no infinitive is
 // the food, the Spanish "comida" (per repartir menjar: para repartir
-// comida; comprar menjar per al gos).  After a modal, a verb of wanting or
-// going, or any other word, the doubtful words decide (per poder menjar:
-// para poder comer).
+// comida; comprar menjar per al gos), and so after i, o or a comma that
+// join it to a noun (hi haurà música i menjar: habrá música y comida) and
+// after a finite Spanish form of haber, quedar, faltar or sobrar, where it
+// is what there is (hi ha menjar: hay comida; no queda menjar).  After a
+// modal, a verb of wanting or going, or any other word, the doubtful words
+// decide (per poder menjar: para poder comer; volem dormir i menjar).
 bool TriReMenjar();
 
 // "vora" and "vores" at the cursor before de and a water, a river, the sea

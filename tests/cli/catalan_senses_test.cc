@@ -791,6 +791,13 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
       {"Van sortir per repartir menjar.", "Salieron para repartir comida."},
       {"Per poder menjar.", "Para poder comer."},
       {"Sense voler menjar.", "Sin querer comer."},
+      // in a list of nouns, and as what there is or is left
+      {U8(u8"Hi haurà música i menjar."), U8(u8"Habrá música y comida.")},
+      {"Portarem begudes i menjar.", "Llevaremos bebidas y comida."},
+      {"Volem dormir i menjar.", "Queremos dormir y comer."},  // the infinitive before i
+      {U8(u8"Hi ha menjar per a tothom."), "Hay comida para todo el mundo."},
+      {"No queda menjar.", "No queda comida."},
+      {"Ha de menjar.", "Debe comer."},
   });
 }
 
