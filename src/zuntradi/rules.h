@@ -38,9 +38,12 @@ std::string_view HiPronounOf(std::string_view infinitive);
 //   a number follows, which makes it the preposition of a range (de 2 a 5);
 // - "en" after a verb marked "a1" (also with an adverb between: tardó en
 //   venir), before a verb after a word marked "a2" (el primero en llegar),
-//   and before a noun of place or a place name, also after a determiner,
-//   where "a" follows a verb not marked "vpa" or opens the text or a clause
-//   (treballa a la fàbrica: trabaja en la fábrica; va a Girona: va a Girona);
+//   and before a noun of place or a place name, also after a determiner or
+//   after tot and its article, where "a" follows a verb not marked "vpa" or
+//   opens the text or a clause (treballa a la fàbrica: trabaja en la
+//   fábrica; plourà a tot el país: lloverá en todo el país; va a Girona: va
+//   a Girona), but after de and a place, where "a" says where the way from
+//   it goes (el vol de Barcelona a Londres);
 // - "a el" before a masculine singular word: one word "al".
 // Each in the letter case of "a"; SI then, otherwise NO and nothing changed.
 bool TriReA();

@@ -69,7 +69,16 @@ bool ApartFromTheNumber() {
 constexpr std::string_view kBalearicArticles[] = {"es", "sa", "ses", "so"};
 static_assert(std::ranges::is_sorted(kBalearicArticles));
 
+// "tot" and its forms before the article of a whole (a tot el fitxer).
+constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
+static_assert(std::ranges::is_sorted(kWhole));
+
+// Also the whole of a place, tot and an article before its noun (plourà a
+// tot el país: lloverá en todo el país; a tota la comarca).
 bool PlaceAhead(bool (*of_class)(int)) {
+  if (host::InList(host::LCase(zungl.paldic(1)), kWhole) && IsDeterminer(CatalanWord(2).part) &&
+      of_class(CatalanWordAt(3).part))
+    return true;
   const int next = CatalanWord(1).part;
   const bool determiner = IsDeterminer(next) || host::InList(host::LCase(zungl.paldic(1)), kBalearicArticles);
   if (of_class(next) || (of_class(CatalanWord(2).part) && determiner)) return true;
@@ -79,6 +88,25 @@ bool PlaceAhead(bool (*of_class)(int)) {
          of_class(CatalanWordAt(3).part);
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
+
+// The Spanish prepositions of where a way starts, which the "a" of where it
+// ends follows (de Barcelona a Londres, desde la costa a la montaña).
+constexpr std::string_view kFromAPlace[] = {"de", "del", "desde"};
+static_assert(std::ranges::is_sorted(kFromAPlace));
+
+// The words before the cursor are one of those prepositions and a place,
+// a place name or a noun of place with its article: "a" says where the way
+// goes, and stays (el vol de Barcelona a Londres: el vuelo de Barcelona a
+// Londres; de la cuina al menjador: de la cocina al comedor).
+bool FromAPlaceBefore() {
+  const std::string place = zungen::PalabraOri(-1);
+  if (place.empty()) return false;
+  const bool named = zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS &&
+                     IsPlaceName(zuntrad::TrPart(place, 0).part);
+  if (!named && !IsNounOfPlace(CatalanClass(host::LCase(place)))) return false;
+  const long from = (CatalanClass(host::LCase(zungen::PalabraOri(-2))) & 255) == host::PART_ART ? -3 : -2;
+  return host::InList(host::LCase(zungen::Palabra(from)), kFromAPlace);
+}
 
 // The Balearic ca before its owner is the house (som a ca nostra: estamos en
 // nuestra casa; era a ca la padrina; sopem a ca l'Anna), a place; alone it
@@ -96,10 +124,6 @@ bool HomeAhead() {
 // a arribar: ha tardado mucho en llegar).
 constexpr std::string_view kQuantities[] = {"bastante", "demasiado", "mucho", "tanto"};
 static_assert(std::ranges::is_sorted(kQuantities));
-
-// "tot" and its forms before the article of a whole (a tot el fitxer).
-constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
-static_assert(std::ranges::is_sorted(kWhole));
 
 // The next word is a place where programs keep and show data (rule class
 // "a4"), or a determiner and then one: al fitxer, a la línia, a aquest disc;
@@ -289,6 +313,7 @@ bool TriReA() {
   // of being somewhere, one that the dictionary reads first as a common noun
   // in small letters (seré a València: estaré en Valencia; valència is the
   // valence; but escriu a Maria: escribe a María).
+  if (FromAPlaceBefore()) return JoinsTheArticle(tipoletra);
   const bool container = ContainerAhead();
   // A place name written with its article elided (l'Argentina) is named too.
   const std::string& ahead = zungl.paltext(1);

@@ -824,6 +824,16 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Anàvem a buscar llet a la masia."), U8(u8"Íbamos a buscar leche a la masía.")},  // past its object
       {"Vam buscar llet a la masia.", U8(u8"Buscamos leche en la masía.")},
       {U8(u8"Tornarà a viure a Girona."), U8(u8"Volverá a vivir en Girona.")},  // tornar a: again
+      // the whole of a place, and the rails of a railway
+      {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
+      {"Neva a tota la comarca.", "Nieva en toda la comarca."},
+      {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
+      {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
+      {"Les busco a la bossa.", "Las busco en la bolsa."},
+      // where a way from a place goes
+      {"El vol de Barcelona a Londres.", "El vuelo de Barcelona a Londres."},
+      {"Va anar de la cuina al menjador.", "Fue de la cocina al comedor."},
+      {U8(u8"Hi ha un error de sintaxi a la línia 5."), U8(u8"Hay un error de sintaxis en la línea 5.")},
       {"Va ser divertit, sobretot la part final.", "Fue divertido, sobre todo la parte final."},
       {"Sobre tota la casa.", "Sobre toda la casa."},
       {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
