@@ -64,6 +64,11 @@ static_assert(std::ranges::is_sorted(kOnOrUnderInSpanish));
 constexpr std::string_view kLayingVerbs[] = {"parar", "posar"};
 static_assert(std::ranges::is_sorted(kLayingVerbs));
 
+// The Catalan verbs that leave or put a thing on a table, before a and its
+// article (ho deixo a la taula: lo dejo en la mesa; posa-ho a la taula).
+constexpr std::string_view kPuttingVerbs[] = {"col·locar", "deixar", "oblidar", "posar"};
+static_assert(std::ranges::is_sorted(kPuttingVerbs));
+
 // How far along its line the words around taula are looked over.
 constexpr long kTableReach = 10;
 
@@ -122,6 +127,16 @@ bool OnOrUnderIt() {
   if (preposition != "sobre") return true;
   const std::string next = host::LCase(zungen::Palabra(1));
   return next != "de" && !next.starts_with("d'");
+}
+
+// A verb that leaves or puts a thing somewhere stands before a and the
+// article before the cursor, its weak pronouns written against it or not
+// (ho deixo a la taula; deixa-ho a la taula; les he deixat a la taula).
+bool PutOnIt() {
+  if (CatalanAt(-2) != "a") return false;
+  std::string verb = CatalanAt(-3);
+  verb.erase(std::min(verb.find('-'), verb.size()));
+  return host::InList(InfinitiveOf(verb), kPuttingVerbs);
 }
 
 // The Spanish word `k` places from the cursor is a definite article.
@@ -872,7 +887,7 @@ bool TriReTaula() {
     WriteInCase(article ? mesa : (plural ? "las " : "la ") + mesa, tipoletra);
     return SI;
   }
-  if (!OnOrUnderIt() && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
+  if (!OnOrUnderIt() && !PutOnIt() && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;
 }

@@ -12,7 +12,9 @@ namespace zuntradi {
 // under it (damunt la taula, sota la taula; sobre la taula but before de,
 // where sobre may say what a message is about), "a taula" without an
 // article (seure a taula: sentarse a la mesa, the article written before
-// it) or a verb that lays it (posa la taula: pon la mesa).  A word of data
+// it), a verb that lays it (posa la taula: pon la mesa) or one that leaves
+// or puts a thing on it (ho deixo a la taula: lo dejo en la mesa).  A word
+// of data
 // on the line keeps the table of data, "tabla", which dictionary
 // translation gives (la fila de la taula; la taula de símbols).  SI when
 // it wrote mesa; otherwise the doubtful words decide, as for a word

@@ -36,6 +36,11 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {U8(u8"Informació sobre la taula de particions."), U8(u8"Información sobre la tabla de particiones.")},
       // a word of data outweighs a place on it
       {U8(u8"Les dades sobre la taula."), "Los datos sobre la tabla."},
+      // what is left or put on it
+      {"Ho deixo a la taula.", "Lo dejo en la mesa."},
+      {"Les he deixat a la taula.", "Las he dejado en la mesa."},
+      {U8(u8"Col·loca-ho a la taula."), U8(u8"Colócalo en la mesa.")},
+      {U8(u8"Deixa el valor a la taula de símbols."), U8(u8"Deja el valor en la tabla de símbolos.")},
   });
 }
 
