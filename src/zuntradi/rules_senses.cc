@@ -222,9 +222,27 @@ bool SenseOnTheLine(bool (*keeps)(long), bool (*tells)(long), std::string_view p
   return SI;
 }
 
+// The Spanish forms of cap before a singular noun, which it writes in the
+// gender of the Catalan noun's first reading: for clau the masculine nail
+// (clavo), where the key, clave or llave, is feminine in Spanish too.
+struct NoneOrAny {
+  std::string_view masculine, feminine;
+};
+constexpr NoneOrAny kNoneOrAny[] = {{"algún", "alguna"}, {"ningún", "ninguna"}};
+static_assert(std::ranges::is_sorted(kNoneOrAny, {}, &NoneOrAny::masculine));
+
 }  // namespace
 
-bool TriReClau() { return SenseOnTheLine(KeyDataWordAt, DoorWordAt, "claus", "llave", "llaves"); }
+bool TriReClau() {
+  const bool wrote = SenseOnTheLine(KeyDataWordAt, DoorWordAt, "claus", "llave", "llaves");
+  // The key after cap takes the feminine (no hi ha cap clau: no hay ninguna
+  // clave), but where the doubtful words chose the nail.
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const auto row = std::ranges::find(kNoneOrAny, std::string_view(before), &NoneOrAny::masculine);
+  if (row != std::end(kNoneOrAny) && !host::LCase(zungen::Palabra(0)).starts_with("clavo"))
+    RewriteBefore(-1, row->feminine);
+  return wrote;
+}
 
 namespace {
 

@@ -30,7 +30,9 @@ bool TriReTaula();
 // corresponent: la llave o el paréntesis), and no word of data
 // does (la clau pública; el fitxer de claus), where dictionary
 // translation's clave stays.  SI when it wrote llave; otherwise the
-// doubtful words decide.
+// doubtful words decide.  The ningún or algún of cap before it, written in
+// the gender of the masculine nail, becomes feminine but before clavo (no
+// hi ha cap clau: no hay ninguna clave).
 bool TriReClau();
 
 // "camí" and "camins" at the cursor are the Spanish "camino" and

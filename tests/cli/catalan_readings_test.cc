@@ -149,6 +149,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // gender of its adjective; an adjective of a masculine noun keeps it
       {U8(u8"No hi ha cap clau primària."), U8(u8"No hay ninguna clave primaria.")},
       {U8(u8"No té cap clau pública."), U8(u8"No tiene ninguna clave pública.")},
+      // the key alone is feminine too, clave or llave
+      {"No hi ha cap clau.", "No hay ninguna clave."},
+      {"No trobo cap clau de casa.", "No encuentro ninguna llave de casa."},
+      {"Hi ha cap clau?", U8(u8"¿Hay alguna clave?")},
       {"No hi ha cap paquet nou.", U8(u8"No hay ningún paquete nuevo.")},
       // at a line end before a message of its own: the pronoun; before a
       // line that goes on in small letters, its noun's determiner
