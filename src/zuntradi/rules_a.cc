@@ -187,10 +187,20 @@ static_assert(std::ranges::is_sorted(kNounComplements));
 // its noun; another preposition (con, para) opens no member that "a"
 // repeats: "" then, as where there is none (parla de l'informe i a la
 // base), and before the noun of a set phrase whose "a" Spanish keeps (rule
-// class "a5": a la dreta, a la inversa).
+// class "a5": a la dreta, a la inversa).  A comma opens a member of a list
+// of places only where the first says where with "en" and a place follows
+// (té oficines a Barcelona, a València i a Palma: en Barcelona, en
+// Valencia y en Palma); elsewhere a comma may open another clause.
 std::string_view FirstMemberPreposition() {
-  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
+  const bool comma = zungen::Palabra(-1) == ",";
+  if (!comma &&
+      !std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
     return "";
+  // A name in capitals is a place there, which the dictionary may read
+  // first as a common noun (València: the valence), but a first name.
+  const std::string& name = zungl.paltext(1);
+  const bool named = zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && !CapitalisedFirstName(name);
+  if (comma && !named && !PlaceAhead(IsNounOfPlace) && !PlaceAhead(IsPlaceName)) return "";
   const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
   if (zungen::VerReglaPalId(host::LCase(zungl.paldic(noun)), "a5")) return "";
   for (long k = 2; k <= kFirstMemberReach; ++k) {
@@ -200,7 +210,8 @@ std::string_view FirstMemberPreposition() {
     if (word.empty() || kClauseMarks.find(word) != std::string_view::npos) return "";
     const auto row = std::ranges::lower_bound(kFirstMemberPrepositions, std::string_view(word), {},
                                               &Preposition::word);
-    if (row != std::end(kFirstMemberPrepositions) && row->word == word) return row->second;
+    if (row != std::end(kFirstMemberPrepositions) && row->word == word)
+      return comma && row->second != "en" ? "" : row->second;
     if (std::ranges::binary_search(kNounComplements, std::string_view(word))) continue;
     if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_PREP) return "";
   }

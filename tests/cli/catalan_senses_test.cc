@@ -835,6 +835,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
+      // a list of places after a comma repeats the first one's en
+      {U8(u8"Té oficines a Barcelona, a València i a Palma."), "Tiene oficinas en Barcelona, en Valencia y en Palma."},
+      {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
+      {"Va anar a Girona, a Figueres i a Olot.", "Fue a Girona, a Figueres y a Olot."},
+      {"Som a Girona, a les deu.", "Estamos en Girona, a las diez."},  // an hour after the comma
       // where a way from a place goes
       {"El vol de Barcelona a Londres.", "El vuelo de Barcelona a Londres."},
       {"Va anar de la cuina al menjador.", "Fue de la cocina al comedor."},
