@@ -869,6 +869,16 @@ constexpr long kWaterReach = 3;
 }  // namespace
 
 bool TriReVora() {
+  // vora with no article before it and a noun phrase after it is the
+  // preposition beside, Spanish junto a (seien vora el foc: se sentaban
+  // junto al fuego; viu vora la mar: vive junto a la mar), also before the
+  // Balearic article (vora es foc).
+  const bool article_after =
+      IsDeterminer(CatalanWord(1).part) || host::InList(host::LCase(zungl.paldic(1)), kArticlesOfTheOwner);
+  if (!OpensNounPhrase(-1) && !host::LineEndAfter(0) && article_after) {
+    WriteInCase("junto a", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   long k = 1;
   if (const std::string de = host::LCase(zungen::Palabra(1)); de != "de" && de != "del" && de != "dels" &&
                                                               !de.starts_with("d'"))

@@ -172,8 +172,11 @@ bool TriReMenjar();
 // "vora" and "vores" at the cursor before de and a water, a river, the sea
 // or a lake, are its shore, the Spanish "orilla" and "orillas" (la vora del
 // riu: la orilla del río; de la vora del llac: de la orilla del lago).
-// Elsewhere the doubtful words decide: the dictionary's borde (la vora de la
-// taula: el borde de la mesa).
+// With no article, determiner or possessive before it and one after it,
+// vora is the preposition beside, "junto a" (seien vora el foc: se
+// sentaban junto al fuego; vora es foc).  Elsewhere the doubtful words
+// decide: the dictionary's borde (la vora de la taula: el borde de la
+// mesa).
 bool TriReVora();
 
 }  // namespace zuntradi

@@ -764,7 +764,7 @@ TEST(CatalanSensesTest, CopIsAGolpeOrAVez) {
 }
 
 // vora before de and a water is its shore, orilla; the edge of anything
-// else stays borde.
+// else stays borde; with no article before it, the preposition junto a.
 TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
   ExpectCatalanTranslations({
       {"Vam passejar per la vora del riu.", U8(u8"Paseamos por la orilla del río.")},
@@ -777,6 +777,10 @@ TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
       {"Viu a la vora del mar.", "Vive a la orilla del mar."},
       {"Vam dinar a la vora de la platja.", "Comimos a la orilla de la playa."},
       {"Seiem a la vora de la carretera.", "Nos sentamos al lado de la carretera."},  // no water: as before
+      // with no article before it and one after it, the preposition beside
+      {"Seien vora el foc.", "Se sentaban junto al fuego."},
+      {"Una casa vora el riu.", U8(u8"Una casa junto al río.")},
+      {"Ens contava rondalles vora es foc.", "Nos contaba cuentos junto al fuego."},  // the islands' article
   });
 }
 
