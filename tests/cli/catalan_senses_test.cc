@@ -839,6 +839,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
+      {"Hi ha un forat a la paret.", "Hay un agujero en la pared."},
+      {"Hi ha hagut un accident a l'autopista.", "Ha habido un accidente en la autopista."},
+      {U8(u8"El concert es farà a l'amfiteatre."), U8(u8"El concierto se hará en el anfiteatro.")},
+      {U8(u8"Vaig deixar el cotxe al pàrquing."), U8(u8"Dejé el coche en el parking.")},
       // a list of places after a comma repeats the first one's en
       {U8(u8"Té oficines a Barcelona, a València i a Palma."), "Tiene oficinas en Barcelona, en Valencia y en Palma."},
       {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
