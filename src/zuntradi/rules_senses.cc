@@ -33,14 +33,15 @@ using host::zungl;
 // The Catalan words that set a taula in a room or at a meal: the things laid
 // on it and around it, what it is made of, the rooms and the places it
 // stands in (la terrassa, el pati, el bar), and the meals and the sitting
-// down to them (as infinitives, which the verbs' forms are read back to).
+// down to them (as infinitives, which the verbs' forms are read back to),
+// and the booking of one (hem reservat taula).
 constexpr std::string_view kFurnitureWords[] = {
     "asseure",   "bar",        "berenar",  "cadira",   "cadires",  "cafeteria", "calaix",     "calaixos",
     "cambrer",   "coberts",    "comensal", "comensals", "cuina",   "cullera",   "culleres",   "dinar",
     "esmorzar",  "estovalles", "forquilla", "forquilles", "fusta", "ganivet",   "ganivets",   "got",
     "gots",      "jardí",      "marbre",   "menjador", "menjar",   "pati",      "persones",   "plat",
-    "plats",     "restaurant", "seure",    "sofà",     "sopar",    "terrassa",  "tovalles",   "tovallons",
-    "tovalló",   "vidre"};
+    "plats",     "reservar",   "restaurant", "seure",  "sofà",     "sopar",     "terrassa",   "tovalles",
+    "tovallons", "tovalló",    "vidre"};
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 
 // The Catalan words that keep the table of data on its line: what a table
@@ -68,6 +69,10 @@ static_assert(std::ranges::is_sorted(kLayingVerbs));
 // article (ho deixo a la taula: lo dejo en la mesa; posa-ho a la taula).
 constexpr std::string_view kPuttingVerbs[] = {"col·locar", "deixar", "oblidar", "posar"};
 static_assert(std::ranges::is_sorted(kPuttingVerbs));
+
+// The Catalan adjective of a table free to sit at.
+constexpr std::string_view kFree[] = {"lliure", "lliures"};
+static_assert(std::ranges::is_sorted(kFree));
 
 // How far along its line the words around taula are looked over.
 constexpr long kTableReach = 10;
@@ -915,7 +920,10 @@ bool TriReTaula() {
     WriteInCase(article ? mesa : (plural ? "las " : "la ") + mesa, tipoletra);
     return SI;
   }
-  if (!OnOrUnderIt() && !PutOnIt() && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
+  // A table free right after its word is one of a restaurant, free to sit
+  // at (no queda cap taula lliure: no queda ninguna mesa libre).
+  const bool free = host::InList(host::LCase(zungen::Palabra(1)), kFree);
+  if (!OnOrUnderIt() && !PutOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;
 }

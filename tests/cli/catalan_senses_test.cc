@@ -41,6 +41,10 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Les he deixat a la taula.", "Las he dejado en la mesa."},
       {U8(u8"Col·loca-ho a la taula."), U8(u8"Colócalo en la mesa.")},
       {U8(u8"Deixa el valor a la taula de símbols."), U8(u8"Deja el valor en la tabla de símbolos.")},
+      // free to sit at, or booked
+      {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
+      {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
+      {U8(u8"No queda memòria lliure a la taula."), "No queda memoria libre en la tabla."},  // not right after it
   });
 }
 
