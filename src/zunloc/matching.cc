@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -15,6 +16,7 @@
 #include "host/zungl.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
@@ -22,6 +24,7 @@
 #include "zunloc/bindings.h"
 #include "zunloc/phrase_text.h"
 #include "zunloc/replacement.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
@@ -443,6 +446,44 @@ bool CheckingMarksHold(const Source& s, long n, bool flag) {
   return MarksHold(s, n, flag);
 }
 
+// The words of a text, split at its blanks.
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> out;
+  std::istringstream in{std::string(text)};
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// A row whose correction is its own words with an accent mark put right (es
+// a: és a; mes o menys: més o menys; ho se: ho sé) tells a word written
+// without its accent, not a wrong phrase: it is reported as the accent
+// rules report one, over the words that change alone, with their message.
+// False, and nothing reported, for any other correction.
+bool ReportedAsAccent(const Span& span, const std::string& correction) {
+  const std::vector<std::string> written = Words(span.text), corrected = Words(correction);
+  if (written.size() != corrected.size() || static_cast<long>(written.size()) != span.n) return false;
+  long first = -1, last = -1;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::string a = host::LCase(written[i]), b = host::LCase(corrected[i]);
+    if (a == b) continue;
+    if (zuntrad::TrQuitaAcentos(a) != zuntrad::TrQuitaAcentos(b)) return false;
+    if (first < 0) first = static_cast<long>(i);
+    last = static_cast<long>(i);
+  }
+  if (first < 0) return false;  // the letter case alone
+  std::string shown, corr;
+  for (long i = first; i <= last; ++i) {
+    shown += (shown.empty() ? "" : " ") + written[static_cast<std::size_t>(i)];
+    corr += (corr.empty() ? "" : " ") + corrected[static_cast<std::size_t>(i)];
+  }
+  zungl.sustfrfin = static_cast<int>(last);
+  zungl.sustfrnumpals = static_cast<int>(last - first + 1);
+  zungl.sustfrcorr = corr;
+  zuncorr::MarkFinding("CoLocAnalisis", host::CORR_LOCS, first, zungl.sustfrnumpals);
+  zuncorr::AvisoGeneral(shown, zuncorr::kMensajeSintaxi, zungl.sustfrcorr);
+  return true;
+}
+
 // A match ends the search; `kept` tells a row that keeps the phrase as it is
 // written from one that reports it.
 bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message, std::string_view first,
@@ -476,6 +517,7 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
   const int span_case = zuncorr::VerMayuscula(span.text);
   if (zuncorr::VerMayuscula(zungl.sustfrcorr) == host::TL_TODOMINUS || span_case == host::TL_TODOMAYUS)
     zungl.sustfrcorr = zuncorr::PonMayuscula(zungl.sustfrcorr, span_case);
+  if (ReportedAsAccent(span, zungl.sustfrcorr)) return true;
   zuncorr::MarkFinding("CoLocAnalisis", host::CORR_LOCS, 0, zungl.sustfrnumpals);  // from the current word
   zuncorr::AvisoGeneral(span.text, message, zungl.sustfrcorr);
   return true;

@@ -485,8 +485,8 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"L'empresa te previst obrir una oficina.\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
       {U8(u8"Un te calent.\n"), ""},
       // se before a quantity is sé, the verb saber.
-      {U8(u8"No se res.\n"), U8(u8"-:1:4: Locució incorrecta [se res] -> sé res\n")},
-      {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Locució incorrecta [se molt] -> sé molt\n")},
+      {U8(u8"No se res.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
+      {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
   };
   ExpectFindings(kCases);
 }
@@ -564,7 +564,7 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Es continua de totes formes.\n"),
        U8(u8"-:1:13: Locució incorrecta [de totes formes] -> de totes maneres\n")},
       // Words of their own written without their accent.
-      {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Locució incorrecta [te raó] -> té raó\n")},
+      {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Error de sintaxi [te] -> té\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
       // after a demonstrative, before an article and a noun that agrees
       // with it, which is also a verb form (casa, of casar); before one it

@@ -1869,7 +1869,7 @@ TEST(ImportedTablesTest, AParagraphOfProseReadsAsCatalanAndItsErrorsAreFound) {
                u8"-:1:52: Error de sintaxi [havien] -> havia\n"
                u8"-:1:83: Error de sintaxi [Tinc que] -> He de\n"
                u8"-:1:107: Locució incorrecta [per que] -> perquè\n"
-               u8"-:1:124: Locució incorrecta [es a] -> és a\n"),
+               u8"-:1:124: Error de sintaxi [es] -> és\n"),
             RunOn("check", U8(u8"Ahir vam anar a el mercat amb la amiga, però no hi havien gaires parades obertes. "
                               u8"Tinc que tornar dilluns per que la festa es a casa seva.")));
 }
@@ -1930,9 +1930,9 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", "El pre-increment.", U8(u8"-:1:4: ús incorrecte del guionet [pre-increment] -> preincrement\n")},
       // sé before an interrogative, món after an article; the pronoun se
       // before a verb and the possessive mon stay.
-      {"check", U8(u8"No se com fer-ho."), U8(u8"-:1:4: Locució incorrecta [se com] -> sé com\n")},
-      {"check", U8(u8"No se on és."), U8(u8"-:1:4: Locució incorrecta [se on] -> sé on\n")},
-      {"check", "Tot el mon ho sap.", U8(u8"-:1:5: Locució incorrecta [el mon] -> el món\n")},
+      {"check", U8(u8"No se com fer-ho."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
+      {"check", U8(u8"No se on és."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
+      {"check", "Tot el mon ho sap.", U8(u8"-:1:8: Error de sintaxi [mon] -> món\n")},
       {"check", "Mon pare se'n va.", ""},
       // es before a gerund, which its pronoun follows, is the verb.
       {"check", "Es important que vingueu.", U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},

@@ -60,15 +60,29 @@ TEST(LearnerErrorsTest, PerQueIsPerQueAccentedWhereItAsksAndPerqueElsewhere) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       // at the head of a question, with or without its opening mark
-      {"Per que ho dius?\n", U8(u8"-:1:1: Locució incorrecta [Per que] -> Per què\n")},
-      {U8(u8"¿Per que ho dius?\n"), U8(u8"-:1:2: Locució incorrecta [Per que] -> Per què\n")},
-      {"Ho sento. Per que no vens?\n", U8(u8"-:1:11: Locució incorrecta [Per que] -> Per què\n")},
+      {"Per que ho dius?\n", U8(u8"-:1:5: Error de sintaxi [que] -> què\n")},
+      {U8(u8"¿Per que ho dius?\n"), U8(u8"-:1:6: Error de sintaxi [que] -> què\n")},
+      {"Ho sento. Per que no vens?\n", U8(u8"-:1:15: Error de sintaxi [que] -> què\n")},
       // the question asked of saber, entendre, preguntar
-      {U8(u8"No sé per que ho fa.\n"), U8(u8"-:1:7: Locució incorrecta [per que] -> per què\n")},
+      {U8(u8"No sé per que ho fa.\n"), U8(u8"-:1:11: Error de sintaxi [que] -> què\n")},
       // a cause, also in a question that it does not open
       {"Ho faig per que vull.\n", U8(u8"-:1:9: Locució incorrecta [per que] -> perquè\n")},
       {U8(u8"Per que ho vol, ho farà.\n"), U8(u8"-:1:1: Locució incorrecta [Per que] -> Perquè\n")},
       {"Vens per que vols?\n", U8(u8"-:1:6: Locució incorrecta [per que] -> perquè\n")},
+  };
+  ExpectFindings(kCases);
+}
+
+// A word written without its accent is reported alone, with the one message,
+// whether the rule of es tells it or a phrase it stands in.
+TEST(LearnerErrorsTest, AWordWithoutItsAccentIsReportedAlone) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"No es a casa.\n", U8(u8"-:1:4: Error de sintaxi [es] -> és\n")},
+      {U8(u8"Es molt difícil.\n"), U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
+      {"No ho se.\n", U8(u8"-:1:7: Error de sintaxi [se] -> sé\n")},
+      {"Mes o menys hi eren tots.\n", U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
+      {"No es pot fer.\n", ""},
   };
   ExpectFindings(kCases);
 }
@@ -129,7 +143,7 @@ TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedE
       {U8(u8"Lo millor és esperar.\n"), "-:1:1: Paraula no reconeguda [Lo] -> El\n"},
       // after se, the verb sé with its relative
       {"No se lo que vols.\n", U8(u8"-:1:4: Locució incorrecta [se lo que] -> sé el que\n")},
-      {"No se el que vols.\n", U8(u8"-:1:4: Locució incorrecta [se el que] -> sé el que\n")},
+      {"No se el que vols.\n", U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {U8(u8"No sé el que vols.\n"), ""},
       // before a vowel the article is elided into the next word: no word to offer
       {U8(u8"És lo altre.\n"), "-:1:4: Paraula no reconeguda [lo]\n"},

@@ -193,6 +193,8 @@ class CheckingMatchTest : public testing::PhraseWorld {
 {'Clau': 'de', 'FrOri': 'generalitat de catalunya', 'FrMeta': 'Generalitat de Catalunya', 'TradCorr': LOC_CORR}
 {'Clau': 'doncs', 'FrOri': 'doncs, bé', 'FrMeta': 'doncs bé', 'TradCorr': LOC_CORR}
 {'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': 'a peu', 'TradCorr': LOC_TRAD}
+{'Clau': 'a', 'FrOri': 'es a', 'FrMeta': 'és a', 'TradCorr': LOC_CORR}
+{'Clau': 'de', 'FrOri': 'a mes de', 'FrMeta': 'a més de', 'TradCorr': LOC_CORR}
 )");
     zungl.optnformal = host::optformal;
     zungl.optnfcorrnodetectar = false;
@@ -238,6 +240,36 @@ TEST_F(CheckingMatchTest, WrongSetPhraseReportedWithItsCorrection) {
     EXPECT_EQ(c.num, shown.finding.words);
     EXPECT_EQ("CoLocAnalisis", shown.finding.check);
     EXPECT_EQ(host::CORR_LOCS, shown.finding.code);
+    EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.alternative)}, shown.ls_alt);
+  }
+}
+
+// A phrase whose correction only puts an accent mark right is a word
+// written without its accent: the word that changes is reported alone, with
+// the message of the syntax rules, as the accent rules report one.
+TEST_F(CheckingMatchTest, AMissingAccentIsReportedOnTheWordThatLacksIt) {
+  const struct {
+    std::string_view text;
+    std::string_view shown, alternative;
+    int fin, first;
+  } kCases[] = {
+      {"No [es] a casa", "es", "és", 0, 0},
+      {"[Es] a casa", "Es", "És", 0, 0},  // the initial capital
+      {"Té [a] mes de deu", "mes", "més", 1, 1},  // a word inside the phrase
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(SI, Check(c.text));
+    EXPECT_EQ(c.text, host_.Render(true)) << "the document is not changed";
+    EXPECT_EQ(c.fin, zungl.sustfrfin);
+    EXPECT_EQ(1, zungl.sustfrnumpals);
+    EXPECT_EQ(c.alternative, zungl.sustfrcorr);
+    ASSERT_EQ(1u, host_.ui().shown().size());
+    const testing_host::Shown& shown = host_.ui().shown()[0];
+    EXPECT_EQ("Error de sintaxi", shown.lb_mens);
+    EXPECT_EQ(c.shown, shown.tx_palerr);
+    EXPECT_EQ(host::lspals.ipa + c.first, shown.finding.first);
+    EXPECT_EQ(1, shown.finding.words);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.alternative)}, shown.ls_alt);
   }
 }
