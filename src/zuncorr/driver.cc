@@ -13,6 +13,7 @@
 #include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/rules_pronouns.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zuncorr/wrong_words.h"
@@ -158,6 +159,12 @@ bool CaminoPrincipal(CheckState& w) {
       // the plain report: whether the particle elides before the word to
       // write is told by a dictionary row, and the misspelling has none.
       if (host::Trim(zungl.infcomplact.pre).empty() && CoPalabraIncorrecta() == NO) return NO;
+      // lo qual, which the dictionary lacks as it lacks lo, is reported by
+      // its syntax rule, whose proposal replaces both words.
+      const int funcion = zungl.funcorract;
+      zungl.funcorract = host::CORR_REGLAS;
+      if (CoReLoQual() == NO) return NO;
+      zungl.funcorract = funcion;
       MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
       // The words it may be written for with an accent mark put right
       // (despres: després), after the particle it elides (l'analisi:

@@ -541,8 +541,39 @@ bool CoReLaLesDativo() {
   return AvisoRegla("CoReLaLesDativo");
 }
 
+namespace {
+
+// The prepositions that join the article el, with the contraction they make
+// (de el qual: del qual).
+struct ContraccionDeEl {
+  std::string_view preposicion, contraccion;
+};
+constexpr ContraccionDeEl kContraccionesDeEl[] = {{"a", "al"}, {"de", "del"}, {"per", "pel"}};
+static_assert(std::ranges::is_sorted(kContraccionesDeEl, {}, &ContraccionDeEl::preposicion));
+
+}  // namespace
+
+bool CoReLoQual() {
+  InicioRegla();
+  if (host::LCase(zungl.paltext(0)) != "lo" || SignoOFin(1) || host::LCase(zungl.paltext(1)) != "qual") return SI;
+  // A preposition before it governs the relative and joins the run: de lo
+  // qual -> de la qual cosa, del qual.
+  const bool preposicion = !SignoOFin(-1) && EsClase(PalabraDic(-1), host::PART_PREP);
+  std::string cosa = "la qual cosa";
+  std::string el = "el qual";
+  if (preposicion) {
+    const std::string prep = host::LCase(zungl.paltext(-1));
+    const auto fila = std::ranges::find(kContraccionesDeEl, prep, &ContraccionDeEl::preposicion);
+    cosa = prep + " " + cosa;
+    el = fila != std::end(kContraccionesDeEl) ? std::string(fila->contraccion) + " qual" : prep + " " + el;
+  }
+  Proponer(1, preposicion ? 3 : 2, cosa + " | " + el);
+  return AvisoRegla("CoReLoQual");
+}
+
 bool CoReLo() {
   InicioRegla();
+  if (CoReLoQual() == NO) return NO;
   const std::string& pal1 = zungl.paldic(1);
   // The words beyond the window are looked at in lower case, as the
   // window's dictionary forms are: a text in capitals has the same verbs.

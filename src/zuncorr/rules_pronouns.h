@@ -72,7 +72,16 @@ bool CoReFaltaEn(std::string_view pvb);
 // article (la pregunta que em fas).
 bool CoReLaLesDativo();
 
-// lo as a word of its own, which standard Catalan does not write: the
+// "lo qual", the Spanish lo cual: la qual cosa where it stands for what the
+// clause before says (va plorar, lo qual ens va sorprendre -> la qual cosa),
+// el qual where it is the relative of a masculine noun in the speech that
+// says lo for el; both are offered, the two words replaced.  A preposition
+// before it joins the run, contracted with el where it does (de lo qual ->
+// de la qual cosa, del qual).  SI when lo is not before qual.
+bool CoReLoQual();
+
+// lo as a word of its own, which standard Catalan does not write: lo qual
+// as CoReLoQual says; the
 // neuter lo + adjective, adverb or participle + que + one or two verbs (a
 // weak pronoun may come first) becomes com ... de ... (lo bonic que és ->
 // com és de bonic; lo bonic que es va quedar -> com es va quedar de

@@ -147,6 +147,14 @@ TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedE
       {U8(u8"No sé el que vols.\n"), ""},
       // before a vowel the article is elided into the next word: no word to offer
       {U8(u8"És lo altre.\n"), "-:1:4: Paraula no reconeguda [lo]\n"},
+      // lo qual, the Spanish lo cual: both words replaced, with a preposition
+      // before them contracted where it joins el
+      {"Va plorar, lo qual ens va sorprendre.\n", "-:1:12: Error de sintaxi [lo qual] -> la qual cosa | el qual\n"},
+      {U8(u8"De lo qual es desprèn que tenia raó.\n"),
+       "-:1:1: Error de sintaxi [De lo qual] -> De la qual cosa | Del qual\n"},
+      {"Va dir la veritat, amb lo qual tot es va aclarir.\n",
+       "-:1:20: Error de sintaxi [amb lo qual] -> amb la qual cosa | amb el qual\n"},
+      {U8(u8"Va plorar, la qual cosa ens va sorprendre.\n"), ""},
       // before a verb it is the pronoun, which the pronoun check puts right
       {"Lo sento.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
   };
