@@ -462,6 +462,34 @@ bool CoReDos() {
   return AvisoRegla("CoReDos");
 }
 
+namespace {
+
+// The adverbs of degree that stand before an adjective (molt ràpida, tan
+// bonica).
+constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", "molt", "tan"};
+static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
+
+// The word `k` places from the cursor ends the phrase of a feminine singular
+// noun before it, which is then no verb with an object after it (un ajuda
+// la mare): the end of the clause, a preposition (un ajuda amb els deures),
+// i or o, or an adjective in the noun's inflection, after an adverb of
+// degree or not (un resposta molt ràpida), which no reading in another
+// makes doubtful.
+bool CierraElNombreFemenino(long k) {
+  if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
+  const std::string pal = host::LCase(zungen::Palabra(k));
+  if (pal == "i" || pal == "o" || TieneLectura(pal, host::PART_PREP)) return true;
+  const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
+  const std::string adjetivo = grado ? host::LCase(zungen::Palabra(k + 1)) : pal;
+  const auto lecturas = Lecturas(adjetivo);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int part = l.part & 255;
+    return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == host::FLX_FSIN;
+  });
+}
+
+}  // namespace
+
 bool CoReUn() {
   InicioRegla();
   // un before a noun the dictionary holds as a feminine singular alone, with
@@ -490,7 +518,7 @@ bool CoReUn() {
     const std::string antes = host::LCase(zungl.paltext(-1));
     const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && !EsParticipio(antes);
     if (!tras_verbo && !TieneLectura(antes, host::PART_PREP)) return SI;
-    if (!SignoOFin(2) && !zungen::Palabra(2).empty()) return SI;  // un ajuda la mare
+    if (!CierraElNombreFemenino(2)) return SI;  // un ajuda la mare
   }
   Proponer(0, 1, PonMayuscula("una", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReUn");
@@ -517,6 +545,20 @@ bool SoloLectura(std::string_view pal, int part, int flexio) {
   });
 }
 
+// The word is a masculine singular adjective, which may also be a noun of
+// that inflection (bo, the voucher, a noun or an adjective): after molt a
+// noun would have molt agree with it as its determiner, so the adjective is
+// what stands there.
+bool AdjetivoMasculino(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  const auto adjetivo = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
+  };
+  return std::ranges::any_of(lecturas, adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    return SinAlternativa(l.flexio) == host::FLX_MSIN && (adjetivo(l) || (l.part & 255) == host::PART_SUBS);
+  });
+}
+
 }  // namespace
 
 bool CoReMoltAdjetivo() {
@@ -535,7 +577,7 @@ bool CoReMoltAdjetivo() {
   const std::string& adjetivo = zungl.paltext(1);
   const std::string& dic = zungl.paldic(1);
   if (adjetivo != host::LCase(adjetivo) || InList(dic, kAdjetivosAdverbiales)) return SI;
-  if (!SoloLectura(dic, host::PART_ADJ, host::FLX_MSIN) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  if (!AdjetivoMasculino(dic) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
   // The clause ends after the adjective, or a preposition or i follows it.
   const std::string despues = host::LCase(zungen::Palabra(2));
   if (!SignoOFin(2) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;

@@ -30,12 +30,15 @@ bool CoReDos();
 
 // "un" before a noun that is a feminine singular alone: "una" (un ajuda ->
 // una ajuda); a noun that is also a verb form only after a verb or a
-// preposition, closing its clause.
+// preposition, and before the end of its clause, a preposition, i, o or a
+// feminine adjective (necessito un ajuda amb els deures, em va donar un
+// resposta molt ràpida), where un is no pronoun before a verb.
 bool CoReUn();
 
 // "molt" and a masculine singular adjective after a feminine singular noun
 // with una, aquesta or aquella, the adjective closing the clause: the
-// feminine (una resposta molt correcte -> molt correcta).  Not after a
+// feminine (una resposta molt correcte -> molt correcta; és una feina molt
+// bo -> bona, bo also the noun).  Not after a
 // preposition, nor a participle, which may tell the subject's state.
 bool CoReMoltAdjetivo();
 

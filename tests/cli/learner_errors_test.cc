@@ -1022,6 +1022,10 @@ TEST(LearnerErrorsTest, UnBeforeANounThatIsFeminineAloneIsUna) {
       {U8(u8"Té un idea.\n"), "-:1:4: Error de sintaxi [un] -> una\n"},
       // a noun that is also a verb form, after a verb and closing the clause
       {"Necessito un ajuda.\n", "-:1:11: Error de sintaxi [un] -> una\n"},
+      // or before a preposition or a feminine adjective, after an adverb or not
+      {"Necessito un ajuda amb els deures.\n", "-:1:11: Error de sintaxi [un] -> una\n"},
+      {U8(u8"Em va donar un resposta molt ràpida.\n"), "-:1:13: Error de sintaxi [un] -> una\n"},
+      {U8(u8"Necessito un ajuda econòmica.\n"), "-:1:11: Error de sintaxi [un] -> una\n"},
       // un, the pronoun, before the verb; the masculine ajuda de cambra
       {"Un ajuda l'altre.\n", ""},
       {"Era un ajuda de cambra.\n", ""},
@@ -1040,6 +1044,9 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
       {"Em va donar una resposta molt correcte.\n", "-:1:31: Error de sintaxi [correcte] -> correcta\n"},
       {U8(u8"Té una casa molt bonic.\n"), "-:1:18: Error de sintaxi [bonic] -> bonica\n"},
       {U8(u8"Una explicació molt complet per a tothom.\n"), "-:1:21: Error de sintaxi [complet] -> completa\n"},
+      // an adjective that is also a noun of its gender and number (un bo)
+      {U8(u8"És una feina molt bo.\n"), "-:1:19: Error de sintaxi [bo] -> bona\n"},
+      {U8(u8"És una feina molt bona.\n"), ""},
       {"Em va donar una resposta molt correcta.\n", ""},
       // after a preposition, a participle or the definite article the
       // adjective may tell the subject's state
