@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/particles.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
@@ -180,6 +181,16 @@ bool NombreDeSer(std::string_view nombre) {
   return std::ranges::any_of(Lecturas(singular + "a"), [](const Lectura& r) {
     return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_FSIN;
   });
+}
+
+bool EsNombreOSustantivable(int part) {
+  return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
+}
+
+std::string RelativoGenitivo(int flex) {
+  const std::string art = DameArticuloDet(flex);
+  const std::string de = art == "el" ? "del" : art == "els" ? "dels" : "de " + art;
+  return de + " " + late.TrDameQual(art);
 }
 
 void Proponer(int fin, int numpals, std::string corr) {

@@ -149,6 +149,13 @@ bool NombreDeClaseDeSer(std::string_view nombre);
 // own in -a (noi, noia; professors, professora).
 bool NombreDeSer(std::string_view nombre);
 
+// The class `part` is a noun's or a noun-or-adjective's (pare; germà, amic).
+bool EsNombreOSustantivable(int part);
+
+// The genitive relative that stands for a noun of the inflection `flex`:
+// del qual, de la qual, dels quals, de les quals.
+std::string RelativoGenitivo(int flex);
+
 // Names the run to replace in the phrase-replacement registers: it ends
 // `fin` words from the cursor, holds `numpals` words, and `corr` replaces it.
 // An empty `corr` (a verb without the form wanted) names nothing.

@@ -16,6 +16,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/li_analysis.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/rules_relatives.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
@@ -501,6 +502,9 @@ bool CoReFaltaEn(std::string_view pvb) {
   bool elidido = false;
   const ReflexivoConEn* r = ReflexivoDelVerbo(v, personas, elidido);
   if (r == nullptr) return SI;
+  // A relative before the pronoun carries the complement (l'error del qual
+  // em vaig adonar).
+  if (RelativoDeComplementoAntes(elidido ? v : v - 1)) return SI;
   const std::string& verbo = zungl.paltext(v);
   std::string corr;
   int palabras = 0;

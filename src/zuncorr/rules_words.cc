@@ -732,11 +732,6 @@ bool CoReQui() {
 
 namespace {
 
-// The class `part` is a noun's or a noun-or-adjective's (pare; germà, amic).
-bool EsNombreOSustantivable(int part) {
-  return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
-}
-
 // The noun form `nombre` with its definite article, elided where Catalan
 // elides it (el pare, la germana, l'avi), by its first noun reading; "" when
 // the dictionary holds it as no noun.
@@ -753,14 +748,6 @@ std::string NombreConArticulo(std::string_view nombre) {
         .second;
   }
   return "";
-}
-
-// The genitive relative that stands for a noun of the inflection `flex`:
-// del qual, de la qual, dels quals, de les quals.
-std::string RelativoGenitivo(int flex) {
-  const std::string art = DameArticuloDet(flex);
-  const std::string de = art == "el" ? "del" : art == "els" ? "dels" : "de " + art;
-  return de + " " + late.TrDameQual(art);
 }
 
 }  // namespace

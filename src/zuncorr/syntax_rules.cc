@@ -17,6 +17,7 @@
 #include "zuncorr/rules_haver.h"
 #include "zuncorr/rules_prepositions.h"
 #include "zuncorr/rules_pronouns.h"
+#include "zuncorr/rules_relatives.h"
 #include "zuncorr/rules_verbs.h"
 #include "zuncorr/rules_words.h"
 #include "zuncorr/verb_class_checks.h"
@@ -100,7 +101,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quanta", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quantes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quants", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
-    {Trigger::kWord, "que", 0, 0, "CoReQue", [](std::string_view) { return CoReQue(); }},
+    {Trigger::kWord, "que", 0, 0, "CoReQue", [](std::string_view) { return CoReQue() == NO ? NO : CoReQueDe(); }},
     {Trigger::kWord, "qui", 0, 0, "CoReQui", [](std::string_view) { return CoReQui(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "si", 0, 0, "CoReSiAfirmativo", [](std::string_view) { return CoReSiAfirmativo(); }},

@@ -212,6 +212,10 @@ TEST(LearnerErrorsTest, AReflexiveVerbWhoseComplementIsLeftOutTakesEn) {
       {"Em recordes?\n", ""},
       {"Les ordres que s'han recordat.\n", ""},
       {"No es recordaran.\n", ""},
+      // a relative before the pronoun carries the complement
+      {"L'error del qual em vaig adonar.\n", ""},
+      {U8(u8"És la cosa de què em recordo.\n"), ""},
+      {"Crec que em recordo.\n", "-:1:10: Error de sintaxi [em recordo] -> me'n recordo\n"},
   };
   ExpectFindings(kCases);
 }
@@ -766,6 +770,39 @@ TEST(LearnerErrorsTest, ARelativeAfterAPrepositionAndTheArticleOfItsNounIsElQual
       {"D'acord amb el que dius.\n", ""},
       {U8(u8"Gràcies per la que em vas fer.\n"), ""},
       {U8(u8"Gràcies per les que em vas enviar.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheRelativeOfAVerbThatTakesDeTakesItToo) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"El llibre que et vaig parlar és aquest.\n"),
+       U8(u8"-:1:11: Error de sintaxi [que] -> del qual | de què\n")},
+      {U8(u8"Els llibres que us he parlat són aquí.\n"),
+       U8(u8"-:1:13: Error de sintaxi [que] -> dels quals | de què\n")},
+      // a person is de qui
+      {U8(u8"La noia que et vaig parlar vindrà.\n"), "-:1:9: Error de sintaxi [que] -> de la qual | de qui\n"},
+      // recordar and adonar with their reflexive pronoun; the en they take
+      // alone is not asked for then
+      {U8(u8"És la cosa que em recordo.\n"), U8(u8"-:1:12: Error de sintaxi [que] -> de la qual | de què\n")},
+      {"El problema que m'havia adonat.\n", U8(u8"-:1:13: Error de sintaxi [que] -> del qual | de què\n")},
+      {U8(u8"L'error que m'he adonat és greu.\n"), U8(u8"-:1:9: Error de sintaxi [que] -> del qual | de què\n")},
+      // the relative is the verb's subject, parlar takes a language as its
+      // object, recordar takes one without its pronoun, em the object of
+      // another person, es that may be the passive's
+      {U8(u8"L'home que parla és el meu pare.\n"), ""},
+      {U8(u8"La noia que et va parlar és la meva cosina.\n"), ""},
+      {U8(u8"La llengua que parlo és el català.\n"), ""},
+      {"Recordo el llibre que em vas deixar.\n", ""},
+      {U8(u8"La cosa que em recordes és trista.\n"), ""},
+      {U8(u8"Les coses que es recorden són poques.\n"), ""},
+      // que of a verb of saying after a preposition, of a time, the
+      // complement given after the verb
+      {"Vaig dir a la noia que et vaig parlar.\n", ""},
+      {"El dia que et vaig parlar plovia.\n", ""},
+      {"El llibre que et vaig parlar de la guerra.\n", ""},
+      {U8(u8"El llibre del qual et vaig parlar és aquest.\n"), ""},
   };
   ExpectFindings(kCases);
 }
