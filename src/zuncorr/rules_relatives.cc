@@ -137,7 +137,7 @@ std::string PersonasDelGrupo(const GrupoVerbal& g) {
 
 // What may follow the verb when the relative stands for its complement: the
 // end of the clause, an adverb, no, or the verb of the main clause (el llibre
-// que et vaig parlar és aquest).  A complement with de or a clause with que
+// que et vaig parlar és aquest), not a word that goes before a noun.  A complement with de or a clause with que
 // after it is the complement itself.
 bool NadaDespues(long k) {
   if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
@@ -145,11 +145,11 @@ bool NadaDespues(long k) {
   if (pal == "de" || pal == "del" || pal == "dels" || pal.starts_with("d'") || pal == "que") return false;
   if (pal == "no") return true;
   const std::vector<Lectura> lecturas = Lecturas(pal);
-  const auto de_clase = [&](int part) {
-    return std::ranges::all_of(lecturas, [&](const Lectura& l) { return (l.part & 255) == part; });
-  };
-  if (!lecturas.empty() && de_clase(host::PART_ADV)) return true;
-  return EsFormaVerbal(pal) && !EsParticipio(pal) && de_clase(host::PART_VERB);
+  const auto adverbio = [](const Lectura& l) { return (l.part & 255) == host::PART_ADV; };
+  if (!lecturas.empty() && std::ranges::all_of(lecturas, adverbio)) return true;
+  // A conjugated verb also spelt as a noun is the verb there, with no
+  // determiner before it (el cotxe que em vaig recordar era vermell).
+  return EsFormaVerbal(pal) && !EsParticipio(pal) && !VaAntesDeNombre(pal);
 }
 
 // The noun before the cursor, with its determiner or elided article and no

@@ -788,6 +788,8 @@ TEST(LearnerErrorsTest, TheRelativeOfAVerbThatTakesDeTakesItToo) {
       {U8(u8"És la cosa que em recordo.\n"), U8(u8"-:1:12: Error de sintaxi [que] -> de la qual | de què\n")},
       {"El problema que m'havia adonat.\n", U8(u8"-:1:13: Error de sintaxi [que] -> del qual | de què\n")},
       {U8(u8"L'error que m'he adonat és greu.\n"), U8(u8"-:1:9: Error de sintaxi [que] -> del qual | de què\n")},
+      // the main verb after it, also spelt as a noun (era)
+      {"El cotxe que em vaig recordar era vermell.\n", U8(u8"-:1:10: Error de sintaxi [que] -> del qual | de què\n")},
       // the relative is the verb's subject, parlar takes a language as its
       // object, recordar takes one without its pronoun, em the object of
       // another person, es that may be the passive's
