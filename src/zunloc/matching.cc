@@ -517,7 +517,7 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
   const int span_case = zuncorr::VerMayuscula(span.text);
   if (zuncorr::VerMayuscula(zungl.sustfrcorr) == host::TL_TODOMINUS || span_case == host::TL_TODOMAYUS)
     zungl.sustfrcorr = zuncorr::PonMayuscula(zungl.sustfrcorr, span_case);
-  if (ReportedAsAccent(span, zungl.sustfrcorr)) return true;
+  if (e.condicion3 == 0 && ReportedAsAccent(span, zungl.sustfrcorr)) return true;  // not a register's phrase
   zuncorr::MarkFinding("CoLocAnalisis", host::CORR_LOCS, 0, zungl.sustfrnumpals);  // from the current word
   zuncorr::AvisoGeneral(span.text, message, zungl.sustfrcorr);
   return true;

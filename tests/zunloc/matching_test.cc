@@ -195,6 +195,7 @@ class CheckingMatchTest : public testing::PhraseWorld {
 {'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': 'a peu', 'TradCorr': LOC_TRAD}
 {'Clau': 'a', 'FrOri': 'es a', 'FrMeta': 'és a', 'TradCorr': LOC_CORR}
 {'Clau': 'de', 'FrOri': 'a mes de', 'FrMeta': 'a més de', 'TradCorr': LOC_CORR}
+{'Clau': 'doncs', 'FrOri': '{1} doncs be', 'FrMeta': 'doncs bé', 'TradCorr': LOC_CORR}
 )");
     zungl.optnformal = host::optformal;
     zungl.optnfcorrnodetectar = false;
@@ -315,6 +316,14 @@ TEST_F(CheckingMatchTest, RegisterEntryOnlyInItsRegister) {
     EXPECT_EQ("Locució inadequada al registre", host_.ui().shown()[0].lb_mens);
     EXPECT_EQ(std::vector<std::string>{"1.a més"}, host_.ui().shown()[0].ls_alt);
   }
+  // A phrase of the register keeps its message and its words, though its
+  // correction only puts an accent right.
+  zungl.optnformal = host::optformal;
+  zungl.optnfcorrnodetectar = false;
+  ASSERT_EQ(SI, Check("[doncs] be"));
+  ASSERT_EQ(1u, host_.ui().shown().size());
+  EXPECT_EQ("Locució inadequada al registre", host_.ui().shown()[0].lb_mens);
+  EXPECT_EQ("doncs be", host_.ui().shown()[0].tx_palerr);
 }
 
 }  // namespace
