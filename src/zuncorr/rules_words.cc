@@ -868,8 +868,12 @@ constexpr std::string_view kSaber[] = {"saber"};
 bool InterrogativoAnteInfinitivo() {
   if (SignoOFin(-1) || SignoOFin(1) || !FormaDe(-1, kSaber)) return false;
   if (late.TrEsVbValInf(PalabraDic(1)) != SI) return false;
+  // A possessive that is also a verb form (seu, of seure) is the
+  // possessive of the infinitive's complement (no sap que fer amb el seu
+  // temps).
   for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
-    if (EsFormaVerbal(PalabraDic(k)) && late.TrEsVbValInf(PalabraDic(k)) != SI) return false;
+    if (EsFormaVerbal(PalabraDic(k)) && !InList(PalabraDic(k), kPosesivos) && late.TrEsVbValInf(PalabraDic(k)) != SI)
+      return false;
   return true;
 }
 
