@@ -477,6 +477,7 @@ static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
 // makes doubtful.
 bool CierraElNombreFemenino(long k) {
   if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
+  if (EnTraduccion()) return false;  // the words after the noun are not translated yet
   const std::string pal = host::LCase(zungen::Palabra(k));
   if (pal == "i" || pal == "o" || TieneLectura(pal, host::PART_PREP)) return true;
   const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
