@@ -11,6 +11,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
@@ -469,13 +470,13 @@ namespace {
 constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", "molt", "tan"};
 static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
 
-// The word `k` places from the cursor ends the phrase of a feminine singular
-// noun before it, which is then no verb with an object after it (un ajuda
-// la mare): the end of the clause, a preposition (un ajuda amb els deures),
-// i or o, or an adjective in the noun's inflection, after an adverb of
-// degree or not (un resposta molt ràpida), which no reading in another
-// makes doubtful.
-bool CierraElNombreFemenino(long k) {
+// The word `k` places from the cursor ends the phrase of a singular noun of
+// the inflection `flexio` before it, which is then no verb with an object
+// after it (un ajuda la mare): the end of the clause, a preposition (un
+// ajuda amb els deures), i or o, or an adjective in the noun's inflection,
+// after an adverb of degree or not (un resposta molt ràpida), which no
+// reading in another makes doubtful.
+bool CierraElNombre(long k, int flexio) {
   if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
   if (EnTraduccion()) return false;  // the words after the noun are not translated yet
   const std::string pal = host::LCase(zungen::Palabra(k));
@@ -483,9 +484,9 @@ bool CierraElNombreFemenino(long k) {
   const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
   const std::string adjetivo = grado ? host::LCase(zungen::Palabra(k + 1)) : pal;
   const auto lecturas = Lecturas(adjetivo);
-  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     const int part = l.part & 255;
-    return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == host::FLX_FSIN;
+    return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == flexio;
   });
 }
 
@@ -493,10 +494,13 @@ bool CierraElNombreFemenino(long k) {
 
 bool CoReUn() {
   InicioRegla();
-  // un before a noun the dictionary holds as a feminine singular alone, with
-  // no masculine, plural or adjective reading (necessito un ajuda: una
-  // ajuda).  The noun in small letters, and not before de (un ajuda de
-  // cambra, the servant, is masculine).
+  // un before a noun the dictionary holds as a feminine singular alone, una
+  // before one it holds as a masculine singular alone, with no reading of
+  // the article's gender, plural or adjective (necessito un ajuda: una
+  // ajuda; tinc una dubte: un dubte).  The noun in small letters, and not
+  // before de (un ajuda de cambra, the servant, is masculine).
+  const bool un = zungl.paldic(0) == "un";
+  const int flexio = un ? host::FLX_FSIN : host::FLX_MSIN;  // the noun's, if it is wrong
   const std::string& nombre = zungl.paltext(1);
   if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
   // A word of two letters the dictionary holds as feminine is mostly the
@@ -504,14 +508,15 @@ bool CoReUn() {
   // it lacks (un be, a lamb).
   if (nombre.size() < 3) return SI;
   if (host::LCase(zungen::Palabra(2)) == "de") return SI;
+  if (CoReC1(zungl.paldic(1))) return SI;  // a noun of two genders (el senyal, la senyal)
   const auto lecturas = Lecturas(zungl.paldic(1));
-  bool femenino = false;
+  bool del_otro = false;
   for (const Lectura& l : lecturas) {
     const int part = l.part & 255;
-    if (part == host::PART_SUBS && SinAlternativa(l.flexio) == host::FLX_FSIN) femenino = true;
+    if (part == host::PART_SUBS && SinAlternativa(l.flexio) == flexio) del_otro = true;
     else if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return SI;
   }
-  if (!femenino) return SI;
+  if (!del_otro) return SI;
   // A noun that is also a verb form may be the verb of un as a pronoun (un
   // ajuda l'altre): the article only after a verb or a preposition, which
   // un then follows as an object or a complement.
@@ -519,9 +524,13 @@ bool CoReUn() {
     const std::string antes = host::LCase(zungl.paltext(-1));
     const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && !EsParticipio(antes);
     if (!tras_verbo && !TieneLectura(antes, host::PART_PREP)) return SI;
-    if (!CierraElNombreFemenino(2)) return SI;  // un ajuda la mare
+    if (!CierraElNombre(2, flexio)) return SI;  // un ajuda la mare
   }
-  Proponer(0, 1, PonMayuscula("una", zungl.infcomplact.tipoletra));
+  // An elided de before it stays (d'un ajuda -> d'una).
+  const std::string& escrito = zungl.paltext(0);
+  const std::size_t apostrofo = escrito.find('\'');
+  const std::string elidido = apostrofo == std::string::npos ? "" : escrito.substr(0, apostrofo + 1);
+  Proponer(0, 1, elidido + PonMayuscula(un ? "una" : "un", VerMayuscula(escrito.substr(elidido.size()))));
   return AvisoRegla("CoReUn");
 }
 

@@ -29,7 +29,8 @@ bool CoReDillunsEtc();
 bool CoReDos();
 
 // "un" before a noun that is a feminine singular alone: "una" (un ajuda ->
-// una ajuda); a noun that is also a verb form only after a verb or a
+// una ajuda), and "una" before one that is a masculine singular alone:
+// "un" (una dubte -> un dubte); a noun that is also a verb form only after a verb or a
 // preposition, and before the end of its clause, a preposition, i, o or a
 // feminine adjective (necessito un ajuda amb els deures, em va donar un
 // resposta molt ràpida), where un is no pronoun before a verb.

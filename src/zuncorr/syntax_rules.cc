@@ -118,6 +118,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "tota", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
     {Trigger::kWord, "tràfic", 0, 0, "CoReTrafic", [](std::string_view) { return CoReTrafic(); }},
     {Trigger::kWord, "un", 0, 0, "CoReUn", [](std::string_view) { return CoReUn(); }},
+    {Trigger::kWord, "una", 0, 0, "CoReUn", [](std::string_view) { return CoReUn(); }},
     {Trigger::kWord, "varies", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "varis", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "vàries", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},

@@ -1056,7 +1056,7 @@ TEST(LearnerErrorsTest, ABlankBesideTheApostropheOfAnElidedParticleIsLeftOut) {
   ExpectFindings(kCases);
 }
 
-TEST(LearnerErrorsTest, UnBeforeANounThatIsFeminineAloneIsUna) {
+TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {"Vull un cosa.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
@@ -1076,6 +1076,14 @@ TEST(LearnerErrorsTest, UnBeforeANounThatIsFeminineAloneIsUna) {
       {"Van veure un mar tranquil.\n", ""},
       // the name of a letter, spelt as a masculine noun (un be, a lamb)
       {U8(u8"El pastor té un be negre.\n"), ""},
+      // una before a noun that is masculine alone; an elided de stays
+      {"Tinc una dubte.\n", "-:1:6: Error de sintaxi [una] -> un\n"},
+      {U8(u8"És una problema greu.\n"), "-:1:4: Error de sintaxi [una] -> un\n"},
+      {"Parla d'un feina nova.\n", "-:1:7: Error de sintaxi [d'un] -> d'una\n"},
+      {"Tinc una idea.\n", ""},
+      // a noun of two genders, by meaning or by region
+      {"Cal una subordre.\n", ""},
+      {"Hi ha una senyal a la carretera.\n", ""},
   };
   ExpectFindings(kCases);
 }
