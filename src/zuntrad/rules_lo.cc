@@ -482,6 +482,51 @@ bool StateOfAThingAt(long at) {
   return state(word);
 }
 
+// The Spanish verbs of seeing a person or a thing, whose "lo" outside the
+// present stands for what was or will be seen rather than for a clause (lo
+// vi ayer en el mercado: el vaig veure ahir al mercat; lo he visto: l'he
+// vist).  The present is left open: ya lo veo, no lo ves speak of a matter
+// (ja ho veig).
+constexpr std::string_view kVerbsOfSeeing[] = {"ver"};
+// The words after such a verb that judge a matter rather than describe
+// what was seen (lo vi así, lo vi claro: ho vaig veure així); claro reads
+// as an adverb there.
+constexpr std::string_view kJudgingAdverbs[] = {"así", "bien", "claro", "mal"};
+static_assert(std::ranges::is_sorted(kJudgingAdverbs));
+
+// The Spanish word `at` places from the cursor, on its line, is an adjective
+// or an adverb of kJudgingAdverbs, which judges a matter seen (lo vi claro:
+// ho vaig veure clar).
+bool JudgementAt(long at) {
+  if (!OnTheLine(at)) return false;
+  const std::string word = host::LCase(zungen::Palabra(at));
+  if (host::InList(word, kJudgingAdverbs)) return true;
+  const int part = TrPart(word, 0).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ;
+}
+
+// The Spanish verb after "lo", or the participle after a form of haber
+// there, is a verb of seeing in a tense other than the present, and no
+// judgement follows it.
+bool SeeingOutsideThePresent() {
+  zungen::ByRef reading;
+  const auto read = [&](long k, std::string& person, std::string& infinitive) {
+    if (!OnTheLine(k) || TrEsVb(zungl.paldic(k), reading.a({"", 0, 0, 0, ""})) != SI) return false;
+    const auto values = reading.Unpack<5>();
+    person = host::UCase(values[0].TextOr());
+    infinitive = values[4].TextOr();
+    return true;
+  };
+  long at = 1;
+  std::string person, infinitive;
+  if (!read(at, person, infinitive)) return false;
+  if (infinitive == "haber") {
+    at = 2;
+    if (!read(at, person, infinitive) || !person.starts_with(host::UCase(host::VB_PRT))) return false;
+  }
+  return host::InList(infinitive, kVerbsOfSeeing) && !person.starts_with("PRI") && !JudgementAt(at + 1);
+}
+
 // How many words after the cursor's translate the same source word as it.
 long WordsOfTheCurrentSourceWordAfter() {
   const auto& words = host::lspals.colTx;
@@ -492,16 +537,18 @@ long WordsOfTheCurrentSourceWordAfter() {
 }
 
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
-// translation of the verb, asked; "el" first after a masculine noun or
-// before an adjective of the state of a thing.
+// translation of the verb, asked; "el" first after a masculine noun, before
+// an adjective of the state of a thing or after a verb of seeing outside the
+// present.
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
+  const bool seen = SeeingOutsideThePresent();
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
   const bool masculine_first =
-      MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
+      seen || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
   zungl.ls_alt.clear();
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const std::string verb = CasedLikeCurrent(zungl.arralt(i, 0));
@@ -534,10 +581,14 @@ bool ProcliticAsked(Replacement& r) {
 }
 
 // A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
-// for each translation, asked; "el" first after a masculine noun or before
-// an adjective of the state of a thing.
-bool EncliticAsked(Replacement& r) {
-  const bool masculine_first = MasculineNounBefore(-1) || StateOfAThingAt(1);
+// for each translation, asked; "el" first after a masculine noun, before an
+// adjective of the state of a thing, or when the verb of infinitive
+// `infinitive` is one of seeing after "a", where one goes or comes to see
+// someone or something (fui a verlo al hospital: vaig anar a veure'l).
+bool EncliticAsked(const std::string& infinitive, Replacement& r) {
+  const bool seen =
+      host::InList(infinitive, kVerbsOfSeeing) && host::LCase(zungen::PalabraOri(-1)) == "a" && !JudgementAt(1);
+  const bool masculine_first = seen || MasculineNounBefore(-1) || StateOfAThingAt(1);
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
@@ -777,7 +828,7 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return SI;
   }
   if (f.eslo && (f.vb1op0 || (f.vb1 && f.vb2op0))) return ProcliticAsked(r);
-  if (f.vbraizop0) return EncliticAsked(r);
+  if (f.vbraizop0) return EncliticAsked(f.raizinf, r);
   return NO;
 }
 

@@ -1481,12 +1481,23 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Nunca lo había visto tan triste."), "Mai l'havia vist tan trist.\n"},
       {"Lo vi muy contento.", "El vaig veure molt content.\n"},
       {"Lo he visto muy cansado.", "L'he vist molt cansat.\n"},
-      {"Lo vi ayer.", "Ho vaig veure ahir.\n"},
+      // A verb of seeing outside the present sees a person or a thing; the
+      // present, and a judgement after the verb, speak of a matter.
+      {"Lo vi ayer.", "El vaig veure ahir.\n"},
+      {"Lo vi ayer en el mercado.", "El vaig veure ahir al mercat.\n"},
+      {"Lo he visto en la calle.", "L'he vist al carrer.\n"},
+      {U8(u8"Lo veré mañana."), U8(u8"El veuré demà.\n")},
+      {"Ya lo veo.", "Ja ho veig.\n"},
+      {"Lo vi claro.", "Ho vaig veure clar.\n"},
+      {U8(u8"Lo vi así."), U8(u8"Ho vaig veure així.\n")},
+      // so does its infinitive after the a of a going or a coming
+      {"Fui a verlo al hospital.", U8(u8"Vaig anar a veure'l a l'hospital.\n")},
+      {"Quiero verlo.", "Vull veure-ho.\n"},
       // A participle of the list is the state itself, no compound tense.
       {"Lo vi cansado.", "El vaig veure cansat.\n"},
       // The noun lo stands for may be named in the sentence before.
       {U8(u8"He visto a tu hermano. Lo vi en el parque."), U8(u8"He vist el teu germà. El vaig veure al parc.\n")},
-      {U8(u8"Vi a Juan. Lo vi ayer."), U8(u8"Vaig veure Juan. Ho vaig veure ahir.\n")},  // a name tells no gender
+      {U8(u8"Vi a Juan. Lo recuerdo bien."), U8(u8"Vaig veure Juan. Ho recordo bé.\n")},  // a name tells no gender
       // A noun or adjective with the article elided onto it is read as the
       // noun.
       {"Rellene el impreso y no olvide entregarlo.", U8(u8"Empleni l'imprès i no oblidi lliurar-lo.\n")},
@@ -3588,8 +3599,8 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // lo before a verb whose translation a verb rule writes in two words
       // (vi, vimos: vaig veure, vam veure), and hi before the auxiliary of
       // the periphrastic past.
-      {"Lo vi.", "", "Ho vaig veure."},
-      {"Lo vimos ayer.", "", "Ho vam veure ahir."},
+      {"Lo vi.", "", "El vaig veure."},
+      {"Lo vimos ayer.", "", "El vam veure ahir."},
       {"No vi.", "", "No hi vaig veure."},
       {"Juan se lo ha comido.", "", "Juan se l'ha menjat."},
       // An elided l' before a verb in i or u stays: el elides before any
