@@ -56,6 +56,9 @@ static_assert(std::ranges::is_sorted(kThingPronouns));
 constexpr std::string_view kSubjectPronouns[] = {"ella",    "ellas",    "ellos",    "nosotras", "nosotros", "tú",
                                                  "usted",   "ustedes",  "vosotras", "vosotros", "yo",       "él"};
 static_assert(std::ranges::is_sorted(kSubjectPronouns));
+// The relatives of a person that single out the one before them.
+constexpr std::string_view kWho[] = {"quien", "quienes"};
+static_assert(std::ranges::is_sorted(kWho));
 // The words that open the place or company of a going after such a pronoun.
 constexpr std::string_view kWhereGoing[] = {"a", "al", "con", "de", "del", "en", "hacia", "hasta", "por"};
 static_assert(std::ranges::is_sorted(kWhereGoing));
@@ -67,6 +70,11 @@ constexpr std::string_view kSetApart[] = {"ahí", "allá", "allí", "aquí", "as
 static_assert(std::ranges::is_sorted(kSetApart));
 constexpr std::string_view kClauseOfTheSetApart[] = {"como", "cuando", "donde", "que"};
 static_assert(std::ranges::is_sorted(kClauseOfTheSetApart));
+// The adverbs after a noun that make it the way one went (fue calle abajo:
+// va anar carrer avall; fue río arriba).
+constexpr std::string_view kAlongTheWay[] = {"abajo", "adelante", "adentro", "afuera", "arriba"};
+static_assert(std::ranges::is_sorted(kAlongTheWay));
+
 // The words of where before the form, after which a determiner opens no
 // attribute but the time of the going (el bar donde fuimos la última vez:
 // on vam anar l'última vegada).
@@ -80,6 +88,9 @@ bool AttributeAhead() {
   if (host::InList(next, kDegreeAdverbs) || host::InList(next, kThingPronouns)) return true;
   const std::string after = host::LineEndAfter(1) ? std::string() : host::LCase(zungl.paldic(2));
   if (host::InList(next, kSubjectPronouns)) return !host::InList(after, kWhereGoing);
+  // A name that quien singles out is stressed by ser as a pronoun is (fue
+  // Juan quien lo dijo: va ser en Joan qui ho va dir).
+  if (host::InList(after, kWho) && (TrPart(zungl.paltext(1), 0).part & 255) == host::PART_NOMPR) return true;
   if (host::InList(next, kSetApart)) return next == "así" || host::InList(after, kClauseOfTheSetApart);
   // lo before what ser says it was (fue lo mejor, fue lo que pasó).
   if (next == "lo") return true;
@@ -101,6 +112,14 @@ bool AttributeAhead() {
   // A noun-or-adjective is the attribute too (fue verde: va ser verd): ir
   // takes no bare noun after it.
   if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return true;
+  // So is a bare noun, what someone or something was (fue alcalde: va ser
+  // alcalde; fueron cortas, which reads as a noun too: van ser curtes), but
+  // for the way one went: a noun and an adverb of direction (fue calle
+  // abajo) or the noun repeated (fue casa por casa).
+  if (part == host::PART_SUBS) {
+    const std::string third = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::Palabra(3));
+    return !host::InList(after, kAlongTheWay) && third != next;
+  }
   if (part == host::PART_ART || part == host::PART_DET)
     return !host::InList(host::LCase(zungen::PalabraOri(-1)), kWhere);
   // So is an infinitive, which ir takes only after a (lo más difícil fue

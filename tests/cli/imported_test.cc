@@ -1564,6 +1564,14 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
       {"La noche ha sido muy triste.", "La nit ha estat molt trista.\n"},
       {"La luz fue muy verde.", "La llum va ser molt verda.\n"},
       {"La luz fue verde.", "La llum va ser verda.\n"},  // ser, not ir, before the noun-or-adjective
+      // before a bare noun, also one an adjective spells, and a name that
+      // quien singles out; ir before the way one went
+      {"Mi padre fue alcalde del pueblo.", "El meu pare va ser alcalde del poble.\n"},
+      {"Las vacaciones fueron cortas.", "Les vacances van ser curtes.\n"},
+      {U8(u8"Fue Juan quien lo dijo."), U8(u8"Va ser Juan qui ho va dir.\n")},
+      {"Fue calle abajo.", "Va anar carrer avall.\n"},
+      {"Fue casa por casa.", "Va anar casa per casa.\n"},
+      {U8(u8"Fue hasta la estación."), U8(u8"Va anar fins a l'estació.\n")},
       {"Esperaba que la casa fuese grande.", "Esperava que la casa fos gran.\n"},
       {"Esperaba que la casa fuese verde.", "Esperava que la casa fos verda.\n"},  // fos is ser's here
       {"La comida fue muy buena.", "El menjar va ser molt bo.\n"},  // bon only before a noun

@@ -43,9 +43,14 @@ TEST_F(BeOrGoTest, SerComesFirstBeforeWhatFollowsSer) {
       {"[fue] muy bonito", {"ir", "ser"}, {"ser", "ir"}},
       // Each group keeps its order.
       {"[fue] llevado", {"ir", "ir", "ser"}, {"ser", "ir", "ir"}},
-      // A preposition, a noun, nothing: the order stays (fue a casa).
+      // A bare noun is what one was (fue alcalde), but for the way one
+      // went: the noun repeated, or an adverb of direction after it.
+      {"[fue] casa", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] amigo de", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] casa por casa", {"ir", "ser"}, {"ir", "ser"}},
+      {"[fue] plaza arriba", {"ir", "ser"}, {"ir", "ser"}},
+      // A preposition, nothing: the order stays (fue a casa).
       {"[fue] a casa", {"ir", "ser"}, {"ir", "ser"}},
-      {"[fue] casa", {"ir", "ser"}, {"ir", "ser"}},
       {"[fue]", {"ir", "ser"}, {"ir", "ser"}},
       // A subject pronoun that ser stresses, but before the place of a
       // going (fue él al mercado).
