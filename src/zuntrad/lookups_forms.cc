@@ -171,6 +171,30 @@ bool PassiveWithNamedAgent() {
   return agent.size() > 1 && host::LCaseChar(agent[0]) != agent[0] && host::LCase(agent) != agent;
 }
 
+// The Spanish verbs of what befalls people and the things of their world,
+// whose passive no program's message reports: after ser's simple past they
+// tell a story's event, in the periphrastic past (las bodas fueron
+// celebradas en la iglesia: van ser celebrades; el puente fue construido:
+// va ser construït), as the active does.  Verbs a program's things undergo
+// too (detener, liberar, ejecutar: el proceso fue detenido) are left out.
+constexpr std::string_view kEventsOfAStory[] = {
+    "aplaudir", "arrestar", "asesinar",   "bautizar", "celebrar", "condenar", "conquistar",
+    "construir", "coronar", "derrotar",   "destruir", "elegir",   "enterrar", "evacuar",
+    "fundar",   "herir",    "inaugurar",  "juzgar",   "nombrar",  "premiar",  "rescatar",
+    "secuestrar",
+};
+static_assert(std::ranges::is_sorted(kEventsOfAStory));
+
+// The Spanish participle after the form at the cursor is one of a verb of
+// kEventsOfAStory.
+bool PassiveOfAStory() {
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
+  const auto values = reading.Unpack<5>();
+  return host::UCase(values[0].TextOr()).starts_with(host::UCase(host::VB_PRT)) &&
+         std::ranges::binary_search(kEventsOfAStory, std::string_view(values[4].TextOr()));
+}
+
 // The simple past at the cursor reports an event of a program: a verb of
 // kMessageEvents after se, fallar, or the passive's ser (la imagen fue
 // truncada: la imatge ha estat truncada), in the third person, in a message
@@ -179,7 +203,7 @@ bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const bool event = infinitive == kFallar ||
                      (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive)) ||
-                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent());
+                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent() && !PassiveOfAStory());
   return event && !PastInMessage();
 }
 

@@ -2722,6 +2722,11 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       // an agent named with a capital, a person or an institution: a story's event
       {"La ley fue aprobada por el Parlamento.", "La llei va ser aprovada pel Parlament."},
       {"El libro fue escrito por Cervantes.", "El llibre va ser escrit per Cervantes."},
+      // a verb of what befalls people and their world, which no program's
+      // message reports
+      {"Las bodas fueron celebradas en la iglesia.", U8(u8"Les noces van ser celebrades a l'església.")},
+      {"El puente fue construido en el siglo XIX.", U8(u8"El pont va ser construït en el segle XIX.")},
+      {"Las casas fueron destruidas por el terremoto.", U8(u8"Les cases van ser destruïdes pel terratrèmol.")},
       {"Fue un error.", "Va ser un error."},  // no participle: no passive
   };
   for (const auto& c : kCases) {
