@@ -250,6 +250,29 @@ bool PersonAfter(long first = 1) {
   return NO;
 }
 
+// The words after the trigger are a noun phrase, articles, determiners and
+// adjectives about at least one noun, and then "a" and an infinitive: the
+// phrase is the object of a verb that sends it on to do something, whatever
+// it names (obliga a las empresas a pagar: obliga les empreses a pagar;
+// animó a su equipo a luchar: va animar el seu equip a lluitar).
+bool ObjectBeforeAnInfinitive() {
+  bool noun = false;
+  for (long k = 1; k <= 5; ++k) {
+    if (host::LineEndAfter(k - 1)) return NO;
+    const std::string pal = Word(k);
+    if (pal == "a") return noun && !host::LineEndAfter(k) && SpanishVerb(Word(k + 1)).persona == host::VB_INF;
+    const int part = SpanishClass(k, pal, Word(k - 1), Word(k + 1));
+    const int low = part & 255;
+    if (low == host::PART_SUBS) {
+      noun = true;
+      continue;
+    }
+    if (low != host::PART_ART && low != host::PART_DET && low != host::PART_ADJ && low != host::PART_SUBSADJ)
+      return NO;
+  }
+  return NO;
+}
+
 // The Catalan word `k` places back translates a Spanish word that is no
 // verb form: the noun mañana is matí, which spells the simple past of
 // matar too (de la mañana a ocho: del matí a les vuit).  A word the
@@ -479,7 +502,7 @@ bool RelativeAfterA() {
 
 }  // namespace
 
-bool TrReCDPers() { return VerbBefore() && PersonAfter(); }
+bool TrReCDPers() { return VerbBefore() && (PersonAfter() || ObjectBeforeAnInfinitive()); }
 
 bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 

@@ -3520,6 +3520,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Espero a mi hermano.", "", U8(u8"Espero el meu germà.")},
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
+      // before a noun phrase of any kind that "a" and an infinitive follow:
+      // the phrase is the object sent on to do it; the "a" of the
+      // infinitive stays, and so does one before a thing with none after
+      {"La ley obliga a las empresas a pagar.", "", "La llei obliga les empreses a pagar."},
+      {U8(u8"Ayudó a la empresa a crecer."), "", U8(u8"Va ajudar l'empresa a créixer.")},
+      {U8(u8"Ayuda a la recuperación."), "", U8(u8"Ajuda a la recuperació.")},
+      {U8(u8"Lo obligó a pagar."), "", "El va obligar a pagar."},
       // the family by marriage and the aunt, whose Catalan nouns are lemmas
       // of their own
       {U8(u8"Vi a mi tía."), "", "Vaig veure la meva tia."},
