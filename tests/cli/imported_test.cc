@@ -1508,6 +1508,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Fui a recogerlo.", "Vaig anar a recollir-lo.\n"},
       {U8(u8"Lo devolví a la tienda."), "El vaig retornar a la botiga.\n"},
       {U8(u8"Súbelo al coche."), "Puja'l al cotxe.\n"},
+      // Verbs of what is done to a person: lo is the person's.
+      {"Lo operaron ayer.", "El van operar ahir.\n"},
+      {U8(u8"La policía lo arrestó."), "La policia el va arrestar.\n"},
+      {"No lo molestes.", "No el molestis.\n"},
+      {U8(u8"Lo obligó a pagar."), "El va obligar a pagar.\n"},
       // todo after the verb restates a neuter lo, in a compound tense too.
       {"Lo sabe todo.", "Ho sap tot.\n"},
       {"Lo he perdido todo.", "Ho he perdut tot.\n"},
@@ -3526,7 +3531,6 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"La ley obliga a las empresas a pagar.", "", "La llei obliga les empreses a pagar."},
       {U8(u8"Ayudó a la empresa a crecer."), "", U8(u8"Va ajudar l'empresa a créixer.")},
       {U8(u8"Ayuda a la recuperación."), "", U8(u8"Ajuda a la recuperació.")},
-      {U8(u8"Lo obligó a pagar."), "", "El va obligar a pagar."},
       // the family by marriage and the aunt, whose Catalan nouns are lemmas
       // of their own
       {U8(u8"Vi a mi tía."), "", "Vaig veure la meva tia."},
