@@ -178,10 +178,10 @@ bool PassiveWithNamedAgent() {
 // va ser construït), as the active does.  Verbs a program's things undergo
 // too (detener, liberar, ejecutar: el proceso fue detenido) are left out.
 constexpr std::string_view kEventsOfAStory[] = {
-    "aplaudir", "arrestar", "asesinar",   "bautizar", "celebrar", "condenar", "conquistar",
-    "construir", "coronar", "derrotar",   "destruir", "elegir",   "enterrar", "evacuar",
-    "fundar",   "herir",    "inaugurar",  "juzgar",   "nombrar",  "premiar",  "rescatar",
-    "secuestrar",
+    "aplaudir", "arrestar",  "asesinar", "bautizar", "celebrar", "condenar", "conquistar", "construir",
+    "coronar",  "derrotar",  "destruir", "elegir",   "enterrar", "evacuar",  "expulsar",   "fundar",
+    "herir",    "inaugurar", "juzgar",   "nombrar",  "operar",   "premiar",  "rescatar",   "secuestrar",
+    "votar",
 };
 static_assert(std::ranges::is_sorted(kEventsOfAStory));
 
