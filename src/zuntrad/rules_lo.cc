@@ -482,12 +482,16 @@ bool StateOfAThingAt(long at) {
   return state(word);
 }
 
-// The Spanish verbs of seeing a person or a thing, whose "lo" outside the
-// present stands for what was or will be seen rather than for a clause (lo
-// vi ayer en el mercado: el vaig veure ahir al mercat; lo he visto: l'he
-// vist).  The present is left open: ya lo veo, no lo ves speak of a matter
-// (ja ho veig).
+// The Spanish verbs of seeing a person or a thing, whose "lo" in a past
+// stands for what was seen rather than for a clause (lo vi ayer en el
+// mercado: el vaig veure ahir al mercat; lo he visto: l'he vist).  The
+// present and the future are left open: ya lo veo, ya lo verás speak of a
+// matter (ja ho veig, ja ho veuràs).
 constexpr std::string_view kVerbsOfSeeing[] = {"ver"};
+// The tenses of that past: the simple past and the imperfect, and the
+// participle after haber.
+constexpr std::string_view kTensesOfSeeing[] = {"PART", "PII", "PPS"};
+static_assert(std::ranges::is_sorted(kTensesOfSeeing));
 // The words after such a verb that judge a matter rather than describe
 // what was seen (lo vi así, lo vi claro: ho vaig veure així); claro reads
 // as an adverb there.
@@ -506,8 +510,8 @@ bool JudgementAt(long at) {
 }
 
 // The Spanish verb after "lo", or the participle after a form of haber
-// there, is a verb of seeing in a tense other than the present, and no
-// judgement follows it.
+// there, is a verb of seeing in one of kTensesOfSeeing, and no judgement
+// follows it.
 bool SeeingOutsideThePresent() {
   zungen::ByRef reading;
   const auto read = [&](long k, std::string& person, std::string& infinitive) {
@@ -524,7 +528,8 @@ bool SeeingOutsideThePresent() {
     at = 2;
     if (!read(at, person, infinitive) || !person.starts_with(host::UCase(host::VB_PRT))) return false;
   }
-  return host::InList(infinitive, kVerbsOfSeeing) && !person.starts_with("PRI") && !JudgementAt(at + 1);
+  const bool past = std::ranges::any_of(kTensesOfSeeing, [&](std::string_view t) { return person.starts_with(t); });
+  return host::InList(infinitive, kVerbsOfSeeing) && past && !JudgementAt(at + 1);
 }
 
 // How many words after the cursor's translate the same source word as it.
@@ -538,8 +543,7 @@ long WordsOfTheCurrentSourceWordAfter() {
 
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun, before
-// an adjective of the state of a thing or after a verb of seeing outside the
-// present.
+// an adjective of the state of a thing or after a verb of seeing in a past.
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   const bool seen = SeeingOutsideThePresent();

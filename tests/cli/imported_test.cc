@@ -1481,13 +1481,14 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Nunca lo había visto tan triste."), "Mai l'havia vist tan trist.\n"},
       {"Lo vi muy contento.", "El vaig veure molt content.\n"},
       {"Lo he visto muy cansado.", "L'he vist molt cansat.\n"},
-      // A verb of seeing outside the present sees a person or a thing; the
-      // present, and a judgement after the verb, speak of a matter.
+      // A verb of seeing in a past sees a person or a thing; the present,
+      // the future and a judgement after the verb speak of a matter.
       {"Lo vi ayer.", "El vaig veure ahir.\n"},
       {"Lo vi ayer en el mercado.", "El vaig veure ahir al mercat.\n"},
       {"Lo he visto en la calle.", "L'he vist al carrer.\n"},
-      {U8(u8"Lo veré mañana."), U8(u8"El veuré demà.\n")},
+      {U8(u8"Lo veía cada día."), "El veia cada dia.\n"},
       {"Ya lo veo.", "Ja ho veig.\n"},
+      {U8(u8"Ya lo verás."), U8(u8"Ja ho veuràs.\n")},
       {"Lo vi claro.", "Ho vaig veure clar.\n"},
       {U8(u8"Lo vi así."), U8(u8"Ho vaig veure així.\n")},
       // so does its infinitive after the a of a going or a coming
