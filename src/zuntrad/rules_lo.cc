@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -553,10 +555,23 @@ bool ProcliticAsked(Replacement& r) {
   TradMecAjustar("lo", -1);
   const bool masculine_first =
       seen || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
+  // The translations of the verb and their glosses.  A rule of the verb
+  // that wrote a reading of its own in words of their own, which none of
+  // the dictionary's translations spells, has chosen the verb: its words
+  // are the one translation (¿lo viste?, ver's past and vestir's present:
+  // el vas veure?, not the present of veure).
+  std::vector<std::pair<std::string, std::string>> verbs;
+  for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i)
+    verbs.emplace_back(zungl.arralt(i, 0), zungl.arralt(i, 1));
+  if (const long words = WordsOfTheCurrentSourceWordAfter(); words > 0) {
+    std::string written = zungen::Palabra(0);
+    for (long k = 1; k <= words; ++k) written += " " + zungen::Palabra(k);
+    if (std::ranges::none_of(verbs, [&](const auto& v) { return host::EqualIgnoringCase(v.first, written); }))
+      verbs = {{written, ""}};
+  }
   zungl.ls_alt.clear();
-  for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
-    const std::string verb = CasedLikeCurrent(zungl.arralt(i, 0));
-    const std::string& gloss = zungl.arralt(i, 1);
+  for (const auto& [translation, gloss] : verbs) {
+    const std::string verb = CasedLikeCurrent(translation);
     std::string el = zuncorr::PonMayuscula(zuncorr::PonPronCorr("el", "a", verb), lo_case);
     if (!el.ends_with('\'')) el += " ";
     const auto masculine = [&] {
