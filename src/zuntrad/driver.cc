@@ -173,16 +173,17 @@ void StepTradMec() {
   _TrTrad_estado = host::TR_OTRAPAL;
 }
 
-// Deletes an inverted mark standing one, or else two, words before the word
-// being closed; the cursor comes back to that word.
+// Deletes an inverted mark standing one, or else two or three, words before
+// the word being closed; the cursor comes back to that word.  Three words
+// are a weak pronoun and a verb a rule wrote in two (¿Lo vimos?: El vam
+// veure?).
 void DeleteInvertedMark() {
-  if (IsInvertedMark(zungen::Palabra(-1))) {
-    zungen::DamePalabra(-1);
-    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the closed word
-  } else if (IsInvertedMark(zungen::Palabra(-2))) {
-    zungen::DamePalabra(-2);
-    zungen::ModificaPalabra("", host::MODO_BORRAR);
-    zungen::DamePalabra(1);
+  for (long back = 1; back <= 3; ++back) {
+    if (!IsInvertedMark(zungen::Palabra(-back))) continue;
+    zungen::DamePalabra(-back);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the word after the mark
+    if (back > 1) zungen::DamePalabra(back - 1);
+    return;
   }
 }
 

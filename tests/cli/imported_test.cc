@@ -1489,6 +1489,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Lo veía cada día."), "El veia cada dia.\n"},
       {"Ya lo veo.", "Ja ho veig.\n"},
       {U8(u8"Ya lo verás."), U8(u8"Ja ho veuràs.\n")},
+      // viste, vestir's present too, is ver's past after lo, as its rule
+      // wrote it; a question in three words loses its inverted mark too
+      {U8(u8"¿Lo viste?"), "El vas veure?\n"},
+      {U8(u8"¿Lo vimos?"), "El vam veure?\n"},
       {"Lo vi claro.", "Ho vaig veure clar.\n"},
       {U8(u8"Lo vi así."), U8(u8"Ho vaig veure així.\n")},
       // so does its infinitive after the a of a going or a coming

@@ -62,7 +62,7 @@ class TranslationRunTest : public testing::StepsTest {
     Passes::trad3_answers.clear();
     Passes::trad3_empties_at = 1;
     Passes::tritrad_steps = 0;
-    Doubles::dictionary = {{"dónde", "quin lloc"}};
+    Doubles::dictionary = {{"cuándo", "en quin moment"}, {"dónde", "quin lloc"}};
   }
 };
 
@@ -84,8 +84,10 @@ TEST_F(TranslationRunTest, EachWordTakesItsRoad) {
        "TradMec o; TradMec ini; TradMec b; TradMec final; TradMec c", false},
       // Opening and closing word alike: the jump ends on the opening word.
       {"o x b", "O x B", "TradMec o; TradMec b", true, "x", "x"},
-      // The inverted mark just before the word, or two words before it.
+      // The inverted mark just before the word, or two or three words
+      // before it.
       {"¿ dónde hora era ?", "quin lloc HORA ERA ?", "TradMec dónde; TradMec hora; TradMec era"},
+      {"¿ cuándo era ?", "en quin moment ERA ?", "TradMec cuándo; TradMec era"},
       {"¿ ¡ hola", "HOLA", "TradMec hola"},
       {"¿ cómo ?", "CÓMO ?", "TradMec cómo"},
       {"hola ¿", "HOLA ¿", "TradMec hola"},
