@@ -74,6 +74,10 @@ static_assert(std::ranges::is_sorted(kClauseOfTheSetApart));
 // va anar carrer avall; fue río arriba).
 constexpr std::string_view kAlongTheWay[] = {"abajo", "adelante", "adentro", "afuera", "arriba"};
 static_assert(std::ranges::is_sorted(kAlongTheWay));
+// The nouns that name the way itself (fue camino de casa, fueron rumbo al
+// puerto: van anar cap al port).
+constexpr std::string_view kWays[] = {"camino", "rumbo"};
+static_assert(std::ranges::is_sorted(kWays));
 
 // The words of where before the form, after which a determiner opens no
 // attribute but the time of the going (el bar donde fuimos la última vez:
@@ -115,8 +119,9 @@ bool AttributeAhead() {
   // So is a bare noun, what someone or something was (fue alcalde: va ser
   // alcalde; fueron cortas, which reads as a noun too: van ser curtes), but
   // for the way one went: a noun and an adverb of direction (fue calle
-  // abajo) or the noun repeated (fue casa por casa).
+  // abajo), the noun repeated (fue casa por casa) or a noun of the way.
   if (part == host::PART_SUBS) {
+    if (host::InList(next, kWays)) return false;
     const std::string third = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::Palabra(3));
     return !host::InList(after, kAlongTheWay) && third != next;
   }

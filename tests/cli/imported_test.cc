@@ -1581,6 +1581,7 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
       {U8(u8"Fue Juan quien lo dijo."), U8(u8"Va ser Juan qui ho va dir.\n")},
       {"Fue calle abajo.", "Va anar carrer avall.\n"},
       {"Fue casa por casa.", "Va anar casa per casa.\n"},
+      {"Fue camino de la escuela.", U8(u8"Va anar camí de l'escola.\n")},
       {U8(u8"Fue hasta la estación."), U8(u8"Va anar fins a l'estació.\n")},
       {"Esperaba que la casa fuese grande.", "Esperava que la casa fos gran.\n"},
       {"Esperaba que la casa fuese verde.", "Esperava que la casa fos verda.\n"},  // fos is ser's here
