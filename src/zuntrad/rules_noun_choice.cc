@@ -15,6 +15,7 @@
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 
@@ -285,8 +286,23 @@ std::string SourceWordBefore(long at) {
   return "";
 }
 
-// `word`, a Spanish word in small letters, is a form of hacer or devolver.
-bool MakesACall(const std::string& word) { return FormOfOneOf(word, kVerbsOfACallMade); }
+// The Spanish weak pronouns a command or an infinitive has written onto it
+// (devuélvele, hazme, devolverle).
+constexpr std::string_view kAttachedPronouns[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kAttachedPronouns));
+
+// `word`, a Spanish word in small letters, is a form of hacer or devolver,
+// alone or with a weak pronoun written onto it, which takes the accent the
+// verb part wrote for it (devuélvele la llamada: retorna-li la trucada).
+bool MakesACall(const std::string& word) {
+  if (FormOfOneOf(word, kVerbsOfACallMade)) return true;
+  for (std::string_view pronoun : kAttachedPronouns) {
+    if (word.size() <= pronoun.size() + 2 || !word.ends_with(pronoun)) continue;
+    const std::string verb = TrQuitaAcentos(std::string_view(word).substr(0, word.size() - pronoun.size()));
+    if (FormOfOneOf(verb, kVerbsOfACallMade)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 

@@ -270,6 +270,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Hice una llamada.", {"Vaig fer una trucada."}},
       {"Tengo que hacer dos llamadas.", {"He de fer dues trucades."}},
       {"Haz una llamada al sistema.", {"Fes una crida al sistema."}},
+      // the verb with a pronoun written onto it, a command or an infinitive
+      {U8(u8"Devuélvele la llamada a tu madre."), {"Retorna-li la trucada a la teva mare."}},
+      {"Tienes que devolverle la llamada.", {"Has de retornar-li la trucada."}},
+      {U8(u8"Hazme una llamada mañana."), {"Fes-me una trucada"}},
+      {U8(u8"Devuélveme la llamada al sistema."), {"la crida al sistema."}},
       // a before a person's possessive or a name says whom it is made to
       {"Hice una llamada a mi madre.", {"Vaig fer una trucada a la meva mare."}},
       {"Hizo dos llamadas a Juan.", {"Va fer dues trucades a Juan."}},
