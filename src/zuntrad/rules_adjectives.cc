@@ -165,6 +165,52 @@ bool TrReLista() {
   return SI;
 }
 
+namespace {
+
+// The Spanish verbs and the adverbs of degree after which mono is the
+// adjective, cute (es mono, parece mona; muy mono, tan mona, qué monos).
+constexpr std::string_view kVerbsBeforeCute[] = {"estar", "parecer", "ser"};
+constexpr std::string_view kDegreeBeforeCute[] = {"bastante", "muy", "más", "qué", "super", "súper", "tan"};
+static_assert(std::ranges::is_sorted(kVerbsBeforeCute) && std::ranges::is_sorted(kDegreeBeforeCute));
+
+// The superlatives are the adjective wherever they stand (está monísima:
+// està bufoníssima).
+struct CuteForm {
+  std::string_view spanish, catalan;
+  bool superlative = false;
+};
+constexpr CuteForm kCuteForms[] = {
+    {"mona", "bufona"},   {"monas", "bufones"}, {"mono", "bufó"}, {"monos", "bufons"},
+    {"monísima", "bufoníssima", true}, {"monísimas", "bufoníssimes", true},
+    {"monísimo", "bufoníssim", true},  {"monísimos", "bufoníssims", true},
+};
+static_assert(std::ranges::is_sorted(kCuteForms, {}, &CuteForm::spanish));
+
+// The Spanish word `offset` places from the cursor is a form of ser, estar
+// or parecer, on the cursor's line.
+bool CopulaOfCuteAt(long offset) {
+  if (host::LineEndAfter(offset)) return false;
+  zungen::ByRef reading;
+  if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading.a({"", 0, 0, 0, ""})) != SI) return false;
+  return std::ranges::binary_search(kVerbsBeforeCute, host::LCase(reading.Unpack<5>()[4].TextOr()));
+}
+
+}  // namespace
+
+bool TrReMono() {
+  const CuteForm* form = FindSorted(kCuteForms, zungl.paldic(0), &CuteForm::spanish);
+  if (form == nullptr) return NO;
+  if (form->superlative) {
+    WriteCurrent(form->catalan);
+    return SI;
+  }
+  if (host::LineEndAfter(-1)) return NO;
+  const bool degree = std::ranges::binary_search(kDegreeBeforeCute, host::LCase(zungen::PalabraOri(-1)));
+  if (!degree && !CopulaOfCuteAt(-1)) return NO;
+  WriteCurrent(form->catalan);
+  return SI;
+}
+
 bool TrReMedia() {
   if (BeforePlaceName("mig")) return SI;
   // Before a feminine noun it halves, the adjective (media cebolla: mitja

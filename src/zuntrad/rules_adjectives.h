@@ -30,6 +30,13 @@ bool TrReHarto();
 // está lista: el sopar ja està llest, as the agreement then writes it), SI.
 // NO elsewhere, for the dictionary's noun "llista".
 bool TrReLista();
+// "mono", "mona" and their plurals after an adverb of degree or a form of
+// ser, estar or parecer (muy mono, tan mona, son monos, parece mona): the
+// adjective cute, "bufó", "bufona", "bufons", "bufones" (es un niño muy mono:
+// és un nen molt bufó), SI.  NO elsewhere, for the dictionary's monkey, mico
+// (el mono come plátanos).  The superlatives monísimo, monísima and theirs
+// are the adjective wherever they stand.
+bool TrReMono();
 // "media" before a place name: "mig" (media España: mig Espanya); before a
 // feminine noun it halves: "mitja" (media cebolla: mitja ceba), SI.  NO
 // elsewhere (la media de edad: la mitjana d'edat), for the dictionary.

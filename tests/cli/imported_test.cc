@@ -305,6 +305,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Estás lista?"), {U8(u8"Estàs llesta?")}},
       {U8(u8"Las maletas ya están listas."), {"Les maletes ja estan llestes."}},
       {U8(u8"Está en la lista."), {"la llista."}},
+      // mono after an adverb of degree or a copula is cute, and its
+      // superlative everywhere; the monkey elsewhere
+      {U8(u8"Es un niño muy mono."), {U8(u8"És un nen molt bufó.")}},
+      {U8(u8"Qué niña tan mona."), {"Quina nena tan bufona."}},
+      {U8(u8"Las niñas son monas."), {U8(u8"Les nenes són bufones.")}},
+      {U8(u8"Una casa monísima."), {U8(u8"Una casa bufoníssima.")}},
+      {U8(u8"El mono come plátanos."), {"El mico menja"}},
+      {"Vimos monos en la selva.", {"Vam veure micos"}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
