@@ -137,6 +137,19 @@ bool TrReAtencion() {
   return SI;
 }
 
+bool TrReFirme() {
+  // The adjective does not open a sentence before where or how something is
+  // done: there it is the command of a form's instructions.
+  if (!OpensSentence() || host::LineEndAfter(0)) return NO;
+  const std::string& next = zungl.paldic(1);
+  const int next_class = TrPart(next, 0).part & 255;
+  if (TrEsAdv(next) != SI && next_class != host::PART_PREP && next_class != host::PART_CONTR) return NO;
+  const std::string form = TrDamePersVb("signar", "PRS3");
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
 bool TrRePredeterminado() {
   // predeterminado standing alone as a note, between brackets or before a
   // colon with no noun before it (--normal produce un diff normal

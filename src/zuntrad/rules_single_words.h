@@ -46,6 +46,13 @@ bool TrReMonte();
 // atenció.
 bool TrReAtencion();
 
+// firme opening its sentence before an adverb, a preposition or a
+// contraction is the courteous command of firmar, signi (Firme aquí: Signi
+// aquí; Firme al final de la página: Signi al final de la pàgina); NO
+// elsewhere, for the doubtful word's own choice (Firme el documento: Signi;
+// una decisión firme: ferma).
+bool TrReFirme();
+
 // predeterminado, predeterminada alone between brackets or at the head of
 // a line, before a closing bracket, a colon or a comma: per defecte, the
 // note of what holds when nothing is given ((predeterminado): (per

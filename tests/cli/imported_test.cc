@@ -4713,6 +4713,13 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Recibe un fuerte abrazo de tu amigo.", U8(u8"Rep una forta abraçada del teu amic.")},
       {"Fuertes abrazos.", U8(u8"Fortes abraçades.")},
       {"Sin otro particular, le saluda atentamente.", "Sense cap altre particular, el saluda atentament."},
+      // firme opening a sentence before where it is done is the command of
+      // firmar; the adjective elsewhere
+      {U8(u8"Firme aquí, por favor."), U8(u8"Signi aquí, si us plau.")},
+      {U8(u8"Firme al final de la página."), U8(u8"Signi al final de la pàgina.")},
+      {"Firme el documento.", "Signi el document."},
+      {"Se mantuvo firme.", "Es va mantenir ferm."},
+      {U8(u8"Firme y decidido, avanzó."), U8(u8"Ferm i decidit, va avançar.")},
       {U8(u8"Lo más difícil fue convencer a mis padres."), U8(u8"El més difícil va ser convèncer els meus pares.")},
       {"Fue a ver a su madre.", "Va anar a veure la seva mare."},
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
