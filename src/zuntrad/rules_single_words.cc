@@ -67,7 +67,34 @@ static_assert(std::ranges::is_sorted(kNounsOfTheRailway));
 constexpr std::string_view kMeasuresAfterMetro[] = {"cuadrado", "cúbico", "lineal"};
 static_assert(std::ranges::is_sorted(kMeasuresAfterMetro));
 
+// The Spanish words after sal that make it the command of salir: where to
+// go out of and how soon (sal fuera, sal ya, sal corriendo); de only before
+// a place or a determiner of one (sal de aquí, de casa, de la cama), for
+// the salt is of the sea (sal de mar).
+constexpr std::string_view kAfterGoingOut[] = {"afuera", "ahora", "corriendo", "de", "del", "enseguida", "fuera", "ya"};
+constexpr std::string_view kPlacesAfterDe[] = {"ahí", "allá", "allí", "aquí", "casa", "el", "la", "las", "los",
+                                               "mi", "mis", "tu", "tus"};
+static_assert(std::ranges::is_sorted(kAfterGoingOut) && std::ranges::is_sorted(kPlacesAfterDe));
+
 }  // namespace
+
+bool TrReSal() {
+  if (!OpensSentence() && zungl.paltext(-1) != ",") return NO;
+  if (host::LineEndAfter(0)) return NO;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (!host::InList(next, kAfterGoingOut)) return NO;
+  if (next == "de" || next == "del") {
+    if (host::LineEndAfter(1)) return NO;
+    const std::string place = zungen::Palabra(2);
+    // del before a name is the salt's origin (sal del Himalaya)
+    if (next == "de" && !host::InList(host::LCase(place), kPlacesAfterDe)) return NO;
+    if (next == "del" && zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS) return NO;
+  }
+  const std::string form = TrDamePersVb(zungl.modalitat == "v" ? "eixir" : "sortir", "IMP2");
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
 
 bool TrReMetro() {
   if (host::LineEndAfter(-1)) return NO;

@@ -53,6 +53,13 @@ bool TrReAtencion();
 // una decisión firme: ferma).
 bool TrReFirme();
 
+// sal opening its sentence or after a comma, before where to or how soon
+// (de aquí, de casa, del coche, fuera, ya, ahora): the command of salir, surt,
+// ix in the Valencian forms (Sal de aquí: Surt d'aquí; sal fuera: surt
+// fora); NO elsewhere, for the dictionary's salt (sal y pimienta, sal al
+// gusto, sal de mar, sal del Himalaya).
+bool TrReSal();
+
 // predeterminado, predeterminada alone between brackets or at the head of
 // a line, before a closing bracket, a colon or a comma: per defecte, the
 // note of what holds when nothing is given ((predeterminado): (per

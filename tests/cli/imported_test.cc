@@ -4720,6 +4720,16 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Firme el documento.", "Signi el document."},
       {"Se mantuvo firme.", "Es va mantenir ferm."},
       {U8(u8"Firme y decidido, avanzó."), U8(u8"Ferm i decidit, va avançar.")},
+      // sal opening a sentence before where to go out of or how soon is
+      // the command of salir; the salt elsewhere
+      {U8(u8"Sal de aquí ahora mismo."), U8(u8"Surt d'aquí ara mateix.")},
+      {"Por favor, sal de casa.", "Si us plau, surt de casa."},
+      {"Sal del coche.", "Surt del cotxe."},
+      {"Sal fuera.", "Surt fora."},
+      {"Sal y pimienta.", "Sal i pebre."},
+      {"Sal al gusto.", "Sal al gust."},
+      {"Sal de mar.", "Sal de mar."},
+      {U8(u8"Añade aceite, sal y pimienta."), "Afegeix oli, sal i pebre."},
       {U8(u8"Lo más difícil fue convencer a mis padres."), U8(u8"El més difícil va ser convèncer els meus pares.")},
       {"Fue a ver a su madre.", "Va anar a veure la seva mare."},
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
