@@ -189,7 +189,27 @@ void SetRun(int fin, int words, std::string corr) {
 
 // --- lo cual, lo que after a comma ---
 
-// , lo cual -> , la qual cosa; , lo que -> la qual cosa or el que, asked.
+// The Spanish subject pronouns, after which lo que is what the person does
+// or wishes (me da igual, lo que tú quieras: el que tu vulguis).
+constexpr std::string_view kSubjectPronouns[] = {"ella",  "ellas",   "ellos",    "nosotras", "nosotros", "tú",
+                                                 "usted", "ustedes", "vosotras", "vosotros", "yo",       "él"};
+static_assert(std::ranges::is_sorted(kSubjectPronouns));
+
+// The words after lo que say what is chosen or wished, el que, and no
+// comment on the clause before it: a subject pronoun or a verb in the
+// subjunctive (come, lo que quieras: menja, el que vulguis).
+bool WhatIsWished() {
+  if (host::LineEndAfter(1)) return false;
+  const std::string after = host::LCase(zungen::Palabra(2));
+  if (host::InList(after, kSubjectPronouns)) return true;
+  zungen::ByRef reading;
+  if (TrEsVb(after, reading.a({"", 0, 0, 0, ""})) != SI) return false;
+  const std::string persona(reading.Unpack<5>()[0].TextOr());
+  return persona.starts_with("PRS") || persona.starts_with("PIS");
+}
+
+// , lo cual -> , la qual cosa; , lo que -> la qual cosa or el que, asked,
+// but el que before what is wished.
 bool LoCual(const Facts& f, Replacement& r) {
   if (!f.eslo) return NO;
   const std::string& next = zungl.paldic(1);
@@ -201,6 +221,10 @@ bool LoCual(const Facts& f, Replacement& r) {
   r.txorig = zungl.paltext(0) + " " + zungl.paltext(1);
   if (next == "cual") {
     SetRun(1, 2, "la qual cosa");
+    return SI;
+  }
+  if (WhatIsWished()) {
+    SetRun(1, 2, CasedLikeCurrent("el que"));
     return SI;
   }
   zungl.ls_alt.clear();

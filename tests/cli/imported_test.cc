@@ -4730,6 +4730,11 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Sal al gusto.", "Sal al gust."},
       {"Sal de mar.", "Sal de mar."},
       {U8(u8"Añade aceite, sal y pimienta."), "Afegeix oli, sal i pebre."},
+      // lo que after a comma is what is wished before a subject or a
+      // subjunctive, a comment on the clause before elsewhere
+      {U8(u8"Me da igual, lo que tú quieras."), U8(u8"M'és igual, el que tu vulguis.")},
+      {"Come, lo que quieras.", "Menja, el que vulguis."},
+      {U8(u8"Llovió mucho, lo que impidió el partido."), "Va ploure molt, la qual cosa va impedir el partit."},
       {U8(u8"Lo más difícil fue convencer a mis padres."), U8(u8"El més difícil va ser convèncer els meus pares.")},
       {"Fue a ver a su madre.", "Va anar a veure la seva mare."},
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
