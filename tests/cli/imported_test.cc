@@ -4712,6 +4712,10 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Lleva un año en el paro."), "Porta un any a l'atur."},
       {"Recibe un fuerte abrazo de tu amigo.", U8(u8"Rep una forta abraçada del teu amic.")},
       {"Fuertes abrazos.", U8(u8"Fortes abraçades.")},
+      {U8(u8"Tome una pastilla cada ocho horas después de las comidas."),
+       U8(u8"Prengui una pastilla cada vuit hores després dels àpats.")},
+      {"No coma entre comidas.", U8(u8"No mengi entre àpats.")},
+      {"Las comidas caseras son las mejores.", U8(u8"Els menjars casolans són els millors.")},
       {"Sin otro particular, le saluda atentamente.", "Sense cap altre particular, el saluda atentament."},
       // firme opening a sentence before where it is done is the command of
       // firmar; the adjective elsewhere
