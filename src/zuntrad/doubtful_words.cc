@@ -189,6 +189,13 @@ bool TrRePalDu() {
   return it->rule(row);
 }
 
+bool IsDoubtfulAdjectiveOrVerb(std::string_view pal) {
+  if (pal.empty()) return NO;
+  zungen::KeptRSet kept_entry("IsDoubtfulAdjectiveOrVerb entry", zungl.bd_padubt_PaClau);
+  zungen::RSet& entry = *kept_entry;
+  return SeekEntry(entry, pal) && entry("Regla").TextOr().starts_with('3');
+}
+
 bool TrRePalDuVb(std::string_view inf, std::string_view per, std::string_view pro) {
   zungen::KeptRSet kept_entry("TrRePalDuVb entry", zungl.bd_padubt_PaClau);
   zungen::RSet& entry = *kept_entry;

@@ -30,6 +30,11 @@ namespace zuntrad {
 // own: a key of more than 25 characters is compared whole.
 bool TrRePalDu();
 
+// `pal`, a Spanish word in small letters, has a doubtful-word entry that
+// chooses between an adjective and a verb (codes 3a-3d: fría, corta).
+// Leaves the shared record sets where they stand.
+bool IsDoubtfulAdjectiveOrVerb(std::string_view pal);
+
 // The doubtful verb `inf` (a Spanish infinitive) read with person code `per`
 // (VB_INF for the infinitive) and the attached Spanish pronoun `pro` (""
 // when none), as dictionary translation meets it: only an entry of code 8

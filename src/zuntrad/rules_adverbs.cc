@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_types.h"
@@ -30,8 +31,10 @@ bool TrReBien() {
     word = "bé";  // o bien ... o bien: the disjunctive o bé, whatever follows
   } else if (TrPart(next, 0).part == host::PART_ADJ ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
-             TrEsAdv(next) == SI) {
-    word = "ben";  // bien hecho, bien claro, bien temprano
+             TrEsAdv(next) == SI || IsDoubtfulAdjectiveOrVerb(next)) {
+    // bien hecho, bien claro, bien temprano; bien fría, where fría is also
+    // a form of freír
+    word = "ben";
   }
   WriteCurrent(word);
   return SI;

@@ -4739,6 +4739,10 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Me da igual, lo que tú quieras."), U8(u8"M'és igual, el que tu vulguis.")},
       {"Come, lo que quieras.", "Menja, el que vulguis."},
       {U8(u8"Llovió mucho, lo que impidió el partido."), "Va ploure molt, la qual cosa va impedir el partit."},
+      // bien before an adjective that is also a verb's form is ben
+      {U8(u8"Sirva la crema bien fría."), "Serveixi la crema ben freda."},
+      {U8(u8"Una falda bien corta."), "Una faldilla ben curta."},
+      {"Eso queda bien.", U8(u8"Això queda bé.")},
       {U8(u8"Lo más difícil fue convencer a mis padres."), U8(u8"El més difícil va ser convèncer els meus pares.")},
       {"Fue a ver a su madre.", "Va anar a veure la seva mare."},
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
