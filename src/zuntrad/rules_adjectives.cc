@@ -6,6 +6,7 @@
 #include "zuntrad/rules_adjectives.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -147,13 +148,14 @@ constexpr std::string_view kAdverbsBeforeReady[] = {"casi", "muy", "todavía", "
 static_assert(std::ranges::is_sorted(kVerbsOfReady) && std::ranges::is_sorted(kAdverbsBeforeReady));
 
 // The Spanish word `offset` places from the cursor is a form of one of
-// those verbs, on the cursor's line.
-bool VerbOfReadyAt(long offset) {
+// `verbs` (sorted infinitives), on the cursor's line.
+bool SpanishVerbAt(long offset, std::span<const std::string_view> verbs) {
   if (host::LineEndAfter(offset)) return false;
   zungen::ByRef reading;
   if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading.a({"", 0, 0, 0, ""})) != SI) return false;
-  return std::ranges::binary_search(kVerbsOfReady, host::LCase(reading.Unpack<5>()[4].TextOr()));
+  return std::ranges::binary_search(verbs, host::LCase(reading.Unpack<5>()[4].TextOr()));
 }
+bool VerbOfReadyAt(long offset) { return SpanishVerbAt(offset, kVerbsOfReady); }
 
 }  // namespace
 
@@ -186,16 +188,32 @@ constexpr CuteForm kCuteForms[] = {
 };
 static_assert(std::ranges::is_sorted(kCuteForms, {}, &CuteForm::spanish));
 
-// The Spanish word `offset` places from the cursor is a form of ser, estar
-// or parecer, on the cursor's line.
-bool CopulaOfCuteAt(long offset) {
-  if (host::LineEndAfter(offset)) return false;
-  zungen::ByRef reading;
-  if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading.a({"", 0, 0, 0, ""})) != SI) return false;
-  return std::ranges::binary_search(kVerbsBeforeCute, host::LCase(reading.Unpack<5>()[4].TextOr()));
-}
+// The words after which rico, rica are the taste of food, bo, bona: estar
+// and, between it and the adjective, the adverbs of degree and time (la
+// sopa está rica: la sopa és bona; al día siguiente está todavía más rica:
+// l'endemà és encara més bona); with ser it is wealth (es rico: és ric).
+constexpr std::string_view kVerbsOfTaste[] = {"estar"};
+constexpr std::string_view kAdverbsBeforeTasty[] = {"aún", "bastante", "muy", "más", "todavía"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeTasty));
+constexpr CuteForm kTastyForms[] = {
+    {"rica", "bona"},   {"ricas", "bones"}, {"rico", "bo"},   {"ricos", "bons"},
+    {"riquísima", "boníssima"}, {"riquísimas", "boníssimes"}, {"riquísimo", "boníssim"}, {"riquísimos", "boníssims"},
+};
+static_assert(std::ranges::is_sorted(kTastyForms, {}, &CuteForm::spanish));
 
 }  // namespace
+
+bool TrReRico() {
+  const CuteForm* form = FindSorted(kTastyForms, zungl.paldic(0), &CuteForm::spanish);
+  if (form == nullptr) return NO;
+  long at = -1;
+  while (at > -3 && !host::LineEndAfter(at) &&
+         std::ranges::binary_search(kAdverbsBeforeTasty, host::LCase(zungen::PalabraOri(at))))
+    --at;
+  if (!SpanishVerbAt(at, kVerbsOfTaste)) return NO;
+  WriteCurrent(form->catalan);
+  return SI;
+}
 
 bool TrReMono() {
   const CuteForm* form = FindSorted(kCuteForms, zungl.paldic(0), &CuteForm::spanish);
@@ -206,7 +224,7 @@ bool TrReMono() {
   }
   if (host::LineEndAfter(-1)) return NO;
   const bool degree = std::ranges::binary_search(kDegreeBeforeCute, host::LCase(zungen::PalabraOri(-1)));
-  if (!degree && !CopulaOfCuteAt(-1)) return NO;
+  if (!degree && !SpanishVerbAt(-1, kVerbsBeforeCute)) return NO;
   WriteCurrent(form->catalan);
   return SI;
 }

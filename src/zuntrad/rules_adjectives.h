@@ -37,6 +37,12 @@ bool TrReLista();
 // (el mono come plátanos).  The superlatives monísimo, monísima and theirs
 // are the adjective wherever they stand.
 bool TrReMono();
+// "rico", "rica" and their plurals after a form of estar, or after one and
+// adverbs of degree or time (muy, más, todavía): the taste of food, "bo",
+// "bona", "bons", "bones" (la tortilla está muy rica: la truita està molt
+// bona; está riquísimo: està boníssim), SI.  NO elsewhere, for the
+// dictionary's wealth, ric (es rico).
+bool TrReRico();
 // "media" before a place name: "mig" (media España: mig Espanya); before a
 // feminine noun it halves: "mitja" (media cebolla: mitja ceba), SI.  NO
 // elsewhere (la media de edad: la mitjana d'edat), for the dictionary.

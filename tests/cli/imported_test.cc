@@ -313,6 +313,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Una casa monísima."), {U8(u8"Una casa bufoníssima.")}},
       {U8(u8"El mono come plátanos."), {"El mico menja"}},
       {"Vimos monos en la selva.", {"Vam veure micos"}},
+      // rico after estar is the taste of food, bo; wealth elsewhere
+      {U8(u8"La tortilla está muy rica."), {U8(u8"La truita està molt bona.")}},
+      {U8(u8"Al día siguiente está todavía más rica."), {U8(u8"està encara més bona.")}},
+      {U8(u8"El pastel está riquísimo."), {U8(u8"està boníssim.")}},
+      {U8(u8"Es un hombre muy rico."), {U8(u8"És un home molt ric.")}},
+      {U8(u8"Un hombre riquísimo."), {U8(u8"Un home riquíssim.")}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
