@@ -4740,6 +4740,12 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Sal al gusto.", "Sal al gust."},
       {"Sal de mar.", "Sal de mar."},
       {U8(u8"Añade aceite, sal y pimienta."), "Afegeix oli, sal i pebre."},
+      // sales is the second person of salir but after a determiner or a
+      // preposition
+      {U8(u8"Si sales de casa, avísame."), "Si surts de casa, avisa'm."},
+      {U8(u8"¿Sales esta noche?"), "Surts aquesta nit?"},
+      {U8(u8"Las sales de baño."), "Les sals de bany."},
+      {"Con sales minerales.", "Amb sals minerals."},
       // lo que after a comma is what is wished before a subject or a
       // subjunctive, a comment on the clause before elsewhere
       {U8(u8"Me da igual, lo que tú quieras."), U8(u8"M'és igual, el que tu vulguis.")},
