@@ -132,6 +132,13 @@ constexpr std::string_view kWordsOfTheOven[] = {"aceite", "bechamel", "horno", "
 constexpr std::string_view kVerbsOfTheOven[] = {"engrasar", "gratinar", "hornear", "untar"};
 static_assert(std::ranges::is_sorted(kWordsOfTheOven) && std::ranges::is_sorted(kVerbsOfTheOven));
 
+// The words and the verbs of gluing that tell glue (cola: cola) from a
+// queue or a tail, cua (pega las piezas con cola: enganxa les peces amb
+// cola; haz cola: fes cua).
+constexpr std::string_view kWordsOfGlue[] = {"carpintero", "madera", "pegamento"};
+constexpr std::string_view kVerbsOfGlue[] = {"encolar", "pegar"};
+static_assert(std::ranges::is_sorted(kWordsOfGlue) && std::ranges::is_sorted(kVerbsOfGlue));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words` or a form of one of `verbs` (Spanish, in small letters) stands in
 // the sentence, the dictionary's translation elsewhere.
@@ -142,6 +149,7 @@ struct SenseBySentence {
 constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
+    {"cola", "cola", kWordsOfGlue, kVerbsOfGlue},
     {"equipo", "equip", kWordsOfAGame, kVerbsOfAGame},
     {"equipos", "equips", kWordsOfAGame, kVerbsOfAGame},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},

@@ -21,11 +21,14 @@ namespace zuntrad {
 // word of light, of a cake or of lighting one does (a la luz de las velas: a
 // la llum de les espelmes; sopla las velas: bufa les espelmes), fuente,
 // fuentes the baking dish where a word of the oven or of greasing does
-// (unte una fuente con mantequilla: unti una safata amb mantega); elsewhere
+// (unte una fuente con mantequilla: unti una safata amb mantega), cola the
+// glue where a word or a verb of gluing does (pega las piezas con cola:
+// enganxa les peces amb cola); elsewhere
 // NO, and the dictionary's computer of programs' messages (reinicie el
 // equipo: reiniciï l'ordinador), bag (una bolsa de plástico: una bossa de
-// plàstic), sail (las velas del barco: les veles del vaixell) or spring
-// (la fuente de la plaza: la font de la plaça).
+// plàstic), sail (las velas del barco: les veles del vaixell), spring
+// (la fuente de la plaza: la font de la plaça) or queue and tail (haz
+// cola: fes cua).
 bool TrReSenseBySentence();
 
 // llamada, llamadas after a determiner, a call made by telephone, trucada,

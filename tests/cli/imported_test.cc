@@ -299,6 +299,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Unte una fuente con mantequilla.", {"Unti una safata amb mantega."}},
       {"Bebimos agua de la fuente de la plaza.", {U8(u8"la font de la plaça.")}},
       {"El barco iba con las velas desplegadas.", {"amb les veles desplegades."}},
+      // cola is glue where gluing tells it, a queue or a tail elsewhere
+      {"Pega las piezas con cola.", {"Enganxa les peces amb cola."}},
+      {"Hay una cola muy larga.", {"una cua molt llarga."}},
+      {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
       {U8(u8"La cena está lista."), {U8(u8"El sopar està llest.")}},
