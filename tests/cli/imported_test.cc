@@ -4728,6 +4728,9 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"La tabla de madera está rota."), U8(u8"La post de fusta està trencada.")},
       {"Saca la tabla de planchar.", "Treu la post de planxar."},
       {"La tabla de datos.", "La taula de dades."},
+      {"Espero su pronta respuesta.", U8(u8"Espero la seva ràpida resposta.")},
+      {U8(u8"Le deseo una pronta recuperación."), U8(u8"Li desitjo una ràpida recuperació.")},
+      {U8(u8"Llegó pronto."), "Va arribar aviat."},
       {"Las comidas caseras son las mejores.", U8(u8"Els menjars casolans són els millors.")},
       {"Sin otro particular, le saluda atentamente.", "Sense cap altre particular, el saluda atentament."},
       // firme opening a sentence before where it is done is the command of
