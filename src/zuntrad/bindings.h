@@ -43,8 +43,9 @@ struct LateBound {
 
   // --- zuntrad2: second and third pass, read at each use ---
   host::LateFn<zuntrad2::sig::Trad2> Trad2{"Trad2"};
-  // Third pass on the word `n` places from the cursor (n < 0); false when the
-  // queue holds no word or there is no word there.
+  // Third pass on the word `n` places from the cursor (n < 0) in a sweep of
+  // looks behind one cursor; false when the queue holds no word or there is
+  // no word there.
   host::LateFn<zuntrad2::sig::Trad3> Trad3{"Trad3"};
   // Appends a word to the third pass's queue; the periphrastic past and the
   // dictionary translation of a verb of several words queue through it.

@@ -190,8 +190,9 @@ void DeleteInvertedMark() {
 void ThirdPassBehind() {
   if (!late.Trad3.bound() || !late.Tr3QueueHoldsWord()) return;
   const long back = late.tr3NumPalsRetardo();
+  bool window_at_cursor = false;  // the second pass may have moved it
   for (long n = -1; n >= -back; --n) {
-    late.Trad3(n);
+    late.Trad3(n, window_at_cursor);
     if (!late.Tr3QueueHoldsWord()) break;
   }
 }
@@ -274,8 +275,9 @@ void Trad() {
       // The last word too: no word after it brings it back into view.
       if (late.Trad3.bound()) {
         const long back = late.tr3NumPalsRetardo();
+        bool window_at_cursor = false;
         for (long n = 0; n >= -back; --n)
-          if (!late.Trad3(n)) break;
+          if (!late.Trad3(n, window_at_cursor)) break;
       }
       ForgetEnglishSentences();
     } else if (dtr == zungl.dtrvalcas) {

@@ -12,8 +12,9 @@ namespace zuntrad2::sig {
 
 // Corrects the word under the cursor against the Catalan before it.
 using Trad2 = void();
-// Third pass on the word `n` places from the cursor (n < 0).
-using Trad3 = bool(long n);
+// Third pass on the word `n` places from the cursor (n < 0), in a sweep
+// whose earlier looks may have left the window loaded at the cursor.
+using Trad3 = bool(long n, bool& window_at_cursor);
 // Queues a word for the third pass.
 using Tr3ALista = void(std::string_view pal);
 // Whether the third pass's queue holds a word; emptying it as a run starts.

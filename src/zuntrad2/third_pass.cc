@@ -129,7 +129,7 @@ bool NounWaitsForItsPhrase(long n) {
 
 }  // namespace
 
-bool Trad3(long n) {
+bool Trad3(long n, bool& window_at_cursor) {
   if (!tr3ListaPals.HoldsWord()) return false;
   // The window is loaded once the cursor stands on the queued word: up to
   // there only the word list is read.
@@ -148,20 +148,30 @@ bool Trad3(long n) {
   // A word the queue does not hold passes no gate, and whatever else its
   // visit reads leaves nothing behind once the window is loaded again at
   // the cursor: only that load is done.  (Off a word, the cursor's window
-  // keeps what the visit loaded, so the visit is made.)
+  // keeps what the visit loaded, so the visit is made.)  A window the last
+  // look of the same sweep left loaded at the cursor is loaded already.
   if (on_word && !tr3ListaPals.Holds(lspals.colTx[static_cast<std::size_t>(examined)].paldic)) {
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
+    if (!window_at_cursor) {
+      zungen::DamePalabra(0);
+      zuncorr::CoInfCompl();
+      window_at_cursor = true;
+    }
     return true;
   }
   const std::string at_cursor = on_word ? lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic : std::string();
   if (!zungen::DamePalabra(n)) return false;
   const CursorKeeper keeper(from_end);
+  window_at_cursor = true;  // the keeper loads it there as the visit ends
   zuncorr::CoInfCompl();
   if (n < 0 && zungl.paldic(0) == at_cursor) return true;
   if (NounWaitsForItsPhrase(n)) return true;
   if (PassesGate()) LateRules();
   return true;
+}
+
+bool Trad3(long n) {
+  bool window_at_cursor = false;
+  return Trad3(n, window_at_cursor);
 }
 
 }  // namespace zuntrad2

@@ -18,6 +18,12 @@ namespace zuntrad2 {
 // word list (the rules join and split words behind it), also when a rule
 // fails.  False when the queue holds no word or there is no word at `n`;
 // true otherwise.
+// In a sweep of looks behind one cursor, `window_at_cursor` tells that an
+// earlier look of it left the window loaded at the cursor (nothing edits
+// the word list between two looks): a word that is not queued then loads
+// nothing.  It is set once a look leaves the window loaded there.
+bool Trad3(long n, bool& window_at_cursor);
+// One look on its own: the window is loaded at the cursor as it ends.
 bool Trad3(long n);
 
 }  // namespace zuntrad2

@@ -30,7 +30,7 @@ struct Passes {
   static inline long trad3_empties_at = 1;       // Trad3(n) empties the queue at this n (1: never)
   static inline int tritrad_steps = 0;           // TriTrad(TR_NORMAL) answers SI this often
 
-  static bool Trad3(long n) {
+  static bool Trad3(long n, bool&) {
     Doubles::calls.push_back("Trad3 " + std::to_string(n));
     if (n == trad3_empties_at) Doubles::queue = ":";
     if (trad3_answers.empty()) return false;

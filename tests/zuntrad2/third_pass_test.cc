@@ -102,6 +102,36 @@ TEST_F(Trad3Test, AWordNotQueuedLeavesTheWindowLoadedAtTheCursor) {
   }
 }
 
+// In a sweep, a look whose word is not queued loads the window only when no
+// earlier look left it loaded at the cursor; every look that stands on a
+// word ends with the window loaded there.
+TEST_F(Trad3Test, ASweepLoadsTheWindowAtTheCursorOnce) {
+  const struct {
+    std::string_view text, queued;
+    long n;
+    bool loaded_before;
+    bool window_loaded;  // the stale window was replaced by the cursor's
+    bool loaded_after;
+  } kCases[] = {
+      {"el [casa] antic .", "homes", -1, false, true, true},
+      {"el [casa] antic .", "homes", -1, true, false, true},  // left as the sweep had it
+      {"el [casa] antic .", "el", -1, true, true, true},      // a visit loads it again
+      {"el [casa] antic .", "el", -1, false, true, true},
+      {"el [casa] antic .", "homes", -4, false, false, false},  // no word there
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.queued << " " << c.n << " " << c.loaded_before);
+    Load(c.text);
+    Queue(c.queued);
+    for (long k = -2; k <= 2; ++k) zungl.paltext(k) = zungl.paldic(k) = "x";
+    bool loaded = c.loaded_before;
+    Trad3(c.n, loaded);
+    EXPECT_EQ(c.loaded_after, loaded);
+    EXPECT_EQ(c.window_loaded ? "casa" : "x", zungl.paltext(0));
+    EXPECT_EQ(c.window_loaded ? "antic" : "x", zungl.paldic(1));
+  }
+}
+
 TEST_F(Trad3Test, AQueuedLiIsPutToTheUser) {
   Load("li ajuda [.]");
   Queue("li");
