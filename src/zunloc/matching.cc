@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -83,6 +84,21 @@ Span TakeSpan(int numpals) {
   span.complete = span.n <= left;
   return span;
 }
+
+// The spans one search has taken, by their number of words: many entries
+// of a window have as many words, and the word list stays as it is until an
+// entry matches, which ends the search.
+class Spans {
+ public:
+  const Span& Of(int numpals) {
+    for (const auto& [n, span] : taken_)
+      if (n == numpals) return span;
+    return taken_.emplace_back(numpals, TakeSpan(numpals)).second;
+  }
+
+ private:
+  std::vector<std::pair<int, Span>> taken_;
+};
 
 // The entry's source words with a leading and a trailing mark set aside.
 struct Source {
@@ -389,9 +405,9 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
   return blank == std::string::npos ? form : form + translation.substr(blank);
 }
 
-bool TryTranslation(const host::locfrase& e, Readings& readings, std::string_view first) {
+bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first) {
   if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
-  const Span span = TakeSpan(e.numpals);
+  const Span& span = spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kTranslationMarks);
   if (!span.complete || !TrLocCompara(span.text, source.words)) return false;
   bool flag = false;
@@ -486,10 +502,10 @@ bool ReportedAsAccent(const Span& span, const std::string& correction) {
 
 // A match ends the search; `kept` tells a row that keeps the phrase as it is
 // written from one that reports it.
-bool TryChecking(const host::locfrase& e, Readings& readings, std::string& message, std::string_view first,
-                 bool& kept) {
+bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std::string& message,
+                 std::string_view first, bool& kept) {
   if (!MayBegin(e.frasecast, kCheckingMarks, first)) return false;
-  const Span span = TakeSpan(e.numpals);
+  const Span& span = spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
   if (!span.complete || !host::EqualIgnoringCase(span.text, host::Trimmed(source.words))) return false;
   bool flag = false;
@@ -527,8 +543,9 @@ bool TryChecking(const host::locfrase& e, Readings& readings, std::string& messa
 
 bool TrLocAnalisis() {
   Readings readings;
+  Spans spans;
   const std::string first = host::LCase(zungen::Palabra(0));
-  return ForEachEntry([&](const host::locfrase& e) { return TryTranslation(e, readings, first); }) ? SI : NO;
+  return ForEachEntry([&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first); }) ? SI : NO;
 }
 
 bool CoLocAnalisis() {
@@ -537,10 +554,11 @@ bool CoLocAnalisis() {
   zungl.sustfrcorr.clear();
   std::string message = "Locució incorrecta";
   Readings readings;
+  Spans spans;
   const std::string first = host::LCase(zungen::Palabra(0));
   bool kept = false;
   const bool matched =
-      ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, message, first, kept); });
+      ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, spans, message, first, kept); });
   return matched && !kept ? SI : NO;
 }
 
