@@ -23,6 +23,7 @@ void Caches::ForgetDirection() {
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
   form_readings.clear();
+  source_forms.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
 }

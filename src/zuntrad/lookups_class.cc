@@ -97,7 +97,11 @@ constexpr QuinByFlexio kQuins[] = {
 
 }  // namespace
 
-PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada) {
+namespace {
+
+// The source form of `pal`, sought as written and then respelled, and the
+// class of the first lemma of its entry.
+host::Caches::SourceForm SeekSourceForm(std::string_view pal) {
   zungen::KeptRSet kept_forms("TrPart forms", zungl.bd_oriflex_VeuOri);
   zungen::RSet& forms = *kept_forms;
   zungen::KeptRSet kept_lemmas("TrPart lemmas", zungl.bd_metabas_IdOri);
@@ -113,7 +117,25 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
     forms.Seek({spelling});
     sought = std::move(spelling);
   }
-  if (Found(forms)) return SourceReading(forms, lemmas);
+  if (!Found(forms)) return {};
+  const PartFlexio reading = SourceReading(forms, lemmas);
+  return {true, reading.part, reading.flexio};
+}
+
+// SeekSourceForm's answer, kept in zungl.caches while both tables are only
+// read.
+host::Caches::SourceForm SourceForm(std::string_view pal) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri) || !caches.seekable.contains(zungl.bd_metabas_IdOri))
+    return SeekSourceForm(pal);
+  if (const auto it = caches.source_forms.find(pal); it != caches.source_forms.end()) return it->second;
+  return host::Keep(caches.source_forms, pal, SeekSourceForm(pal));
+}
+
+}  // namespace
+
+PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada) {
+  if (const host::Caches::SourceForm form = SourceForm(pal); form.found) return {form.part, form.flexio};
 
   if (!host::IsMissing(Rellamada) && *Rellamada) return {};
   if (HasAdverbEnding(pal)) return {host::PART_ADV, 0};

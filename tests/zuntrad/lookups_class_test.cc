@@ -239,7 +239,12 @@ TEST_F(LookupsClassTest, ClassesSourceAndTargetWords) {
       {"TrPartValSubsAdj", ValSubsAdj, "jove", "", "", {PART_SUBSPERS, FLX_MSIN}},
       {"TrPartValSubsAdj", ValSubsAdj, "gat", "roig", "roig", {PART_SUBS, FLX_MSIN}},
   };
-  for (const ClassCase& c : kCases) Check(c);
+  // Asked again, a word is answered from what its first look-up kept: the
+  // same, whatever its letter case or spelling.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    for (const ClassCase& c : kCases) Check(c);
+  }
 }
 
 TEST_F(LookupsClassTest, TargetLookUpsAnswerFromTheRunCache) {
