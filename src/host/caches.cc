@@ -24,6 +24,7 @@ void Caches::ForgetDirection() {
   target_verbs.clear();
   form_readings.clear();
   source_forms.clear();
+  target_forms.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
 }

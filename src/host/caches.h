@@ -220,17 +220,20 @@ struct Caches {
   // rows stand (homographs.h): the agreement of a phrase asks the classes of
   // the same words many times a sentence.
   TextMap<std::vector<FormReading>> form_readings;
-  // What the source-language forms give for a word sought as TrPart seeks
-  // it (as written, then respelled): whether a form row was found, the class
-  // of the first lemma of its entry and the form row's inflection.  Kept
-  // while the form and lemma tables are only read: the classes of the words
-  // around each word are asked again and again.
-  struct SourceForm {
+  // What the forms give for a word as the class look-ups seek it: whether a
+  // form row was found, the class of its lemma and the form row's
+  // inflection.  The source-language forms are sought as TrPart seeks them
+  // (as written, then respelled, the first lemma of the form's entry), the
+  // target-language ones as written.  Kept while the form and lemma tables
+  // are only read: the classes of the words around each word are asked
+  // again and again.
+  struct FormClass {
     bool found = false;
     int part = 0;
     int flexio = 0;
   };
-  TextMap<SourceForm> source_forms;
+  TextMap<FormClass> source_forms;
+  TextMap<FormClass> target_forms;
   // The set-phrase entries of a word, parsed: under the addresses of the
   // form table and the phrase table (the first 2 * sizeof(Db*) characters),
   // the use the rows are marked for (one character) and the word, the

@@ -101,7 +101,7 @@ namespace {
 
 // The source form of `pal`, sought as written and then respelled, and the
 // class of the first lemma of its entry.
-host::Caches::SourceForm SeekSourceForm(std::string_view pal) {
+host::Caches::FormClass SeekSourceForm(std::string_view pal) {
   zungen::KeptRSet kept_forms("TrPart forms", zungl.bd_oriflex_VeuOri);
   zungen::RSet& forms = *kept_forms;
   zungen::KeptRSet kept_lemmas("TrPart lemmas", zungl.bd_metabas_IdOri);
@@ -124,7 +124,7 @@ host::Caches::SourceForm SeekSourceForm(std::string_view pal) {
 
 // SeekSourceForm's answer, kept in zungl.caches while both tables are only
 // read.
-host::Caches::SourceForm SourceForm(std::string_view pal) {
+host::Caches::FormClass SourceForm(std::string_view pal) {
   host::Caches& caches = zungl.caches;
   if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri) || !caches.seekable.contains(zungl.bd_metabas_IdOri))
     return SeekSourceForm(pal);
@@ -135,7 +135,7 @@ host::Caches::SourceForm SourceForm(std::string_view pal) {
 }  // namespace
 
 PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada) {
-  if (const host::Caches::SourceForm form = SourceForm(pal); form.found) return {form.part, form.flexio};
+  if (const host::Caches::FormClass form = SourceForm(pal); form.found) return {form.part, form.flexio};
 
   if (!host::IsMissing(Rellamada) && *Rellamada) return {};
   if (HasAdverbEnding(pal)) return {host::PART_ADV, 0};
@@ -145,6 +145,30 @@ PartFlexio TrPart(std::string_view pal, int flex, std::optional<bool> Rellamada)
 
 namespace {
 
+// The target form of `pal` as written, and the class of its lemma.
+host::Caches::FormClass SeekTargetForm(std::string_view pal) {
+  zungen::KeptRSet kept_forms("TrPartVal forms", zungl.bd_metaflex_Veu);
+  zungen::RSet& forms = *kept_forms;
+  zungen::KeptRSet kept_lemmas("TrPartVal lemmas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemmas = *kept_lemmas;
+  forms.Seek({pal});
+  if (!Found(forms)) return {};
+  host::Caches::FormClass out{true, 0, static_cast<int>(Int(forms, "Flexio"))};
+  lemmas.Seek({forms("IdMeta")});
+  if (Found(lemmas)) out.part = static_cast<int>(Int(lemmas, "Part"));
+  return out;
+}
+
+// SeekTargetForm's answer, kept in zungl.caches while both tables are only
+// read.
+host::Caches::FormClass TargetForm(std::string_view pal) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
+    return SeekTargetForm(pal);
+  if (const auto it = caches.target_forms.find(pal); it != caches.target_forms.end()) return it->second;
+  return host::Keep(caches.target_forms, pal, SeekTargetForm(pal));
+}
+
 // TrPartVal's answer as far as the target side gives it: the reading the run
 // chose, the form as written, the adverb endings; nullopt where TrPartVal
 // asks the source side whether the word is a proper noun.
@@ -152,17 +176,7 @@ std::optional<PartFlexio> TargetClass(std::string_view pal, std::optional<bool> 
   if (const auto cached = zungen::DicValRows(pal); cached.found)
     return Reading(*cached.rbas, *cached.rval);
 
-  zungen::KeptRSet kept_forms("TrPartVal forms", zungl.bd_metaflex_Veu);
-  zungen::RSet& forms = *kept_forms;
-  zungen::KeptRSet kept_lemmas("TrPartVal lemmas", zungl.bd_metabas_IdMeta);
-  zungen::RSet& lemmas = *kept_lemmas;
-  forms.Seek({pal});
-  if (Found(forms)) {
-    PartFlexio out{0, static_cast<int>(Int(forms, "Flexio"))};
-    lemmas.Seek({forms("IdMeta")});
-    if (Found(lemmas)) out.part = Int(lemmas, "Part");
-    return out;
-  }
+  if (const host::Caches::FormClass form = TargetForm(pal); form.found) return PartFlexio{form.part, form.flexio};
 
   if (!host::IsMissing(Rellamada) && *Rellamada) return PartFlexio{};
   if (HasAdverbEnding(pal)) return PartFlexio{host::PART_ADV, 0};
