@@ -122,14 +122,18 @@ host::Caches::FormClass SeekSourceForm(std::string_view pal) {
   return {true, reading.part, reading.flexio};
 }
 
-// SeekSourceForm's answer, kept in zungl.caches while both tables are only
-// read.
+// What `seek` answers for `pal` from the form table `forms` and the lemma
+// table `lemmas`, kept in `store` while both tables are only read.
+host::Caches::FormClass KeptForm(host::TextMap<host::Caches::FormClass>& store, const Db* forms, const Db* lemmas,
+                                 host::Caches::FormClass (*seek)(std::string_view), std::string_view pal) {
+  const host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(forms) || !caches.seekable.contains(lemmas)) return seek(pal);
+  if (const auto it = store.find(pal); it != store.end()) return it->second;
+  return host::Keep(store, pal, seek(pal));
+}
+
 host::Caches::FormClass SourceForm(std::string_view pal) {
-  host::Caches& caches = zungl.caches;
-  if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri) || !caches.seekable.contains(zungl.bd_metabas_IdOri))
-    return SeekSourceForm(pal);
-  if (const auto it = caches.source_forms.find(pal); it != caches.source_forms.end()) return it->second;
-  return host::Keep(caches.source_forms, pal, SeekSourceForm(pal));
+  return KeptForm(zungl.caches.source_forms, zungl.bd_oriflex_VeuOri, zungl.bd_metabas_IdOri, SeekSourceForm, pal);
 }
 
 }  // namespace
@@ -159,14 +163,8 @@ host::Caches::FormClass SeekTargetForm(std::string_view pal) {
   return out;
 }
 
-// SeekTargetForm's answer, kept in zungl.caches while both tables are only
-// read.
 host::Caches::FormClass TargetForm(std::string_view pal) {
-  host::Caches& caches = zungl.caches;
-  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
-    return SeekTargetForm(pal);
-  if (const auto it = caches.target_forms.find(pal); it != caches.target_forms.end()) return it->second;
-  return host::Keep(caches.target_forms, pal, SeekTargetForm(pal));
+  return KeptForm(zungl.caches.target_forms, zungl.bd_metaflex_Veu, zungl.bd_metabas_IdMeta, SeekTargetForm, pal);
 }
 
 // TrPartVal's answer as far as the target side gives it: the reading the run
