@@ -15,6 +15,7 @@
 #include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
@@ -115,11 +116,13 @@ bool HourOne() {
 }
 
 // True when the current word as written is a form of the weak-pronoun table
-// `bd` (a row keyed by the text and position 0).
+// `bd` (a row keyed by the text and position 0).  Groups are held in lower
+// case: a word no table holds in lower case is none, and is not looked up.
 bool IsPronounForm(Db* bd) {
+  const std::string& text = zungl.paltext(0);
+  if (zuncorr::InNoPronounTable(host::LCase(text))) return false;
   zungen::KeptRSet kept_rs("IsPronounForm rs", bd);
   zungen::RSet& rs = *kept_rs;
-  const std::string& text = zungl.paltext(0);
   rs.Seek({text, 0});
   return !rs.eof && host::EqualIgnoringCase(zungen::Text(rs, "Veu"), text);
 }

@@ -12,6 +12,7 @@
 #include "checker_fixture.h"
 #include "fixture_tables.h"
 #include "host/constants.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/rset.h"
@@ -55,6 +56,13 @@ TEST_F(ShippedPronounsTest, TheTablesAreRead) {
 TEST_F(ShippedPronounsTest, NoGroupIsLongerThanAWordIsSplitFor) {
   for (Db* table : {zungl.bd_pron_VeuPos, zungl.bd_pronerr_VeuPos})
     for (const Row& r : RowsOf(table)) EXPECT_LE(r.veu.size(), kLongestPronounGroup) << r.veu;
+}
+
+// The groups are held in lower case: the look-ups lower a word's case
+// before they ask whether any table holds it.
+TEST_F(ShippedPronounsTest, EveryGroupIsInLowerCase) {
+  for (Db* table : {zungl.bd_pron_VeuPos, zungl.bd_pronerr_VeuPos})
+    for (const Row& r : RowsOf(table)) EXPECT_EQ(host::LCase(r.veu), r.veu);
 }
 
 TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
