@@ -25,6 +25,8 @@ void Caches::ForgetDirection() {
   form_readings.clear();
   source_forms.clear();
   target_forms.clear();
+  entry_classes.clear();
+  adjective_forms.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
 }

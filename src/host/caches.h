@@ -234,6 +234,24 @@ struct Caches {
   };
   TextMap<FormClass> source_forms;
   TextMap<FormClass> target_forms;
+  // The class (the low byte of Part) of the first lemma of a source entry,
+  // by the entry's number: Catalan to Spanish weighs the readings of a form
+  // by it, for every form of a homograph.  Kept while the lemma table is
+  // only read.
+  std::unordered_map<std::int64_t, int> entry_classes;
+  // What the target form and lemma tables say of a word as an adjective of
+  // one gender and number (Catalan to Spanish's agreement of an article
+  // with the adjective after it): whether they read it as an adjective at
+  // all, and then its gender (Catalan to Spanish's own code; none for a
+  // form of both or of no single inflection), number and lemma.  Kept while
+  // both tables are only read.
+  struct AdjectiveForm {
+    bool adjective = false;
+    int gender = 0;
+    bool plural = false;
+    Value idmeta;
+  };
+  TextMap<AdjectiveForm> adjective_forms;
   // The set-phrase entries of a word, parsed: under the addresses of the
   // form table and the phrase table (the first 2 * sizeof(Db*) characters),
   // the use the rows are marked for (one character) and the word, the

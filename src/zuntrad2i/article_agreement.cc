@@ -384,10 +384,11 @@ std::pair<std::string, std::string> VerbReading(std::string_view verb) {
 
 bool IsParticiple(const std::string& person) { return person.starts_with(host::VB_PRT); }
 
-// The word `low` (lower case) as an adjective of a single gender and number
-// (blanca, generados); else as a participle by its ending (creada).  A form
-// of both genders (útil, verde) or of no adjective or participle has kNone.
-Agreeing AgreeingWord(const std::string& low) {
+// The word `low` (lower case) as the form and lemma tables read it as an
+// adjective: of a single gender and number (blanca, generados), kNone for a
+// form of both genders (útil, verde) or of another inflection; nullopt when
+// they hold no adjective of that form.
+std::optional<Agreeing> SeekAdjective(const std::string& low) {
   Agreeing word;
   const zungen::KeptRSet kept_forms("AgreeingWord forms", zungl.bd_metaflex_Veu);
   const zungen::KeptRSet kept_lemmas("AgreeingWord lemmas", zungl.bd_metabas_IdMeta);
@@ -402,16 +403,44 @@ Agreeing AgreeingWord(const std::string& low) {
     if (part != host::PART_ADJ && part != host::PART_SUBSADJ) continue;
     const int flex = zungen::Int(forms, "Flexio");
     if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
-      return {};
+      return Agreeing{};
     const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
-    if (number_seen && plural != word.plural) return {};
+    if (number_seen && plural != word.plural) return Agreeing{};
     number_seen = true;
     word.plural = plural;
     word.gender = Add(word.gender, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine
                                                                                      : Gender::kFeminine);
     if (word.idmeta.IntOr() == 0) word.idmeta = forms("IdMeta");
   }
-  if (number_seen) return word.gender == Gender::kBoth ? Agreeing{} : word;
+  if (!number_seen) return std::nullopt;
+  return word.gender == Gender::kBoth ? Agreeing{} : word;
+}
+
+// SeekAdjective's answer, kept in zungl.caches while both tables are only
+// read: the article before an adjective asks it of the same words again and
+// again.
+std::optional<Agreeing> Adjective(const std::string& low) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
+    return SeekAdjective(low);
+  auto& store = caches.adjective_forms;
+  if (const auto it = store.find(low); it != store.end()) {
+    if (!it->second.adjective) return std::nullopt;
+    return Agreeing{static_cast<Gender>(it->second.gender), it->second.plural, it->second.idmeta};
+  }
+  const std::optional<Agreeing> word = SeekAdjective(low);
+  host::Caches::AdjectiveForm kept;
+  if (word) kept = {true, static_cast<int>(word->gender), word->plural, word->idmeta};
+  host::Keep(store, low, std::move(kept));
+  return word;
+}
+
+// The word `low` (lower case) as an adjective of a single gender and number
+// (blanca, generados); else as a participle by its ending (creada).  A form
+// of both genders (útil, verde) or of no adjective or participle has kNone.
+Agreeing AgreeingWord(const std::string& low) {
+  if (const std::optional<Agreeing> adjective = Adjective(low)) return *adjective;
+  Agreeing word;
   if (!IsParticiple(VerbReading(low).first)) return {};
   word.plural = low.ends_with("s");
   const std::string_view singular = std::string_view(low).substr(0, low.size() - (word.plural ? 1 : 0));

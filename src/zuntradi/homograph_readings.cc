@@ -41,11 +41,22 @@ constexpr std::string_view kModals[] = {"deber", "poder", "querer", "soler"};
 static_assert(std::ranges::is_sorted(kModals));
 
 // The class of the first Spanish lemma of the source entry `id_ori`.
-int TargetClass(const host::Value& id_ori) {
+int SeekTargetClass(const host::Value& id_ori) {
   const zungen::KeptRSet kept("TargetClass", zungl.bd_metabas_IdOri);
   RSet& lemmas = *kept;
   lemmas.Seek({id_ori});
   return lemmas.noesta ? 0 : Low(static_cast<int>(lemmas("Part").IntOr()));
+}
+
+// SeekTargetClass's answer, kept in zungl.caches while the lemma table is
+// only read.
+int TargetClass(const host::Value& id_ori) {
+  host::Caches& caches = zungl.caches;
+  if (!id_ori.IsInt() || !caches.seekable.contains(zungl.bd_metabas_IdOri)) return SeekTargetClass(id_ori);
+  auto& store = caches.entry_classes;
+  if (const auto it = store.find(id_ori.Int()); it != store.end()) return it->second;
+  if (store.size() >= host::Caches::kMaxWords) store.clear();
+  return store[id_ori.Int()] = SeekTargetClass(id_ori);
 }
 
 bool IsAdjective(int word_class) { return word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ; }
