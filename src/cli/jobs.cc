@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -120,8 +121,15 @@ class Inbox {
   std::size_t pos_ = 0;
 };
 
-// What zun asks of a worker.
-enum Request : std::int64_t { kRunPiece = 1, kFinish = 2 };
+// The longest batch of pieces zun hands a worker at once, in pieces and in
+// bytes of text: a few milliseconds of work, so that the workers still end
+// close together.
+constexpr long kBatchPieces = 8;
+constexpr std::size_t kBatchBytes = 2048;
+
+// What zun asks of a worker: to run a batch of pieces (their number, then
+// each piece), or to finish.
+enum Request : std::int64_t { kRunPieces = 1, kFinish = 2 };
 
 // What a worker sends back for a piece, or at the end: the text written
 // back, what went to the output and to standard error, the JSON findings,
@@ -134,8 +142,8 @@ struct Result {
   std::string err;
   std::vector<std::string> matches;
 
-  Message Encoded() const {
-    Message m;
+  // Appended to `m`: a worker sends the results of a batch in one message.
+  void EncodeInto(Message& m) const {
     m.Number(failed ? 1 : 0);
     m.Text(failure);
     m.Text(rendered);
@@ -143,7 +151,6 @@ struct Result {
     m.Text(err);
     m.Number(static_cast<std::int64_t>(matches.size()));
     for (const std::string& match : matches) m.Text(match);
-    return m;
   }
   static Result Decoded(Message& m) {
     Result r;
@@ -186,32 +193,21 @@ void RunPiece(PieceRun& run, Document& doc, const Input& input, const Piece& pie
   r.rendered = host::ToUtf8(back.text, back.kept);
 }
 
-// A worker's life: each piece asked for run with the PieceRun it inherited
-// and its result sent, until zun asks it to finish or goes.
+// A worker's life: each batch of pieces asked for run with the PieceRun it
+// inherited and their results sent back in one message, until zun asks it to
+// finish or goes.
 [[noreturn]] void WorkerMain(int fd, std::span<const Input> inputs, PieceRun& run, Sink& sink) {
   std::string failure;
   bool failed = false;
   Document doc;
   Inbox in(fd);
   Message m;
-  while (in.Receive(m)) {
+  // Runs what `step` does, then keeps what it wrote, and the failure that
+  // ended the run, in `back`.
+  const auto keep = [&](Message& back, const std::function<void(Result&)>& step) {
     Result r;
-    const std::int64_t request = m.Number();
     try {
-      if (failed) {
-        // The failure that ended the run stands for every later piece.
-      } else if (request == kRunPiece) {
-        const auto index = static_cast<std::size_t>(m.Number());
-        const bool render = m.Number() != 0;
-        Piece piece;
-        piece.line = static_cast<long>(m.Number());
-        piece.column = static_cast<long>(m.Number());
-        piece.offset = m.Number();
-        piece.utf8 = m.Text();
-        RunPiece(run, doc, inputs[index], piece, render, r);
-      } else {
-        run.Finish(true);  // the worker ends once it has sent this
-      }
+      if (!failed) step(r);  // the failure that ended the run stands for every later piece
     } catch (const std::exception& e) {
       failed = true;
       failure = e.what();
@@ -219,7 +215,27 @@ void RunPiece(PieceRun& run, Document& doc, const Input& input, const Piece& pie
     r.failed = failed;
     r.failure = failure;
     sink.TakeInto(r);
-    if (!Send(fd, r.Encoded()) || request == kFinish) break;
+    r.EncodeInto(back);
+  };
+  while (in.Receive(m)) {
+    Message back;
+    const std::int64_t request = m.Number();
+    if (request == kRunPieces) {
+      const std::int64_t count = m.Number();
+      for (std::int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(m.Number());
+        const bool render = m.Number() != 0;
+        Piece piece;
+        piece.line = static_cast<long>(m.Number());
+        piece.column = static_cast<long>(m.Number());
+        piece.offset = m.Number();
+        piece.utf8 = m.Text();
+        keep(back, [&](Result& r) { RunPiece(run, doc, inputs[index], piece, render, r); });
+      }
+    } else {
+      keep(back, [&](Result&) { run.Finish(true); });  // the worker ends once it has sent this
+    }
+    if (!Send(fd, back) || request == kFinish) break;
   }
   // The output and error streams zun shares with its workers close now,
   // not when the system has taken this process down: a program that reads
@@ -259,27 +275,21 @@ class Jobs::Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
-  // Hands piece `seq` of input `index` to the worker with the fewest pieces
-  // waiting, starting one while fewer than `jobs` run and each has a piece,
-  // else waiting while every worker has kQueued.  A worker finds its next
-  // piece waiting as soon as it sends back the one before.
+  // Adds piece `seq` of input `index` to the batch being made, and hands
+  // the batch out once it holds kBatchPieces pieces or kBatchBytes of text.
+  // Pieces go out in batches so that zun and its workers send, wait and
+  // read once for several short paragraphs rather than once for each.
   void Give(long seq, std::size_t index, const Piece& piece, bool render) {
-    Worker* to = Freest();
-    if (to == nullptr || (!to->seqs.empty() && static_cast<int>(workers_.size()) < jobs_)) to = &Start();
-    while (to->seqs.size() >= kQueued) {
-      Wait();
-      to = Freest();
-    }
-    Message m;
-    m.Number(kRunPiece);
-    m.Number(static_cast<std::int64_t>(index));
-    m.Number(render ? 1 : 0);
-    m.Number(piece.line);
-    m.Number(piece.column);
-    m.Number(piece.offset);
-    m.Text(piece.utf8);
-    if (!Send(to->fd, m)) throw host::ScriptError("a job ended before its piece was done");
-    to->seqs.push_back(seq);
+    if (batch_.count == 0) batch_.first = seq;
+    batch_pieces_.Number(static_cast<std::int64_t>(index));
+    batch_pieces_.Number(render ? 1 : 0);
+    batch_pieces_.Number(piece.line);
+    batch_pieces_.Number(piece.column);
+    batch_pieces_.Number(piece.offset);
+    batch_pieces_.Text(piece.utf8);
+    ++batch_.count;
+    batch_bytes_ += piece.utf8.size();
+    if (batch_.count >= kBatchPieces || batch_bytes_ >= kBatchBytes) Hand();
   }
 
   // Runs piece `seq` here, before the first worker is forked, and keeps its
@@ -298,26 +308,11 @@ class Jobs::Workers {
     results_.emplace(seq, std::move(r));
   }
 
-  // Waits for the results of busy workers and keeps them under their
-  // pieces' numbers.
+  // Hands out the batch being made, then waits for the results of busy
+  // workers and keeps them under their pieces' numbers.
   void Wait() {
-    // Results read already, with one before them, are taken without waiting.
-    bool taken = false;
-    for (Worker& w : workers_)
-      while (!w.seqs.empty() && w.in.Whole()) {
-        TakeResult(w);
-        taken = true;
-      }
-    if (taken) return;
-    std::vector<pollfd> fds;
-    for (const Worker& w : workers_)
-      if (!w.seqs.empty()) fds.push_back({w.fd, POLLIN, 0});
-    if (fds.empty()) return;
-    while (poll(fds.data(), fds.size(), -1) < 0) {
-      if (errno != EINTR) throw host::ScriptError(std::string("cannot wait for the jobs: ") + std::strerror(errno));
-    }
-    for (const pollfd& p : fds)
-      if (p.revents != 0) TakeResult(*std::ranges::find(workers_, p.fd, &Worker::fd));
+    Hand();
+    Await();
   }
 
   // The result of piece `seq` once it is in; nullopt while it is not.
@@ -355,31 +350,82 @@ class Jobs::Workers {
   }
 
  private:
-  // Pieces given to a worker and not sent back yet, at most: the one it
+  // Batches given to a worker and not sent back yet, at most: the one it
   // runs and the next.
   static constexpr std::size_t kQueued = 2;
   // The room of the shared answers, taken only as it is written.
   static constexpr std::size_t kSharedSeekBytes = std::size_t{256} << 20;
 
+  // Pieces `first` and on, `count` of them, handed out in one message.
+  struct Batch {
+    long first;
+    long count;
+  };
   struct Worker {
     pid_t pid;
     int fd;
     Inbox in;
-    std::deque<long> seqs;  // the pieces given to it and not sent back, in order
+    std::deque<Batch> batches;  // given to it and not sent back, in order
   };
 
-  // The result of `w`'s oldest piece, kept under its number.
-  void TakeResult(Worker& w) {
+  // Hands the batch being made to the worker with the fewest batches
+  // waiting, starting one while fewer than `jobs` run and each has a batch,
+  // else waiting while every worker has kQueued.  A worker finds its next
+  // batch waiting as soon as it sends back the one before.
+  void Hand() {
+    if (batch_.count == 0) return;
+    Worker* to = Freest();
+    if (to == nullptr || (!to->batches.empty() && static_cast<int>(workers_.size()) < jobs_)) to = &Start();
+    while (to->batches.size() >= kQueued) {
+      Await();
+      to = Freest();
+    }
     Message m;
-    if (!w.in.Receive(m)) throw host::ScriptError("a job ended before its piece was done");
-    results_.emplace(w.seqs.front(), Result::Decoded(m));
-    w.seqs.pop_front();
+    m.Number(kRunPieces);
+    m.Number(batch_.count);
+    if (!Send(to->fd, Message(m.bytes() + batch_pieces_.bytes())))
+      throw host::ScriptError("a job ended before its piece was done");
+    to->batches.push_back(batch_);
+    batch_ = {};
+    batch_pieces_ = Message();
+    batch_bytes_ = 0;
   }
 
-  // The worker with the fewest pieces waiting, the first started of those;
+  // Waits for the results of busy workers and keeps them under their
+  // pieces' numbers.
+  void Await() {
+    // Results read already, with one before them, are taken without waiting.
+    bool taken = false;
+    for (Worker& w : workers_)
+      while (!w.batches.empty() && w.in.Whole()) {
+        TakeResults(w);
+        taken = true;
+      }
+    if (taken) return;
+    std::vector<pollfd> fds;
+    for (const Worker& w : workers_)
+      if (!w.batches.empty()) fds.push_back({w.fd, POLLIN, 0});
+    if (fds.empty()) return;
+    while (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno != EINTR) throw host::ScriptError(std::string("cannot wait for the jobs: ") + std::strerror(errno));
+    }
+    for (const pollfd& p : fds)
+      if (p.revents != 0) TakeResults(*std::ranges::find(workers_, p.fd, &Worker::fd));
+  }
+
+  // The results of `w`'s oldest batch, each kept under its piece's number.
+  void TakeResults(Worker& w) {
+    Message m;
+    if (!w.in.Receive(m)) throw host::ScriptError("a job ended before its piece was done");
+    const Batch batch = w.batches.front();
+    w.batches.pop_front();
+    for (long i = 0; i < batch.count; ++i) results_.emplace(batch.first + i, Result::Decoded(m));
+  }
+
+  // The worker with the fewest batches waiting, the first started of those;
   // nullptr when none has started.
   Worker* Freest() {
-    const auto it = std::ranges::min_element(workers_, {}, [](const Worker& w) { return w.seqs.size(); });
+    const auto it = std::ranges::min_element(workers_, {}, [](const Worker& w) { return w.batches.size(); });
     return it == workers_.end() ? nullptr : &*it;
   }
 
@@ -414,6 +460,9 @@ class Jobs::Workers {
   Document doc_;
   std::vector<Worker> workers_;
   std::map<long, Result> results_;
+  Batch batch_{0, 0};     // the batch being made
+  Message batch_pieces_;  // its pieces, as they are sent
+  std::size_t batch_bytes_ = 0;  // their text
   bool process_ends_ = false;  // EndWithProcess was called
 };
 
@@ -493,9 +542,10 @@ void Jobs::Here(const Input& input, const Piece& piece, bool render, const Done&
 }
 
 void Jobs::Give(const Input& input, const Piece& piece, bool render, const Done& done) {
-  // Pieces run ahead of the one written next by at most this many, so that
-  // one slow piece does not make the others pile up in memory.
-  const long ahead = 4L * jobs_;
+  // Pieces run ahead of the one written next by at most this many (four
+  // batches for each job), so that one slow piece does not make the others
+  // pile up in memory.
+  const long ahead = 4L * jobs_ * kBatchPieces;
   while (given_ - next_ >= ahead) {
     workers_->Wait();
     WriteReady(done);
