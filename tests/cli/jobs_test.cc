@@ -147,20 +147,22 @@ TEST_F(JobsTest, AParagraphComesOutAfterAnotherAsAlone) {
   }
 }
 
-// Pieces of uneven lengths, more than the workers hold at once: a long
-// piece first (too long for zun to run it itself before the workers start)
-// keeps one worker busy while the others send back many short ones, which
-// must still be written after it, in the order of the input, with their
-// findings' lines and columns, whatever the number of jobs.
+// Pieces of uneven lengths, more than the workers hold at once and, with
+// two and three jobs, more than zun lets run ahead of the next it writes
+// (four batches of eight for each job): a long piece first (too long for zun to run it
+// itself before the workers start) keeps one worker busy while the others
+// send back many short ones, which must still be written after it, in the
+// order of the input, with their findings' lines and columns, whatever the
+// number of jobs.
 TEST_F(JobsTest, UnevenPiecesComeBackInOrderWhateverTheJobs) {
   // The text's first paragraph over and over as one paragraph longer than
   // zun's pieces and than one read of a worker's socket (64 KiB), then the
-  // text five times.
+  // text twenty times (some three hundred short pieces).
   const auto uneven = [](const std::string& text) {
     std::string out;
     while (out.size() <= 70 * 1024) out += text.substr(0, text.find("\n\n")) + "\n";
     out += "\n";
-    for (int i = 0; i < 5; ++i) out += text + "\n";
+    for (int i = 0; i < 20; ++i) out += text + "\n";
     return out;
   };
   const std::string spanish = uneven(kSpanish);
