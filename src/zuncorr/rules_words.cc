@@ -597,6 +597,107 @@ bool CoReMoltAdjetivo() {
   return AvisoRegla("CoReMoltAdjetivo");
 }
 
+namespace {
+
+// The determiners that open a subject at the head of a clause, each with the
+// inflection of the noun it brings in.
+struct Determinante {
+  std::string_view pal;
+  int flexio;
+};
+constexpr Determinante kDeterminantesDeSujeto[] = {
+    {"aquell", host::FLX_MSIN},  {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU},
+    {"aquells", host::FLX_MPLU}, {"aquest", host::FLX_MSIN},  {"aquesta", host::FLX_FSIN},
+    {"aquestes", host::FLX_FPLU}, {"aquests", host::FLX_MPLU}, {"el", host::FLX_MSIN},
+    {"els", host::FLX_MPLU},     {"la", host::FLX_FSIN},      {"les", host::FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kDeterminantesDeSujeto, {}, &Determinante::pal));
+
+// The copulas of the third person, singular and plural.
+constexpr std::string_view kCopulasSingular[] = {"era", "estava", "està", "sembla", "semblava", "serà", "és"};
+static_assert(std::ranges::is_sorted(kCopulasSingular));
+constexpr std::string_view kCopulasPlural[] = {"eren", "estan", "estaven", "semblaven", "semblen", "seran", "són"};
+static_assert(std::ranges::is_sorted(kCopulasPlural));
+
+// The words that open a clause before its subject.
+constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
+static_assert(std::ranges::is_sorted(kAbrenOracion));
+
+// Nouns of a time, which at the head of a clause tell when rather than who
+// (aquella tarda estava content, el dilluns estava cansada): the adjective
+// after the copula is the unnamed subject's.
+constexpr std::string_view kMomentosDelSujeto[] = {
+    "any",    "anys",   "dia",   "dies",      "dijous",    "dilluns", "dimarts", "dimecres",  "dissabte",
+    "diumenge", "divendres", "estiu", "estona", "hivern",  "hora",    "hores",   "jornada",  "matinada",
+    "matí",   "mes",    "mesos", "migdia",    "moment",    "nit",     "nits",    "primavera", "setmana",
+    "setmanes", "tarda", "tardes", "tardor",  "temporada", "vegada",  "vegades", "vespre",   "època"};
+static_assert(std::ranges::is_sorted(kMomentosDelSujeto));
+
+// The other gender in the same number.
+int OtroGenero(int flexio) {
+  switch (flexio) {
+    case host::FLX_MSIN: return host::FLX_FSIN;
+    case host::FLX_FSIN: return host::FLX_MSIN;
+    case host::FLX_MPLU: return host::FLX_FPLU;
+    default: return host::FLX_MPLU;
+  }
+}
+
+}  // namespace
+
+bool CoReCopulaAdjetivo() {
+  InicioRegla();
+  // The subject at the head of its clause, its determiner and noun right
+  // before a copula, and an adjective of the other gender after it, closing
+  // the clause: the adjective in the noun's gender (la cuina era molt
+  // estret: estreta; el menjador és petita: petit).  Only a noun and an
+  // adjective with no other reading, so that each is surely what it seems.
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return SI;
+  const std::string determinante = host::LCase(zungen::Palabra(-2));
+  const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
+  if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
+  const std::string antes = host::LCase(zungen::Palabra(-3));
+  if (!SignoOFin(-3) && !antes.empty() && !InList(antes, kAbrenOracion)) return SI;
+  const int flexio = det->flexio;
+  const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
+  if (!InList(zungl.paldic(0), plural ? std::span<const std::string_view>(kCopulasPlural)
+                                      : std::span<const std::string_view>(kCopulasSingular)))
+    return SI;
+  const std::string& nombre = zungl.paltext(-1);
+  if (nombre != host::LCase(nombre) || InList(zungl.paldic(-1), kMomentosDelSujeto)) return SI;
+  if (CoReC1(zungl.paldic(-1)) || !SoloLectura(zungl.paldic(-1), host::PART_SUBS, flexio)) return SI;
+  // An adverb of degree may stand before the adjective (era molt estret).
+  const long k = InList(host::LCase(zungen::Palabra(1)), kGradosDeAdjetivo) ? 2 : 1;
+  if (SignoOFin(k)) return SI;
+  const std::string& adjetivo = zungen::Palabra(k);
+  const std::string dic = host::LCase(adjetivo);
+  if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales)) return SI;
+  // A participle after the copula tells the subject's state and agrees with
+  // it as an adjective does (la porta està tancat: tancada); any other verb
+  // form may be a verb of its own.
+  if (EsFormaVerbal(dic) && !EsParticipio(dic)) return SI;
+  // After an adverb of degree a noun of the adjective's inflection is no
+  // doubt (era molt estret, estret also the noun of the sea): the adverb
+  // grades the adjective.  Without one, a noun may be the predicate (la
+  // noia és metge).
+  const int otro = OtroGenero(flexio);
+  const auto lecturas = Lecturas(dic);
+  const auto es_adjetivo = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
+  };
+  const bool del_otro =
+      std::ranges::any_of(lecturas, es_adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+        return SinAlternativa(l.flexio) == otro && (es_adjetivo(l) || (k == 2 && (l.part & 255) == host::PART_SUBS));
+      });
+  if (!del_otro) return SI;
+  // The clause ends after the adjective, or a preposition or i follows it.
+  const std::string despues = host::LCase(zungen::Palabra(k + 1));
+  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;
+  const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
+  if (f.npal.empty() || f.npal == dic) return SI;
+  Proponer(static_cast<int>(k), 1, f.npal);
+  return AvisoRegla("CoReCopulaAdjetivo");
+}
+
 bool CoReTotaEtc() {
   InicioRegla();
   if (!EsToponimo(1)) return SI;

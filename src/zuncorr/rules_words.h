@@ -43,6 +43,14 @@ bool CoReUn();
 // preposition, nor a participle, which may tell the subject's state.
 bool CoReMoltAdjetivo();
 
+// A copula of the third person after the determiner and the noun that open
+// its clause, and an adjective of the noun's number in the other gender
+// closing the clause, after an adverb of degree or not: the adjective in the
+// noun's gender (la cuina era molt estret -> estreta; el menjador és petita
+// -> petit).  Not after a noun of a time (aquella tarda estava content), nor
+// a participle or an adjective that speech uses as an adverb.
+bool CoReCopulaAdjetivo();
+
 // "dues" before a masculine plural alone: "dos" (dues llibres -> dos
 // llibres).
 //

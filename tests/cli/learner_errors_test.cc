@@ -1109,3 +1109,26 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBeforeIt) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de sintaxi [bonic] -> bonica\n")},
+      {"La cuina era molt estret.\n", "-:1:19: Error de sintaxi [estret] -> estreta\n"},
+      {"El cotxe era vermella.\n", "-:1:14: Error de sintaxi [vermella] -> vermell\n"},
+      {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de sintaxi [tancat] -> tancada\n")},
+      {"Les portes estaven oberts.\n", "-:1:20: Error de sintaxi [oberts] -> obertes\n"},
+      {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de sintaxi [blanc] -> blanca\n")},
+      {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
+      // a noun of a time tells when: the adjective is the unnamed subject's
+      {"Aquella tarda estava content.\n", ""},
+      {"El dilluns estava cansada.\n", ""},
+      {"Aquella nit era fosc.\n", ""},
+      // a noun may be the predicate; after a verb the noun is no subject
+      {U8(u8"La noia és metge.\n"), ""},
+      {U8(u8"Vaig veure la noia i estava content.\n"), ""},
+      // the copula in another number has another subject
+      {U8(u8"Les dades són correctes.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
