@@ -492,13 +492,22 @@ bool CierraElNombre(long k, int flexio) {
 
 }  // namespace
 
+namespace {
+
+// The compounds of a feminine noun and de that name a man, masculine as a
+// whole (un ajuda de cambra, the servant; un ajuda de camp, the officer).
+constexpr std::string_view kCompuestosMasculinos[] = {"ajuda de cambra", "ajuda de camp"};
+static_assert(std::ranges::is_sorted(kCompuestosMasculinos));
+
+}  // namespace
+
 bool CoReUn() {
   InicioRegla();
   // un before a noun the dictionary holds as a feminine singular alone, una
   // before one it holds as a masculine singular alone, with no reading of
   // the article's gender, plural or adjective (necessito un ajuda: una
   // ajuda; tinc una dubte: un dubte).  The noun in small letters, and not
-  // before de (un ajuda de cambra, the servant, is masculine).
+  // before the de of a masculine compound (un ajuda de cambra, the servant).
   const bool un = zungl.paldic(0) == "un";
   const int flexio = un ? host::FLX_FSIN : host::FLX_MSIN;  // the noun's, if it is wrong
   const std::string& nombre = zungl.paltext(1);
@@ -507,7 +516,10 @@ bool CoReUn() {
   // name of a letter (la be, la te), which may be spelt as a masculine noun
   // it lacks (un be, a lamb).
   if (nombre.size() < 3) return SI;
-  if (host::LCase(zungen::Palabra(2)) == "de") return SI;
+  if (host::LCase(zungen::Palabra(2)) == "de") {
+    const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::Palabra(3));
+    if (InList(compuesto, kCompuestosMasculinos)) return SI;
+  }
   if (CoReC1(zungl.paldic(1))) return SI;  // a noun of two genders (el senyal, la senyal)
   const auto lecturas = Lecturas(zungl.paldic(1));
   bool del_otro = false;

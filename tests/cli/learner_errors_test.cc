@@ -1068,6 +1068,9 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       {"Necessito un ajuda amb els deures.\n", "-:1:11: Error de sintaxi [un] -> una\n"},
       {U8(u8"Em va donar un resposta molt ràpida.\n"), "-:1:13: Error de sintaxi [un] -> una\n"},
       {U8(u8"Necessito un ajuda econòmica.\n"), "-:1:11: Error de sintaxi [un] -> una\n"},
+      // before de, where the noun names a measure or a piece of something
+      {"Vull un barra de pa.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
+      {"Compra un ampolla de llet.\n", "-:1:8: Error de sintaxi [un] -> una\n"},
       // un, the pronoun, before the verb; the masculine ajuda de cambra
       {"Un ajuda l'altre.\n", ""},
       {"Era un ajuda de cambra.\n", ""},
