@@ -1113,6 +1113,20 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, TheHourOneKeepsItsArticleWhole) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Ens veurem a l'una del migdia.\n", U8(u8"-:1:14: Locució incorrecta [l'una del migdia] -> la una del migdia\n")},
+      {"Va trucar a l'una de la matinada.\n",
+       U8(u8"-:1:13: Locució incorrecta [l'una de la matinada] -> la una de la matinada\n")},
+      {"Ens veurem a la una del migdia.\n", ""},
+      // the pronoun of l'una i l'altra
+      {U8(u8"L'una de les dues és meva.\n"), ""},
+      {U8(u8"L'una i l'altra són iguals.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBeforeIt) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
