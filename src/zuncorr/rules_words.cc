@@ -195,10 +195,13 @@ bool AntesDeNombreSingular(std::string_view pal, bool femenino, bool sin_cuantif
 }
 // An adjective that stands before a masculine singular noun and is no
 // adverb as well: before it mes is the month (el proper mes, per tercer mes,
-// l'últim mes); a quantifier (poc, molt) may be the adverb's (un poc mes).
+// l'últim mes); a quantifier (poc, molt) may be the adverb's (un poc mes),
+// and an adjective that is also a verb form other than a participle is the
+// verb whose object més quantifies (tens mes temps: tens, of tenir).
 bool AdjetivoAntesDelMes(std::string_view pal) {
   const std::vector<Lectura> lecturas = Lecturas(pal);
   if (std::ranges::any_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADV; })) return false;
+  if (EsFormaVerbal(pal) && !EsParticipio(pal)) return false;
   return std::ranges::any_of(lecturas, [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ && (l.flexio == host::FLX_NO || l.flexio == host::FLX_MSIN);
   });

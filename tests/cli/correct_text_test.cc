@@ -492,7 +492,8 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
 }
 
 // mes after an adjective that goes before a noun is the month; after a
-// verb or a quantifier it is més written without its accent.
+// verb (also one spelt as an adjective) or a quantifier it is més written
+// without its accent.
 TEST(CorrectTextTest, MesAfterAnAdjectiveIsTheMonth) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -501,6 +502,8 @@ TEST(CorrectTextTest, MesAfterAnAdjectiveIsTheMonth) {
       {U8(u8"El proper mes i l'últim mes de l'any.\n"), ""},
       {U8(u8"Vull mes pa.\n"), U8(u8"-:1:6: Error de sintaxi [mes] -> més\n")},
       {U8(u8"Un poc mes.\n"), U8(u8"-:1:8: Error de sintaxi [mes] -> més\n")},
+      // tens is an adjective too, but here the verb tenir
+      {U8(u8"Ara tens mes temps.\n"), U8(u8"-:1:10: Error de sintaxi [mes] -> més\n")},
   };
   ExpectFindings(kCases);
 }
