@@ -2048,6 +2048,8 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {U8(u8"Porta-mels demà."), U8(u8"-:1:1: ús incorrecte de pronoms [Porta-mels] -> Porta-me'ls\n")},
       {"Dona'm-ho.", U8(u8"-:1:1: ús incorrecte de pronoms [Dona'm-ho] -> Dona-m'ho\n")},
       {"Porta'm-la.", U8(u8"-:1:1: ús incorrecte de pronoms [Porta'm-la] -> Porta-me-la\n")},
+      {"Deixa'm-lo.", U8(u8"-:1:1: ús incorrecte de pronoms [Deixa'm-lo] -> Deixa-me'l\n")},
+      {"Posa't-los.", U8(u8"-:1:1: ús incorrecte de pronoms [Posa't-los] -> Posa-te'ls\n")},
       {"Dona-m'el.", U8(u8"-:1:1: ús incorrecte de pronoms [Dona-m'el] -> Dona-me'l\n")},
       {U8(u8"Vés-t'en."), U8(u8"-:1:1: ús incorrecte de pronoms [Vés-t'en] -> Vés-te'n\n")},
       {"L'home dona'm-ho.", U8(u8"-:1:8: ús incorrecte de pronoms [dona'm-ho] -> dona-m'ho\n")},

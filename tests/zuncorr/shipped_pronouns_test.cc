@@ -124,6 +124,7 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"'m-ho", "p", "dona", "-m'ho"},
       {"'m-la", "p", "porta", "-me-la"},
       {"'t-els", "p", "compra", "-te'ls"},
+      {"'m-lo", "p", "deixa", "-me'l"},
       {"-m'el", "p", "dona", "-me'l"},
       {"-t'en", "p", "ves", "-te'n"},
       {"-s'en", "p", "anar", "-se'n"},
