@@ -301,13 +301,20 @@ bool MissingBefore() {
   return source == "menos" || source == "falta";
 }
 
-// The Catalan word `k` places back, on the trigger's line, is an article or
-// a determiner: a form of a verb after it is the noun it spells (li va fer
-// una abraçada a, the participle of abraçar; un abrazo spells abrazar's
-// first person too).
+// The contractions of a preposition with the article, which open a noun
+// phrase as the article does.
+constexpr std::string_view kContractions[] = {"al", "als", "del", "dels", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kContractions));
+
+// The Catalan word `k` places back, on the trigger's line, is an article, a
+// determiner or a contraction with the article: a form of a verb after it
+// is the noun it spells (li va fer una abraçada a, the participle of
+// abraçar; un abrazo spells abrazar's first person too; va acostar al ferit
+// al cotxe, the participle of ferir).
 bool ArticleOrDeterminer(long k) {
   for (long j = k; j < 0; ++j)
     if (host::LineEndAfter(j)) return NO;
+  if (host::InList(zungl.paldic(k), kContractions)) return SI;
   const int part = LowClass(TrPartVal(zungl.paldic(k), 0));
   return part == host::PART_ART || part == host::PART_DET;
 }
