@@ -464,6 +464,33 @@ std::string_view ThirdCalledLater(std::string_view pro) {
   return InWords(after, kTimesOfACall) || TimeOfTheCall(0) ? row->dative : "";
 }
 
+// The Catalan dative trucar takes for a Spanish one of kCalledThird.
+constexpr std::string_view CatalanDative(std::string_view spanish) { return spanish == "le" ? "li" : "els"; }
+
+// Sentence ends and the words after the verb that close the call a word of
+// its time before the pronoun named (luego la llamo.; mañana lo llamo y
+// quedamos).
+constexpr std::string_view kAfterACall[] = {"!", ",", ".", ";", "?", "y"};
+static_assert(std::ranges::is_sorted(kAfterACall));
+
+// A third person before llamar that the speaker means to call, with a word
+// of when the call is made before the pronoun or right after the verb
+// (luego la llamo: després li truco; lo llamaremos mañana: li trucarem
+// demà), is called by telephone too: the Catalan dative that replaces the
+// pronoun, "" where the call is none of these (la llamo Mari; luego la
+// llamaron a declarar).
+std::string_view ThirdCalledBefore(std::string_view persona) {
+  const char digit = PersonDigit(persona);
+  if ((digit != '1' && digit != '4') || host::LineEndAfter(-1)) return "";
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  const auto row = std::ranges::lower_bound(kCalledThird, source, {}, &CalledThird::accusative);
+  if (row == std::end(kCalledThird) || row->accusative != source || !IsWeakPronounBefore(zungl.paldic(-1))) return "";
+  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::Palabra(1));
+  if (InWords(after, kTimesOfACall) || TimeOfTheCall(0)) return CatalanDative(row->dative);
+  const bool time_before = !host::LineEndAfter(-2) && InWords(host::LCase(zungen::PalabraOri(-2)), kTimesOfACall);
+  return time_before && (after.empty() || InWords(after, kAfterACall)) ? CatalanDative(row->dative) : "";
+}
+
 }  // namespace
 
 // The Spanish datives written onto a verb before lo (cuéntamelo, cuéntaselo)
@@ -527,6 +554,17 @@ bool TrReGuardar(std::string_view persona, std::string_view pro) {
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
     return WriteVerb(ConjugateCandidate("dir", persona, ""));
+  if (const std::string_view before = pro.empty() ? ThirdCalledBefore(persona) : ""; !before.empty()) {
+    // The pronoun and the verb become one word where the pronoun stood (li
+    // truco, li vaig trucar).
+    const std::string form = ConjugateCandidate("trucar", persona, "");
+    if (form.empty()) return NO;
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(PronounBefore(before, form));
+    return SI;
+  }
   const std::string_view dative = ThirdCalledLater(pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone())
     return NO;
