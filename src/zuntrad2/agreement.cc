@@ -529,11 +529,17 @@ class NounPhrase {
       // mateix, the adverb) is that adjective between a determiner and the
       // noun where it translates a Spanish word of one gender (el nuevo
       // tamaño: la nova mida; del mismo tamaño: de la mateixa mida; not de
-      // nuevo la orden: de nou l'ordre).
+      // nuevo la orden: de nou l'ordre).  So is an adjective that is also
+      // an adverb of manner, whose Spanish word may be of both genders (una
+      // fuerte señal: un fort senyal; una fuerte pendiente: una forta
+      // pendent).
       bool adjective = false;
       if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
           ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
-        if (const std::optional<std::string> form = AdjectiveForm(e.word, target_); form && OfOneSourceGender(pos)) {
+        const bool manner = host::InList(e.word, kAdverbsAlsoAdjectives) && OfBothSourceGenders(pos);
+        const std::optional<std::string> form =
+            manner ? FormHeldAs(e.word, target_, kAdjectiveClasses) : AdjectiveForm(e.word, target_);
+        if (form && (manner || OfOneSourceGender(pos))) {
           e.part = host::PART_ADJ;
           e.form = *form;
           adjective = true;
