@@ -580,7 +580,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El teletrabajo es una ventaja.", {"El teletreball"}},
       // acostarse, whose forms words/es.txt gives, is colgar-se
       {U8(u8"Dice que se acostará pronto."), {U8(u8"Diu que es colgarà aviat.")}},
-      {U8(u8"Me acosté tarde."), {"Em vaig colgar tard."}},
+      {U8(u8"Me acosté tarde."), {U8(u8"Me'n vaig anar a dormir tard.")}},  // the set phrase
       // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
       {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
       {"Ya ha amanecido.", {"Ja ha clarejat."}},
@@ -602,6 +602,28 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // A noun of people after a verb whose object is a person loses the a.
       {U8(u8"Obligó a las familias a pagar."), {U8(u8"Va obligar les famílies a pagar.")}},
       {"Ingresaron a tres heridos.", {"Van ingressar tres ferits."}},
+      {U8(u8"Trasladó al herido al hospital."), {U8(u8"Va traslladar el ferit a l'hospital.")}},
+      {U8(u8"Consulte a su médico."), {"Consulti el seu metge."}},
+      {"Obligaron a desalojar a los vecinos.", {U8(u8"desallotjar els veïns.")}},
+      // a participle after a contraction is the noun it spells: the a after
+      // it stays
+      {U8(u8"Acercó al herido al coche."), {"al ferit al cotxe."}},
+      // acostarse, going to bed
+      {"Me voy a acostar.", {U8(u8"Me'n vaig a dormir.")}},
+      {U8(u8"Los niños se van a acostar pronto."), {U8(u8"se'n van a dormir aviat.")}},
+      {"Vete a acostarte.", {U8(u8"Vés-te'n a dormir.")}},
+      {U8(u8"Se acostó a las diez."), {U8(u8"Se'n va anar a dormir a les deu.")}},
+      // llamar of a third person the speaker is to call, with when the call
+      // is made: trucar with the dative; a name after it is cridar
+      {"Luego la llamo.", {U8(u8"Després li truco.")}},
+      {U8(u8"Lo llamaré mañana."), {U8(u8"Li trucaré demà.")}},
+      {"Luego los llamo y quedamos.", {U8(u8"Després els truco i quedem.")}},
+      {"La llamo Mari.", {"La crido Mari."}},
+      {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
+      // an adjective that is also an adverb before the noun takes the
+      // Catalan noun's gender, and the article with it
+      {U8(u8"Se oyó una fuerte señal."), {"un fort senyal."}},
+      {"Una fuerte lluvia.", {"Una forta pluja."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
