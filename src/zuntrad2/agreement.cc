@@ -470,8 +470,13 @@ bool ObjectPronounOfVerb(long at) {
 }
 
 // Spanish nouns of set phrases that no adjective after them qualifies: una
-// vez instalado, cada vez mejor.
-constexpr std::string_view kNounsOfNoAdjective[] = {"vez"};
+// vez instalado, cada vez mejor; and the spans of time that a participle of
+// another gender after them does not qualify, the subject of the verb
+// before does (el ascensor lleva una semana estropeado: porta una setmana
+// espatllat).
+constexpr std::string_view kNounsOfNoAdjective[] = {"año",  "años",    "día",     "días",   "hora",   "horas", "mes",
+                                                    "meses", "minutos", "semana", "semanas", "vez"};
+static_assert(std::ranges::is_sorted(kNounsOfNoAdjective));
 // The prepositions and contractions of the Catalan complement of a noun
 // (la crida al sistema, el camí d'objecte, l'error en el fitxer).
 constexpr std::string_view kComplementPrepositions[] = {"a",    "al", "als", "amb", "de",  "del",
