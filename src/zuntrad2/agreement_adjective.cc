@@ -409,6 +409,17 @@ bool AgreeWithNoun(long subject) {
   // A noun after de is the complement of the subject before it (la
   // especificación de señal no es válida: l'especificació de senyal no és
   // vàlida), whose noun the frame does not reach.
+  // Where the Spanish predicate has the gender of the noun before that de
+  // and another than the complement's, it is that noun's (la señal de
+  // tráfico quedó doblada: el senyal de trànsit va quedar doblegat).
+  if (subject < 0 && ComplementedNoun(subject) != 0) {
+    VerbData verb;
+    const bool participle = ReadParticiple(zungl.paldic(0), verb);
+    const std::optional<long> head = NounBeforeOf(subject, kOf);
+    if (head && OfOneSourceGender(*head) && OfAnotherSourceGender(0, subject, participle) &&
+        !OfAnotherSourceGender(0, *head, participle) && ComplementedNoun(*head) == 0)
+      subject = *head;
+  }
   if (subject >= 0 || IsSlashEnding(subject) || ComplementedNoun(subject) != 0) return false;
   // The subject's inflection by its noun readings alone: a noun that is
   // also an adjective or a name (rosa, the colour) may be read as that.
