@@ -624,6 +624,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // Catalan noun's gender, and the article with it
       {U8(u8"Se oyó una fuerte señal."), {"un fort senyal."}},
       {"Una fuerte lluvia.", {"Una forta pluja."}},
+      // a participle after a span of time of another gender is the
+      // subject's; one of the span's gender stays
+      {"El ascensor lleva una semana estropeado.", {U8(u8"porta una setmana espatllat.")}},
+      {"La tienda lleva un mes cerrada.", {"porta un mes tancada."}},
+      // a predicate of the gender of the noun before de, not of its
+      // complement's, is that noun's
+      {U8(u8"La señal de tráfico quedó doblada."), {U8(u8"El senyal de trànsit va quedar doblegat.")}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
