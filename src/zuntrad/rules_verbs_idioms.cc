@@ -468,9 +468,9 @@ std::string_view ThirdCalledLater(std::string_view pro) {
 constexpr std::string_view CatalanDative(std::string_view spanish) { return spanish == "le" ? "li" : "els"; }
 
 // Sentence ends and the words after the verb that close the call a word of
-// its time before the pronoun named (luego la llamo.; mañana lo llamo y
-// quedamos).
-constexpr std::string_view kAfterACall[] = {"!", ",", ".", ";", "?", "y"};
+// its time before the pronoun named, or say what it is for (luego la
+// llamo.; mañana lo llamo y quedamos; mañana la llamo para confirmar).
+constexpr std::string_view kAfterACall[] = {"!", ",", ".", ";", "?", "para", "y"};
 static_assert(std::ranges::is_sorted(kAfterACall));
 
 // A third person before llamar that the speaker means to call, with a word
