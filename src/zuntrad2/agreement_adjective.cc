@@ -445,7 +445,15 @@ bool AgreeWithNoun(long subject) {
   const std::string& adjective = zungl.paldic(0);
   if (participle)
     return WriteForm(zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective));
-  return WriteForm(Predicative(zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal));
+  const std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal;
+  // A predicate that the translation took for a noun it also spells, which
+  // its forms leave as it is, is the adjective (el compte és car, not the
+  // noun la cara).
+  constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  if (form == adjective && (zuntrad::TrPartVal(adjective, 0).part & 255) == host::PART_SUBS)
+    if (const std::optional<std::string> held = FormHeldAs(adjective, flexio, kAdjectives); held && !held->empty())
+      return WriteForm(Predicative(*held));
+  return WriteForm(Predicative(form));
 }
 
 }  // namespace
