@@ -618,6 +618,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Luego la llamo.", {U8(u8"Després li truco.")}},
       {U8(u8"Lo llamaré mañana."), {U8(u8"Li trucaré demà.")}},
       {"Luego los llamo y quedamos.", {U8(u8"Després els truco i quedem.")}},
+      {U8(u8"Mañana la llamo para confirmar la cita."), {U8(u8"Demà li truco per confirmar")}},
       {"La llamo Mari.", {"La crido Mari."}},
       {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
       // an adjective that is also an adverb before the noun takes the
@@ -631,6 +632,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a predicate of the gender of the noun before de, not of its
       // complement's, is that noun's
       {U8(u8"La señal de tráfico quedó doblada."), {U8(u8"El senyal de trànsit va quedar doblegat.")}},
+      // a predicate that also spells a noun is the adjective: car, not cara
+      {"La cuenta es cara.", {U8(u8"El compte és car.")}},
+      {"La cuenta fue cara.", {"El compte va ser car."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
