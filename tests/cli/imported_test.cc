@@ -605,6 +605,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Trasladó al herido al hospital."), {U8(u8"Va traslladar el ferit a l'hospital.")}},
       {U8(u8"Consulte a su médico."), {"Consulti el seu metge."}},
       {"Obligaron a desalojar a los vecinos.", {U8(u8"desallotjar els veïns.")}},
+      {"Los bomberos evacuaron a los vecinos.", {U8(u8"Els bombers van evacuar els veïns.")}},
       // a participle after a contraction is the noun it spells: the a after
       // it stays
       {U8(u8"Acercó al herido al coche."), {"al ferit al cotxe."}},
