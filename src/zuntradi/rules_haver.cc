@@ -1,6 +1,6 @@
 // The Catalan verb haver in translation into Spanish: haver de + infinitive
-// (obligation: deber, and tener que in the simple past and the compound
-// tenses), the compound tenses after an object pronoun, whose participle
+// (obligation: deber, and tener que in the simple past, the compound
+// tenses and the speaker's own obligation), the compound tenses after an object pronoun, whose participle
 // agrees in Catalan and not in Spanish, and after en, which stands for a
 // complement with de.
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -89,8 +90,21 @@ void WriteCurrent(std::string_view text) {
 // and the participle of the compound tenses (hem hagut de: hemos tenido que).
 constexpr std::string_view kTenerQueTenses[] = {"PART", "PPS"};
 
+// The person codes of the speaker's own obligation in the present, the
+// imperfect and the future, which a Spanish speaker tells with tener que,
+// the need of a circumstance (hem d'anar-hi: tenemos que ir; havíem
+// d'esperar: teníamos que esperar); the other persons keep deber, the duty
+// that instructions and messages lay on their reader (heu de reiniciar:
+// debéis reiniciar; s'ha de fer: se debe hacer), and so does havia, the
+// first person and the third alike.  The set phrases of haver de say the
+// same.
+constexpr std::string_view kSpeakersTenerQue[] = {"FS1", "FS4", "PII4", "PRI1", "PRI4"};
+static_assert(std::ranges::is_sorted(kSpeakersTenerQue));
+
 bool SaysTenerQue(std::string_view persona) {
-  return std::ranges::any_of(kTenerQueTenses, [&](std::string_view t) { return host::UCase(persona).starts_with(t); });
+  const std::string code = host::UCase(persona);
+  return std::ranges::any_of(kTenerQueTenses, [&](std::string_view t) { return code.starts_with(t); }) ||
+         host::InList(code, kSpeakersTenerQue);
 }
 
 constexpr std::string_view kQue = "que";

@@ -15,8 +15,9 @@ namespace zuntradi {
 // of deber in the same person and the preposition goes (he de fer: debo fer;
 // has d'anar-hi: debes anar-hi); in the simple past and the participle of
 // the compound tenses it becomes the form of tener and "que" (vam haver de
-// tornar: tuvimos que tornar; hem hagut de: hemos tenido que), the cursor
-// ending on "que".  After an object pronoun (already Spanish)
+// tornar: tuvimos que tornar; hem hagut de: hemos tenido que), and so in
+// the first person alone of the present and the future and in havíem (he
+// d'anar-hi: tengo que anar-hi), the cursor ending on "que".  After an object pronoun (already Spanish)
 // and before a verb form, haver becomes the form of haber and a feminine or
 // plural participle after it its masculine singular, so that it translates
 // as Spanish writes it (las ha vistes: las ha vist); a singular pronoun

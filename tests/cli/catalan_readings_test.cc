@@ -681,10 +681,10 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
       {U8(u8"La carta és aquí però no l'entenc."), U8(u8"La carta está aquí pero no la entiendo.")},
       {U8(u8"Interpreta la cadena i l'empra."), "Interpreta la cadena y la usa."},
       {U8(u8"La meva cosina també vindrà, però l'hem d'anar a cercar."),
-       U8(u8"Mi prima también vendrá, pero la debemos ir a buscar.")},
+       U8(u8"Mi prima también vendrá, pero la tenemos que ir a buscar.")},
       {U8(u8"La meva germana ha arribat i l'abraço."), "Mi hermana ha llegado y la abrazo."},
       {U8(u8"El meu cosí també vindrà, però l'hem d'anar a cercar."),
-       U8(u8"Mi primo también vendrá, pero lo debemos ir a buscar.")},
+       U8(u8"Mi primo también vendrá, pero lo tenemos que ir a buscar.")},
       // a complement with a preposition is no antecedent
       {U8(u8"La filla del veí va arribar i tothom l'esperava."),
        U8(u8"La hija del vecino llegó y todo el mundo la esperaba.")},
@@ -1627,7 +1627,7 @@ TEST(CatalanReadingsTest, AnAdjectiveThatSpellsAnInfinitiveAfterACopula) {
 // head of a line after a line with no mark, unless li doubles the phrase.
 TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
   ExpectCatalanTranslations({
-      {"Hem de tornar dilluns.", "Debemos volver el lunes."},
+      {"Hem de tornar dilluns.", "Tenemos que volver el lunes."},
       {"Ens veiem dijous a la tarda.", "Nos vemos el jueves por la tarde."},
       // after an object, before the conjunction that ends its clause
       {"Tinc un examen dijous i encara no he acabat.", U8(u8"Tengo un examen el jueves y todavía no he acabado.")},
@@ -2103,7 +2103,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       // (euro and pa)
       {"Venen d'europa.", "Vienen de europa."},
       {U8(u8"Full de càlcul d'Excel."), U8(u8"Hoja de cálculo de Excel.")},
-      {"He de tornar els llibres.", "Debo devolver los libros."},
+      {"He de tornar els llibres.", "Tengo que devolver los libros."},
       {"Vaig anar a tornar uns llibres.", "Fui a devolver unos libros."},
       {"Vull tornar el dilluns.", "Quiero volver el lunes."},
       {"Has de tornar una altra vegada.", "Debes volver otra vez."},

@@ -260,7 +260,7 @@ TEST(CatalanSensesTest, LEndemaTellsWhen) {
       {U8(u8"La festa de l'endemà."), U8(u8"La fiesta del día siguiente.")},
       {U8(u8"L'endemà va ser terrible."), U8(u8"El día siguiente fue terrible.")},
       // the Balearic article, after a conjunction
-      {U8(u8"Tornàrem perquè s'endemà havíem de fer feina."), U8(u8"Volvimos porque al día siguiente debíamos trabajar.")},
+      {U8(u8"Tornàrem perquè s'endemà havíem de fer feina."), U8(u8"Volvimos porque al día siguiente teníamos que trabajar.")},
   });
 }
 
@@ -1345,9 +1345,9 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Deixa'm seure.", U8(u8"Déjame sentarme.")},
       {"Els va fer seure a terra.", "Los hizo sentar en el suelo."},
       {"Deixa'ls seure.", U8(u8"Déjalos sentarse.")},
-      {U8(u8"Hem de llevar les fulles seques del jardí."), U8(u8"Debemos quitar las hojas secas del jardín.")},
+      {U8(u8"Hem de llevar les fulles seques del jardí."), U8(u8"Tenemos que quitar las hojas secas del jardín.")},
       {"Lleva la pols dels mobles.", "Quita el polvo de los muebles."},
-      {"Ens hem de llevar d'hora.", "Nos debemos levantar temprano."},
+      {"Ens hem de llevar d'hora.", "Nos tenemos que levantar temprano."},
       {"Es va llevar tard.", U8(u8"Se levantó tarde.")},
       {"Em feia llevar molt d'hora.", U8(u8"Me hacía levantar muy temprano.")},
       {"A la terrassa hi ha una taula per a quatre.", "En la terraza hay una mesa para cuatro."},

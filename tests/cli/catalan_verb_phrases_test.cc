@@ -15,7 +15,7 @@ namespace {
 using testing_host::ExpectCatalanTranslations;
 using testing_host::U8;
 
-TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndDeberElsewhere) {
+TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberElsewhere) {
   ExpectCatalanTranslations({
       // the periphrastic and the simple past, and the compound tenses
       {"Vam haver de tornar.", "Tuvimos que volver."},
@@ -24,10 +24,19 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndDeberElsewhere) {
       {"Va haver d'esperar.", "Tuvo que esperar."},
       {"Hem hagut de tornar.", "Hemos tenido que volver."},
       {"No ha hagut d'esperar.", "No ha tenido que esperar."},
-      // the present, the imperfect and the future keep deber
+      // the present, the imperfect and the future keep deber, but in the
+      // forms that are the speaker's alone: the need of a circumstance
       {"Ha de tornar.", "Debe volver."},
-      {"Havia de tornar.", U8(u8"Debía volver.")},
-      {"Haurem de tornar.", "Deberemos volver."},
+      {"Havia de tornar.", U8(u8"Debía volver.")},  // the third person too
+      {"Haureu de tornar.", U8(u8"Deberéis volver.")},
+      {U8(u8"Hauríem de tornar."), U8(u8"Deberíamos volver.")},  // advice, not need
+      {"Haurem de tornar.", "Tendremos que volver."},
+      {"Hem de sortir aviat.", "Tenemos que salir pronto."},
+      {"He de marxar ara.", "Tengo que irme ahora."},
+      {U8(u8"Havíem d'esperar."), U8(u8"Teníamos que esperar.")},
+      {"He d'anar-hi.", "Tengo que ir."},
+      {U8(u8"Hauré de tornar."), U8(u8"Tendré que volver.")},
+      {"Heu de reiniciar l'ordinador.", U8(u8"Debéis reiniciar el ordenador.")},
       // a pronoun attached to haver stands before the finite form
       {"Vaig haver-ho de fer sol.", "Lo tuve que hacer solo."},
       {"Vaig haver-li de dir la veritat.", "Le tuve que decir la verdad."},
@@ -178,9 +187,9 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Tu ho saps.", U8(u8"Tú lo sabes.")},
       // the elided object pronoun before haver de: the infinitive's verb
       // says which
-      {"L'he de veure.", "Lo debo ver."},
-      {"L'he d'utilitzar.", "Lo debo utilizar."},
-      {"L'he d'ajudar.", "Le debo ayudar."},
+      {"L'he de veure.", "Lo tengo que ver."},
+      {"L'he d'utilitzar.", "Lo tengo que utilizar."},
+      {"L'he d'ajudar.", "Le tengo que ayudar."},
       // ser with hi attached says where something is: estar, and hi goes;
       // another pronoun stays with ser
       {"Poden ser-hi.", "Pueden estar."},
@@ -259,8 +268,8 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {U8(u8"Els veig «aquí»."), U8(u8"Los veo «aquí».")},
       // past the de of an obligation
       {"Els vaig haver de dir que no.", "Les tuve que decir que no."},
-      {"Els hem de donar pa.", "Les debemos dar pan."},
-      {"Els hem de veure.", "Los debemos ver."},
+      {"Els hem de donar pa.", "Les tenemos que dar pan."},
+      {"Els hem de veure.", "Los tenemos que ver."},
       // past the a or de that joins tornar, acabar... to the infinitive
       // whose pronouns they carry, before it or after it; not past the a of
       // a verb whose own object the person is
@@ -894,7 +903,7 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterAVerbOfTheProgressiveIsTheGerund) {
 TEST(CatalanVerbPhrasesTest, MarxarIsIrseWithThePronounOfTheVerbItDependsOn) {
   ExpectCatalanTranslations({
       {"Vull marxar.", "Quiero irme."},
-      {"Hem de marxar.", "Debemos irnos."},
+      {"Hem de marxar.", "Tenemos que irnos."},
       {"Podeu marxar.", U8(u8"Podéis iros.")},
       {U8(u8"És hora de marxar."), "Es hora de irse."},
       {"Van voler marxar.", "Quisieron irse."},

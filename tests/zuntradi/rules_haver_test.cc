@@ -29,11 +29,14 @@ class HaverTest : public testing::CatalanTest {
 
 TEST_F(HaverTest, HaverDeBecomesDeber) {
   const HaverCase kCases[] = {
-      {"[he] de cantar casa", "PRI1", true, "[debo] cantar casa"},
-      {"[He] de cantar", "PRI1", true, "[Debo] cantar"},
+      {"[ha] de cantar casa", "PRI3", true, "[debe] cantar casa"},
+      {"[Ha] de cantar", "PRI3", true, "[Debe] cantar"},
       {"[HA] de cantar", "PRI3", true, "[DEBE] cantar"},
-      {"[he] d'ajudar-lo", "PRI1", true, "[debo] ajudar-lo"},  // tested as ajudar
-      {"[he] D'Ajudar", "PRI1", true, "[debo] Ajudar"},        // the rest as written
+      {"[ha] d'ajudar-lo", "PRI3", true, "[debe] ajudar-lo"},  // tested as ajudar
+      {"[ha] D'Ajudar", "PRI3", true, "[debe] Ajudar"},        // the rest as written
+      // the speaker's own obligation is tener que, which the fixture lacks in
+      // the present: haver is left whole
+      {"[he] de cantar", "PRI1", false, "[he] de cantar"},
       {"[haver] de cantar", "INF", true, "[deber] cantar"},
       // the Catalan future subjunctive is the Spanish imperfect one
       {"[hagués] de cantar", "FIS1", true, "[debiera] cantar"},
@@ -75,8 +78,8 @@ TEST_F(HaverTest, TheTranslationGoesOnAfterHaver) {
   const struct {
     std::string_view text, want;
   } kCases[] = {
-      {"he de cantar", "debo cantar"},
-      {"He d'ajudar", "Debo ayudar"},
+      {"ha de cantar", "debe cantar"},
+      {"Ha d'ajudar", "Debe ayudar"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
