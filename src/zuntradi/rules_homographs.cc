@@ -211,6 +211,16 @@ bool GradableAfter() {
   return CatalanVerb(next).persona.starts_with(kParticiple);
 }
 
+// "cap" `k` places from the cursor follows "quin" as its noun, the head
+// of an exclamation (quin cap que tinc!: ¡qué cabeza tengo!), where no de
+// after it makes it the head of a group or a set phrase (quin cap de
+// setmana, quin cap de l'equip).
+bool HeadAfterQuin(long k) {
+  if (host::LCase(zungl.paltext(k)) != "cap") return false;
+  const std::string next = host::LCase(zungl.paltext(k + 1));
+  return next != "de" && !next.starts_with("d'");
+}
+
 // The Spanish word before the cursor opens a noun phrase or governs one.
 bool NounPhraseBefore() {
   const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
@@ -550,6 +560,12 @@ bool FeminineAdjectiveAfterNoun() {
 bool TriReCap() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string next = host::LCase(zungl.paltext(1));
+  // After quin the noun: the head, or the boss of a group (quin cap de
+  // l'equip: qué jefe del equipo).
+  if (host::LCase(zungen::PalabraOri(-1)) == "quin" && (HeadAfterQuin(0) || HeadsAGroup())) {
+    WriteInCase(HeadsAGroup() ? "jefe" : "cabeza", tipoletra);
+    return SI;
+  }
   std::string_view text;
   if (NounPhraseBefore() && Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
     const std::string before = SpanishBefore();
@@ -1215,7 +1231,9 @@ bool TriReQuant() {
 }
 
 bool TriReQuin() {
-  if (!NounOrAdjectiveAt(1)) return NO;
+  // cap after it is the noun whatever follows (quin cap!: ¡qué cabeza!;
+  // quin cap de setmana: qué fin de semana).
+  if (!NounOrAdjectiveAt(1) && host::LCase(zungl.paltext(1)) != "cap") return NO;
   WriteInCase(kQue, zungl.infcomplact.tipoletra);
   return SI;
 }

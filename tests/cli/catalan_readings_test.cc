@@ -2136,4 +2136,15 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
   });
 }
 
+// cap after quin is the noun, the head of an exclamation or the boss of a
+// group; quin before it is qué.
+TEST(CatalanReadingsTest, CapAfterQuinIsTheNoun) {
+  ExpectCatalanTranslations({
+      {"Quin cap que tinc!", U8(u8"¡Qué cabeza que tengo!")},
+      {U8(u8"Quin cap de setmana més bo!"), U8(u8"¡Qué fin de semana más bueno!")},
+      {"Quin cap de l'equip!", U8(u8"¡Qué jefe del equipo!")},
+      {"No hi ha cap error.", U8(u8"No hay ningún error.")},  // elsewhere the determiner
+  });
+}
+
 }  // namespace
