@@ -118,7 +118,8 @@ bool TriReQue();
 // verb or a comma, semicolon or full stop before one.  SI then; NO when
 // neither comes.
 bool TriRePerque();
-// "per" before an infinitive: "para", in the central variety; after
+// "per" before an infinitive, or "no" and an infinitive: "para", in the
+// central variety; after
 // "massa" and the word it grades, the goal that measures it: "para" (massa
 // llarg per %s: demasiado largo para %s).  SI then.
 bool TriRePer();

@@ -320,6 +320,18 @@ struct Contraction {
 constexpr Contraction kForTheGoal[] = {{"pel", "para el"}, {"pels", "para los"}};
 static_assert(std::ranges::is_sorted(kForTheGoal, {}, &Contraction::catalan));
 
+// The Spanish verbs of punishing, blaming and thanking, after which per
+// and an infinitive is the cause (el van multar per no portar casc: lo
+// multaron por no llevar casco).
+constexpr std::string_view kVerbsOfACause[] = {"acusar",   "agradecer", "castigar", "criticar",
+                                               "culpar",   "felicitar", "multar",   "regañar",
+                                               "sancionar"};
+static_assert(std::ranges::is_sorted(kVerbsOfACause));
+
+bool AfterVerbOfACause() {
+  return host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kVerbsOfACause);
+}
+
 }  // namespace
 
 bool TriRePel() {
@@ -336,8 +348,11 @@ bool TriRePer() {
     WriteInCase("para", zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (zungl.modalitat != "c") return NO;
-  if (!zuntrad::TrVerTipoVbCas(zungl.paldic(1), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
+  if (zungl.modalitat != "c" || AfterVerbOfACause()) return NO;
+  // The purpose may be not to do something (per no trobar-lo: para no
+  // encontrarlo).
+  const long verb = host::LCase(zungl.paldic(1)) == "no" ? 2 : 1;
+  if (!zuntrad::TrVerTipoVbCas(zungl.paldic(verb), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
   WriteInCase("para", zungl.infcomplact.tipoletra);
   return SI;
 }

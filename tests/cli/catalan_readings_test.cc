@@ -2147,4 +2147,15 @@ TEST(CatalanReadingsTest, CapAfterQuinIsTheNoun) {
   });
 }
 
+// per and no before an infinitive is the purpose, para, as per and an
+// infinitive is; after a verb of punishing it is the cause, por.
+TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
+  ExpectCatalanTranslations({
+      {"Ho va fer per no trobar-se amb ell.", U8(u8"Lo hizo para no encontrarse con él.")},
+      {U8(u8"Surt d'hora per no arribar tard."), "Sale temprano para no llegar tarde."},
+      {"El van multar per no portar casc.", "Lo multaron por no llevar casco."},
+      {U8(u8"Gràcies per no dir-ho."), "Gracias por no decirlo."},
+  });
+}
+
 }  // namespace
