@@ -509,4 +509,34 @@ bool TriReAbreviatura() {
   return SI;
 }
 
+namespace {
+
+// The Catalan words after viu that say where or with whom one lives: the
+// prepositions of a place and the adverbs of one (viu vora la mar; viu a
+// prop; viu amb els avis).
+constexpr std::string_view kWhereOneLives[] = {"a",      "al",   "als",   "amb",  "damunt", "darrere", "davant",
+                                               "dins",   "en",   "fora",  "lluny", "prop",  "sobre",   "sota",
+                                               "vora"};
+static_assert(std::ranges::is_sorted(kWhereOneLives));
+
+// The Catalan verbs after which viu is the adjective alive (és viu: está
+// vivo; el van trobar viu).
+constexpr std::string_view kVerbsOfAState[] = {"estar", "mantenir", "quedar", "semblar", "ser", "trobar", "ésser"};
+static_assert(std::ranges::is_sorted(kVerbsOfAState));
+
+// The Catalan adverbs of degree before the adjective (molt viu, ben viu).
+constexpr std::string_view kDegreeBeforeViu[] = {"ben", "força", "molt", "més", "prou", "tan"};
+static_assert(std::ranges::is_sorted(kDegreeBeforeViu));
+
+}  // namespace
+
+bool TriReViu() {
+  if (host::LineEndAfter(0) || !In(kWhereOneLives, host::LCase(zungl.paltext(1)))) return TriRePalDu();
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return TriRePalDu();
+  const bool alive = In(kDegreeBeforeViu, before) || In(kVerbsOfAState, CatalanVerb(before).infinitive);
+  WriteInCase(alive ? "vivo" : "vive", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 }  // namespace zuntradi

@@ -58,6 +58,14 @@ bool TriReAbreviatura();
 // paso; fa un pas: da un paso).
 bool TriRePas();
 
+// "viu" at the cursor before a word of where or with whom one lives (a,
+// amb, prop, vora) is the verb, Spanish vive, the third person and the
+// command alike (viu vora la mar: vive junto a la mar; l'avi viu a
+// Girona), but after a verb of a state or an adverb of degree the
+// adjective vivo (era viu a l'hospital: era vivo en el hospital): SI.
+// After a determiner and before any other word the doubtful words decide.
+bool TriReViu();
+
 // "tot" at the cursor before a gerund (tot cantant: cantando) is deleted,
 // a gerund in small letters takes the capitals of "tot" (Tot cantant:
 // Cantando), and it is translated as a verb form: SI, the cursor on the gerund.  NO,

@@ -176,6 +176,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"vas", TriReVaigEtc},
     {"vau", TriReVaigEtc},
     {"vi", TriReVi},
+    {"viu", TriReViu},
     {"vora", TriReVora},
     {"vores", TriReVora},
     {"vostra", TriReElSeuEtc},

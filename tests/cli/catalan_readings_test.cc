@@ -2158,4 +2158,16 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
   });
 }
 
+// viu before where or with whom one lives is the verb, vive; after a verb
+// of a state it is the adjective, vivo.
+TEST(CatalanReadingsTest, ViuBeforeWhereOneLivesIsTheVerb) {
+  ExpectCatalanTranslations({
+      {"Viu vora la mar.", "Vive junto a la mar."},
+      {"L'avi viu vora el riu.", U8(u8"El abuelo vive junto al río.")},
+      {"Viu amb els avis.", "Vive con los abuelos."},
+      {"Viu a prop de l'escola.", "Vive cerca de la escuela."},
+      {"Semblava viu a la foto.", U8(u8"Parecía vivo en la foto.")},
+  });
+}
+
 }  // namespace
