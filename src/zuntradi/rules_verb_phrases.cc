@@ -253,6 +253,34 @@ bool AircraftBefore(long at) {
 
 }  // namespace
 
+namespace {
+
+// The Spanish object pronouns before aplegar, which make it gather what
+// they stand for (les aplegarem: las reuniremos).
+constexpr std::string_view kObjectsOfAplegar[] = {"la", "las", "le", "les", "lo", "los"};
+static_assert(std::ranges::is_sorted(kObjectsOfAplegar));
+
+// The Catalan word after aplegar opens a noun phrase, what is gathered
+// (aplegar gent, aplegar els papers, aplegar mil signatures).
+bool GatheredAfter() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string& next = zungl.paltext(1);
+  if (!next.empty() && std::isdigit(static_cast<unsigned char>(next.front()))) return true;
+  const int part = CatalanWord(1).part;
+  return IsDeterminer(part) || (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
+}
+
+}  // namespace
+
+bool TriReAplegar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || GatheredAfter()) return NO;
+  if (host::InList(host::LCase(zungl.paldic(-1)), kObjectsOfAplegar)) return NO;
+  const std::string llegar = TriDamePersVb("llegar", TriPersonaMeta(persona));
+  if (llegar.empty()) return NO;
+  WriteCurrent(llegar);
+  return SI;
+}
+
 bool TriReEnlairar(std::string_view persona, std::string_view pro) {
   const std::string person = TriPersonaMeta(persona);
   if (!pro.empty() || person == host::VB_INF || person == host::VB_GER) return NO;

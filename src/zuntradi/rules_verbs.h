@@ -148,6 +148,13 @@ bool TriReLlevar(std::string_view persona, std::string_view pro);
 // attached pronouns.
 bool TriReSeure(std::string_view persona, std::string_view pro);
 
+// aplegar at the cursor with no object, neither a noun phrase after it nor
+// a pronoun of one, is arriving, Spanish llegar, as Valencian says it (hem
+// d'aplegar prompte: tenemos que llegar pronto; si aplegues a casa: si
+// llegas a casa).  NO, and the dictionary's reunir, where it gathers
+// something (aplegar gent, les aplegarem).
+bool TriReAplegar(std::string_view persona, std::string_view pro);
+
 // enlairar at the cursor after se, with an aircraft its subject before the
 // pronoun, is Spanish despegar, which takes no pronoun (l'avió s'enlaira:
 // el avión despega; l'avió es va enlairar: el avión despegó; s'ha

@@ -9,6 +9,7 @@ namespace {
 // written.
 constexpr zuntrad::VerbRule kVerbRules[] = {
     {"agafar", TriReAgafar},
+    {"aplegar", TriReAplegar},
     {"caldre", TriReCaldre},
     {"cridar", TriReCridar},
     {"demanar", TriReDemanar},

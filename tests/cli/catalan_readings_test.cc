@@ -2170,4 +2170,18 @@ TEST(CatalanReadingsTest, ViuBeforeWhereOneLivesIsTheVerb) {
   });
 }
 
+// aplegar with no object is arriving, llegar, as Valencian says it; with
+// what it gathers after it or before it as a pronoun it is reunir.
+TEST(CatalanReadingsTest, AplegarWithNoObjectIsLlegar) {
+  ExpectCatalanTranslations({
+      {"Hem d'aplegar prompte.", "Tenemos que llegar pronto."},
+      {"Si aplegues prompte a casa, avisa'm.", U8(u8"Si llegas pronto a casa, avísame.")},
+      {U8(u8"Aplegarà tard."), U8(u8"Llegará tarde.")},
+      {"Va aplegar a ser alcalde.", U8(u8"Llegó a ser alcalde.")},
+      {"Aplegarem molta gent.", "Reuniremos mucha gente."},
+      {"Van aplegar 500 signatures.", "Reunieron 500 firmas."},
+      {"Les aplegarem totes.", "Las reuniremos todas."},
+  });
+}
+
 }  // namespace
