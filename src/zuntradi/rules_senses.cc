@@ -168,8 +168,8 @@ constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nues
                                                     "vuestro", "vuestros"};
 static_assert(std::ranges::is_sorted(kSpanishPossessives));
 
-// The Catalan words that make a clau the key of a door: what it opens and
-// where it is kept.
+// The Catalan words that make a clau the key of a door: what it opens,
+// where it is kept and the floor it is dropped on (una clau al terra).
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
 // The first and second persons of tenir that a person says of the keys he
@@ -179,7 +179,7 @@ constexpr std::string_view kDoorWords[] = {
     "armari",    "bossa",      "butxaca", "calaix", "casa",   "claudàtor", "claudàtors", "clauer",
     "cotxe",     "despatx",    "garatge", "habitació", "hotel", "manyà", "moto",       "pany",
     "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament", "tenim",
-    "tens",      "tinc"};
+    "tens",      "terra",      "tinc"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
@@ -230,6 +230,12 @@ bool SenseOnTheLine(bool (*keeps)(long), bool (*tells)(long), std::string_view p
 // The Spanish forms of cap before a singular noun, which it writes in the
 // gender of the Catalan noun's first reading: for clau the masculine nail
 // (clavo), where the key, clave or llave, is feminine in Spanish too.
+// The Catalan masculine determiners, before which clau is the nail: the
+// key is feminine.
+constexpr std::string_view kMasculineDeterminers[] = {"aquell", "aquells", "aquest", "aquests", "el", "els",
+                                                      "es",     "quin",    "quins",  "un",      "uns"};
+static_assert(std::ranges::is_sorted(kMasculineDeterminers));
+
 struct NoneOrAny {
   std::string_view masculine, feminine;
 };
@@ -239,6 +245,12 @@ static_assert(std::ranges::is_sorted(kNoneOrAny, {}, &NoneOrAny::masculine));
 }  // namespace
 
 bool TriReClau() {
+  // A masculine determiner makes it the nail (un clau a la paret: un clavo
+  // en la pared; els claus petits: los clavos pequeños).
+  if (host::InList(CatalanAt(-1), kMasculineDeterminers)) {
+    WriteInCase(host::LCase(zungl.paldic(0)) == "claus" ? "clavos" : "clavo", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   const bool wrote = SenseOnTheLine(KeyDataWordAt, DoorWordAt, "claus", "llave", "llaves");
   // The key after cap takes the feminine (no hi ha cap clau: no hay ninguna
   // clave), but where the doubtful words chose the nail.

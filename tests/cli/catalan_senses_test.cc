@@ -383,6 +383,12 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"No tinc les claus.", "No tengo las llaves."},
       {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
       {"Les meves claus.", "Mis llaves."},
+      // a masculine determiner makes it the nail, and a key dropped on the
+      // floor is a door's
+      {"Hi ha un clau a la paret.", "Hay un clavo en la pared."},
+      {"Compra uns claus i un martell.", "Compra unos clavos y un martillo."},
+      {U8(u8"Els claus petits són a la caixa."), U8(u8"Los clavos pequeños están en la caja.")},
+      {"Em va caure una clau al terra.", U8(u8"Me cayó una llave al suelo.")},
   });
 }
 
