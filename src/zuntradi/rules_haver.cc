@@ -10,6 +10,7 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
@@ -101,10 +102,20 @@ constexpr std::string_view kTenerQueTenses[] = {"PART", "PPS"};
 constexpr std::string_view kSpeakersTenerQue[] = {"FS1", "FS4", "PII4", "PRI1", "PRI4"};
 static_assert(std::ranges::is_sorted(kSpeakersTenerQue));
 
+// "no" before haver, or before its weak pronoun: the obligation negated
+// forbids, which Spanish says with deber (no hem d'anar-hi: no debemos ir),
+// where no tener que would take the need away.
+bool Negated() {
+  const long at = host::lspals.ipa;
+  if (at >= 1 && host::LCase(zungl.paldic(-1)) == "no") return true;
+  return at >= 2 && host::LCase(zungl.paldic(-2)) == "no" &&
+         host::InList(host::LCase(zungl.paldic(-1)), zuntrad::kSpanishWeakPronouns);
+}
+
 bool SaysTenerQue(std::string_view persona) {
   const std::string code = host::UCase(persona);
   return std::ranges::any_of(kTenerQueTenses, [&](std::string_view t) { return code.starts_with(t); }) ||
-         host::InList(code, kSpeakersTenerQue);
+         (host::InList(code, kSpeakersTenerQue) && !Negated());
 }
 
 constexpr std::string_view kQue = "que";

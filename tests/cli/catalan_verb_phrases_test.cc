@@ -35,6 +35,9 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       {"He de marxar ara.", "Tengo que irme ahora."},
       {U8(u8"Havíem d'esperar."), U8(u8"Teníamos que esperar.")},
       {"He d'anar-hi.", "Tengo que ir."},
+      // negated, it forbids
+      {"No hem de tenir por.", "No debemos tener miedo."},
+      {"No hem d'anar-hi.", "No debemos ir."},
       {U8(u8"Hauré de tornar."), U8(u8"Tendré que volver.")},
       {"Heu de reiniciar l'ordinador.", U8(u8"Debéis reiniciar el ordenador.")},
       // a pronoun attached to haver stands before the finite form
