@@ -243,16 +243,18 @@ bool OpensSentenceBeforeItsVerb() { return zuntradi::OpensSentence() && VerbAfte
 // The Spanish conjunctions that open a clause, after which a weekday before
 // its verb dates what the clause tells (crec que divendres plourà: creo que
 // el viernes lloverá; si dijous no plou: si el jueves no llueve; ho faré
-// però dilluns ho enviaré: pero el lunes lo enviaré).  After one that
-// joins, the day opens a clause only where no weekday stands before the
-// conjunction, whose list it would end (dissabte i diumenge).
-constexpr std::string_view kClauseConjunctions[] = {"aunque", "cuando", "pero", "porque", "que", "si"};
+// però dilluns ho enviaré: pero el lunes lo enviaré; doncs dissabte hi
+// haurà festa: pues el sábado habrá fiesta).  After one that joins, or a
+// comma (com cada any, dissabte hi haurà festa: como cada año, el sábado
+// habrá fiesta), the day opens a clause only where no weekday stands
+// before, whose list it would end (dissabte i diumenge; dilluns, dimarts).
+constexpr std::string_view kClauseConjunctions[] = {"aunque", "cuando", "pero", "porque", "pues", "que", "si"};
 static_assert(std::ranges::is_sorted(kClauseConjunctions));
 constexpr const auto& kJoiningConjunctions = zuntrad::kSpanishCoordinatingConjunctions;
 
 bool OpensClauseBeforeItsVerb() {
   const std::string before = host::LCase(zungl.paldic(-1));
-  if (std::ranges::binary_search(kJoiningConjunctions, std::string_view(before))) {
+  if (before == "," || std::ranges::binary_search(kJoiningConjunctions, std::string_view(before))) {
     if (std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungen::Palabra(-2))))) return false;
   } else if (!std::ranges::binary_search(kClauseConjunctions, std::string_view(before))) {
     return false;

@@ -10,6 +10,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -528,12 +529,30 @@ static_assert(std::ranges::is_sorted(kVerbsOfAState));
 constexpr std::string_view kDegreeBeforeViu[] = {"ben", "força", "molt", "més", "prou", "tan"};
 static_assert(std::ranges::is_sorted(kDegreeBeforeViu));
 
+// How far back before the noun before viu a verb is looked for.
+constexpr long kVerbBeforeNounReach = 3;
+
+// The Spanish word before the cursor is a noun that a verb of its clause
+// stands before: the noun of an object, whose adjective viu is (té un
+// color viu a la façana: tiene un color vivo), where a noun with no verb
+// before it is the subject of viu (l'avi viu vora el riu).
+bool NounAfterItsVerb() {
+  if (host::lspals.ipa < 1 || (zuntrad::TrPartVal(zungl.paldic(-1), 0).part & 255) != host::PART_SUBS) return false;
+  for (long k = 2; k <= kVerbBeforeNounReach + 1; ++k) {
+    if (host::LineEndAfter(-k)) return false;
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (word.empty() || std::ranges::none_of(word, host::IsLetter)) return false;
+    if (SpanishVerb(word).verb) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReViu() {
   if (host::LineEndAfter(0) || !In(kWhereOneLives, host::LCase(zungl.paltext(1)))) return TriRePalDu();
   const std::string before = host::LCase(zungen::PalabraOri(-1));
-  if (IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return TriRePalDu();
+  if (IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) || NounAfterItsVerb()) return TriRePalDu();
   const bool alive = In(kDegreeBeforeViu, before) || In(kVerbsOfAState, CatalanVerb(before).infinitive);
   WriteInCase(alive ? "vivo" : "vive", zungl.infcomplact.tipoletra);
   return SI;

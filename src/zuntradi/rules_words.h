@@ -63,7 +63,8 @@ bool TriRePas();
 // command alike (viu vora la mar: vive junto a la mar; l'avi viu a
 // Girona), but after a verb of a state or an adverb of degree the
 // adjective vivo (era viu a l'hospital: era vivo en el hospital): SI.
-// After a determiner and before any other word the doubtful words decide.
+// After a determiner, after the noun of an object (té un color viu a la
+// façana) and before any other word the doubtful words decide.
 bool TriReViu();
 
 // "tot" at the cursor before a gerund (tot cantant: cantando) is deleted,

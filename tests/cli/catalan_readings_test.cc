@@ -1903,6 +1903,10 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
       {"Vaig treballar molt i dimarts vaig descansar.", U8(u8"Trabajé mucho y el martes descansé.")},
       {U8(u8"Ho faré però dilluns ho enviaré."), U8(u8"Lo haré pero el lunes lo enviaré.")},
       {U8(u8"Dissabte o diumenge vindré."), U8(u8"Sábado o domingo vendré.")},
+      // after doncs or a comma the day opens its clause too, but in a list
+      {U8(u8"Com cada any, dissabte hi haurà festa."), U8(u8"Como cada año, el sábado habrá fiesta.")},
+      {U8(u8"Doncs dissabte hi haurà festa."), U8(u8"Pues el sábado habrá fiesta.")},
+      {"Dilluns, dimarts i dimecres obrim a les nou.", U8(u8"Lunes, martes y miércoles abrimos a las nueve.")},
       {U8(u8"Digueu-me quan ho sapigueu."), U8(u8"Decidme cuando lo sepáis.")},
       {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
       {"Truqueu a l'ajuntament.", "Llamad al ayuntamiento."},
@@ -2166,6 +2170,7 @@ TEST(CatalanReadingsTest, ViuBeforeWhereOneLivesIsTheVerb) {
       {"L'avi viu vora el riu.", U8(u8"El abuelo vive junto al río.")},
       {"Viu amb els avis.", "Vive con los abuelos."},
       {"Viu a prop de l'escola.", "Vive cerca de la escuela."},
+      {U8(u8"Té un color viu a la façana."), "Tiene un color vivo en la fachada."},  // the object's
       {"Semblava viu a la foto.", U8(u8"Parecía vivo en la foto.")},
   });
 }
