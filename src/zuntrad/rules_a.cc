@@ -293,11 +293,14 @@ static_assert(std::ranges::is_sorted(kStrongPronouns));
 // trobar a faltar, which echar de menos and echar en falta became, just
 // before the trigger: its object takes no a, a person's neither (echo de
 // menos a mi madre: trobo a faltar la meva mare; al perro: el gos), but a
-// strong pronoun.
+// strong pronoun.  A set phrase of the past writes four words over three
+// (echaron de menos: van trobar a faltar), and faltar, the word it added,
+// has no source word: menos is then the one before it.
 bool MissingBefore() {
   if (zungl.paldic(-1) != "faltar" || zungl.paldic(-2) != "a") return NO;
   if (std::ranges::binary_search(kStrongPronouns, zungl.paldic(1))) return NO;
-  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (source.empty()) source = host::LCase(zungen::PalabraOri(-2));
   return source == "menos" || source == "falta";
 }
 

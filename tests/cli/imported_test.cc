@@ -456,6 +456,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // the object of trobar a faltar takes no a, but a strong pronoun
       {"Echo de menos al perro.", {"Trobo a faltar el gos."}},
       {"Te echamos de menos a ti.", {"Et trobem a faltar a tu."}},
+      // the past's set phrases write four words over three
+      {U8(u8"Echó de menos a su madre."), {"Va trobar a faltar la seva mare."}},
+      {U8(u8"Los jugadores echaron de menos a su afición."), {U8(u8"Els jugadors van trobar a faltar la seva afició.")}},
+      {"Echaron en falta a sus amigos.", {"Van trobar a faltar els seus amics."}},
       // echar in the idioms of donar, fer and posar
       {U8(u8"Échame una mano."), {U8(u8"Dóna'm un cop de mà.")}},
       {U8(u8"Le echó la culpa a su hermano."), {"Li va donar la culpa"}},
