@@ -46,6 +46,36 @@ std::string_view CourteousSubject(std::string_view word) {
   return it != std::end(kCourteous) && it->spanish == word ? it->catalan : std::string_view();
 }
 
+// What may follow "qué tiene que ver" when it asks how a thing bears on
+// another: the end of the clause or the neuter pronoun of the thing (¿qué
+// tiene que ver?, ¿qué tiene que ver esto?).
+constexpr std::string_view kAfterWhatRelation[] = {"", "!", ")", ",", ".", ":", ";", "?", "aquello", "ello", "eso", "esto"};
+static_assert(std::ranges::is_sorted(kAfterWhatRelation));
+
+// How many words after ver a question with qué may name the thing before
+// its con (¿qué tiene que ver la lluvia con esto?).
+constexpr long kWhatRelationReach = 4;
+
+// tener que ver is a relation: before con (tiene que ver con: té a veure
+// amb), or after qué where the clause ends, the neuter pronoun follows or
+// a con comes a few words on (¿qué tiene que ver esto?: què té a veure
+// això?; ¿qué tiene que ver la lluvia con esto?: què té a veure la pluja
+// amb això?); elsewhere ver is seeing, an obligation (tiene que ver la
+// película: ha de veure la pel·lícula).
+bool Relation(long que, std::string_view infinitive) {
+  if (infinitive != "ver") return false;
+  const std::string after = host::LCase(zungen::Palabra(que + 2));
+  if (after == "con") return true;
+  if (host::LCase(zungen::PalabraOri(-1)) != "qué") return false;
+  if (std::ranges::binary_search(kAfterWhatRelation, after)) return true;
+  for (long k = que + 3; k <= que + 2 + kWhatRelationReach; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word == "con") return true;
+    if (std::ranges::binary_search(kAfterWhatRelation, word)) return false;  // the clause ended
+  }
+  return false;
+}
+
 }  // namespace
 
 // Every form of haber is the same person of haver: hemos comido -> hem
@@ -74,8 +104,8 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
 }
 
 // tener que + infinitive is an obligation, "haver de": tengo que comer ->
-// he de menjar; tener que ver con is a relation, "tenir a": tiene que ver
-// con -> té a veure amb, with "tindre" where the option of tener asks for
+// he de menjar; tener que ver con, and qué tiene que ver, is a relation,
+// "tenir a": tiene que ver con -> té a veure amb, with "tindre" where the option of tener asks for
 // it, as every other form of tener.  A courteous subject may stand before
 // que (tenga usted que salir: hagi vostè de sortir).  The cursor ends on the
 // word that replaced "que".
@@ -86,7 +116,7 @@ bool TrReTener(std::string_view persona) {
   const std::optional<std::string> infinitive = SourceInfinitive(host::LCase(zungen::Palabra(que + 1)));
   if (!infinitive) return NO;  // que + a conjugated verb: no obligation
 
-  const bool relation = *infinitive == "ver" && host::LCase(zungen::Palabra(que + 2)) == "con";
+  const bool relation = Relation(que, *infinitive);
   std::string form = TrDamePersVb(relation ? (zungl.opttener ? "tindre" : "tenir") : "haver", persona);
   // haver has no imperative: the courteous one is the present subjunctive
   // of the same person (tenga usted que salir: hagi vostè de sortir).

@@ -145,6 +145,15 @@ TEST_F(VerbRulesTest, TenerOnlyRewritesAnObligation) {
       {"[tiene] que comer", "ha [de] comer", SI},  // the cursor on the word that replaced "que"
       {"[tiene] que ver con", "té [a] ver con", SI},
       {"[tiene] que ver", "ha [de] ver", SI},      // ver without con: an obligation
+      // after qué, a relation where the clause ends, the neuter pronoun
+      // follows or con comes a few words on; seeing before anything else
+      {"qué [tiene] que ver", "qué té [a] ver", SI},
+      {"qué [tiene] que ver ?", "qué té [a] ver ?", SI},
+      {"qué [tiene] que ver esto", "qué té [a] ver esto", SI},
+      {"qué [tiene] que ver la lluvia con esto", "qué té [a] ver la lluvia con esto", SI},
+      {"qué [tiene] que ver hoy", "qué ha [de] ver hoy", SI},
+      {"qué [tiene] que ver la tele . con", "qué ha [de] ver la tele . con", SI},  // con past the clause's end
+      {"qué [tiene] que ver el partido en la tele con", "qué ha [de] ver el partido en la tele con", SI},  // too far
       {"[tiene] que comerlo", "ha [de] comerlo", SI},  // an infinitive with its pronoun
       {"[tiene] que comérselo", "ha [de] comérselo", SI},  // with two, its accent written
       {"[tiene] que casaselo", "[tiene] que casaselo", NO},  // two pronouns on no verb
