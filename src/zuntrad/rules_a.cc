@@ -7,6 +7,7 @@
 // the trigger and the words after it still Spanish: the words before are
 // asked of the Catalan look-ups, the words after of the Spanish ones.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -290,18 +291,34 @@ constexpr std::string_view kStrongPronouns[] = {
 };
 static_assert(std::ranges::is_sorted(kStrongPronouns));
 
-// trobar a faltar, which echar de menos and echar en falta became, just
-// before the trigger: its object takes no a, a person's neither (echo de
-// menos a mi madre: trobo a faltar la meva mare; al perro: el gos), but a
+// The idioms ending in "a" and a noun whose object takes no a, a person's
+// neither: trobar a faltar, which echar de menos and echar en falta became
+// (echo de menos a mi madre: trobo a faltar la meva mare; al perro: el
+// gos), and donar a llum, of dar a luz (dio a luz a una niña: va donar a
+// llum una nena); the last Catalan word with the Spanish words it renders.
+struct IdiomWithObject {
+  std::string_view last;
+  std::array<std::string_view, 2> sources;
+};
+constexpr IdiomWithObject kIdiomsWithObject[] = {
+    {"faltar", {"falta", "menos"}},
+    {"llum", {"luz", "luz"}},
+};
+static_assert(std::ranges::is_sorted(kIdiomsWithObject, {}, &IdiomWithObject::last));
+
+// One of those idioms just before the trigger, whose object is not a
 // strong pronoun.  A set phrase of the past writes four words over three
-// (echaron de menos: van trobar a faltar), and faltar, the word it added,
-// has no source word: menos is then the one before it.
+// (echaron de menos: van trobar a faltar; dio a luz: va donar a llum), and
+// its last word, which it added, has no source word: the source is then
+// read on the word before it.
 bool MissingBefore() {
-  if (zungl.paldic(-1) != "faltar" || zungl.paldic(-2) != "a") return NO;
+  if (zungl.paldic(-2) != "a") return NO;
+  const auto row = std::ranges::find(kIdiomsWithObject, zungl.paldic(-1), &IdiomWithObject::last);
+  if (row == std::end(kIdiomsWithObject)) return NO;
   if (std::ranges::binary_search(kStrongPronouns, zungl.paldic(1))) return NO;
   std::string source = host::LCase(zungen::PalabraOri(-1));
   if (source.empty()) source = host::LCase(zungen::PalabraOri(-2));
-  return source == "menos" || source == "falta";
+  return source == row->sources[0] || source == row->sources[1];
 }
 
 // The contractions of a preposition with the article, which open a noun

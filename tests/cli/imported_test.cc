@@ -460,6 +460,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Echó de menos a su madre."), {"Va trobar a faltar la seva mare."}},
       {U8(u8"Los jugadores echaron de menos a su afición."), {U8(u8"Els jugadors van trobar a faltar la seva afició.")}},
       {"Echaron en falta a sus amigos.", {"Van trobar a faltar els seus amics."}},
+      // nor that of donar a llum, of dar a luz
+      {U8(u8"Dio a luz a una niña."), {"Va donar a llum una nena."}},
+      {"Ha dado a luz a gemelos.", {"Ha donat a llum bessons."}},
+      {"Da luz a la sala.", {"llum a la sala."}},  // no a before llum: light given
       // echar in the idioms of donar, fer and posar
       {U8(u8"Échame una mano."), {U8(u8"Dóna'm un cop de mà.")}},
       {U8(u8"Le echó la culpa a su hermano."), {"Li va donar la culpa"}},
@@ -2993,6 +2997,17 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // whose mejor the open dictionaries' cuanto antes already says.
       {"translate es-ca", U8(u8"De repente llegó."), {"De sobte va arribar."}},
       {"translate es-ca", "Cuanto antes mejor.", {U8(u8"Com més aviat millor.")}},
+      // phrases the open dictionaries read word by word or render wrong:
+      // por lo visto, en pie, lo malo es que, nada que ver without con.
+      {"translate es-ca", "Por lo visto, no viene.", {"Pel que sembla, no ve."}},
+      {"translate es-ca", "La oferta sigue en pie.", {"L'oferta segueix en peu."}},
+      {"translate es-ca", U8(u8"Lo malo es que el depósito es pequeño."),
+       {U8(u8"El problema és que el dipòsit és petit.")}},
+      {"translate es-ca", "No tengo nada que ver.", {"No tinc res a veure."}},
+      {"translate es-ca", "No tiene nada que ver con eso.", {U8(u8"No té res a veure amb això.")}},
+      {"translate es-ca", "Tiene poco que ver.", {U8(u8"Té poc a veure.")}},
+      {"translate es-ca", U8(u8"¿Qué tiene que ver la lluvia con esto?"), {U8(u8"Què té a veure la pluja amb això?")}},
+      {"translate es-ca", U8(u8"¿Qué tienes que ver hoy?"), {U8(u8"Què has de veure avui?")}},
       // en cuanto before a conjugated verb, after a weak pronoun too, is tan
       // bon punt; before a noun the open dictionaries' com a stays.
       {"translate es-ca", "En cuanto llegue, te llamo.", {"Tan bon punt arribi, et"}},
