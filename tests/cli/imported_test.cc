@@ -3014,6 +3014,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Se cierra en cuanto se inicie el programa.", {"Es tanca tan bon punt s'inici"}},
       {"translate es-ca", U8(u8"En cuanto lo sepa, te lo diré."), {U8(u8"Tan bon punt ho sàpiga, t'ho")}},
       {"translate es-ca", "En cuanto la vea.", {"Tan bon punt la vegi."}},
+      // the pronoun of a verb that takes en with it
+      {"translate es-ca", "En cuanto se acuerde, llame.", {"Tan bon punt se'n recordi,"}},
+      {"translate es-ca", "En cuanto me vaya.", {"Tan bon punt me'n vagi."}},
+      {"translate es-ca", "En cuanto nos vean, saldremos.", {"Tan bon punt ens vegin, sortirem."}},
       {"translate es-ca", "En cuanto les llegue el aviso.", {"Tan bon punt els arribi"}},
       {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, vot.")}},
       {"translate es-ca", "En cuanto a la casa, no.", {"Quant a la casa, no."}},
