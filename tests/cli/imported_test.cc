@@ -3006,6 +3006,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "No tengo nada que ver.", {"No tinc res a veure."}},
       {"translate es-ca", "No tiene nada que ver con eso.", {U8(u8"No té res a veure amb això.")}},
       {"translate es-ca", "Tiene poco que ver.", {U8(u8"Té poc a veure.")}},
+      {"translate es-ca", "No conduzca ni maneje maquinaria.", {U8(u8"No condueixi ni utilitzi maquinària.")}},
+      {"translate es-ca", U8(u8"Evite conducir o manejar máquinas."), {U8(u8"utilitzar màquines.")}},
       {"translate es-ca", U8(u8"¿Qué tiene que ver la lluvia con esto?"), {U8(u8"Què té a veure la pluja amb això?")}},
       {"translate es-ca", U8(u8"¿Qué tienes que ver hoy?"), {U8(u8"Què has de veure avui?")}},
       // en cuanto before a conjugated verb, after a weak pronoun too, is tan
