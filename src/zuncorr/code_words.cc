@@ -569,10 +569,24 @@ bool EsCodigo() { return EsCodigoEn(lspals.ipa); }
 
 bool NombreDePrograma(std::string_view pal) { return EsPrograma(host::LCase(pal)); }
 
-bool PrimeraColumna(long k) {
-  if (!Existe(k) || Texto(k).size() < 2 || !EnMinusculas(k)) return false;
+namespace {
+
+// The first word of the line of the word at `k`: the one kept with the
+// line's options while the word list stands as it was, else walked back to.
+long InicioDeLinea(long k) {
+  const host::LineOptions& linea = zungl.line_options;
+  if (linea.first >= 0 && linea.version == Lista().Version() && linea.first <= k && k <= linea.last)
+    return linea.first;
   long inicio = k;
   while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) --inicio;
+  return inicio;
+}
+
+}  // namespace
+
+bool PrimeraColumna(long k) {
+  if (!Existe(k) || Texto(k).size() < 2 || !EnMinusculas(k)) return false;
+  long inicio = InicioDeLinea(k);
   if (inicio < k && Texto(inicio) == "*") ++inicio;  // a list's bullet
   // The column from the line's start to its gap: words in small letters,
   // one or each after a comma, and placeholders in capitals after them.

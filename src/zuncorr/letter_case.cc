@@ -1,6 +1,7 @@
 #include "zuncorr/letter_case.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -187,7 +188,7 @@ std::string PonMayuscula(std::string_view pal, int tl) {
     case host::TL_MAYUSMINUS: {
       if (lspals.ipa < 0 || lspals.ipa >= static_cast<long>(lspals.colTx.size()))
         return std::string(pal);
-      const std::string& palori = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].palori;
+      const std::string& palori = std::as_const(lspals.colTx)[static_cast<std::size_t>(lspals.ipa)].palori;
       return host::EqualIgnoringCase(pal, palori) ? palori : std::string(pal);
     }
     default:
@@ -224,7 +225,7 @@ std::string MontarPalAlt(std::string_view palalt) {
   // mixture of cases; the prefix and the word after it keep each their own.
   if (act.tipoletra == host::TL_MAYUSMINUS && !host::Trim(act.pre).empty() && lspals.ipa >= 0 &&
       lspals.ipa < static_cast<long>(lspals.colTx.size())) {
-    const std::string& written = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paltext;
+    const std::string& written = std::as_const(lspals.colTx)[static_cast<std::size_t>(lspals.ipa)].paltext;
     const std::size_t w = written.find('\'');
     const std::size_t n = lower.find('\'');
     if (w != std::string::npos && n != std::string::npos)

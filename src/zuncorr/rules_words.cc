@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -410,7 +411,7 @@ static_assert(std::ranges::is_sorted(kNombresDeTiempo));
 const zunfr::infopal* Registro(long k) {
   const long i = host::lspals.ipa + k;
   if (i < 0 || i >= static_cast<long>(host::lspals.colTx.size())) return nullptr;
-  return &host::lspals.colTx[static_cast<std::size_t>(i)];
+  return &std::as_const(host::lspals.colTx)[static_cast<std::size_t>(i)];
 }
 
 }  // namespace
