@@ -68,6 +68,12 @@ struct LineOptions {
   long first = -1;          // the line's first word; -1: nothing kept
   long last = -1;           // its last
   std::vector<std::pair<long, std::string>> names;  // word index, the name it gives
+
+  // What is kept is of the line of word `k` and true of the list at
+  // version `list_version`.
+  bool Holds(std::uint64_t list_version, long k) const {
+    return first >= 0 && version == list_version && first <= k && k <= last;
+  }
 };
 
 struct Zungl {

@@ -404,12 +404,9 @@ bool NombreDeOpcion(long k) {
     return std::pair{primera, ultima};
   };
   host::LineOptions& linea = zungl.line_options;
-  const auto guardada = [&] {
-    return linea.first >= 0 && linea.version == lista.Version() && linea.first <= k && k <= linea.last;
-  };
   linea.unchanged = linea.asked == lista.Version() ? linea.unchanged + 1 : 0;
   linea.asked = lista.Version();
-  if (!guardada() && linea.unchanged >= kPreguntasSinCambios) {
+  if (!linea.Holds(lista.Version(), k) && linea.unchanged >= kPreguntasSinCambios) {
     linea.version = lista.Version();
     linea.names.clear();
     const auto anota = [&linea](long i, const std::string& o) {
@@ -422,7 +419,7 @@ bool NombreDeOpcion(long k) {
     anota(k, w);
     std::tie(linea.first, linea.last) = recorre(anota);
   }
-  if (guardada()) {
+  if (linea.Holds(lista.Version(), k)) {
     return std::ranges::any_of(linea.names, [&](const auto& n) { return n.first != k && n.second == w; });
   }
   // The word after one hyphen or two: a word one or two letters longer that
@@ -574,9 +571,7 @@ namespace {
 // The first word of the line of the word at `k`: the one kept with the
 // line's options while the word list stands as it was, else walked back to.
 long InicioDeLinea(long k) {
-  const host::LineOptions& linea = zungl.line_options;
-  if (linea.first >= 0 && linea.version == Lista().Version() && linea.first <= k && k <= linea.last)
-    return linea.first;
+  if (zungl.line_options.Holds(Lista().Version(), k)) return zungl.line_options.first;
   long inicio = k;
   while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) --inicio;
   return inicio;
