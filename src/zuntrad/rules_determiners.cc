@@ -216,6 +216,32 @@ bool VerbOfTheQuestion() {
   return !TrEsVb(zungl.paldic(2), after.a({"", 0, 0, 0, ""}));
 }
 
+// "qué" opens an exclamation: after "¡", or where it and one word make
+// their sentence, closed by a mark other than "?" (Qué raro.).
+bool Exclamation() {
+  if (zungl.paldic(-1) == "¡") return true;
+  return zungl.paldic(-1) != "¿" && (zungl.paldic(2) == "!" || zungl.paldic(2) == ".");
+}
+
+// The adverbs after which "qué" asks, exclamation or not: ¡qué más da!,
+// ¿qué tal?
+constexpr std::string_view kAdverbsAskedAbout[] = {"menos", "más", "tal"};
+static_assert(std::ranges::is_sorted(kAdverbsAskedAbout));
+
+// The word after "qué" in an exclamation is what it grades, as "que": an
+// adjective or participle (¡qué bonito!), a word that is noun and adjective
+// before the end of the sentence or a verb (¡qué raro!, ¡qué joven es!), an
+// adverb (¡qué bien!).
+bool GradedInExclamation(int next_class, bool participle) {
+  if (next_class == host::PART_ADJ || participle) return true;
+  const std::string next = host::LCase(zungl.paldic(1));
+  if ((next_class & 255) == host::PART_ADV) return !std::ranges::binary_search(kAdverbsAskedAbout, next);
+  if ((TrPart(next, 0).part & 255) != host::PART_SUBSADJ) return false;
+  const std::string& after = zungl.paldic(2);
+  zungen::ByRef verb;
+  return after == "!" || after == "." || TrEsVb(after, verb.a({"", 0, 0, 0, ""}));
+}
+
 }  // namespace
 
 bool TrReQue_2() {
@@ -224,7 +250,7 @@ bool TrReQue_2() {
   reading.a({"", 0, 0, 0, ""});
   const bool participle = TrEsVbVal(zungl.paldic(1), reading) &&
                           host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT;
-  if (zungl.paldic(-1) == "¡" && (next_class == host::PART_ADJ || participle)) {
+  if (Exclamation() && GradedInExclamation(next_class, participle)) {
     WriteCurrent("que");  // ¡qué bonito! -> que bonic!
   } else if ((next_class & 255) == host::PART_SUBS && !VerbOfTheQuestion()) {
     WriteCurrent(TrDameQuin(zungl.paldic(1)));  // ¿qué hora es? -> quina hora és?

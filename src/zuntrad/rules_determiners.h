@@ -32,9 +32,9 @@ bool HomeOfPossessorAfter();
 // cursor on "de".  poco is always left to the dictionary.
 bool TrReMuchoPoco();
 
-// qué: "que" in an exclamation before an adjective or participle (¡qué
-// bonito!), quin/quina/quins/quines before a noun, "què" otherwise.  Always
-// SI.
+// qué: "que" in an exclamation before what it grades, an adjective, a
+// participle or an adverb (¡qué bonito!, ¡qué bien!, Qué raro.),
+// quin/quina/quins/quines before a noun, "què" otherwise.  Always SI.
 bool TrReQue_2();
 
 // nunca, nadie, nada, tampoco, ninguno before a verb or a pronoun: mai,

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -24,6 +25,7 @@
 #include "host/wordlist.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 #include "zuntrad2i/rules.h"
 
 namespace zuntrad2i {
@@ -54,7 +56,9 @@ constexpr std::string_view kHagut = "hagut";
 // stands before hay (s'hi ha creat: se ha creado), an adverb follows it (hi
 // ha anat sovint: ha ido a menudo) or nothing does in its clause (hi ha
 // anat.: ha ido.) or a subject opens the clause before it; before a noun
-// phrase it says what there is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete).
+// phrase it says what there is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete),
+// before a span of time how long or how often (hi ha viscut tres anys: ha
+// vivido tres años).
 // How far back over a noun phrase before hay its opening is sought.
 constexpr long kSubjectReach = 6;
 
@@ -76,6 +80,14 @@ bool SubjectBeforeHay() {
   return false;
 }
 
+// The Catalan word the word `k` places from the cursor was translated from;
+// "" past the end of the list.
+std::string CatalanAt(long k) {
+  const long at = host::lspals.ipa + k;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
+  return std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori;
+}
+
 bool CompoundTenseAfterHay(const std::string& catalan) {
   if (host::LCase(catalan) == kHagut) return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
@@ -83,6 +95,7 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
   if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
     return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;
+  if (zuntradi::TellsTime(host::LCase(CatalanAt(1)), host::LCase(CatalanAt(2)))) return true;
   const std::string next = zungl.paltext(1);
   return next.empty() || std::ispunct(static_cast<unsigned char>(next.front()));
 }

@@ -212,6 +212,11 @@ extern std::vector<PeriphrasticPast> _TriReVaigEtc_coordinados;
 // present, hi ha estat dues vegades).
 bool ThingsThereHaveBeen(long k);
 
+// The Catalan words `first` and `second`, in small letters, open a span of
+// time: a noun of time, or a word other than a preposition before one (hi
+// ha viscut anys, hi ha estat dues vegades, hi ha treballat molt temps).
+bool TellsTime(std::string_view first, std::string_view second);
+
 // The index of the form of haver that TriReHi left where it dropped the hi
 // before it (hi he estat: he), -1 when none: estat after it is the
 // participle of estar, hi the place where one has been.

@@ -185,6 +185,12 @@ bool ThingsThereHaveBeen(long k) {
   return (word.part & 255) == host::PART_SUBS && zuntrad::IsPlural(word.flexio);
 }
 
+bool TellsTime(std::string_view first, std::string_view second) {
+  if (std::ranges::binary_search(kTimeNouns, first)) return true;
+  return !first.empty() && std::ranges::binary_search(kTimeNouns, second) &&
+         (CatalanClass(std::string(first)) & 255) != host::PART_PREP;
+}
+
 bool TriReHi() {
   // The window still describes the list as it was, with hi current:
   // paldic(1) is the word that now takes its place.

@@ -71,6 +71,9 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {"HI HA HAGUT UN ERROR", "HA HABIDO UN ERROR"},
       {"No s'hi ha eliminat res.", "No se ha eliminado nada."},
       {U8(u8"Ell hi ha anat."), U8(u8"Él ha ido.")},
+      // a participle before a span of time
+      {"Hi ha anat dues vegades.", "Ha ido dos veces."},
+      {"Hi ha viscut molts anys.", U8(u8"Ha vivido muchos años.")},
       // a participle before a noun phrase, and one that is a noun too
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
       // a participle after a subject that opens its clause; a noun phrase

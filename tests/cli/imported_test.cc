@@ -140,6 +140,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // exclamation without its opening mark
       {U8(u8"Qué casa más bonita."), {"Quina casa"}},
       {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
+      // qué grades an adverb or a word that is noun and adjective in an
+      // exclamation, also one closed by a full stop
+      {U8(u8"¡Qué bien!"), {U8(u8"Que bé!")}},
+      {U8(u8"Qué raro."), {"Que estrany."}},
+      {U8(u8"¡Qué más da!"), {U8(u8"Què més")}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},

@@ -105,6 +105,8 @@ TEST_F(DeterminerRulesTest, QueIsQueQuinOrQue) {
       {"¡ qué bonito !", "que bonic !"},     // an exclamation before an adjective
       {"¡ qué casa !", "quina casa !"},      // before a noun, exclamation or not
       {"qué bonito", "què bonic"},           // no exclamation
+      {"qué bonito .", "que bonic ."},       // a sentence of qué and one word is one
+      {"¿ qué bonito ?", "què bonic ?"},
       {"¿ qué es ?", "què és ?"},            // before a verb
       {"qué", "què"},                        // at the end of the text
   };
