@@ -519,6 +519,10 @@ std::optional<Proposal> PercepProposal() {
   // weak pronoun is the infinitive's object (ho acabo de veure, l'he de
   // veure: no hi).
   const bool linked = !finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2));
+  // After de and a word that is no verb the infinitive completes that word
+  // (fa goig de veure, és fàcil de veure): the sight it speaks of, not the
+  // faculty.
+  if (!finite && D(-1) == "de" && !IsVerb(D(-2))) return {};
   if (linked && (zungen::InStr(T(-2), "'") > 0 || AttachedObject(T(-2)))) return {};
   // The infinitive of the periphrastic past takes hi before its auxiliary,
   // as a finite form does (no vaig veure: no hi vaig veure, not vaig

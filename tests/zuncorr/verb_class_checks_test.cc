@@ -125,6 +125,9 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"[Veieu] ?", Percep, "", "", 0, 0, ""},
       {"[veieu] ,", Percep, "", "", 0, 0, ""},
       {"a [veure] ,", Percep, "", "", 0, 0, ""},
+      // an infinitive that completes a noun or an adjective
+      {"goig de [veure] .", Percep, "", "", 0, 0, ""},
+      {"no és fàcil de [veure] .", Percep, "", "", 0, 0, ""},
       {"vull [veure] ?", Percep, "", "", 0, 0, ""},
       {"ha [vist] ?", Percep, "", "", 0, 0, ""},
       {"no ha [vist] ?", Percep, "ha vist", "hi ha vist", 0, 2, "no hi ha vist ?"},
