@@ -207,6 +207,22 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
   });
 }
 
+TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
+  ExpectCatalanTranslations({
+      // before the verb, past a noun of another number or gender, and
+      // written onto an infinitive
+      {U8(u8"No s'han pogut llegir les dades perquè el programa no les troba."),
+       "No se han podido leer los datos porque el programa no los encuentra."},
+      {"Heu d'escriure les dades abans de desar-les.", U8(u8"Debéis escribir los datos antes de guardarlos.")},
+      {U8(u8"El senyal és feble i no el rebem."), U8(u8"La señal es débil y no la recibimos.")},
+      // ho stands for no noun; a noun of the same gender in both languages
+      {U8(u8"El senyal és feble i no ho entenc."), U8(u8"La señal es débil y no lo entiendo.")},
+      {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
+      // la before a noun is its article
+      {U8(u8"Les dades són aquí i la casa també."), U8(u8"Los datos están aquí y la casa también.")},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, APresentThatStatesIsNoCommandAtTheStartOfAClause) {
   ExpectCatalanTranslations({
       // estar, tenir and necessitar command with other forms

@@ -1,0 +1,154 @@
+// The Spanish object pronouns la, las and los before a verb or written onto
+// its infinitive took the gender of the Catalan noun they stand for: where
+// that noun's Spanish is of the other gender the pronoun turns too (les dades
+// ... no les troba: los datos ... no los encuentra; la comanda ... la rebrà:
+// el pedido ... lo recibirá).
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntradi/rule_context.h"
+#include "zuntrad2i/rules.h"
+
+namespace zuntrad2i {
+namespace {
+
+using host::zungl;
+
+// Each Spanish pronoun, the inflection of the nouns it stands for, and its
+// form for a noun of the other gender.
+struct TurnedPronoun {
+  std::string_view spanish;
+  int flexio;
+  std::string_view turned;
+};
+constexpr TurnedPronoun kTurnedPronouns[] = {
+    {"la", host::FLX_FSIN, "lo"},
+    {"las", host::FLX_FPLU, "los"},
+    {"lo", host::FLX_MSIN, "la"},
+    {"los", host::FLX_MPLU, "las"},
+};
+static_assert(std::ranges::is_sorted(kTurnedPronouns, {}, &TurnedPronoun::spanish));
+
+const TurnedPronoun* FindPronoun(std::string_view spanish) {
+  const auto row = std::ranges::lower_bound(kTurnedPronouns, spanish, {}, &TurnedPronoun::spanish);
+  return row != std::end(kTurnedPronouns) && row->spanish == spanish ? &*row : nullptr;
+}
+
+int OtherGender(int flexio) {
+  switch (flexio) {
+    case host::FLX_FSIN: return host::FLX_MSIN;
+    case host::FLX_MSIN: return host::FLX_FSIN;
+    case host::FLX_FPLU: return host::FLX_MPLU;
+    case host::FLX_MPLU: return host::FLX_FPLU;
+    default: return host::FLX_NO;
+  }
+}
+
+// The Catalan ho is Spanish lo too, which stands for no noun.
+bool FromHo(long at) {
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
+  return host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori).ends_with("ho");
+}
+
+// How many words back the noun the pronoun stands for is sought.
+constexpr long kReferentReach = 12;
+
+// The Spanish prepositions, and their contractions with the article, that
+// open a complement (la tapa de la caja, en la nevera): the noun after one
+// is seldom what a pronoun further on stands for; and the articles that may
+// stand between.
+constexpr std::string_view kComplementOpeners[] = {"a",   "al",   "bajo", "con",   "contra", "de",
+                                                   "del", "en",   "entre", "para", "por",    "sin",
+                                                   "sobre"};
+constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sorted(kArticles));
+
+std::string SpanishAt(long at) {
+  return at >= 0 ? host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].paltext) : "";
+}
+
+bool AComplement(long at) {
+  const auto opener = [](const std::string& w) { return std::ranges::binary_search(kComplementOpeners, w); };
+  if (opener(SpanishAt(at - 1))) return true;
+  return std::ranges::binary_search(kArticles, SpanishAt(at - 1)) && opener(SpanishAt(at - 2));
+}
+
+// Whether the nearest Catalan noun of the inflection `flexio` before the
+// word at `from`, in its sentence and line and past the complements, has its
+// Spanish of the other gender.
+bool ReferentTurns(long from, int flexio) {
+  const auto& words = std::as_const(host::lspals.colTx);
+  for (long at = from - 1; at >= 0 && at > from - 1 - kReferentReach; --at) {
+    if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
+    const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
+    const std::string word = host::LCase(record.paltext);
+    if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return false;
+    const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(word, 0);
+    if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return false;  // a name: a person, most likely
+    if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
+    const zuntrad::PartFlexio catalan = zuntrad::TrPart(host::LCase(record.palori), 0);
+    if (zuntrad::LowClass(catalan) != host::PART_SUBS) continue;
+    if (AComplement(at)) continue;
+    // The pronoun agrees in Catalan with what it stands for: a noun of
+    // another gender or number is another (les dades ... el programa no les
+    // troba).
+    if (catalan.flexio != flexio) continue;
+    return spanish.flexio == OtherGender(flexio);
+  }
+  return false;
+}
+
+// The Spanish word at the cursor reads as a verb form and not as a noun or
+// an adjective (encuentra, recibirá; not casa): la before it is its pronoun.
+bool OnlyAVerb() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  if (!zuntradi::SpanishVerb(word).verb) return false;
+  const int part = zuntrad::LowClass(zuntrad::TrPartVal(word, 0));
+  return part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ;
+}
+
+// The Spanish infinitive endings a pronoun is written onto (guardarlas).
+constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir"};
+
+}  // namespace
+
+void Tr2iGeneroPronombre() {
+  // Before the verb: the pronoun is the word before it.
+  if (const TurnedPronoun* row = FindPronoun(host::LCase(zungl.paldic(-1)));
+      row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() && !FromHo(host::lspals.ipa - 1) && ReferentTurns(host::lspals.ipa - 1, row->flexio)) {
+    zungen::DamePalabra(-1);  // onto the pronoun
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(row->turned, zuncorr::VerMayuscula(zungl.paltext(0))),
+                         host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    return;
+  }
+  // Written onto the infinitive at the cursor.
+  const std::string word = zungl.paltext(0);
+  const std::string lower = host::LCase(word);
+  for (const TurnedPronoun& row : kTurnedPronouns) {
+    if (lower.size() <= row.spanish.size() + 2 || !lower.ends_with(row.spanish)) continue;
+    const std::string_view stem = std::string_view(lower).substr(0, lower.size() - row.spanish.size());
+    if (std::ranges::none_of(kInfinitiveEndings, [&](std::string_view e) { return stem.ends_with(e); })) continue;
+    if (zuntradi::SpanishVerb(std::string(stem)).persona != host::VB_INF) continue;
+    if (FromHo(host::lspals.ipa) || !ReferentTurns(host::lspals.ipa, row.flexio)) return;
+    const std::string turned = word.substr(0, stem.size()) +
+                               zuncorr::PonMayuscula(row.turned, zuncorr::VerMayuscula(word.substr(stem.size())));
+    zuncorr::ModiPalabra(turned, host::MODO_MODIFICAR);
+    return;
+  }
+}
+
+}  // namespace zuntrad2i
