@@ -86,9 +86,9 @@ void Trad2i() {
   // happens to share a Catalan ending (canta, but not veo, vi, escribe): the
   // Spanish verb models recognise the rest.  A word of the user's own
   // dictionaries stays as the user wrote it.
-  Tr2iGeneroPronombre();
   const int recognition = Recognition();
   const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
+  Tr2iGeneroPronombre(verb);
   if (recognition != host::PALREC_SI && !verb) return;
 
   Tr2iCuantificadorDe();

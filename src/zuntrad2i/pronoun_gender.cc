@@ -110,12 +110,10 @@ bool ReferentTurns(long from, int flexio) {
   return false;
 }
 
-// The Spanish word at the cursor reads as a verb form and not as a noun or
-// an adjective (encuentra, recibirá; not casa): la before it is its pronoun.
+// The Spanish verb form at the cursor reads as no noun or adjective
+// (encuentra, recibirá; not casa): la before it is its pronoun.
 bool OnlyAVerb() {
-  const std::string word = host::LCase(zungl.paldic(0));
-  if (!zuntradi::SpanishVerb(word).verb) return false;
-  const int part = zuntrad::LowClass(zuntrad::TrPartVal(word, 0));
+  const int part = zuntrad::LowClass(zuntrad::TrPartVal(host::LCase(zungl.paldic(0)), 0));
   return part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ;
 }
 
@@ -124,9 +122,9 @@ constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir"};
 
 }  // namespace
 
-void Tr2iGeneroPronombre() {
+void Tr2iGeneroPronombre(bool verb) {
   // Before the verb: the pronoun is the word before it.
-  if (const TurnedPronoun* row = FindPronoun(host::LCase(zungl.paldic(-1)));
+  if (const TurnedPronoun* row = verb ? FindPronoun(host::LCase(zungl.paldic(-1))) : nullptr;
       row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() && !FromHo(host::lspals.ipa - 1) && ReferentTurns(host::lspals.ipa - 1, row->flexio)) {
     zungen::DamePalabra(-1);  // onto the pronoun
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(row->turned, zuncorr::VerMayuscula(zungl.paltext(0))),

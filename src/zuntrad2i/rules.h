@@ -40,13 +40,14 @@ void Tr2iCuantificadorDe();
 // of its own gender and number that opens a clause; the Catalan noun and
 // word must agree.  The word keeps its letter case; the cursor stays on it.
 void Tr2iConcordAdjetivo();
-// The pronoun la, las or los just before the Spanish verb at the cursor, or
+// The pronoun la, las, lo or los just before the Spanish verb form at the
+// cursor (`verb`: the word is one), or
 // written onto the infinitive at the cursor, turns to the other gender where
 // the noun it stands for, the nearest before it in its sentence and line past
 // the complements, has the pronoun's gender in Catalan and the other in
 // Spanish (les dades ... no les troba: los datos ... no los encuentra;
 // desar-les: guardarlos).  The cursor ends on the verb.
-void Tr2iGeneroPronombre();
+void Tr2iGeneroPronombre(bool verb);
 
 // "daño" at the cursor after a finite form of hacer and a dative, before a
 // Catalan noun phrase (the subject, what hurts): the two words become the
