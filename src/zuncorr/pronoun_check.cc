@@ -300,6 +300,14 @@ bool AdmiteEncliticos(const std::string& verbo) { return LecturasEn(verbo, kForm
 constexpr std::string_view kArticuloOPreposicion[] = {"el", "en", "la"};
 static_assert(std::ranges::is_sorted(kArticuloOPreposicion));
 
+// In Balearic es is the article as well: before a word that the dictionary
+// also holds as another class than verb it is read so (es sol surt, es seus
+// amics: no se sol, se seus).
+bool ArticuloBalear(const std::string& pal, const std::string& siguiente) {
+  if (zungl.modalitat != "b" || pal != "es") return false;
+  return std::ranges::any_of(Lecturas(siguiente), [](const Lectura& r) { return (r.part & 255) != host::PART_VERB; });
+}
+
 // The first letter of the weak pronouns in the shape they take before the
 // verb alone (el, els, em, en, ens, es, et): after the verb a writer who
 // joins them writes the shape that follows it (donarte, ferlo, anarsen), so
@@ -518,6 +526,7 @@ int CoPronoms(int palrec) {
     zungl.prpron = host::Trim(grupo.empty() || prefijo.empty() ? grupo + prefijo : grupo + " " + prefijo);
     if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
       continue;
+    if (k == -1 && prefijo.empty() && ArticuloBalear(host::LCase(zungl.prpron), verbo)) continue;
     Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
     if (k == -1 && SeDeTantSeVal(-1)) return PR_CORR;
     // The Spanish lo before a vowel, which the tables leave out for the

@@ -418,6 +418,10 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Jo pens que sí, i jo dorm poc.\n"), ""},
       {U8(u8"Si fóssem a Palma, voldria que vosaltres ho cantàsseu i que ells ho sabessen.\n"), ""},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
+      // es is the article before a word that is also a noun or a possessive
+      // (sol, seus: not se sol, se seus), the pronoun before a verb alone.
+      {U8(u8"Es sol surt i es seus amics juguen a sa plaça.\n"), ""},
+      {U8(u8"Ell es sent bé.\n"), U8(u8"-:1:5: ús incorrecte de pronoms [es sent] -> se sent\n")},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
