@@ -14,6 +14,7 @@
 #include "zuncorr/hyphens.h"
 #include "zuncorr/option_checks.h"
 #include "zuncorr/pronoun_check.h"
+#include "zuncorr/punctuation.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/syllable_division.h"
 #include "zuncorr/syntax_rules.h"
@@ -106,6 +107,8 @@ constexpr Check kChecks[] = {
     {"CoContraccion", Stage::kLastOther, nullptr, [](CheckState&) { return CoContraccion(); }},
     // Punctuation marks and numbers: a year written with a point first.
     {"CoRe999", Stage::kSkip, nullptr, [](CheckState&) { return CoRe999(); }},
+    // The blanks around a punctuation mark, a mark written twice.
+    {"CoPuntuacion", Stage::kSkip, nullptr, [](CheckState&) { return CoPuntuacion(); }},
     {"CoContraccion", Stage::kSkip, nullptr, [](CheckState&) { return CoContraccion(); }},
 };
 static_assert(std::ranges::is_sorted(kChecks, {}, &Check::stage), "rows out of stage order");

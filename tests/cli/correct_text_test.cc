@@ -431,6 +431,34 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
   ExpectFindings(kCentral);
 }
 
+// The blanks around the punctuation marks of prose and a mark written
+// twice are reported; figures, names of files, the suspension points and
+// the label that ends its line with a colon are written so.
+TEST(CorrectTextTest, ThePunctuationOfProse) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Avui he comprat pa , llet i ous.\n"), U8(u8"-:1:17: Error en signes de puntuació [pa ,] -> pa,\n")},
+      {U8(u8"Ho sé ; però tinc tres : pomes i peres.\n"),
+       U8(u8"-:1:4: Error en signes de puntuació [sé ;] -> sé;\n"
+          u8"-:1:19: Error en signes de puntuació [tres :] -> tres:\n")},
+      {U8(u8"He vist la casa,,i el jardí.\n"), U8(u8"-:1:16: Error en signes de puntuació [,,] -> ,\n")},
+      {U8(u8"He comprat pomes,peres i taronges.\n"),
+       U8(u8"-:1:12: Error en signes de puntuació [pomes,peres] -> pomes, peres\n")},
+      {U8(u8"Porta llibres, llapis, etc.. I res més.\n"),
+       U8(u8"-:1:24: Error en signes de puntuació [etc..] -> etc.\n")},
+      {U8(u8"Va dir « no vull anar-hi » i se'n va anar.\n"),
+       U8(u8"-:1:8: Error en signes de puntuació [« no] -> «no\n"
+          u8"-:1:18: Error en signes de puntuació [anar-hi »] -> anar-hi»\n")},
+      // Written right.
+      {U8(u8"Va dir «no vull anar-hi», i se'n va anar; després, res.\n"), ""},
+      {U8(u8"Porta llibres, llapis, etc. Espera... i tornarà.\n"), ""},
+      {U8(u8"El preu és 3,5 euros. Obre el fitxer .txt ara. Espera ... i tornarà.\n"), ""},
+      {U8(u8"Membres del grup :\nL'opció --format=csv,json.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The Valencian norm writes me, te, se and ne in full before a verb in a
 // consonant; the central norm writes em, et, es, en there.  Before a vowel
 // both elide.
