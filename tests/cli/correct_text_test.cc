@@ -408,8 +408,9 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
 }
 
 // Balearic text writes the first person of the present without its ending
-// (jo cant, jo pens, jo dorm) and nin for nen; the central variety reports
-// those forms, and a misspelling is reported in both.
+// (jo cant, jo pens, jo dorm), nin for nen and mumare for ma mare; the
+// central variety reports those forms, and a misspelling is reported in
+// both.
 TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -422,9 +423,11 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       // (sol, seus: not se sol, se seus), the pronoun before a verb alone.
       {U8(u8"Es sol surt i es seus amics juguen a sa plaça.\n"), ""},
       {U8(u8"Ell es sent bé.\n"), U8(u8"-:1:5: ús incorrecte de pronoms [es sent] -> se sent\n")},
+      {U8(u8"Mumare m'ha dit que s'al·lot dorm.\n"), ""},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
+      {U8(u8"Mumare m'ha dit que vinguis.\n"), U8(u8"-:1:1: Paraula incorrecta [Mumare] -> Ma mare\n")},
       {U8(u8"Jo parl amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parl]\n")},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
   };
