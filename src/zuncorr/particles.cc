@@ -5,6 +5,7 @@
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particle_table.h"
 
@@ -77,6 +78,9 @@ bool EsVocal(std::string_view inicial) {
 
 std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_view pal, int flex,
                                             bool apla, bool apde, std::string_view /*palalt*/) {
+  // A day of the month takes the article of dia, whatever the number of its
+  // numeral (l'onze de setembre, not els onze).
+  if (ppre == "l" && zungl.paltext(1) == "de" && late.TrEsMes(zungl.paltext(2)) != NO) flex = host::FLX_MSIN;
   const std::string w = PonMayuscula(pal, zungl.infcomplact.tipoletra);
   const std::string p = ParticulaDe(ppre, flex);
   if (p.empty()) return {NO, w};

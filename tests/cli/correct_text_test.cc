@@ -579,6 +579,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"La opció no és vàlida.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [La opció] -> L'opció\n")},
       {U8(u8"Anem a el mercat de el poble.\n"),
        U8(u8"-:1:6: Error de contracció [a el] -> al\n-:1:18: Error de contracció [de el] -> del\n")},
+      // A day of the month takes the article of dia: l'onze, not els onze.
+      {U8(u8"Vaig arribar l'onze de setembre, i els onze jugadors també.\n"), ""},
       // qual without its article between two nouns is the relative of whose:
       // the noun after it takes its article and the relative follows.
       {U8(u8"El noi qual pare és metge i la ciutat qual nom no recordo.\n"),
