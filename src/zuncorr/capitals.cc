@@ -113,6 +113,31 @@ bool TerminoEntreComillas() {
   return EsComilla(w(1)) && palabra(w(-1)) && EsComilla(w(-2));
 }
 
+// The days of the week, which the dictionary writes in small letters.
+constexpr std::string_view kDiasDeLaSemana[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
+                                                "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kDiasDeLaSemana));
+
+bool TieneMayuscula(std::string_view pal) {
+  const std::size_t apo = pal.find('\'');
+  return EmpiezaEnMayuscula(apo == std::string_view::npos ? pal : pal.substr(apo + 1));
+}
+
+// The current word, a day or a month with its capital, is a word of the
+// name of a feast: before a word with a capital, or de and one (Dijous
+// Sant, Dilluns de Pasqua), or a month after de and a word with a capital
+// that starts no sentence (l'Onze de Setembre, el Primer de Maig).
+bool NombreDeFiesta() {
+  const std::string pal = host::LCase(zungl.paltext(0));
+  const bool dia = host::InList(pal, kDiasDeLaSemana);
+  if (!dia && late.TrEsMes(pal) == NO) return false;
+  const std::string& siguiente = zungl.paltext(1) == "de" ? zungl.paltext(2) : zungl.paltext(1);
+  if (!host::LineEndAfter(0) && TieneMayuscula(siguiente)) return true;
+  if (dia || zungl.paltext(-1) != "de" || !TieneMayuscula(zungl.paltext(-2))) return false;
+  const std::string antes3 = zungen::Palabra(-3);
+  return !InicioDeFrase(antes3, zungen::Palabra(-4), late.TrPartVal(host::LCase(zungen::Palabra(-4)), 0, host::VBMissingArgument).part);
+}
+
 }  // namespace
 
 bool EmpiezaFrase() {
@@ -209,7 +234,8 @@ bool CoUsoMayuscula(int palrec) {
     // «alias», «echo»), no name of the language's.
     if (EmpiezaEnMinuscula(raiz) && regla == host::MAJ_SEMPRE && !TerminoEntreComillas()) {
       propuesta = PonMayuscula(host::LCase(raiz), host::TL_PRIMERAMAYUS);
-    } else if (EmpiezaEnMayuscula(raiz) && regla == host::MAJ_MAI && (!inicio || !prefijo.empty())) {
+    } else if (EmpiezaEnMayuscula(raiz) && regla == host::MAJ_MAI && (!inicio || !prefijo.empty()) &&
+               !NombreDeFiesta()) {
       propuesta = host::LCase(raiz);
     }
     if (!propuesta.empty() && !prefijo.empty()) propuesta = prefijo + "'" + propuesta;

@@ -691,6 +691,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Vindré el Dilluns, el 3 de Gener.\n"),
        U8(u8"-:1:11: ús incorrecte de majúscules [Dilluns] -> dilluns\n-:1:28: ús incorrecte de majúscules [Gener] -> gener\n")},
       {U8(u8"Dilluns, 3 de gener.\n"), ""},
+      // A day or a month in the name of a feast keeps its capital.
+      {U8(u8"Per la Diada de l'Onze de Setembre, el Primer de Maig i el Dijous Sant no treballem.\n"), ""},
+      {U8(u8"Vindré el Dijous de la setmana que ve.\n"),
+       U8(u8"-:1:11: ús incorrecte de majúscules [Dijous] -> dijous\n")},
       // The point of an abbreviation ends no sentence before a word in small
       // letters; one after another word does.
       {U8(u8"Vegeu la pàg. de la dreta i el núm. de sèrie, aprox. i no abans.\n"), ""},
