@@ -126,7 +126,8 @@ bool TieneMayuscula(std::string_view pal) {
 // The current word, a day or a month with its capital, is a word of the
 // name of a feast: before a word with a capital, or de and one (Dijous
 // Sant, Dilluns de Pasqua), or a month after de and a word with a capital
-// that starts no sentence (l'Onze de Setembre, el Primer de Maig).
+// that starts no sentence or follows its elided article (l'Onze de
+// Setembre, el Primer de Maig, la Fira de Maig).
 bool NombreDeFiesta() {
   const std::string pal = host::LCase(zungl.paltext(0));
   const bool dia = host::InList(pal, kDiasDeLaSemana);
@@ -134,6 +135,8 @@ bool NombreDeFiesta() {
   const std::string& siguiente = zungl.paltext(1) == "de" ? zungl.paltext(2) : zungl.paltext(1);
   if (!host::LineEndAfter(0) && TieneMayuscula(siguiente)) return true;
   if (dia || zungl.paltext(-1) != "de" || !TieneMayuscula(zungl.paltext(-2))) return false;
+  // After its elided article the capital is the name's (L'Onze de Setembre).
+  if (zungl.paltext(-2).find('\'') != std::string::npos) return true;
   const std::string antes3 = zungen::Palabra(-3);
   return !InicioDeFrase(antes3, zungen::Palabra(-4), late.TrPartVal(host::LCase(zungen::Palabra(-4)), 0, host::VBMissingArgument).part);
 }

@@ -695,6 +695,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Per la Diada de l'Onze de Setembre, el Primer de Maig i el Dijous Sant no treballem.\n"), ""},
       {U8(u8"Vindré el Dijous de la setmana que ve.\n"),
        U8(u8"-:1:11: ús incorrecte de majúscules [Dijous] -> dijous\n")},
+      // The capital of a name after its elided article, also at the start.
+      {U8(u8"L'Onze de Setembre és festa.\n"), ""},
+      {U8(u8"L'onze de Setembre plou.\n"), U8(u8"-:1:11: ús incorrecte de majúscules [Setembre] -> setembre\n")},
       // The point of an abbreviation ends no sentence before a word in small
       // letters; one after another word does.
       {U8(u8"Vegeu la pàg. de la dreta i el núm. de sèrie, aprox. i no abans.\n"), ""},
