@@ -680,7 +680,12 @@ bool CoReCopulaAdjetivo() {
     return SI;
   const std::string& nombre = zungl.paltext(-1);
   if (nombre != host::LCase(nombre) || InList(zungl.paldic(-1), kMomentosDelSujeto)) return SI;
-  if (CoReC1(zungl.paldic(-1)) || !SoloLectura(zungl.paldic(-1), host::PART_SUBS, flexio)) return SI;
+  // A noun that is also an adjective names a being of the determiner's
+  // gender there (la senyora, la vella): no adjective stands alone between
+  // the determiner and the copula.
+  if (CoReC1(zungl.paldic(-1)) || (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, flexio) &&
+                                   !SoloLectura(zungl.paldic(-1), host::PART_SUBSADJ, flexio)))
+    return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
   const long k = InList(host::LCase(zungen::Palabra(1)), kGradosDeAdjetivo) ? 2 : 1;
   if (SignoOFin(k)) return SI;
@@ -712,6 +717,83 @@ bool CoReCopulaAdjetivo() {
   if (f.npal.empty() || f.npal == dic) return SI;
   Proponer(static_cast<int>(k), 1, f.npal);
   return AvisoRegla("CoReCopulaAdjetivo");
+}
+
+namespace {
+
+// The determiners before altre that take the gender of its noun, masculine
+// and feminine singular (un altre dia, una altra vegada).
+struct ParDeGenero {
+  std::string_view masculino, femenino;
+};
+constexpr ParDeGenero kDeterminantesDeAltre[] = {
+    {"algun", "alguna"}, {"aquell", "aquella"}, {"aquest", "aquesta"}, {"el", "la"}, {"un", "una"}};
+static_assert(std::ranges::is_sorted(kDeterminantesDeAltre, {}, &ParDeGenero::masculino));
+
+// The form of the determiner `pal` (in lower case) in the other gender
+// when it is one of kDeterminantesDeAltre in the gender not `femenino`;
+// "" otherwise.
+std::string_view DeterminanteEnGenero(std::string_view pal, bool femenino) {
+  for (const ParDeGenero& par : kDeterminantesDeAltre) {
+    if (pal == (femenino ? par.masculino : par.femenino)) return femenino ? par.femenino : par.masculino;
+  }
+  return "";
+}
+
+// The part of `escrito` up to its apostrophe (d'un: "d'", l'altre: "l'").
+std::string Elidido(const std::string& escrito) {
+  const std::size_t apostrofo = escrito.find('\'');
+  return apostrofo == std::string::npos ? "" : escrito.substr(0, apostrofo + 1);
+}
+
+}  // namespace
+
+bool CoReAltre() {
+  InicioRegla();
+  // altre before a noun that the dictionary holds as a feminine singular
+  // alone, altra before one it holds as a masculine singular alone: the
+  // form in the noun's gender, and the determiner before it too (un altre
+  // vegada: una altra vegada; l'altre setmana: l'altra setmana; un altra
+  // dia: un altre dia).  Only a noun with no other reading, in small
+  // letters.
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const bool femenino = zungl.paldic(0) == "altre";  // the noun's gender, if it is wrong
+  const int flexio = femenino ? host::FLX_FSIN : host::FLX_MSIN;
+  const std::string& nombre = zungl.paltext(1);
+  if (nombre.size() < 3 || nombre != host::LCase(nombre)) return SI;
+  if (CoReC1(zungl.paldic(1)) || !SoloLectura(zungl.paldic(1), host::PART_SUBS, flexio)) return SI;
+  const std::string& escrito = zungl.paltext(0);
+  const std::string elidido = Elidido(escrito);
+  const std::string antes = SignoOFin(-1) ? "" : zungl.paltext(-1);
+  const std::string elidido_antes = Elidido(antes);
+  const std::string_view determinante =
+      elidido.empty() ? DeterminanteEnGenero(host::LCase(antes.substr(elidido_antes.size())), femenino) : "";
+  // A noun that is also a verb form may be the verb of altre as a pronoun
+  // (l'altre dona la mà: the other one gives): the phrase only after a verb
+  // or a preposition, which it then follows as an object or a complement,
+  // and closing there (vull aquest altre casa).
+  if (EsFormaVerbal(zungl.paldic(1))) {
+    const std::string det_antes = host::LCase(antes.substr(elidido_antes.size()));
+    const bool con_determinante = std::ranges::any_of(kDeterminantesDeAltre, [&](const ParDeGenero& par) {
+      return det_antes == par.masculino || det_antes == par.femenino;
+    });
+    const long inicio = elidido.empty() && con_determinante ? -2 : -1;
+    const std::string previa = SignoOFin(inicio) ? "" : host::LCase(zungen::Palabra(inicio));
+    const bool tras_verbo = !previa.empty() && EsFormaVerbal(previa) && !EsParticipio(previa);
+    if (!tras_verbo && !TieneLectura(previa, host::PART_PREP)) return SI;
+    if (!CierraElNombre(2, flexio)) return SI;
+  }
+  const std::string altre =
+      elidido + PonMayuscula(femenino ? "altra" : "altre", VerMayuscula(escrito.substr(elidido.size())));
+  // A determiner of the other gender right before it changes with it.
+  if (determinante.empty()) {
+    Proponer(0, 1, altre);
+  } else {
+    const std::string det =
+        elidido_antes + PonMayuscula(determinante, VerMayuscula(antes.substr(elidido_antes.size())));
+    Proponer(0, 2, det + " " + altre);
+  }
+  return AvisoRegla("CoReAltre");
 }
 
 bool CoReTotaEtc() {

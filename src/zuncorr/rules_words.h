@@ -1,6 +1,7 @@
 // Syntax rules on single words: the weekdays, the numerals dos and dues,
 // the quantifiers and the hundreds before a noun, the verb before its
-// plural subject, si for the affirmative sí, tota and
+// plural subject, si for the affirmative sí, altre and altra before a noun
+// of the other gender, tota and
 // mitja before a place name, the affirmative sí, the adverb després written
 // as the participle desprès, són, està and més without their accent, and the imperfect subjunctive after a
 // conjunction that asks for it.  Each keeps the
@@ -47,9 +48,19 @@ bool CoReMoltAdjetivo();
 // its clause, and an adjective of the noun's number in the other gender
 // closing the clause, after an adverb of degree or not: the adjective in the
 // noun's gender (la cuina era molt estret -> estreta; el menjador és petita
-// -> petit).  Not after a noun of a time (aquella tarda estava content), nor
-// a participle or an adjective that speech uses as an adverb.
+// -> petit); a noun that is also an adjective names a being there (la
+// senyora està molt cansat -> cansada).  Not after a noun of a time
+// (aquella tarda estava content), nor an adjective that speech uses as an
+// adverb.
 bool CoReCopulaAdjetivo();
+
+// "altre" before a noun that is a feminine singular alone, "altra" before
+// one that is a masculine singular alone: the form in the noun's gender,
+// with un, el, algun, aquest or aquell right before it in that gender too
+// (un altre vegada -> una altra vegada; l'altre setmana -> l'altra
+// setmana; un altra dia -> un altre dia).  Not before a noun that is also a
+// verb form (l'altre dona la mà), nor one of two genders.
+bool CoReAltre();
 
 // "dues" before a masculine plural alone: "dos" (dues llibres -> dos
 // llibres).

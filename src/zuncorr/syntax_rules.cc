@@ -36,6 +36,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "als", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
+    {Trigger::kWord, "altra", 0, 0, "CoReAltre", [](std::string_view) { return CoReAltre(); }},
+    {Trigger::kWord, "altre", 0, 0, "CoReAltre", [](std::string_view) { return CoReAltre(); }},
     {Trigger::kWord, "amb", 0, 0, "CoReAmb", [](std::string_view) { return CoReAmb(); }},
     {Trigger::kWord, "apart", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "apunt", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},

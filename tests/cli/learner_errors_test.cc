@@ -1146,6 +1146,32 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Vaig veure la noia i estava content.\n"), ""},
       // the copula in another number has another subject
       {U8(u8"Les dades són correctes.\n"), ""},
+      // a noun that is also an adjective, after its article, names a being
+      // of the article's gender
+      {U8(u8"La senyora està molt cansat.\n"), U8(u8"-:1:22: Error de sintaxi [cansat] -> cansada\n")},
+      {U8(u8"La vella estava content.\n"), "-:1:17: Error de sintaxi [content] -> contenta\n"},
+      {U8(u8"La senyora està molt cansada.\n"), ""},
+      {U8(u8"El senyor està molt cansat.\n"), ""},
+      {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AltreTakesTheGenderOfTheNounAfterItAndSoDoesItsDeterminer) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Un altre vegada no.\n", "-:1:1: Error de sintaxi [Un altre] -> Una altra\n"},
+      {"Una altre vegada.\n", "-:1:5: Error de sintaxi [altre] -> altra\n"},
+      {"Ho farem l'altre setmana.\n", "-:1:10: Error de sintaxi [l'altre] -> l'altra\n"},
+      {U8(u8"Vindrà un altra dia.\n"), "-:1:11: Error de sintaxi [altra] -> altre\n"},
+      {"D'altre banda, no.\n", "-:1:1: Error de sintaxi [D'altre] -> D'altra\n"},
+      {"Cap altre persona.\n", "-:1:5: Error de sintaxi [altre] -> altra\n"},
+      // a noun that is also a verb form, after a verb and closing the phrase
+      {"Vull aquest altre casa.\n", "-:1:6: Error de sintaxi [aquest altre] -> aquesta altra\n"},
+      {U8(u8"Una altra vegada. L'altra setmana. Un altre dia.\n"), ""},
+      // the pronoun altre before its verb
+      {U8(u8"L'altre dona la mà a la nena.\n"), ""},
+      {"L'un i l'altre van arribar tard.\n", ""},
   };
   ExpectFindings(kCases);
 }
