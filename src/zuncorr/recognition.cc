@@ -16,6 +16,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
@@ -401,6 +402,35 @@ std::optional<EntradaDeOrigen> LecturaPronombreOAdverbio(const std::string& pal)
   return grado ? adverbio : pronombre;
 }
 
+// The Catalan verb forms that the source-language form `pal`, in lower
+// case, becomes with an accent mark on one of its vowels, "|" between them
+// (estas: estàs; compraras: compraràs; sera: serà): in Catalan text the verb
+// written without its accent rather than the source word.  None after a
+// determiner (una sera: the noun), nor when `determinante` (the source word
+// is a determiner) and a noun or a conjugated verb follows it, which it
+// then brings in or stands for (estas coses: aquestes coses; estas són
+// meves).
+std::string VerboSinAcento(const std::string& pal, bool determinante) {
+  const std::string antes = SignoOFin(-1) ? "" : PalabraDic(-1);
+  if (EnTraduccion() || TieneLectura(antes, host::PART_ART) || TieneLectura(antes, host::PART_DET)) return "";
+  if (determinante && !SignoOFin(1)) {
+    const std::string siguiente = PalabraDic(1);
+    if (EsClase(siguiente, host::PART_SUBS) || (EsFormaVerbal(siguiente) && !EsParticipio(siguiente))) return "";
+  }
+  std::string out;
+  std::string variante = pal;
+  for (std::size_t i = 0; i < variante.size(); ++i) {
+    const auto it = std::ranges::lower_bound(kAcentos, variante[i], {}, &Acentos::vocal);
+    if (it == std::end(kAcentos) || it->vocal != variante[i]) continue;
+    for (const char acentuada : it->acentuadas) {
+      variante[i] = acentuada;
+      if (FormaDeVerbo(variante)) out += (out.empty() ? "" : " | ") + variante;
+    }
+    variante[i] = it->vocal;
+  }
+  return out;
+}
+
 // The Spanish vale of assent, alone between punctuation marks or line ends
 // (Vale, ho farem; D'acord, vale.), which Catalan says d'acord; within a
 // clause it is the verb (no vale res: no val res).
@@ -660,6 +690,17 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "d'acord", "", 0, 0);
       out.palrec = host::PALREC_SI_CASTERR;
       return out;
+    }
+    if (mensaje == "Castellanisme" && host::Trim(zungl.infcomplact.pre).empty()) {
+      // The verb without its accent is reported as the accent rules report
+      // one (es: és, esta: està).
+      const bool determinante = !lema.noesta && (zungen::Int(lema, "Part") & 255) == host::PART_DET;
+      if (const std::string verbo = VerboSinAcento(host::LCase(pal), determinante); !verbo.empty()) {
+        MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
+        zungen::PostAviso(host::NO, zungl.paltext(0), kMensajeSintaxi, verbo, "", 0, 0);
+        out.palrec = host::PALREC_SI_CASTERR;
+        return out;
+      }
     }
     if (mensaje == "Castellanisme") {
       if (const std::string qu = CatalanaConQu(host::LCase(pal)); !qu.empty()) {

@@ -14,7 +14,9 @@ namespace zuncorr {
 // dictionary form), trying in turn the target dictionary, the "è"/"é" accent
 // variant, the personal and the temporary dictionaries, the source
 // dictionary (kept warning "Castellanisme", the vulgar-word mark or
-// "Estrangerisme"; PALREC_SI_CASTERR), a known word behind a first element
+// "Estrangerisme"; PALREC_SI_CASTERR; a source word that an accent mark makes
+// a Catalan verb form is that form without its accent, kept as "Error de
+// sintaxi" with the form: estas -> estàs), a known word behind a first element
 // in "ico" and a known word behind a prefix.  A conjugated verb form is not
 // recognised here (PALREC_NO): verb recognition takes it.  The verb triple
 // comes back as passed unless a step sets it.  Sets funcorract to

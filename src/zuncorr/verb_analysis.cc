@@ -18,6 +18,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/syntax_rules.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
@@ -464,6 +465,21 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
     const std::string sin_acentos = late.TrQuitaAcentos(zungl.paldic(0));
     if (std::ranges::any_of(variantes, [&](const std::string& v) { return late.TrQuitaAcentos(v) == sin_acentos; }))
       return {host::PALREC_NO, "", "", tvb};
+  } else if (const zunfr::infopal& w = zungl.infcomplact;
+             !EnTraduccion() && !Presente(w.pre) && !Presente(w.pal2) && !Presente(w.post)) {
+    // A Spanish conjugation that an accent mark alone makes a Catalan form
+    // is that form written without its accent (compraras: compraràs, not
+    // the subjunctive compressis), reported as the accent rules report one.
+    const std::string sin_acentos = late.TrQuitaAcentos(zungl.paldic(0));
+    std::string acentuadas;
+    for (const std::string& v : VariantesDeAcento(zungl.paldic(0)))
+      if (late.TrQuitaAcentos(v) == sin_acentos) acentuadas += (acentuadas.empty() ? "" : " | ") + v;
+    if (!acentuadas.empty()) {
+      MarkFinding("CoVbReconocido", host::CORR_VB);
+      zungen::PostAviso(host::NO, zungl.paltext(0), kMensajeSintaxi, acentuadas, "", 0, 0);
+      out.palrec = host::PALREC_SI_CASTERR;
+      return out;
+    }
   }
 
   // The word's weak pronoun goes with the proposal, before or after it as

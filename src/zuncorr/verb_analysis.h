@@ -96,7 +96,9 @@ struct PalRec {
 // (PALREC_SI) or a Spanish conjugation of a known verb, which is reported as
 // "Castellanisme" with the Catalan verb in the same person and the word's
 // weak pronoun in the shape it takes next to it (PALREC_SI_CASTERR, warning
-// kept through PostAviso).  `ivb` and `pvb` are not read; `tvb` comes
+// kept through PostAviso); a Spanish conjugation that an accent mark makes
+// a Catalan form, with no pronoun on it, as "Error de sintaxi" with that
+// form (compraras -> compraràs).  `ivb` and `pvb` are not read; `tvb` comes
 // back when no reading sets the verb type.  Sets funcorract to CORR_VB.
 PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t tvb);
 

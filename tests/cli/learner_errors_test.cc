@@ -1175,3 +1175,19 @@ TEST(LearnerErrorsTest, AltreTakesTheGenderOfTheNounAfterItAndSoDoesItsDetermine
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, ASpanishWordThatAnAccentMakesACatalanVerbIsThatVerbWithoutItsAccent) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Com estas?\n", U8(u8"-:1:5: Error de sintaxi [estas] -> estàs\n")},
+      {U8(u8"Estas bé?\n"), U8(u8"-:1:1: Error de sintaxi [Estas] -> Estàs\n")},
+      {U8(u8"Això sera fàcil.\n"), U8(u8"-:1:6: Error de sintaxi [sera] -> serà\n")},
+      // a Spanish conjugation, not its Catalan subjunctive
+      {"Tu compraras pa.\n", U8(u8"-:1:4: Error de sintaxi [compraras] -> compraràs\n")},
+      // the Spanish determiner before a noun or a verb, the noun after one
+      {U8(u8"Estas coses són meves.\n"), "-:1:1: Castellanisme [Estas] -> Aquestes\n"},
+      {U8(u8"Estas són meves.\n"), "-:1:1: Castellanisme [Estas] -> Aquestes\n"},
+      {U8(u8"Com estàs? Demà serà fàcil.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
