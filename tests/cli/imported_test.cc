@@ -2098,6 +2098,13 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {"Deixa'm-lo.", U8(u8"-:1:1: ús incorrecte de pronoms [Deixa'm-lo] -> Deixa-me'l\n")},
       {"Posa't-los.", U8(u8"-:1:1: ús incorrecte de pronoms [Posa't-los] -> Posa-te'ls\n")},
       {"Dona-m'el.", U8(u8"-:1:1: ús incorrecte de pronoms [Dona-m'el] -> Dona-me'l\n")},
+      // li and a third-person object: el elides onto li, li after the
+      // object is hi; li'l itself is right
+      {"Dona-li-el.", U8(u8"-:1:1: ús incorrecte de pronoms [Dona-li-el] -> Dona-li'l\n")},
+      {"Dona'l-li.", U8(u8"-:1:1: ús incorrecte de pronoms [Dona'l-li] -> Dona-l'hi\n")},
+      {"Vull donar-lo-li.", U8(u8"-:1:6: ús incorrecte de pronoms [donar-lo-li] -> donar-l'hi\n")},
+      {"Porta-la-li.", U8(u8"-:1:1: ús incorrecte de pronoms [Porta-la-li] -> Porta-la-hi\n")},
+      {"Dona-li'l. Dona-l'hi. Dona-la-hi.", ""},
       {U8(u8"Vés-t'en."), U8(u8"-:1:1: ús incorrecte de pronoms [Vés-t'en] -> Vés-te'n\n")},
       {"L'home dona'm-ho.", U8(u8"-:1:8: ús incorrecte de pronoms [dona'm-ho] -> dona-m'ho\n")},
       {"Fes'ho.", U8(u8"-:1:1: ús incorrecte de pronoms [Fes'ho] -> Fes-ho\n")},

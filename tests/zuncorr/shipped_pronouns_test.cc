@@ -179,6 +179,15 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"les hi", "a", "envia", "les hi"},
       {"el hi", "a", "dona", "l'hi"},
       {"-la-hi", "p", "dona", "-la-hi"},
+      // li and a third-person object after the verb: el written in full
+      // elides onto li; li after the object is hi
+      {"-li-el", "p", "dona", "-li'l"},
+      {"-li-los", "p", "donar", "-li'ls"},
+      {"'l-li", "p", "dona", "-l'hi"},
+      {"-lo-li", "p", "donar", "-l'hi"},
+      {"-les-li", "p", "porta", "-les-hi"},
+      {"'ls-li", "p", "dona", "'ls-hi"},
+      {"-los-li", "p", "donar", "-los-hi"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.prRef) + " " + std::string(c.prpos) + " " + std::string(c.palAso));
