@@ -117,12 +117,17 @@ void Acentos(const std::string& base, std::vector<std::string>& out) {
 
 }  // namespace
 
+std::string_view PalabrasPorOtras(std::string_view pal) {
+  const std::string base = host::LCase(pal);
+  const auto otras = std::ranges::lower_bound(kPalabrasPorOtras, base, {}, &Grafia::escrita);
+  return otras != std::end(kPalabrasPorOtras) && otras->escrita == base ? otras->por : std::string_view();
+}
+
 std::vector<std::string> VariantesDeAcento(std::string_view pal) {
   std::vector<std::string> out;
   if (pal.size() < 2 || pal.size() > 30) return out;
   const std::string base = host::LCase(pal);
-  const auto otras = std::ranges::lower_bound(kPalabrasPorOtras, base, {}, &Grafia::escrita);
-  if (otras != std::end(kPalabrasPorOtras) && otras->escrita == base) return {std::string(otras->por)};
+  if (const std::string_view por = PalabrasPorOtras(base); !por.empty()) return {std::string(por)};
   // A verb with its weak pronouns after a hyphen (coneixer-la): the verb's
   // variants that are verb forms, with the pronouns as written.
   const std::size_t guion = base.find('-');

@@ -35,4 +35,10 @@ namespace zuncorr {
 // than 30.
 std::vector<std::string> VariantesDeAcento(std::string_view pal);
 
+// The words that `pal`, in any letter case, stands for when it is one of
+// the short list of words a writer joins into one or takes from Spanish
+// with a Catalan look (aprop: "a prop", ademés: "a més", bussó: "bústia");
+// "" for any other word.
+std::string_view PalabrasPorOtras(std::string_view pal);
+
 }  // namespace zuncorr

@@ -159,6 +159,7 @@ bool CaminoPrincipal(CheckState& w) {
       // the plain report: whether the particle elides before the word to
       // write is told by a dictionary row, and the misspelling has none.
       if (host::Trim(zungl.infcomplact.pre).empty() && CoPalabraIncorrecta() == NO) return NO;
+      if (CoPalabraPorOtras() == NO) return NO;
       // lo qual, which the dictionary lacks as it lacks lo, is reported by
       // its syntax rule, whose proposal replaces both words.
       const int funcion = zungl.funcorract;

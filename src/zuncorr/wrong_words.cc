@@ -6,6 +6,7 @@
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zuncorr/accent_variants.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/warnings.h"
@@ -15,6 +16,8 @@
 namespace zuncorr {
 
 using host::zungl;
+
+constexpr std::string_view kMensaje = "Paraula incorrecta";
 
 std::string FormasListadas() {
   // Asked at every word: the record set is kept between the calls.
@@ -53,7 +56,17 @@ bool CoPalabraIncorrecta() {
   if (formas.empty()) return host::SI;
   zungl.funcorract = host::CORR_CONFIG;
   MarkFinding("CoPalabraIncorrecta", host::CORR_CONFIG);
-  AvisoGeneral(zungl.paltext(0), "Paraula incorrecta", formas);
+  AvisoGeneral(zungl.paltext(0), kMensaje, formas);
+  return host::NO;
+}
+
+bool CoPalabraPorOtras() {
+  if (!host::Trim(zungl.infcomplact.pre).empty()) return host::SI;
+  const std::string_view por = PalabrasPorOtras(zungl.paldic(0));
+  if (por.empty()) return host::SI;
+  zungl.funcorract = host::CORR_CONFIG;
+  MarkFinding("CoPalabraPorOtras", host::CORR_CONFIG);
+  AvisoGeneral(zungl.paltext(0), kMensaje, MontarPalAlt(por));
   return host::NO;
 }
 

@@ -21,4 +21,12 @@ std::string FormasListadas();
 // letter case).  Answers NO when it reported, SI otherwise.
 bool CoPalabraIncorrecta();
 
+// Reports the current word, which nothing recognised, when it is one of the
+// words that stand for others (PalabrasPorOtras: aprop, ademés) and no
+// particle is elided before it: "Paraula incorrecta", as for a form of
+// motserr, with those words dressed as the word stands in the text.  The
+// words are known for what they are, not a guess at a misspelling.
+// Answers NO when it reported, SI otherwise.
+bool CoPalabraPorOtras();
+
 }  // namespace zuncorr

@@ -2297,8 +2297,10 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.found, RunOn("check", c.text));
   }
-  // What is offered is a guess: --fix keeps the word as written.
+  // What is offered is a guess: --fix keeps the word as written.  A word
+  // that stands for others is no guess: --fix writes them.
   EXPECT_EQ(U8(u8"Vindré despres.\n"), RunOn("check --fix", U8(u8"Vindré despres.")));
+  EXPECT_EQ(U8(u8"Viu a prop de casa, si us plau.\n"), RunOn("check --fix", "Viu aprop de casa, siusplau."));
 }
 
 // A sentence's first word keeps its capital from there after the mark of a
@@ -2311,11 +2313,11 @@ TEST(ImportedTablesTest, AMisspeltFirstWordAfterAListMarkOrABracketIsFound) {
   const struct {
     std::string text, found;
   } kCases[] = {
-      {U8(u8"Ademés, no."), U8(u8"-:1:1: Paraula no reconeguda [Ademés] -> A més\n")},
-      {U8(u8"- Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés] -> A més\n")},
-      {U8(u8"* Ademés, no."), U8(u8"-:1:3: Paraula no reconeguda [Ademés] -> A més\n")},
+      {U8(u8"Ademés, no."), U8(u8"-:1:1: Paraula incorrecta [Ademés] -> A més\n")},
+      {U8(u8"- Ademés, no."), U8(u8"-:1:3: Paraula incorrecta [Ademés] -> A més\n")},
+      {U8(u8"* Ademés, no."), U8(u8"-:1:3: Paraula incorrecta [Ademés] -> A més\n")},
       {"---> Correegiu els errors.", "-:1:6: Paraula no reconeguda [Correegiu]\n"},
-      {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula no reconeguda [Ademés] -> A més\n")},
+      {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula incorrecta [Ademés] -> A més\n")},
       {U8(u8"Viu a Girona (Catalunya) i a Vilaür."), ""},
       {"- Logitech Cordless.", ""},
   };
