@@ -800,22 +800,51 @@ long CarriedInfinitiveAt() {
 
 namespace {
 
+// The infinitive `carried` places after the cursor is a verb of seeing,
+// after volver a, seeing again, or the verb that carries its pronoun
+// stands in a past, as ver itself does in SeeingOutsideThePresent: "lo"
+// stands for whom or what was seen (no lo he vuelto a ver: no l'he tornat a
+// veure; no lo quiero volver a ver: no el vull tornar a veure; no lo pude
+// ver: no el vaig poder veure).
+bool SeenAgainOrInThePast(long carried) {
+  if (!host::InList(SpanishInfinitive(LeWord(carried)), kVerbsOfSeeing)) return false;
+  if (carried > 2 && LeWord(carried - 1) == "a" && SpanishInfinitive(LeWord(carried - 2)) == "volver") return true;
+  zungen::ByRef reading;
+  if (!OnTheLine(1) || TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""})) != SI) return false;
+  const auto values = reading.Unpack<5>();
+  std::string person = host::UCase(values[0].TextOr());
+  std::string infinitive(values[4].TextOr());
+  if (infinitive == "haber" && carried > 2) {
+    // The participle of the compound tense is the carrier (lo he vuelto a
+    // ver, lo había podido ver).
+    if (!OnTheLine(2) || TrEsVb(zungl.paldic(2), reading.a({"", 0, 0, 0, ""})) != SI) return false;
+    const auto participle = reading.Unpack<5>();
+    person = host::UCase(participle[0].TextOr());
+    infinitive = participle[4].TextOr();
+    if (!person.starts_with(host::UCase(host::VB_PRT))) return false;
+  }
+  if (infinitive == "volver") return true;
+  return std::ranges::any_of(kTensesOfSeeing, [&](std::string_view t) { return person.starts_with(t); });
+}
+
 // "lo" before a verb that carries the weak pronoun of the infinitive after
 // it is that infinitive's object, whose group tells el or ho (lo tengo que
 // comprar: l'he de comprar; lo acabo de comprar: l'acabo de comprar; lo sé
 // hacer: ho sé fer); where it leaves it open, the carrier's group does (`f`
-// holds it), and else the user chooses, "el" first after a masculine noun.
+// holds it), and else the user chooses, "el" first after a masculine noun or
+// before a verb of seeing carried in a past or by volver.
 // The carrier's own rule then writes the verbs after it (tener que: haver
 // de).  nullopt when no carrier and infinitive follow, and before haber,
 // whose participle reads as the verb itself does; "" when the user gives
 // no answer.
 std::optional<std::string> PronounOfCarriedInfinitive(const Facts& f) {
-  if (CarriedInfinitiveAt() == 0) return std::nullopt;
+  const long carried = CarriedInfinitiveAt();
+  if (carried == 0) return std::nullopt;
   if (LastHasGroup2(host::VB_OP1)) return "el";
   if (LastHasGroup2(host::VB_OP2)) return "ho";
   if (f.vb1op1) return "el";
   if (f.vb1op2) return "ho";
-  const bool masculine_first = MasculineNounBefore(-1);
+  const bool masculine_first = SeenAgainOrInThePast(carried) || MasculineNounBefore(-1);
   zungl.ls_alt.clear();
   const std::string el = CasedLikeCurrent("el");
   if (masculine_first) zuncorr::CoAltDobleteSemantico(el, std::string(kMasculine));
