@@ -16,7 +16,9 @@ namespace zuntrad2 {
 // take hi: no veig . -> no hi veig . ; no puc veure . -> no puc veure-hi .
 // Left alone when hi is already with the verb or the word before, when a
 // weak pronoun precedes it (or precedes the verb that governs an
-// infinitive), when another word follows, or when a pronoun is attached.
+// infinitive, or the run of verbs that governs it: no l'he tornat a veure,
+// no ho vull tornar a veure), when
+// another word follows, or when a pronoun is attached.
 bool Tr2ReVbsPercep();
 
 // Verbs pronominal in Spanish but not in Catalan (group 7, option 1; also

@@ -9,7 +9,7 @@
 //   3       adonar   verb 1        adono adona adonar adonant    7/2
 //   4       donar    verb 1        dona donava donar donat       3/2
 //   5       rentar   verb 1        renta rentar                  -
-//   6       poder    verb 4        puc pot                       -
+//   6       poder    verb 4        puc pot pogut                 -
 //   7       haver    verb 5        ha                            3/1
 //   8       anar     verb 6        va vaig                       -
 //   9       voler    verb 7        vull vol                      3/1
@@ -40,10 +40,11 @@
 //   34      menjar   verb 1        menja menjar menjat           -
 //   35      molt     quantifier    molt
 //   36      mirar    verb 1        mirar                         5/2, 3/2
+//   37      tornar   verb 1        tornat                        -
 // Verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, IPI3 ava, PRS3 i, IMP2 a, PIS3
 // és, FS3 arà, CS3 aria, GER ant, PART1 at); 2 veure (INF eure, PRI1 eig,
 // PRI5 eieu, FS2 euràs, GER eient, PART1 ist); 3 caure (INF aure, PRI3 au, PART1 aigut); 4 poder
-// (INF oder, PRI1 uc, PRI3 ot); 5 haver (INF haver, PRI3 ha); 6 anar (INF
+// (INF oder, PRI1 uc, PRI3 ot, PART1 ogut); 5 haver (INF haver, PRI3 ha); 6 anar (INF
 // anar, PRI1 vaig, PRI3 va, IPI3 anava); 7 voler (INF oler, PRI1 ull, PRI3
 // ol); 8 dir (INF dir, PRI3 diu, GER dient); 9 venir (INF enir, PRI3 e, PRS3
 // ingui, FS1 indré, FS3 indrà, PIS3 ingués, CS3 indria); 10 riure (INF riure, PRI3
@@ -94,6 +95,7 @@ inline constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 34, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_DETQUAN}
 {'IdMeta': 36, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 544}
+{'IdMeta': 37, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 )";
 
 inline constexpr std::string_view kMetaFlex = R"(
@@ -138,6 +140,7 @@ inline constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 34, 'Flexio': FLX_NO, 'Veu': 'menjar'}
 {'IdMeta': 35, 'Flexio': FLX_MSIN, 'Veu': 'molt'}
 {'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'mirar'}
+{'IdMeta': 37, 'Flexio': FLX_NO, 'Veu': 'tornar'}
 )";
 
 inline constexpr std::string_view kVbModVal = R"(
@@ -164,6 +167,7 @@ inline constexpr std::string_view kVbModVal = R"(
 {'Model': 4, 'Persona': 'INF', 'Termin': 'oder'}
 {'Model': 4, 'Persona': 'PRI1', 'Termin': 'uc'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'ot'}
+{'Model': 4, 'Persona': 'PART1', 'Termin': 'ogut'}
 {'Model': 5, 'Persona': 'INF', 'Termin': 'haver'}
 {'Model': 5, 'Persona': 'PRI3', 'Termin': 'ha'}
 {'Model': 6, 'Persona': 'INF', 'Termin': 'anar'}

@@ -60,6 +60,17 @@ TEST_F(VerbComplementsTest, PerceptionVerbsClosingAClauseTakeHi) {
       {"L'ha de [veure] .", "L'ha de [veure] ."},
       {"no ha de [veure] .", "no ha de [veure-hi] ."},
       {"la va a [veure] .", "la va a [veure] ."},
+      // The governing verb in a compound tense, or governed itself: the
+      // pronoun before the first verb, or elided onto it, is the
+      // infinitive's (no l'he tornat a veure, ho vull tornar a veure); with
+      // none there hi still comes.
+      {"no l'ha tornat a [veure] .", "no l'ha tornat a [veure] ."},
+      {"ho ha tornat a [veure] .", "ho ha tornat a [veure] ."},
+      {"no l'ha pogut [veure] .", "no l'ha pogut [veure] ."},
+      {"ho ha pogut [veure] .", "ho ha pogut [veure] ."},
+      {"no ha tornat a [veure] .", "no ha tornat a [veure-hi] ."},
+      {"no ha pogut [veure] .", "no ha pogut [veure-hi] ."},
+      {"no ho vull tornar a [veure] .", "no ho vull tornar a [veure] ."},
       // The governing verb in the periphrastic past: the pronoun before its
       // auxiliary (la vaig poder veure).
       {"la vaig poder [veure] .", "la vaig poder [veure] ."},
