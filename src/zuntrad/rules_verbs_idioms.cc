@@ -476,17 +476,20 @@ static_assert(std::ranges::is_sorted(kAfterACall));
 // A third person before llamar that the speaker means to call, with a word
 // of when the call is made before the pronoun or right after the verb
 // (luego la llamo: després li truco; lo llamaremos mañana: li trucarem
-// demà), is called by telephone too: the Catalan dative that replaces the
-// pronoun, "" where the call is none of these (la llamo Mari; luego la
-// llamaron a declarar).
+// demà), is called by telephone too, the words of how often skipped (luego
+// lo llamo otra vez: després li truco una altra vegada): the Catalan dative
+// that replaces the pronoun, "" where the call is none of these (la llamo
+// Mari; luego la llamaron a declarar).
 std::string_view ThirdCalledBefore(std::string_view persona) {
   const char digit = PersonDigit(persona);
   if ((digit != '1' && digit != '4') || host::LineEndAfter(-1)) return "";
   const std::string source = host::LCase(zungen::PalabraOri(-1));
   const auto row = std::ranges::lower_bound(kCalledThird, source, {}, &CalledThird::accusative);
   if (row == std::end(kCalledThird) || row->accusative != source || !IsWeakPronounBefore(zungl.paldic(-1))) return "";
-  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::Palabra(1));
-  if (InWords(after, kTimesOfACall) || TimeOfTheCall(0)) return CatalanDative(row->dative);
+  const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
+  const std::string after =
+      host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::Palabra(1 + skip));
+  if (InWords(after, kTimesOfACall) || TimeOfTheCall(skip)) return CatalanDative(row->dative);
   const bool time_before = !host::LineEndAfter(-2) && InWords(host::LCase(zungen::PalabraOri(-2)), kTimesOfACall);
   return time_before && (after.empty() || InWords(after, kAfterACall)) ? CatalanDative(row->dative) : "";
 }
