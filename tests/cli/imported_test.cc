@@ -591,9 +591,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cada día\nLa fila iba a estar en la partición."), {U8(u8"La fila estaria en la partició.")}},
       {U8(u8"Podemos teletrabajar dos días."), {"Podem teletreballar dos dies."}},
       {"El teletrabajo es una ventaja.", {"El teletreball"}},
-      // acostarse, whose forms words/es.txt gives, is colgar-se
-      {U8(u8"Dice que se acostará pronto."), {U8(u8"Diu que es colgarà aviat.")}},
-      {U8(u8"Me acosté tarde."), {U8(u8"Me'n vaig anar a dormir tard.")}},  // the set phrase
+      // acostarse, whose forms words/es.txt gives, is anar-se'n a dormir in
+      // its set phrases, in every tense and person they list
+      {U8(u8"Dice que se acostará pronto."), {U8(u8"Diu que se n'anirà a dormir aviat.")}},
+      {U8(u8"Me acosté tarde."), {U8(u8"Me'n vaig anar a dormir tard.")}},
+      {"Nos acostaremos tarde.", {U8(u8"Ens n'anirem a dormir tard.")}},
+      {"Ya se ha acostado.", {U8(u8"Ja se n'ha anat a dormir.")}},
+      {"Se acostaba temprano.", {U8(u8"Se n'anava a dormir")}},
+      {U8(u8"Antes de que se acueste."), {U8(u8"Abans que se'n vagi a dormir.")}},
       // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
       {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
       {"Ya ha amanecido.", {"Ja ha clarejat."}},
@@ -634,6 +639,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Luego los llamo y quedamos.", {U8(u8"Després els truco i quedem.")}},
       {U8(u8"Mañana la llamo para confirmar la cita."), {U8(u8"Demà li truco per confirmar")}},
       {"La llamo Mari.", {"La crido Mari."}},
+      {"Luego lo llamo otra vez.", {U8(u8"Després li truco una altra vegada.")}},  // how often skipped
+      {"Lo llamo otra vez.", {"El crido una altra vegada."}},  // no word of when
       {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
       // an adjective that is also an adverb before the noun takes the
       // Catalan noun's gender, and the article with it
@@ -975,6 +982,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Estaba solo en casa.", "Estava sol a casa.\n"},
       {"Lo hice yo solo.", "Ho vaig fer jo sol.\n"},
       {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
+      // before a first person that a noun spells too, only heads the verb
+      {U8(u8"Solo tomo un café."), U8(u8"Només prenc un cafè.\n")},
+      {U8(u8"Y solo cambio el nombre."), U8(u8"I només canvio el nom.\n")},
       {U8(u8"Está solo disponible en Linux."), U8(u8"Està només disponible en Linux.\n")},
       {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, posa la pasta.\n"},
       {"Aclararon lo ocurrido.", "Van aclarir el que ha passat.\n"},
@@ -1350,6 +1360,11 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
       {"translate es-ca", "Sin haberla visto.", "Sense haver-la vist.\n"},
       {"translate es-ca", "Por no haberlo visto.", "Per no haver-ho vist.\n"},
       {"translate es-ca", "No he visto.", "No hi he vist.\n"},  // no object: hi
+      // the object before the auxiliary of the verb that governs veure:
+      // no hi, and lo is whom or what was seen
+      {"translate es-ca", "No lo he vuelto a ver.", "No l'he tornat a veure.\n"},
+      {"translate es-ca", "No te he vuelto a ver.", "No t'he tornat a veure.\n"},
+      {"translate es-ca", "No lo pude ver.", "No el vaig poder veure.\n"},
       {"translate es-ca", U8(u8"Tendrías que habérselo dicho."), "Hauries d'haver-li-ho dit.\n"},
       {"translate es-ca", U8(u8"Podrías habérselo dado."), "Podries haver-l'hi donat.\n"},
       {"translate es-ca", U8(u8"Deberías habérmelo dicho."), "Hauries d'haver-m'ho dit.\n"},
@@ -1559,6 +1574,13 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Lo veía cada día."), "El veia cada dia.\n"},
       {"Ya lo veo.", "Ja ho veig.\n"},
       {U8(u8"Ya lo verás."), U8(u8"Ja ho veuràs.\n")},
+      // so does one carried by volver, seeing again, or by a verb in a past
+      {"Ya no lo vuelvo a ver.", "Ja no el torno a veure.\n"},
+      {"Lo volvimos a ver ayer.", "El vam tornar a veure ahir.\n"},
+      {"Lo voy a pensar.", "Ho pensaré.\n"},
+      // apretar tightens or presses a thing
+      {U8(u8"Apriétalo con la llave."), "Estreny-lo amb la clau.\n"},
+      {"No lo aprietes demasiado.", "No l'estrenyis massa.\n"},
       // viste, vestir's present too, is ver's past after lo, as its rule
       // wrote it; a question in three words loses its inverted mark too
       {U8(u8"¿Lo viste?"), "El vas veure?\n"},
@@ -3247,6 +3269,9 @@ TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
       {U8(u8"Me tomo un café solo, sin azúcar."), U8(u8"Em prenc un cafè sol, sense sucre.\n")},
       {"Hay un solo problema.", "Hi ha un sol problema.\n"},
       {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
+      // before a first person that a noun spells too, only heads the verb
+      {U8(u8"Solo tomo un café."), U8(u8"Només prenc un cafè.\n")},
+      {U8(u8"Y solo cambio el nombre."), U8(u8"I només canvio el nom.\n")},
       {"Mi hermano mayor vive en Barcelona.", U8(u8"El meu germà gran viu a Barcelona.\n")},
       {"Las personas mayores necesitan ayuda.", "Les persones grans necessiten ajuda.\n"},
       {U8(u8"Se sentó una señora mayor."), U8(u8"Es va asseure una senyora gran.\n")},
