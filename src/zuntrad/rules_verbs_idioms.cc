@@ -554,6 +554,20 @@ bool TrReGuardar(std::string_view persona, std::string_view pro) {
   return WriteVerb(ConjugateCandidate("guardar", persona, suffix));
 }
 
+namespace {
+
+// A third person joined after llamar where the sentence names the
+// telephone is trucar's dative too (llámalo al móvil: truca-li al mòbil;
+// tengo que llamarla por teléfono: he de trucar-li per telèfon): that
+// dative, "" for any other pronoun or sentence.
+std::string_view ThirdJoinedByTelephone(std::string_view pro) {
+  const auto row = std::ranges::lower_bound(kCalledThird, pro, {}, &CalledThird::accusative);
+  if (row == std::end(kCalledThird) || row->accusative != pro || !ByTelephone()) return "";
+  return row->dative;
+}
+
+}  // namespace
+
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
     return WriteVerb(ConjugateCandidate("dir", persona, ""));
@@ -568,7 +582,8 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
     WriteCurrent(PronounBefore(before, form));
     return SI;
   }
-  const std::string_view dative = ThirdCalledLater(pro);
+  std::string_view dative = ThirdCalledLater(pro);
+  if (dative.empty()) dative = ThirdJoinedByTelephone(pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone())
     return NO;
   std::string suffix;
