@@ -599,6 +599,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Ya se ha acostado.", {U8(u8"Ja se n'ha anat a dormir.")}},
       {"Se acostaba temprano.", {U8(u8"Se n'anava a dormir")}},
       {U8(u8"Antes de que se acueste."), {U8(u8"Abans que se'n vagi a dormir.")}},
+      {"Antes de acostarme leo un rato.", {U8(u8"Abans d'anar a dormir llegeixo")}},
+      {"Es hora de acostarse.", {U8(u8"És hora d'anar a dormir.")}},
       // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
       {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
       {"Ya ha amanecido.", {"Ja ha clarejat."}},
@@ -641,6 +643,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"La llamo Mari.", {"La crido Mari."}},
       {"Luego lo llamo otra vez.", {U8(u8"Després li truco una altra vegada.")}},  // how often skipped
       {"Lo llamo otra vez.", {"El crido una altra vegada."}},  // no word of when
+      // a third person joined after it where the telephone is named
+      {U8(u8"Llámalo al móvil."), {U8(u8"Truca-li al mòbil.")}},
+      {U8(u8"Tengo que llamarla por teléfono."), {U8(u8"He de trucar-li per telèfon.")}},
       {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
       // an adjective that is also an adverb before the noun takes the
       // Catalan noun's gender, and the article with it
@@ -1577,7 +1582,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // so does one carried by volver, seeing again, or by a verb in a past
       {"Ya no lo vuelvo a ver.", "Ja no el torno a veure.\n"},
       {"Lo volvimos a ver ayer.", "El vam tornar a veure ahir.\n"},
-      {"Lo voy a pensar.", "Ho pensaré.\n"},
+      {"Lo voy a pensar.", U8(u8"Ho pensaré.\n")},
       // apretar tightens or presses a thing
       {U8(u8"Apriétalo con la llave."), "Estreny-lo amb la clau.\n"},
       {"No lo aprietes demasiado.", "No l'estrenyis massa.\n"},
