@@ -601,6 +601,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Antes de que se acueste."), {U8(u8"Abans que se'n vagi a dormir.")}},
       {"Antes de acostarme leo un rato.", {U8(u8"Abans d'anar a dormir llegeixo")}},
       {"Es hora de acostarse.", {U8(u8"És hora d'anar a dormir.")}},
+      // tomar a mal is taking badly, malament
+      {"No te lo tomes a mal.", {U8(u8"No t'ho prenguis malament.")}},
       // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
       {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
       {"Ya ha amanecido.", {"Ja ha clarejat."}},
