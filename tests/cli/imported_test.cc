@@ -1588,6 +1588,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // apretar tightens or presses a thing
       {U8(u8"Apriétalo con la llave."), "Estreny-lo amb la clau.\n"},
       {"No lo aprietes demasiado.", "No l'estrenyis massa.\n"},
+      {"No lo he tocado.", "No l'he tocat.\n"},  // tocar, what is touched
       // viste, vestir's present too, is ver's past after lo, as its rule
       // wrote it; a question in three words loses its inverted mark too
       {U8(u8"¿Lo viste?"), "El vas veure?\n"},
