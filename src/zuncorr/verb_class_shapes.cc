@@ -492,12 +492,41 @@ constexpr Configuration kConfigurations[] = {
 
 }  // namespace
 
+namespace {
+
+// How many words back the verbs that govern an infinitive, and the words
+// that link them, are followed.
+constexpr long kGoverningReach = 5;
+
+// The infinitive at the cursor is governed by a run of verbs, linked by a
+// or de or not (he tornat a, vull tornar a, he pogut), with a weak pronoun
+// before the first of them or elided onto one: that pronoun is the
+// infinitive's object or its person, and leaves no room for hi (no l'he
+// tornat a veure, no ho vull tornar a veure, no t'he pogut veure).
+bool PronounBeforeTheGoverningVerbs() {
+  long verbs = 0;
+  long k = -1;
+  for (; k >= -kGoverningReach; --k) {
+    const std::string written = host::LCase(zungen::Palabra(k));
+    if (InColonList(kInfinitiveLinks, written)) continue;
+    const std::size_t mark = written.rfind('\'');
+    const std::string verb = mark == std::string::npos ? PalabraDic(k) : written.substr(mark + 1);
+    if (verb.empty() || !IsVerb(verb)) break;
+    if (mark != std::string::npos) return true;  // l'he, t'ha
+    ++verbs;
+  }
+  return verbs > 0 && PronombreDebil(host::LCase(zungen::Palabra(k)));
+}
+
+}  // namespace
+
 std::optional<Proposal> PercepProposal() {
   if (CarriesHi(T(0)) || CarriesHi(T(-1))) return {};
   const std::string tail = AttachedPronouns(T(0));
   // A finite form takes hi before it; an infinitive or a gerund after it,
   // the word before the governing verb then deciding.
   const bool finite = IsFiniteVerb(D(0));
+  if (!finite && PronounBeforeTheGoverningVerbs()) return {};
   // A participle takes hi before its auxiliary (no l'he vist, no hi he
   // vist); one with no auxiliary is left alone, and so is one whose
   // auxiliary carries its object, elided or written onto it (sense haver-ho

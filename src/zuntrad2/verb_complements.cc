@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "zuncorr/letter_case.h"
-#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_class_shapes.h"
 #include "zungen/cursor.h"
 #include "zuntrad/dative_groups.h"
@@ -17,40 +16,10 @@ using host::NO;
 using host::SI;
 using namespace verb_parts;
 
-namespace {
-
-// How many words back the verbs that govern an infinitive, and the words
-// that link them, are followed.
-constexpr long kGoverningReach = 5;
-
-// The infinitive at the cursor is governed by a run of verbs, linked by a
-// or de or not (he tornat a, vull tornar a, he pogut), with a weak pronoun
-// before the first of them or elided onto one: that pronoun is the
-// infinitive's object or its person, and leaves no room for hi (no l'he
-// tornat a veure, no ho vull tornar a veure, no t'he pogut veure).
-bool PronounBeforeTheGoverningVerbs() {
-  if (zuncorr::verb_words::IsFiniteVerb(D(0))) return false;
-  long verbs = 0;
-  long k = -1;
-  for (; k >= -kGoverningReach; --k) {
-    const std::string written = host::LCase(zungen::Palabra(k));
-    if (InColonList(":a:de:", written)) continue;
-    const std::size_t mark = written.rfind('\'');
-    const std::string verb = mark == std::string::npos ? zuncorr::PalabraDic(k) : written.substr(mark + 1);
-    if (verb.empty() || !IsVerb(verb)) break;
-    if (mark != std::string::npos) return true;  // l'he, t'ha
-    ++verbs;
-  }
-  return verbs > 0 && zuncorr::PronombreDebil(host::LCase(zungen::Palabra(k)));
-}
-
-}  // namespace
-
 bool Tr2ReVbsPercep() {
   ClearRegisters();
   const std::optional<Proposal> p = zuncorr::PercepProposal();
-  if (!p || PronounBeforeTheGoverningVerbs()) return SI;
-  return Apply(*p);
+  return p ? Apply(*p) : SI;
 }
 
 bool Tr2ReVbsPronom() {

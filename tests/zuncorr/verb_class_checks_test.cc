@@ -125,6 +125,12 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"[Veieu] ?", Percep, "", "", 0, 0, ""},
       {"[veieu] ,", Percep, "", "", 0, 0, ""},
       {"a [veure] ,", Percep, "", "", 0, 0, ""},
+      // a weak pronoun before the run of verbs that governs the infinitive,
+      // or elided onto one of them
+      {"no l'ha tornat a [veure] .", Percep, "", "", 0, 0, ""},
+      {"no ho vull tornar a [veure] .", Percep, "", "", 0, 0, ""},
+      {"ho ha pogut [veure] .", Percep, "", "", 0, 0, ""},
+      {"no ha pogut [veure] .", Percep, "veure", "veure-hi", 0, 1, "no ha pogut veure-hi ."},
       // an infinitive that completes a noun or an adjective
       {"goig de [veure] .", Percep, "", "", 0, 0, ""},
       {"no és fàcil de [veure] .", Percep, "", "", 0, 0, ""},
