@@ -11,7 +11,10 @@
 // It counts the chances its elements had to change: every edit and every
 // access that could write to an element (a non-const element reference or
 // iterator) moves `Version()` on, so that what was worked out from the
-// elements may be kept while the version stays the same.
+// elements may be kept while the version stays the same.  It can also say
+// where it changed since a version it was asked to mark (`Mark()`,
+// `EditsSince()`), so that what was worked out from elements far from the
+// edits may be kept across them.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -98,6 +102,7 @@ class GapVector {
   bool empty() const { return size() == 0; }
   T& operator[](std::size_t i) {
     ++version_;
+    if (i < edits_.from || i >= edits_.to) Touch(i, 0);  // mostly the element written last
     return buf_[Slot(i)];
   }
   const T& operator[](std::size_t i) const { return buf_[Slot(i)]; }
@@ -118,6 +123,7 @@ class GapVector {
   // length, so it grows its buffer once in a run rather than at each one.
   void clear() {
     ++version_;
+    marked_ = false;
     std::fill(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_), T());
     std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_), buf_.end(), T());
     gap_begin_ = 0;
@@ -135,6 +141,7 @@ class GapVector {
     if (i > size()) throw std::out_of_range("GapVector::insert");
     if (Gap() == 0) Grow(std::max<std::size_t>(16, buf_.size() * 2));
     ++version_;
+    Touch(i, 1);
     MoveGap(i);
     buf_[gap_begin_++] = std::move(value);
     return {this, i};
@@ -144,6 +151,7 @@ class GapVector {
     const std::size_t i = pos.index();
     if (i >= size()) throw std::out_of_range("GapVector::erase");
     ++version_;
+    Touch(i, -1);
     MoveGap(i);
     buf_[gap_end_++] = T();  // the slot joins the gap, holding nothing
     return {this, i};
@@ -152,6 +160,32 @@ class GapVector {
   // Moves on at each chance the elements had to change.
   std::uint64_t Version() const { return version_; }
 
+  // Where the sequence may have changed since a version: the elements from
+  // index `from` up to `to` (not included) are new or may have changed, and
+  // stand where elements from `from` up to `to - grown` stood; those before
+  // `from` are as they were, and those from `to` on are the ones that stood
+  // `grown` places before.  No change at all reads as from == to, grown 0.
+  struct Edits {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::ptrdiff_t grown = 0;
+  };
+  // Starts recording where the sequence changes, from its version now on,
+  // for `EditsSince()`; the record of the version marked before is dropped.
+  void Mark() {
+    marked_ = true;
+    mark_version_ = version_;
+    edits_ = {};
+  }
+  // Where the sequence changed since `version`: only told of the version
+  // last marked, and not once the sequence was emptied or given other
+  // elements.
+  std::optional<Edits> EditsSince(std::uint64_t version) const {
+    if (!marked_ || version != mark_version_) return std::nullopt;
+    if (edits_.from > edits_.to) return Edits{0, 0, 0};  // nothing recorded
+    return Edits{edits_.from, edits_.to, edits_.grown};
+  }
+
   friend bool operator==(const GapVector& a, const GapVector& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
   }
@@ -159,6 +193,7 @@ class GapVector {
  private:
   GapVector& Replace(GapVector&& other) {
     const std::uint64_t version = std::max(version_, other.version_) + 1;
+    marked_ = false;
     if (&other != this) {
       buf_ = std::move(other.buf_);
       gap_begin_ = other.gap_begin_;
@@ -169,10 +204,28 @@ class GapVector {
     return *this;
   }
   void Empty() {
+    marked_ = false;
     buf_.clear();
     gap_begin_ = gap_end_ = 0;
   }
   std::size_t Gap() const { return gap_end_ - gap_begin_; }
+
+  // Widens the stretch recorded as changed to take in an edit at `i`: a
+  // write (`grown` 0), an insertion before it (1) or its erasure (-1).  The
+  // stretch's end moves with what is inserted or erased before it.  The
+  // record is kept whether or not a version is marked, which costs less than
+  // asking.
+  void Touch(std::size_t i, std::ptrdiff_t grown) {
+    if (grown == 0) {
+      edits_.to = std::max(edits_.to, i + 1);
+    } else if (grown > 0) {
+      edits_.to = i < edits_.to ? edits_.to + 1 : i + 1;
+    } else {
+      edits_.to = i < edits_.to ? edits_.to - 1 : i;
+    }
+    edits_.from = std::min(edits_.from, i);
+    edits_.grown += grown;
+  }
   std::size_t Slot(std::size_t i) const { return i < gap_begin_ ? i : i + Gap(); }
   void Check(std::size_t i) const {
     if (i >= size()) throw std::out_of_range("GapVector::at");
@@ -210,6 +263,16 @@ class GapVector {
   std::size_t gap_begin_ = 0;  // the gap's first slot
   std::size_t gap_end_ = 0;    // the first slot after it
   std::uint64_t version_ = 0;  // moves on at each chance of a change
+  // The stretch changed since `mark_version_`, as Edits; from > to while
+  // nothing is recorded, which an edit's widening takes for no stretch.
+  struct Record {
+    std::size_t from = static_cast<std::size_t>(-1);
+    std::size_t to = 0;
+    std::ptrdiff_t grown = 0;
+  };
+  bool marked_ = false;  // `edits_` is of the edits since `mark_version_`
+  std::uint64_t mark_version_ = 0;
+  Record edits_;
 };
 
 }  // namespace host

@@ -59,12 +59,10 @@ struct FindingMark {
 
 // The options written on one line of the word list (the words that begin
 // with a hyphen, as --grep or -exec) by the names they give (grep, exec),
-// kept for the checker's next words of the same line.  True of the list for
-// as long as its version is `version`.
+// kept for the next words of the same line.  True of the list at version
+// `version`, which the list is marked at to tell the edits made after it.
 struct LineOptions {
   std::uint64_t version = 0;
-  std::uint64_t asked = 0;  // the list's version when a word was last asked about
-  int unchanged = 0;        // the questions asked since at that version
   long first = -1;          // the line's first word; -1: nothing kept
   long last = -1;           // its last
   std::vector<std::pair<long, std::string>> names;  // word index, the name it gives

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "host/document.h"
@@ -36,9 +35,6 @@ static_assert(std::ranges::is_sorted(kFinDeTramo));
 // for after a command.
 constexpr long kPalabrasCitadas = 6;
 constexpr long kHastaLaOpcion = 3;
-// The questions of whether a word names an option of its line asked with the
-// word list unchanged after which its line's options are kept.
-constexpr int kPreguntasSinCambios = 3;
 
 const auto& Lista() { return lspals.colTx; }
 bool Existe(long k) { return k >= 0 && k < static_cast<long>(Lista().size()); }
@@ -368,67 +364,94 @@ bool TrasPrograma(long k) {
          (!Juntas(fin) && SoloArgumentosOMarcadores(fin + 1));
 }
 
-// The name of an option that its line also writes as the option (cap ordre
-// exec a través de «-exec»; the grep of --grep): the word names it.
-//
-// A line is walked for its options once and what it writes kept
-// (zungl.line_options) once the word list has stayed the same over
-// kPreguntasSinCambios questions: the checker asks of every word of a line,
-// and a paragraph sent as one line has thousands.  Where the list changes
-// between the words asked about (translation rewrites word after word),
-// keeping them would cost more than it saves, and the line is searched for
-// this word's option alone.
-bool NombreDeOpcion(long k) {
-  const std::string& w = Texto(k);
-  if (w.size() < 2 || !EnMinusculas(k)) return false;
+// The words of a line that begin with a hyphen give names of options: the
+// word after one hyphen or two (--grep and -grep give grep).
+std::string_view NombreQueDa(const std::string& o) {
+  if (o.size() < 2 || o[0] != '-') return {};
+  return std::string_view(o).substr(o[1] == '-' ? 2 : 1);
+}
+
+bool FinDeLinea(const zunfr::infopal& r) { return host::GapAfter(r.nordori) == host::Gap::kLine; }
+
+// Brings the options kept for a line up to date with the word list's edits
+// since they were kept, where it can: edits inside the line that end no
+// line leave the rest of it as it was, so only the words they wrote are read
+// and the options after them move with them.  Translation rewrites words of
+// a line at nearly every word it asks about, and a paragraph sent as one
+// line has thousands.  False when nothing is kept of this list, or the edits
+// reach the line's first word's predecessor or its last word (its bounds may
+// have moved) or write a line end: the line is then to be walked again.
+bool LineaAlDia(host::LineOptions& linea) {
+  const auto& lista = Lista();
+  if (linea.first < 0) return false;
+  if (linea.version == lista.Version()) return true;
+  const auto edits = lista.EditsSince(linea.version);
+  if (!edits) return false;
+  const long desde = static_cast<long>(edits->from), hasta = static_cast<long>(edits->to);
+  const long crece = static_cast<long>(edits->grown);
+  const long antes = hasta - crece;  // where the words replaced ended
+  if (desde < linea.first || antes > linea.last) return false;
+  const auto registro = [&lista](long i) -> const zunfr::infopal& { return lista[static_cast<std::size_t>(i)]; };
+  for (long i = desde; i < hasta; ++i) {
+    if (FinDeLinea(registro(i))) return false;
+  }
+  std::erase_if(linea.names, [&](const auto& n) { return n.first >= desde && n.first < antes; });
+  for (auto& n : linea.names) {
+    if (n.first >= antes) n.first += crece;
+  }
+  for (long i = desde; i < hasta; ++i) {
+    const std::string_view nombre = NombreQueDa(registro(i).paltext);
+    if (!nombre.empty()) linea.names.emplace_back(i, nombre);
+  }
+  linea.last += crece;
+  linea.version = lista.Version();
+  lspals.colTx.Mark();
+  return true;
+}
+
+// The options kept hold for the line of word `k`, brought up to date first.
+bool OpcionesDeLaLinea(long k) {
+  host::LineOptions& linea = zungl.line_options;
+  return LineaAlDia(linea) && linea.Holds(Lista().Version(), k);
+}
+
+// Walks the line of word `k` for its options and keeps them.
+void GuardaOpcionesDeLaLinea(long k) {
   const auto& lista = Lista();
   const long palabras = static_cast<long>(lista.size());
   const auto registro = [&lista](long i) -> const zunfr::infopal& { return lista[static_cast<std::size_t>(i)]; };
-  const auto fin_de_linea = [](const zunfr::infopal& r) { return host::GapAfter(r.nordori) == host::Gap::kLine; };
-  // Walks the words of the line of `k` but `k`, each read once, to the
-  // first for which `parar` holds; the line's bounds, where it stopped
-  // short of none.
-  const auto recorre = [&](auto parar) {
-    long primera = k;
-    while (primera > 0) {
-      const zunfr::infopal& r = registro(primera - 1);
-      if (fin_de_linea(r)) break;
-      --primera;
-      if (parar(primera, r.paltext)) return std::pair{-1L, -1L};
-    }
-    long ultima = k;
-    for (const zunfr::infopal* r = &registro(k); ultima + 1 < palabras && !fin_de_linea(*r);) {
-      r = &registro(++ultima);
-      if (parar(ultima, r->paltext)) return std::pair{-1L, -1L};
-    }
-    return std::pair{primera, ultima};
-  };
   host::LineOptions& linea = zungl.line_options;
-  linea.unchanged = linea.asked == lista.Version() ? linea.unchanged + 1 : 0;
-  linea.asked = lista.Version();
-  if (!linea.Holds(lista.Version(), k) && linea.unchanged >= kPreguntasSinCambios) {
-    linea.version = lista.Version();
-    linea.names.clear();
-    const auto anota = [&linea](long i, const std::string& o) {
-      // After one hyphen or two: --grep and -grep give grep.
-      if (o.size() < 2 || o[0] != '-') return false;
-      const std::string_view nombre = std::string_view(o).substr(o[1] == '-' ? 2 : 1);
-      if (!nombre.empty()) linea.names.emplace_back(i, nombre);
-      return false;
-    };
-    anota(k, w);
-    std::tie(linea.first, linea.last) = recorre(anota);
-  }
-  if (linea.Holds(lista.Version(), k)) {
-    return std::ranges::any_of(linea.names, [&](const auto& n) { return n.first != k && n.second == w; });
-  }
-  // The word after one hyphen or two: a word one or two letters longer that
-  // begins with a hyphen (the word itself begins with a letter).
-  const auto es_la_opcion = [&w](long, const std::string& o) {
-    if (o.size() <= w.size() || o.size() > w.size() + 2 || o[0] != '-') return false;
-    return std::string_view(o).substr(o[1] == '-' ? 2 : 1) == w;
+  linea.names.clear();
+  const auto anota = [&linea](long i, const std::string& o) {
+    const std::string_view nombre = NombreQueDa(o);
+    if (!nombre.empty()) linea.names.emplace_back(i, nombre);
   };
-  return recorre(es_la_opcion).first < 0;
+  long primera = k;
+  while (primera > 0 && !FinDeLinea(registro(primera - 1))) {
+    --primera;
+    anota(primera, registro(primera).paltext);
+  }
+  anota(k, registro(k).paltext);
+  long ultima = k;
+  while (ultima + 1 < palabras && !FinDeLinea(registro(ultima))) {
+    ++ultima;
+    anota(ultima, registro(ultima).paltext);
+  }
+  linea.first = primera;
+  linea.last = ultima;
+  linea.version = lista.Version();
+  lspals.colTx.Mark();
+}
+
+// The name of an option that its line also writes as the option (cap ordre
+// exec a través de «-exec»; the grep of --grep): the word names it.  The
+// checker asks of every word of a line, so a line is walked for its options
+// once and what it writes kept (zungl.line_options) while the line stands.
+bool NombreDeOpcion(long k) {
+  const std::string& w = Texto(k);
+  if (w.size() < 2 || !EnMinusculas(k)) return false;
+  if (!OpcionesDeLaLinea(k)) GuardaOpcionesDeLaLinea(k);
+  return std::ranges::any_of(zungl.line_options.names, [&](const auto& n) { return n.first != k && n.second == w; });
 }
 
 // The argument of an option, written apart after it in small letters, in
@@ -569,9 +592,9 @@ bool NombreDePrograma(std::string_view pal) { return EsPrograma(host::LCase(pal)
 namespace {
 
 // The first word of the line of the word at `k`: the one kept with the
-// line's options while the word list stands as it was, else walked back to.
+// line's options while they hold, else walked back to.
 long InicioDeLinea(long k) {
-  if (zungl.line_options.Holds(Lista().Version(), k)) return zungl.line_options.first;
+  if (OpcionesDeLaLinea(k)) return zungl.line_options.first;
   long inicio = k;
   while (Existe(inicio - 1) && Hueco(inicio - 1) != host::Gap::kLine) --inicio;
   return inicio;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -150,6 +151,107 @@ TEST(GapVectorTest, VersionMovesOnAtEveryChanceOfAChange) {
   moved_to = std::move(edited);
   EXPECT_GT(moved_to.Version(), edited_version);
   EXPECT_EQ(std::vector<std::string>{"a+++++"}, Items(moved_to));
+}
+
+// The stretch told as changed since a mark takes in every edit and leaves
+// out the elements that kept their place or only moved with the edits, in
+// scripts of writes, insertions and erasures before, inside and after it.
+TEST(GapVectorTest, EditsSinceAMarkCoverWhatChanged) {
+  using Edits = GapVector<std::string>::Edits;
+  // kind: 'w' writes at `at`, 'i' inserts before it, 'e' erases it.
+  struct Step {
+    char kind;
+    std::size_t at;
+  };
+  const struct {
+    std::string_view name;
+    std::vector<Step> steps;
+    Edits want;
+  } kCases[] = {
+      {"nothing", {}, {0, 0, 0}},
+      {"one write", {{'w', 3}}, {3, 4, 0}},
+      {"writes apart", {{'w', 5}, {'w', 2}}, {2, 6, 0}},
+      {"an insertion", {{'i', 4}}, {4, 5, 1}},
+      {"an erasure", {{'e', 4}}, {4, 4, -1}},
+      {"an insertion before a write", {{'w', 5}, {'i', 1}}, {1, 7, 1}},
+      {"an erasure after a write", {{'w', 2}, {'e', 6}}, {2, 6, -1}},
+      {"a word rewritten as two", {{'e', 3}, {'i', 3}, {'i', 4}}, {3, 5, 1}},
+      {"an erasure inside what was inserted", {{'i', 2}, {'i', 3}, {'e', 2}}, {2, 3, 1}},
+      {"the last erased, one appended", {{'e', 7}, {'i', 7}}, {7, 8, 0}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GapVector<std::string> g(std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"});
+    g.Mark();
+    const std::uint64_t marked = g.Version();
+    for (const Step& s : c.steps) {
+      if (s.kind == 'w') g[s.at] = "w";
+      if (s.kind == 'i') g.insert(g.begin() + static_cast<std::ptrdiff_t>(s.at), "i");
+      if (s.kind == 'e') g.erase(g.begin() + static_cast<std::ptrdiff_t>(s.at));
+    }
+    const std::optional<Edits> got = g.EditsSince(marked);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(c.want.from, got->from);
+    EXPECT_EQ(c.want.to, got->to);
+    EXPECT_EQ(c.want.grown, got->grown);
+  }
+
+  // Random scripts: outside the stretch every element is the one that stood
+  // there, or `grown` places before.
+  for (unsigned seed = 1; seed <= 50; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    std::vector<std::string> start;
+    for (int i = 0; i < 30; ++i) start.push_back(std::to_string(i));
+    GapVector<std::string> g(start);
+    g.Mark();
+    const std::uint64_t marked = g.Version();
+    const int steps = static_cast<int>(rng() % 6) + 1;
+    for (int n = 0; n < steps; ++n) {
+      const std::size_t at = rng() % g.size();
+      switch (rng() % 3) {
+        case 0: g[at] = "w"; break;
+        case 1: g.insert(g.begin() + static_cast<std::ptrdiff_t>(at), "i"); break;
+        default: g.erase(g.begin() + static_cast<std::ptrdiff_t>(at)); break;
+      }
+    }
+    const std::optional<Edits> e = g.EditsSince(marked);
+    ASSERT_TRUE(e.has_value());
+    const auto& c = g;
+    const auto size = static_cast<std::ptrdiff_t>(c.size());
+    ASSERT_EQ(static_cast<std::ptrdiff_t>(start.size()) + e->grown, size);
+    ASSERT_LE(e->from, e->to);
+    for (std::size_t j = 0; j < e->from; ++j) EXPECT_EQ(start[j], c[j]);
+    for (auto j = static_cast<std::ptrdiff_t>(e->to); j < size; ++j) {
+      EXPECT_EQ(start[static_cast<std::size_t>(j - e->grown)], c[static_cast<std::size_t>(j)]);
+    }
+  }
+}
+
+// Only the version last marked is told of, and not once the elements were
+// all dropped or replaced.
+TEST(GapVectorTest, EditsAreToldOnlySinceTheLastMark) {
+  const struct {
+    std::string_view name;
+    void (*step)(GapVector<std::string>&);
+    bool told;
+  } kCases[] = {
+      {"an edit", [](GapVector<std::string>& g) { g[0] = "z"; }, true},
+      {"an edit, marked again", [](GapVector<std::string>& g) { g[0] = "z"; g.Mark(); }, false},
+      {"cleared", [](GapVector<std::string>& g) { g.clear(); }, false},
+      {"given a vector", [](GapVector<std::string>& g) { g = std::vector<std::string>{"x"}; }, false},
+      {"given a copy", [](GapVector<std::string>& g) { g = GapVector<std::string>(std::vector<std::string>{"y"}); }, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GapVector<std::string> g(std::vector<std::string>{"a", "b"});
+    EXPECT_FALSE(g.EditsSince(g.Version()).has_value());  // never marked
+    g[1] = "c";  // a version of its own before the mark
+    g.Mark();
+    const std::uint64_t marked = g.Version();
+    c.step(g);
+    EXPECT_EQ(c.told, g.EditsSince(marked).has_value());
+  }
 }
 
 // A sequence moved from is empty and can be filled again.

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "host/document.h"
 #include "host/wordlist.h"
 #include "zuncorr/driver.h"
 #include "zungen/cursor.h"
@@ -176,6 +181,69 @@ TEST(CodeWordsTest, CodeAndNotationsAmongTheWordsOfProse) {
   EXPECT_FALSE(EsCodigo());
   EXPECT_FALSE(EsCodigoEn(-1));
   EXPECT_FALSE(EsCodigoEn(3));
+}
+
+// What is kept of a line's options follows the list through the edits
+// made between two questions (translation rewrites, inserts and erases
+// words as it asks, and an edit may end a line or join two): every answer
+// is the one a list just made with the same words gives.
+TEST(CodeWordsTest, WhatIsKeptOfALineFollowsItsEdits) {
+  // The words an edit writes: the options seldom.
+  constexpr std::string_view kWords[] = {",", "--grep", "-exec", "de", "de", "exec", "exec", "grep", "grep", "tot", "tot"};
+  testing_host::TestHost host;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    // A short line with the option --grep, a long one with -exec and a
+    // table's row with none.
+    host.Load("--grep tot exec l'opci\xF3 de grep amb exec i exec de tot grep ara -exec tot exec de exec , grep tot");
+    host.Gaps("  n              n_ w ");
+    auto& lista = host::lspals.colTx;
+    const auto at = [&rng](std::size_t size) { return static_cast<std::size_t>(rng() % size); };
+    const auto palabra = [&] { return std::string(kWords[at(std::size(kWords))]); };
+    // The source words with each gap after them: an edited word may come to
+    // end its line, or go on over a line end.
+    std::vector<std::int32_t> origenes[3];
+    for (std::size_t i = 0; i < host::txGapAfter.size(); ++i) {
+      const host::Gap g = host::txGapAfter[i];
+      origenes[g == host::Gap::kLine ? 0 : g == host::Gap::kWide ? 1 : 2].push_back(static_cast<std::int32_t>(i + 1));
+    }
+    const auto origen = [&] {
+      const auto& de = origenes[at(3)];
+      return de[at(de.size())];
+    };
+    // Near a word, as a rule edits near the word it is at.
+    const auto cerca = [&](long k, long hasta) {
+      const long i = k + static_cast<long>(rng() % static_cast<unsigned>(2 * hasta + 1)) - hasta;
+      return static_cast<std::size_t>(std::clamp(i, 0L, static_cast<long>(lista.size()) - 1));
+    };
+    for (int step = 0; step < 20; ++step) {
+      const auto k = static_cast<long>(at(lista.size()));
+      EsCodigoEn(k);  // keeps the options of its line
+      for (unsigned edits = rng() % 3 + 1; edits > 0; --edits) {
+        const std::size_t i = cerca(k, 2);
+        switch (rng() % 4) {
+          case 0: lista[i].paltext = palabra(); break;
+          case 1: lista[i].nordori = origen(); break;
+          case 2: {
+            zunfr::infopal r = host::lspals.MakeRecord(palabra());
+            r.nordori = origen();
+            lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(i), std::move(r));
+            break;
+          }
+          default:
+            if (lista.size() > 4) lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+      }
+      const auto asked = static_cast<long>(cerca(k, 3));
+      const bool codigo = EsCodigoEn(asked), columna = PrimeraColumna(asked);
+      lista = static_cast<std::vector<zunfr::infopal>>(std::as_const(lista));  // nothing kept holds for it
+      SCOPED_TRACE(host.Render(false));
+      EXPECT_EQ(EsCodigoEn(asked), codigo) << asked;
+      EXPECT_EQ(PrimeraColumna(asked), columna) << asked;
+    }
+  }
 }
 
 // A word that is neither a term set apart nor code is judged by the other
