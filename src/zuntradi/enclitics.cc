@@ -19,6 +19,13 @@ using host::zungl;
 
 constexpr std::string_view kSeparators = "-'";
 
+// The spoken verb forms and the standard ones they stand for.
+struct SpokenForm {
+  std::string_view spoken, standard;
+};
+constexpr SpokenForm kSpokenForms[] = {{"digue", "digues"}};
+static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
+
 bool IsCatalanVerbForm(std::string_view pal) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
@@ -136,11 +143,17 @@ VerbAndPronouns TriEsVbPron(std::string_view pal, std::string_view vb, std::stri
   std::string verb(pal.substr(0, cut));
   if (verb.size() > 1 && verb[1] == '\'') verb.erase(0, 2);  // d'anar-hi: anar
   out.vb = verb;
-  if (IsCatalanVerbForm(verb) || IsCatalanVerbForm(zuntrad::TrCambiaAcentos(verb))) {
+  if (IsCatalanVerbForm(verb) || IsCatalanVerbForm(zuntrad::TrCambiaAcentos(verb)) ||
+      !StandardOfSpokenForm(verb).empty()) {
     out.flag = true;
     out.pr = std::string(pal.substr(cut));
   }
   return out;
+}
+
+std::string_view StandardOfSpokenForm(std::string_view lower) {
+  const auto row = std::ranges::lower_bound(kSpokenForms, lower, {}, &SpokenForm::spoken);
+  return row != std::end(kSpokenForms) && row->spoken == lower ? row->standard : std::string_view();
 }
 
 bool TriVerPron(std::string_view VeuOri, zungen::ByRef& t) {

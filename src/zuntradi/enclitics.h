@@ -27,6 +27,11 @@ struct VerbAndPronouns {
 // without the flag the pronoun part is `Pr` as passed.
 VerbAndPronouns TriEsVbPron(std::string_view pal, std::string_view vb, std::string_view Pr);
 
+// The standard form that a spoken verb form the dictionary lacks stands for:
+// digue, the imperative said for digues (digue-m'ho: dímelo; digue la
+// veritat: di la verdad).  "" for any other word; `lower` in small letters.
+std::string_view StandardOfSpokenForm(std::string_view lower);
+
 // Looks the Catalan pronoun form `VeuOri` ("-li", "'ls", "em") up in the
 // weak-pronoun table and, when its row of lowest position is exactly that
 // form and carries a Spanish reading, stores the pair (VeuMeta, VeuMeta2 or

@@ -655,8 +655,11 @@ namespace {
 
 // The articles of a person's name and of a noun after ca (a ca la Maria, a
 // ca sa padrina, a ca l'àvia, de ca en Pere): the standard, the Balearic and
-// the personal ones, and the elided l' and n'.
-constexpr std::string_view kArticlesOfTheOwner[] = {"el", "en", "es", "la", "na", "sa", "ses"};
+// the personal ones, and the elided l' and n'; and the possessives that
+// stand before a noun of kin, with the Majorcan mumare (a ca ma mare: a
+// casa de mi madre; de ca mon pare: de casa de mi padre).
+constexpr std::string_view kArticlesOfTheOwner[] = {"el", "en", "es", "la",  "ma", "mon", "mumare",
+                                                    "na", "sa", "ses", "son", "ta", "ton"};
 static_assert(std::ranges::is_sorted(kArticlesOfTheOwner));
 
 }  // namespace

@@ -230,11 +230,20 @@ void SubjectPersonFirst(zuncorr::VbLecturas& vb) {
   PutFirst(vb, [&](int i) { return PersonOf(vb.pers[i]) == subject; });
 }
 
+// The cursor follows a weak pronoun, Spanish already, other than the
+// reflexive se of the third person (m'estim més: me ..., t'estim: te ...).
+bool AfterPronounButSe() {
+  const std::string before = host::LCase(zungen::Palabra(-1));
+  return before != "se" && host::InList(before, zuntrad::kSpanishWeakPronouns);
+}
+
 // Balearic writes the first person of the present without the ending o of
 // the central forms (jo trob, jo pens: yo encuentro, yo pienso): after jo,
-// a word that no verb form spells is read with it, as that person alone.
+// or after a weak pronoun where the subject goes unsaid (m'estim més:
+// prefiero; t'estim: te quiero), a word that no verb form spells is read
+// with it, as that person alone.
 bool AnalyseBalearicFirstPerson(std::string_view pal, zuncorr::VbLecturas& vb) {
-  if (!AfterYo()) return false;
+  if (!AfterYo() && !AfterPronounButSe()) return false;
   zuncorr::VbLecturas central;
   if (!Analyse(std::string(pal) + "o", central)) return false;
   zuncorr::VbLecturas first;
@@ -356,8 +365,10 @@ std::string OfItAfterDativeAndEn(std::string_view pal) {
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
-  if (!Analyse(pal, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb) && !BalearicVenir(pal, t.vb) &&
-      !AnalyseValencianVore(pal, t.vb))
+  // A spoken form is read as the standard one it stands for (digue: digues).
+  const std::string_view standard = StandardOfSpokenForm(host::LCase(std::string(pal)));
+  if (!Analyse(standard.empty() ? pal : standard, t.vb) && !AnalyseBalearicFirstPerson(pal, t.vb) &&
+      !BalearicVenir(pal, t.vb) && !AnalyseValencianVore(pal, t.vb))
     return;
   BalearicSomAfterYo(pal, t.vb);
   BalearicVenir(pal, t.vb);
@@ -459,8 +470,10 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   std::string first(cell.r()[0].TextOr()), second(cell.r()[1].TextOr());
   if (IsEncliticLos(pronoun)) std::tie(first, second) = TriReLos(first, second);
 
-  // dóna: analysed as dona when only the form without accents is a verb form.
-  bool analysed = Analyse(verb, t.vb);
+  // dóna: analysed as dona when only the form without accents is a verb form;
+  // a spoken form as the standard one it stands for (digue-m'ho: digues).
+  const std::string_view standard = StandardOfSpokenForm(host::LCase(verb));
+  bool analysed = Analyse(standard.empty() ? std::string_view(verb) : standard, t.vb);
   if (const std::string plain = zuntrad::TrQuitaAcentos(verb); !analysed && plain != verb)
     analysed = Analyse(plain, t.vb);
   if (const std::string swapped = zuntrad::TrCambiaAcentos(verb); !analysed && swapped != verb)

@@ -577,6 +577,11 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Digues-me-ho clar.", U8(u8"Dímelo claro.")},
       {"Dona-me-ho.", U8(u8"Dámelo.")},
       {"Emporta-te-ho.", U8(u8"Llévatelo.")},
+      // the spoken digue is the imperative digues, with pronouns or without
+      {"Digue-m'ho.", U8(u8"Dímelo.")},
+      {"Digue'm la veritat.", "Dime la verdad."},
+      {"Digue la veritat.", "Di la verdad."},
+      {"Digue-li que vingui.", "Dile que venga."},
   });
 }
 
@@ -1606,6 +1611,9 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {U8(u8"Si arribàrem a temps, ho veuríem."), U8(u8"Si llegásemos a tiempo, lo veríamos.")},
       {U8(u8"Estàvem tan cansats que ens banyàrem."), U8(u8"Estábamos tan cansados que nos bañamos.")},
       {U8(u8"Feia tant de fred que tornàrem a casa."), U8(u8"Hacía tanto frío que volvimos a casa.")},
+      // gitar, which the analyser knows without its simple past
+      {U8(u8"Estàvem tan cansats que ens gitàrem."), U8(u8"Estábamos tan cansados que nos acostamos.")},
+      {U8(u8"Ens gitàrem tard."), "Nos acostamos tarde."},
   });
 }
 
@@ -1884,6 +1892,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // the Balearic first person without its o, after jo
       {U8(u8"Jo pens que sí."), U8(u8"Yo pienso que sí.")},
       {"Jo no ho trob.", "Yo no lo encuentro."},
+      // ... or after a weak pronoun, the subject unsaid
+      {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
+      {"T'estim molt.", "Te quiero mucho."},
+      {U8(u8"Em pens que sí."), U8(u8"Creo que sí.")},
       {"Decidiu-ho vosaltres.", "Decididlo vosotros."},
       // the subjunctive veges as a command before si
       {"Veges si ve.", "Mira si viene."},

@@ -537,6 +537,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Vam passar a la sala.", "Pasamos a la sala."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
+      {U8(u8"Mumare és aquí."), U8(u8"Mi madre está aquí.")},
       // son, sons before a noun of kin: the possessive, not sleep
       {"Treballava al camp amb son pare.", "Trabajaba en el campo con su padre."},
       {U8(u8"Sons germans són metges."), U8(u8"Sus hermanos son médicos.")},
@@ -985,6 +986,11 @@ TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
       {U8(u8"Ahir vam anar a ca sa padrina."), "Ayer fuimos a casa de la abuela."},
       {"Vine a ca la Maria.", U8(u8"Ven a casa de María.")},
       {"Vaig passar per ca sa tia.", U8(u8"Pasé por casa de su tía.")},
+      // before a possessive of kin, and the Majorcan mumare
+      {"Vaig a ca ma mare.", "Voy a casa de mi madre."},
+      {"Ve de ca ton pare.", "Viene de casa de tu padre."},
+      {"Anirem a ca mumare.", "Iremos a casa de mi madre."},
+      {"El ca de ma mare.", "El perro de mi madre."},
       // where one is after a verb of being there: en casa de
       {U8(u8"La Maria és a ca la tia."), U8(u8"María está en casa de la tía.")},
       {U8(u8"Viu a ca l'àvia."), "Vive en casa de la abuela."},
