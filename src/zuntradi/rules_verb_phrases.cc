@@ -270,10 +270,29 @@ bool GatheredAfter() {
   return IsDeterminer(part) || (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
 }
 
+// The Spanish words that open a clause whose subject may follow its verb
+// (quan aplegue el tren: cuando llegue el tren).
+constexpr std::string_view kBeforeInvertedSubject[] = {"cuando", "mientras", "si", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeInvertedSubject));
+
+// A form of the third person after such a word, with a definite noun phrase
+// of its number after it: the phrase is the subject that arrives (quan
+// aplegue el tren: cuando llegue el tren; quan apleguen els convidats:
+// cuando lleguen los invitados), where what is gathered has its gatherer
+// before (la colla aplega la gent).
+bool SubjectAfter(std::string_view persona) {
+  const std::size_t digit = persona.find_first_of("123456");
+  if (digit == std::string_view::npos || (persona[digit] != '3' && persona[digit] != '6')) return false;
+  if (!host::InList(host::LCase(zungen::Palabra(-1)), kBeforeInvertedSubject) || host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (persona[digit] == '3') return next == "el" || next == "la" || next.starts_with("l'");
+  return next == "els" || next == "les";
+}
+
 }  // namespace
 
 bool TriReAplegar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || GatheredAfter()) return NO;
+  if (!pro.empty() || (GatheredAfter() && !SubjectAfter(TriPersonaMeta(persona)))) return NO;
   if (host::InList(host::LCase(zungl.paldic(-1)), kObjectsOfAplegar)) return NO;
   const std::string llegar = TriDamePersVb("llegar", TriPersonaMeta(persona));
   if (llegar.empty()) return NO;

@@ -384,7 +384,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                     CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
-  SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause());
+  SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);
   ConditionalAfterSiAsSubjunctive(t.vb);

@@ -804,6 +804,12 @@ bool ImperativeWithItsPronouns(std::string_view word) {
 
 }  // namespace
 
+bool SingularSubjectAfterCuando() {
+  if (!CuandoOpens(BeforePronouns(-1)) || host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(host::zungl.paltext(1));
+  return next == "el" || next == "la" || next.starts_with("l'");
+}
+
 bool NounAfterDeterminer(long k) {
   return Lower(k - 1, kDeterminers) ||
          (Lower(k - 1, zuntrad::kSpanishArticlesAlsoPronouns) && (Lower(k - 2, kPrepositions) || NonFinite(k - 2)));

@@ -84,6 +84,13 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 // (jo acabe la feina: acabo).
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 
+// The cursor's verb follows a "cuando" that opens its clause, weak pronouns
+// between, and a singular definite article follows it: the noun phrase is
+// the clause's subject, of the third person (quan aplegue el tren: cuando
+// llegue el tren, not llego), where the Valencian form is the first person
+// of the present too.
+bool SingularSubjectAfterCuando();
+
 // After "que" in its clause (`after_que`: QueEarlierInClause, or
 // PastSubjunctiveAfterQueOrSi) no form gives a command: the imperative
 // readings come after the others (li vaig dir que no ho fes: que no lo

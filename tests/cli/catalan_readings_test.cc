@@ -305,6 +305,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
       {"Cal que les barres es mostrin.", "Es necesario que las barras se muestren."},
       {U8(u8"Quan acabe la faena, eixiré."), U8(u8"Cuando acabe el trabajo, saldré.")},
+      // a singular definite noun phrase after the verb of quan is its
+      // subject: the form is the subjunctive of the third person, not the
+      // Valencian first person of the present
+      {"Quan arribe el tren, t'avise.", "Cuando llegue el tren, te aviso."},
+      {U8(u8"Quan arribe l'autobús, puja."), U8(u8"Cuando llegue el autobús, sube.")},
       // a clause of time after a command, a prohibition or a future speaks
       // of the time to come; after a present it tells what is done
       {"No t'oblides de comprar el pa quan tornes de la faena.",
@@ -2198,6 +2203,13 @@ TEST(CatalanReadingsTest, AplegarWithNoObjectIsLlegar) {
       {"Aplegarem molta gent.", "Reuniremos mucha gente."},
       {"Van aplegar 500 signatures.", "Reunieron 500 firmas."},
       {"Les aplegarem totes.", "Las reuniremos todas."},
+      // a definite noun phrase of its person after quan or si and the verb
+      // is the subject that arrives; its gatherer before, what it gathers
+      {"Quan aplegue el tren, t'avise.", "Cuando llegue el tren, te aviso."},
+      {"Quan apleguen els convidats, sopem.", "Cuando llegan los invitados, cenamos."},
+      {"Si aplega el tren tard, agafa un taxi.", "Si llega el tren tarde, toma un taxi."},
+      {U8(u8"L'associació aplega mil socis."), U8(u8"La asociación reúne mil socios.")},
+      {"Aplegarem els papers.", "Reuniremos los papeles."},
   });
 }
 
