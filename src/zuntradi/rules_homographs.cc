@@ -896,14 +896,15 @@ bool TriReMassa() {
 
 namespace {
 
-// The Catalan nouns of kin, and the house, after which sa and ses are the
+// The Catalan nouns of kin, and one's home, after which sa and ses are the
 // possessive of the standard language (sa mare: su madre; ses germanes:
-// sus hermanas; ses cases: sus casas).
+// sus hermanas; tornà a sa casa: volvió a su casa).  Houses in the plural
+// are no one's home: ses cases is the article of the islands (ses cases
+// són blanques: las casas son blancas).
 constexpr std::string_view kKinNouns[] = {
-    "casa",    "cases",   "cosina",  "cosines", "cunyada",  "cunyades", "dona",    "esposa",
-    "filla",   "filles",  "germana", "germanes", "mare",    "neboda",   "nebodes", "nora",
-    "néta",    "nétes",   "padrina", "padrines", "sogra",   "tia",      "ties",    "àvia",
-    "àvies"};
+    "casa",     "cosina",   "cosines", "cunyada", "cunyades", "dona",   "esposa",   "filla",
+    "filles",   "germana",  "germanes", "mare",   "neboda",   "nebodes", "nora",    "néta",
+    "nétes",    "padrina",  "padrines", "sogra",  "tia",      "ties",    "àvia",    "àvies"};
 static_assert(std::ranges::is_sorted(kKinNouns));
 
 // The Catalan word after the cursor is a noun (of a noun or adjective too:

@@ -84,7 +84,7 @@ bool TriReGaire();
 
 // "sa" and "ses" before a feminine noun, no verb's form as well, of their
 // number: the possessive before a noun of kin or the house (sa mare: su
-// madre; ses germanes: sus hermanas; ses cases: sus casas) that no de
+// madre; ses germanes: sus hermanas; sa casa: su casa) that no de
 // completes, and elsewhere the article of the Balearic
 // islands (sa platja: la playa; ses al·lotes: las muchachas), where the
 // dictionary gives the adjective sa, healthy (sano).  SI then;

@@ -537,6 +537,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {"Vam passar a la sala.", "Pasamos a la sala."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
+      {U8(u8"Ses cases són blanques."), "Las casas son blancas."},  // houses, no home
       {U8(u8"Mumare és aquí."), U8(u8"Mi madre está aquí.")},
       // son, sons before a noun of kin: the possessive, not sleep
       {"Treballava al camp amb son pare.", "Trabajaba en el campo con su padre."},

@@ -679,12 +679,12 @@ TEST(ProgramMessagesTest, EveryShippedFirstNameIsACommonWordOfTheDictionary) {
 
 // A word that spells a multi-word entry of the dictionary in one word is
 // translated as that entry (EEUU: EUA, the United States; Catalan mon, ma,
-// ses: the possessives mi, sus).
+// ses before kin: the possessives mi, sus).
 TEST(ProgramMessagesTest, AOneWordSpellingOfAMultiWordEntryIsTranslated) {
   const std::vector<Case> kCases = {
       {"es-ca", "Los EEUU y Hong-Kong.\n", "Els EUA i Hong Kong.\n", true},
       {"ca-es", "Mon pare i ma mare.\n", "Mi padre y mi madre.\n", true},
-      {"ca-es", "Ses cases.\n", "Sus casas.\n", true},
+      {"ca-es", "Ses germanes.\n", "Sus hermanas.\n", true},
   };
   ExpectTranslations(kCases);
 }
