@@ -1165,6 +1165,14 @@ bool ReadsAsPresent(std::string_view pal) {
   });
 }
 
+bool ReadsAsSubjunctiveOfTu(std::string_view pal) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) {
+    return p.starts_with(kPresentSubjunctive) && Person(p) == '2';
+  });
+}
+
 bool PastSubjunctiveAfterQueOrSi() {
   long before = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(before)) == "no") before = BeforePronouns(before - 1);

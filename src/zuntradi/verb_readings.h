@@ -255,6 +255,10 @@ bool ReadsAsPluralImperative(std::string_view pal);
 // ajudes, which central Catalan spells as its indicative).
 bool ReadsAsPresent(std::string_view pal);
 
+// Whether one of the verb readings of the Catalan `pal` is the present
+// subjunctive of tu (the Valencian tardes, parles; tardis).
+bool ReadsAsSubjunctiveOfTu(std::string_view pal);
+
 // Whether the Catalan `pal` at the cursor reads as a present (ReadsAsPresent)
 // after a "que" that asks for the subjunctive (SubjunctiveAfterQue), no
 // article between: the verb, which its readings write in the subjunctive,

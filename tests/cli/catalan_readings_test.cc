@@ -296,6 +296,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Però no tracteu de fer-ho."), U8(u8"Pero no tratéis de hacerlo.")},
       {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así a la gente.")},
       {U8(u8"Però no el tanqueu?"), U8(u8"¿Pero no lo cerráis?")},  // a question asks
+      // the Valencian subjunctive of tu that forbids, a noun's form too
+      {U8(u8"No tardes, que després tinc faena."), U8(u8"No tardes, que después tengo trabajo.")},
+      {"Els dilluns no tinc tardes lliures.", "Los lunes no tengo tardes libres."},
       // after such a que, a present of any person that is the subjunctive
       // too is the subjunctive
       {"Cal que ho fem avui.", "Es necesario que lo hagamos hoy."},
