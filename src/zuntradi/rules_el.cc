@@ -129,7 +129,11 @@ bool NeuterRelative() {
     return true;
   if (same) return false;
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
-  if (CatalanVerb(before).verb) return true;
+  // The verb may carry its weak pronouns, elided before it or attached
+  // after it (t'explicarem el que hem decidit: te explicaremos lo que).
+  const std::size_t elided = before.rfind('\'');
+  const std::string verb = before.substr(elided == std::string::npos ? 0 : elided + 1);
+  if (CatalanVerb(verb.substr(0, verb.find('-'))).verb) return true;
   // An adverb between the verb and "el que" (sapigueu exactament el que
   // feu: sepáis exactamente lo que hacéis; indica només el que es faria:
   // solo lo que).

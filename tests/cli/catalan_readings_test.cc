@@ -522,6 +522,9 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       // an adverb between the verb and el que
       {U8(u8"Indica només el que es faria."), U8(u8"Indica solo lo que se haría.")},
       {U8(u8"Sapigueu exactament el que feu."), U8(u8"Sabed exactamente lo que hacéis.")},
+      // a verb with its weak pronouns, elided before it or attached after
+      {U8(u8"Ja t'explicarem el que hem decidit."), U8(u8"Ya te explicaremos lo que hemos decidido.")},
+      {"Digues-me el que vulguis.", "Dime lo que quieras."},
       {"Cal fer-ho ara.", "Hay que hacerlo ahora."},
       {U8(u8"Caldrà anar."), U8(u8"Habrá que ir.")},
       {"Cal o no cal fer-ho.", "Hay que hacerlo o no."},
