@@ -259,12 +259,27 @@ bool GradesAVerbOfLiking() {
   return liking.verb && std::ranges::binary_search(kVerbsOfLiking, std::string_view(liking.infinitive));
 }
 
+// The verbs of going to a meal or a gathering, after which al and the noun
+// it spells say where to (vindré al sopar: vendré a la cena; vaig anar al
+// sopar: fui a la cena), Catalan and Spanish: the verb before al is read in
+// the Catalan it was translated from, or in its Spanish where that is gone
+// (vindré: vendré).
+constexpr std::string_view kGoingTo[] = {"anar", "arribar", "convidar", "tornar", "venir"};
+constexpr std::string_view kSpanishGoingTo[] = {"invitar", "ir", "llegar", "venir", "volver"};
+static_assert(std::ranges::is_sorted(kGoingTo) && std::ranges::is_sorted(kSpanishGoingTo));
+
+bool AfterGoingTo() {
+  return host::InList(CatalanVerb(host::LCase(zungen::PalabraOri(-2))).infinitive, kGoingTo) ||
+         host::InList(SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive, kSpanishGoingTo);
+}
+
 }  // namespace
 
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
-  // al before an infinitive says when (en parlar: al hablar).
-  if (host::LCase(zungl.paldic(-1)) == "al") return;
+  // al before an infinitive says when (en parlar: al hablar), but after a
+  // verb of going it opens where to.
+  if (host::LCase(zungl.paldic(-1)) == "al" && !AfterGoingTo()) return;
   if (GradesAVerbOfLiking()) return;
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective may stand between (un bon esmorzar: un buen desayuno).
