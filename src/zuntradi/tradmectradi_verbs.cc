@@ -301,8 +301,8 @@ bool ComesAfterPassivePronoun() {
 }
 
 // An object stands after the form, or its weak pronoun before it: a
-// determiner, a noun or a figure, or the elided article, after it; or the
-// form is the passive of vendre.
+// determiner, a noun but one of time, or a figure, or the elided article,
+// after it; or the form is the passive of vendre.
 bool ObjectAround() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (std::ranges::binary_search(kObjectPronouns, std::string_view(before))) return true;
@@ -310,6 +310,8 @@ bool ObjectAround() {
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next.starts_with("l'") || host::IsNumeric(next)) return true;
+  // A noun of time says when one comes (vendrà dissabte: vendrá el sábado).
+  if (IsWhenNoun(next)) return false;
   const int part = CatalanWordAt(1).part;
   return IsDeterminer(part) || (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
 }

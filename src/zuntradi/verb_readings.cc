@@ -284,11 +284,12 @@ bool SellableNounAt(long k) {
 // Before a noun with no determiner the form sells it, venir taking no
 // object (al mercat venen fruita: en el mercado venden fruta; venia roba:
 // vendía ropa; venen llibres vells: venden libros viejos); a noun of a
-// person after it is the one who comes (venen turistes: vienen turistas).
+// person after it is the one who comes (venen turistes: vienen turistas),
+// and a noun of time says when (vendrà dissabte: vendrá el sábado).
 bool SellsABareNoun() {
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::Palabra(1));
-  if (next.empty() || host::InList(next, kComingNouns)) return false;
+  if (next.empty() || host::InList(next, kComingNouns) || IsWhenNoun(next)) return false;
   return SellableNounAt(1);
 }
 
@@ -999,6 +1000,12 @@ constexpr long kCommandsAroundReach = 40;
 }  // namespace
 
 bool JoinedToCommandOfTu() {
+  // A comma after such an imperative that opens the sentence joins the
+  // next command to it as well (Vine, seu aquí: Ven, siéntate aquí).
+  if (zungen::Palabra(-1) == "," && SingularImperativeSource(-2)) {
+    const std::string before = zungen::Palabra(-3);
+    if (before.empty() || SentenceEnd(before) || host::LineEndAfter(-3)) return !QuestionAhead();
+  }
   if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
     return false;
   for (long n = 2; n <= kCommandReach; ++n) {

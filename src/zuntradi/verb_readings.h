@@ -212,7 +212,9 @@ bool CommandsTu();
 // that is no question, after a word translated from a Catalan imperative
 // of tu that reads as nothing else (vine) or has its weak pronouns after
 // it (escolta'm): it commands too (Vine aquí i seu: Ven aquí y siéntate;
-// Escolta'm i digues: Escúchame y di).
+// Escolta'm i digues: Escúchame y di).  So does the word after a comma
+// that follows such an imperative opening its sentence (Vine, seu aquí:
+// Ven, siéntate aquí).
 bool JoinedToCommandOfTu();
 
 // Whether the word at the cursor opens a sentence that is no question, in a

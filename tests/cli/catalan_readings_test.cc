@@ -92,6 +92,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // nothing else, or has its pronouns after it, commands too
       {U8(u8"Vine aquí i seu amb nosaltres."), U8(u8"Ven aquí y siéntate con nosotros.")},
       {U8(u8"Vine aquí i seu."), U8(u8"Ven aquí y siéntate.")},  // seu, the possessive too, at the end
+      // ... or by a comma after such an imperative that opens the sentence
+      {U8(u8"Vine, seu aquí i conta'm què t'ha passat."), U8(u8"Ven, siéntate aquí y cuéntame qué te ha pasado.")},
       {"Agafa el teu i el seu.", "Toma el tuyo y el suyo."},
       // ... and so after a word that urges one on, with its comma or without
       {"Doncs seu, que ara trec el dinar.", U8(u8"Pues siéntate, que ahora saco la comida.")},
@@ -735,6 +737,8 @@ TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
       {"Vull que venguis.", "Quiero que vengas."},
       {U8(u8"Vendria si pogués."), U8(u8"Vendría si pudiera.")},
       {U8(u8"Ha vengut el meu germà."), U8(u8"Ha venido mi hermano.")},
+      // a noun of time after it says when it comes
+      {U8(u8"Ell m'ha dit que vendrà dissabte."), U8(u8"Él me ha dicho que vendrá el sábado.")},
       // an object after the form, or its pronoun before it: vendre
       {U8(u8"Vendràs la casa?"), U8(u8"¿Venderás la casa?")},
       {U8(u8"Vendria la casa si pogués."), U8(u8"Vendería la casa si pudiera.")},
@@ -979,6 +983,12 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {U8(u8"Després del sopar."), U8(u8"Después de la cena.")},
       {"Vam fer un bon dinar.", "Hicimos una buena comida."},
       {"Un bon esmorzar.", "Un buen desayuno."},
+      // al after a verb of going: where to, the meal; elsewhere al and the
+      // infinitive say when
+      {U8(u8"No podria venir al sopar."), U8(u8"No podría venir a la cena.")},
+      {U8(u8"Vindràs al sopar?"), U8(u8"¿Vendrás a la cena?")},
+      {"Vaig anar al sopar.", "Fui a la cena."},
+      {"Al sopar vam parlar molt.", "Al cenar hablamos mucho."},
       {"Vull esmorzar.", "Quiero desayunar."},
       {"Error en parlar amb el servidor.", "Error al hablar con el servidor."},
       {"Nosaltres fem pa.", "Nosotros hacemos pan."},
