@@ -1022,6 +1022,9 @@ TEST(CatalanSensesTest, DishesTheWindAndPhrasesOfSpeech) {
       {"Un suc de taronja.", "Un zumo de naranja."},
       {U8(u8"Tenc ganes de veure't, vine prest."), "Tengo ganas de verte, ven pronto."},
       {"Avui horabaixa anirem al port.", U8(u8"Esta tarde iremos al puerto.")},
+      // after a weekday, that day's afternoon, with its article but after cada
+      {U8(u8"Ell m'ha dit que vendrà dissabte horabaixa."), U8(u8"Él me ha dicho que vendrá el sábado por la tarde.")},
+      {"Cada dilluns horabaixa anem al cine.", "Cada lunes por la tarde vamos al cine."},
       {"No facis tard!", U8(u8"¡No llegues tarde!")},
       {U8(u8"Han fet tard a la reunió."), U8(u8"Han llegado tarde a la reunión.")},
       {"Es va fer tard.", "Se hizo tarde."},  // it grew late
