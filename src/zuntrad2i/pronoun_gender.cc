@@ -56,10 +56,20 @@ int OtherGender(int flexio) {
   }
 }
 
-// The Catalan ho is Spanish lo too, which stands for no noun.
-bool FromHo(long at) {
+// The Catalan object pronouns of a noun, before a verb and written onto it
+// (not ho, which is Spanish lo too and stands for no noun, nor a word of a
+// set phrase that wrote la: dissabte horabaixa, el sábado por la tarde).
+constexpr std::string_view kPronounsBefore[] = {"el", "els", "la", "les"};
+constexpr std::string_view kPronounsOnto[] = {"'l", "'ls", "-el", "-els", "-la", "-les", "-lo", "-los"};
+static_assert(std::ranges::is_sorted(kPronounsBefore) && std::ranges::is_sorted(kPronounsOnto));
+
+// The word at `at` was translated from a Catalan object pronoun of a noun:
+// written before the verb (`onto` false) or onto it.
+bool FromObjectPronoun(long at, bool onto) {
   if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
-  return host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori).ends_with("ho");
+  const std::string source = host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori);
+  if (onto) return std::ranges::any_of(kPronounsOnto, [&](std::string_view p) { return source.ends_with(p); });
+  return source.starts_with("l'") || std::ranges::binary_search(kPronounsBefore, std::string_view(source));
 }
 
 // How many words back the noun the pronoun stands for is sought.
@@ -125,7 +135,7 @@ constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir"};
 void Tr2iGeneroPronombre(bool verb) {
   // Before the verb: the pronoun is the word before it.
   if (const TurnedPronoun* row = verb ? FindPronoun(host::LCase(zungl.paldic(-1))) : nullptr;
-      row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() && !FromHo(host::lspals.ipa - 1) && ReferentTurns(host::lspals.ipa - 1, row->flexio)) {
+      row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() && FromObjectPronoun(host::lspals.ipa - 1, false) && ReferentTurns(host::lspals.ipa - 1, row->flexio)) {
     zungen::DamePalabra(-1);  // onto the pronoun
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(row->turned, zuncorr::VerMayuscula(zungl.paltext(0))),
                          host::MODO_MODIFICAR);
@@ -141,7 +151,7 @@ void Tr2iGeneroPronombre(bool verb) {
     const std::string_view stem = std::string_view(lower).substr(0, lower.size() - row.spanish.size());
     if (std::ranges::none_of(kInfinitiveEndings, [&](std::string_view e) { return stem.ends_with(e); })) continue;
     if (zuntradi::SpanishVerb(std::string(stem)).persona != host::VB_INF) continue;
-    if (FromHo(host::lspals.ipa) || !ReferentTurns(host::lspals.ipa, row.flexio)) return;
+    if (!FromObjectPronoun(host::lspals.ipa, true) || !ReferentTurns(host::lspals.ipa, row.flexio)) return;
     const std::string turned = word.substr(0, stem.size()) +
                                zuncorr::PonMayuscula(row.turned, zuncorr::VerMayuscula(word.substr(stem.size())));
     zuncorr::ModiPalabra(turned, host::MODO_MODIFICAR);
