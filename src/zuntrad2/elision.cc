@@ -193,6 +193,24 @@ bool UndoElidedPrefix(const Lexicon& lex) {
   return false;
 }
 
+// The source word `k` places after the cursor is an ordinal mark.
+bool OrdinalMarkAt(long k) {
+  const long at = lspals.ipa + k;
+  return at >= 0 && at < static_cast<long>(lspals.colTx.size()) &&
+         host::InList(lspals.colTx[static_cast<std::size_t>(at)].palori, kOrdinalMarks);
+}
+
+// A figure read with a vowel first, 1 and 11 (u, onze), takes the elided
+// article and de as the word would (l'1 de gener, de l'11 de setembre, d'1 a
+// 10), but not where it opens a number written with a thousands point (el
+// 11.000) nor before an ordinal mark, which reads it otherwise (el 1r, el
+// primer); la stays whole (a la 1, the hour).
+bool FigureElides(const std::string& previous) {
+  if (zungl.infcomplact.xi != SI) return false;
+  if (OrdinalMarkAt(1) || (zungl.paltext(1) == "." && OrdinalMarkAt(2))) return false;
+  return zuncorr::CoVerApostrofe(host::LCase(previous), zungl.paldic(0), host::FLX_NO, false, true, "").first == SI;
+}
+
 }  // namespace
 
 bool Tr2ApostrofePalNoRec() {
@@ -203,7 +221,7 @@ bool Tr2ApostrofePalNoRec() {
   const std::string previous = zungl.paltext(-1);
   const zuncorr::ElidableParticle* particle = ParticleBefore(previous);
   if (particle == nullptr || particle->pass_elides == nullptr) return true;
-  if (!particle->pass_elides(zungl.paldic(0))) return true;
+  if (!particle->pass_elides(zungl.paldic(0)) && !FigureElides(previous)) return true;
   const std::string elided =
       particle->before_apostrophe.empty()
           ? host::Left(previous, 1)

@@ -123,6 +123,30 @@ TEST_F(ElisionTest, BeforeAKnownWordTheLexiconDecides) {
   }
 }
 
+// The figures 1 and 11, read u and onze, take the elided article and de;
+// other figures, la and a figure that opens a number with a thousands point
+// do not.
+TEST_F(ElisionTest, AFigureReadWithAVowelTakesTheElidedParticle) {
+  const Case kCases[] = {
+      {"el [1] de gener", "[l'1] de gener", false},
+      {"El [11] de setembre", "[L'11] de setembre", false},
+      {"del [1] de juliol", "de [l'1] de juliol", false},
+      {"de [1] a 10", "[d'1] a 10", false},
+      {"el [18] de maig", "el [18] de maig", true},
+      {"el [10] de maig", "el [10] de maig", true},
+      {"a la [1] de la tarda", "a la [1] de la tarda", true},
+      {"el [11] . 000", "el [11] . 000", true},
+      {"el [1] º cotxe", "el [1] º cotxe", true},  // an ordinal: el primer
+      {"el [1] . º cotxe", "el [1] . º cotxe", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.unchanged, Tr2ApostrofePalNoRec());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(ElisionTest, AnUnknownOrHyphenatedWordIsElidedByItsInitials) {
   const Case kCases[] = {
       {"el [anuncio]", "[l'anuncio]", false},  // the form table does not hold it
