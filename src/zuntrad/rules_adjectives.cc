@@ -229,6 +229,65 @@ bool TrReMono() {
   return SI;
 }
 
+namespace {
+
+// liado of a person who has too much to do is enfeinat (estoy muy liado esta
+// semana: estic molt enfeinat aquesta setmana); of a thing, or of a person
+// with another (está liado con su vecina), it stays embolicat, which the
+// dictionary gives.  The forms of estar that only a person's subject takes,
+// the first and second persons no third person shares (estaba, esté are
+// also of el asunto), and the pronouns of a person before one of its third
+// persons.
+constexpr std::string_view kEstarOfAPerson[] = {
+    "estabais", "estabas", "estamos", "estaremos", "estarás", "estaré", "estaréis", "estaríais", "estaríamos",
+    "estarías", "estemos", "estoy", "estuve", "estuvierais", "estuvieras", "estuvimos", "estuviste",
+    "estuvisteis", "estuviéramos", "estábamos", "estáis", "estás", "estéis", "estés",
+};
+constexpr std::string_view kEstar[] = {"estar"};
+constexpr std::string_view kPersonSubjects[] = {"ella", "ellas", "ellos", "usted", "ustedes", "él"};
+// The forms of haber of the first and second persons, before estado.
+constexpr std::string_view kHaberOfAPerson[] = {"habéis", "has", "he", "hemos"};
+// The adverbs of degree and time that may stand between estar and liado
+// (estoy muy liado, estoy un poco liado, ya estás liado).
+constexpr std::string_view kAdverbsBeforeBusy[] = {"algo",  "bastante", "demasiado", "muy", "más", "poco",
+                                                   "super", "súper",    "tan",       "todavía", "un", "ya"};
+static_assert(std::ranges::is_sorted(kEstarOfAPerson) && std::ranges::is_sorted(kPersonSubjects));
+static_assert(std::ranges::is_sorted(kHaberOfAPerson) && std::ranges::is_sorted(kAdverbsBeforeBusy));
+constexpr CuteForm kBusyForms[] = {
+    {"liada", "enfeinada"}, {"liadas", "enfeinades"}, {"liado", "enfeinat"}, {"liados", "enfeinats"}};
+static_assert(std::ranges::is_sorted(kBusyForms, {}, &CuteForm::spanish));
+
+// The Spanish word `offset` places from the cursor, lower-cased, on the
+// cursor's line; "" beyond it.
+std::string SourceOnLine(long offset) {
+  return host::LineEndAfter(offset) ? std::string() : host::LCase(zungen::PalabraOri(offset));
+}
+
+// estar, `offset` places from the cursor, has a person for its subject.
+bool EstarOfAPerson(long offset) {
+  const std::string verb = SourceOnLine(offset);
+  if (std::ranges::binary_search(kEstarOfAPerson, std::string_view(verb))) return true;
+  if (verb == "estado") return std::ranges::binary_search(kHaberOfAPerson, std::string_view(SourceOnLine(offset - 1)));
+  return SpanishVerbAt(offset, kEstar) &&
+         std::ranges::binary_search(kPersonSubjects, std::string_view(SourceOnLine(offset - 1)));
+}
+
+}  // namespace
+
+bool TrReLiado() {
+  const CuteForm* form = FindSorted(kBusyForms, zungl.paldic(0), &CuteForm::spanish);
+  if (form == nullptr) return NO;
+  long at = -1;
+  while (at > -3 && std::ranges::binary_search(kAdverbsBeforeBusy, std::string_view(SourceOnLine(at)))) --at;
+  if (!EstarOfAPerson(at)) return NO;
+  // With no adverb of degree, liado con is bound up with someone, and the
+  // plural alone is a couple's (estamos liados).
+  const bool plural = form->spanish.ends_with('s');
+  if (at == -1 && (plural || SourceOnLine(1) == "con")) return NO;
+  WriteCurrent(form->catalan);
+  return SI;
+}
+
 bool TrReMedia() {
   if (BeforePlaceName("mig")) return SI;
   // Before a feminine noun it halves, the adjective (media cebolla: mitja

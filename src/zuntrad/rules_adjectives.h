@@ -43,6 +43,12 @@ bool TrReMono();
 // bona; está riquísimo: està boníssim), SI.  NO elsewhere, for the
 // dictionary's wealth, ric (es rico).
 bool TrReRico();
+// "liado", "liada" and their plurals after a form of estar whose subject is
+// a person, or after one and adverbs of degree or time: busy, "enfeinat",
+// "enfeinada", "enfeinats", "enfeinades" (estoy muy liado: estic molt
+// enfeinat), SI.  NO elsewhere (el asunto está liado; está liado con su
+// vecina), for the dictionary's embolicat.
+bool TrReLiado();
 // "media" before a place name: "mig" (media España: mig Espanya); before a
 // feminine noun it halves: "mitja" (media cebolla: mitja ceba), SI.  NO
 // elsewhere (la media de edad: la mitjana d'edat), for the dictionary.

@@ -328,6 +328,17 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El pastel está riquísimo."), {U8(u8"està boníssim.")}},
       {U8(u8"Es un hombre muy rico."), {U8(u8"És un home molt ric.")}},
       {U8(u8"Un hombre riquísimo."), {U8(u8"Un home riquíssim.")}},
+      // liado after estar whose subject is a person is busy, enfeinat; of
+      // a thing, with someone, or after a form a thing may take, embolicat
+      {"Estoy muy liado esta semana.", {"Estic molt enfeinat aquesta setmana."}},
+      {U8(u8"Ella está muy liada."), {U8(u8"Ella està molt enfeinada.")}},
+      {"He estado muy liada.", {"He estat molt enfeinada."}},
+      {U8(u8"Estamos muy liados con la mudanza."), {U8(u8"Estem molt enfeinats amb la mudança.")}},
+      {U8(u8"Ya estás liado otra vez."), {U8(u8"Ja estàs enfeinat")}},
+      {U8(u8"El asunto está muy liado."), {U8(u8"L'assumpte està molt embolicat.")}},
+      {"Estaba muy liado.", {"Estava molt embolicat."}},
+      {"Estoy liado con Marta.", {"Estic embolicat amb Marta."}},
+      {"Estamos liados.", {"Estem embolicats."}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
