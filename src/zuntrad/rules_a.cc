@@ -391,14 +391,23 @@ bool PersonBefore(int before1, int before2) {
 bool CoordinatedPersonalObject() {
   const std::string conjunction = Word(-1);
   if ((conjunction != "i" && conjunction != "o") || host::LineEndAfter(-2)) return NO;
-  if (!IsPerson(ClassBefore2(Word(-3))) && !IsName(-2)) return NO;
+  // A person noun that is an adjective too is the noun after a possessive,
+  // which the reading of the two words may miss where the possessive
+  // spells a noun as well (el seu germà i la seva mare).
+  const bool noun_of_a_person = TrPartVal(Word(-2), 0).part == host::PART_SADJPERS &&
+                                host::InList(Word(-3), zuncorr::kPosesivos);
+  if (!IsPerson(ClassBefore2(Word(-3))) && !IsName(-2) && !noun_of_a_person) return NO;
   for (long k = -3; k >= -6; --k) {
     if (host::LineEndAfter(k)) return NO;
     const std::string pal = Word(k);
     if (PersonalObjectVerb(pal, false) || TrVerTipoVbValTabla(pal, "v1") == SI) return SI;
     if (PersonalObjectVerb(pal, true)) return CatalanVerb(Word(k - 1)).infinitive == "haver";
+    // A possessive counts as the determiner it is, though seu spells the
+    // noun of a see too (va ajudar el seu pare i els veïns).
     const int part = LowClass(TrPartVal(pal, 0));
-    if (part != host::PART_ART && part != host::PART_DET && part != host::PART_ADJ) return NO;
+    if (part != host::PART_ART && part != host::PART_DET && part != host::PART_ADJ &&
+        !host::InList(pal, zuncorr::kPosesivos))
+      return NO;
   }
   return NO;
 }

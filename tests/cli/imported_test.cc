@@ -1747,6 +1747,39 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
   }
 }
 
+// The a of a person who is the direct object goes, after the verbs of a
+// court, of consulting and of choosing, before the nouns of experts and
+// witnesses, and before a second person joined by y; the a of an indirect
+// object, and a thing, stay as they were.
+TEST(ImportedTablesTest, ThePersonalAGoesBeforeTheObjectsOfCourtsAndConsultations) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"El ministro consultó a los expertos."), "El ministre va consultar els experts.\n"},
+      {"Consultamos a un especialista.", "Consultem un especialista.\n"},
+      {U8(u8"El juez escuchó a los testigos."), "El jutge va escoltar els testimonis.\n"},
+      {U8(u8"Conocí a un científico famoso."), U8(u8"Vaig conèixer un científic famós.\n")},
+      {U8(u8"La fiscal acusó al empresario de fraude."), "La fiscal va acusar l'empresari de frau.\n"},
+      {U8(u8"Citó a los testigos."), "Va citar els testimonis.\n"},
+      {U8(u8"Examinó al paciente."), "Va examinar el pacient.\n"},
+      {"Seleccionaron a los voluntarios.", "Van seleccionar els voluntaris.\n"},
+      {U8(u8"Condenó la violencia."), U8(u8"Va condemnar la violència.\n")},
+      // a relative after such a person is qui
+      {U8(u8"Engañó a varios ancianos a los que prometía dinero."),
+       "Va enganyar diversos ancians a qui prometia diners.\n"},
+      // the second person after a possessive, which spells a noun too (seu)
+      {U8(u8"Ayudó a su hermano y a su madre."), U8(u8"Va ajudar el seu germà i la seva mare.\n")},
+      {U8(u8"Ayudó a su padre y a los vecinos."), U8(u8"Va ajudar el seu pare i els veïns.\n")},
+      {U8(u8"Dio un regalo a su hermano y a su madre."), U8(u8"Va donar un regal al seu germà i a la seva mare.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // acordarse with no complement: recordar-se'n, whose en stands for what is
 // remembered; with its complement, the pronoun alone.
 TEST(ImportedTablesTest, AcordarseWithNoComplementTakesEn) {
