@@ -95,17 +95,21 @@ bool ChooseSense(const NounSenses& m) {
   return SI;
 }
 
-// The words of a match or a game that tell a team (equipo) from a computer:
-// nouns of the game and the infinitives of playing and winning it.
-constexpr std::string_view kWordsOfAGame[] = {
-    "aficionados", "afición", "ascenso",  "baloncesto", "balonmano", "campeonato", "campeones", "copa",
-    "delantero", "derrota",     "descenso", "división",   "empate",    "entrenador", "estadio",   "fichaje",
-    "fichajes",  "fútbol",      "gol",      "goles",      "jornada",   "jugador",    "jugadores", "liga",
-    "marcador",  "partido",     "partidos", "penalti",    "penaltis",  "portero",    "rival",     "temporada",
-    "torneo",    "victoria",    "visitante", "árbitro",
+// The words of a match or a game, or of people working together, that tell
+// a team (equipo) from a computer: nouns of the game, of the team's members
+// and of those it tends (el equipo médico atendió a los heridos: l'equip
+// mèdic), and the infinitives of playing, winning and leading it.
+constexpr std::string_view kWordsOfATeam[] = {
+    "aficionados", "afición", "ascenso", "baloncesto", "balonmano", "campeonato", "campeones", "compañeros",
+    "copa", "delantero", "derrota", "descenso", "dinámico", "división", "empate", "entrenador", "estadio",
+    "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos", "integrantes", "jornada", "jugador",
+    "jugadores", "liga", "marcador", "miembros", "multidisciplinar", "partido", "partidos", "penalti",
+    "penaltis", "portero", "rescate", "rival", "temporada", "torneo", "victoria", "visitante", "árbitro",
 };
-constexpr std::string_view kVerbsOfAGame[] = {"empatar", "entrenar", "fichar", "ganar", "golear", "jugar", "remontar"};
-static_assert(std::ranges::is_sorted(kWordsOfAGame) && std::ranges::is_sorted(kVerbsOfAGame));
+constexpr std::string_view kVerbsOfATeam[] = {
+    "atender", "empatar", "entrenar", "fichar", "ganar", "golear", "jugar", "liderar", "remontar",
+};
+static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kVerbsOfATeam));
 
 // The words of the stock market that tell the exchange (bolsa) from a bag.
 constexpr std::string_view kWordsOfTheMarket[] = {
@@ -150,8 +154,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"cola", "cola", kWordsOfGlue, kVerbsOfGlue},
-    {"equipo", "equip", kWordsOfAGame, kVerbsOfAGame},
-    {"equipos", "equips", kWordsOfAGame, kVerbsOfAGame},
+    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam},
+    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},

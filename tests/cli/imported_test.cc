@@ -259,6 +259,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
       {U8(u8"El equipo bajó a segunda división."), {U8(u8"L'equip va baixar a segona divisió.")}},
       {"El portero del equipo.", {"El porter de l'equip."}},
+      // and the team of people working together or tending others
+      {U8(u8"Se incorporará a un equipo joven y dinámico."), {U8(u8"S'incorporarà a un equip jove i dinàmic.")}},
+      {U8(u8"El equipo médico atendió a los heridos."), {U8(u8"L'equip mèdic va atendre els ferits.")}},
+      {"El equipo no responde.", {"L'ordinador no respon."}},
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
