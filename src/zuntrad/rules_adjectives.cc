@@ -254,8 +254,18 @@ constexpr std::string_view kAdverbsBeforeBusy[] = {"algo",  "bastante", "demasia
 static_assert(std::ranges::is_sorted(kEstarOfAPerson) && std::ranges::is_sorted(kPersonSubjects));
 static_assert(std::ranges::is_sorted(kHaberOfAPerson) && std::ranges::is_sorted(kAdverbsBeforeBusy));
 constexpr CuteForm kBusyForms[] = {
-    {"liada", "enfeinada"}, {"liadas", "enfeinades"}, {"liado", "enfeinat"}, {"liados", "enfeinats"}};
+    {"liada", "enfeinada"}, {"liadas", "enfeinades"}, {"liado", "enfeinat"}, {"liados", "enfeinats"},
+    {"liadísima", "enfeinadíssima", true}, {"liadísimas", "enfeinadíssimes", true},
+    {"liadísimo", "enfeinadíssim", true},  {"liadísimos", "enfeinadíssims", true},
+};
 static_assert(std::ranges::is_sorted(kBusyForms, {}, &CuteForm::spanish));
+// The superlatives, which the dictionary lacks, of a thing or elsewhere:
+// embolicadíssim (un asunto liadísimo: un assumpte embolicadíssim).
+constexpr CuteForm kTangledSuperlatives[] = {
+    {"liadísima", "embolicadíssima"}, {"liadísimas", "embolicadíssimes"},
+    {"liadísimo", "embolicadíssim"},  {"liadísimos", "embolicadíssims"},
+};
+static_assert(std::ranges::is_sorted(kTangledSuperlatives, {}, &CuteForm::spanish));
 
 // The Spanish word `offset` places from the cursor, lower-cased, on the
 // cursor's line; "" beyond it.
@@ -279,11 +289,17 @@ bool TrReLiado() {
   if (form == nullptr) return NO;
   long at = -1;
   while (at > -3 && std::ranges::binary_search(kAdverbsBeforeBusy, std::string_view(SourceOnLine(at)))) --at;
-  if (!EstarOfAPerson(at)) return NO;
   // With no adverb of degree, liado con is bound up with someone, and the
-  // plural alone is a couple's (estamos liados).
+  // plural alone is a couple's (estamos liados); the superlative is busy
+  // after a person's estar wherever it stands (estoy liadísimo).
   const bool plural = form->spanish.ends_with('s');
-  if (at == -1 && (plural || SourceOnLine(1) == "con")) return NO;
+  const bool busy =
+      EstarOfAPerson(at) && (form->superlative || at != -1 || (!plural && SourceOnLine(1) != "con"));
+  if (!busy) {
+    if (!form->superlative) return NO;
+    WriteCurrent(FindSorted(kTangledSuperlatives, form->spanish, &CuteForm::spanish)->catalan);
+    return SI;
+  }
   WriteCurrent(form->catalan);
   return SI;
 }

@@ -47,7 +47,9 @@ bool TrReRico();
 // a person, or after one and adverbs of degree or time: busy, "enfeinat",
 // "enfeinada", "enfeinats", "enfeinades" (estoy muy liado: estic molt
 // enfeinat), SI.  NO elsewhere (el asunto está liado; está liado con su
-// vecina), for the dictionary's embolicat.
+// vecina), for the dictionary's embolicat.  The superlatives, which the
+// dictionary lacks, are "enfeinadíssim" and its forms there (estoy
+// liadísimo), "embolicadíssim" and its forms elsewhere, SI.
 bool TrReLiado();
 // "media" before a place name: "mig" (media España: mig Espanya); before a
 // feminine noun it halves: "mitja" (media cebolla: mitja ceba), SI.  NO

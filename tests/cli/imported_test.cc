@@ -343,6 +343,19 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Estaba muy liado.", {"Estava molt embolicat."}},
       {"Estoy liado con Marta.", {"Estic embolicat amb Marta."}},
       {"Estamos liados.", {"Estem embolicats."}},
+      // the superlatives, which the dictionary lacks, either way
+      {U8(u8"Ahora no puedo, estoy liadísimo."), {U8(u8"Ara no puc, estic enfeinadíssim.")}},
+      {U8(u8"Un asunto liadísimo."), {U8(u8"Un assumpte embolicadíssim.")}},
+      // presencia is the noun far more often than presenciar's present
+      {"Se requiere buena presencia.", {U8(u8"Es requereix bona presència.")}},
+      {"En presencia del juez.", {U8(u8"En presència del jutge.")}},
+      {"Juan presencia el partido.", {"Juan presencia el partit."}},
+      // the set phrases of an advert: a shift's part of the day, a price
+      // left to agree, the gift of getting on with people
+      {U8(u8"Horario de mañana."), {U8(u8"Horari de matí.")}},
+      {U8(u8"Turno de mañana y de tarde."), {U8(u8"Torn de matí i de tarda.")}},
+      {"Precio a convenir.", {"Preu a convenir."}},
+      {"Tiene don de gentes.", {U8(u8"Té do de gents.")}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
