@@ -13,6 +13,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
@@ -403,6 +404,46 @@ std::string Predicative(const std::string& form) {
   return found != std::end(kBeforeNounForms) && found->before_noun == form ? std::string(found->elsewhere) : form;
 }
 
+// The inflection of the noun `at` places from the cursor by its noun
+// readings, narrowed by the word before it; nullopt when they leave more
+// than one or none.
+std::optional<int> NounInflection(long at) {
+  constexpr int kNouns[] = {host::PART_SUBS};
+  unsigned held = ChosenNounInflections(NounAt(at));
+  if (held == 0) held = InflectionsHeldAs(NounAt(at), kNouns);
+  if (!std::has_single_bit(held)) held = NarrowedByWordBefore(at, held);
+  if (!std::has_single_bit(held)) return std::nullopt;
+  return std::countr_zero(held);
+}
+
+bool IsFeminine(int flexio) {
+  return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+}
+
+// The Catalan articles that may stand before the second of two subjects.
+constexpr std::string_view kArticlesBeforeSubject[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticlesBeforeSubject));
+
+// The subject `subject` places from the cursor is the second of two nouns
+// joined by i on the cursor's line, each with its article or none (la llet
+// i la mel): the plural inflection the two take together, feminine where
+// both nouns are, masculine where either is not (la sal i el pebre són
+// necessaris); nullopt for a subject of one noun.
+std::optional<int> InflectionOfTwoSubjects(long subject) {
+  long k = subject - 1;
+  // the article, the possessive or both (la seva filla)
+  for (int n = 0; n < 2 && (host::InList(NounAt(k), kArticlesBeforeSubject) ||
+                            host::InList(NounAt(k), zuncorr::kPosesivos));
+       ++n)
+    --k;
+  if (NounAt(k) != "i" || !ClassAt(k - 1, host::PART_SUBS)) return std::nullopt;
+  for (long j = k - 1; j < 0; ++j)
+    if (host::LineEndAfter(j)) return std::nullopt;
+  const std::optional<int> first = NounInflection(k - 1), second = NounInflection(subject);
+  if (!first || !second) return std::nullopt;
+  return IsFeminine(*first) && IsFeminine(*second) ? host::FLX_FPLU : host::FLX_MPLU;
+}
+
 // The queued word, an adjective or a participle, takes the inflection of the
 // noun `subject` places from the cursor, as AgreePredicate tells.
 bool AgreeWithNoun(long subject) {
@@ -421,6 +462,19 @@ bool AgreeWithNoun(long subject) {
       subject = *head;
   }
   if (subject >= 0 || IsSlashEnding(subject) || ComplementedNoun(subject) != 0) return false;
+  // A plural predicate of two nouns joined by i takes their gender together,
+  // which a Spanish adjective of both genders does not tell (la leche y la
+  // miel son dulces: la llet i la mel són dolces) and the Spanish nouns'
+  // own genders may mistell (la sal y la pimienta son necesarias: la sal i
+  // el pebre són necessaris).
+  if (const std::optional<int> together = InflectionOfTwoSubjects(subject);
+      together && host::LCase(zungen::PalabraOri(0)).ends_with('s')) {
+    const std::string& adjective = zungl.paldic(0);
+    VerbData verb;
+    if (ReadParticiple(adjective, verb))
+      return WriteForm(zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, *together, adjective));
+    return WriteForm(Predicative(zuncorr::VerFlexion(adjective, 0, 0, host::NO, *together, "").npal));
+  }
   // The subject's inflection by its noun readings alone: a noun that is
   // also an adjective or a name (rosa, the colour) may be read as that.
   constexpr int kNouns[] = {host::PART_SUBS};

@@ -1797,6 +1797,29 @@ TEST(ImportedTablesTest, ThePersonalAGoesBeforeTheObjectsOfCourtsAndConsultation
   }
 }
 
+// A plural predicate of two nouns joined by y takes their Catalan gender
+// together: feminine where both are, masculine where either is not,
+// whatever the Spanish adjective wrote.
+TEST(ImportedTablesTest, APredicateOfTwoSubjectsTakesTheirGenderTogether) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"La leche y la miel son dulces.", U8(u8"La llet i la mel són dolces.\n")},  // dulces, of both genders
+      {"La madre y su hija son felices.", U8(u8"La mare i la seva filla són felices.\n")},
+      {"La sal y la pimienta son necesarias.", U8(u8"La sal i el pebre són necessaris.\n")},  // pebre, masculine
+      {U8(u8"La señal y la alarma están rotas."), "El senyal i l'alarma estan trencats.\n"},
+      {U8(u8"La puerta y la ventana están abiertas."), "La porta i la finestra estan obertes.\n"},
+      {"El pan y la leche son caros.", U8(u8"El pa i la llet són cars.\n")},
+      {U8(u8"El coche es rojo y la casa es azul."), U8(u8"El cotxe és vermell i la casa és blava.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // acordarse with no complement: recordar-se'n, whose en stands for what is
 // remembered; with its complement, the pronoun alone.
 TEST(ImportedTablesTest, AcordarseWithNoComplementTakesEn) {
