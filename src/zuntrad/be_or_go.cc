@@ -98,6 +98,10 @@ bool AttributeAhead() {
   if (host::InList(next, kSetApart)) return next == "así" || host::InList(after, kClauseOfTheSetApart);
   // lo before what ser says it was (fue lo mejor, fue lo que pasó).
   if (next == "lo") return true;
+  // de or del before a figure says how much it was (la subida fue del 3%:
+  // va ser del 3%; la multa fue de 200 euros: va ser de 200 euros), where
+  // ir goes from a place (fue de Madrid a Barcelona).
+  if ((next == "de" || next == "del") && !after.empty() && after.front() >= '0' && after.front() <= '9') return true;
   // en before a year, a month or a place name says when or where it
   // happened, which ir would say with a (fue en 1992: va ser el 1992; las
   // bodas fueron en junio: van ser al juny; la final fue en Roma: va ser a

@@ -5033,6 +5033,10 @@ TEST(ImportedTablesTest, FueBeforeEnAndAYearOrAPlaceIsSer) {
       {"Fue en tren.", "Va anar amb tren."},
       {"Fue a Roma.", "Va anar a Roma."},
       {"Se fue en 1990.", "Se'n va anar el 1990."},
+      // de or del before a figure: how much it was
+      {U8(u8"La sensibilidad del método fue del 95%."), U8(u8"La sensibilitat del mètode va ser del 95%.")},
+      {"La multa fue de 200 euros.", "La multa va ser de 200 euros."},
+      {"Fue de Madrid a Barcelona.", "Va anar de Madrid a Barcelona."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

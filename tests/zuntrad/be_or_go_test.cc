@@ -67,6 +67,11 @@ TEST_F(BeOrGoTest, SerComesFirstBeforeWhatFollowsSer) {
       {"[fue] nada grave", {"ir", "ser"}, {"ser", "ir"}},
       {"[fue] algo raro", {"ir", "ser"}, {"ser", "ir"}},
       {"[fue] nadie", {"ir", "ser"}, {"ir", "ser"}},
+      // de or del before a figure says how much it was; before a place,
+      // where one went from
+      {"[fue] del 95 %", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] de 200 euros", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] de Madrid", {"ir", "ser"}, {"ir", "ser"}},
       // A form of one verb only is left alone.
       {"[fue] llevado", {"ir"}, {"ir"}},
       {"[fue] llevado", {"ir", "llevar"}, {"ir", "llevar"}},
