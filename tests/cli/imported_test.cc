@@ -3729,6 +3729,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
       {"Vivo en la ciudad.", "", "Visc a la ciutat."},
       {"Jugamos en el parque.", "", "Juguem al parc."},
+      // the places a tourist walk ends at or a guide describes
+      {"El paseo termina en el mirador.", "", "El passeig acaba al mirador."},
+      {"Vivieron en el monasterio.", "", "Van viure al monestir."},
+      {"Paseamos en el claustro.", "", "Passegem al claustre."},
       // where one sees, hears or reads the news
       {U8(u8"Salió en la televisión."), "", U8(u8"Va sortir a la televisió.")},
       {U8(u8"Habló en la radio."), "", U8(u8"Va parlar a la ràdio.")},
