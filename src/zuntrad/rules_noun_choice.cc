@@ -96,14 +96,15 @@ bool ChooseSense(const NounSenses& m) {
 }
 
 // The words of a match or a game, or of people working together, that tell
-// a team (equipo) from a computer: nouns of the game, of the team's members
-// and of those it tends (el equipo médico atendió a los heridos: l'equip
-// mèdic), and the infinitives of playing, winning and leading it.
+// a team (equipo) from a computer: nouns of the game, of the team's members,
+// its work and those it tends (la labor del equipo; el equipo médico atendió
+// a los heridos: l'equip mèdic), and the infinitives of playing, winning and
+// leading it.
 constexpr std::string_view kWordsOfATeam[] = {
     "aficionados", "afición", "ascenso", "baloncesto", "balonmano", "campeonato", "campeones", "compañeros",
     "copa", "delantero", "derrota", "descenso", "dinámico", "división", "empate", "entrenador", "estadio",
     "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos", "integrantes", "jornada", "jugador",
-    "jugadores", "liga", "marcador", "miembros", "multidisciplinar", "partido", "partidos", "penalti",
+    "jugadores", "labor", "liga", "marcador", "miembros", "multidisciplinar", "partido", "partidos", "penalti",
     "penaltis", "portero", "rescate", "rival", "temporada", "torneo", "victoria", "visitante", "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {

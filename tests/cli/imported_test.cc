@@ -262,6 +262,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and the team of people working together or tending others
       {U8(u8"Se incorporará a un equipo joven y dinámico."), {U8(u8"S'incorporarà a un equip jove i dinàmic.")}},
       {U8(u8"El equipo médico atendió a los heridos."), {U8(u8"L'equip mèdic va atendre els ferits.")}},
+      {"La labor del equipo fue excelente.", {U8(u8"La labor de l'equip va ser excel·lent.")}},
       {"El equipo no responde.", {"L'ordinador no respon."}},
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
