@@ -303,6 +303,13 @@ host::SeekAnswer* RSet::KeptAnswer() const {
   return kept_ != nullptr && kept_while_ == host::zungl.caches.seeks_emptied ? kept_ : nullptr;
 }
 
+bool RSet::StandsAsOn(const RSet& other) const {
+  return on_answer_ && !placed_ && other.on_answer_ && !other.placed_ && KeptAnswer() != nullptr &&
+         kept_ == other.kept_ && kept_while_ == other.kept_while_ && at_ == other.at_ && bdatos == other.bdatos &&
+         unplaced_ == other.unplaced_ && eof == other.eof && noesta == other.noesta && idx == other.idx &&
+         f == other.f && t == other.t;
+}
+
 void RSet::StandOnAnswer(host::SeekAnswer& answer) {
   on_answer_ = true;
   at_ = 0;

@@ -117,6 +117,10 @@ class RSet {
   RSet Clone() const;
   // The record set has a cursor, opened or due at its first read.
   bool HasCursor() const { return cur != nullptr || cursor_due_; }
+  // Both record sets stand on the same entry of the same kept answer, with
+  // the same rows, neither having moved its cursor there: a Clone of either
+  // answers as the other does.  False whenever it cannot tell so cheaply.
+  bool StandsAsOn(const RSet& other) const;
   // Sets the per-part widths used by Seek and Select (nullopt: fixed form).
   void Index(std::optional<Widths> widths);
   void Index(std::initializer_list<int> widths) { Index(Widths(widths)); }

@@ -17,8 +17,11 @@ void DicValAnadir(std::string_view, const RSet& rbas, const RSet& rval) {
   host::Zungl& z = host::zungl;
   const std::string& key = words.colTx[static_cast<std::size_t>(words.ipa)].paldic;
   // A form translated before under another lemma is noted (ChosenUnderOneLemma).
-  if (const auto it = z.colval.find(key); it != z.colval.end() && (*it->second.second)("IdMeta") != rval("IdMeta"))
-    z.colval_mixed.insert(key);
+  const auto it = z.colval.find(key);
+  if (it != z.colval.end() && (*it->second.second)("IdMeta") != rval("IdMeta")) z.colval_mixed.insert(key);
+  // A word met again mostly stands where it stood the last time: what is
+  // kept for it already answers as copies of the two would.
+  if (it != z.colval.end() && it->second.first->StandsAsOn(rbas) && it->second.second->StandsAsOn(rval)) return;
   // Both clones first: a failing one leaves the earlier entry in place.
   auto lemma = std::make_shared<RSet>(rbas.Clone());
   auto form = std::make_shared<RSet>(rval.Clone());
@@ -30,6 +33,8 @@ bool ChosenUnderOneLemma(std::string_view pal) { return !host::zungl.colval_mixe
 namespace {
 
 using Kept = std::pair<std::shared_ptr<RSet>, std::shared_ptr<RSet>>;
+
+const host::Value kNone;
 
 // The entry kept under `pal` whose form row's `Veu` is `pal` exactly; null
 // when there is none.
@@ -48,9 +53,17 @@ DicValResult DicValBuscar(std::string_view pal, std::shared_ptr<RSet> rbas, std:
   host::Zungl& z = host::zungl;
   const Kept* kept = KeptFor(pal);
   if (kept == nullptr) return {false, std::move(rbas), std::move(rval)};
-  DicValResult hit{true, std::make_shared<RSet>(kept->first->Clone()), std::make_shared<RSet>(kept->second->Clone())};
-  const host::Value id = (*hit.rval)("IdMeta");
-  if ((*hit.rbas)("IdMeta") != id) {
+  // A record set given that already stands as the copy of the kept one
+  // would (the word looked up again where it stood) is that copy; not the
+  // lemma one that is re-positioned below, which the caller may share.
+  const host::Value id = (*kept->second)("IdMeta");
+  const bool other_lemma = (*kept->first)("IdMeta") != id;
+  const auto copy = [](std::shared_ptr<RSet>& given, const RSet& kept_rs, bool reuse) {
+    return reuse && given != nullptr && given->StandsAsOn(kept_rs) ? std::move(given)
+                                                                   : std::make_shared<RSet>(kept_rs.Clone());
+  };
+  DicValResult hit{true, copy(rbas, *kept->first, !other_lemma), copy(rval, *kept->second, true)};
+  if (other_lemma) {
     hit.rbas->Open(z.bd_metabas_IdMeta);
     hit.rbas->Seek({id});
   }
@@ -61,8 +74,12 @@ ChosenRows DicValRows(std::string_view pal) {
   const Kept* kept = KeptFor(pal);
   if (kept == nullptr) return {};
   ChosenRows hit{true, kept->first, kept->second};
-  const host::Value id = (*kept->second)("IdMeta");
-  if ((*kept->first)("IdMeta") != id) {
+  // The two rows' IdMeta read in place, without copies (a lacking column
+  // reads as none).
+  const host::Value* form_id = kept->second->f.Find("IdMeta");
+  const host::Value* lemma_id = kept->first->f.Find("IdMeta");
+  const host::Value& id = form_id != nullptr ? *form_id : kNone;
+  if ((lemma_id != nullptr ? *lemma_id : kNone) != id) {
     auto lemma = std::make_shared<RSet>();
     lemma->Open(host::zungl.bd_metabas_IdMeta);
     lemma->Seek({id});

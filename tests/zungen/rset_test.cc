@@ -713,6 +713,84 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
   for (auto it = kScripts.rbegin(); it != kScripts.rend(); ++it) run(*it);
 }
 
+// Two record sets stand as each other only on the same entry of the same
+// kept answer with the same rows, neither having moved its cursor there: a
+// word looked up again is then not copied again (run_cache.h).
+TEST_F(RSetTest, StandsAsOnOnlyOnOneEntryOfOneKeptAnswer) {
+  const std::string path = dir_.File("index.db");
+  {
+    Table writer(path, true);
+    Fill(writer, {"cosa", "perro"});
+    for (const char* veu : {"casa 1", "casa 2"}) RSet::Put(writer, {"casa"}, {{"Veu", veu}});
+  }
+  Table plain(path, true);
+  Table kept(path, true);
+  Table kept_too(path, true);
+  struct Registered {
+    Registered(Db* a, Db* b) {
+      host::zungl.caches.seekable.insert(a);
+      host::zungl.caches.seekable.insert(b);
+    }
+    ~Registered() { host::zungl.caches.Clear(); }
+  } registered(kept, kept_too);
+
+  // Steps of each record set, on `kept` unless it opens on another table;
+  // "copy" makes the second a clone of the first as it then stands.
+  const struct {
+    const char* first;
+    const char* second;
+    bool same;
+  } kCases[] = {
+      {"seek:casa", "seek:casa", true},
+      {"seek:casa", "copy", true},
+      {"seek:casa next", "seek:casa next", true},
+      {"seek:casa", "seek:cosa", false},       // another answer
+      {"seek:casa next", "seek:casa", false},  // another entry of it
+      {"seek:casa next prev", "seek:casa", false},  // the first's cursor moved back there
+      {"seek:casa", "select:casa", false},     // the rows of a group besides
+      {"plain seek:casa", "plain seek:casa", false},     // no kept answer
+      {"seek:casa", "other seek:casa", false},           // another table's
+      {"seek:casa forget", "seek:casa", false},          // the first's answer was emptied
+      {"seek:zzz", "seek:zzz", false},                   // on no entry
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+    // The answers kept first: a record set that read the table itself
+    // stands there by its cursor.
+    for (Db* db : {kept.get(), kept_too.get()})
+      for (const char* key : {"casa", "cosa", "zzz"}) {
+        RSet warm(db);
+        warm.Seek({key});
+        warm.MoveNext();
+      }
+    RSet a(kept), b(kept);
+    const auto run = [&](RSet& rs, const char* script) {
+      std::istringstream steps(script);
+      for (std::string step; steps >> step;) {
+        if (step == "plain") rs.Open(plain);
+        else if (step == "other") rs.Open(kept_too);
+        else if (step == "copy") rs = a.Clone();
+        else if (step == "next") rs.MoveNext();
+        else if (step == "prev") rs.MovePrev();
+        else if (step.starts_with("seek:")) rs.Seek({step.substr(5)});
+        else if (step.starts_with("select:")) rs.Select({step.substr(7)});
+        else {
+          ASSERT_EQ("forget", step);
+          host::Caches& caches = host::zungl.caches;
+          caches.seeks.clear();
+          caches.seek_gaps.clear();
+          caches.seek_entries = 0;
+          ++caches.seeks_emptied;
+        }
+      }
+    };
+    run(a, c.first);
+    run(b, c.second);
+    EXPECT_EQ(c.same, a.StandsAsOn(b));
+    EXPECT_EQ(c.same, b.StandsAsOn(a));
+  }
+}
+
 TEST(ColumnKeyTest, KeysOfOneColumn) {
   EXPECT_EQ("casa" + Blanks(21), ColumnKey("{'Veu': 'casa'}", "Veu"));
   EXPECT_EQ("0000000007", ColumnKey("{'IdDoblSem': 7}", "IdDoblSem"));

@@ -141,5 +141,40 @@ TEST_F(RunCacheTest, LookUps) {
   EXPECT_EQ(2, LemmaOf("Roma"));  // the kept lemma record set did not move
 }
 
+// Record sets that stand where the kept ones do (the word met again) are
+// not copied again: neither what is kept nor what a caller gave moves with
+// the other afterwards, and a lemma record set that the look-up must
+// re-position is never the caller's own.
+TEST_F(RunCacheTest, RecordSetsStandingAsTheKeptOnesStayApart) {
+  Cursor("gat");
+  const auto lemma = Lemma(1);
+  const auto form = Form(1, 1);
+  DicValAnadir("gat", *lemma, *form);
+  DicValAnadir("gat", *lemma, *form);  // again where they stood
+  lemma->MoveNext();
+  form->MoveNext();
+  EXPECT_EQ(1, LemmaOf("gat"));
+  EXPECT_EQ("gat", host::zungl.colval.find("gat")->second.second->f.At("Veu").Text());
+
+  auto mine_lemma = Lemma(1);
+  auto mine_form = Form(1, 1);
+  const DicValResult hit = DicValBuscar("gat", mine_lemma, mine_form);
+  ASSERT_TRUE(hit.found);
+  EXPECT_EQ(1, (*hit.rbas)("IdMeta").IntOr());
+  EXPECT_EQ("gat", (*hit.rval)("Veu").TextOr());
+  hit.rbas->MoveNext();
+  hit.rval->MoveNext();
+  const DicValResult again = DicValBuscar("gat", Lemma(2), Form(1, 3));
+  EXPECT_EQ(1, (*again.rbas)("IdMeta").IntOr());
+  EXPECT_EQ("gat", (*again.rval)("Veu").TextOr());
+
+  Cursor("Roma");
+  DicValAnadir("Roma", *Lemma(2), *Form(3, 1));  // the lemma row is another lemma than the form's
+  auto roma_lemma = Lemma(2);
+  const DicValResult roma = DicValBuscar("Roma", roma_lemma, Form(3, 1));
+  EXPECT_EQ(4, (*roma.rbas)("IdMeta").IntOr());  // re-positioned at the first lemma not below 3
+  EXPECT_EQ(2, (*roma_lemma)("IdMeta").IntOr());  // the caller's own did not move
+}
+
 }  // namespace
 }  // namespace zungen
