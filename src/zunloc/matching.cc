@@ -47,11 +47,16 @@ constexpr std::string_view kJoiningMarks[] = {",", ";", ":", "?", "¿", "!", "¡
 struct MarkSets {
   constexpr MarkSets(std::string_view lead, std::string_view trail) : leading(lead), trailing(trail) {
     for (const char c : lead) is_leading[static_cast<unsigned char>(c)] = true;
+    passed_over = is_leading;
+    passed_over[' '] = true;
+    for (char c = '\t'; c <= '\r'; ++c) passed_over[static_cast<unsigned char>(c)] = true;
   }
   std::string_view leading;
   std::string_view trailing;
   // The marks of `leading` by their byte, told at each entry of a window.
   std::array<bool, 256> is_leading{};
+  // Those marks and the blanks: what may stand before an entry's first word.
+  std::array<bool, 256> passed_over{};
 };
 constexpr MarkSets kTranslationMarks{",;:¿¡.", ",;:?!."};
 constexpr MarkSets kCheckingMarks{",;:¿¡", ",;:?!"};
@@ -167,7 +172,7 @@ zungen::ByRef FreshCell() {
 // lower case): the words taken from the cursor begin with it, so an entry
 // whose source text, past a leading mark, does not is passed over before
 // any word is taken.
-bool MayBegin(std::string_view frasecast, const MarkSets& marks, std::string_view first) {
+bool MayBeginPastMarks(std::string_view frasecast, const MarkSets& marks, std::string_view first) {
   std::size_t i = 0;
   while (i < frasecast.size() && (frasecast[i] == ' ' || (frasecast[i] >= '\t' && frasecast[i] <= '\r'))) ++i;
   if (i < frasecast.size() && marks.is_leading[static_cast<unsigned char>(frasecast[i])]) ++i;
@@ -175,6 +180,14 @@ bool MayBegin(std::string_view frasecast, const MarkSets& marks, std::string_vie
   for (std::size_t k = 0; k < first.size(); ++k)
     if (host::LCaseChar(frasecast[i + k]) != first[k]) return false;
   return true;
+}
+// MayBeginPastMarks, told at once for the entries whose text begins with a
+// letter other than the word's first: most entries of a window.
+inline bool MayBegin(std::string_view frasecast, const MarkSets& marks, std::string_view first) {
+  if (!frasecast.empty() && !first.empty() && !marks.passed_over[static_cast<unsigned char>(frasecast[0])] &&
+      host::LCaseChar(frasecast[0]) != first[0])
+    return false;
+  return MayBeginPastMarks(frasecast, marks, first);
 }
 
 bool NoCondition(const host::locfrase& e, const Source& s) {
