@@ -66,9 +66,15 @@ static_assert(std::ranges::is_sorted(kPronounsBefore) && std::ranges::is_sorted(
 // The word at `at` was translated from a Catalan object pronoun of a noun:
 // written before the verb (`onto` false) or onto it.
 bool FromObjectPronoun(long at, bool onto) {
-  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
-  const std::string source = host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori);
+  const auto source_at = [](long k) {
+    if (k < 0 || k >= static_cast<long>(host::lspals.colTx.size())) return std::string();
+    return host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(k)].palori);
+  };
+  const std::string source = source_at(at);
   if (onto) return std::ranges::any_of(kPronounsOnto, [&](std::string_view p) { return source.ends_with(p); });
+  // The pronoun elided onto its verb was written before it as a word of its
+  // own, which has no source: the verb's tells (l'he vist: lo he visto).
+  if (source.empty()) return source_at(at + 1).starts_with("l'");
   return source.starts_with("l'") || std::ranges::binary_search(kPronounsBefore, std::string_view(source));
 }
 

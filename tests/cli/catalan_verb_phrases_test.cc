@@ -215,6 +215,7 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
        "No se han podido leer los datos porque el programa no los encuentra."},
       {"Heu d'escriure les dades abans de desar-les.", U8(u8"Debéis escribir los datos antes de guardarlos.")},
       {U8(u8"El senyal és feble i no el rebem."), U8(u8"La señal es débil y no la recibimos.")},
+      {U8(u8"El senyal és feble i l'he amplificat."), U8(u8"La señal es débil y la he amplificado.")},
       // ho stands for no noun; a noun of the same gender in both languages
       {U8(u8"El senyal és feble i no ho entenc."), U8(u8"La señal es débil y no lo entiendo.")},
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
