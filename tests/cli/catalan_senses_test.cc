@@ -919,6 +919,9 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"El preu ha pujat a més de mil euros."), U8(u8"El precio ha subido a más de mil euros.")},
       {"Ben cordialment,", "Muy cordialmente,"},  // the closing of a letter
       {"Ben atentament,", "Muy atentamente,"},
+      // plans after de are what one meant to do; the drawings elsewhere
+      {"Hem canviat de plans.", "Hemos cambiado de planes."},
+      {"Tenim molts plans.", "Tenemos muchos planes."},
       {"Tant me fa el que pensis.", "Me da igual lo que pienses."},
       {U8(u8"Això no té ni cap ni peus."), "Esto no tiene ni pies ni cabeza."},
       {U8(u8"Em fa l'efecte que plourà."), U8(u8"Me da la impresión de que lloverá.")},
