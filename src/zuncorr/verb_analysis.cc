@@ -1,6 +1,7 @@
 #include "zuncorr/verb_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,12 +72,15 @@ std::string Reemplaza(std::string_view s, std::string_view de, std::string_view 
 // index's keys alone: most candidates are no word at all (configuracionar,
 // configuraciar), and a search of the index would read, besides the entry
 // where it stands, that entry's form row.  A word longer than the key is
-// left to the search, which tells the words of a cut key apart.
+// left to the search, which tells the words of a cut key apart.  The key,
+// the word and blanks to the key's width as AppendClave writes it, is
+// written in place: no value or text is built for it.
 bool SinForma(Db* formas, std::string_view inf) {
   if (inf.size() > zungen::kKeyTextWidth) return false;
-  std::string clave;
-  zungen::AppendClave(clave, {host::Value(inf)}, nullptr);
-  return zungen::IndexLacksKey(formas, clave);
+  std::array<char, zungen::kKeyTextWidth> clave;
+  clave.fill(' ');
+  std::ranges::copy(inf, clave.begin());
+  return zungen::IndexLacksKey(formas, std::string_view(clave.data(), clave.size()));
 }
 
 // What the source side knows of an infinitive: its first form row, and the

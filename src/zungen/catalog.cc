@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -396,14 +397,20 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   if (p == nullptr || p->cursor == nullptr) return false;
   const auto lacks = [key](std::string_view found) { return found != key && !host::EqualIgnoringCase(key, found); };
   auto& gaps = p->gaps;
-  if (auto it = gaps.upper_bound(key); it != gaps.begin()) {
-    --it;  // the gap that begins last at or below `key`
+  // The place of `key` among the gaps: a gap it begins goes there, and the
+  // gap below it just before, so both are written without a search.
+  auto above = gaps.upper_bound(key);
+  if (above != gaps.begin()) {
+    const auto it = std::prev(above);  // the gap that begins last at or below `key`
     const host::Zungl::KeyGap& gap = it->second;
     if (gap.at_key && it->first == key) return false;
     if (!gap.next) return true;
     if (key <= *gap.next) return lacks(*gap.next);
   }
-  if (gaps.size() >= kMaxKeyGaps) gaps.clear();
+  if (gaps.size() >= kMaxKeyGaps) {
+    gaps.clear();
+    above = gaps.end();
+  }
   Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
   Dbt d;  // the entry's data (a primary key) is not wanted
   d.set_flags(DB_DBT_PARTIAL);
@@ -416,13 +423,13 @@ bool IndexLacksKey(Db* index, std::string_view key) {
     return false;
   }
   if (r == DB_NOTFOUND) {
-    gaps.insert_or_assign(std::string(key), host::Zungl::KeyGap{});
+    gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{});
     return true;
   }
   if (r != 0) return false;
   std::string found(static_cast<const char*>(k.get_data()), k.get_size());
   const bool answer = lacks(found);
-  gaps.insert_or_assign(std::string(key), host::Zungl::KeyGap{found, false});
+  const auto at = gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{found, false});
   // The key before it bounds the gap from below.
   Dbt before;
   try {
@@ -432,7 +439,7 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   }
   if (r != 0) return answer;
   const std::string_view previous(static_cast<const char*>(before.get_data()), before.get_size());
-  if (previous < key) gaps.insert_or_assign(std::string(previous), host::Zungl::KeyGap{std::move(found), true});
+  if (previous < key) gaps.insert_or_assign(at, std::string(previous), host::Zungl::KeyGap{std::move(found), true});
   return answer;
 }
 
