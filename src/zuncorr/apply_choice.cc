@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/wordlist.h"
@@ -52,6 +53,15 @@ void Apostrofe(std::string_view palalt) {
     Escribir(primera);
     Paso(1);
     Escribir(resto);
+    return;
+  }
+  // Two words across a line end (de at the end of a line, almenys opening
+  // the next) are joined over the second, so that the line end stays before
+  // the joined word: written over the first, it would take the first's
+  // place and the line end would follow it.
+  if (host::LineEndAfter(0)) {
+    Borrar();
+    Escribir(palalt);
     return;
   }
   Escribir(palalt);  // la escola -> l'escola

@@ -231,6 +231,32 @@ TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAbout) {
   }
 }
 
+// check --fix joins two words across a line end (an elided article or de,
+// a contraction) where the second stood: the line end stays before the
+// joined word.
+TEST(CorrectTextTest, FixJoinsWordsAcrossALineEndAfterIt) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, fixed;
+  } kCases[] = {
+      {"degut a\nper lo menys\n", "a causa\nd'almenys\n"},
+      {U8(u8"Cal fer la\noperació.\n"), U8(u8"Cal fer\nl'operació.\n")},
+      {U8(u8"Cal fer la operació.\n"), U8(u8"Cal fer l'operació.\n")},
+      {"Vaig a\nel mercat.\n", "Vaig\nal mercat.\n"},
+  };
+  testing_host::TempDir tmp;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    testing_host::ZunOptions options;
+    options.piped = c.text;
+    const testing_host::ZunRun r =
+        testing_host::RunZun(tmp.path(), {"check", "--fix", "--data", ZUN_IMPORTED_DATA}, options);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.fixed, r.out);
+  }
+}
+
 // Words of spoken Catalan out of the formal register, the forms of currar
 // that the dictionaries read as an adjective among them.
 TEST(CorrectTextTest, SpokenWordsOutOfTheRegister) {
