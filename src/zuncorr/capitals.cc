@@ -182,6 +182,30 @@ bool AbreLineaAlRevisar() {
   return nordori > 1 && host::GapAfter(nordori - 1) == host::Gap::kLine;
 }
 
+// The current word follows a question or an exclamation mark and goes on
+// with the sentence it ends: the mark closes a single word, an interjection
+// or a word asked on its own (Ah! i ara què; Què? no ho sé), or the words
+// after it close with one too, a string of short questions or exclamations
+// (Qui és? d'on ve?).
+constexpr long kPreguntasSeguidasMax = 12;
+bool SigueTrasPregunta() {
+  if (zungl.paltext(-1) != "?" && zungl.paltext(-1) != "!") return false;
+  if (!SignoOFin(-2) && !host::LineEndAfter(-2)) {
+    long k = -3;
+    while (k >= -2 - kSignosDeAperturaMax && SignosDeApertura(zungen::Palabra(k))) --k;
+    const std::string antes2 = zungen::Palabra(k - 1);
+    const int clase2 = late.TrPartVal(host::LCase(antes2), 0, host::VBMissingArgument).part;
+    if (k >= -2 - kSignosDeAperturaMax && InicioDeFrase(zungen::Palabra(k), antes2, clase2)) return true;
+  }
+  for (long k = 0; k < kPreguntasSeguidasMax; ++k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string& pal = zungen::Palabra(k + 1);
+    if (pal == "?" || pal == "!") return true;
+    if (pal.empty() || host::InList(pal, kFinesDeFrase)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool MayusculaDeInicio() {
@@ -226,7 +250,7 @@ bool CoUsoMayuscula(int palrec) {
   }
 
   std::string propuesta;
-  if (inicio && EmpiezaEnMinuscula(pal) && !TrasAbreviatura() && !AbreLineaAlRevisar()) {
+  if (inicio && EmpiezaEnMinuscula(pal) && !TrasAbreviatura() && !AbreLineaAlRevisar() && !SigueTrasPregunta()) {
     propuesta = PonMayuscula(pal, host::TL_PRIMERAMAYUS);  // the rest as written: l'ONU -> L'ONU
   } else if (palrec == host::PALREC_SI) {
     const std::size_t apo = pal.find('\'');

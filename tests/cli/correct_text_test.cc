@@ -738,6 +738,14 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"La mare —va dir ell— no hi era.\n"), ""},
       {U8(u8"Hi ha un error a l'adreça — l'atribut no està ben formatat.\n"), ""},
       {U8(u8"—vine aquí.\n"), U8(u8"-:1:2: ús incorrecte de majúscules [vine] -> Vine\n")},
+      // A question or an exclamation of one word, or a string of short ones,
+      // goes on in small letters; a longer one ends its sentence.
+      {U8(u8"Què? no ho sé.\n"), ""},
+      {U8(u8"Ah! i ara què farem?\n"), ""},
+      {U8(u8"«Ah! i ara?\n"), ""},
+      {U8(u8"Qui és? d'on ve? què vol?\n"), ""},
+      {U8(u8"Ho sap? la casa és gran.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [la] -> La\n")},
+      {U8(u8"Què? no ho sé. la casa és gran.\n"), U8(u8"-:1:16: ús incorrecte de majúscules [la] -> La\n")},
   };
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
