@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -691,7 +692,10 @@ bool CoReCopulaAdjetivo() {
   if (SignoOFin(k)) return SI;
   const std::string& adjetivo = zungen::Palabra(k);
   const std::string dic = host::LCase(adjetivo);
-  if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales)) return SI;
+  // Without an adverb of degree an adjective that speech uses as an adverb
+  // may be one (està clar); graded after the copula it is the subject's
+  // (la noia és molt alt: alta).
+  if (adjetivo != dic || (k == 1 && InList(dic, kAdjetivosAdverbiales))) return SI;
   // A participle after the copula tells the subject's state and agrees with
   // it as an adjective does (la porta està tancat: tancada); any other verb
   // form may be a verb of its own.
@@ -717,6 +721,97 @@ bool CoReCopulaAdjetivo() {
   if (f.npal.empty() || f.npal == dic) return SI;
   Proponer(static_cast<int>(k), 1, f.npal);
   return AvisoRegla("CoReCopulaAdjetivo");
+}
+
+namespace {
+
+// The articles and demonstratives before a noun, each with the inflection
+// of the noun it brings in.
+constexpr Determinante kDeterminantesDeNombre[] = {
+    {"aquell", host::FLX_MSIN},  {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU},
+    {"aquells", host::FLX_MPLU}, {"aquest", host::FLX_MSIN},  {"aquesta", host::FLX_FSIN},
+    {"aquestes", host::FLX_FPLU}, {"aquests", host::FLX_MPLU}, {"el", host::FLX_MSIN},
+    {"els", host::FLX_MPLU},     {"la", host::FLX_FSIN},      {"les", host::FLX_FPLU},
+    {"un", host::FLX_MSIN},      {"una", host::FLX_FSIN},     {"unes", host::FLX_FPLU},
+    {"uns", host::FLX_MPLU}};
+static_assert(std::ranges::is_sorted(kDeterminantesDeNombre, {}, &Determinante::pal));
+
+// The adjectives of a person's state or mood, which after a verb's object
+// may tell how the subject was (va acabar la feina content, va passar la
+// nit tranquil): in the masculine singular.
+constexpr std::string_view kEstadosDelSujeto[] = {
+    "atent", "boig", "content", "descalç", "despert", "mut",   "nerviós", "nu",
+    "orgullós", "quiet", "segur", "seriós", "sol",     "tranquil", "trist", "viu"};
+static_assert(std::ranges::is_sorted(kEstadosDelSujeto));
+
+// Nouns that with their determiner make an adverb of quantity or of a time
+// (una mica trist, tota la tarda content): the adjective after them is not
+// theirs.
+constexpr std::string_view kNombresAdverbiales[] = {"mica", "miqueta", "poc"};
+static_assert(std::ranges::is_sorted(kNombresAdverbiales));
+
+// The word holds only readings of an adjective, or of an adjective that
+// names a thing as a noun too (vermell, the colour), every one of the
+// inflection `flexio`: no noun, nor a noun or adjective of a person, which
+// may stand in apposition (la paraula clau, la dona policia).
+bool SoloAdjetivo(std::string_view pal, int flexio) {
+  const auto lecturas = Lecturas(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    const bool adjetivo = (l.part & 255) == host::PART_ADJ ||
+                          ((l.part & 255) == host::PART_SUBSADJ && l.part != host::PART_SADJPERS);
+    return adjetivo && SinAlternativa(l.flexio) == flexio;
+  });
+}
+
+}  // namespace
+
+bool CoReNombreAdjetivo() {
+  InicioRegla();
+  // A determiner, a noun of its gender and number and, right after it, an
+  // adjective of the other gender in that number, closing the phrase (tinc
+  // una casa bonic: bonica; els cotxes vermelles: vermells).  Only a noun
+  // and an adjective with no other reading, in small letters, so that each
+  // is surely what it seems: a noun of both genders, an adjective that is
+  // also a noun, a name, a participle are left alone.
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2) || host::LineEndAfter(0) || host::LineEndAfter(1)) return SI;
+  // An elided de before the determiner (d'una casa) is the case of de
+  // below.
+  const std::string& escrito = zungl.paltext(0);
+  if (escrito.find('\'') != std::string::npos) return SI;
+  const std::string determinante = host::LCase(escrito);
+  const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, determinante, {}, &Determinante::pal);
+  if (det == std::end(kDeterminantesDeNombre) || det->pal != determinante) return SI;
+  const int flexio = det->flexio;
+  // After de the phrase may be the complement of a noun before it, which
+  // the adjective then describes (el cotxe de la noia vermell).
+  if (host::LCase(zungen::Palabra(-1)) == "de") return SI;
+  const std::string& nombre = zungl.paltext(1);
+  const std::string nombre_dic = PalabraDic(1);
+  if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(nombre_dic)) return SI;
+  if (InList(nombre_dic, kMomentosDelSujeto) || InList(nombre_dic, kNombresAdverbiales)) return SI;
+  // A noun that is also a verb form after a determiner that may be a weak
+  // pronoun (la casa, la porta) is either: an adjective there would be the
+  // pronoun's and agree with it all the same.
+  if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio)) return SI;
+  const std::string& adjetivo = zungen::Palabra(2);
+  const std::string dic = host::LCase(adjetivo);
+  if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales)) return SI;
+  if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  if (!SoloAdjetivo(dic, OtroGenero(flexio))) return SI;
+  const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
+  if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
+  // The phrase ends after the adjective, or a preposition, i, o or que
+  // follows it.
+  const std::string despues = host::LCase(zungen::Palabra(3));
+  if (!SignoOFin(3) && !despues.empty() && despues != "i" && despues != "o" && despues != "que" &&
+      !TieneLectura(despues, host::PART_PREP))
+    return SI;
+  // The adjective's form of the noun's inflection, which the dictionary
+  // holds as an adjective of it.
+  const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
+  if (f.npal.empty() || f.npal == dic || !SoloAdjetivo(f.npal, flexio)) return SI;
+  Proponer(2, 1, f.npal);
+  return AvisoRegla("CoReNombreAdjetivo");
 }
 
 namespace {

@@ -54,6 +54,14 @@ bool CoReMoltAdjetivo();
 // adverb.
 bool CoReCopulaAdjetivo();
 
+// An article or a demonstrative, a noun of its gender and number alone and
+// an adjective of the other gender alone right after it, closing the
+// phrase: the adjective in the noun's gender (tinc una casa bonic ->
+// bonica).  Not after de, where the phrase may be another noun's
+// complement, nor before an adjective of a person's state, which may be the
+// subject's (va acabar la feina content).
+bool CoReNombreAdjetivo();
+
 // "altre" before a noun that is a feminine singular alone, "altra" before
 // one that is a masculine singular alone: the form in the noun's gender,
 // with un, el, algun, aquest or aquell right before it in that gender too

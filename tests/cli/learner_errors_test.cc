@@ -1137,6 +1137,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {"Les portes estaven oberts.\n", "-:1:20: Error de sintaxi [oberts] -> obertes\n"},
       {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de sintaxi [blanc] -> blanca\n")},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
+      // an adjective that speech uses as an adverb is the subject's once
+      // graded after the copula
+      {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de sintaxi [alt] -> alta\n")},
+      {U8(u8"La noia és molt alta.\n"), ""},
       // a noun of a time tells when: the adjective is the unnamed subject's
       {"Aquella tarda estava content.\n", ""},
       {"El dilluns estava cansada.\n", ""},
@@ -1153,6 +1157,33 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La senyora està molt cansada.\n"), ""},
       {U8(u8"El senyor està molt cansat.\n"), ""},
       {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Tinc una casa bonic.\n", "-:1:15: Error de sintaxi [bonic] -> bonica\n"},
+      {"Viu en aquella casa petit amb el seu gos.\n", "-:1:21: Error de sintaxi [petit] -> petita\n"},
+      {"El cotxe vermella i la moto blava.\n", "-:1:10: Error de sintaxi [vermella] -> vermell\n"},
+      {"Tinc unes cases bonics.\n", "-:1:17: Error de sintaxi [bonics] -> boniques\n"},
+      {"Tinc una casa bonica i un cotxe vermell.\n", ""},
+      // a complement between: the adjective may be the first noun's
+      {"Tinc una casa de camp bonica.\n", ""},
+      {"El cotxe de la noia vermell.\n", ""},
+      // a noun of both genders, an adjective of one form for both
+      {"Hi ha una senyal vermell.\n", ""},
+      {"Tinc una casa gran.\n", ""},
+      // a name, a noun in apposition, a participle
+      {"Ha trucat la Maria Rosa.\n", ""},
+      {U8(u8"Té un cotxe taronja i una moto rosa.\n"), ""},
+      {"Va acabar la carrera cansat.\n", ""},
+      // an adjective of the subject's state, one that speech uses as an
+      // adverb, and a noun of quantity that makes an adverb
+      {"Va acabar la feina content.\n", ""},
+      {U8(u8"Condueix la moto ràpid.\n"), ""},
+      {"Estava una mica trist.\n", ""},
   };
   ExpectFindings(kCases);
 }
