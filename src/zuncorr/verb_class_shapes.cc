@@ -130,6 +130,9 @@ bool VeureUsedAbsolutely(std::string_view before) {
 constexpr std::string_view kWishVerbs[] = {"agradar", "desitjar", "necessitar", "preferir", "voler"};
 static_assert(std::ranges::is_sorted(kWishVerbs));
 
+// The verb that with de and an infinitive tells of a deed just done.
+constexpr std::string_view kJustDone[] = {"acabar"};
+
 // Whether the word before the current one is a verb of wanting in one of
 // its readings (those of the verb models, as in VeureUsedAbsolutely).
 bool GovernedByWish() {
@@ -553,6 +556,9 @@ std::optional<Proposal> PercepProposal() {
   // faculty.
   if (!finite && D(-1) == "de" && !IsVerb(D(-2))) return {};
   if (linked && (zungen::InStr(T(-2), "'") > 0 || AttachedObject(T(-2)))) return {};
+  // acabar de and an infinitive tell what was just done (acabo de veure:
+  // I have just seen it), its object the one spoken of, not the faculty.
+  if (linked && D(-1) == "de" && FormaDe(-2, kJustDone)) return {};
   // The infinitive of the periphrastic past takes hi before its auxiliary,
   // as a finite form does (no vaig veure: no hi vaig veure, not vaig
   // veure-hi).

@@ -1161,6 +1161,19 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, VeureClosingItsClauseTakesHiUnlessItTellsWhatWasJustDone) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"No puc veure.\n", "-:1:8: Error de sintaxi [veure] -> veure-hi\n"},
+      {"Ha tornat a veure.\n", "-:1:13: Error de sintaxi [veure] -> veure-hi\n"},
+      // acabar de: what was just seen, the object unsaid
+      {"Acabo de veure.\n", ""},
+      {"Vaig acabar de veure.\n", ""},
+      {"No acabo de veure.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
