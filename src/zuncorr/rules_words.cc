@@ -773,7 +773,10 @@ bool CoReNombreAdjetivo() {
   // and an adjective with no other reading, in small letters, so that each
   // is surely what it seems: a noun of both genders, an adjective that is
   // also a noun, a name, a participle are left alone.
-  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2) || host::LineEndAfter(0) || host::LineEndAfter(1)) return SI;
+  // A translation checks its noun phrases with the agreement check of its
+  // own: only a checking run.
+  if (zungl.ctvmodocorrtrad != host::CTV_ESCORR) return SI;
+  if (SignoOFin(1) || SignoOFin(2) || host::LineEndAfter(0) || host::LineEndAfter(1)) return SI;
   // An elided de before the determiner (d'una casa) is the case of de
   // below.
   const std::string& escrito = zungl.paltext(0);
