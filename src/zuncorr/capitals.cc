@@ -182,20 +182,31 @@ bool AbreLineaAlRevisar() {
   return nordori > 1 && host::GapAfter(nordori - 1) == host::Gap::kLine;
 }
 
+// The words asked or exclaimed on their own, as an interjection is (Què?
+// no ho sé; Com? no t'entenc; Sí? doncs vine).
+constexpr std::string_view kPreguntasDeUnaPalabra[] = {"com", "no", "on", "quan", "qui", "què", "sí"};
+static_assert(std::ranges::is_sorted(kPreguntasDeUnaPalabra));
+
 // The current word follows a question or an exclamation mark and goes on
-// with the sentence it ends: the mark closes a single word, an interjection
-// or a word asked on its own (Ah! i ara què; Què? no ho sé), or the words
-// after it close with one too, a string of short questions or exclamations
-// (Qui és? d'on ve?).
+// with the sentence it ends: the mark closes a single interjection or a
+// word asked on its own (Ah! i ara què; Què? no ho sé), or the words after
+// it close with one too, a string of short questions or exclamations (Qui
+// és? d'on ve?).
 constexpr long kPreguntasSeguidasMax = 12;
 bool SigueTrasPregunta() {
   if (zungl.paltext(-1) != "?" && zungl.paltext(-1) != "!") return false;
-  if (!SignoOFin(-2) && !host::LineEndAfter(-2)) {
+  const std::string sola = host::LCase(zungen::Palabra(-2));
+  const bool interjeccion = late.TrPartVal(sola, 0, host::VBMissingArgument).part == host::PART_INTER ||
+                            host::InList(sola, kPreguntasDeUnaPalabra);
+  if (interjeccion && !SignoOFin(-2)) {
     long k = -3;
     while (k >= -2 - kSignosDeAperturaMax && SignosDeApertura(zungen::Palabra(k))) --k;
     const std::string antes2 = zungen::Palabra(k - 1);
     const int clase2 = late.TrPartVal(host::LCase(antes2), 0, host::VBMissingArgument).part;
-    if (k >= -2 - kSignosDeAperturaMax && InicioDeFrase(zungen::Palabra(k), antes2, clase2)) return true;
+    // The dash of a dialogue's line opens it (—Sí! la vaig veure).
+    const std::string& antes = zungen::Palabra(k);
+    const bool guion = (antes == "\x96" || antes == "\x97") && host::LineEndAfter(k - 1);
+    if (k >= -2 - kSignosDeAperturaMax && (guion || InicioDeFrase(antes, antes2, clase2))) return true;
   }
   for (long k = 0; k < kPreguntasSeguidasMax; ++k) {
     if (host::LineEndAfter(k)) return false;

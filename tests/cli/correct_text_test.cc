@@ -743,6 +743,7 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Què? no ho sé.\n"), ""},
       {U8(u8"Ah! i ara què farem?\n"), ""},
       {U8(u8"«Ah! i ara?\n"), ""},
+      {U8(u8"—Ho has vist?\n—Sí! la vaig veure.\n"), ""},
       {U8(u8"Qui és? d'on ve? què vol?\n"), ""},
       {U8(u8"Ho sap? la casa és gran.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [la] -> La\n")},
       {U8(u8"Què? no ho sé. la casa és gran.\n"), U8(u8"-:1:16: ús incorrecte de majúscules [la] -> La\n")},
