@@ -3248,6 +3248,37 @@ TEST(ImportedTablesTest, MoreVerbsOfAPersonDropItsAAndSueloIsSoler) {
   }
 }
 
+// Words of everyday prose and the places of a way: a boyfriend is xicot and
+// the wedding keeps the bride, the a of a person sent or included goes
+// before a numeral or an indefinite article as before the definite one, the
+// a of whom something is sent to stays, a traffic light and a roundabout are
+// places that take a, and the shore of the sea is a la vora.
+TEST(ImportedTablesTest, EverydayWordsPersonsSentAndThePlacesOfAWay) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Ayer salió a cenar con su novio."), "Ahir va sortir a sopar amb el seu xicot.\n"},
+      {U8(u8"Su novia es médica."), U8(u8"La seva xicota és metgessa.\n")},
+      {"Llevaba un vestido de novia.", U8(u8"Portava un vestit de núvia.\n")},
+      {U8(u8"El programa incluía a trescientas personas."), U8(u8"El programa incloïa tres-centes persones.\n")},
+      {U8(u8"Les pedimos que envíen a un técnico."), U8(u8"Els demanem que enviïn un tècnic.\n")},
+      {"Enviaron a tres soldados.", "Van enviar tres soldats.\n"},
+      {"La lista incluye a todos los alumnos.", "La llista inclou tots els alumnes.\n"},
+      {U8(u8"Envió una carta a su madre."), "Va enviar una carta a la seva mare.\n"},
+      {U8(u8"Gire a la izquierda en el segundo semáforo."), U8(u8"Giri a l'esquerra al segon semàfor.\n")},
+      {"Gire en la rotonda.", "Giri a la rotonda.\n"},
+      {"Pare en el cruce.", "Pari a l'encreuament.\n"},
+      {"Conviene evitar acercarse a la orilla del mar.", U8(u8"Convé evitar acostar-se a la vora del mar.\n")},
+      {U8(u8"Nos sentamos a la orilla del río."), "Ens asseiem a la vora del riu.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Words of everyday prose in their Catalan sense, each beside the reading
 // it must not take away: pelo is cabell but in its set phrases, vale opening
 // a sentence agrees but stays valer elsewhere, the button that switches on
