@@ -3792,7 +3792,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // of their own
       {U8(u8"Vi a mi tía."), "", "Vaig veure la meva tia."},
       {U8(u8"Vi a mi cuñado."), "", "Vaig veure el meu cunyat."},
-      {"Espero a mi novia.", "", U8(u8"Espero la meva núvia.")},
+      {"Espero a mi novia.", "", "Espero la meva xicota."},
       {"Visitamos a la nuera.", "", "Visitem la nora."},
       // a second person joined to the first goes without its a too; after a
       // kept a the second keeps it
