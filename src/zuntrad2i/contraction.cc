@@ -55,8 +55,9 @@ constexpr std::string_view kHagut = "hagut";
 // Another participle after hay is of a compound tense where a weak pronoun
 // stands before hay (s'hi ha creat: se ha creado), an adverb follows it (hi
 // ha anat sovint: ha ido a menudo) or nothing does in its clause (hi ha
-// anat.: ha ido.) or a subject opens the clause before it; before a noun
-// phrase it says what there is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete),
+// anat.: ha ido.), a subject opens the clause before it or a noun with no
+// determiner follows it (hi ha trobat feina: ha encontrado trabajo); before
+// a noun phrase with its determiner it says what there is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete),
 // before a span of time how long or how often (hi ha viscut tres anys: ha
 // vivido tres años).
 // How far back over a noun phrase before hay its opening is sought.
@@ -96,6 +97,7 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
     return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;
   if (zuntradi::TellsTime(host::LCase(CatalanAt(1)), host::LCase(CatalanAt(2)))) return true;
+  if ((zuntradi::CatalanClass(host::LCase(CatalanAt(1))) & 255) == host::PART_SUBS) return true;
   const std::string next = zungl.paltext(1);
   return next.empty() || std::ispunct(static_cast<unsigned char>(next.front()));
 }
@@ -208,7 +210,9 @@ void Tr2iContraccion() {
 
 void Tr2iEnCasa() {
   if (host::LCase(zungl.paldic(0)) != "a" || host::LCase(zungl.paldic(1)) != "casa") return;
-  if (!host::InList(zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, zuntradi::kSpanishBeingSomewhere) &&
+  // The verb may carry its pronouns (queda't a casa: quédate en casa).
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb;
+  if (!host::InList(verb.infinitive, zuntradi::kSpanishBeingSomewhere) &&
       !zuntradi::StaysBefore())
     return;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula("en", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

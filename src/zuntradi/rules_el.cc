@@ -112,10 +112,42 @@ bool TakesPronoun(std::string_view verb, int option) {
 // The article agreeing with a noun's inflection.
 std::string_view ArticleOf(int flexio) { return flexio == host::FLX_FSIN ? "la" : "el"; }
 
+// The words that stand for a masculine thing or person as the subject of
+// ser (aquest és el que vull: este es el que quiero), and the determiners
+// that make the noun after them one (el llibre, aquest cotxe, el meu
+// germà).
+constexpr std::string_view kMasculineSubjects[] = {"aquell", "aquest", "ell"};
+static_assert(std::ranges::is_sorted(kMasculineSubjects));
+constexpr std::string_view kMasculineDeterminers[] = {"aquell", "aquest", "el", "meu", "nostre", "seu", "teu",
+                                                      "un",     "vostre"};
+static_assert(std::ranges::is_sorted(kMasculineDeterminers));
+
+// The Catalan words before "el que" at the cursor are a form of ser, alone
+// or after the auxiliary of the past, and before it a masculine subject: a
+// demonstrative or ell standing alone, or a masculine singular noun after
+// its determiner.  "el que" is then the one that, said of that subject (el
+// cotxe és el que vull: el coche es el que quiero); after això or a clause
+// it stays the neuter (això és el que vull: eso es lo que quiero).
+bool MasculineSubjectOfSer() {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (!host::InList(CatalanVerb(before).infinitive, kCatalanSer)) return false;
+  long subject = -2;
+  if (std::ranges::binary_search(zuncorr::kPastAuxiliaries, std::string_view(host::LCase(zungen::PalabraOri(-2)))))
+    --subject;
+  const std::string word = host::LCase(zungen::PalabraOri(subject));
+  if (std::ranges::binary_search(kMasculineSubjects, std::string_view(word))) return true;
+  const zuntrad::PartFlexio noun = zuntrad::TrPart(word, 0);
+  if (!IsNoun(noun.part & 255) || noun.flexio != host::FLX_MSIN) return false;
+  return std::ranges::binary_search(kMasculineDeterminers,
+                                    std::string_view(host::LCase(zungen::PalabraOri(subject - 1))));
+}
+
 // "el que" at the cursor says "what" (lo que), not "the one that": it opens
 // its line or sentence, or follows "si", "tot" or a verb, read in the Catalan it
 // was translated from (El que cal: Lo que hace falta; tot el que hi ha:
-// todo lo que hay; Mostra el que es fa: Muestra lo que se hace).  After a
+// todo lo que hay; Mostra el que es fa: Muestra lo que se hace), but after
+// ser said of a masculine subject (aquest és el que vull: este es el que
+// quiero).  After a
 // noun, a preposition or a comma it may stand for a noun said before (el
 // color amb el que es dibuixa: con el que), and stays the article.  So "el
 // mateix que" that opens its line or sentence says "the same thing" (El
@@ -129,6 +161,7 @@ bool NeuterRelative() {
     return true;
   if (same) return false;
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
+  if (MasculineSubjectOfSer()) return false;
   // The verb may carry its weak pronouns, elided before it or attached
   // after it (t'explicarem el que hem decidit: te explicaremos lo que).
   const std::size_t elided = before.rfind('\'');

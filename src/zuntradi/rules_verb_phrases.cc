@@ -321,6 +321,25 @@ bool TriReEnlairar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+bool TriReGitar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  // A participle has haber between its pronoun and it (s'ha gitat: se ha
+  // acostado).
+  const bool compound =
+      person.starts_with(host::VB_PRT) && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber";
+  // An infinitive or a gerund may have its pronoun before the verb it
+  // depends on (me'n vaig a gitar: me voy a acostar; s'està gitant).
+  const bool non_finite = person == host::VB_INF || person == host::VB_GER;
+  const long from = compound ? -2 : -1, to = non_finite ? -3 : from;
+  for (long k = from; k >= to; --k)
+    if (std::ranges::binary_search(kReflexivePronouns, std::string_view(host::LCase(zungen::Palabra(k))))) return NO;
+  const std::string tirar = TriDamePersVb("tirar", person);
+  if (tirar.empty()) return NO;
+  WriteCurrent(tirar);
+  return SI;
+}
+
 bool TriReEsdevenir(std::string_view persona, std::string_view pro) {
   if (AfterWeakPronoun()) {
     const std::string tener = TriDamePersVb("tener", TriPersonaMeta(persona));

@@ -51,6 +51,13 @@ bool TriReCaldre(std::string_view persona);
 
 namespace zuntradi {
 
+// gitar at the cursor, of the islands, with no reflexive pronoun before it
+// throws, Spanish tirar (gità la pilota: tiró la pelota; l'ha gitat: lo ha
+// tirado).  NO, and the dictionary's acostar, with the reflexive of lying
+// down (es gità: se acostó; s'ha gitat: se ha acostado; me'n vaig a gitar:
+// me voy a acostar) and with attached pronouns.
+bool TriReGitar(std::string_view persona, std::string_view pro);
+
 // esdevenir at the cursor.  After a reflexive pronoun (already Spanish) the
 // pronoun becomes the form of tener and the verb "lugar" (s'esdevé: tiene
 // lugar); with an attached pronoun the verb becomes the form of tener and

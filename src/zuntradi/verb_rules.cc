@@ -21,6 +21,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"estimar", TriReEstimar},
     {"explicar", TriReExplicar},
     {"fer", TriReFer},
+    {"gitar", TriReGitar},
     {"haver", TriReHaver},
     {"llevar", TriReLlevar},
     {"marxar", TriReMarxar},

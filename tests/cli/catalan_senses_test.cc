@@ -1476,4 +1476,28 @@ TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
   });
 }
 
+// hi ha and a participle before a noun with no determiner is a compound
+// tense; "el que" after ser said of a masculine subject is the one that;
+// marxi is another's leaving; gitar with no reflexive throws; a weak
+// pronoun attached to the verb of being somewhere.
+TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
+  ExpectCatalanTranslations({
+      {"Diu que hi ha trobat feina.", "Dice que ha encontrado trabajo."},
+      {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
+      {U8(u8"Aquest és el que vull."), "Este es el que quiero."},
+      {U8(u8"El meu cotxe és el que vull."), "Mi coche es el que quiero."},
+      {"Aquell va ser el que va guanyar.", U8(u8"Aquel fue el que ganó.")},
+      {U8(u8"Això és el que vull."), "Esto es lo que quiero."},
+      {U8(u8"El que vull és això."), "Lo que quiero es esto."},
+      {"Ho farem abans que marxi.", "Lo haremos antes de que se vaya."},
+      {U8(u8"Gità la pilota."), U8(u8"Tiró la pelota.")},
+      {"Ha gitat la pedra.", "Ha tirado la piedra."},
+      {U8(u8"Es gità tard."), U8(u8"Se acostó tarde.")},
+      {"S'ha gitat d'hora.", "Se ha acostado temprano."},
+      {"Vull gitar la xarxa.", "Quiero tirar la red."},
+      {"Queda't a ca la tia.", U8(u8"Quédate en casa de la tía.")},
+      {"Vaig a casa.", "Voy a casa."},
+  });
+}
+
 }  // namespace

@@ -779,6 +779,68 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
   EXPECT_EQ(central_only.end(), std::ranges::find(central_only, "car PRI1=que"));
 }
 
+// A Catalan verb that the generator conjugates with no simple past takes
+// that of the analysed verbs whose other persons end alike (pitjar that of
+// desitjar: the same model); a verb of other endings, or of persons the
+// analysed verbs do not have alike, stays without one.
+TEST(ImportRegionalFormsTest, AVerbWithoutASimplePastTakesThatOfItsLikes) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"desear", "desear<vblex><inf>"}});
+  d.es_generator = AttOf({{"desear<vblex><inf>", "desear"}});
+  d.ca_analyser = AttOf({{"desitjar", "desitjar<vblex><inf>"},
+                         {"desitg" I_ACUTE, "desitjar<vblex><ifi><p1><sg>"},
+                         {"desitj" A_GRAVE, "desitjar<vblex><ifi><p3><sg>"},
+                         {"desitjaren", "desitjar<vblex><ifi><p3><pl>"}});
+  d.ca_generator = AttOf({{"desitjar<vblex><inf>", "desitjar"},
+                          {"desitjar<vblex><pri><p3><sg>", "desitja"},
+                          {"desitjar<vblex><pii><p3><sg>", "desitjava"},
+                          {"desitjar<vblex><prs><p1><sg>", "desitgi"},
+                          {"pitjar<vblex><inf>", "pitjar"},
+                          {"pitjar<vblex><pri><p3><sg>", "pitja"},
+                          {"pitjar<vblex><pii><p3><sg>", "pitjava"},
+                          {"pitjar<vblex><prs><p1><sg>", "pitgi"},
+                          {"tastar<vblex><inf>", "tastar"},
+                          {"tastar<vblex><pri><p3><sg>", "tasta"},
+                          {"tastar<vblex><pii><p3><sg>", "tastava"},
+                          {"tastar<vblex><prs><p1><sg>", "tasti"},
+                          {"nitjar<vblex><inf>", "nitjar"},
+                          {"nitjar<vblex><pri><p3><sg>", "nitja"},
+                          {"nitjar<vblex><prs><p1><sg>", "nitgi"}});
+  d.es_ca_bilingual = AttOf({{"desear<vblex>", "desitjar<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"desitjar<vblex>", "desear<vblex>"}});
+  ImportReport report;
+  // Each model's persons, with its infinitive ending first.
+  std::map<long, std::vector<std::string>> models;
+  for (const TableRows& r : ConvertDumps(d, report, nullptr)) {
+    if (r.name != "d_vbmodval") continue;
+    table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+      const Row row = zungen::ParseRecordText(line);
+      models[row.At("Model").IntOr()].push_back(std::string(row.At("Persona").TextOr()) + "=" +
+                                                std::string(row.At("Termin").TextOr()));
+    });
+  }
+  std::vector<std::vector<std::string>> tables;
+  for (auto& [model, rows] : models) {
+    std::ranges::sort(rows);
+    tables.push_back(rows);
+  }
+  std::ranges::sort(tables);
+  const std::vector<std::vector<std::string>> want = {
+      // tastar, whose subjunctive keeps its stem
+      {"INF=ar", "PII3=ava", "PRI3=a", "PRS1=i"},
+      // desitjar and pitjar
+      {"INF=jar", "PII3=java", "PPS1=g\xED", "PPS3=j\xE0", "PPS6=jaren", "PRI3=ja", "PRS1=gi"},
+      // nitjar, with no imperfect: no analysed verb has these persons alone
+      {"INF=jar", "PRI3=ja", "PRS1=gi"},
+  };
+  EXPECT_EQ(want, tables);
+  const auto& kept = report.kept.items();
+  const auto given = kept.find("Catalan: verb without a simple past, given that of the verbs conjugated alike elsewhere");
+  ASSERT_NE(given, kept.end());
+  EXPECT_EQ(1u, given->second.count);
+  EXPECT_EQ((std::vector<std::string>{"pitjar"}), given->second.examples);
+}
+
 // The Valencian and Balearic forms of a few verbs are further forms of
 // their persons, of each verb conjugated like them only: dis beside digues
 // for dir, not for decidir, whose infinitive ends alike; tenc beside tinc;

@@ -871,6 +871,82 @@ void Lexicon::Remodel(Entry& e) {
   std::sort(models_.begin(), models_.end(), [](const VerbModel& a, const VerbModel& b) { return a.number < b.number; });
 }
 
+namespace {
+
+// The person codes of the simple past.
+constexpr std::string_view kSimplePast = "PPS";
+
+// The stem a verb's paradigm shares at the start of its infinitive and of
+// the first form of every person; "" without an infinitive.
+std::string ParadigmStem(const Entry& e) {
+  const auto inf = e.paradigm.find(std::string(VB_INF));
+  if (inf == e.paradigm.end() || inf->second.empty()) return "";
+  std::size_t stem = inf->second.front().size();
+  for (const auto& [code, forms] : e.paradigm)
+    if (!forms.empty()) stem = std::min(stem, SharedStart(inf->second.front(), forms.front()));
+  return inf->second.front().substr(0, stem);
+}
+
+// The endings of every person but the simple past, cut after `stem`, as
+// one text: two verbs of the same text are conjugated alike there.
+std::string EndingsBesidesSimplePast(const Entry& e, const std::string& stem) {
+  std::string text;
+  for (const auto& [code, forms] : e.paradigm) {
+    if (code.starts_with(kSimplePast) || forms.empty()) continue;
+    text += code + '=' + forms.front().substr(stem.size()) + '|';
+  }
+  return text;
+}
+
+}  // namespace
+
+void Lexicon::AddMissingSimplePasts() {
+  // The verbs with a simple past, by the endings of their other persons:
+  // the one of most verbs gives its simple past's endings.
+  struct Donor {
+    std::size_t verbs = 0;
+    const Entry* example = nullptr;
+    std::string stem;
+  };
+  std::map<std::string, Donor> donors;
+  for (const Entry& e : entries_) {
+    if (!e.verb || !e.paradigm.contains(std::string(kSimplePast) + "3")) continue;
+    std::string stem = ParadigmStem(e);
+    if (stem.empty()) continue;
+    Donor& d = donors[EndingsBesidesSimplePast(e, stem)];
+    if (d.verbs++ == 0) {
+      d.example = &e;
+      d.stem = std::move(stem);
+    }
+  }
+  std::size_t added = 0;
+  std::string example;
+  std::vector<std::pair<Entry*, std::map<std::string, std::vector<std::string>>>> pasts;
+  for (Entry& e : entries_) {
+    if (!e.verb || std::ranges::any_of(e.paradigm, [](const auto& p) { return p.first.starts_with(kSimplePast); }))
+      continue;
+    const std::string stem = ParadigmStem(e);
+    if (stem.empty()) continue;
+    const auto donor = donors.find(EndingsBesidesSimplePast(e, stem));
+    if (donor == donors.end()) continue;
+    const Donor& d = donor->second;
+    std::map<std::string, std::vector<std::string>> past;
+    for (const auto& [code, forms] : d.example->paradigm) {
+      if (!code.starts_with(kSimplePast)) continue;
+      for (const std::string& f : forms)
+        if (f.starts_with(d.stem)) AddUnique(past[code], stem + f.substr(d.stem.size()));
+    }
+    if (past.empty()) continue;
+    pasts.emplace_back(&e, std::move(past));
+    if (added++ == 0) example = host::ToUtf8(e.lemma);
+  }
+  for (auto& [e, past] : pasts)
+    for (auto& [code, forms] : past) e->paradigm[code] = std::move(forms);
+  if (added > 0)
+    kept_.Add(name_ + ": verb without a simple past, given that of the verbs conjugated alike elsewhere", example,
+              added);
+}
+
 Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
     : name_(dumps.name), subjunctive_by_ending_(dumps.subjunctive_by_ending), variant_rows_(dumps.variant_rows) {
   if (dumps.generator != nullptr) ReadGenerator(*dumps.generator, /*variant=*/false, problems);
@@ -881,6 +957,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) TakeVariants();
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();
   if (variant_rows_) AddRegionalForms();
+  if (variant_rows_) AddMissingSimplePasts();
   if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
     kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);
   // Entries in key order, so that numbering follows the text and not the dumps.

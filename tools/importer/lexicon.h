@@ -157,6 +157,12 @@ class Lexicon {
   // first person in -o and, in -ar, the subjunctive in -i (aixeco: aixeque;
   // que aixequi: que aixeque; rebo: rep; sofreixo: sofrisc).
   void AddValencianPresents();
+  // Gives a verb with no simple past, which the generator lists for no
+  // person (the dictionary conjugates some verbs for generating alone, whose
+  // simple past it only analyses), the simple past of the verbs whose other
+  // persons take the same endings: pitjar that of desitjar (pitjà,
+  // pitjaren).
+  void AddMissingSimplePasts();
   void DeriveModels(Problems& problems);
 
   std::string name_;
