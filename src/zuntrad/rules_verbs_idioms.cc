@@ -479,13 +479,17 @@ static_assert(std::ranges::is_sorted(kAfterACall));
 // demà), is called by telephone too, the words of how often skipped (luego
 // lo llamo otra vez: després li truco una altra vegada): the Catalan dative
 // that replaces the pronoun, "" where the call is none of these (la llamo
-// Mari; luego la llamaron a declarar).
+// Mari; luego la llamaron a declarar).  Where the sentence names the
+// telephone, anyone's call is one (lo llamé al móvil: li vaig trucar al
+// mòbil; la llamó por el móvil: li va trucar pel mòbil).
 std::string_view ThirdCalledBefore(std::string_view persona) {
-  const char digit = PersonDigit(persona);
-  if ((digit != '1' && digit != '4') || host::LineEndAfter(-1)) return "";
+  if (host::LineEndAfter(-1)) return "";
   const std::string source = host::LCase(zungen::PalabraOri(-1));
   const auto row = std::ranges::lower_bound(kCalledThird, source, {}, &CalledThird::accusative);
   if (row == std::end(kCalledThird) || row->accusative != source || !IsWeakPronounBefore(zungl.paldic(-1))) return "";
+  if (ByTelephone()) return CatalanDative(row->dative);
+  const char digit = PersonDigit(persona);
+  if (digit != '1' && digit != '4') return "";
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
   const std::string after =
       host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::Palabra(1 + skip));

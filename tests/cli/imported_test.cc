@@ -678,6 +678,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llámalo al móvil."), {U8(u8"Truca-li al mòbil.")}},
       {U8(u8"Tengo que llamarla por teléfono."), {U8(u8"He de trucar-li per telèfon.")}},
       {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
+      // a third person before llamar where the sentence names the
+      // telephone, whoever calls
+      {U8(u8"Lo llamé por teléfono."), {U8(u8"Li vaig trucar per telèfon.")}},
+      {U8(u8"Lo llamé al móvil."), {U8(u8"Li vaig trucar al mòbil.")}},
+      {U8(u8"La llamó por el móvil anoche."), {U8(u8"Li va trucar pel mòbil anit.")}},
       // an adjective that is also an adverb before the noun takes the
       // Catalan noun's gender, and the article with it
       {U8(u8"Se oyó una fuerte señal."), {"un fort senyal."}},
