@@ -74,6 +74,11 @@ bool TrReDetener(std::string_view persona, std::string_view pro);
 // "creuar" otherwise.
 bool TrReCruzar(std::string_view persona, std::string_view pro);
 
+// acuéstate, acuéstese, acostaos...: the command of anar-se'n a dormir in
+// the same person (acuéstate pronto: vés-te'n a dormir aviat); NO, nothing
+// written, for any other form or pronoun.
+bool TrReAcostar(std::string_view persona, std::string_view pro);
+
 // dormir: "adormir" with a pronoun or an object (dormir al niño: adormir el
 // nen, the "a" of the object dropped), "dormir" otherwise.
 bool TrReDormir(std::string_view persona, std::string_view pro);

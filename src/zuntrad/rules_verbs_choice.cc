@@ -1,7 +1,8 @@
 // The verb rules that choose between two Catalan verbs by the pronouns and
 // words around the Spanish one: acordar (recordar, acordar), bajar
 // (abaixar, baixar), detener (detenir, aturar), cruzar (encreuar, creuar)
-// and dormir (adormir, dormir); and volverse, going back, tornar without its pronoun.  The words
+// and dormir (adormir, dormir); acostarse commanded, anar-se'n a dormir;
+// and volverse, going back, tornar without its pronoun.  The words
 // before the verb are Catalan, those after it Spanish.
 #include <algorithm>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_types.h"
@@ -281,6 +283,39 @@ constexpr std::string_view kObjectOfTheVerbBefore[] = {"ajudar", "deixar", "esco
 static_assert(std::ranges::is_sorted(kObjectOfTheVerbBefore));
 
 }  // namespace
+
+namespace {
+
+// The commands of acostarse, going to bed, with the reflexive joined after
+// them, and the Catalan command of anar-se'n a dormir in the same person
+// (acuéstate: vés-te'n a dormir; acuéstese: vagi-se'n a dormir; acostaos:
+// aneu-vos-en a dormir), `valencian` where those forms use another.
+struct BedCommand {
+  char person;
+  std::string_view pronoun, catalan, valencian = {};
+};
+constexpr BedCommand kBedCommands[] = {
+    {'2', "te", "vés-te'n a dormir"},
+    {'3', "se", "vagi-se'n a dormir", "vaja-se'n a dormir"},
+    {'4', "nos", "anem-nos-en a dormir"},
+    {'5', "os", "aneu-vos-en a dormir"},
+    {'6', "se", "vagin-se'n a dormir", "vagen-se'n a dormir"},
+};
+static_assert(std::ranges::is_sorted(kBedCommands, {}, &BedCommand::person));
+
+}  // namespace
+
+// A command of acostarse with its reflexive joined after it is one to go to
+// bed (acuéstate pronto: vés-te'n a dormir aviat), where the dictionary's
+// colgar-se reads as burying oneself.  Other forms and pronouns (acuéstalo,
+// putting someone to bed) are left as they are.
+bool TrReAcostar(std::string_view persona, std::string_view pro) {
+  if (persona.empty() || !(persona.starts_with("IMP") || persona.starts_with("PRS"))) return NO;
+  const auto row = std::ranges::lower_bound(kBedCommands, persona.back(), {}, &BedCommand::person);
+  if (row == std::end(kBedCommands) || row->person != persona.back() || row->pronoun != host::LCase(pro)) return NO;
+  WriteCurrent(zungl.modalitat != "c" && !row->valencian.empty() ? row->valencian : row->catalan);
+  return SI;
+}
 
 // A pronoun or a direct object makes the verb "adormir", putting someone to
 // sleep: dormir al niño -> adormir el nen, dormir a la niña -> adormir la

@@ -21,6 +21,7 @@ namespace {
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
+    {"acostar", TrReAcostar},
     {"arrojar", TrReArrojar},
     {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},

@@ -683,6 +683,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo llamé por teléfono."), {U8(u8"Li vaig trucar per telèfon.")}},
       {U8(u8"Lo llamé al móvil."), {U8(u8"Li vaig trucar al mòbil.")}},
       {U8(u8"La llamó por el móvil anoche."), {U8(u8"Li va trucar pel mòbil anit.")}},
+      // acostarse commanded, with its reflexive joined after it, in each
+      // person
+      {U8(u8"Acuéstate pronto."), {U8(u8"Vés-te'n a dormir aviat.")}},
+      {U8(u8"Acuéstese temprano."), {U8(u8"Vagi-se'n a dormir d'hora.")}},
+      {"Acostaos ya.", {U8(u8"Aneu-vos-en a dormir ja.")}},
+      {U8(u8"Acostémonos."), {U8(u8"Anem-nos-en a dormir.")}},
+      {U8(u8"Acuéstense."), {U8(u8"Vagin-se'n a dormir.")}},
       // an adjective that is also an adverb before the noun takes the
       // Catalan noun's gender, and the article with it
       {U8(u8"Se oyó una fuerte señal."), {"un fort senyal."}},
