@@ -690,6 +690,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Acostaos ya.", {U8(u8"Aneu-vos-en a dormir ja.")}},
       {U8(u8"Acostémonos."), {U8(u8"Anem-nos-en a dormir.")}},
       {U8(u8"Acuéstense."), {U8(u8"Vagin-se'n a dormir.")}},
+      // tomarse a mal with se: what is taken badly is neuter
+      {U8(u8"Se lo tomó a mal."), {U8(u8"S'ho va prendre malament.")}},
+      {"No se lo tome a mal.", {U8(u8"No s'ho prengui malament.")}},
+      // lo of the thing a recipe handles; a pantry is a place
+      {U8(u8"Sálalo."), {U8(u8"Sala'l.")}},
+      {U8(u8"Las especias están en la despensa."), {U8(u8"Les espècies són al rebost.")}},
       // an adjective that is also an adverb before the noun takes the
       // Catalan noun's gender, and the article with it
       {U8(u8"Se oyó una fuerte señal."), {"un fort senyal."}},
