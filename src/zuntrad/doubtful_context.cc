@@ -735,6 +735,23 @@ bool TrRePalDu1dd(std::string_view alt1, std::string_view alt2) { return NounOrV
 
 namespace {
 
+// The words of only that, heading their clause, stand before a first person
+// of the verb that an adjective spells too (solo cojo uno: només n'agafo un,
+// not coix).
+constexpr std::string_view kOnlyWords[] = {"solo", "sólo", "únicamente"};
+static_assert(std::ranges::is_sorted(kOnlyWords));
+
+bool FirstPersonAfterOnly() {
+  if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
+  if (!In(kOnlyWords, host::LCase(zungen::PalabraOri(-1)))) return false;
+  const bool heads = SentenceOpensAt(-1) || zungen::Palabra(-2) == "," ||
+                     (!host::LineEndAfter(-2) && In(kBeforeAClause, host::LCase(zungen::PalabraOri(-2))));
+  if (!heads) return false;
+  const std::string person = SpanishVerb(zungl.paldic(0)).code;
+  return !person.empty() && !person.starts_with(host::VB_INF) && !person.starts_with(host::VB_GER) &&
+         !person.starts_with(host::VB_PRT) && person.back() == '1';
+}
+
 // The adjective reading, feminine after a verb whose weak pronoun la or las
 // it describes (sírvela caliente: serveix-la calenta), as the row gives it
 // elsewhere.
@@ -747,15 +764,19 @@ std::string AdjectiveReading(std::string_view alt1) {
 }  // namespace
 
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3a, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3b, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3c, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3d, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 

@@ -1039,6 +1039,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // before a first person that a noun spells too, only heads the verb
       {U8(u8"Solo tomo un café."), U8(u8"Només prenc un cafè.\n")},
       {U8(u8"Y solo cambio el nombre."), U8(u8"I només canvio el nom.\n")},
+      // and before one that an adjective spells too; after a copula or a
+      // noun solo is the adjective's company
+      {"Solo limpio con agua.", U8(u8"Només netejo amb aigua.\n")},
+      {"Y solo seco a mano.", U8(u8"I només asseco a mà.\n")},
+      {U8(u8"Está solo cojo."), U8(u8"Està sol coix.\n")},
       {U8(u8"Está solo disponible en Linux."), U8(u8"Està només disponible en Linux.\n")},
       {"Cuando rompa a hervir, echa la pasta.", "Quan arrenqui el bull, posa la pasta.\n"},
       {"Aclararon lo ocurrido.", "Van aclarir el que ha passat.\n"},
