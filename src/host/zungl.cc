@@ -6,8 +6,7 @@ Zungl zungl;
 
 void Zungl::EmptyLocutions() {
   for (long i = LBound(locpals); i <= UBound(locpals); ++i) {
-    locpals(i).palclave.clear();
-    locpals(i).primerafrase = 0;
+    locpals(i) = LocSlot{};
   }
   locfrases = BoundedArray<locfrase>(1, 1);
 }

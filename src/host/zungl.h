@@ -42,6 +42,11 @@ namespace host {
 struct LocSlot {
   std::string palclave;  // the word as written; "" for an empty slot
   int primerafrase = 0;  // pool index of the chain's first entry; 0 for none
+  // The bytes the chain's entries open with past their blanks, as written
+  // and in lower case (byte b: bit b % 64 of openings[b / 64]): a search
+  // passes over a chain none of whose entries can begin with the current
+  // word.  All bits set, as made: the entries are not told, each is tried.
+  std::array<std::uint64_t, 4> openings{~0ull, ~0ull, ~0ull, ~0ull};
 };
 
 // Last index of the locution window (slots 0 to it).

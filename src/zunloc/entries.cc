@@ -186,6 +186,15 @@ int LocNuevaFrase(std::string_view locin, std::string_view locout) {
   return i;
 }
 
+void NoteOpening(std::string_view frasecast, std::array<std::uint64_t, 4>& openings) {
+  const auto at = std::ranges::find_if_not(frasecast, IsWhite);
+  if (at == frasecast.end()) return;
+  for (const char c : {*at, host::LCaseChar(*at)}) {
+    const auto b = static_cast<unsigned char>(c);
+    openings[b / 64] |= std::uint64_t{1} << (b % 64);
+  }
+}
+
 void TrLocBorraFrases(long i) {
   host::BoundedArray<host::locfrase>& pool = zungl.locfrases;
   // A freed record links to nothing, so a chain that came back to one of

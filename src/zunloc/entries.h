@@ -12,6 +12,8 @@
 //   dur a terme [s]      the word after is a noun
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "host/caches.h"
@@ -52,6 +54,11 @@ int TrLocPonFrase(const host::locfrase& parsed);
 // `locout`, for the host; it reads a class condition only before the words
 // and no sub-condition.  The record is linked into no chain.
 int LocNuevaFrase(std::string_view locin, std::string_view locout);
+
+// Adds to `openings` (as host::LocSlot keeps them) the byte the entry's
+// words `frasecast` open with past their blanks (' ' and \t to \r), as
+// written and in lower case; nothing for words made only of blanks.
+void NoteOpening(std::string_view frasecast, std::array<std::uint64_t, 4>& openings);
 
 // Frees the chain of pool records that starts at `i`: each record's texts
 // become "" and its numbers 0.  An index outside the pool does nothing; the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -50,6 +52,10 @@ struct MarkSets {
     passed_over = is_leading;
     passed_over[' '] = true;
     for (char c = '\t'; c <= '\r'; ++c) passed_over[static_cast<unsigned char>(c)] = true;
+    for (const char c : lead) {
+      const auto b = static_cast<unsigned char>(c);
+      leading_bits[b / 64] |= std::uint64_t{1} << (b % 64);
+    }
   }
   std::string_view leading;
   std::string_view trailing;
@@ -57,6 +63,9 @@ struct MarkSets {
   std::array<bool, 256> is_leading{};
   // Those marks and the blanks: what may stand before an entry's first word.
   std::array<bool, 256> passed_over{};
+  // The marks of `leading` as a window slot keeps the bytes its entries
+  // open with.
+  std::array<std::uint64_t, 4> leading_bits{};
 };
 constexpr MarkSets kTranslationMarks{",;:¿¡.", ",;:?!."};
 constexpr MarkSets kCheckingMarks{",;:¿¡", ",;:?!"};
@@ -194,13 +203,28 @@ bool NoCondition(const host::locfrase& e, const Source& s) {
   return host::Trim(e.condicion).empty() && e.condicion2 == 0 && s.leading.empty() && s.trailing.empty();
 }
 
+// Whether an entry of the slot's chain may begin with the current word
+// `first` (in lower case), as MayBegin tells it: one opens with its first
+// letter or with a leading mark.
+bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, std::string_view first) {
+  if (first.empty()) return true;
+  const auto b = static_cast<unsigned char>(first[0]);
+  if ((slot.openings[b / 64] >> (b % 64)) & 1) return true;
+  for (std::size_t w = 0; w < slot.openings.size(); ++w)
+    if ((slot.openings[w] & marks.leading_bits[w]) != 0) return true;
+  return false;
+}
+
 // Every entry of the window's chains, in order, until `try_entry` answers
-// true.  A chain ends at a link of 0 or at an entry that names itself; no
-// chain is walked for longer than the pool has entries.
+// true; `try_entry` answers false for an entry MayBegin turns down, so a
+// chain none of whose entries may begin with `first` is passed over.  A
+// chain ends at a link of 0 or at an entry that names itself; no chain is
+// walked for longer than the pool has entries.
 template <typename Fn>
-bool ForEachEntry(Fn try_entry) {
+bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
   const host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
   for (long slot = slots.LBound(); slot <= slots.UBound(); ++slot) {
+    if (!MayHoldABeginning(slots(slot), marks, first)) continue;
     long steps = zungl.locfrases.UBound();
     for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
       const host::locfrase& e = zungl.locfrases(i);
@@ -558,7 +582,10 @@ bool TrLocAnalisis() {
   Readings readings;
   Spans spans;
   const std::string first = host::LCase(zungen::Palabra(0));
-  return ForEachEntry([&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first); }) ? SI : NO;
+  return ForEachEntry(kTranslationMarks, first,
+                      [&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first); })
+             ? SI
+             : NO;
 }
 
 bool CoLocAnalisis() {
@@ -571,7 +598,8 @@ bool CoLocAnalisis() {
   const std::string first = host::LCase(zungen::Palabra(0));
   bool kept = false;
   const bool matched =
-      ForEachEntry([&](const host::locfrase& e) { return TryChecking(e, readings, spans, message, first, kept); });
+      ForEachEntry(kCheckingMarks, first,
+                   [&](const host::locfrase& e) { return TryChecking(e, readings, spans, message, first, kept); });
   return matched && !kept ? SI : NO;
 }
 

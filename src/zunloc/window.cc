@@ -1,6 +1,8 @@
 #include "zunloc/window.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -27,16 +29,16 @@ namespace {
 
 void Empty(host::LocSlot& slot) {
   if (slot.primerafrase > 0) TrLocBorraFrases(slot.primerafrase);
-  slot.palclave.clear();
-  slot.primerafrase = 0;
+  slot = host::LocSlot{};
 }
 
 // The two record sets of a load, opened when the first slot is looked up.
 class Tables {
  public:
   // The chain of the rows marked `use` of the source entry of `word`, or 0;
-  // `opening` tells a word that opens its sentence.
-  int Chain(std::string_view word, int use, bool opening) {
+  // `opening` tells a word that opens its sentence.  The bytes its entries
+  // open with go to `openings`.
+  int Chain(std::string_view word, int use, bool opening, std::array<std::uint64_t, 4>& openings) {
     // The word as written (a proper noun), else in lower case (a capital
     // that begins a sentence).
     const std::string written = host::Trim(word);
@@ -47,6 +49,7 @@ class Tables {
       // An entry whose words came out empty stays free and out of the
       // chain: the next entry parsed takes its record.
       if (host::Trimmed(parsed.frasecast).empty()) continue;
+      NoteOpening(parsed.frasecast, openings);
       if (head == 0) head = i;
       else zungl.locfrases(last).siguientefrase = i;
       last = i;
@@ -170,7 +173,8 @@ void Load(int use) {
     host::LocSlot& slot = slots(j);
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
-    if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use, OpensSentenceAt(n));
+    slot.openings = {};
+    if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use, OpensSentenceAt(n), slot.openings);
     w = zungen::PalabraEnLista(++n);
   }
 }

@@ -179,6 +179,7 @@ TEST_F(TranslationMatchTest, ChainsEndAtARecordThatNamesItselfOrComesBack) {
       e.siguientefrase = c.links[i - 1];
     }
     zungl.locpals(0).primerafrase = 1;
+    zungl.locpals(0).openings = host::LocSlot{}.openings;  // a chain made here: every entry is tried
     EXPECT_EQ(NO, TrLocAnalisis());
     EXPECT_EQ("[a] pie", host_.Render(true));
   }

@@ -36,13 +36,19 @@ class WindowTest : public testing::PhraseWorld {
   }
 
   // Every record of the window's chains, and whether a record stands in two
-  // chains or one is free.
+  // chains or one is free, or its slot does not know the byte it opens with.
   static void ExpectSoundChains() {
     std::set<long> seen;
     for (long s = zungl.locpals.LBound(); s <= zungl.locpals.UBound(); ++s)
       for (long i = zungl.locpals(s).primerafrase; i > 0; i = zungl.locfrases(i).siguientefrase) {
         EXPECT_TRUE(seen.insert(i).second) << "record " << i << " in two chains";
-        EXPECT_NE("", zungl.locfrases(i).frasecast) << "a free record in a chain";
+        const std::string& words = zungl.locfrases(i).frasecast;
+        EXPECT_NE("", words) << "a free record in a chain";
+        if (const std::size_t at = words.find_first_not_of(" \t\n\v\f\r"); at != std::string::npos) {
+          const auto b = static_cast<unsigned char>(words[at]);
+          EXPECT_TRUE((zungl.locpals(s).openings[b / 64] >> (b % 64)) & 1)
+              << "slot " << s << " passes over '" << words << "'";
+        }
         ASSERT_NE(i, zungl.locfrases(i).siguientefrase) << "a record linked to itself";
       }
   }
