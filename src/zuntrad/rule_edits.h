@@ -83,4 +83,16 @@ const Row* FindSorted(const Row (&table)[N], std::string_view key, std::string_v
 // dropped.
 inline int LowClass(const PartFlexio& answer) { return answer.part & 255; }
 
+// The inflection of the other gender in the same number; FLX_NO for one of
+// no gender.
+inline int OtherGenderInflection(int flexio) {
+  switch (flexio) {
+    case host::FLX_FSIN: return host::FLX_MSIN;
+    case host::FLX_MSIN: return host::FLX_FSIN;
+    case host::FLX_FPLU: return host::FLX_MPLU;
+    case host::FLX_MPLU: return host::FLX_FPLU;
+    default: return host::FLX_NO;
+  }
+}
+
 }  // namespace zuntrad

@@ -40,16 +40,6 @@ constexpr TurnedPronoun kTurnedPronouns[] = {
 };
 static_assert(std::ranges::is_sorted(kTurnedPronouns, {}, &TurnedPronoun::spanish));
 
-// The inflection of the other gender, in the same number.
-int OtherGender(int flexio) {
-  switch (flexio) {
-    case host::FLX_FSIN: return host::FLX_MSIN;
-    case host::FLX_FPLU: return host::FLX_MPLU;
-    case host::FLX_MPLU: return host::FLX_FPLU;
-    default: return host::FLX_NO;
-  }
-}
-
 // How many words back the noun the pronoun stands for is sought.
 constexpr long kReferentReach = 12;
 
@@ -124,7 +114,7 @@ int ReferentInflection(int spanish) {
 
 std::string_view TurnedObjectPronoun(std::string_view spanish) {
   const TurnedPronoun* row = FindSorted(kTurnedPronouns, spanish, &TurnedPronoun::spanish);
-  if (row == nullptr || ReferentInflection(row->flexio) != OtherGender(row->flexio)) return "";
+  if (row == nullptr || ReferentInflection(row->flexio) != OtherGenderInflection(row->flexio)) return "";
   return row->turned;
 }
 

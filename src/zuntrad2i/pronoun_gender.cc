@@ -46,16 +46,6 @@ const TurnedPronoun* FindPronoun(std::string_view spanish) {
   return row != std::end(kTurnedPronouns) && row->spanish == spanish ? &*row : nullptr;
 }
 
-int OtherGender(int flexio) {
-  switch (flexio) {
-    case host::FLX_FSIN: return host::FLX_MSIN;
-    case host::FLX_MSIN: return host::FLX_FSIN;
-    case host::FLX_FPLU: return host::FLX_MPLU;
-    case host::FLX_MPLU: return host::FLX_FPLU;
-    default: return host::FLX_NO;
-  }
-}
-
 // The Catalan object pronouns of a noun, before a verb and written onto it
 // (not ho, which is Spanish lo too and stands for no noun, nor a word of a
 // set phrase that wrote la: dissabte horabaixa, el sábado por la tarde).
@@ -121,7 +111,7 @@ bool ReferentTurns(long from, int flexio) {
     // another gender or number is another (les dades ... el programa no les
     // troba).
     if (catalan.flexio != flexio) continue;
-    return spanish.flexio == OtherGender(flexio);
+    return spanish.flexio == zuntrad::OtherGenderInflection(flexio);
   }
   return false;
 }

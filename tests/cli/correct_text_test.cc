@@ -207,8 +207,11 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
 }
 
 // check --fix writes the proposals over the text: a question on li is kept
-// as written, and what the text holds besides is put right once.
-TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAbout) {
+// as written, and what the text holds besides is put right once; two words
+// joined across a line end (an elided article or de, a contraction) are
+// written where the second stood, so the line end stays before the joined
+// word.
+TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAboutAndTheLineEnds) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
@@ -218,31 +221,8 @@ TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAbout) {
       {"No li puc ajudar.\n", "No li puc ajudar.\n"},
       {"No li puc ajudar el nen.\n", "No el puc ajudar el nen.\n"},
       {U8(u8"Cal fer la operació. Li va ajudar.\n"), U8(u8"Cal fer l'operació. Li va ajudar.\n")},
-  };
-  testing_host::TempDir tmp;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.text);
-    testing_host::ZunOptions options;
-    options.piped = c.text;
-    const testing_host::ZunRun r =
-        testing_host::RunZun(tmp.path(), {"check", "--fix", "--data", ZUN_IMPORTED_DATA}, options);
-    EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_EQ(c.fixed, r.out);
-  }
-}
-
-// check --fix joins two words across a line end (an elided article or de,
-// a contraction) where the second stood: the line end stays before the
-// joined word.
-TEST(CorrectTextTest, FixJoinsWordsAcrossALineEndAfterIt) {
-  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
-    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
-  const struct {
-    std::string text, fixed;
-  } kCases[] = {
       {"degut a\nper lo menys\n", "a causa\nd'almenys\n"},
       {U8(u8"Cal fer la\noperació.\n"), U8(u8"Cal fer\nl'operació.\n")},
-      {U8(u8"Cal fer la operació.\n"), U8(u8"Cal fer l'operació.\n")},
       {"Vaig a\nel mercat.\n", "Vaig\nal mercat.\n"},
   };
   testing_host::TempDir tmp;
