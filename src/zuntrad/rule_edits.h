@@ -83,6 +83,14 @@ const Row* FindSorted(const Row (&table)[N], std::string_view key, std::string_v
 // dropped.
 inline int LowClass(const PartFlexio& answer) { return answer.part & 255; }
 
+// A Spanish object pronoun, the inflection of the nouns it stands for, and
+// what it turns to for a noun whose translation is of the other gender.
+struct TurnedPronoun {
+  std::string_view spanish;
+  int flexio;
+  std::string_view turned;
+};
+
 // The inflection of the other gender in the same number; FLX_NO for one of
 // no gender.
 inline int OtherGenderInflection(int flexio) {

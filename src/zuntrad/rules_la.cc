@@ -28,11 +28,6 @@ using host::zungl;
 
 // Each Spanish pronoun, the inflection of the nouns it stands for, and its
 // Catalan form for a noun of the other gender.
-struct TurnedPronoun {
-  std::string_view spanish;
-  int flexio;
-  std::string_view turned;
-};
 constexpr TurnedPronoun kTurnedPronouns[] = {
     {"la", host::FLX_FSIN, "el"},
     {"las", host::FLX_FPLU, "els"},

@@ -10,7 +10,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -81,14 +80,6 @@ bool SubjectBeforeHay() {
   return false;
 }
 
-// The Catalan word the word `k` places from the cursor was translated from;
-// "" past the end of the list.
-std::string CatalanAt(long k) {
-  const long at = host::lspals.ipa + k;
-  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
-  return std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori;
-}
-
 bool CompoundTenseAfterHay(const std::string& catalan) {
   if (host::LCase(catalan) == kHagut) return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
@@ -96,8 +87,8 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
   if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
     return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;
-  if (zuntradi::TellsTime(host::LCase(CatalanAt(1)), host::LCase(CatalanAt(2)))) return true;
-  if ((zuntradi::CatalanClass(host::LCase(CatalanAt(1))) & 255) == host::PART_SUBS) return true;
+  if (zuntradi::TellsTime(host::LCase(zungen::PalabraOri(1)), host::LCase(zungen::PalabraOri(2)))) return true;
+  if ((zuntradi::CatalanClass(host::LCase(zungen::PalabraOri(1))) & 255) == host::PART_SUBS) return true;
   const std::string next = zungl.paltext(1);
   return next.empty() || std::ispunct(static_cast<unsigned char>(next.front()));
 }

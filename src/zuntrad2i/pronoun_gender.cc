@@ -26,13 +26,10 @@ namespace {
 
 using host::zungl;
 
-// Each Spanish pronoun, the inflection of the nouns it stands for, and its
-// form for a noun of the other gender.
-struct TurnedPronoun {
-  std::string_view spanish;
-  int flexio;
-  std::string_view turned;
-};
+using zuntrad::TurnedPronoun;
+
+// Each Spanish pronoun, the inflection of the Catalan nouns it stood for,
+// and its form for a noun whose Spanish is of the other gender.
 constexpr TurnedPronoun kTurnedPronouns[] = {
     {"la", host::FLX_FSIN, "lo"},
     {"las", host::FLX_FPLU, "los"},
@@ -40,11 +37,6 @@ constexpr TurnedPronoun kTurnedPronouns[] = {
     {"los", host::FLX_MPLU, "las"},
 };
 static_assert(std::ranges::is_sorted(kTurnedPronouns, {}, &TurnedPronoun::spanish));
-
-const TurnedPronoun* FindPronoun(std::string_view spanish) {
-  const auto row = std::ranges::lower_bound(kTurnedPronouns, spanish, {}, &TurnedPronoun::spanish);
-  return row != std::end(kTurnedPronouns) && row->spanish == spanish ? &*row : nullptr;
-}
 
 // The Catalan object pronouns of a noun, before a verb and written onto it
 // (not ho, which is Spanish lo too and stands for no noun, nor a word of a
@@ -56,10 +48,7 @@ static_assert(std::ranges::is_sorted(kPronounsBefore) && std::ranges::is_sorted(
 // The word at `at` was translated from a Catalan object pronoun of a noun:
 // written before the verb (`onto` false) or onto it.
 bool FromObjectPronoun(long at, bool onto) {
-  const auto source_at = [](long k) {
-    if (k < 0 || k >= static_cast<long>(host::lspals.colTx.size())) return std::string();
-    return host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(k)].palori);
-  };
+  const auto source_at = [](long k) { return host::LCase(zungen::PalabraOri(k - host::lspals.ipa)); };
   const std::string source = source_at(at);
   if (onto) return std::ranges::any_of(kPronounsOnto, [&](std::string_view p) { return source.ends_with(p); });
   // The pronoun elided onto its verb was written before it as a word of its
@@ -82,7 +71,7 @@ constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una",
 static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sorted(kArticles));
 
 std::string SpanishAt(long at) {
-  return at >= 0 ? host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].paltext) : "";
+  return host::LCase(zungen::Palabra(at - host::lspals.ipa));
 }
 
 bool AComplement(long at) {
@@ -130,7 +119,8 @@ constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir"};
 
 void Tr2iGeneroPronombre(bool verb) {
   // Before the verb: the pronoun is the word before it.
-  if (const TurnedPronoun* row = verb ? FindPronoun(host::LCase(zungl.paldic(-1))) : nullptr;
+  if (const TurnedPronoun* row = verb ? zuntrad::FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(-1)), &TurnedPronoun::spanish)
+                                           : nullptr;
       row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() && FromObjectPronoun(host::lspals.ipa - 1, false) && ReferentTurns(host::lspals.ipa - 1, row->flexio)) {
     zungen::DamePalabra(-1);  // onto the pronoun
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(row->turned, zuncorr::VerMayuscula(zungl.paltext(0))),
