@@ -275,12 +275,14 @@ bool IsSourceParticiple(std::string_view word) {
   return TrVerTipoVbCas(word, 0, "", "", host::VB_PRT, SI, 0, 0, host::TIPOVB_NORMAL) == SI;
 }
 
-// The Catalan verbs whose own object a pronoun before them is, with the
-// infinitive its complement: no em deixen dormir (they do not let me
-// sleep), te veo dormir; the pronoun puts no one to sleep there.
-constexpr std::string_view kObjectOfTheVerbBefore[] = {"ajudar", "deixar", "escoltar", "mirar",
-                                                       "permetre", "sentir", "veure"};
-static_assert(std::ranges::is_sorted(kObjectOfTheVerbBefore));
+// The Catalan verbs that let the weak pronoun of the infinitive after them
+// stand before them (la vol adormir, el pot adormir): before any other the
+// pronoun is that verb's own object, with the infinitive its complement
+// (no em deixen dormir, te veo dormir, els impedeix dormir), and puts no one
+// to sleep.
+constexpr std::string_view kPronounOfTheInfinitiveAfter[] = {"deure",  "intentar", "poder",
+                                                             "saber",  "soler",    "voler"};
+static_assert(std::ranges::is_sorted(kPronounOfTheInfinitiveAfter));
 
 }  // namespace
 
@@ -338,7 +340,7 @@ bool TrReDormir(std::string_view persona, std::string_view pro) {
   Edit edit = Edit::kNone;
   bool put_to_sleep = IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() ||
                       (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)) &&
-                       !VerbBeforeIsOneOf(kObjectOfTheVerbBefore));
+                       VerbBeforeIsOneOf(kPronounOfTheInfinitiveAfter));
   if (!put_to_sleep && next == "al" && noun_from2) {
     put_to_sleep = true;
     edit = Edit::kAlToEl;

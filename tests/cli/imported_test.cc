@@ -608,6 +608,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Esto perjudica a los usuarios.", {U8(u8"Això perjudica els usuaris.")}},
       {"Te veo dormir.", {"Et veig dormir."}},
       {"Me quiero dormir.", {"Em vull adormir."}},
+      // before impedir or prohibir too the pronoun is their object
+      {"El ruido les impide dormir.", {"El soroll els impedeix dormir."}},
+      {U8(u8"Nos prohíben dormir aquí."), {U8(u8"Ens prohibeixen dormir aquí.")}},
+      {U8(u8"La puede dormir con una canción."), {U8(u8"La pot adormir amb una cançó.")}},
       {"Yo canto bien.", {U8(u8"Jo canto bé.")}},
       // ir a + infinitive: the future or the conditional of the verb.
       {"Vamos a ver la casa.", {"Veurem la casa."}},
