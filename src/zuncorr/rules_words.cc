@@ -24,6 +24,7 @@
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/word_forms.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/apostrophe.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rows.h"
@@ -506,21 +507,49 @@ static_assert(std::ranges::is_sorted(kCompuestosMasculinos));
 
 }  // namespace
 
-bool CoReUn() {
+namespace {
+
+// The articles and demonstratives that tell the gender and number of the
+// noun after them, each with its form in the other gender and the
+// inflection of a noun that takes that form.
+struct DeterminanteDeGenero {
+  std::string_view forma, otra;
+  int flexio;  // the noun's, when the determiner is the wrong one
+};
+constexpr DeterminanteDeGenero kDeterminantesDeGenero[] = {
+    {"aquell", "aquella", host::FLX_FSIN},   {"aquella", "aquell", host::FLX_MSIN},
+    {"aquelles", "aquells", host::FLX_MPLU}, {"aquells", "aquelles", host::FLX_FPLU},
+    {"aquest", "aquesta", host::FLX_FSIN},   {"aquesta", "aquest", host::FLX_MSIN},
+    {"aquestes", "aquests", host::FLX_MPLU}, {"aquests", "aquestes", host::FLX_FPLU},
+    {"el", "la", host::FLX_FSIN},            {"els", "les", host::FLX_FPLU},
+    {"la", "el", host::FLX_MSIN},            {"les", "els", host::FLX_MPLU},
+    {"un", "una", host::FLX_FSIN},           {"una", "un", host::FLX_MSIN},
+    {"unes", "uns", host::FLX_MPLU},         {"uns", "unes", host::FLX_FPLU},
+};
+static_assert(std::ranges::is_sorted(kDeterminantesDeGenero, {}, &DeterminanteDeGenero::forma));
+
+}  // namespace
+
+bool CoReDeterminanteNombre() {
   InicioRegla();
-  // un before a noun the dictionary holds as a feminine singular alone, una
-  // before one it holds as a masculine singular alone, with no reading of
-  // the article's gender, plural or adjective (necessito un ajuda: una
-  // ajuda; tinc una dubte: un dubte).  The noun in small letters, and not
-  // before the de of a masculine compound (un ajuda de cambra, the servant).
-  const bool un = zungl.paldic(0) == "un";
-  const int flexio = un ? host::FLX_FSIN : host::FLX_MSIN;  // the noun's, if it is wrong
+  // A determiner before a noun the dictionary holds in the other gender of
+  // its number alone, with no reading of the determiner's gender, of
+  // another number or as an adjective (necessito un ajuda: una ajuda; tinc
+  // una dubte: un dubte; el casa: la casa).  The noun in small letters, and
+  // not before the de of a masculine compound (un ajuda de cambra, the
+  // servant).
+  const auto fila = std::ranges::lower_bound(kDeterminantesDeGenero, zungl.paldic(0), {}, &DeterminanteDeGenero::forma);
+  if (fila == std::end(kDeterminantesDeGenero) || fila->forma != zungl.paldic(0)) return SI;
+  const int flexio = fila->flexio;
   const std::string& nombre = zungl.paltext(1);
   if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
   // A word of two letters the dictionary holds as feminine is mostly the
   // name of a letter (la be, la te), which may be spelt as a masculine noun
   // it lacks (un be, a lamb).
   if (nombre.size() < 3) return SI;
+  // Before a word that takes l' (l'aigua, l'home) el and la written whole
+  // are the apostrophe checks' matter.
+  if ((fila->forma == "el" || fila->forma == "la") && zungen::ElidesDe(nombre)) return SI;
   if (host::LCase(zungen::Palabra(2)) == "de") {
     const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::Palabra(3));
     if (InList(compuesto, kCompuestosMasculinos)) return SI;
@@ -534,9 +563,10 @@ bool CoReUn() {
     else if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return SI;
   }
   if (!del_otro) return SI;
-  // A noun that is also a verb form may be the verb of un as a pronoun (un
-  // ajuda l'altre): the article only after a verb or a preposition, which
-  // un then follows as an object or a complement.
+  // A noun that is also a verb form may be the verb of the determiner as a
+  // pronoun (un ajuda l'altre, el casa, aquesta canta): the determiner only
+  // after a verb or a preposition, which it then follows as an object or a
+  // complement.
   if (EsFormaVerbal(zungl.paldic(1))) {
     const std::string antes = host::LCase(zungl.paltext(-1));
     const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && !EsParticipio(antes);
@@ -547,8 +577,8 @@ bool CoReUn() {
   const std::string& escrito = zungl.paltext(0);
   const std::size_t apostrofo = escrito.find('\'');
   const std::string elidido = apostrofo == std::string::npos ? "" : escrito.substr(0, apostrofo + 1);
-  Proponer(0, 1, elidido + PonMayuscula(un ? "una" : "un", VerMayuscula(escrito.substr(elidido.size()))));
-  return AvisoRegla("CoReUn");
+  Proponer(0, 1, elidido + PonMayuscula(std::string(fila->otra), VerMayuscula(escrito.substr(elidido.size()))));
+  return AvisoRegla("CoReDeterminanteNombre");
 }
 
 namespace {

@@ -29,13 +29,16 @@ bool CoReDillunsEtc();
 // serves both genders.
 bool CoReDos();
 
-// "un" before a noun that is a feminine singular alone: "una" (un ajuda ->
-// una ajuda), and "una" before one that is a masculine singular alone:
-// "un" (una dubte -> un dubte); a noun that is also a verb form only after a verb or a
-// preposition, and before the end of its clause, a preposition, i, o or a
-// feminine adjective (necessito un ajuda amb els deures, em va donar un
-// resposta molt ràpida), where un is no pronoun before a verb.
-bool CoReUn();
+// An article, a demonstrative or an indefinite before a noun that is of the
+// other gender of its number alone: the determiner in the noun's gender
+// (un ajuda -> una ajuda, una dubte -> un dubte, el casa -> la casa, aquesta
+// llibre -> aquest llibre, les gossos -> els gossos); el and la not before
+// a word that takes l'.  A noun that is also a verb form only after a verb
+// or a preposition, and before the end of its clause, a preposition, i, o
+// or an adjective of the noun's gender (necessito un ajuda amb els deures,
+// em va donar un resposta molt ràpida), where the determiner is no pronoun
+// before a verb (el casa el capellà, aquesta canta bé).
+bool CoReDeterminanteNombre();
 
 // "molt" and a masculine singular adjective after a feminine singular noun
 // with una, aquesta or aquella, the adjective closing the clause: the

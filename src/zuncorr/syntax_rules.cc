@@ -32,6 +32,12 @@ using host::zungl;
 
 namespace {
 
+// After a determiner: its agreement with the noun, then the noun's with the
+// adjective after it.
+bool DeterminanteYAdjetivo(std::string_view) {
+  return CoReDeterminanteNombre() == NO ? NO : CoReNombreAdjetivo();
+}
+
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
@@ -41,16 +47,16 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "amb", 0, 0, "CoReAmb", [](std::string_view) { return CoReAmb(); }},
     {Trigger::kWord, "apart", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "apunt", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
-    {Trigger::kWord, "aquell", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "aquella", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "aquelles", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "aquells", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "aquest", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "aquesta", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "aquell", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "aquella", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "aquelles", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "aquells", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "aquest", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "aquesta", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "aquestes", 0, 0, "CoReSujetoPospuesto",
-     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : CoReNombreAdjetivo(); }},
+     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
     {Trigger::kWord, "aquests", 0, 0, "CoReSujetoPospuesto",
-     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : CoReNombreAdjetivo(); }},
+     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
     {Trigger::kWord, "be", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "compte", 0, 0, "CoReCompte", [](std::string_view) { return CoReCompte(); }},
     {Trigger::kWord, "conta", 0, 0, "CoReConte", [](std::string_view) { return CoReConte(); }},
@@ -72,9 +78,9 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "divendres", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
     {Trigger::kWord, "dos", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
     {Trigger::kWord, "dues", 0, 0, "CoReDos", [](std::string_view) { return CoReDos(); }},
-    {Trigger::kWord, "el", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "els", 0, 0, "CoReSujetoPospuesto",
-     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : CoReNombreAdjetivo(); }},
+     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
     {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "era", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
@@ -87,13 +93,13 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "està", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
-     [](std::string_view) { return CoReLaLesDativo() == NO ? NO : CoReNombreAdjetivo(); }},
+     [](std::string_view) { return CoReLaLesDativo() == NO ? NO : DeterminanteYAdjetivo({}); }},
     // les is both the indirect object of Spanish and an article of a
     // subject after its verb: each rule in turn.
     {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || CoReSujetoPospuesto() == NO) return NO;
-       return CoReNombreAdjetivo();
+       return DeterminanteYAdjetivo({});
      }},
     // li is both the direct object of a verb of a person and the singular
     // of a plural indirect object: each rule in turn.
@@ -146,12 +152,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "te", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "tota", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
     {Trigger::kWord, "tràfic", 0, 0, "CoReTrafic", [](std::string_view) { return CoReTrafic(); }},
-    {Trigger::kWord, "un", 0, 0, "CoReUn",
-     [](std::string_view) { return CoReUn() == NO ? NO : CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "una", 0, 0, "CoReUn",
-     [](std::string_view) { return CoReUn() == NO ? NO : CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "unes", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
-    {Trigger::kWord, "uns", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "un", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "una", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "unes", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "uns", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "varies", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "varis", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "vàries", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},

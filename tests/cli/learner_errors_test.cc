@@ -1091,6 +1091,33 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakesItsGender) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"La problema és greu.\n"), "-:1:1: Error de sintaxi [La] -> El\n"},
+      {"Les gossos borden.\n", "-:1:1: Error de sintaxi [Les] -> Els\n"},
+      {U8(u8"Els cadires són noves.\n"), "-:1:1: Error de sintaxi [Els] -> Les\n"},
+      {U8(u8"Aquesta cotxe és meu.\n"), "-:1:1: Error de sintaxi [Aquesta] -> Aquest\n"},
+      {"Vaig veure aquell noia.\n", "-:1:12: Error de sintaxi [aquell] -> aquella\n"},
+      {"Vam menjar unes entrepans.\n", "-:1:12: Error de sintaxi [unes] -> uns\n"},
+      // a noun that is also a verb form, after a verb and closing the clause
+      {"Vull el casa.\n", "-:1:6: Error de sintaxi [el] -> la\n"},
+      // the pronoun before the verb, and the demonstrative standing alone
+      {U8(u8"El casa el capellà.\n"), ""},
+      {U8(u8"Aquesta canta molt bé i aquella balla.\n"), ""},
+      {"Les porta a escola cada dia.\n", ""},
+      // nouns of two genders, by meaning or by region, and nouns of people
+      {U8(u8"El front de batalla era a prop i li va fer mal la front.\n"), ""},
+      {U8(u8"La costum del poble i la metge de guàrdia.\n"), ""},
+      {U8(u8"Va venir el policia i després la policia.\n"), ""},
+      {U8(u8"El periodista i la periodista van parlar amb la guia.\n"), ""},
+      // before a word that takes l', el and la written whole are the
+      // apostrophe's matter alone
+      {U8(u8"El aigua és freda.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [El aigua] -> L'aigua\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
