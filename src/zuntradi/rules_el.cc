@@ -213,15 +213,28 @@ bool NeuterAdjective() {
   return IsSer(zungen::PalabraOri(-1));
 }
 
+// The word after "el mateix", in small letters, is a conjunction, a
+// preposition, an adverb, a pronoun or a verb form, with no reading of a
+// noun or an adjective: no noun follows the article there.
+constexpr int kNoNounPhrase[] = {host::PART_ADV,  host::PART_PREP,    host::PART_VERB,
+                                 host::PART_PRON, host::PART_PRFEBLE, host::PART_CONJ};
+bool NoNounAfterSame(const std::string& word) {
+  if (word.empty() || word != host::LCase(word) || HasNounReading(word) || HasAdjectiveReading(word)) return false;
+  return std::ranges::find(kNoNounPhrase, CatalanClass(word) & 255) != std::end(kNoNounPhrase) ||
+         CatalanVerb(word).verb;
+}
+
 // "el mateix" with no noun after it is the thing, neuter, before the end of
-// the clause or a que that no noun phrase follows (comprava el mateix:
-// compraba lo mismo; fa el mateix que ahir: hace lo mismo que ayer); with
-// its noun after it, or compared with one, the article (el mateix dia: el
-// mismo día; és el mateix que l'anterior: es el mismo que el anterior).
+// the clause, a word that opens no noun phrase, or a que that no noun
+// phrase follows (comprava el mateix: compraba lo mismo; em passa el
+// mateix quan tinc pressa: me pasa lo mismo cuando; fa el mateix que ahir:
+// hace lo mismo que ayer); with its noun after it, or compared with one,
+// the article (el mateix dia: el mismo día; és el mateix que l'anterior: es
+// el mismo que el anterior).
 bool NeuterSame() {
   if (host::LCase(zungen::Palabra(1)) != "mateix" || host::LineEndAfter(0)) return false;
-  const std::string after = host::LineEndAfter(1) ? "" : host::LCase(zungen::Palabra(2));
-  if (after != "que") return IsStop(after);
+  const std::string after = host::LineEndAfter(1) ? "" : zungen::Palabra(2);
+  if (after != "que") return IsStop(after) || NoNounAfterSame(after);
   if (host::LineEndAfter(2)) return false;
   const std::string compared = host::LCase(zungen::Palabra(3));
   const int word_class = CatalanClass(compared) & 255;

@@ -2135,6 +2135,12 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
       {"Vol el mateix que vam demanar nosaltres.", "Quiere lo mismo que pedimos nosotros."},
       {"Van arribar el mateix dia que nosaltres.", U8(u8"Llegaron el mismo día que nosotros.")},
+      // nor before a word that opens no noun phrase: a conjunction, a
+      // preposition, an adverb, a verb
+      {"Sempre em passa el mateix quan tinc pressa.", U8(u8"Siempre me pasa lo mismo cuando tengo prisa.")},
+      {"Passa el mateix amb els gats.", "Pasa lo mismo con los gatos."},
+      {"El mateix va passar ahir.", U8(u8"Lo mismo pasó ayer.")},
+      {"Sempre fa el mateix error.", "Siempre hace el mismo error."},
       {"Viu a Europa.", "Vive en Europa."},
       // a place name in small letters is the name, not a prefix and a word
       // (euro and pa)
