@@ -88,8 +88,11 @@ void WriteCurrent(std::string_view text) {
 // The person codes of haver, by their first letters, whose obligation
 // Spanish says with tener que: the simple past, where deber would read as
 // a supposition or a duty not met (vam haver de tornar: tuvimos que volver),
-// and the participle of the compound tenses (hem hagut de: hemos tenido que).
-constexpr std::string_view kTenerQueTenses[] = {"PART", "PPS"};
+// the participle of the compound tenses (hem hagut de: hemos tenido que),
+// and the infinitive and the gerund, which deber says badly (sense haver de
+// pagar: sin tener que pagar; podrien haver de tancar: podrían tener que
+// cerrar; havent de marxar: teniendo que irse).
+constexpr std::string_view kTenerQueTenses[] = {"GER", "INF", "PART", "PPS"};
 
 // The person codes of the speaker's own obligation in the present, the
 // imperfect and the future, which a Spanish speaker tells with tener que,
@@ -120,19 +123,21 @@ bool SaysTenerQue(std::string_view persona) {
 
 constexpr std::string_view kQue = "que";
 
-// The Spanish weak pronoun of the one Catalan pronoun attached to haver at
-// the cursor (vaig haver-ho de fer), and a space, which stands before the
-// finite form of deber or tener that haver becomes (lo tuve que hacer);
-// "" without one, for a group of them and for a form that carries them
-// after it (haver-ho de fer: tener que hacerlo).
-std::string PronounBeforeObligation(std::string_view persona) {
+// The Spanish form that haver at the cursor becomes, `spanish` (a form of
+// deber or tener), with the Spanish weak pronoun of the one Catalan pronoun
+// attached to haver: before a finite form (vaig haver-ho de fer: lo tuve
+// que hacer), after the infinitive (haver-ho de fer: tenerlo que hacer);
+// none for a group of pronouns, for the gerund and the imperative, and
+// without one.
+std::string WithPronounOfHaver(std::string_view persona, const std::string& spanish) {
   const std::string person = TriPersonaMeta(persona);
-  if (person.empty() || host::IsNonFinitePerson(person) || person.starts_with("IMP")) return "";
+  if (person.empty() || (host::IsNonFinitePerson(person) && person != host::VB_INF) || person.starts_with("IMP"))
+    return spanish;
   const VerbAndPronouns split = TriEsVbPron(host::LCase(zungl.paltext(0)), "", "");
-  if (!split.flag) return "";
-  const std::string spanish = SpanishPronouns(split.pr);
-  if (!host::InList(spanish, zuntrad::kSpanishWeakPronouns)) return "";
-  return spanish + " ";
+  if (!split.flag) return spanish;
+  const std::string pronoun = SpanishPronouns(split.pr);
+  if (!host::InList(pronoun, zuntrad::kSpanishWeakPronouns)) return spanish;
+  return person == host::VB_INF ? spanish + pronoun : pronoun + " " + spanish;
 }
 
 // haver + de + infinitive, or haver + d'infinitive, in a tense of tener que:
@@ -144,7 +149,7 @@ bool ObligationWithTener(std::string_view persona) {
   const bool capitals = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS;
   const std::string que = capitals ? host::UCase(kQue) : std::string(kQue);
   const bool separate = zungl.paldic(1) == kDe;
-  WriteCurrent(PronounBeforeObligation(persona) + tener);
+  WriteCurrent(WithPronounOfHaver(persona, tener));
   if (separate) {
     zungen::DamePalabra(1);
     zungen::ModificaPalabra(que, host::MODO_MODIFICAR);
@@ -166,7 +171,7 @@ bool Obligation(std::string_view persona, std::string_view infinitive) {
   const std::string deber = TriDamePersVb("deber", TriPersonaMeta(persona));
   if (deber.empty()) return NO;  // no Spanish form for the person: haver is translated as it stands
   const bool separate = zungl.paldic(1) == kDe;
-  WriteCurrent(PronounBeforeObligation(persona) + deber);
+  WriteCurrent(WithPronounOfHaver(persona, deber));
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   if (separate) {

@@ -44,6 +44,11 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       {"Vaig haver-ho de fer sol.", "Lo tuve que hacer solo."},
       {"Vaig haver-li de dir la veritat.", "Le tuve que decir la verdad."},
       {"Vam haver-lo d'ajudar.", "Lo tuvimos que ayudar."},
+      // the infinitive is tener que, the pronoun after it
+      {"Podrien haver de tancar.", U8(u8"Podrían tener que cerrar.")},
+      {"Ho va fer sense haver de pagar.", "Lo hizo sin tener que pagar."},
+      {"Per no haver d'esperar.", "Para no tener que esperar."},
+      {U8(u8"No haver-ho de fer és un alleujament."), "No tenerlo que hacer es un alivio."},
       // haver before anything else is no obligation
       {"Va haver-hi problemes.", "Hubo problemas."},
   });
