@@ -226,6 +226,23 @@ bool ReflexivoDelVerbo(long k) {
 
 }  // namespace
 
+namespace {
+
+// The word is the masculine singular participle of a verb and no noun (a
+// mort, a dit and a fet name a death, a finger and a deed), which no
+// preposition takes: the participle of a compound tense (ha pujat, ha vingut).
+bool ParticipioMasculinoSolo(std::string_view pal) {
+  if (pal.empty() || TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ)) return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  const std::string masculino = std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == masculino) return true;
+  return false;
+}
+
+}  // namespace
+
 bool CoReA() {
   InicioRegla();
   const std::string& p1 = zungl.paltext(-1);
@@ -262,6 +279,11 @@ bool CoReA() {
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
+    } else if (ParticipioMasculinoSolo(seguent) && zungl.paldic(-1) != "com") {
+      // a before a participle is haver's ha written as it sounds (la
+      // temperatura a pujat -> ha pujat); com a before one says what a
+      // thing counts as (marcat com a retingut).
+      Proponer(0, 1, PonMayuscula("ha", VerMayuscula(zungl.paltext(0))));
     }
   }
   return AvisoRegla("CoReA", mostrado);

@@ -1118,6 +1118,22 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"La temperatura a pujat molt.\n", "-:1:16: Error de sintaxi [a] -> ha\n"},
+      {"Qui a vingut?\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
+      {"El preu a baixat.\n", "-:1:9: Error de sintaxi [a] -> ha\n"},
+      // a participle that is a noun too, after a preposition (a mort, a
+      // dit), and com a before what a thing counts as
+      {"L'han condemnat a mort.\n", ""},
+      {"Va fer autoestop a dit.\n", ""},
+      {"Marca el paquet com a retingut.\n", ""},
+      {"Vaig a comprar pa.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
