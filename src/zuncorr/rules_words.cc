@@ -669,6 +669,25 @@ static_assert(std::ranges::is_sorted(kCopulasPlural));
 constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
 static_assert(std::ranges::is_sorted(kAbrenOracion));
 
+// The adverbs of a time that may open a clause before its subject (avui la
+// casa està neta).
+constexpr std::string_view kAdverbiosDeInicio[] = {"ahir", "aleshores", "ara", "avui", "demà", "finalment", "llavors"};
+static_assert(std::ranges::is_sorted(kAdverbiosDeInicio));
+
+// The determiner `k` places from the cursor opens its clause: the start or
+// a punctuation mark before it, a word that opens a clause (with i only
+// when `con_i`: i may join the phrase to a noun before it, el nen i la nena
+// cansats), or an adverb of time that opens it so itself (avui la casa).
+bool AbreLaOracion(long k, bool con_i) {
+  const auto abre = [&](long j) {
+    if (SignoOFin(j)) return true;
+    const std::string antes = host::LCase(zungen::Palabra(j));
+    return antes.empty() || ((con_i || antes != "i") && InList(antes, kAbrenOracion));
+  };
+  if (abre(k - 1)) return true;
+  return InList(host::LCase(zungen::Palabra(k - 1)), kAdverbiosDeInicio) && abre(k - 2);
+}
+
 // Nouns of a time, which at the head of a clause tell when rather than who
 // (aquella tarda estava content, el dilluns estava cansada): the adjective
 // after the copula is the unnamed subject's.
@@ -689,6 +708,18 @@ int OtroGenero(int flexio) {
   }
 }
 
+// A participle as the verb analysis reads the word: its own inflection
+// (the digit of its person code, PART2 for tancada) and its infinitive;
+// FLX_NO and "" when it reads no participle there.
+std::pair<int, std::string> LecturaDeParticipio(std::string_view pal) {
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (pal.empty() || !late.TrEsVbVal(pal, celda)) return {host::FLX_NO, ""};
+  const std::string persona = PersonaSimple(host::UCase(celda.r()[0].TextOr()));
+  if (!persona.starts_with(host::VB_PRT) || persona.size() != host::VB_PRT.size() + 1) return {host::FLX_NO, ""};
+  return {SinAlternativa(persona.back() - '0'), std::string(celda.r()[4].TextOr())};
+}
+
 }  // namespace
 
 bool CoReCopulaAdjetivo() {
@@ -702,8 +733,7 @@ bool CoReCopulaAdjetivo() {
   const std::string determinante = host::LCase(zungen::Palabra(-2));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
-  const std::string antes = host::LCase(zungen::Palabra(-3));
-  if (!SignoOFin(-3) && !antes.empty() && !InList(antes, kAbrenOracion)) return SI;
+  if (!AbreLaOracion(-2, true)) return SI;
   const int flexio = det->flexio;
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
   if (!InList(zungl.paldic(0), plural ? std::span<const std::string_view>(kCopulasPlural)
@@ -793,6 +823,88 @@ bool SoloAdjetivo(std::string_view pal, int flexio) {
   });
 }
 
+// The one inflection of a word that SoloAdjetivo accepts in it; FLX_NO when
+// it has none or several.
+int InflexionDeAdjetivo(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  if (lecturas.empty()) return host::FLX_NO;
+  const int flexio = SinAlternativa(lecturas.front().flexio);
+  return SoloAdjetivo(pal, flexio) ? flexio : host::FLX_NO;
+}
+
+// The one inflection of a word that is a noun alone (SoloLectura); FLX_NO
+// when it has none or several.
+int InflexionDeNombre(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  if (lecturas.empty()) return host::FLX_NO;
+  const int flexio = SinAlternativa(lecturas.front().flexio);
+  return SoloLectura(pal, host::PART_SUBS, flexio) ? flexio : host::FLX_NO;
+}
+
+// The word `k` places from the cursor is a conjugated verb: a verb form
+// that is no participle.
+bool VerboConjugado(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = host::LCase(zungen::Palabra(k));
+  return EsFormaVerbal(pal) && !EsParticipio(pal);
+}
+
+// The word `k` places from the cursor closes the phrase of an adjective
+// before it: the end of the clause, a preposition, i, o or que, or, when
+// the phrase is the subject at the head of its clause, its verb (els
+// cotxes vermelles són meus).
+bool CierraElAdjetivo(long k, bool sujeto) {
+  if (SignoOFin(k)) return true;
+  const std::string despues = host::LCase(zungen::Palabra(k));
+  if (despues.empty() || despues == "i" || despues == "o" || despues == "que" ||
+      TieneLectura(despues, host::PART_PREP))
+    return true;
+  return sujeto && VerboConjugado(k);
+}
+
+// How far the inflection `a` is from `b`: a change of gender weighs more
+// than one of number, since a writer takes the gender from the noun meant.
+int Distancia(int a, int b) {
+  const auto plural = [](int f) { return f == host::FLX_MPLU || f == host::FLX_FPLU; };
+  return ((a & 1) != (b & 1) ? 2 : 0) + (plural(a) != plural(b) ? 1 : 0);
+}
+
+// An adjective after a complement of de and its noun (una casa de camp
+// bonics): the adjective may describe either noun (una casa de camp bonica,
+// bonic), so only one that agrees with neither is wrong.  It takes the
+// inflection of the noun nearer its own, the one of its gender first (una
+// casa de camp bonics: bonic; unes cases de camp bonica: boniques), and of
+// the first noun `flexio`, the phrase's head, when both are as near.
+// `k` is the place of de or of the noun with its de elided (d'aigua).
+// The noun of the complement is one alone in small letters, the adjective
+// one alone too, not of the subject's state, and the phrase closes after it.
+bool AdjetivoTrasComplemento(long k, int flexio) {
+  const std::string escrito_de = zungen::Palabra(k);
+  const bool elidido = host::LCase(escrito_de).starts_with("d'");
+  const long n = elidido ? k : k + 1;  // the complement's noun
+  const std::string& escrito = zungen::Palabra(n);
+  const std::string nombre = host::LCase(escrito).substr(elidido ? 2 : 0);
+  if (nombre.size() < 3 || escrito != host::LCase(escrito) || SignoOFin(n) || SignoOFin(n + 1)) return SI;
+  if (host::LineEndAfter(k) || host::LineEndAfter(n)) return SI;
+  const int flexio_nombre = InflexionDeNombre(nombre);
+  if (flexio_nombre == host::FLX_NO || CoReC1(nombre)) return SI;
+  const std::string& adjetivo = zungen::Palabra(n + 1);
+  const std::string dic = host::LCase(adjetivo);
+  if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  const int flexio_adjetivo = InflexionDeAdjetivo(dic);
+  if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || flexio_adjetivo == flexio_nombre) return SI;
+  const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
+  if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
+  if (!CierraElAdjetivo(n + 2, AbreLaOracion(0, false))) return SI;
+  const int destino = Distancia(flexio_adjetivo, flexio_nombre) < Distancia(flexio_adjetivo, flexio)
+                          ? flexio_nombre
+                          : flexio;
+  const Flexion f = VerFlexion(dic, 0, 0, NO, destino, "");
+  if (f.npal.empty() || f.npal == dic || !SoloAdjetivo(f.npal, destino)) return SI;
+  Proponer(static_cast<int>(n + 1), 1, f.npal);
+  return AvisoRegla("CoReNombreAdjetivo");
+}
+
 }  // namespace
 
 bool CoReNombreAdjetivo() {
@@ -826,19 +938,47 @@ bool CoReNombreAdjetivo() {
   // pronoun (la casa, la porta) is either: an adjective there would be the
   // pronoun's and agree with it all the same.
   if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio)) return SI;
+  // A complement of de between the noun and the adjective, which then
+  // agrees with either noun: a case of its own.  Not after i or another
+  // conjunction, whose nouns the adjective may join (un pis i una casa de
+  // camp bonics).
+  const std::string segunda = host::LCase(zungen::Palabra(2));
+  if (segunda == "de" || segunda.starts_with("d'")) {
+    // Nor after a preposition: a phrase of a place or a time may stand
+    // between an object and its predicate (posa el got a la taula de
+    // fusta net).
+    const std::string antes = SignoOFin(-1) ? "" : host::LCase(zungen::Palabra(-1));
+    if (TieneLectura(antes, host::PART_CONJ) || TieneLectura(antes, host::PART_PREP)) return SI;
+    return AdjetivoTrasComplemento(2, flexio);
+  }
   const std::string& adjetivo = zungen::Palabra(2);
   const std::string dic = host::LCase(adjetivo);
   if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales)) return SI;
+  // The phrase at the head of its clause and its verb right after the word
+  // (la cadira trencat és al pati, les finestres obert són a dalt): the
+  // word describes the noun surely, in its gender and its number, and a
+  // participle then agrees with it as an adjective does.  Elsewhere a
+  // participle may tell the subject's state (va acabar la carrera cansat),
+  // and so may an adjective of another number (van pintar la casa
+  // contents): only one of the other gender is judged.
+  const bool sujeto = AbreLaOracion(0, false) && VerboConjugado(3);
+  if (sujeto && EsParticipio(dic)) {
+    const auto [flexio_participio, infinitivo] = LecturaDeParticipio(dic);
+    if (flexio_participio == host::FLX_NO || flexio_participio == flexio) return SI;
+    // The forms may hold it as an adjective too (trencat), but not as a
+    // noun or an adjective of a person, which may stand in apposition.
+    if (!Lecturas(dic).empty() && !SoloAdjetivo(dic, flexio_participio)) return SI;
+    const std::string part = VerFlexionParti(dic, "", infinitivo, flexio, "");
+    if (part.empty() || part == dic) return SI;
+    Proponer(2, 1, part);
+    return AvisoRegla("CoReNombreAdjetivo");
+  }
   if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
-  if (!SoloAdjetivo(dic, OtroGenero(flexio))) return SI;
+  const int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
+  if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || !SoloAdjetivo(dic, flexio_adjetivo)) return SI;
   const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
   if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
-  // The phrase ends after the adjective, or a preposition, i, o or que
-  // follows it.
-  const std::string despues = host::LCase(zungen::Palabra(3));
-  if (!SignoOFin(3) && !despues.empty() && despues != "i" && despues != "o" && despues != "que" &&
-      !TieneLectura(despues, host::PART_PREP))
-    return SI;
+  if (!CierraElAdjetivo(3, sujeto)) return SI;
   // The adjective's form of the noun's inflection, which the dictionary
   // holds as an adjective of it.
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");

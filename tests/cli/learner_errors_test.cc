@@ -1198,6 +1198,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La senyora està molt cansat.\n"), U8(u8"-:1:22: Error de sintaxi [cansat] -> cansada\n")},
       {U8(u8"La vella estava content.\n"), "-:1:17: Error de sintaxi [content] -> contenta\n"},
       {U8(u8"La senyora està molt cansada.\n"), ""},
+      // an adverb of time may open the clause before the subject
+      {"Avui les noies estan cansats.\n", "-:1:22: Error de sintaxi [cansats] -> cansades\n"},
+      {U8(u8"Vaig veure ahir la noia i estava content.\n"), ""},
       {U8(u8"El senyor està molt cansat.\n"), ""},
       {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
   };
@@ -1240,6 +1243,39 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"Va acabar la feina content.\n", ""},
       {U8(u8"Condueix la moto ràpid.\n"), ""},
       {"Estava una mica trist.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWithTheirNoun) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the subject at the head of its clause, its verb right after: an
+      // adjective or a participle, in the noun's gender and number
+      {U8(u8"Els cotxes vermelles són meus.\n"), "-:1:12: Error de sintaxi [vermelles] -> vermells\n"},
+      {U8(u8"La cadira trencat és al pati.\n"), "-:1:11: Error de sintaxi [trencat] -> trencada\n"},
+      {U8(u8"Les finestres obert són a dalt.\n"), "-:1:15: Error de sintaxi [obert] -> obertes\n"},
+      {"Quan la porta tancat va fer soroll, vam sortir.\n", "-:1:15: Error de sintaxi [tancat] -> tancada\n"},
+      {U8(u8"Ara els cotxes vermelles són meus.\n"), "-:1:16: Error de sintaxi [vermelles] -> vermells\n"},
+      {U8(u8"Els cotxes vermells són meus. La cadira trencada és al pati.\n"), ""},
+      // joined to a noun before, or after the verb, the word may be
+      // another's: the nouns together, the subject's state
+      {"El nen i la nena cansats van marxar.\n", ""},
+      {"Va acabar la carrera cansat i va marxar.\n", ""},
+      {"Van pintar la casa contents.\n", ""},
+      // a noun of both genders, an adjective of one form for both
+      {U8(u8"La mar tranquil és bonica.\n"), ""},
+      {U8(u8"La gent jove és feliç.\n"), ""},
+      // after de and a noun, an adjective that agrees with neither noun, in
+      // the inflection of the nearer (its gender first), else the first's
+      {"Tenim una casa de camp bonics.\n", "-:1:24: Error de sintaxi [bonics] -> bonic\n"},
+      {"Tenim unes cases de camp bonica.\n", "-:1:26: Error de sintaxi [bonica] -> boniques\n"},
+      {"Tenim una casa de fusta bonic.\n", "-:1:25: Error de sintaxi [bonic] -> bonica\n"},
+      {"Tenim una casa d'estiu bonics.\n", "-:1:24: Error de sintaxi [bonics] -> bonic\n"},
+      {"Tenim una casa de camp bonic. Tinc un got d'aigua freda.\n", ""},
+      // nouns joined before it, a noun of the complement's own complement
+      {"Tinc un pis i una casa de camp bonics.\n", ""},
+      {"El sostre de la casa de fusta blanc.\n", ""},
   };
   ExpectFindings(kCases);
 }
