@@ -1273,8 +1273,11 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
       {"Tenim una casa de fusta bonic.\n", "-:1:25: Error de sintaxi [bonic] -> bonica\n"},
       {"Tenim una casa d'estiu bonics.\n", "-:1:24: Error de sintaxi [bonics] -> bonic\n"},
       {"Tenim una casa de camp bonic. Tinc un got d'aigua freda.\n", ""},
-      // nouns joined before it, a noun of the complement's own complement
+      // nouns joined before it, a phrase after a preposition (a place
+      // between an object and its predicate), a noun of the complement's
+      // own complement
       {"Tinc un pis i una casa de camp bonics.\n", ""},
+      {"Posa el got a la taula de fusta net.\n", ""},
       {"El sostre de la casa de fusta blanc.\n", ""},
   };
   ExpectFindings(kCases);
