@@ -14,6 +14,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
@@ -145,12 +146,30 @@ static_assert(std::ranges::is_sorted(kVerbFarCommoner));
 
 // The Catalan feminine article or pronoun before such a form is its
 // object pronoun, as the nouns it spells are masculine (la fa servir: la
-// hace servir; les fa simples: las hace simples; not the note fa).
+// hace servir; les fa simples: las hace simples; not the note fa); so it is
+// before any form that the source forms hold as no feminine noun and whose
+// noun, `noun` in Spanish, is masculine alone, which no feminine article
+// goes with (la vol: la quiere, of el vol, el vuelo; la creu stays la cruz,
+// la resta el resto).
 constexpr std::string_view kFeminineObjects[] = {"la", "les"};
 static_assert(std::ranges::is_sorted(kFeminineObjects));
 
-bool FeminineObjectOfACommonVerb() {
-  return In(kVerbFarCommoner, zungl.paldic(0)) && In(kFeminineObjects, host::LCase(zungen::PalabraOri(-1)));
+bool FeminineObjectOfACommonVerb(std::string_view noun) {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (!In(kFeminineObjects, before)) return false;
+  if (In(kVerbFarCommoner, zungl.paldic(0))) return true;
+  const std::string& form = zungl.paldic(0);
+  if (HasNounReadingIn(form, host::FLX_FSIN) || HasNounReadingIn(form, host::FLX_FPLU) ||
+      HasNounReadingIn(form, host::FLX_FPLUALT))
+    return false;
+  const auto readings = zuncorr::Lecturas(noun);
+  const auto noun_of = [](const zuncorr::Lectura& r) { return (r.part & 255) == host::PART_SUBS; };
+  const auto feminine = [](int flexio) {
+    return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+  };
+  return std::ranges::any_of(readings, noun_of) && std::ranges::none_of(readings, [&](const zuncorr::Lectura& r) {
+           return noun_of(r) && (feminine(r.flexio) || r.flexio == host::FLX_NO);
+         });
 }
 
 // The Catalan nouns of a stretch of time, which fa counts back from now
@@ -344,7 +363,7 @@ namespace {
 // Codes 1a to 1d, noun or verb: the words around that tell one reading,
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb() || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause())
+  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2) ||
       AfterAHalf() || FiniteAfterCopula(zungl.paldic(0)))

@@ -1086,13 +1086,15 @@ bool Forbids() {
            (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || StartsMessage(k) ||
             JoinsCommand(k - 1) || OpensAfterWord(k));
   };
-  // The weak pronouns stand between no and the verb (no lo borréis).
-  bool forbids = opening_no(BeforePronouns(-1));
-  if (!forbids && host::LCase(zungen::Palabra(-1)) == "ni") {
-    for (long n = 2; n <= kCommandReach && !forbids; ++n) {
-      const std::string w = zungen::Palabra(-n);
+  // The weak pronouns stand between no or ni and the verb (no lo borréis,
+  // ni la desenchuféis).
+  const long before = BeforePronouns(-1);
+  bool forbids = opening_no(before);
+  if (!forbids && host::LCase(zungen::Palabra(before)) == "ni") {
+    for (long k = before - 1; k >= before + 1 - kCommandReach && !forbids; --k) {
+      const std::string w = zungen::Palabra(k);
       if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) break;
-      forbids = opening_no(-n);
+      forbids = opening_no(k);
     }
   }
   return forbids && !QuestionAhead();

@@ -1110,6 +1110,13 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {"Els nens fan molt de soroll.", U8(u8"Los niños hacen mucho ruido.")},
       {"Un jove fa la compra.", "Un joven hace la compra."},
       {"Les fa simples.", "Las hace simples."},  // la, les: its object, as the note is masculine
+      // so before any verb form whose noun is masculine alone (el vol, el
+      // vuelo), but not before a feminine one (la creu, la cruz)
+      {"Ell la vol.", U8(u8"Él la quiere.")},
+      {U8(u8"No té gana ni la vol."), "No tiene hambre ni la quiere."},
+      {U8(u8"La creu del camí."), "La cruz de la ruta."},
+      // no or ni before the pronouns of a plural command forbids
+      {"No la feu servir ni la desendolleu.", U8(u8"No la uséis ni la desenchuféis.")},
       {"La fa servir cada dia.", U8(u8"La usa cada día.")},
       {"Fa tant de vent que no podem sortir.", "Hace tanto viento que no podemos salir."},
       {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // compares: de stays

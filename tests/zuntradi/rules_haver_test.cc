@@ -1,4 +1,4 @@
-// haver de + infinitive becomes deber; object pronoun + haver + participle
+// haver de + infinitive becomes deber, or tener que; object pronoun + haver + participle
 // becomes haber with the participle in the masculine singular.
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ TEST_F(HaverTest, HaverDeBecomesDeber) {
       // the speaker's own obligation is tener que, which the fixture lacks in
       // the present: haver is left whole
       {"[he] de cantar", "PRI1", false, "[he] de cantar"},
-      {"[haver] de cantar", "INF", true, "[deber] cantar"},
+      // the infinitive is tener que, as deber says it badly
+      {"[haver] de cantar", "INF", true, "tener [que] cantar"},
       // the Catalan future subjunctive is the Spanish imperfect one
       {"[hagués] de cantar", "FIS1", true, "[debiera] cantar"},
       // not an infinitive after de: nothing changes
