@@ -994,6 +994,16 @@ bool TranslatesACardinal() {
          host::InList(host::LCase(zungen::PalabraOri(0)), kSpanishCardinals);
 }
 
+// The word at the cursor translates a Spanish preposition or conjunction
+// (salvo: tret, of tret que; según: segons): no noun, whatever noun it
+// also spells.
+bool TranslatesAPreposition() {
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  if (source.empty()) return false;
+  const int part = zuntrad::TrPart(source, 0).part & 255;
+  return part == host::PART_PREP || part == host::PART_CONJ;
+}
+
 zuntrad::PartFlexio Head() {
   // A word written with an elided de or article stands after it, not after
   // the word before: the user of interfície d'usuari is a noun, no
@@ -1016,6 +1026,8 @@ zuntrad::PartFlexio Head() {
     head.part = 0;
   } else if (word_class == host::PART_SUBS && WrittenForAVerbByAPhrase(0)) {
     head.part = 0;  // fa bona olor: fer, not the note fa
+  } else if (word_class == host::PART_SUBS && TranslatesAPreposition()) {
+    head.part = 0;  // salvo que: tret que, not the noun tret (a shot)
   } else if (word_class == host::PART_SUBS && AuxiliaryOfThePast()) {
     head.part = 0;  // les vas deixar: the verb, not el vas, the glass
   } else if ((word_class == host::PART_SUBS || word_class == host::PART_ADJ) && AfterWeakPronoun()) {

@@ -1021,6 +1021,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Huele bien.", "Fa bona olor.\n"},
       {"La casa huele mal.", "La casa fa mala olor.\n"},
       {"Las flores huelen muy bien.", "Les flors fan molt bona olor.\n"},
+      // tret of salvo que translates a conjunction: no noun that the
+      // adjective before would agree with
+      {"Por periodos iguales salvo que venga.", U8(u8"Per períodes iguals tret que vingui.\n")},
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
       {"Voy a por agua.", "Vaig a buscar aigua.\n"},
