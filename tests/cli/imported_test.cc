@@ -1024,6 +1024,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // tret of salvo que translates a conjunction: no noun that the
       // adjective before would agree with
       {"Por periodos iguales salvo que venga.", U8(u8"Per períodes iguals tret que vingui.\n")},
+      // a contract's clauses name it el present contracte
+      {U8(u8"El presente contrato tendrá una duración de un año."), U8(u8"El present contracte tindrà una durada d'un any.\n")},
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
       {"Voy a por agua.", "Vaig a buscar aigua.\n"},
