@@ -8,6 +8,7 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/errors.h"
+#include "host/marks.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "zuntx/scanner.h"
@@ -45,14 +46,6 @@ std::string_view DottedLRead(std::string_view run) {
   return it != std::end(kDottedLs) ? it->read : std::string_view();
 }
 
-// Marks that take no blank on their inner side when a word is inserted next
-// to them; the dashes that open a turn of dialogue stand against its first
-// word (—L'home ve: —El hombre viene).
-constexpr std::string_view kOpeningMarks = "([{¿¡«“‘„–—";
-constexpr std::string_view kClosingMarks = ")]},.;:!?»”’…%";
-bool IsMark(std::string_view text, std::string_view marks) {
-  return text.size() == 1 && marks.find(text[0]) != std::string_view::npos;
-}
 
 // An apostrophe at the 0-based `i` of `text` that stands between two letters,
 // as the word scanner judges it.
@@ -105,11 +98,10 @@ bool IsLineEndDivision(std::string_view first, std::string_view gap, std::string
 bool IsStraightQuote(std::string_view text) { return text == "\"" || text == "'"; }
 
 // Marks that the next word stands against: the opening marks and the slash.
-bool GluesOn(std::string_view text) { return IsMark(text, kOpeningMarks) || text == "/"; }
+bool GluesOn(std::string_view text) { return host::IsOpeningMark(text) || text == "/"; }
 
 std::string InsertedSpacing(const zunfr::infopal& before, const zunfr::infopal& after) {
-  if (IsMark(after.paltext, kClosingMarks) || IsMark(before.paltext, kOpeningMarks)) return "";
-  return " ";
+  return host::BlankBetweenInserted(before.paltext, after.paltext) ? " " : "";
 }
 
 }  // namespace
@@ -417,7 +409,7 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   }
   const std::string& last = gaps_[static_cast<std::size_t>(best)];
   if (last.empty()) {
-    if (!next.empty() && !IsMark(next, kClosingMarks) && !IsStraightQuote(next)) {
+    if (!next.empty() && !host::IsClosingMark(next) && !IsStraightQuote(next)) {
       for (long g = to; g >= from; --g) {
         const std::string& gap = gaps_[static_cast<std::size_t>(g)];
         if (!gap.empty() && LineBreaks(gap) == LineBreaks(last)) return gap;

@@ -1,6 +1,8 @@
 #include "zuncorr/apply_choice.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -142,6 +144,45 @@ void General(std::string_view palalt) {
   }
 }
 
+// The alternative spells the run's words, in the run's order, with other
+// blanks between them (pomes,peres: pomes, peres; pa , llet: pa, llet; « no:
+// «no), and no line end nor column's gap stands inside the run: the words
+// stay, and the run becomes its first word's source word, which the
+// document writes a blank apart but against a mark on its inner side.  Its
+// words written over it as the blanks of the alternative cut it would glue
+// a mark to a word (pomes, as one word) and keep the old gaps.
+bool SoloBlancos(std::string_view palalt) {
+  const long fin = lspals.ipa + zungl.sustfrfin;
+  const long inicio = fin - zungl.sustfrnumpals + 1;
+  if (zungl.sustfrnumpals < 2 || inicio < 0 || fin >= static_cast<long>(lspals.colTx.size())) return false;
+  std::string letras;
+  for (const char c : palalt)
+    if (c != ' ') letras += c;
+  std::string run;
+  for (long i = inicio; i <= fin; ++i) {
+    const zunfr::infopal& r = std::as_const(lspals.colTx)[static_cast<std::size_t>(i)];
+    if (i < fin) {
+      const host::Gap hueco = host::GapAfter(r.nordori);
+      if (hueco == host::Gap::kLine || hueco == host::Gap::kWide) return false;
+    }
+    run += r.paltext;
+  }
+  return run == letras;
+}
+
+// The run's words after its first deleted and put in again beside it.
+void EnUnaPalabra() {
+  Paso(zungl.sustfrfin - zungl.sustfrnumpals + 1);
+  std::vector<std::string> resto;
+  for (int k = 1; k < zungl.sustfrnumpals; ++k) {
+    Paso(1);
+    resto.push_back(zungen::Palabra(0));
+    Borrar();
+    Paso(-1);
+  }
+  for (auto it = resto.rbegin(); it != resto.rend(); ++it) Insertar(*it);
+}
+
 }  // namespace
 
 void SubstituirPalabra(std::string_view palalt) {
@@ -163,6 +204,11 @@ void SubstituirPalabra(std::string_view palalt) {
       // A syntax rule always proposes words: an empty text would delete the
       // whole run, so it is taken as no answer.
       if (palalt.empty()) return;
+      if (SoloBlancos(palalt)) {
+        EnUnaPalabra();
+        Paso(-1);
+        return;
+      }
       [[fallthrough]];
     case host::CORR_LOCS:
     case host::CORR_CONCORDANCIA:

@@ -7,6 +7,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/marks.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -53,11 +54,17 @@ std::string Texto(long k) { return zungen::Palabra(k); }
 // What separates the word `k` places from the cursor from the next one; a
 // line end before the first word and after the last.  A word the document
 // has no gaps for (a word list made without one) reads as set apart by a
-// column's gap, which none of the checks here judges.
+// column's gap, which none of the checks here judges.  Two words of one
+// source word (one a fix put in beside the other) stand as the document
+// writes them: against a mark on its inner side, else a blank apart.
 host::Gap HuecoTras(long k) {
   const long i = lspals.ipa + k;
   if (i < 0 || i + 1 >= static_cast<long>(lspals.colTx.size())) return host::Gap::kLine;
-  const long nordori = std::as_const(lspals.colTx)[static_cast<std::size_t>(i)].nordori;
+  const zunfr::infopal& esta = std::as_const(lspals.colTx)[static_cast<std::size_t>(i)];
+  const zunfr::infopal& siguiente = std::as_const(lspals.colTx)[static_cast<std::size_t>(i + 1)];
+  if (esta.nordori == siguiente.nordori && esta.nordori > 0)
+    return host::BlankBetweenInserted(esta.paltext, siguiente.paltext) ? host::Gap::kBlank : host::Gap::kNone;
+  const long nordori = esta.nordori;
   if (nordori < 1 || nordori > static_cast<long>(host::txGapAfter.size())) return host::Gap::kWide;
   return host::GapAfter(nordori);
 }

@@ -210,7 +210,8 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
 // as written, and what the text holds besides is put right once; two words
 // joined across a line end (an elided article or de, a contraction) are
 // written where the second stood, so the line end stays before the joined
-// word.
+// word; a blank that a punctuation mark lacks or has too many is put right,
+// and the words around it stay as they were.
 TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAboutAndTheLineEnds) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -224,6 +225,11 @@ TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAboutAndTheLineEnds) {
       {"degut a\nper lo menys\n", "a causa\nd'almenys\n"},
       {U8(u8"Cal fer la\noperació.\n"), U8(u8"Cal fer\nl'operació.\n")},
       {"Vaig a\nel mercat.\n", "Vaig\nal mercat.\n"},
+      {"Compra pomes,peres i prunes.\n", "Compra pomes, peres i prunes.\n"},
+      {"Compra pomes,peres\ni prunes.\n", "Compra pomes, peres\ni prunes.\n"},
+      {U8(u8"Avui he comprat pa , llet i ous.\n"), U8(u8"Avui he comprat pa, llet i ous.\n")},
+      {U8(u8"Ho sé ; però tinc tres : pomes,peres.\n"), U8(u8"Ho sé; però tinc tres: pomes, peres.\n")},
+      {U8(u8"Va dir « no » i se'n va anar »\n"), U8(u8"Va dir «no» i se'n va anar»\n")},
   };
   testing_host::TempDir tmp;
   for (const auto& c : kCases) {

@@ -106,6 +106,35 @@ TEST_F(ApplyChoiceTest, RunOfWordsReplacedAndCheckingResumesBeforeIt) {
   }
 }
 
+// A choice that changes only the blanks between the run's words (pomes,peres:
+// pomes, peres) keeps each word a record of its own and makes the run one
+// source word, which the document writes with a blank between words but none
+// against a mark's inner side.  Written as its blanks cut it, "pomes," would
+// be one word and the gaps of the text would stay as they were.
+TEST_F(ApplyChoiceTest, AChoiceOfOtherBlanksMakesTheRunOneSourceWord) {
+  const struct {
+    std::string_view text, gaps;  // gaps as TestHost::Gaps reads them
+    int fin, num;
+    std::string_view palalt, want;
+    std::size_t first;  // the run's first record
+  } kCases[] = {
+      {"compra [pomes] , peres i", " __  ", 2, 3, "pomes, peres", "[compra] pomes , peres i", 1},
+      {"he comprat pa [,] llet", "     ", 0, 2, "pa,", "he [comprat] pa , llet", 2},
+      {"diu [«] no »", "    ", 1, 2, "«no", "[diu] « no »", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " <- " + std::string(c.palalt));
+    Stop(c.text, host::CORR_REGLAS);
+    host_.Gaps(c.gaps);
+    zungl.sustfrfin = c.fin;
+    zungl.sustfrnumpals = c.num;
+    SubstituirPalabra(c.palalt);
+    EXPECT_EQ(c.want, host_.Render(true));
+    for (std::size_t k = 1; k < static_cast<std::size_t>(c.num); ++k)
+      EXPECT_EQ(lspals.colTx[c.first].nordori, lspals.colTx[c.first + k].nordori) << k;
+  }
+}
+
 // A syntax rule's run is never deleted by an empty answer.
 TEST_F(ApplyChoiceTest, AnEmptyAnswerToASyntaxRuleChangesNothing) {
   Stop("es va donar [compte] ara", host::CORR_REGLAS);
