@@ -16,6 +16,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -182,19 +183,70 @@ bool AbreLineaAlRevisar() {
   return nordori > 1 && host::GapAfter(nordori - 1) == host::Gap::kLine;
 }
 
+// The weak pronouns that stand before a verb of saying (li va dir, em
+// preguntà, es va preguntar, els cridà).
+constexpr std::string_view kPronombresAntesDeDir[] = {"els", "em", "ens", "es", "et", "li",
+                                                      "me",  "se", "te",  "us", "vos"};
+static_assert(std::ranges::is_sorted(kPronombresAntesDeDir));
+
 // The words asked or exclaimed on their own, as an interjection is (Què?
 // no ho sé; Com? no t'entenc; Sí? doncs vine).
 constexpr std::string_view kPreguntasDeUnaPalabra[] = {"com", "no", "on", "quan", "qui", "què", "sí"};
 static_assert(std::ranges::is_sorted(kPreguntasDeUnaPalabra));
 
+// The verbs of saying, whose form after what was asked or exclaimed tells
+// who said it, in the same sentence (On vas? va preguntar; Quina sort! va
+// exclamar ella; Qui hi ha? cridà el vigilant).
+constexpr std::string_view kVerbosDeDir[] = {"afegir",    "contestar", "cridar",  "demanar",
+                                             "dir",       "exclamar",  "insistir", "murmurar",
+                                             "preguntar", "replicar",  "respondre", "xiuxiuejar"};
+static_assert(std::ranges::is_sorted(kVerbosDeDir));
+
+// The text of the word `k` places from the cursor in small letters, without
+// a weak pronoun elided onto it (m'ha: ha; l'ha: ha).
+std::string SinPronombreElidido(long k) {
+  const std::string pal = host::LCase(zungen::Palabra(k));
+  const std::size_t apo = pal.find('\'');
+  if (apo == 1 && std::string_view("lmnst").find(pal[0]) != std::string_view::npos) return pal.substr(2);
+  return pal;
+}
+
+// The current word, with the weak pronouns before it (li va preguntar, em
+// digué), starts a verb of saying on the mark's line: a personal form of
+// one (diu, cridà, respon), or an auxiliary of the periphrastic past or of
+// haver and its infinitive or participle (va dir, m'ha preguntat).  The
+// infinitive alone is none (Què vol dir? dir-ho costa).
+constexpr long kPronombresAntesDelVerboMax = 2;
+bool VerboDeDir() {
+  long k = 0;
+  while (k < kPronombresAntesDelVerboMax && !host::LineEndAfter(k) &&
+         host::InList(host::LCase(zungen::Palabra(k)), kPronombresAntesDeDir))
+    ++k;
+  const std::string pal = SinPronombreElidido(k);
+  const auto auxiliar = std::ranges::lower_bound(kAuxiliaresConPersona, pal, {}, &AuxiliarConPersona::forma);
+  if (auxiliar != std::end(kAuxiliaresConPersona) && auxiliar->forma == pal)
+    return !host::LineEndAfter(k) && FormaDe(k + 1, kVerbosDeDir);
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, PalabraDic(k), l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string persona = host::UCase(l.pers[i]);
+    const bool impersonal = persona.starts_with(host::VB_INF) || persona.starts_with(host::VB_GER) ||
+                            persona.starts_with(host::VB_PRT);
+    if (!impersonal && host::InList(host::LCase(l.raiz[i] + l.terminf[i]), kVerbosDeDir)) return true;
+  }
+  return false;
+}
+
 // The current word follows a question or an exclamation mark and goes on
 // with the sentence it ends: the mark closes a single interjection or a
-// word asked on its own (Ah! i ara què; Què? no ho sé), or the words after
-// it close with one too, a string of short questions or exclamations (Qui
-// és? d'on ve?).
+// word asked on its own (Ah! i ara què; Què? no ho sé), a verb of saying
+// tells who said it (On vas? va preguntar), or the words after it close
+// with a mark too, a string of short questions or exclamations (Qui és?
+// d'on ve?).
 constexpr long kPreguntasSeguidasMax = 12;
 bool SigueTrasPregunta() {
   if (zungl.paltext(-1) != "?" && zungl.paltext(-1) != "!") return false;
+  if (VerboDeDir()) return true;
   const std::string sola = host::LCase(zungen::Palabra(-2));
   const bool interjeccion = late.TrPartVal(sola, 0, host::VBMissingArgument).part == host::PART_INTER ||
                             host::InList(sola, kPreguntasDeUnaPalabra);

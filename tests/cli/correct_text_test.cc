@@ -733,6 +733,15 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Qui és? d'on ve? què vol?\n"), ""},
       {U8(u8"Ho sap? la casa és gran.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [la] -> La\n")},
       {U8(u8"Què? no ho sé. la casa és gran.\n"), U8(u8"-:1:16: ús incorrecte de majúscules [la] -> La\n")},
+      // A verb of saying after the question or the exclamation tells who
+      // said it, in the same sentence; a verb of another kind starts one.
+      {U8(u8"On vas? va preguntar la mare.\n"), ""},
+      {U8(u8"Quina sort! va exclamar ella.\n"), ""},
+      {U8(u8"Per què no vens? li digué el seu amic.\n"), ""},
+      {U8(u8"Com estàs? diu la Maria. Qui hi ha? cridà el vigilant.\n"), ""},
+      {U8(u8"No ho sé, m'ha respost. Per què? es va preguntar.\n"), ""},
+      {U8(u8"Ho sap? va venir ahir.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [va] -> Va\n")},
+      {U8(u8"Ho sap? dir-ho costa.\n"), U8(u8"-:1:9: ús incorrecte de majúscules [dir-ho] -> Dir-ho\n")},
   };
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
