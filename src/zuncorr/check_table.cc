@@ -60,6 +60,8 @@ constexpr Check kChecks[] = {
     {"CoDemostratius", Stage::kRecognised, GateDemostratius, [](CheckState&) { return CoDemostratius(); }},
     {"CoIncoatius", Stage::kRecognised, GateIncoatius,
      [](CheckState& w) { return CoIncoatius(w.infinitive, w.person); }},
+    {"CoFormesValencianes", Stage::kRecognised, GateFormesValencianes,
+     [](CheckState& w) { return CoFormesValencianes(w.infinitive, w.person); }},
     {"CoPis", Stage::kRecognised, GatePis, [](CheckState& w) { return CoPis(w.infinitive, w.person); }},
     {"CoPp", Stage::kRecognised, GatePp, [](CheckState& w) { return CoPp(w.infinitive, w.person); }},
     // The lexical choices of the options answer nothing: the walk goes on.

@@ -10,6 +10,7 @@
 #include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/option_checks.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
@@ -17,6 +18,7 @@
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zuncorr/wrong_words.h"
+#include "zungen/catalog.h"
 #include "zungen/cursor.h"
 #include "zungen/direction.h"
 #include "zungen/loop_guard.h"
@@ -283,6 +285,11 @@ bool GateDemostratius(const CheckState&) { return DemostratiusWord() && zungl.op
 
 bool GateIncoatius(const CheckState& w) {
   return InList(Prefijo(w.person, 4), kPersonasIncoativas) && !InList(zungl.paldic(0), kNoIncoativos) &&
+         zungl.optopconfig;
+}
+
+bool GateFormesValencianes(const CheckState& w) {
+  return zungl.tbvbmodval == zungen::kVbModValencia && EsPersonaCentral(w.person, zungl.paldic(0)) &&
          zungl.optopconfig;
 }
 

@@ -169,6 +169,9 @@ bool GateDemostratius(const CheckState& w);
 // Inchoative forms: person codes PRI2, PRI3, PRI6, IMP2 but for pareix,
 // pareixes, pareixen, with optopconfig.
 bool GateIncoatius(const CheckState& w);
+// Valencian forms: with the Valencian verb models and optopconfig, a
+// central form their persons keep as a second one (EsPersonaCentral).
+bool GateFormesValencianes(const CheckState& w);
 // With exereglesdesact and optopconfig: imperfect or future subjunctive
 // (PIS, FIS) ...
 bool GatePis(const CheckState& w);

@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
@@ -192,6 +193,62 @@ bool CoIncoatius(std::string_view inf, std::string_view pers) {
   const std::string alt = FormaEnCaso(inf, code);
   if (alt.empty() || host::LCase(alt) == zungl.paldic(0)) return SI;
   return Informar("CoIncoatius", host::CORR_CONFIG, kOpciones, alt);
+}
+
+namespace {
+
+// The persons whose central form the Valencian models keep as their second
+// one ("#") and the ending every central form of them has: the first
+// person of the present (canto, serveixo, temo) and the present subjunctive
+// with the imperative that shares it (canti, cantis, cantin; tingui).
+struct PersonaCentral {
+  std::string_view pers, terminacion;
+};
+constexpr PersonaCentral kPersonasCentrales[] = {
+    {"IMP3#", "i"},  {"IMP6#", "in"}, {"PRI1#", "o"},  {"PRS1#", "i"},
+    {"PRS2#", "is"}, {"PRS3#", "i"},  {"PRS6#", "in"},
+};
+static_assert(std::ranges::is_sorted(kPersonasCentrales, {}, &PersonaCentral::pers));
+
+}  // namespace
+
+bool EsPersonaCentral(std::string_view pers, std::string_view pal) {
+  const std::string codigo = host::UCase(pers);
+  const auto it = std::ranges::lower_bound(kPersonasCentrales, codigo, {}, &PersonaCentral::pers);
+  return it != std::end(kPersonasCentrales) && it->pers == codigo && pal.ends_with(it->terminacion);
+}
+
+bool CoFormesValencianes(std::string_view inf, std::string_view pers) {
+  zungl.funcorract = host::CORR_CONFIG;
+  const std::string pal = zungl.paldic(0);
+  // A capital tells a name or a noun the verb's ending spells (Peso
+  // argentí, Tiro) but at the start of a sentence, where a first person in
+  // -o is still more often one of those than a verb (Canto gregorià).
+  if (VerMayuscula(SinParticulaElidida()) != host::TL_TODOMINUS &&
+      (host::UCase(pers).starts_with("PRI1") || !EmpiezaFrase()))
+    return SI;
+  // A form that is also one of the verb's Valencian forms of another
+  // person is right as it stands.
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l)) {
+    for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i) {
+      const bool primera = l.pers[i].find('#') == std::string::npos;
+      if (primera && host::LCase(l.raiz[i] + l.terminf[i]) == host::LCase(inf)) return SI;
+    }
+  }
+  const std::string alt = late.TrDamePersVb(inf, pers.substr(0, pers.size() - 1));
+  if (alt.empty() || host::LCase(alt) == pal) return SI;
+  const zunfr::infopal& act = zungl.infcomplact;
+  if (host::Trim(act.pre).empty())
+    return Informar("CoFormesValencianes", host::CORR_CONFIG, kOpciones, PonMayuscula(alt, VerMayuscula(pal)));
+  // The Valencian form changes the ending alone, so a pronoun elided onto
+  // the verb stays as written (n'aparegui: n'aparega, s'hagi: s'haja).
+  const std::string& escrito = zungl.paltext(0);
+  const std::size_t apo = escrito.find('\'');
+  if (apo == std::string::npos || !host::Trim(act.pal2).empty() || !host::Trim(act.post).empty()) return SI;
+  MarkFinding("CoFormesValencianes", host::CORR_CONFIG);
+  AvisoGeneral(escrito, kOpciones, escrito.substr(0, apo + 1) + PonMayuscula(alt, VerMayuscula(SinParticulaElidida())));
+  return NO;
 }
 
 bool CoPis(std::string_view inf, std::string_view pers) {

@@ -1,8 +1,8 @@
 // The checks of the user's style options and of register on a recognised
 // word: alternative plurals, double accents, demonstratives and place names
-// (the word's form), participle models, inchoative forms, the two series of
-// the subjunctive and the simple or periphrastic past (its verb form), and
-// the register-correction table.
+// (the word's form), participle models, inchoative forms, the Valencian
+// forms of the present, the two series of the subjunctive and the simple
+// or periphrastic past (its verb form), and the register-correction table.
 //
 // Each stores its check code in funcorract before anything else, so a check
 // that stays silent leaves its code there too; it answers SI when the word
@@ -42,6 +42,14 @@ bool CoModParticipi(std::string_view inf, std::string_view perspart);
 // The inchoative present forms: servix ("&") for serveix when optincoac is
 // true, serveix for servix when it is false.
 bool CoIncoatius(std::string_view inf, std::string_view pers);
+
+// With the Valencian verb models, the central form of a person whose
+// Valencian form differs by its ending (canto, serveixo, que canti, que
+// tingui): the Valencian one (cante, servisc, que cante, que tinga).
+bool CoFormesValencianes(std::string_view inf, std::string_view pers);
+// `pers` is a person code those forms are checked at and `pal`, the word in
+// small letters, has the central ending of that person.
+bool EsPersonaCentral(std::string_view pers, std::string_view pal);
 
 // The imperfect and future subjunctive: the second series (cantara, PISS)
 // for the first (cantés, PIS) when optpis is true, and the reverse.

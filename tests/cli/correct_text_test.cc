@@ -405,6 +405,19 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
       {U8(u8"Si tu ho sabesses, potser no vullgues que ho fessen.\n"), ""},
       {U8(u8"Aquest cafè.\n"), U8(u8"-:1:1: Opcions de configuració [Aquest] -> Este\n"
                                u8"-:1:8: Accentuació no ajustada a les opcions de configuració [cafè] -> café\n")},
+      // The Valencian verb forms pass, the central ones of the persons whose
+      // ending differs are reported, with a pronoun elided onto them kept.
+      {U8(u8"Jo cante i servisc, i vull que cantes i que ho tinga.\n"), ""},
+      {U8(u8"Jo canto i serveixo.\n"), U8(u8"-:1:4: Opcions de configuració [canto] -> cante\n"
+                                      u8"-:1:12: Opcions de configuració [serveixo] -> servisc\n")},
+      {U8(u8"Vull que cantis i que ho tingui.\n"),
+       U8(u8"-:1:10: Opcions de configuració [cantis] -> cantes\n"
+          u8"-:1:26: Opcions de configuració [tingui] -> tinga\n")},
+      {U8(u8"Abans que n'aparegui un altre. Sigui benvingut.\n"),
+       U8(u8"-:1:11: Opcions de configuració [n'aparegui] -> n'aparega\n"
+          u8"-:1:32: Opcions de configuració [Sigui] -> Siga\n")},
+      // A capital inside the sentence is a name's or a noun's (Peso argentí).
+      {U8(u8"El Peso argentí. La ciutat de Tiro.\n"), ""},
   };
   ExpectFindings(kValencian, {"--variety", "valencian", "--option-checks", "yes"});
   const Case kCentralForms[] = {
