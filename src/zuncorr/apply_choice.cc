@@ -145,29 +145,41 @@ void General(std::string_view palalt) {
 }
 
 // The alternative spells the run's words, in the run's order, with other
-// blanks between them (pomes,peres: pomes, peres; pa , llet: pa, llet; « no:
-// «no), and no line end nor column's gap stands inside the run: the words
-// stay, and the run becomes its first word's source word, which the
-// document writes a blank apart but against a mark on its inner side.  Its
-// words written over it as the blanks of the alternative cut it would glue
-// a mark to a word (pomes, as one word) and keep the old gaps.
+// blanks next to its punctuation marks (pomes,peres: pomes, peres; pa ,
+// llet: pa, llet; « no: «no), and no line end nor column's gap stands
+// inside the run: the words stay, and the run becomes its first word's
+// source word, which the document writes a blank apart but against a mark
+// on its inner side.  Its words written over it as the blanks of the
+// alternative cut it would glue a mark to a word (pomes, as one word) and
+// keep the old gaps.  Two words the alternative joins (sobre tot:
+// sobretot) become one, as any alternative's words do.
 bool SoloBlancos(std::string_view palalt) {
   const long fin = lspals.ipa + zungl.sustfrfin;
   const long inicio = fin - zungl.sustfrnumpals + 1;
   if (zungl.sustfrnumpals < 2 || inicio < 0 || fin >= static_cast<long>(lspals.colTx.size())) return false;
-  std::string letras;
-  for (const char c : palalt)
-    if (c != ' ') letras += c;
-  std::string run;
+  const auto blancos = [&](std::size_t& at) {
+    const std::size_t desde = at;
+    while (at < palalt.size() && palalt[at] == ' ') ++at;
+    return at > desde;
+  };
+  std::size_t at = 0;
+  blancos(at);
+  bool otros = false;  // a blank the text has not, or lacks one it has
   for (long i = inicio; i <= fin; ++i) {
     const zunfr::infopal& r = std::as_const(lspals.colTx)[static_cast<std::size_t>(i)];
-    if (i < fin) {
-      const host::Gap hueco = host::GapAfter(r.nordori);
+    if (i > inicio) {
+      const zunfr::infopal& antes = std::as_const(lspals.colTx)[static_cast<std::size_t>(i - 1)];
+      const host::Gap hueco = host::GapAfter(antes.nordori);
       if (hueco == host::Gap::kLine || hueco == host::Gap::kWide) return false;
+      const bool blanco = blancos(at);
+      if (!blanco && antes.signopunt != host::SI && r.signopunt != host::SI) return false;
+      if (blanco != (hueco == host::Gap::kBlank)) otros = true;
     }
-    run += r.paltext;
+    if (palalt.substr(at, r.paltext.size()) != r.paltext) return false;
+    at += r.paltext.size();
   }
-  return run == letras;
+  blancos(at);
+  return otros && at == palalt.size();
 }
 
 // The run's words after its first deleted and put in again beside it.

@@ -93,6 +93,8 @@ TEST_F(ApplyChoiceTest, RunOfWordsReplacedAndCheckingResumesBeforeIt) {
        "[va] pel que fa al país"},
       {"l'any 1 . [999] .", host::CORR_REGLAS, 0, 3, "1999", "[l'any] 1999 ."},
       {"les cases [blanc]", host::CORR_CONCORDANCIA, 0, 2, "cases blanques", "[les] cases blanques"},
+      // Two words the choice joins, with no mark between them, become one.
+      {"surt [a] fora", host::CORR_REGLAS, 1, 2, "afora", "[surt] afora"},
       // At the first word there is no word before to go back to.
       {"[en] base a", host::CORR_LOCS, 2, 3, "sobre la base de", "[sobre] la base de"},
   };
