@@ -28,10 +28,10 @@ namespace zuncorr {
 //   ending sustfrfin words from the cursor is replaced by the words of
 //   `palalt` (zunloc's SustFr) and the cursor stands on the word before it;
 //   an empty `palalt` under CORR_REGLAS changes nothing, and one that spells
-//   the run's words with other blanks between them (pomes,peres: pomes,
-//   peres), with no line end nor column's gap inside the run, keeps the
-//   words and makes them the run's first source word's, which the document
-//   writes a blank apart but against a mark's inner side;
+//   the run's words with other blanks next to its punctuation marks
+//   (pomes,peres: pomes, peres), with no line end nor column's gap inside
+//   the run, keeps the words and makes them the run's first source word's,
+//   which the document writes a blank apart but against a mark's inner side;
 // - CORR_MOTESTR: the current word's italic mark is switched and the cursor
 //   moves to the word before; `palalt` is not used;
 // - anything else: "" deletes the current word; a text with blanks is written
