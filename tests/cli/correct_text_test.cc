@@ -489,7 +489,8 @@ TEST(CorrectTextTest, ThePunctuationOfProse) {
 
 // The Valencian norm writes me, te, se and ne in full before a verb in a
 // consonant; the central norm writes em, et, es, en there.  Before a vowel
-// both elide.
+// both elide, and so does the pronoun after a verb in a vowel: the full
+// porta-me of speech is written porta'm.
 TEST(CorrectTextTest, TheValencianVarietyWritesTheFullPronounsBeforeAConsonant) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -499,6 +500,8 @@ TEST(CorrectTextTest, TheValencianVarietyWritesTheFullPronounsBeforeAConsonant) 
       {"Se renta les mans.\n", ""},
       {U8(u8"Ne vol més.\n"), ""},
       {"Me agrada.\n", "-:1:1: Error de sintaxi [Me agrada] -> M'agrada\n"},
+      {U8(u8"Me dona el llibre i porta'ns el pa.\n"), ""},
+      {"Porta-me el llibre.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Porta-me] -> Porta'm\n")},
   };
   ExpectFindings(kValencian, {"--variety", "valencian"});
   const Case kCentral[] = {
