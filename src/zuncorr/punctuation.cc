@@ -66,7 +66,11 @@ host::Gap HuecoTras(long k) {
     return host::BlankBetweenInserted(esta.paltext, siguiente.paltext) ? host::Gap::kBlank : host::Gap::kNone;
   const long nordori = esta.nordori;
   if (nordori < 1 || nordori > static_cast<long>(host::txGapAfter.size())) return host::Gap::kWide;
-  return host::GapAfter(nordori);
+  // The source words between them gone (the end of a run a fix made one
+  // source word: pomes, peres i), the widest of their gaps.
+  host::Gap hueco = host::GapAfter(nordori);
+  for (long n = nordori + 1; n < siguiente.nordori; ++n) hueco = std::max(hueco, host::GapAfter(n));
+  return hueco;
 }
 
 bool Informar(long desde, long palabras, const std::string& escrito, std::string corr) {
