@@ -30,6 +30,11 @@ using host::zungl;
 
 namespace {
 
+// The message of an en that Catalan does not write where it stands: before
+// the infinitive of a verb or a word that takes a (comença en fer: a fer),
+// or between a verb and a verb.
+constexpr std::string_view kMensajeEn = "ús incorrecte de 'en'";
+
 // The articles a relative after "de" agrees with: "de el que" is not
 // written (del que), so el is not one of them.
 constexpr std::string_view kArticulosTrasDe[] = {"els", "la", "les"};
@@ -809,8 +814,10 @@ bool CoReEn() {
     // also "when" (va callar en veure'l).
     if (!zungen::VerReglaPalId(celda.Unpack<5>()[4].TextOr(), "c2")) return SI;
     Proponer(0, 1, "a");  // comença en fer
+    return AvisoRegla("CoReEn", {}, kMensajeEn);
   } else if (verbo_despues && zungen::VerReglaPalId(antes, "c3")) {
     Proponer(0, 1, "a");  // el primer en arribar
+    return AvisoRegla("CoReEn", {}, kMensajeEn);
   } else if (que && AbrePregunta()) {
     Proponer(1, 2, "en què");  // en que penses?
   } else if (que) {
@@ -915,7 +922,7 @@ bool CoEn() {
     verbo_antes = es_verbo(l.raiz[i] + l.terminf[i]);
   if (!verbo_antes) return SI;
   MarkFinding("CoEn", host::CORR_EN);
-  AvisoGeneral(zungl.paltext(0), "ús incorrecte de 'en'", MontarPalAlt("a"));
+  AvisoGeneral(zungl.paltext(0), kMensajeEn, MontarPalAlt("a"));
   return NO;
 }
 

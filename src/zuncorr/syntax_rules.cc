@@ -360,12 +360,12 @@ bool ATravesDeLinea() {
   return fin == 0 && host::MessageBreakAfter(0);
 }
 
-bool AvisoRegla(std::string_view check, std::string_view mostrado) {
+bool AvisoRegla(std::string_view check, std::string_view mostrado, std::string_view mensaje) {
   if (zungl.sustfrcorr.empty()) return SI;
   if (ATravesDeLinea()) return SI;
   const std::string texto = mostrado.empty() ? late.SustFrErr() : std::string(mostrado);
   MarkFinding(check, host::CORR_REGLAS, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
-  AvisoGeneral(texto, kMensajeSintaxi, zungl.sustfrcorr);
+  AvisoGeneral(texto, mensaje, zungl.sustfrcorr);
   return NO;
 }
 

@@ -114,9 +114,11 @@ bool ATravesDeLinea();
 
 // The end of every rule: when sustfrcorr holds a correction, marks the
 // finding of `check` over the run the registers name, shows it with the
-// message "Error de sintaxi", the shown text `mostrado` (the run as
-// SustFrErr gives it when "") and sustfrcorr as the alternative, and answers
-// NO; answers SI when there is no correction.
-bool AvisoRegla(std::string_view check, std::string_view mostrado = {});
+// message `mensaje` ("Error de sintaxi" but where the rule's word class
+// names the fault: en before an infinitive that takes a), the shown text
+// `mostrado` (the run as SustFrErr gives it when "") and sustfrcorr as the
+// alternative, and answers NO; answers SI when there is no correction.
+bool AvisoRegla(std::string_view check, std::string_view mostrado = {},
+                std::string_view mensaje = kMensajeSintaxi);
 
 }  // namespace zuncorr

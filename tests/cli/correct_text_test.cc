@@ -648,6 +648,12 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
       {U8(u8"Ho he vist en Girona.\n"), U8(u8"-:1:12: Error de sintaxi [en] -> a\n")},
       {U8(u8"Escriu el codi font en Java.\n"), ""},  // the language, not the island
+      // en before the infinitive of a verb or a word that takes a, which
+      // is wrong itself; en before an infinitive after another verb is
+      // "when".
+      {U8(u8"Comença en fer-ho. El primer en arribar.\n"),
+       U8(u8"-:1:9: ús incorrecte de 'en' [en] -> a\n-:1:30: ús incorrecte de 'en' [en] -> a\n")},
+      {U8(u8"Va callar en veure-ho.\n"), ""},
       // The noun after its contraction, no verb whose object "a" marks.
       {U8(u8"Es tallarà l'aigua de nou del matí a dues de la tarda.\n"), ""},
       // A calque of a nivel de: bit a bit of an operation on bits.

@@ -27,10 +27,11 @@ TEST_F(RulesPrepositionsTest, En) {
       {"[En] Barcelona", CoReEn, "En ", "A", 0, 1, "A Barcelona"},
       // Java, the island, is also the language a program is written in.
       {"el codi [en] Java", CoReEn, "", "", 0, 0, ""},
-      // Before an infinitive, after a verb or a word that take a.
-      {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer"},
+      // Before an infinitive, after a verb or a word that take a: the en
+      // itself is wrong.
+      {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer", "ús incorrecte de 'en'"},
       {"treballa [en] fer", CoReEn, "", "", 0, 0, ""},
-      {"el primer [en] trucar", CoReEn, "en ", "a", 0, 1, "el primer a trucar"},
+      {"el primer [en] trucar", CoReEn, "en ", "a", 0, 1, "el primer a trucar", "ús incorrecte de 'en'"},
       // Any other en que.
       {"treballa [en] que", CoReEn, "en que ", "que", 1, 2, "treballa que"},
       {"[En] que truca", CoReEn, "En que ", "Que", 1, 2, "Que truca"},

@@ -28,6 +28,7 @@ struct RuleCase {
   std::string_view alternative;
   int fin, numpals;
   std::string_view applied;
+  std::string_view message = "Error de sintaxi";
 };
 
 class SyntaxRuleTest : public CheckerTest {
@@ -59,7 +60,7 @@ class SyntaxRuleTest : public CheckerTest {
     }
     ASSERT_EQ(1u, host_.ui().shown().size());
     const testing_host::Shown& s = host_.ui().shown()[0];
-    EXPECT_EQ("Error de sintaxi", s.lb_mens);
+    EXPECT_EQ(c.message, s.lb_mens);
     EXPECT_EQ(c.shown, s.tx_palerr);
     EXPECT_EQ(std::vector<std::string>{"1." + std::string(c.alternative)}, s.ls_alt);
     EXPECT_EQ(c.fin, host::zungl.sustfrfin);
