@@ -247,7 +247,8 @@ bool CoFormesValencianes(std::string_view inf, std::string_view pers) {
   const std::size_t apo = escrito.find('\'');
   if (apo == std::string::npos || !host::Trim(act.pal2).empty() || !host::Trim(act.post).empty()) return SI;
   MarkFinding("CoFormesValencianes", host::CORR_CONFIG);
-  AvisoGeneral(escrito, kOpciones, escrito.substr(0, apo + 1) + PonMayuscula(alt, VerMayuscula(SinParticulaElidida())));
+  const std::string elidido = escrito.substr(0, apo + 1);
+  AvisoGeneral(escrito, kOpciones, elidido + PonMayuscula(alt, VerMayuscula(SinParticulaElidida())));
   return NO;
 }
 
