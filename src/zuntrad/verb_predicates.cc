@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/zungl.h"
@@ -47,10 +49,18 @@ void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {
   t.a({std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])});
 }
 
+// The cell's five values, read in place; a cell of another length fails as
+// its unpacking does.
+std::vector<Value>& Cinco(zungen::ByRef& t) {
+  if (t.tupla.size() != 5) t.Unpack<5>();
+  return t.tupla;
+}
+
 }  // namespace
 
 bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
-  std::array<Value, 5> v = t.Unpack<5>();
+  std::vector<Value>& dada = Cinco(t);
+  std::optional<std::array<Value, 5>> leida;  // the last reading taken
   bool respuesta = host::NO;
   zungen::KeptRSet kept_formas("TrEsVb formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
@@ -62,16 +72,16 @@ bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
       std::string inf = l.raiz[i] + l.terminf[i];
       if (!SeekPalabra(formas, inf, "VeuOri")) continue;
       if (!PrimerVerboOrigen(formas, lemas)) continue;
-      v = Lectura(l, i, lemas, std::move(inf));
+      leida = Lectura(l, i, lemas, std::move(inf));
       respuesta = host::SI;
     }
   }
-  Guarda(t, v);
+  if (leida) std::ranges::move(*leida, dada.begin());
   return respuesta;
 }
 
 bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
-  std::array<Value, 5> v = t.Unpack<5>();
+  std::vector<Value>& dada = Cinco(t);
   bool respuesta = host::NO;
 
   // The lemma that translation chose for this word, if any (and if it chose
@@ -83,7 +93,7 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
     en_cache = true;
     elegido = (*hit.rbas)("IdMeta");
   }
-  const bool inf_vacio = v[4].IsText() && v[4].Text().empty();
+  const bool inf_vacio = dada[4].IsText() && dada[4].Text().empty();
 
   // A word met before under the same lemma is answered as it was then: the
   // checker asks this of nearly every word.
@@ -97,11 +107,13 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   }
   clave += pal;
   auto& hechas = zungl.caches.target_verbs;
+  // The answer kept is written over the cell's values in place; without a
+  // reading the cell keeps them.
   if (const auto it = hechas.find(clave); it != hechas.end()) {
-    if (it->second.reading) v = *it->second.reading;
-    Guarda(t, v);
+    if (it->second.reading) std::ranges::copy(*it->second.reading, dada.begin());
     return it->second.verb;
   }
+  std::array<Value, 5> v = t.Unpack<5>();
   host::TargetVerb hecha;
 
   zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -403,7 +404,9 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   if (zuntrad::TrEsVbVal(pal, cell) != SI) return false;
-  const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
+  // The five values read in place (person, model, part, type, infinitive).
+  const std::vector<host::Value>& read = cell.r();
+  const host::Value &person = read[0], &model = read[1], &part = read[2], &type = read[3], &infinitive = read[4];
   if ((before_noun || IsParticiple(person.TextOr())) && FormHeldAs(pal, kPhraseClasses)) return false;
   verb = {std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
           std::string(infinitive.TextOr())};

@@ -46,7 +46,7 @@ VerbReading Read(std::string_view pal) {
   VerbReading reading;
   reading.verb = Analyse(pal, cell.a({"", 0, 0, 0, ""}));
   if (reading.verb) {
-    const auto values = cell.Unpack<5>();
+    const std::vector<host::Value>& values = cell.r();  // the five values, read in place
     reading.persona = Unmarked(values[0].TextOr());
     reading.infinitive = std::string(values[4].TextOr());
   }
