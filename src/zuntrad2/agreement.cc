@@ -1084,16 +1084,36 @@ bool AfterLabelledNoun() {
   // A verb form other than a participle is the noun's verb, whatever
   // adjective it also spells (l'ordre %s va morir: va, of anar, not vana).
   const std::string& word = zungl.paldic(0);
-  if (VerbData verb; ReadVerb(word, verb) && !IsParticiple(verb.person)) return false;
-  VerbData participle;
-  return (FormHeldAs(word, kAdjectiveClasses) || ReadParticiple(word, participle)) && LabelledNounBefore();
+  VerbData verb;
+  const bool read = ReadVerb(word, verb);
+  if (read && !IsParticiple(verb.person)) return false;
+  // A word read as a verb form is a participle here.
+  return (FormHeldAs(word, kAdjectiveClasses) || read) && LabelledNounBefore();
 }
 
-bool Tr3ConcordPredicate() {
-  const bool changed = PredicateOfCopula() ? AgreePredicate() : AfterLabelledNoun() && AgreeWithLabelledNoun();
+namespace {
+
+// Tr3ConcordPredicate; `after_labelled` gets AfterLabelledNoun's answer
+// when the agreement asked for it, which an agreement that changed nothing
+// leaves as it was.
+bool ConcordPredicate(std::optional<bool>& after_labelled) {
+  bool changed = false;
+  if (PredicateOfCopula()) {
+    changed = AgreePredicate();
+  } else {
+    after_labelled = AfterLabelledNoun();
+    changed = *after_labelled && AgreeWithLabelledNoun();
+  }
   if (!changed) return SI;
   Apply();
   return NO;
+}
+
+}  // namespace
+
+bool Tr3ConcordPredicate() {
+  std::optional<bool> after_labelled;
+  return ConcordPredicate(after_labelled);
 }
 
 namespace {
@@ -1124,10 +1144,11 @@ bool Tr3Concord() {
   // The end of a format's conversion (the d of %d) is no noun, the letter.
   if (IsSlashEnding(0) || zuntrad::EndsFormatConversion(host::lspals.ipa)) return SI;
   if (LetterBeforeNoun()) return SI;
-  if (Tr3ConcordPredicate() == NO) return NO;
+  std::optional<bool> after_labelled;
+  if (ConcordPredicate(after_labelled) == NO) return NO;
   // A word after a labelled noun agrees with that noun alone (el senyal %d
-  // desconegut), which Tr3ConcordPredicate has seen to.
-  if (AfterLabelledNoun()) return SI;
+  // desconegut), which the predicate's agreement has seen to.
+  if (after_labelled ? *after_labelled : AfterLabelledNoun()) return SI;
   bool changed = false;
   if (Apposed(-1) || LabelOfNounBefore()) {
     // The noun at the cursor is the apposition of the noun before: the
