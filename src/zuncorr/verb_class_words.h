@@ -4,6 +4,7 @@
 // words a rule proposes to replace.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,9 +23,12 @@ namespace zuncorr::verb_words {
 inline const std::string& T(long k) { return host::zungl.paltext(k); }
 inline const std::string& D(long k) { return host::zungl.paldic(k); }
 
-// Whether `key` is an entry of a ":"-joined list.
+// Whether `key` is an entry of a ":"-joined list (":em:es:et:"): `key`
+// found with a colon on either side, without the text ":key:" built.
 inline bool InColonList(std::string_view list, std::string_view key) {
-  return zungen::InStr(list, ":" + std::string(key) + ":") > 0;
+  for (std::size_t at = list.find(key); at != std::string_view::npos; at = list.find(key, at + 1))
+    if (at > 0 && list[at - 1] == ':' && at + key.size() < list.size() && list[at + key.size()] == ':') return true;
+  return false;
 }
 
 // The text `x` in the letter-case pattern of the written word `y`.

@@ -14,6 +14,7 @@
 #include "verb_class_lexicon.h"
 #include "zuncorr/apply_choice.h"
 #include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_class_words.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuncorr {
@@ -379,6 +380,21 @@ TEST_F(VerbClassChecksTest, ASeThatMayBeReflexiveOrDativeIsPutToTheUser) {
   host_.ui().Reset();
   EXPECT_EQ(SI, CoReVbsRefDat());
   EXPECT_TRUE(host_.ui().shown().empty());
+}
+
+// A ":"-joined list holds whole entries only: a piece of an entry, two
+// entries run together or a longer word that holds one are not in it.
+TEST(InColonListTest, FindsWholeEntriesOnly) {
+  constexpr std::string_view kList = ":em:es:et:ens:-us:";
+  const struct {
+    std::string_view key;
+    bool in;
+  } kCases[] = {
+      {"em", true},  {"ens", true},  {"-us", true}, {"es", true},   // first, middle, last entries
+      {"e", false},  {"en", false},  {"ns", false}, {"us", false},  // pieces of an entry
+      {"ense", false}, {"em:es", true}, {"", false}, {":", false},   // longer, two entries, empty, the mark
+  };
+  for (const auto& c : kCases) EXPECT_EQ(verb_words::InColonList(kList, c.key), c.in) << c.key;
 }
 
 }  // namespace
