@@ -1,9 +1,12 @@
 #include "zuntrad/verb_predicates.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/constants.h"
@@ -56,6 +59,27 @@ std::vector<Value>& Cinco(zungen::ByRef& t) {
   return t.tupla;
 }
 
+// The key of a kept answer, written on the stack while it fits there, as
+// the keys of most words do.
+class Clave {
+ public:
+  void Add(std::string_view piece) {
+    if (largo_.empty() && n_ + piece.size() <= sizeof corto_) {
+      std::memcpy(corto_ + n_, piece.data(), piece.size());
+      n_ += piece.size();
+      return;
+    }
+    if (largo_.empty()) largo_.assign(corto_, n_);
+    largo_ += piece;
+  }
+  std::string_view View() const { return largo_.empty() ? std::string_view(corto_, n_) : largo_; }
+
+ private:
+  char corto_[64];
+  std::size_t n_ = 0;
+  std::string largo_;
+};
+
 }  // namespace
 
 bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
@@ -97,19 +121,27 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
 
   // A word met before under the same lemma is answered as it was then: the
   // checker asks this of nearly every word.
-  std::string clave;
+  // The key: E (the cell's infinitive empty) or L, the lemma's id and a NUL;
+  // - without a lemma; then the word.
+  Clave clave;
   if (en_cache) {
-    clave = inf_vacio ? "E" : "L";
-    clave += elegido.IsInt() ? std::to_string(elegido.Int()) : std::string(elegido.TextOr());
-    clave += '\0';
+    clave.Add(inf_vacio ? "E" : "L");
+    if (elegido.IsInt()) {
+      char cifras[24];
+      const auto fin = std::to_chars(cifras, cifras + sizeof cifras, elegido.Int()).ptr;
+      clave.Add(std::string_view(cifras, static_cast<std::size_t>(fin - cifras)));
+    } else {
+      clave.Add(elegido.TextOr());
+    }
+    clave.Add(std::string_view("\0", 1));
   } else {
-    clave = "-";
+    clave.Add("-");
   }
-  clave += pal;
+  clave.Add(pal);
   auto& hechas = zungl.caches.target_verbs;
   // The answer kept is written over the cell's values in place; without a
   // reading the cell keeps them.
-  if (const auto it = hechas.find(clave); it != hechas.end()) {
+  if (const auto it = hechas.find(clave.View()); it != hechas.end()) {
     if (it->second.reading) std::ranges::copy(*it->second.reading, dada.begin());
     return it->second.verb;
   }
@@ -145,7 +177,7 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
     }
   }
   hecha.verb = respuesta;
-  host::Keep(hechas, clave, std::move(hecha));
+  host::Keep(hechas, clave.View(), std::move(hecha));
   Guarda(t, v);
   return respuesta;
 }
