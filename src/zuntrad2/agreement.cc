@@ -1073,22 +1073,45 @@ void StartRun() {
 
 }  // namespace
 
-bool PredicateOfCopula() {
-  if (zungl.dtractual != zungl.dtrcasval) return false;  // Catalan words only
-  VerbData verb;
-  return (FormHeldAs(zungl.paldic(0), kAdjectiveClasses) || ReadParticiple(zungl.paldic(0), verb)) && AfterCopula();
-}
+namespace {
 
-bool AfterLabelledNoun() {
-  if (zungl.dtractual != zungl.dtrcasval) return false;  // Catalan words only
+// What the predicate and the labelled-noun tests ask of the word at the
+// cursor, read once for both: whether it spells an adjective, and whether
+// it reads as a verb form and which.
+struct CursorWord {
+  bool adjective = false;
+  bool read = false;
+  VerbData verb;
+
+  CursorWord() {
+    const std::string& word = zungl.paldic(0);
+    adjective = FormHeldAs(word, kAdjectiveClasses);
+    read = ReadVerb(word, verb);
+  }
+  bool Participle() const { return read && IsParticiple(verb.person); }
+};
+
+bool PredicateOfCopula(const CursorWord& w) { return (w.adjective || w.Participle()) && AfterCopula(); }
+
+bool AfterLabelledNoun(const CursorWord& w) {
   // A verb form other than a participle is the noun's verb, whatever
   // adjective it also spells (l'ordre %s va morir: va, of anar, not vana).
-  const std::string& word = zungl.paldic(0);
-  VerbData verb;
-  const bool read = ReadVerb(word, verb);
-  if (read && !IsParticiple(verb.person)) return false;
-  // A word read as a verb form is a participle here.
-  return (FormHeldAs(word, kAdjectiveClasses) || read) && LabelledNounBefore();
+  if (w.read && !w.Participle()) return false;
+  return (w.adjective || w.Participle()) && LabelledNounBefore();
+}
+
+bool CatalanWords() { return zungl.dtractual == zungl.dtrcasval; }
+
+}  // namespace
+
+bool PredicateOfCopula() { return CatalanWords() && PredicateOfCopula(CursorWord()); }
+
+bool AfterLabelledNoun() { return CatalanWords() && AfterLabelledNoun(CursorWord()); }
+
+bool PredicateOfCopulaOrAfterLabelledNoun() {
+  if (!CatalanWords()) return false;
+  const CursorWord w;
+  return PredicateOfCopula(w) || AfterLabelledNoun(w);
 }
 
 namespace {
@@ -1098,10 +1121,11 @@ namespace {
 // leaves as it was.
 bool ConcordPredicate(std::optional<bool>& after_labelled) {
   bool changed = false;
-  if (PredicateOfCopula()) {
+  const std::optional<CursorWord> w = CatalanWords() ? std::optional<CursorWord>(std::in_place) : std::nullopt;
+  if (w && PredicateOfCopula(*w)) {
     changed = AgreePredicate();
   } else {
-    after_labelled = AfterLabelledNoun();
+    after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();
   }
   if (!changed) return SI;

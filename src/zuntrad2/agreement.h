@@ -37,6 +37,10 @@ bool PredicateOfCopula();
 // la ruta «%s» vàlida.
 bool AfterLabelledNoun();
 
+// PredicateOfCopula() || AfterLabelledNoun(), the word at the cursor read
+// once for both.
+bool PredicateOfCopulaOrAfterLabelledNoun();
+
 // Agreement of such a predicate with the subject noun before its verb
 // (AgreePredicate), or of such a word after a labelled noun with that noun
 // (AgreeWithLabelledNoun): when it changed, the word is rewritten through
