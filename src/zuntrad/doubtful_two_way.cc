@@ -14,6 +14,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/doubtful_steps.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad::doubtful {
@@ -28,6 +29,29 @@ using host::zungl;
 constexpr std::string_view kClauseAdverbs[] = {"com",   "como",  "cuando", "cuándo", "cómo",
                                                "donde", "dónde", "on",     "quan"};
 static_assert(std::ranges::is_sorted(kClauseAdverbs));
+
+// The conjunctions, of either language, that join the nouns of a list.
+constexpr std::string_view kListConjunctions[] = {"e", "i", "ni", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kListConjunctions));
+
+// The word at the cursor ends its clause after a conjunction that follows a
+// noun with no determiner before it: the last noun of a list (pan y vino:
+// pa i vi; aceite o vino: oli o vi), where a determined noun before the
+// conjunction may be the subject or the object of a clause whose verb comes
+// after it (llamé a mi madre y vino: i va venir).
+bool LastOfAList() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  if (!In(kListConjunctions, host::LCase(zungl.paldic(-1)))) return false;
+  const std::string next = zungen::Palabra(1);
+  if (!host::LineEndAfter(0) && std::ranges::any_of(next, [](char c) { return host::IsLetter(c); })) return false;
+  if (!Masked(ClassTwoBefore(), host::PART_SUBS)) return false;
+  // The determiner may stand before a possessive (la meva mare).
+  for (long k = -3; k >= -4 && !host::LineEndAfter(k); --k) {
+    const int part = TrPartVal(host::LCase(zungen::Palabra(k)), 0).part;
+    if (IsDeterminer(part) || Masked(part, host::PART_CONTR)) return false;
+  }
+  return true;
+}
 
 // Asks for one of two readings, `first` proposed; the answer.
 std::string AskTwo(std::string_view first, std::string_view first_gloss, std::string_view second,
@@ -152,6 +176,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
       (before == host::PART_ADJ || OrdinalBefore() || (participle_before && !Masked(before, host::PART_SUBS)) ||
        AdjectiveReadAsAdverb(way)))
     return Write(alt1);
+  if (LastOfAList()) return Write(alt1);  // pa i vi
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation() || FirstPersonAfterNegation())
     return way.write_verb(alt2);  // ell crida, no crida, no rebo
   if (SubjectAndObject(way)) return way.write_verb(alt2);  // l'usuari signa el document

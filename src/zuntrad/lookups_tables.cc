@@ -11,6 +11,7 @@
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -47,6 +48,14 @@ bool InRules(std::string_view word, std::string_view tipo) {
   return !rules.noesta;
 }
 
+// The known word `rest`, of class `part`, is one that a verb takes written
+// onto it: a weak pronoun (comerlo), or a word joined with a hyphen or an
+// apostrophe; no other word (servía is no ser with vía after it).
+bool WrittenOntoAVerb(std::string_view rest, int part) {
+  return host::InList(rest, kSpanishWeakPronouns) || (part & 255) == host::PART_PRFEBLE || rest.front() == '-' ||
+         rest.front() == '\'';
+}
+
 // One pass of the infinitive test: `word` cut into head and rest at every
 // length, longest head first.  nullopt when the pass decides nothing.
 enum class Verdict { kYes, kNo, kUndecided };
@@ -62,7 +71,7 @@ Verdict InfinitivePass(std::string_view word, const std::string_view (&endings)[
       if (!EndsWithAny(head, endings)) continue;
       if (rest.empty()) return Verdict::kYes;
       const int rest_part = TrPart(rest, 0).part;
-      if (rest_weak_pronoun ? rest_part == host::PART_PRFEBLE : rest_part != 0)
+      if (rest_weak_pronoun ? rest_part == host::PART_PRFEBLE : rest_part != 0 && WrittenOntoAVerb(rest, rest_part))
         return Verdict::kYes;
     } else if (part != 0 && rest.empty()) {
       return Verdict::kNo;  // the whole word is a known word of another class

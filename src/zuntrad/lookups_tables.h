@@ -13,7 +13,8 @@ bool TrVerSiEnTablaRegles(std::string_view pal, std::string_view tipo);
 bool TrVerTipoVbValTabla(std::string_view pal, std::string_view tipo);
 
 // SI when the word is a source-language infinitive (in -ar, -er, -ir, -re),
-// alone or followed by a known word (comerlo); without its accents, an
+// alone or followed by a weak pronoun or a word joined with a hyphen or an
+// apostrophe (comerlo; not servía, ser and vía); without its accents, an
 // infinitive in -ar, -er, -ir followed by a weak pronoun (dígame).  A known
 // word of another class answers NO at once.
 bool TrEsVbInf(std::string_view pal);

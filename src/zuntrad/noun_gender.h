@@ -26,8 +26,10 @@ void NounOfTheDeterminersGender(zungen::RSet& forms, std::string_view pal);
 // stands just before the cursor: the infinitive that the dictionary holds
 // as a noun too is that noun there (el anochecer: el vespre, not el
 // fosquejar; su parecer: el seu parer; antes del amanecer: abans de
-// l'alba).  al keeps the verb (al salir: en sortir).  Otherwise, or when
-// the form has no noun's row, `forms` stays where it is.
+// l'alba).  al keeps the verb (al salir: en sortir).  So does the last noun
+// of a list, after a conjunction and a noun without a determiner, that
+// ends its clause (compró pan y vino: pa i vi).  Otherwise, or when the
+// form has no noun's row, `forms` stays where it is.
 void NounOfTheDeterminer(zungen::RSet& forms, std::string_view pal);
 
 // Places `forms`, on the row that a search for `pal` found, on the

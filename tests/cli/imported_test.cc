@@ -1024,7 +1024,14 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // tret of salvo que translates a conjunction: no noun that the
       // adjective before would agree with
       {"Por periodos iguales salvo que venga.", U8(u8"Per períodes iguals tret que vingui.\n")},
-      // a contract's clauses name it el present contracte
+      // the last noun of a list is the noun that a verb form also spells;
+      // after a determined noun it may be the verb of a clause of its own
+      {"Compra pan y vino.", "Compra pa i vi.\n"},
+      {U8(u8"Se cree que servía para almacenar aceite o vino."), "Es creu que servia per emmagatzemar oli o vi.\n"},
+      {U8(u8"Esperé a mi hermano y vino."), U8(u8"Vaig esperar el meu germà i va venir.\n")},
+      // a conjugated form is no infinitive with a word after it (servía:
+      // not ser and vía)
+      {U8(u8"Era un objeto que servía para cortar."), U8(u8"Era un objecte que servia per tallar.\n")},
       {U8(u8"El presente contrato tendrá una duración de un año."), U8(u8"El present contracte tindrà una durada d'un any.\n")},
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
