@@ -65,14 +65,6 @@ std::string FileOf(Db* bd) {
   return file != nullptr ? file : "a table";
 }
 
-// A read that the table layer could not serve: the table file is not as it
-// was built (a page that fails its checksum, a page past the end of a cut
-// file, a page of another table).
-[[noreturn]] void ThrowDamaged(Db* bd, int code) {
-  throw host::DamagedTable("dictionary table " + FileOf(bd) + " is damaged (" + TableFault(code) +
-                           "): build the dictionary tables again");
-}
-
 int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result) noexcept {
   try {
     const auto key = reinterpret_cast<SecondaryKey>(secondary->get_app_private());
@@ -162,6 +154,11 @@ void NoteGap(const Db* db, std::string_view key, const std::shared_ptr<host::See
 }
 
 }  // namespace
+
+void ThrowDamaged(Db* bd, int code) {
+  throw host::DamagedTable("dictionary table " + FileOf(bd) + " is damaged (" + TableFault(code) +
+                           "): build the dictionary tables again");
+}
 
 const host::Row& RowOf(std::string_view text) {
   auto& rows = host::zungl.caches.rows;

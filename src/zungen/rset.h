@@ -210,6 +210,12 @@ const host::Row& RowOf(std::string_view text);
 // (a page past the end of a cut file, a page that fails its checksum).
 std::string TableFault(int code);
 
+// A read of `bd` that the table layer could not serve with `code`: the table
+// file is not as it was built (a page that fails its checksum, a page past
+// the end of a cut file, a page of another table).  Throws
+// host::DamagedTable as the reads of a record set do.
+[[noreturn]] void ThrowDamaged(Db* bd, int code);
+
 // Key callback of a secondary index: from a primary record's key text and
 // record text, the key text under which the record belongs in the index;
 // nullopt leaves the record out of the index.  It must not throw (a throw is

@@ -1,5 +1,7 @@
 #include "zunloc/window.h"
 
+#include <db_cxx.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,11 +14,13 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
+#include "zungen/record_text.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zunloc/entries.h"
@@ -32,7 +36,13 @@ void Empty(host::LocSlot& slot) {
   slot = host::LocSlot{};
 }
 
-// The two record sets of a load, opened when the first slot is looked up.
+// The columns of a set-phrase row that a load reads: the use the row is
+// marked for, its pattern and its target words.
+constexpr std::string_view kPhraseColumns[] = {"TradCorr", "FrOri", "FrMeta"};
+using PhraseColumns = std::array<std::optional<host::Value>, std::size(kPhraseColumns)>;
+
+// The record set on the forms and the cursor on the set phrases of a load,
+// opened when the first slot is looked up.
 class Tables {
  public:
   // The chain of the rows marked `use` of the source entry of `word`, or 0;
@@ -85,10 +95,7 @@ class Tables {
   }
 
   std::vector<host::locfrase> Read(const std::string& written, int use, bool opening) {
-    if (!forms_) {
-      forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
-      phrases_ = &*kept_phrases_.emplace("Load phrases", zungl.bd_frfetes_IdOri);
-    }
+    if (!forms_) forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
     std::vector<host::locfrase> entries;
     forms_->Seek({written});
     const bool as_written = zungen::Found(*forms_);
@@ -108,19 +115,84 @@ class Tables {
   }
 
   // The entries of the rows marked `use` of the source entry `entry`, after
-  // `entries`.
+  // `entries`: the rows stored under the entry's key in the order stored, up
+  // to one that does not parse.  Only their mark, pattern and target words
+  // are read, straight from the record texts: a phrase row is parsed into
+  // an entry once, and a row built of it would be of no further use.
   void Append(const host::Value& entry, int use, std::vector<host::locfrase>& entries) {
-    phrases_->Select({entry});
-    for (const host::Row& row : phrases_->t) {
-      if (row.At("TradCorr") != host::Value(use)) continue;
-      entries.push_back(TrLocLeeFrase(row.At("FrOri").Text(), row.At("FrMeta").Text()));
+    Db* const phrases = zungl.bd_frfetes_IdOri;
+    Dbc& cursor = PhraseCursor(phrases);
+    std::string key = zungen::Clave({entry});
+    Dbt k(key.data(), static_cast<u_int32_t>(key.size()));
+    const host::Value marked(use);
+    for (std::uint32_t flags = DB_SET;; flags = DB_NEXT_DUP) {
+      Dbt data;
+      int r;
+      try {
+        r = cursor.get(&k, &data, flags);
+      } catch (const DbException& e) {
+        zungen::ThrowDamaged(phrases, e.get_errno());
+      }
+      if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return;
+      if (r != 0) zungen::ThrowDamaged(phrases, r);
+      PhraseColumns v;
+      try {
+        zungen::ReadRecordColumns({static_cast<const char*>(data.get_data()), data.get_size()}, kPhraseColumns, v);
+      } catch (const host::ValueError&) {
+        return;  // not a row: the rows after it are not read
+      }
+      if (Column(v, 0) != marked) continue;
+      entries.push_back(TrLocLeeFrase(Column(v, 1).Text(), Column(v, 2).Text()));
     }
-    phrases_->t.clear();
   }
 
-  std::optional<zungen::KeptRSet> kept_forms_, kept_phrases_;
+  // The value of kPhraseColumns[i] that Append read, which the row must
+  // hold.
+  static const host::Value& Column(const PhraseColumns& v, std::size_t i) {
+    if (!v[i]) throw host::KeyError("'" + std::string(kPhraseColumns[i]) + "'");
+    return *v[i];
+  }
+
+  // The cursor on the set-phrase table, opened at the first load that reads
+  // it and closed with the load.
+  Dbc& PhraseCursor(Db* phrases) {
+    if (phrases == nullptr) throw host::AttributeError("no table to open a cursor on");
+    if (phrases->get_DB() == nullptr) throw host::DatabaseError("the table is closed");
+    if (phrase_cursor_.db != phrases) {
+      phrase_cursor_.Close();
+      Dbc* c = nullptr;
+      int r;
+      try {
+        r = phrases->cursor(nullptr, &c, 0);
+      } catch (const DbException& e) {
+        zungen::ThrowDamaged(phrases, e.get_errno());
+      }
+      if (r != 0) zungen::ThrowDamaged(phrases, r);
+      phrase_cursor_ = {phrases, c};
+    }
+    return *phrase_cursor_.cursor;
+  }
+
+  // A cursor closed with its holder, while its table is open (closing a
+  // table closes its cursors).
+  struct OwnCursor {
+    Db* db = nullptr;
+    Dbc* cursor = nullptr;
+    void Close() {
+      if (cursor != nullptr && db->get_DB() != nullptr) {
+        try {
+          cursor->close();
+        } catch (const DbException&) {
+        }
+      }
+      *this = {};
+    }
+    ~OwnCursor() { Close(); }
+  };
+
+  std::optional<zungen::KeptRSet> kept_forms_;
   zungen::RSet* forms_ = nullptr;
-  zungen::RSet* phrases_ = nullptr;
+  OwnCursor phrase_cursor_;
   std::vector<host::locfrase> read_;  // the entries read when none are kept
 };
 
