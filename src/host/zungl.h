@@ -408,6 +408,11 @@ struct Zungl {
     Db* db = nullptr;
     Dbc* cursor = nullptr;
     std::map<std::string, KeyGap, std::less<>> gaps;
+    // The cursor stands where a search of `walked` and `moves` moves on to
+    // the next entry left it (zungen::IndexEntryAfter); any other use of
+    // the cursor clears `walked`.
+    std::optional<std::string> walked;
+    std::size_t moves = 0;
   };
   std::vector<KeyProbe> key_probes;
   // Time spent per step-machine state; index 9 for a whole run.

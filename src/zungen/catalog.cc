@@ -389,7 +389,45 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
 
 Dbc* IndexKeyCursor(Db* index) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
-  return p == nullptr ? nullptr : p->cursor;
+  if (p == nullptr) return nullptr;
+  p->walked.reset();  // the caller moves the cursor
+  return p->cursor;
+}
+
+EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
+                           std::string& row) {
+  host::Zungl::KeyProbe* p = ProbeOf(index);
+  if (p == nullptr || p->cursor == nullptr) return EntryAfter::kUnknown;
+  host::Zungl& z = host::zungl;
+  const auto entry = std::ranges::find_if(
+      kTables, [&](const TableEntry& e) { return e.role == kSecondary && z.*e.handle == index; });
+  if (entry == kTables.end()) return EntryAfter::kUnknown;
+  Db* const primary = z.*kTables[static_cast<std::size_t>(entry->primary)].handle;
+  if (!IsOpen(primary)) return EntryAfter::kUnknown;
+  // Where the last walk of the same search left the cursor, on the entry
+  // before the one wanted, it moves on from there: a group read row by row
+  // is walked once.
+  const bool from_last = p->walked && *p->walked == key && p->moves == moves;
+  p->walked.reset();
+  Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+  Dbt primary_key;
+  try {
+    for (std::size_t i = from_last ? moves + 1 : 0; i <= moves + 1; ++i) {
+      const int r = p->cursor->get(&k, &primary_key, i == 0 ? DB_SET_RANGE : DB_NEXT);
+      if (r == DB_NOTFOUND) return i == moves + 1 ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
+      if (r != 0) return EntryAfter::kUnknown;
+    }
+    // The cursor stands on the entry read, one move on from `moves`.
+    p->walked.emplace(key);
+    p->moves = moves + 1;
+    Dbt data;
+    if (primary->get(nullptr, &primary_key, &data, 0) != 0) return EntryAfter::kUnknown;
+    entry_key.assign(static_cast<const char*>(k.get_data()), k.get_size());
+    row.assign(static_cast<const char*>(data.get_data()), data.get_size());
+  } catch (const DbException&) {
+    return EntryAfter::kUnknown;
+  }
+  return EntryAfter::kRead;
 }
 
 bool IndexLacksKey(Db* index, std::string_view key) {
@@ -417,6 +455,7 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   d.set_doff(0);
   d.set_dlen(0);
   int r;
+  p->walked.reset();  // the searches below move the cursor
   try {
     r = p->cursor->get(&k, &d, DB_SET_RANGE);
   } catch (const DbException&) {

@@ -146,6 +146,18 @@ bool IndexLacksKey(Db* index, std::string_view key);
 // handle could not be opened.  IndexLacksKey moves it too: a reader places
 // it with its first read.
 Dbc* IndexKeyCursor(Db* index);
+// What IndexEntryAfter read.
+enum class EntryAfter { kRead, kPastEnd, kUnknown };
+// The entry of the dictionary index `index` that a cursor which searched
+// `key` (stood on the first entry not below it) and then moved on `moves`
+// times reads next: `entry_key` its key, `row` the record text of the
+// primary row it names.  Read through the handle of IndexLacksKey, whose
+// entries give the primary rows' keys, so that the rows passed over are not
+// read, and the row by its key from the primary table.  kPastEnd when the
+// index ends first; kUnknown when it cannot tell (not such a table, a read
+// that fails, a row the primary table lacks): the caller's cursor answers.
+EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
+                           std::string& row);
 
 // The checksum the library keeps on every page of a table and checks on
 // every page it reads: h = 33 * h + byte over the page, from h = 0, modulo

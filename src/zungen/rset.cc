@@ -13,6 +13,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/catalog.h"
 #include "zungen/record_text.h"
 
 namespace zungen {
@@ -560,13 +561,35 @@ void RSet::MoveNext() {
     NuevaFila(std::nullopt);  // past the table's end: the cursor stays where it stood
     return;
   }
-  const std::optional<Entry> e = Read(key, DB_NEXT);
   // The answer learns the entry after its last one, up to its bound; the
   // rows stored under the key found first (the group a Select gathers) and
   // the entry after them are all learned, however many.
-  if (answer != nullptr && at_ + 1 == answer->entries.size() &&
-      (answer->entries.size() < host::Caches::kMaxEntriesPerSeek ||
-       answer->entries.back().key == answer->entries.front().key)) {
+  const bool learns = answer != nullptr && at_ + 1 == answer->entries.size() &&
+                      (answer->entries.size() < host::Caches::kMaxEntriesPerSeek ||
+                       answer->entries.back().key == answer->entries.front().key);
+  if (learns && !placed_) {
+    // A cursor not yet moved onto the answer would read again, on the way,
+    // the rows of the entries the answer holds: of an index, the entry is
+    // read from the index's keys and only its own row is read.
+    std::string entry_key, row;
+    const std::string_view asked = std::string_view(answer_).substr(sizeof bdatos);
+    switch (IndexEntryAfter(bdatos, asked, at_, entry_key, row)) {
+      case EntryAfter::kRead:
+        answer->entries.push_back({std::move(entry_key), std::move(row), {}});
+        ++caches.seek_entries;
+        ++at_;
+        StandOn(answer->entries.back());
+        return;
+      case EntryAfter::kPastEnd:
+        answer->last = true;
+        NuevaFila(std::nullopt);  // the cursor stays where it stood
+        return;
+      case EntryAfter::kUnknown:
+        break;
+    }
+  }
+  const std::optional<Entry> e = Read(key, DB_NEXT);
+  if (learns) {
     if (e) {
       answer->entries.push_back({std::string(e->first), std::string(e->second), {}});
       ++caches.seek_entries;

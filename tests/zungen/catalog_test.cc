@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -274,6 +275,81 @@ TEST(CatalogTest, AKeyAskedAfterOthersIsAnsweredAsItsSearchWouldBe) {
   ask_all("in key order");
   std::ranges::reverse(words);
   ask_all("in reverse key order");
+}
+
+TEST(CatalogTest, TheEntryAfterASearchOfAnIndexIsTheOneItsCursorReadsNext) {
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'Cases', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'cantar', 'IdMeta': 3, 'Flexio': 2}\n"
+       "{'Veu': 'dormir', 'IdMeta': 4, 'Flexio': 1}\n"
+       "{'Veu': 'cantar', 'IdMeta': 5, 'Flexio': 3}\n"},
+  });
+  Db* index = host::zungl.bd_d_metaflex_Veu;
+  // What a cursor of the index reads after searching `key` and moving on
+  // `moves` times; nullopt past the last entry.
+  const auto cursor_reads = [&index](const std::string& key, std::size_t moves) {
+    Dbc* c = nullptr;
+    index->cursor(nullptr, &c, 0);
+    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+    Dbt d;
+    std::optional<std::pair<std::string, std::string>> read;
+    int r = c->get(&k, &d, DB_SET_RANGE);
+    for (std::size_t i = 0; i <= moves && r == 0; ++i) r = c->get(&k, &d, DB_NEXT);
+    if (r == 0)
+      read.emplace(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
+                   std::string(static_cast<const char*>(d.get_data()), d.get_size()));
+    c->close();
+    return read;
+  };
+  // Asked move after move, and with other questions between that move the
+  // handle's cursor elsewhere.
+  for (const bool between : {false, true}) {
+    for (const std::string_view word : {"a", "cantar", "cantara", "cases", "dormir"}) {
+      SCOPED_TRACE(std::string(word) + (between ? ", with questions between" : ""));
+      const std::string key = Clave({word});
+      for (std::size_t moves = 0; moves < 6; ++moves) {
+        SCOPED_TRACE(moves);
+        const auto expected = cursor_reads(key, moves);
+        std::string entry_key, row;
+        if (between) IndexLacksKey(index, Clave({"zurcir"}));
+        const EntryAfter read = IndexEntryAfter(index, key, moves, entry_key, row);
+        ASSERT_EQ(expected ? EntryAfter::kRead : EntryAfter::kPastEnd, read);
+        if (!expected) break;
+        EXPECT_EQ(expected->first, entry_key);
+        EXPECT_EQ(expected->second, row);
+      }
+    }
+  }
+  // A search that stood on no entry cannot be walked on.
+  std::string entry_key, row;
+  EXPECT_EQ(EntryAfter::kUnknown, IndexEntryAfter(index, Clave({"zurcir"}), 0, entry_key, row));
+  // Only a dictionary index is read so.
+  EXPECT_EQ(EntryAfter::kUnknown,
+            IndexEntryAfter(host::zungl.bd_d_metaflex_IdMetaFlex, Clave({1, 1}), 0, entry_key, row));
+  EXPECT_EQ(EntryAfter::kUnknown,
+            IndexEntryAfter(host::zungl.bd_p_personal_VeuPersonal, Clave({"gat"}), 0, entry_key, row));
+  // A record set on the answer another one's search left, its own cursor
+  // not moved there, reads the rows after it as a cursor does.
+  AbrirBd();  // new handles, no answers kept
+  index = host::zungl.bd_d_metaflex_Veu;
+  RSet first(index);
+  first.Seek({"cantar"});
+  RSet second(index);
+  second.Seek({"cantar"});
+  for (std::size_t moves = 0; moves < 6; ++moves) {
+    SCOPED_TRACE(moves);
+    second.MoveNext();
+    const auto expected = cursor_reads(Clave({"cantar"}), moves);
+    ASSERT_EQ(!expected, second.eof);
+    if (!expected) break;
+    EXPECT_EQ(RowOf(expected->second), second.f);
+  }
+  // Past the last entry (dormir), its cursor, moved there now, reads the
+  // one before.
+  second.MovePrev();
+  EXPECT_EQ(Value(5), second("IdMeta"));
 }
 
 TEST(CatalogTest, IndexKeysOfStoredRecords) {
