@@ -18,6 +18,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/past_context.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -104,9 +105,37 @@ bool PeriphrasticAt(long k) {
          PastOnly(host::LCase(words[static_cast<std::size_t>(k + 1)].palori));
 }
 
+// The Spanish months and days of the week, which date an event.
+constexpr std::string_view kMonths[] = {"abril", "agosto",     "diciembre", "enero",     "febrero", "julio",
+                                        "junio", "marzo",      "mayo",      "noviembre", "octubre", "septiembre"};
+constexpr std::string_view kWeekdays[] = {"domingo", "jueves", "lunes", "martes", "miércoles", "sábado", "viernes"};
+static_assert(std::ranges::is_sorted(kMonths) && std::ranges::is_sorted(kWeekdays));
+
+// The Spanish word of the list at `k`, in small letters: its source word
+// where it has been translated; nothing out of the list.
+std::string SpanishAt(long k) {
+  if (k < 0 || k >= static_cast<long>(host::lspals.colTx.size())) return {};
+  const zunfr::infopal& r = host::lspals.colTx[static_cast<std::size_t>(k)];
+  return host::LCase(r.palori.empty() ? r.paltext : r.palori);
+}
+
+// The word of the list at `k` dates what the sentence tells: a month after
+// en or after a day's number that el or día opens (en mayo; el 3 de mayo;
+// el día 3 de mayo), a day of the week after el (el lunes).  A thing's date
+// (el archivo del 3 de mayo) dates no event.
+bool DateAt(long k) {
+  const std::string word = SpanishAt(k);
+  if (std::ranges::binary_search(kWeekdays, std::string_view(word))) return SpanishAt(k - 1) == "el";
+  if (!std::ranges::binary_search(kMonths, std::string_view(word))) return false;
+  if (SpanishAt(k - 1) == "en") return true;
+  if (SpanishAt(k - 1) != "de" || !IsNumberText(SpanishAt(k - 2))) return false;
+  const std::string opener = SpanishAt(k - 3);
+  return opener == "el" || opener == "día";
+}
+
 // A word of the cursor's line that sets its sentence in the past: a word
 // of past time (ayer, el lunes pasado, hace dos años), a year in figures (en
-// 1990 se encontro: a story, not a message), or a form that only reads as a
+// 1990 se encontro: a story, not a message), a date (DateAt), or a form that only reads as a
 // past, but for another event told with se, which is a perfect too (No se
 // pudo leer: no se encontro).  The sentences before the cursor's on its
 // line are read too, for a story told in the periphrastic past, which goes
@@ -135,14 +164,14 @@ bool PastInMessage() {
       if (CatalanPastMarker(host::LCase(r.paltext)) || PeriphrasticAt(k)) return true;
       continue;
     }
-    if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori)) return true;
+    if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori) || DateAt(k)) return true;
     if (SpanishPastWord(source) || PastTimeAt(k, true) || AgoTimeAt(k)) return true;
     if (!AfterSe(k) && PastOnly(source)) return true;
   }
   for (long k = ipa + 1; k < n && !host::LineEndAfter(k - 1 - ipa); ++k) {
     const std::string w = host::LCase(record(k).paltext);
     if (ends(w)) break;
-    if (SpanishPastWord(w) || IsYear(w) || PastTimeAt(k, false) || AgoTimeAt(k)) return true;
+    if (SpanishPastWord(w) || IsYear(w) || PastTimeAt(k, false) || AgoTimeAt(k) || DateAt(k)) return true;
     if (!AfterSe(k) && PastOnly(w)) return true;
   }
   return false;
@@ -180,8 +209,8 @@ bool PassiveWithNamedAgent() {
 constexpr std::string_view kEventsOfAStory[] = {
     "aplaudir", "arrestar",  "asesinar", "bautizar", "celebrar", "condenar", "conquistar", "construir",
     "coronar",  "derrotar",  "destruir", "elegir",   "enterrar", "evacuar",  "expulsar",   "fundar",
-    "herir",    "inaugurar", "juzgar",   "nombrar",  "operar",   "premiar",  "rescatar",   "secuestrar",
-    "votar",
+    "herir",    "inaugurar", "juzgar",   "nombrar",  "operar",   "premiar",  "rescatar",   "robar",
+    "secuestrar", "votar",
 };
 static_assert(std::ranges::is_sorted(kEventsOfAStory));
 
@@ -195,6 +224,62 @@ bool PassiveOfAStory() {
          std::ranges::binary_search(kEventsOfAStory, std::string_view(values[4].TextOr()));
 }
 
+// The Spanish nouns of people whose passive a program's message reports:
+// the user and the parties of an account or a message (el usuario fue
+// eliminado: l'usuari ha estat eliminat).
+constexpr std::string_view kPeopleOfAProgram[] = {
+    "administrador", "administradores", "autor",   "autores",     "cliente",      "clientes",
+    "destinatario",  "destinatarios",   "miembro", "miembros",    "propietario",  "propietarios",
+    "remitente",     "remitentes",      "usuaria", "usuarias",    "usuario",      "usuarios",
+};
+static_assert(std::ranges::is_sorted(kPeopleOfAProgram));
+
+// The Spanish nouns of buildings and places, whose passive no program's
+// message reports either (los edificios fueron divididos en dos: van ser
+// dividits).
+constexpr std::string_view kPlacesOfAStory[] = {
+    "barrio",   "barrios",  "casa",      "casas",      "castillo", "castillos", "catedral", "ciudad",
+    "ciudades", "edificio", "edificios", "escuela",    "escuelas", "estatua",   "fábrica",  "fábricas",
+    "hospital", "iglesia",  "iglesias",  "monasterio", "murallas", "palacio",   "pueblo",   "pueblos",
+    "puente",   "puentes",  "templo",    "torre",      "torres",   "vivienda",  "viviendas",
+};
+static_assert(std::ranges::is_sorted(kPlacesOfAStory));
+
+// The Spanish possessives before a noun.
+constexpr std::string_view kPossessivesBefore[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro",
+                                                   "nuestros", "su",      "sus",     "tu",       "tus",
+                                                   "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kPossessivesBefore));
+
+// The subject just before the passive's ser at the cursor is a person or a
+// place, of whom a story tells in the periphrastic past (la niña fue
+// hallada en el parque: va ser trobada; los edificios fueron divididos: van
+// ser dividits): a noun the dictionary marks as a person's, heading its
+// phrase, but for kPeopleOfAProgram, or a noun of kPlacesOfAStory.  A name is left to the
+// other tests: the dictionary reads a program's (Firefox) as it reads a
+// person's.
+bool PassiveOfAPersonOrPlace() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string subject = host::LCase(zungen::PalabraOri(-1));
+  if (subject.empty()) return false;
+  if (std::ranges::binary_search(kPlacesOfAStory, std::string_view(subject))) return true;
+  if (std::ranges::binary_search(kPeopleOfAProgram, std::string_view(subject))) return false;
+  // The noun heads its phrase after an article or a determiner (la niña, mi
+  // hermano); one after another noun names a kind of it (el proceso hijo).
+  // The Catalan words of a possessive (el meu) keep its source on one of
+  // them.
+  std::string before;
+  for (long k = -2; k >= -3 && before.empty(); --k) {
+    if (host::LineEndAfter(k)) return false;
+    before = host::LCase(zungen::PalabraOri(k));
+  }
+  const int before_class = TrPart(before, 0).part & 255;
+  if (before_class != host::PART_ART && before_class != host::PART_DET &&
+      !std::ranges::binary_search(kPossessivesBefore, std::string_view(before)))
+    return false;
+  return TrPartSubsAdj(subject, before, zungl.paldic(0), 0).part == host::PART_SUBSPERS;
+}
+
 // The simple past at the cursor reports an event of a program: a verb of
 // kMessageEvents after se, fallar, or the passive's ser (la imagen fue
 // truncada: la imatge ha estat truncada), in the third person, in a message
@@ -203,7 +288,8 @@ bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const bool event = infinitive == kFallar ||
                      (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive)) ||
-                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent() && !PassiveOfAStory());
+                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent() && !PassiveOfAStory() &&
+                      !PassiveOfAPersonOrPlace());
   return event && !PastInMessage();
 }
 

@@ -16,8 +16,18 @@ using host::NO;
 using host::SI;
 using namespace verb_parts;
 
+namespace {
+
+// The participle of ser, the auxiliary of a passive in a compound tense
+// (ha estat vist, havia estat vista): a perception verb's participle after
+// it tells what was seen, not the faculty of seeing, and takes no hi.
+constexpr std::string_view kPassiveParticiple = "estat";
+
+}  // namespace
+
 bool Tr2ReVbsPercep() {
   ClearRegisters();
+  if (D(-1) == kPassiveParticiple) return SI;
   const std::optional<Proposal> p = zuncorr::PercepProposal();
   return p ? Apply(*p) : SI;
 }

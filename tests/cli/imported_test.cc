@@ -2973,6 +2973,22 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {"Las bodas fueron celebradas en la iglesia.", U8(u8"Les noces van ser celebrades a l'església.")},
       {"El puente fue construido en el siglo XIX.", U8(u8"El pont va ser construït en el segle XIX.")},
       {"Las casas fueron destruidas por el terremoto.", U8(u8"Les cases van ser destruïdes pel terratrèmol.")},
+      // a person's or a place's passive, and one a date or a day sets in
+      // the past; a person of a program keeps the message's perfect
+      {U8(u8"La niña fue hallada en el parque."), "La nena va ser trobada al parc."},
+      {"Los edificios fueron divididos en dos.", "Els edificis van ser dividits en dos."},
+      {U8(u8"El niño fue visto."), "El nen va ser vist."},
+      {"Mi hermano fue detenido.", U8(u8"El meu germà va ser detingut.")},
+      {U8(u8"El día 3 de mayo la patrulla fue avisada por un vecino."), "la patrulla va ser avisada per un"},
+      {"La denuncia fue presentada el lunes.", U8(u8"La denúncia va ser presentada dilluns.")},
+      {"Los datos fueron enviados en mayo.", "Les dades van ser enviades al maig."},
+      {"El coche fue robado.", "El cotxe va ser robat."},
+      {"El usuario fue eliminado.", "L'usuari ha estat eliminat."},
+      {"No se pudo abrir el archivo del 3 de mayo.", "No s'ha pogut obrir el fitxer del 3 de maig."},
+      {U8(u8"La niña ha sido hallada."), "La nena ha estat trobada."},
+      // the passive's participle of a verb of perceiving takes no hi
+      {"El archivo fue visto.", "El fitxer ha estat vist."},
+      {"Los archivos han sido vistos.", "Els fitxers han estat vists."},
       {"Fue un error.", "Va ser un error."},  // no participle: no passive
   };
   for (const auto& c : kCases) {
