@@ -477,10 +477,19 @@ bool BareObjectAfterCommand() {
   return (TrPart(host::LCase(zungen::PalabraOri(at)), 0).part & 255) == host::PART_SUBS;
 }
 
+// The Spanish quantities that stand alone for a noun left out: after a word
+// that is an adjective or a verb they are the verb's object (cojo uno:
+// n'agafo un; no cojo ninguno: no n'agafo cap).
+constexpr std::string_view kQuantitiesAlone[] = {"alguna", "algunas", "alguno", "algunos",
+                                                 "ninguna", "ninguno", "una", "uno"};
+static_assert(std::ranges::is_sorted(kQuantitiesAlone));
+
 // The Spanish word after the current one, on the same line, is an article
-// or another determiner: the object of a verb (que coja el archivo).
+// or another determiner, or a quantity standing alone: the object of a
+// verb (que coja el archivo).
 bool SourceObjectAfter() {
-  return !host::LineEndAfter(0) && IsDeterminer(TrPart(zungl.paldic(1), 0).part);
+  return !host::LineEndAfter(0) &&
+         (IsDeterminer(TrPart(zungl.paldic(1), 0).part) || In(kQuantitiesAlone, host::LCase(zungl.paldic(1))));
 }
 
 // What follows an adjective that is also a verb form is its object: one

@@ -105,8 +105,29 @@ constexpr JoinedPronoun kJoinedPronouns[] = {
     {"em", "me'n"}, {"es", "se'n"}, {"et", "te'n"}, {"hi", "n'hi"}, {"li", "li'n"}};
 static_assert(std::ranges::is_sorted(kJoinedPronouns, {}, &JoinedPronoun::pronoun));
 
-// The weak pronouns before the verb with which the rule writes nothing.
-constexpr std::string_view kOtherPronouns[] = {"el", "els", "ens", "ho", "l'", "la", "les", "m'", "n'", "s'", "t'", "us"};
+// The weak pronouns elided onto a verb that opens with a vowel or h, and
+// what they become with "en", elided in its turn (te he traído uno: te n'he
+// portat un; me ofrece dos: me n'ofereix dos).
+constexpr JoinedPronoun kElidedJoined[] = {{"m'", "me n'"}, {"s'", "se n'"}, {"t'", "te n'"}};
+static_assert(std::ranges::is_sorted(kElidedJoined, {}, &JoinedPronoun::pronoun));
+
+// The row of kElidedJoined of the pronoun elided onto `word`; null for none.
+const JoinedPronoun* ElidedOnto(std::string_view word) {
+  if (word.size() < 3) return nullptr;
+  const std::string head = host::LCase(word.substr(0, 2));
+  const auto row = std::ranges::lower_bound(kElidedJoined, head, {}, &JoinedPronoun::pronoun);
+  return row == std::end(kElidedJoined) || row->pronoun != head ? nullptr : &*row;
+}
+
+// `word` without the pronoun elided onto it.
+std::string WithoutElided(std::string_view word) {
+  return std::string(ElidedOnto(word) == nullptr ? word : word.substr(2));
+}
+
+// The weak pronouns before the verb with which the rule writes nothing: "ens"
+// and "us" take "en" after them as written (ens en dóna dos, us n'he portat
+// tres).
+constexpr std::string_view kOtherPronouns[] = {"el", "els", "ho", "l'", "la", "les", "m'", "n'", "s'", "t'"};
 static_assert(std::ranges::is_sorted(kOtherPronouns));
 
 // The letters before which "en" is elided: the vowels and h.
@@ -212,12 +233,16 @@ long VerbGroupStart() {
   const zunfr::infopal* last = RecordAt(-1);
   if (last != nullptr && last->pre.empty() && !VerbCarryingPronoun(last->paltext).verb.empty())
     return kOntoAttachedPronoun;
-  if (last == nullptr || last->paltext.find_first_of("'-") != std::string::npos || !last->pre.empty()) return 0;
-  const Reading verb = VerbReading(host::LCase(last->paltext));
+  // A verb with a pronoun elided onto it keeps that pronoun's letter before
+  // it (T'he: T).
+  const auto plain = [](const zunfr::infopal& r) { return r.pre.empty() || ElidedOnto(r.paltext) != nullptr; };
+  if (last == nullptr || WithoutElided(last->paltext).find_first_of("'-") != std::string::npos || !plain(*last))
+    return 0;
+  const Reading verb = VerbReading(host::LCase(WithoutElided(last->paltext)));
   if (verb.persona.empty() || host::InList(verb.infinitive, kNoPartitive)) return 0;
   long start = -1;
   if (verb.persona.starts_with(host::VB_PRT)) {
-    if (VerbReading(host::LCase(zungl.paltext(-2))).infinitive != "haver") return 0;
+    if (VerbReading(host::LCase(WithoutElided(zungl.paltext(-2)))).infinitive != "haver") return 0;
     start = -2;
   } else if (verb.persona.starts_with(host::VB_INF)) {
     const std::string aux = host::LCase(zungl.paltext(-2));
@@ -238,15 +263,25 @@ long VerbGroupStart() {
     start = kOntoInfinitive;
   }
   // The Spanish words of the group were a verb, not a noun that spells a
-  // Catalan verb form (la fila dos).
+  // Catalan verb form (la fila dos); one with a pronoun elided onto it is a
+  // verb, whose source word is the pronoun (te he: t'he).  A Spanish form
+  // whose first reading is a noun's or an adjective's was read as the verb
+  // where the Catalan word written for it, a verb form, is no form of a noun
+  // or an adjective the dictionary holds (cojo uno: n'agafo un; tomo uno: en
+  // prenc un).
   for (long k = start == kOntoInfinitive ? -1 : start; k <= -1; ++k) {
     const zunfr::infopal* r = RecordAt(k);
-    if (r == nullptr || !r->pre.empty()) return 0;
-    if (r->palori.empty()) continue;
+    if (r == nullptr || !plain(*r)) return 0;
+    if (r->palori.empty() || ElidedOnto(r->paltext) != nullptr) continue;
     const std::string source = host::LCase(r->palori);
     const int part = TrPart(source, 0).part;
+    const auto verb_only = [&] {
+      const int written = TrPartVal(host::LCase(r->paltext), 0).part;
+      return written == 0 || (written & host::PART_VERB) == host::PART_VERB;
+    };
     zungen::ByRef cell;
-    if ((part != 0 && (part & host::PART_VERB) != host::PART_VERB) || TrEsVb(source, cell.a({"", 0, 0, 0, ""})) != SI)
+    if ((part != 0 && (part & host::PART_VERB) != host::PART_VERB && !verb_only()) ||
+        TrEsVb(source, cell.a({"", 0, 0, 0, ""})) != SI)
       return 0;
   }
   return start;
@@ -299,6 +334,10 @@ bool PutPartitiveEn() {
     }
     const std::string verb = zungl.paltext(-1);
     WriteAt(-1, verb + zuncorr::PonPronCorr("en", "p", verb));
+    return SI;
+  }
+  if (const std::string opening = zungl.paltext(start); const JoinedPronoun* row = ElidedOnto(opening)) {
+    WriteAt(start, CasedLike(row->joined, opening) + opening.substr(2));
     return SI;
   }
   const std::string before = host::LCase(TextAt(start - 1));

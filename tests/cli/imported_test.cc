@@ -1194,6 +1194,21 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"¿Hay leche? Sí, hay."), U8(u8"Hi ha llet? Sí, n'hi ha.\n")},
       {"Eso es lo que no tengo.", U8(u8"Això és el que no tinc.\n")},
       {"No tengo tiempo.", "No tinc temps.\n"},
+      // a verb whose Spanish form an adjective or a noun spells too (cojo,
+      // tomo); not before de, which names what is counted
+      {"Solo cojo uno.", U8(u8"Només n'agafo un.\n")},
+      {"Cojo uno.", "N'agafo un.\n"},
+      {"No cojo ninguno.", "No n'agafo cap.\n"},
+      {"Tomo uno.", "En prenc un.\n"},
+      {"Cojo uno de ellos.", "Agafo un d'ells.\n"},
+      {"Solo cojo uno de los dos.", U8(u8"Només agafo un dels dos.\n")},
+      // a pronoun elided onto the verb becomes whole before n'; ens and us
+      // take en after them as written
+      {U8(u8"Te he traído uno."), "Te n'he portat un.\n"},
+      {"Me ofrece dos.", "Me n'ofereix dos.\n"},
+      {"Nos ha dado dos.", "Ens n'ha donat dos.\n"},
+      {"Nos dio dos.", "Ens en va donar dos.\n"},
+      {U8(u8"Os he traído tres."), "Us n'he portat tres.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
