@@ -27,6 +27,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -572,6 +573,58 @@ std::string_view ThirdJoinedByTelephone(std::string_view pro) {
 
 }  // namespace
 
+namespace {
+
+// The words of when a call to a person named after llamar a was made or is
+// to be made, after the person or just before the verb (llamé a mi madre
+// ayer: vaig trucar a la meva mare ahir; mañana llamo a Juan: demà truco a
+// Juan), the parts of the day after esta (llamé a Juan esta tarde), and the
+// verbs of talking a call is made for after para (llamé a Juan para hablar
+// del viaje: vaig trucar a Juan per parlar del viatge), as spelt with
+// pronouns written onto them too (para contárselo).
+constexpr std::string_view kTimesOfACallToAPerson[] = {"anoche", "anteayer", "ayer",   "después",
+                                                       "hoy",    "luego",    "mañana", "pronto"};
+constexpr std::string_view kPartsOfTheDay[] = {"mañana", "noche", "semana", "tarde"};
+constexpr std::string_view kTalksCalledFor[] = {"avisar",     "avisár",    "contar",   "contár",    "decir",
+                                                "decír",      "felicitar", "felicitár", "hablar",    "preguntar",
+                                                "preguntár"};
+// The words that end the clause of the person called, or open another.
+constexpr std::string_view kEndsOfTheCalled[] = {"!",     ",",      ".",     ":",     ";",
+                                                 "?",     "aunque", "cuando", "pero",  "porque",
+                                                 "que"};
+static_assert(std::ranges::is_sorted(kTimesOfACallToAPerson) && std::ranges::is_sorted(kPartsOfTheDay));
+static_assert(std::ranges::is_sorted(kTalksCalledFor) && std::ranges::is_sorted(kEndsOfTheCalled));
+
+// llamar a with a person after it (a person's noun, a name) is a call by
+// telephone, trucar a, where the sentence says when it was made or is to
+// be made, how often, or that it was made to talk (llamé a mi madre ayer;
+// llamé dos veces a Juan; llamé a Juan para preguntarle); a call with none
+// of those may be a call out loud, which cridar keeps (llamó a su hijo y
+// este vino corriendo).
+bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return false;
+  const long skip = !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
+  const std::string next = zuncorr::PalabraDic(1 + skip);
+  if ((next != "a" && next != "al") || !PersonFrom(2 + skip)) return false;
+  if (skip != 0) return true;
+  const long at = -1 - AuxiliaryBefore(persona);
+  if (!host::LineEndAfter(at) && InWords(host::LCase(zungen::PalabraOri(at)), kTimesOfACallToAPerson)) return true;
+  for (long k = 3; k <= 2 + kTelephoneReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || InWords(word, kEndsOfTheCalled)) return false;
+    if (InWords(word, kTimesOfACallToAPerson) || InWords(word, kTimes)) return true;
+    const std::string after = host::LineEndAfter(k) ? std::string() : host::LCase(zungen::Palabra(k + 1));
+    if ((word == "esta" || word == "este") && InWords(after, kPartsOfTheDay)) return true;
+    if (word == "el" && InWords(after, kDaysOfACall)) return true;
+    if (word == "para")
+      return std::ranges::any_of(kTalksCalledFor, [&](std::string_view v) { return after.starts_with(v); });
+  }
+  return false;
+}
+
+}  // namespace
+
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
     return WriteVerb(ConjugateCandidate("dir", persona, ""));
@@ -588,7 +641,8 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   }
   std::string_view dative = ThirdCalledLater(pro);
   if (dative.empty()) dative = ThirdJoinedByTelephone(pro);
-  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone())
+  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone() &&
+      !CallsAPersonToTalk(persona, pro))
     return NO;
   std::string suffix;
   if (!pro.empty()) {

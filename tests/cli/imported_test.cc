@@ -417,6 +417,15 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
       {U8(u8"Llamé a mi madre para cenar."), {"Vaig cridar la meva mare per sopar."}},
+      // a person after llamar a, with when the call was made or is to be
+      // made, how often, or a talk it is made for
+      {U8(u8"Llamé a mi madre ayer."), {"Vaig trucar a la meva mare ahir."}},
+      {U8(u8"Ayer llamé a Juan."), {"Ahir vaig trucar a Juan."}},
+      {U8(u8"Mañana llamo a mi abuela."), {U8(u8"Demà truco a la meva àvia.")}},
+      {U8(u8"Llamé dos veces a mi hermano."), {U8(u8"Vaig trucar dues vegades al meu germà.")}},
+      {U8(u8"Llamé a Juan para hablar del viaje."), {"Vaig trucar a Juan per parlar del viatge."}},
+      {U8(u8"Tengo que llamar a mi hija mañana para preguntárselo."), {"He de trucar a la meva filla"}},
+      {U8(u8"Llamé a mi madre, que vino ayer."), {"Vaig cridar la meva mare,"}},
       // a call made to the speaker or the listener in the past, how often;
       // a service after a possessive, or the one the call came from
       {U8(u8"Me llamó ayer para decírmelo."), {"Em va trucar ahir"}},
