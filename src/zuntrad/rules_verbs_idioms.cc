@@ -660,7 +660,9 @@ namespace {
 // word vinga (—Oye, ¿vienes?: —Escolta, véns?; Oiga, por favor: Escolti, si
 // us plau; ¡Venga, vamos!: Vinga, anem!).  vale there, or alone before a
 // full stop or a question mark, agrees: d'acord (Vale, nos vemos mañana:
-// D'acord, ens veiem demà; —Vale.: —D'acord.; ¿vale?: d'acord?).
+// D'acord, ens veiem demà; —Vale.: —D'acord.; ¿vale?: d'acord?).  The
+// command vaya there is the word of surprise vaja (—¡Vaya! No lo sabía:
+// —Vaja! No ho sabia; Vaya, no lo sabía: Vaja, no ho sabia).
 struct CallingWord {
   std::string_view form, verb;  // the verb whose command it is; "" for the word
   std::string_view word;        // written unchanged where no verb is given
@@ -671,6 +673,7 @@ constexpr CallingWord kCallingWords[] = {
     {"oigan", "escoltar", ""},
     {"oye", "escoltar", ""},
     {"vale", "", "d'acord", true},
+    {"vaya", "", "vaja"},
     {"venga", "", "vinga"},
 };
 static_assert(std::ranges::is_sorted(kCallingWords, {}, &CallingWord::form));
@@ -700,6 +703,7 @@ bool WriteCallingWord(std::string_view persona, std::string_view pro) {
 }  // namespace
 
 bool TrReOir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
+bool TrReIrCalling(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
 bool TrReVale() { return WriteCallingWord("", ""); }
 bool TrReVenir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
 

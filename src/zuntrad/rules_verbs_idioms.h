@@ -37,10 +37,11 @@ bool TrReGuardar(std::string_view persona, std::string_view pro);
 // call by telephone is to come (mañana, luego, cuando, si).
 bool CallToCome(std::string_view next);
 
-// oír and venir in the commands that open a sentence as words of calling
-// or urging: "escolta", "escolti", "vinga" (Oye, ven: Escolta, vine;
-// ¡Venga, vamos!: Vinga, anem!).
+// oír, venir and ir in the commands that open a sentence as words of
+// calling, urging or surprise: "escolta", "escolti", "vinga", "vaja" (Oye,
+// ven: Escolta, vine; ¡Venga, vamos!: Vinga, anem!; ¡Vaya!: Vaja!).
 bool TrReOir(std::string_view persona, std::string_view pro);
+bool TrReIrCalling(std::string_view persona, std::string_view pro);
 bool TrReVenir(std::string_view persona, std::string_view pro);
 
 // vale, a word rule, where it opens a sentence before a comma or an

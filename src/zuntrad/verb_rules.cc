@@ -48,6 +48,7 @@ constexpr VerbRule kVerbRules[] = {
     {"guardar", TrReGuardar},
     {"haber", TrReHaber, EncliticPro::kCatalanForm},
     {"hacer", TrReHacer},
+    {"ir", TrReIrCalling},
     {"llamar", TrReLlamar},
     {"llevar", TrReLlevar},
     {"necesitar", TrReExceder},

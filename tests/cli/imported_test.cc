@@ -465,11 +465,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
       {U8(u8"¿Cómo se llama?"), {"Com es diu?"}},
       {U8(u8"La función se llama desde el programa."), {U8(u8"La funció es crida des del programa.")}},
-      // oír and venir opening a sentence before a comma or an exclamation
-      // mark call the listener or urge them; the verbs elsewhere
+      // oír, venir and ir opening a sentence before a comma or an
+      // exclamation mark call the listener, urge them or tell surprise; the
+      // verbs elsewhere
       {U8(u8"—Oye, ¿vienes?"), {U8(u8"—Escolta, véns?")}},
       {U8(u8"Oigan, señores."), {"Escoltin, senyors."}},
       {U8(u8"¡Venga, vamos!"), {"Vinga, anem!"}},
+      {U8(u8"—¡Vaya! No lo sabía."), {U8(u8"—Vaja! No ho sabia.")}},
+      {U8(u8"Vaya, no lo sabía."), {U8(u8"Vaja, no ho sabia.")}},
+      {"Que te vaya bien.", {U8(u8"Que et vagi bé.")}},
+      {U8(u8"Vaya usted a casa."), {U8(u8"Vagi vostè a casa.")}},
       {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
       {U8(u8"Que venga mañana."), {U8(u8"Que vingui demà.")}},
       {U8(u8"Venga usted aquí."), {U8(u8"Vingui vostè aquí.")}},
