@@ -179,10 +179,29 @@ static_assert(std::ranges::is_sorted(kNextClauseOpeners));
 constexpr std::string_view kFractionsAfterY[] = {"cuarto", "media", "medio"};
 static_assert(std::ranges::is_sorted(kFractionsAfterY));
 
-// The quantity at the cursor ends its clause.
+// The Spanish prepositions of a place, a price, a company or an aim after
+// the quantity, which take no noun of it (tenemos muchas en el almacén: en
+// tenim moltes al magatzem; compré dos por diez euros).  de names what is
+// counted (uno de ellos), and another quantity after them that ends the
+// clause or comes before another of them pairs the two (uno a uno; dos a
+// dos en la caja).
+constexpr std::string_view kPrepositionsAfterTheQuantity[] = {"a",    "al",   "con", "desde", "en",
+                                                              "hasta", "para", "por", "sin",  "sobre"};
+static_assert(std::ranges::is_sorted(kPrepositionsAfterTheQuantity));
+
+// The quantity at the cursor ends its clause, or a complement that opens
+// with a preposition of kPrepositionsAfterTheQuantity follows it.
 bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
   const std::string next = host::LCase(zungen::Palabra(1));
+  if (host::InList(next, kPrepositionsAfterTheQuantity)) {
+    if (host::LineEndAfter(1)) return false;
+    const std::string after = host::LCase(zungen::Palabra(2));
+    if (after.empty() || ClauseEndAt(2)) return false;
+    const bool paired = (host::InList(after, kQuantities) || IsNumberText(after)) &&
+                        (ClauseEndsAfter(2) || host::InList(host::LCase(zungen::Palabra(3)), kPrepositionsAfterTheQuantity));
+    return !paired;
+  }
   if (!host::InList(next, kNextClauseOpeners)) return false;
   if (next != "y") return true;
   const std::string after = host::LCase(zungen::Palabra(2));

@@ -1223,6 +1223,14 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Nos ha dado dos.", "Ens n'ha donat dos.\n"},
       {"Nos dio dos.", "Ens en va donar dos.\n"},
       {U8(u8"Os he traído tres."), "Us n'he portat tres.\n"},
+      // a complement of a place, a price or a company after the quantity;
+      // not one of what is counted, nor a second quantity that pairs them
+      {U8(u8"Tenemos muchas en el almacén."), "En tenim moltes al magatzem.\n"},
+      {U8(u8"Compré dos por diez euros."), "En vaig comprar dos per deu euros.\n"},
+      {"Vinieron dos con sus padres.", "En van venir dos amb els seus pares.\n"},
+      {"Elija uno de la lista.", U8(u8"Triï un de la llista.\n")},
+      {U8(u8"Pasó uno a uno."), "Va passar un per un.\n"},
+      {"Coloca dos a dos en la caja.", U8(u8"Col·loca dos a dos a la caixa.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
