@@ -703,7 +703,33 @@ bool WriteCallingWord(std::string_view persona, std::string_view pro) {
 }  // namespace
 
 bool TrReOir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
-bool TrReIrCalling(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
+namespace {
+
+// The words before voy that answer a call, opening the answer after a
+// mark or sí, and the marks that close it: going to the one who calls is
+// coming, venir (—¿Vienes? —Sí, ya voy: —Sí, ja vinc; Ahora voy.: Ara
+// vinc.).  voy before where or when it goes stays anar (ya voy a la tienda,
+// ahora voy enseguida), and so does one after a subject (yo ya voy).
+constexpr std::string_view kAnswersBeforeVoy[] = {"ahora", "ya"};
+constexpr std::string_view kBeforeTheAnswer[] = {"!", ",", ".", ":", ";", "?", "sí", "—", "¡", "¿"};
+constexpr std::string_view kAnswerEnds[] = {"!", ",", ".", ";", "?", "…"};
+static_assert(std::ranges::is_sorted(kAnswersBeforeVoy) && std::ranges::is_sorted(kAnswerEnds));
+static_assert(std::ranges::is_sorted(kBeforeTheAnswer));
+
+bool AnswersACall(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || persona != "PRI1" || host::LCase(zungl.paltext(0)) != "voy") return false;
+  if (host::LineEndAfter(-1) || !InWords(host::LCase(zungen::PalabraOri(-1)), kAnswersBeforeVoy)) return false;
+  const std::string before = host::LineEndAfter(-2) ? std::string() : host::LCase(zungen::Palabra(-2));
+  if (!before.empty() && !InWords(before, kBeforeTheAnswer)) return false;
+  return host::LineEndAfter(0) || zungen::Palabra(1).empty() || InWords(zungen::Palabra(1), kAnswerEnds);
+}
+
+}  // namespace
+
+bool TrReIrCalling(std::string_view persona, std::string_view pro) {
+  if (AnswersACall(persona, pro)) return WriteVerb(ConjugateCandidate("venir", persona, ""));
+  return WriteCallingWord(persona, pro);
+}
 bool TrReVale() { return WriteCallingWord("", ""); }
 bool TrReVenir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
 

@@ -475,6 +475,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Vaya, no lo sabía."), {U8(u8"Vaja, no ho sabia.")}},
       {"Que te vaya bien.", {U8(u8"Que et vagi bé.")}},
       {U8(u8"Vaya usted a casa."), {U8(u8"Vagi vostè a casa.")}},
+      // ya voy, ahora voy answering a call come to the one who calls; voy
+      // before where it goes, or after a subject, goes
+      {U8(u8"—¿Vienes? —Sí, ya voy."), {U8(u8"—Sí, ja vinc.")}},
+      {"Ahora voy.", {"Ara vinc."}},
+      {"Ya voy a la tienda.", {"Ja vaig a la botiga."}},
+      {"Yo ya voy.", {"Jo ja vaig."}},
       {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
       {U8(u8"Que venga mañana."), {U8(u8"Que vingui demà.")}},
       {U8(u8"Venga usted aquí."), {U8(u8"Vingui vostè aquí.")}},
