@@ -150,7 +150,11 @@ bool WriteVerb(const std::string& form) {
 constexpr std::string_view kDativesBefore[] = {"em", "ens", "et", "le", "les", "li", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kDativesJoined[] = {"le", "les", "me", "nos", "os", "se", "te"};
 constexpr std::string_view kAccusativesBefore[] = {"ho", "l'", "la", "las", "les", "lo", "los"};
-constexpr std::string_view kDativesBeforeAccusative[] = {"em", "ens", "es", "et", "li", "me", "nos", "os", "se", "te", "us"};
+// els before ho is the plural dative the first pass made of se before a
+// plural indirect object (¿se lo has contado a tus padres?: els ho has
+// explicat als teus pares?).
+constexpr std::string_view kDativesBeforeAccusative[] = {"els", "em", "ens", "es", "et", "li",
+                                                         "me",  "nos", "os", "se", "te", "us"};
 constexpr std::string_view kElidedDatives[] = {"m'", "t'"};
 constexpr std::string_view kToldWords[] = {"cu\xE1ndo", "c\xF3mo", "d\xF3nde", "que", "qui\xE9n", "qu\xE9"};
 constexpr std::string_view kStories[] = {"chiste", "chistes", "cuento", "cuentos", "historia", "historias", "mentiras", "verdad"};

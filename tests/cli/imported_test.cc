@@ -668,6 +668,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // contar tells with a dative or before what is told.
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
+      {U8(u8"¿Se lo has contado a tus padres?"), {"Els ho has explicat als teus pares?"}},
+      {"Los ha contado dos veces.", {"Els ha comptat dues vegades."}},
       {U8(u8"Cuenta los días."), {"Compta els dies."}},
       // A noun in -s read in the number the article before it does not
       // have is a noun of one form for both numbers.
