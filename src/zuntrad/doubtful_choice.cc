@@ -154,15 +154,28 @@ bool VerbWithPronounBefore() {
   return (pronoun.starts_with('-') || pronoun.starts_with('\'')) && zuncorr::BuscaPron(pronoun, 0) != host::PR_NO;
 }
 
+// The word before translates a Spanish form that only a verb spells: it is
+// that verb's, whatever noun the Catalan form spells too (¿quieres uno?:
+// en vols un, vols not the plural of vol, the flight).
+bool VerbSourceBefore() {
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (source.empty()) return false;
+  zungen::ByRef reading;
+  return TrPart(source, 0).part == 0 && TrEsVb(source, reading.a({"", 0, 0, 0, ""}));
+}
+
 }  // namespace
 
 // The first reading after a noun on the same line: a line opens a message of
 // its own, and the noun ending the line before qualifies nothing on it
 // (llamada al sistema / llamada de la función: crida, both).  A verb with
-// its pronouns is no noun (tráeme uno: porta'm un).
+// its pronouns is no noun (tráeme uno: porta'm un), nor one a Spanish verb
+// form gave (VerbSourceBefore).
 bool TrRePalDu4(std::string_view alt1, std::string_view alt2) {
-  return Write(!host::LineEndAfter(-1) && !VerbWithPronounBefore() && Masked(ClassBefore(), host::PART_SUBS) ? alt1
-                                                                                                              : alt2);
+  return Write(!host::LineEndAfter(-1) && !VerbWithPronounBefore() && !VerbSourceBefore() &&
+                       Masked(ClassBefore(), host::PART_SUBS)
+                   ? alt1
+                   : alt2);
 }
 
 bool TrRePalDu5(std::string_view alt1, std::string_view alt2, int tipo) {

@@ -40,12 +40,12 @@ using host::SI;
 using host::zungl;
 
 // The Spanish quantities that stand for a noun left out when they end the
-// clause: the numerals from two and the plural quantifiers, ninguno, uno
-// and una, otro and otra (tengo que comprar otro: n'he de comprar un altre),
+// clause: the numerals from two and the plural quantifiers, ninguno,
+// alguno, uno and una, otro and otra (tengo que comprar otro: n'he de comprar un altre),
 // and the feminine singular of the quantifiers (tengo mucha: en tinc molta).  The masculine singular mucho, poco, bastante, demasiado are
 // adverbs there (duermo poco: dormo poc), más and menos too.
 constexpr std::string_view kQuantities[] = {
-    "algunas",  "algunos",    "bastantes", "cien",    "cinco",   "cincuenta", "cuarenta", "cuatro",
+    "alguna",   "algunas",    "alguno",    "algunos",    "bastantes", "cien",    "cinco",   "cincuenta", "cuarenta", "cuatro",
     "demasiada", "demasiadas", "demasiados", "diez",  "doce",    "dos",       "mil",      "mucha",
     "muchas",   "muchos",     "ninguna",   "ninguno", "nueve",   "ocho",      "once",     "otra",
     "otro",     "poca",

@@ -18,6 +18,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rules_partitive.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_quantifiers.h"
 #include "zuntrad/tradmec.h"
@@ -93,8 +94,17 @@ bool TrReAlguno() {
   // alguno de ellos: a partitive, translated as the indefinite it is.
   if (zungl.paldic(1) == "de") return NO;
 
-  const bool noun1 = (before1 & 255) == host::PART_SUBS;
-  const bool noun2 = (before2 & 255) == host::PART_SUBS;
+  // A Catalan noun that translates a Spanish form only a verb spells is
+  // that verb's form (¿quieres alguna?: vols, not the plural of vol, the
+  // flight).
+  const auto source_verb = [](long k) {
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) return false;
+    zungen::ByRef reading;
+    return TrPart(source, 0).part == 0 && TrEsVb(source, reading.a({"", 0, 0, 0, ""}));
+  };
+  const bool noun1 = (before1 & 255) == host::PART_SUBS && !source_verb(-1);
+  const bool noun2 = (before2 & 255) == host::PART_SUBS && !source_verb(-2);
   const bool next_not_noun = (next & 255) != host::PART_SUBS;
   long n = 0;
   if ((NoBack(3) && verb2 && noun1) || (NoBack(4) && verb3 && verb2 && noun1)) {
@@ -107,6 +117,9 @@ bool TrReAlguno() {
   } else if (noun2 && (before1 & 255) == host::PART_ADJ && next_not_noun) {
     n = 3;
   } else {
+    // alguno standing alone as a verb's object counts a noun left out (¿tienes
+    // alguno?: en tens algun?).
+    PutPartitiveEn();
     return NO;
   }
 

@@ -1239,6 +1239,16 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Elija uno de la lista.", U8(u8"Triï un de la llista.\n")},
       {U8(u8"Pasó uno a uno."), "Va passar un per un.\n"},
       {"Coloca dos a dos en la caja.", U8(u8"Col·loca dos a dos a la caixa.\n")},
+      // alguno and alguna alone too, and after a verb whose Catalan form a
+      // noun spells (vols, flights): the verb's object, never a noun's
+      // number, nor cap written into the line before
+      {U8(u8"¿Tienes alguno?"), "En tens algun?\n"},
+      {U8(u8"Si tienes alguna, dámela."), U8(u8"Si en tens alguna, dóna-me-la.\n")},
+      {"Tengo alguno de ellos.", "Tinc algun d'ells.\n"},
+      {U8(u8"No queda ninguna.\n¿Quieres alguna?"), "No en queda cap.\nEn vols alguna?\n"},
+      {U8(u8"¿Quieres uno?"), "En vols un?\n"},
+      {"No tengo libro alguno.", "No tinc cap llibre.\n"},
+      {U8(u8"La página uno."), U8(u8"La pàgina u.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
