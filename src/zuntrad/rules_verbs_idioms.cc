@@ -709,12 +709,13 @@ bool WriteCallingWord(std::string_view persona, std::string_view pro) {
 bool TrReOir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
 namespace {
 
-// The words before voy that answer a call, opening the answer after a
+// The word before voy that answers a call, opening the answer after a
 // mark or sí, and the marks that close it: going to the one who calls is
-// coming, venir (—¿Vienes? —Sí, ya voy: —Sí, ja vinc; Ahora voy.: Ara
-// vinc.).  voy before where or when it goes stays anar (ya voy a la tienda,
-// ahora voy enseguida), and so does one after a subject (yo ya voy).
-constexpr std::string_view kAnswersBeforeVoy[] = {"ahora", "ya"};
+// coming, venir (—¿Vienes? —Sí, ya voy: —Sí, ja vinc; ¡Ya voy!: Ja vinc!).
+// voy before where or when it goes stays anar (ya voy a la tienda), and so
+// does one after a subject (yo ya voy) or after ahora, which goes as often
+// to a place just named (Cómprate uno. —Vale, ahora voy: ara vaig).
+constexpr std::string_view kAnswersBeforeVoy[] = {"ya"};
 constexpr std::string_view kBeforeTheAnswer[] = {"!", ",", ".", ":", ";", "?", "sí", "—", "¡", "¿"};
 constexpr std::string_view kAnswerEnds[] = {"!", ",", ".", ";", "?", "…"};
 static_assert(std::ranges::is_sorted(kAnswersBeforeVoy) && std::ranges::is_sorted(kAnswerEnds));

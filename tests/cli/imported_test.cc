@@ -475,10 +475,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Vaya, no lo sabía."), {U8(u8"Vaja, no ho sabia.")}},
       {"Que te vaya bien.", {U8(u8"Que et vagi bé.")}},
       {U8(u8"Vaya usted a casa."), {U8(u8"Vagi vostè a casa.")}},
-      // ya voy, ahora voy answering a call come to the one who calls; voy
-      // before where it goes, or after a subject, goes
+      // ya voy answering a call comes to the one who calls; voy before
+      // where it goes, after a subject or after ahora goes
       {U8(u8"—¿Vienes? —Sí, ya voy."), {U8(u8"—Sí, ja vinc.")}},
-      {"Ahora voy.", {"Ara vinc."}},
+      {U8(u8"¡Ya voy!"), {"Ja vinc!"}},
+      {U8(u8"Cómprate uno. —Vale, ahora voy."), {"ara vaig."}},
       {"Ya voy a la tienda.", {"Ja vaig a la botiga."}},
       {"Yo ya voy.", {"Jo ja vaig."}},
       {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
