@@ -1144,6 +1144,48 @@ std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::strin
   return out;
 }
 
+// A verb the bilingual dictionary of one direction has no pair for, which
+// the other direction's gives as the translation of one of its verbs (a
+// pair made for that direction only), translates into that verb; a verb
+// with a pair of its own keeps it, and other words are left as they were.
+TEST(ImportRankingTest, AVerbOfNoPairTakesTheReverseDictionarysPairsIntoIt) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"apretar", "apretar<vblex><inf>"}, {"entonar", "entonar<vblex><inf>"},
+                                    {"isla", "isla<n><f><sg>"}});
+  d.es_generator += "--\n" + AttOf({{"apretar<vblex><inf>", "apretar"}, {"entonar<vblex><inf>", "entonar"},
+                                     {"isla<n><f><sg>", "isla"}});
+  d.ca_analyser += "--\n" + AttOf({{"pitjar", "pitjar<vblex><inf>"}, {"botar", "botar<vblex><inf>"}});
+  d.ca_generator += "--\n" + AttOf({{"pitjar<vblex><inf>", "pitjar"}, {"botar<vblex><inf>", "botar"}});
+  // Pairs of one direction only: apretar: pitjar, entonar: cantar (which
+  // has its own pair, cantar: cantar), isla: illa; and botar: saltar.
+  d.es_ca_bilingual += "--\n" + AttOf({{"apretar<vblex>", "pitjar<vblex>"}, {"entonar<vblex>", "cantar<vblex>"},
+                                        {"isla<n>", "illa<n>"}});
+  d.ca_es_bilingual += "--\n" + AttOf({{"botar<vblex>", "saltar<vblex>"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  const struct {
+    char set;
+    std::string_view form, target;
+  } kCases[] = {
+      {'i', "pitjar", "apretar"}, {'i', "cantar", "cantar"}, {'i', "illa", ""},
+      {'d', "saltar", "botar"},  // the same from Spanish
+      {'d', "cantar", "cantar"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.form);
+    const std::map<long long, std::string> forms = FirstTargetForms(dir, c.form, c.set);
+    EXPECT_EQ(c.target, forms.empty() ? "" : forms.begin()->second);
+  }
+  // Counted: saltar; pitjar and poder, which the small dumps translate
+  // from Spanish only.
+  for (const auto& [set, count] : {std::pair{"d", 1u}, std::pair{"i", 2u}}) {
+    const auto it = report.kept.items().find(
+        std::string(set) + " set: verb of no pair of this direction, translated by the reverse dictionary's pairs into it");
+    ASSERT_NE(it, report.kept.items().end());
+    EXPECT_EQ(count, it->second.count);
+  }
+}
+
 // A hand-made translation comes before the dictionary's pairs of its word,
 // and a gender that the pairs name for a noun of one gender keeps only the
 // target's forms of that gender (cabeza: el cap, not la cap, the woman in

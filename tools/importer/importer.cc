@@ -75,6 +75,7 @@ class Bilingual {
       std::string source_lemma = in->substr(0, lt_in);
       BilPair pair{in->substr(lt_in), out->substr(0, lt_out), out->substr(lt_out)};
       reverse_.insert(pair.target_lemma + '\x01' + source_lemma);
+      into_[pair.target_lemma].push_back(BilPair{pair.target_tags, source_lemma, pair.source_tags});
       pairs_[std::move(source_lemma)].push_back(std::move(pair));
       ++count_;
     }, nullptr, ListOptions{.blanks = true});
@@ -149,6 +150,15 @@ class Bilingual {
     const auto it = pairs_.find(lemma);
     return it == pairs_.end() ? nullptr : &it->second;
   }
+  // This dictionary's pairs into the target lemma `lemma`, turned round: the
+  // target's tags as the source tags, the source lemma and tags as the
+  // target (apretar<vblex>: pitjar<vblex> read as pitjar<vblex>:
+  // apretar<vblex>).  Only the dictionary's own pairs, not the hand-made
+  // rows, which choose for their direction alone.
+  const std::vector<BilPair>* PairsInto(const std::string& lemma) const {
+    const auto it = into_.find(lemma);
+    return it == into_.end() ? nullptr : &it->second;
+  }
   // True when this dictionary translates `lemma` into `target`.
   bool Translates(const std::string& lemma, const std::string& target) const {
     return reverse_.contains(target + '\x01' + lemma);
@@ -173,6 +183,7 @@ class Bilingual {
  private:
   std::unordered_map<std::string, std::vector<BilPair>> pairs_;
   std::unordered_set<std::string> reverse_;  // target lemma, \x01, source lemma
+  std::unordered_map<std::string, std::vector<BilPair>> into_;  // by target lemma, turned round
   std::size_t count_ = 0;
 };
 
@@ -438,6 +449,10 @@ class DirectionBuilder {
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
+    if (turned_round_.count > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) +
+                    " set: verb of no pair of this direction, translated by the reverse dictionary's pairs into it",
+                turned_round_.example, turned_round_.count);
     if (variant_targets > 0)
       kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: the variety's own target lemma, at the dialectal level",
                 variant_example, variant_targets);
@@ -539,28 +554,40 @@ class DirectionBuilder {
         for (const std::string& b : bilingual.TargetLemmas(second))
           if (const Entry* t = target_.Find(a + '+' + b + "\tcontr"))
             ++support[static_cast<std::size_t>(t - target_.entries().data())];
-    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual.PairsOf(e.lemma) : nullptr;
-    if (pairs == nullptr) return Ranked(e, support, {});
     std::set<std::size_t> hand_made;
-    for (const std::string& tags : e.tag_sets) {
-      for (const BilPair& p : *pairs) {
-        if (!tags.starts_with(p.source_tags)) continue;
-        p.used = true;
-        const std::string text = p.target_lemma + p.target_tags + tags.substr(p.source_tags.size());
-        const std::optional<Analysis> a = SplitAnalysis(text);
-        std::string why;
-        const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
-        const Entry* t = r ? target_.Find(r->key, r->part) : nullptr;
-        if (t == nullptr) {
-          if (report && missing.insert(r ? r->key : text).second)
-            problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
-                          host::ToUtf8(text));
-          continue;
+    const auto add_pairs = [&](const std::vector<BilPair>& pairs, bool report_missing) {
+      for (const std::string& tags : e.tag_sets) {
+        for (const BilPair& p : pairs) {
+          if (!tags.starts_with(p.source_tags)) continue;
+          p.used = true;
+          const std::string text = p.target_lemma + p.target_tags + tags.substr(p.source_tags.size());
+          const std::optional<Analysis> a = SplitAnalysis(text);
+          std::string why;
+          const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
+          const Entry* t = r ? target_.Find(r->key, r->part) : nullptr;
+          if (t == nullptr) {
+            if (report_missing && missing.insert(r ? r->key : text).second)
+              problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: bilingual target the target dictionary lacks",
+                            host::ToUtf8(text));
+            continue;
+          }
+          ++support[static_cast<std::size_t>(t - target_.entries().data())];
+          if (p.hand_made) hand_made.insert(static_cast<std::size_t>(t - target_.entries().data()));
         }
-        ++support[static_cast<std::size_t>(t - target_.entries().data())];
-        if (p.hand_made) hand_made.insert(static_cast<std::size_t>(t - target_.entries().data()));
       }
-    }
+    };
+    const std::vector<BilPair>* pairs = e.joins.empty() ? bilingual.PairsOf(e.lemma) : nullptr;
+    if (pairs != nullptr) add_pairs(*pairs, report);
+    // A verb the bilingual dictionary leaves out of this direction, which the
+    // reverse one gives as the translation of a verb of its own (its pair
+    // made for that direction only: apretar: pitjar, with no pitjar:
+    // apretar), translates into that verb: otherwise every form of it would
+    // stay as written.
+    if (report && support.empty() && e.verb && e.joins.empty())
+      if (const std::vector<BilPair>* into = reverse_.PairsInto(e.lemma)) {
+        add_pairs(*into, false);
+        if (!support.empty()) turned_round_.Add(e.lemma);
+      }
     if (report && !hand_made.empty()) hand_made_sources_.insert(static_cast<std::size_t>(&e - source_.entries().data()));
     return Ranked(e, support, hand_made);
   }
@@ -822,6 +849,7 @@ class DirectionBuilder {
   Count not_analysed_, verb_hidden_;
   Count split_genders_;  // nouns of both genders made one source entry per gender
   Count one_word_spellings_;  // multi-word entries whose spellings in one word are source forms
+  Count turned_round_;  // verbs translated by the reverse dictionary's pairs into them
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
