@@ -80,8 +80,19 @@ bool SubjectBeforeHay() {
   return false;
 }
 
+// The Spanish verbs of going and coming that take no object: a participle
+// of one after hay is always of a compound tense, since nothing can lie
+// there so done (hi ha arribat molta gent: ha llegado mucha gente; hi ha
+// vingut el metge: ha venido el médico).
+constexpr std::string_view kComingAndGoing[] = {"acudir", "caer", "entrar", "huir", "ir", "llegar", "pasar",
+                                                "regresar", "salir", "venir", "volver"};
+static_assert(std::ranges::is_sorted(kComingAndGoing));
+
 bool CompoundTenseAfterHay(const std::string& catalan) {
   if (host::LCase(catalan) == kHagut) return true;
+  if (std::ranges::binary_search(kComingAndGoing,
+                                 std::string_view(zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).infinitive)))
+    return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
   if (SubjectBeforeHay()) return true;
   if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))

@@ -213,12 +213,13 @@ constexpr std::string_view kParticiple = "PART";
 VerbReading SpanishVerbBeforeItsPronouns(std::string_view pal) { return SpanishVerbAndPronouns(pal).verb; }
 
 // The Catalan source of the word `k` places from the cursor without the
-// weak pronouns written against it (s'imprimeix, ajustar-se: imprimeix,
-// ajustar).
+// weak pronouns written against it, elided before it or after it
+// (s'imprimeix, ajustar-se, queda't: imprimeix, ajustar, queda).
 std::string VerbOfTheSource(long k) {
   std::string word = SourceWord(k);
-  if (const std::size_t apostrophe = word.rfind('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
-  if (const std::size_t hyphen = word.find('-'); hyphen != std::string::npos) word.erase(hyphen);
+  if (const std::size_t apostrophe = word.find('\''); apostrophe != std::string::npos && apostrophe <= 1)
+    word.erase(0, apostrophe + 1);
+  if (const std::size_t after = word.find_first_of("-'"); after != std::string::npos) word.erase(after);
   return word;
 }
 

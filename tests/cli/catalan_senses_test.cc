@@ -218,6 +218,10 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y mis tíos.")},
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
+      {"M'agraden els garrofons; el garrofó.", U8(u8"Me gustan los garrofones; el garrofón.")},
+      // verbs that no pair of the dictionary translates from Catalan
+      {"Pitja el botó vermell.", U8(u8"Aprieta el botón rojo.")},
+      {"Amassava el pa. La barca flotava.", "Amasaba el pan. La barca flotaba."},
       {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
       {U8(u8"El meu tio viu a Alacant, i les meves ties també."), U8(u8"Mi tío vive en Alicante, y mis tías también.")},
       {"El xicot de la meva cosina.", "El chico de mi prima."},
@@ -838,6 +842,13 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Els conills que té al corral."), U8(u8"Los conejos que tiene en el corral.")},
       {"Ho tinc a la motxilla.", "Lo tengo en la mochila."},
       {"Vaig al riu.", U8(u8"Voy al río.")},
+      // after an imperative whose pronoun is elided after it, as after one
+      // written with a hyphen; a verb of going keeps a
+      {U8(u8"Queda't a casa."), U8(u8"Quédate en casa.")},
+      {U8(u8"Espera'm a la porta."), U8(u8"Espérame en la puerta.")},
+      {"Quedeu-vos a casa.", "Quedaos en casa."},
+      {"Porta'm a casa.", U8(u8"Llévame a casa.")},
+      {"Torna a casa.", "Vuelve a casa."},
       // after an infinitive that a verb of going takes, where one goes
       {U8(u8"Se'n va a viure a Barcelona."), "Se va a vivir a Barcelona."},
       {"Va a viure al poble.", "Va a vivir al pueblo."},

@@ -81,6 +81,11 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {"Hi ha viscut molts anys.", U8(u8"Ha vivido muchos años.")},
       // a participle before a noun phrase, and one that is a noun too
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
+      // but of a verb of coming or going, which takes no object: its
+      // subject follows it
+      {"Hi ha arribat molta gent.", "Ha llegado mucha gente."},
+      {"Hi ha vingut el metge.", U8(u8"Ha venido el médico.")},
+      {"Hi ha passat molta gent.", "Ha pasado mucha gente."},
       // a participle after a subject that opens its clause; a noun phrase
       // after a preposition says where there is something
       {U8(u8"L'oposició hi ha votat en contra."), U8(u8"La oposición ha votado en contra.")},

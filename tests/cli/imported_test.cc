@@ -3462,6 +3462,7 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"El niño tiene rabietas."), U8(u8"El nen té rebequeries.\n")},
       // horchatería, a hand-made word of both lists
       {U8(u8"Tomamos una horchata en una horchatería."), "Prenem una orxata en una orxateria.\n"},
+      {"Me gustan los garrofones.", "M'agraden els garrofons.\n"},
       // feroés, tayiko and amárico, names of languages of our own Spanish
       // list
       {U8(u8"Habla feroés y tayiko; el amárico. Las feroesas."), U8(u8"Parla feroès i tadjik; l'amhàric. Les feroeses.\n")},
