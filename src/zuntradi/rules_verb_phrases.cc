@@ -899,8 +899,9 @@ bool TriReSeu() {
   }
   // The command to sit down opens its sentence, after a word that urges one
   // on or not, or joins a command of tu before it (Vine aquí i seu.: Ven
-  // aquí y siéntate).
-  if ((OpensSentence() || JoinedToCommandOfTu() || AfterUrgingWord()) &&
+  // aquí y siéntate), also one that reads as the present too, before a
+  // comma (Entra, seu aquí: Entra, siéntate aquí).
+  if ((OpensSentence() || JoinedToCommandOfTu() || OpeningCommandOfTuBefore() || AfterUrgingWord()) &&
       std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
     return TriReSeure("IMP2", "");
   return TriReElSeuEtc();

@@ -999,6 +999,22 @@ constexpr long kCommandsAroundReach = 40;
 
 }  // namespace
 
+bool OpeningCommandOfTuBefore() {
+  if (zungen::PalabraOri(-1) != ",") return false;
+  const std::string before = zungen::Palabra(-3);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-3)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(-2));
+  zuncorr::VbLecturas vb;
+  if (source.empty() || source.find_first_of("-'") != std::string::npos ||
+      !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb))
+    return false;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    if (p.starts_with(kImperative) && Person(p) == '2') return !QuestionAhead();
+  }
+  return false;
+}
+
 bool JoinedToCommandOfTu() {
   // A comma after such an imperative that opens the sentence joins the
   // next command to it as well (Vine, seu aquí: Ven, siéntate aquí).

@@ -217,6 +217,13 @@ bool CommandsTu();
 // Ven, siéntate aquí).
 bool JoinedToCommandOfTu();
 
+// Whether the word at the cursor follows a comma after a word that opens a
+// sentence, no question, and reads as an imperative of tu among its other
+// readings (Entra, seu aquí: entra, also the present of entrar).  Only a
+// word that is a command by itself after it (seu aquí: siéntate aquí)
+// makes that word a command.
+bool OpeningCommandOfTuBefore();
+
 // Whether the word at the cursor opens a sentence that is no question, in a
 // paragraph that commands the reader as tu: the sentences before it in its
 // line, or the rest of its own, hold a Catalan imperative of tu that reads

@@ -94,6 +94,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Vine aquí i seu."), U8(u8"Ven aquí y siéntate.")},  // seu, the possessive too, at the end
       // ... or by a comma after such an imperative that opens the sentence
       {U8(u8"Vine, seu aquí i conta'm què t'ha passat."), U8(u8"Ven, siéntate aquí y cuéntame qué te ha pasado.")},
+      // seu by a comma after one that reads as the present too, but not
+      // after a subject
+      {U8(u8"Entra, seu aquí."), U8(u8"Entra, siéntate aquí.")},
+      {U8(u8"L'home entra, seu aquí."), U8(u8"El hombre entra, se sienta aquí.")},
       {"Agafa el teu i el seu.", "Toma el tuyo y el suyo."},
       // ... and so after a word that urges one on, with its comma or without
       {"Doncs seu, que ara trec el dinar.", U8(u8"Pues siéntate, que ahora saco la comida.")},

@@ -222,6 +222,10 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       // verbs that no pair of the dictionary translates from Catalan
       {"Pitja el botó vermell.", U8(u8"Aprieta el botón rojo.")},
       {"Amassava el pa. La barca flotava.", "Amasaba el pan. La barca flotaba."},
+      // tirar endavant with an object carries it through
+      {"Cal tirar endavant el projecte.", "Hay que sacar adelante el proyecto."},
+      {"Han tirat endavant la reforma.", "Han sacado adelante la reforma."},
+      {"Cal tirar endavant.", "Hay que salir adelante."},
       {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
       {U8(u8"El meu tio viu a Alacant, i les meves ties també."), U8(u8"Mi tío vive en Alicante, y mis tías también.")},
       {"El xicot de la meva cosina.", "El chico de mi prima."},
