@@ -218,9 +218,9 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y mis tíos.")},
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
-      {"M'agraden els garrofons; el garrofó.", U8(u8"Me gustan los garrofones; el garrofón.")},
+      {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
       // verbs that no pair of the dictionary translates from Catalan
-      {"Pitja el botó vermell.", U8(u8"Aprieta el botón rojo.")},
+      {U8(u8"Pitja el botó vermell."), U8(u8"Aprieta el botón rojo.")},
       {"Amassava el pa. La barca flotava.", "Amasaba el pan. La barca flotaba."},
       // tirar endavant with an object carries it through
       {"Cal tirar endavant el projecte.", "Hay que sacar adelante el proyecto."},

@@ -1146,16 +1146,19 @@ std::map<long long, std::string> FirstTargetForms(const TempDir& dir, std::strin
 
 // A verb the bilingual dictionary of one direction has no pair for, which
 // the other direction's gives as the translation of one of its verbs (a
-// pair made for that direction only), translates into that verb; a verb
-// with a pair of its own keeps it, and other words are left as they were.
+// pair made for that direction only), translates into that verb; one that
+// neither pairs, into the target verb spelt alike; a verb with a pair of
+// its own keeps it, and other words are left as they were.
 TEST(ImportRankingTest, AVerbOfNoPairTakesTheReverseDictionarysPairsIntoIt) {
   DumpTexts d = SmallDumps();
   d.es_analyser += "--\n" + AttOf({{"apretar", "apretar<vblex><inf>"}, {"entonar", "entonar<vblex><inf>"},
                                     {"isla", "isla<n><f><sg>"}});
   d.es_generator += "--\n" + AttOf({{"apretar<vblex><inf>", "apretar"}, {"entonar<vblex><inf>", "entonar"},
                                      {"isla<n><f><sg>", "isla"}});
-  d.ca_analyser += "--\n" + AttOf({{"pitjar", "pitjar<vblex><inf>"}, {"botar", "botar<vblex><inf>"}});
-  d.ca_generator += "--\n" + AttOf({{"pitjar<vblex><inf>", "pitjar"}, {"botar<vblex><inf>", "botar"}});
+  d.ca_analyser += "--\n" + AttOf({{"pitjar", "pitjar<vblex><inf>"}, {"botar", "botar<vblex><inf>"},
+                                    {"saltar", "saltar<vblex><inf>"}});
+  d.ca_generator += "--\n" + AttOf({{"pitjar<vblex><inf>", "pitjar"}, {"botar<vblex><inf>", "botar"},
+                                     {"saltar<vblex><inf>", "saltar"}});
   // Pairs of one direction only: apretar: pitjar, entonar: cantar (which
   // has its own pair, cantar: cantar), isla: illa; and botar: saltar.
   d.es_ca_bilingual += "--\n" + AttOf({{"apretar<vblex>", "pitjar<vblex>"}, {"entonar<vblex>", "cantar<vblex>"},
@@ -1168,6 +1171,7 @@ TEST(ImportRankingTest, AVerbOfNoPairTakesTheReverseDictionarysPairsIntoIt) {
     std::string_view form, target;
   } kCases[] = {
       {'i', "pitjar", "apretar"}, {'i', "cantar", "cantar"}, {'i', "illa", ""},
+      {'i', "saltar", "saltar"},  // spelt alike, of no pair
       {'d', "saltar", "botar"},  // the same from Spanish
       {'d', "cantar", "cantar"},
   };
@@ -1177,12 +1181,20 @@ TEST(ImportRankingTest, AVerbOfNoPairTakesTheReverseDictionarysPairsIntoIt) {
     EXPECT_EQ(c.target, forms.empty() ? "" : forms.begin()->second);
   }
   // Counted: saltar; pitjar and poder, which the small dumps translate
-  // from Spanish only.
-  for (const auto& [set, count] : {std::pair{"d", 1u}, std::pair{"i", 2u}}) {
-    const auto it = report.kept.items().find(
-        std::string(set) + " set: verb of no pair of this direction, translated by the reverse dictionary's pairs into it");
+  // from Spanish only; and saltar from Catalan.
+  const struct {
+    std::string_view line;
+    std::size_t count;
+  } kCounted[] = {
+      {"d set: verb of no pair of this direction, translated by the reverse dictionary's pairs into it", 1},
+      {"i set: verb of no pair of this direction, translated by the reverse dictionary's pairs into it", 2},
+      {"i set: verb that no pair of either dictionary translates, translated into the target verb spelt alike", 1},
+  };
+  for (const auto& c : kCounted) {
+    SCOPED_TRACE(c.line);
+    const auto it = report.kept.items().find(std::string(c.line));
     ASSERT_NE(it, report.kept.items().end());
-    EXPECT_EQ(count, it->second.count);
+    EXPECT_EQ(c.count, it->second.count);
   }
 }
 

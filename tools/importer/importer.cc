@@ -449,6 +449,10 @@ class DirectionBuilder {
     if (multiword_sources > 0)
       problems_.Add(rows_.oriflex.name.substr(0, 1) + " set: multi-word source entry (a form look-up is of one word), left out",
                     "", multiword_sources);
+    if (same_spelling_.count > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) +
+                    " set: verb that no pair of either dictionary translates, translated into the target verb spelt alike",
+                same_spelling_.example, same_spelling_.count);
     if (turned_round_.count > 0)
       kept_.Add(rows_.oriflex.name.substr(0, 1) +
                     " set: verb of no pair of this direction, translated by the reverse dictionary's pairs into it",
@@ -555,11 +559,13 @@ class DirectionBuilder {
           if (const Entry* t = target_.Find(a + '+' + b + "\tcontr"))
             ++support[static_cast<std::size_t>(t - target_.entries().data())];
     std::set<std::size_t> hand_made;
+    bool matched = false;  // a pair of the entry's tags, whether the target dictionary has its target or not
     const auto add_pairs = [&](const std::vector<BilPair>& pairs, bool report_missing) {
       for (const std::string& tags : e.tag_sets) {
         for (const BilPair& p : pairs) {
           if (!tags.starts_with(p.source_tags)) continue;
           p.used = true;
+          matched = true;
           const std::string text = p.target_lemma + p.target_tags + tags.substr(p.source_tags.size());
           const std::optional<Analysis> a = SplitAnalysis(text);
           std::string why;
@@ -583,11 +589,24 @@ class DirectionBuilder {
     // made for that direction only: apretar: pitjar, with no pitjar:
     // apretar), translates into that verb: otherwise every form of it would
     // stay as written.
-    if (report && support.empty() && e.verb && e.joins.empty())
+    if (report && !matched && e.verb && e.joins.empty())
       if (const std::vector<BilPair>* into = reverse_.PairsInto(e.lemma)) {
         add_pairs(*into, false);
         if (!support.empty()) turned_round_.Add(e.lemma);
       }
+    // A verb that neither dictionary pairs with any, spelt as a verb of the
+    // target language (flotar, arruinar, desvelar; rifar, whose pair is the
+    // noun's), translates into that verb, with the same tags.
+    if (report && !matched && e.verb && e.joins.empty() && !IsMultiWord(e.lemma)) {
+      for (const std::string& tags : e.tag_sets) {
+        const std::optional<Analysis> a = SplitAnalysis(e.lemma + tags);
+        std::string why;
+        const std::optional<Reading> r = a ? MapTags(*a, &why) : std::nullopt;
+        if (const Entry* t = r ? target_.Find(r->key, r->part) : nullptr; t != nullptr && t->verb)
+          ++support[static_cast<std::size_t>(t - target_.entries().data())];
+      }
+      if (!support.empty()) same_spelling_.Add(e.lemma);
+    }
     if (report && !hand_made.empty()) hand_made_sources_.insert(static_cast<std::size_t>(&e - source_.entries().data()));
     return Ranked(e, support, hand_made);
   }
@@ -850,6 +869,7 @@ class DirectionBuilder {
   Count split_genders_;  // nouns of both genders made one source entry per gender
   Count one_word_spellings_;  // multi-word entries whose spellings in one word are source forms
   Count turned_round_;  // verbs translated by the reverse dictionary's pairs into them
+  Count same_spelling_;  // verbs of no pair translated into the target verb spelt alike
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
