@@ -70,6 +70,8 @@ constexpr std::string_view kComplementOpeners[] = {"a",   "al",   "bajo", "con",
 constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
 static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sorted(kArticles));
 
+constexpr std::string_view kElidedArticle = "l'";
+
 std::string SpanishAt(long at) {
   return host::LCase(zungen::Palabra(at - host::lspals.ipa));
 }
@@ -90,10 +92,14 @@ bool ReferentTurns(long from, int flexio) {
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     const std::string word = host::LCase(record.paltext);
     if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return false;
+    // A noun after its elided article keeps the article in its source
+    // (l'olor), which Spanish writes as a word of its own (el olor).
+    std::string source = host::LCase(record.palori);
+    if (source.starts_with(kElidedArticle)) source.erase(0, kElidedArticle.size());
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(word, 0);
     if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return false;  // a name: a person, most likely
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
-    const zuntrad::PartFlexio catalan = zuntrad::TrPart(host::LCase(record.palori), 0);
+    const zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
     if (zuntrad::LowClass(catalan) != host::PART_SUBS) continue;
     if (AComplement(at)) continue;
     // The pronoun agrees in Catalan with what it stands for: a noun of
@@ -106,10 +112,16 @@ bool ReferentTurns(long from, int flexio) {
 }
 
 // The Spanish verb form at the cursor reads as no noun or adjective
-// (encuentra, recibirá; not casa): la before it is its pronoun.
+// (encuentra, recibirá; not casa), or its Catalan source does not (noto,
+// which Spanish also spells an adjective of old): la before it is its
+// pronoun.
 bool OnlyAVerb() {
-  const int part = zuntrad::LowClass(zuntrad::TrPartVal(host::LCase(zungl.paldic(0)), 0));
-  return part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ;
+  const auto nominal = [](int part) {
+    return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
+  };
+  if (!nominal(zuntrad::LowClass(zuntrad::TrPartVal(host::LCase(zungl.paldic(0)), 0)))) return true;
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  return zuntradi::CatalanVerb(source).verb && !nominal(zuntradi::CatalanClass(source) & 255);
 }
 
 // The Spanish infinitive endings a pronoun is written onto (guardarlas).

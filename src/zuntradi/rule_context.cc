@@ -287,6 +287,7 @@ bool PassedTheTimeThere() {
 // earlier clause may govern the phrase: copia A a B, o més fitxers a C).
 bool AfterTheNounPhraseOfAVerb(bool verbless) {
   bool participle = false;
+  long participle_at = 0;  // how far back the last participle stood
   for (long k = 1; k <= kPhraseReach; ++k) {
     // A message of its own on its line opens its clause as the start of
     // the text does.
@@ -301,7 +302,12 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     if (!verb.verb) continue;
     const bool participle_here = verb.persona.starts_with(kParticiple);
     if (!participle_here && NounThere(-k)) continue;
+    // The auxiliary of a compound tense whose participle the subject
+    // follows: the participle says (ha arribat molta gent a la plaça: ha
+    // llegado mucha gente a la plaza).
+    if (!participle_here && participle_at > 0 && participle_at == k - 1 && verb.infinitive == "haber") return participle;
     if (!participle_here) return !GoingSomewhere(verb, -k) || SpendsTime(verb, k);
+    participle_at = k;
     participle = participle || !GoingSomewhere(verb, -k);
   }
   return participle;

@@ -853,6 +853,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Quedeu-vos a casa.", "Quedaos en casa."},
       {"Porta'm a casa.", U8(u8"Llévame a casa.")},
       {"Torna a casa.", "Vuelve a casa."},
+      // a compound tense of going with its subject after the participle
+      {U8(u8"Ha arribat molta gent a la plaça."), "Ha llegado mucha gente a la plaza."},
+      {U8(u8"Hi ha arribat molta gent a la plaça."), "Ha llegado mucha gente a la plaza."},
+      {"Ha viscut molts anys a Girona.", U8(u8"Ha vivido muchos años en Girona.")},
       // after an infinitive that a verb of going takes, where one goes
       {U8(u8"Se'n va a viure a Barcelona."), "Se va a vivir a Barcelona."},
       {"Va a viure al poble.", "Va a vivir al pueblo."},

@@ -226,6 +226,12 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {"Heu d'escriure les dades abans de desar-les.", U8(u8"Debéis escribir los datos antes de guardarlos.")},
       {U8(u8"El senyal és feble i no el rebem."), U8(u8"La señal es débil y no la recibimos.")},
       {U8(u8"El senyal és feble i l'he amplificat."), U8(u8"La señal es débil y la he amplificado.")},
+      // a noun after its elided article; a verb form that Spanish also
+      // spells as an adjective (noto); a name
+      {U8(u8"L'olor és forta i la noto."), U8(u8"El olor es fuerte y lo noto.")},
+      {U8(u8"L'anàlisi és llarga i la faré demà."), U8(u8"El análisis es largo y lo haré mañana.")},
+      {U8(u8"L'aigua és freda i la bec."), U8(u8"El agua es fría y la bebo.")},
+      {U8(u8"L'Anna és aquí i la veig."), U8(u8"Anna está aquí y la veo.")},
       // ho stands for no noun; a noun of the same gender in both languages
       {U8(u8"El senyal és feble i no ho entenc."), U8(u8"La señal es débil y no lo entiendo.")},
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
