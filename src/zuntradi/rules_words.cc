@@ -17,6 +17,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/verb_types.h"
@@ -255,11 +256,12 @@ bool OpensOnQuestionWord(std::string_view mark) {
     if (In(kQuestionWords, w)) {
       // An interrogative after the preposition that opens the question
       // takes its accent, and the mark goes before the preposition (D'on
-      // ets?: ¿De dónde eres?), and so after a conjunction that opens it (I
-      // com era?: ¿Y cómo era?).
+      // ets?: ¿De dónde eres?; and so where the accent is written already:
+      // Res, per què?: Nada, ¿por qué?), and so after a conjunction that
+      // opens it (I com era?: ¿Y cómo era?).
       long open = n;
       const std::string word_before = host::LCase(zungen::Palabra(-n - 1));
-      if (Interrogative(w) != w &&
+      if ((Interrogative(w) != w || w != zuntrad::TrQuitaAcentos(w)) &&
           (In(kQuestionPrepositions, word_before) || In(kQuestionConjunctions, word_before)) &&
           In(kClauseStarts, zungen::Palabra(-n - 2))) {
         open = n + 1;

@@ -815,6 +815,7 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
       // its interrogative after a preposition takes the accent
       {U8(u8"—Des de quan vius aquí?"), U8(u8"—¿Desde cuándo vives aquí?")},
       {U8(u8"—D'on ets?"), U8(u8"—¿De dónde eres?")},
+      {U8(u8"—Res especial, per què?"), U8(u8"—Nada especial, ¿por qué?")},
       {U8(u8"—Quan vens?"), U8(u8"—¿Cuándo vienes?")},
   });
 }

@@ -60,6 +60,7 @@ TEST_F(WordRulesTest, OpeningMarks) {
       // after the preposition that opens the question: the mark before it
       {"De donde eres [?]", "¿De dónde eres [?]"},
       {"casa , por donde pasa [?]", "casa , ¿por dónde pasa [?]"},
+      {"Nada , por qué [?]", "Nada , ¿por qué [?]"},  // the accent written already
       {"Sabes de donde es [?]", "Sabes de donde es [?]"},  // inside the clause: left alone
       {"De no [?]", "De no [?]"},  // a tag word takes no preposition
       {"Vienes , verdad [?]", "Vienes , ¿verdad [?]"},  // a tag after a comma
