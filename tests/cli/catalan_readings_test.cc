@@ -822,14 +822,16 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
 
 // des de fa, of a time up to now, is desde hace, not desde and the note fa;
 // aposta and a posta after fer are a propósito, elsewhere aposta the bet;
-// davant de and sota de are delante de and debajo de, davant and sota
-// before a noun phrase ante and bajo; esmorzar is desayunar; la llar de foc
+// davant de and sota de are delante de and debajo de, de davant with no de
+// after it de delante, davant and sota before a noun phrase ante and bajo; esmorzar is desayunar; la llar de foc
 // is la chimenea.
 TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
   ExpectCatalanTranslations({
       {"Davant de casa hi ha un arbre.", U8(u8"Delante de casa hay un árbol.")},
       {"Davant dels nens.", U8(u8"Delante de los niños.")},
       {"Va passar pel davant.", U8(u8"Pasó por delante.")},
+      {"T'espero al bar de davant.", U8(u8"Te espero en el bar de delante.")},
+      {"Surt de davant de la porta.", "Sale de delante de la puerta."},
       {"Es va aturar davant la porta.", U8(u8"Se paró ante la puerta.")},
       {"Sota del llit.", "Debajo de la cama."},
       {"Esmorzo cada dia a les set.", U8(u8"Desayuno cada día a las siete.")},
