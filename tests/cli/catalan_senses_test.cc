@@ -226,6 +226,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Cal tirar endavant el projecte.", "Hay que sacar adelante el proyecto."},
       {"Han tirat endavant la reforma.", "Han sacado adelante la reforma."},
       {"Cal tirar endavant.", "Hay que salir adelante."},
+      {"Va tirar endavant el negoci.", U8(u8"Sacó adelante el negocio.")},
+      {U8(u8"La família va tirar endavant."), U8(u8"La familia salió adelante.")},
       {U8(u8"El tiet Joan és simpàtic, i les tietes també."), U8(u8"El tío Joan es simpático, y las tías también.")},
       {U8(u8"El meu tio viu a Alacant, i les meves ties també."), U8(u8"Mi tío vive en Alicante, y mis tías también.")},
       {"El xicot de la meva cosina.", "El chico de mi prima."},
