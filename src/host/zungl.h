@@ -367,6 +367,11 @@ struct Zungl {
   // one word that translating from Catalan has just written, whose last
   // word is the current one; -1 when the current word ends none.
   long tri_phrase_first = -1;
+  // How many words after the word the third pass is visiting the first pass
+  // has written already: the words past them are still the source's, which
+  // no later rule reads as Catalan (la calle es segura: the Spanish segura,
+  // not yet translated, is no adjective of carrer).  -1: all of them.
+  long tr3_written_after = -1;
   // Weak-pronoun registers, set by the pronoun check.
   int prpos = 0;            // position class of the group examined (a PR_ code)
   std::string prpron;       // the group examined, as written, trimmed

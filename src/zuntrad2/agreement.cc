@@ -652,6 +652,8 @@ class NounPhrase {
     // another gender than the noun's is no typing slip of an adjective of it.
     bool after_adverb = false;
     for (long pos = 1;; ++pos) {
+      // A word the first pass has not reached yet is still the source's.
+      if (zungl.tr3_written_after >= 0 && pos > zungl.tr3_written_after) return;
       Examined e;
       e.written = zungen::Palabra(pos);
       e.word = host::LCase(e.written);

@@ -49,6 +49,16 @@ class CursorKeeper {
   long from_end_;
 };
 
+// Notes for the visit how far after the visited word the first pass has
+// written (zungl.tr3_written_after), and forgets it as the visit ends.
+class WrittenReach {
+ public:
+  explicit WrittenReach(long words) { zungl.tr3_written_after = words; }
+  ~WrittenReach() { zungl.tr3_written_after = -1; }
+  WrittenReach(const WrittenReach&) = delete;
+  WrittenReach& operator=(const WrittenReach&) = delete;
+};
+
 // The examined word may be taken out of the queue: no punctuation mark, no
 // number, no word after a figure (25 km) but the noun it counts (1 senyal).
 // The queue is read last.
@@ -165,6 +175,9 @@ bool Trad3(long n, bool& window_at_cursor) {
   zuncorr::CoInfCompl();
   if (n < 0 && zungl.paldic(0) == at_cursor) return true;
   if (NounWaitsForItsPhrase(n)) return true;
+  // Behind the first pass's word the words up to it are written; with the
+  // cursor off the list every word is.
+  const WrittenReach reach(on_word && n < 0 ? -n : -1);
   if (PassesGate()) LateRules();
   return true;
 }

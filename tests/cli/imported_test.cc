@@ -1916,6 +1916,28 @@ TEST(ImportedTablesTest, APredicateOfTwoSubjectsTakesTheirGenderTogether) {
   }
 }
 
+// The agreement of a noun's phrase reads no further than the words already
+// translated: a Spanish word after them that spells a Catalan word too
+// (segura, the Catalan adjective's feminine) is still to be translated,
+// which then agrees with the noun as any other predicate does.
+TEST(ImportedTablesTest, ANounsPhraseEndsBeforeTheWordsStillToBeTranslated) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"La calle es más segura para los peatones."), U8(u8"El carrer és més segur per als vianants.\n")},
+      {"La calle es segura.", U8(u8"El carrer és segur.\n")},
+      {"La calle es amplia y segura.", U8(u8"El carrer és ampli i segur.\n")},
+      {"La casa es segura.", U8(u8"La casa és segura.\n")},
+      {"La calle es cara.", U8(u8"El carrer és car.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // acordarse with no complement: recordar-se'n, whose en stands for what is
 // remembered; with its complement, the pronoun alone.
 TEST(ImportedTablesTest, AcordarseWithNoComplementTakesEn) {
