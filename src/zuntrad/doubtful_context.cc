@@ -805,6 +805,10 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
   if (In(kSubjunctivesAfterQue, host::LCase(zungen::PalabraOri(0))) && !host::LineEndAfter(-1) &&
       In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))))
     return Write(alt2);
+  // com, of a comparison, is no preposition of the word's phrase, which
+  // takes its article as elsewhere (tan segura como otra: tan segura com una
+  // altra).
+  if (!host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "como") return Write(alt3);
   const int before = ClassBefore();
   const int two_before = TrPartVal(zungl.paldic(-2), 0).part;
   const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;

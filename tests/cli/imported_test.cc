@@ -2724,6 +2724,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
   } kCases[] = {
       {"el hombre que vino ayer", "", "va venir"},   // not the noun vi
       {"Pienso que", "", "Penso que"},               // not pinso
+      // otro after como of a comparison takes its article, as elsewhere
+      {"Es tan segura como otra.", "", U8(u8"com una altra.")},
+      {"Como otro cualquiera.", "", "Com un altre qualsevol."},
+      {"Es como el otro.", "", "com l'altre."},
       // consigo, the verb where the words around say one, else the pronoun
       {"No consigo dormir.", "", "No aconsegueixo dormir."},
       {"Lo consigo siempre.", "", "Ho aconsegueixo sempre."},
