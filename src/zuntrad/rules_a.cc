@@ -8,6 +8,7 @@
 // asked of the Catalan look-ups, the words after of the Spanish ones.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -233,6 +234,32 @@ constexpr std::string_view kPersonPronouns[] = {"alguien", "alguna", "algunas", 
                                                 "cada",    "nadie",  "ninguna", "ninguno", "uno"};
 static_assert(std::ranges::is_sorted(kPersonPronouns));
 
+// The Spanish words that end a noun phrase after an adjective: the
+// prepositions and conjunctions that may follow it.
+constexpr std::string_view kAfterAPhrase[] = {"con", "de", "en", "ni", "o", "para", "por", "que", "y"};
+static_assert(std::ranges::is_sorted(kAfterAPhrase));
+
+// The articles that may follow the trigger a.
+constexpr std::string_view kArticlesAfterA[] = {"la", "las", "los"};
+static_assert(std::ranges::is_sorted(kArticlesAfterA));
+
+// The adjective or participle `k` places on stands alone after the article
+// of the trigger (al, a la, a los, a las) and ends its phrase: it names the
+// person it describes (condenó al acusado: va condemnar l'acusat; ayudaron a
+// los heridos: van ajudar els ferits).
+
+bool PersonNamedByItsAdjective(long k) {
+  const bool after_article = (k == 1 && Word(0) == "al") ||
+                             (k == 2 && Word(0) == "a" && host::InList(Word(1), kArticlesAfterA));
+  if (!after_article) return false;
+  if (host::LineEndAfter(k)) return true;
+  const std::string next = Word(k + 1);
+  if (next.empty() || host::InList(next, kAfterAPhrase)) return true;
+  // A punctuation mark closes the phrase; a letter or a figure goes on with it.
+  const unsigned char first = static_cast<unsigned char>(next[0]);
+  return !(std::isalnum(first) != 0 || first >= 0xC0);
+}
+
 // The forward half: a person noun or a proper noun at most four words on,
 // with articles, determiners, adjectives or participles between, or an
 // indefinite pronoun of a person right after the trigger.
@@ -244,6 +271,8 @@ bool PersonAfter(long first = 1) {
     const int part = SpanishClass(k, pal, before, after);
     if (part == host::PART_SUBSPERS || (part & 255) == host::PART_NOMPR) return SI;
     const int low = part & 255;
+    if ((IsParticiple(reading) || low == host::PART_ADJ || low == host::PART_SUBSADJ) && PersonNamedByItsAdjective(k))
+      return SI;
     if (!IsParticiple(reading) && low != host::PART_DET && low != host::PART_ADJ &&
         zungen::InStr(":el:la:los:las:", ":" + pal + ":") == 0)
       return NO;

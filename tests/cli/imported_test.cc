@@ -1879,6 +1879,11 @@ TEST(ImportedTablesTest, ThePersonalAGoesBeforeTheObjectsOfCourtsAndConsultation
       {U8(u8"Examinó al paciente."), "Va examinar el pacient.\n"},
       {"Seleccionaron a los voluntarios.", "Van seleccionar els voluntaris.\n"},
       {U8(u8"Condenó la violencia."), U8(u8"Va condemnar la violència.\n")},
+      // an adjective or a participle alone after the article names a person
+      {U8(u8"Condenó al acusado."), "Va condemnar l'acusat.\n"},
+      {U8(u8"Condenó al acusado de robo."), "Va condemnar l'acusat de robatori.\n"},
+      {"Ayudaron a los heridos.", "Van ajudar els ferits.\n"},
+      {U8(u8"Se dedicó al estudio."), U8(u8"Es va dedicar a l'estudi.\n")},
       // a relative after such a person is qui
       {U8(u8"Engañó a varios ancianos a los que prometía dinero."),
        "Va enganyar diversos ancians a qui prometia diners.\n"},
