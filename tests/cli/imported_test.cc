@@ -3240,6 +3240,15 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Un aula nueva y el hada.", {"Una aula nova i la fada."}},
       {"translate es-ca", U8(u8"Crear un área home en un área de trabajo."),
        {U8(u8"una àrea home en un espai de treball.")}},
+      // seguro after an article is the insurance, feminine in Catalan
+      {"translate es-ca", U8(u8"El seguro del coche vence mañana."), {U8(u8"L'assegurança del cotxe venç demà.")}},
+      {"translate es-ca", "Contrataron un seguro de vida.", {U8(u8"una assegurança de vida.")}},
+      {"translate es-ca", "El precio de los seguros sube.", {"El preu de les assegurances puja."}},
+      {"translate es-ca", "Estoy seguro del resultado.", {"Estic segur del resultat."}},
+      // lo de, the matter of, is allò de
+      {"translate es-ca", "Lo del viaje fue un error.", {U8(u8"Allò del viatge va ser un error.")}},
+      {"translate es-ca", "Lo de ayer fue raro.", {U8(u8"Allò d'ahir")}},
+      {"translate es-ca", U8(u8"No sé nada de lo de los niños."), {U8(u8"d'allò dels nens.")}},
       // a span of time counted from now, and the inside of a thing
       {"translate es-ca", "Dentro de un rato te llamo.", {U8(u8"D'aquí a una estona et truco.")}},
       {"translate es-ca", U8(u8"Volverá dentro de dos semanas."), {U8(u8"d'aquí a dues setmanes.")}},
