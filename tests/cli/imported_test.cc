@@ -3245,6 +3245,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Contrataron un seguro de vida.", {U8(u8"una assegurança de vida.")}},
       {"translate es-ca", "El precio de los seguros sube.", {"El preu de les assegurances puja."}},
       {"translate es-ca", "Estoy seguro del resultado.", {"Estic segur del resultat."}},
+      // the computer's terminal is masculine
+      {"translate es-ca", "Abra una terminal.", {"Obri un terminal."}},
+      {"translate es-ca", "Escriba en la terminal.", {"al terminal."}},
       // lo de, the matter of, is allò de
       {"translate es-ca", "Lo del viaje fue un error.", {U8(u8"Allò del viatge va ser un error.")}},
       {"translate es-ca", "Lo de ayer fue raro.", {U8(u8"Allò d'ahir")}},
