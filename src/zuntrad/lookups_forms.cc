@@ -119,12 +119,20 @@ std::string SpanishAt(long k) {
   return host::LCase(r.palori.empty() ? r.paltext : r.palori);
 }
 
+// The Spanish names of the decades of a century (los años ochenta).
+constexpr std::string_view kDecades[] = {"cincuenta", "cuarenta", "noventa", "ochenta",
+                                         "sesenta",   "setenta",  "treinta", "veinte"};
+static_assert(std::ranges::is_sorted(kDecades));
+
 // The word of the list at `k` dates what the sentence tells: a month after
 // en or after a day's number that el or día opens (en mayo; el 3 de mayo;
-// el día 3 de mayo), a day of the week after el (el lunes).  A thing's date
-// (el archivo del 3 de mayo) dates no event.
+// el día 3 de mayo), a day of the week after el (el lunes), a decade after
+// los años (en los años ochenta).  A thing's date (el archivo del 3 de mayo)
+// dates no event.
 bool DateAt(long k) {
   const std::string word = SpanishAt(k);
+  if (std::ranges::binary_search(kDecades, std::string_view(word)))
+    return SpanishAt(k - 1) == "años" && SpanishAt(k - 2) == "los";
   if (std::ranges::binary_search(kWeekdays, std::string_view(word))) return SpanishAt(k - 1) == "el";
   if (!std::ranges::binary_search(kMonths, std::string_view(word))) return false;
   if (SpanishAt(k - 1) == "en") return true;

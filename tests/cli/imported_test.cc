@@ -3069,6 +3069,7 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"El día 3 de mayo la patrulla fue avisada por un vecino."), "la patrulla va ser avisada per un"},
       {"La denuncia fue presentada el lunes.", U8(u8"La denúncia va ser presentada dilluns.")},
       {"Los datos fueron enviados en mayo.", "Les dades van ser enviades al maig."},
+      {U8(u8"La pieza fue restaurada en los años ochenta."), U8(u8"La peça va ser restaurada")},
       {"El coche fue robado.", "El cotxe va ser robat."},
       {"El usuario fue eliminado.", "L'usuari ha estat eliminat."},
       {"No se pudo abrir el archivo del 3 de mayo.", "No s'ha pogut obrir el fitxer del 3 de maig."},
