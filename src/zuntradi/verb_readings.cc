@@ -138,6 +138,7 @@ constexpr std::string_view kBeforeSubjunctive[] = {"bo", "que", "si"};
 static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
 
 bool HasLetters(std::string_view word);
+bool Finite(const VerbReading& verb);
 bool AfterHabitualCuandoClause();
 
 // The Spanish words of degree and manner whose que tells what followed,
@@ -548,10 +549,15 @@ bool CoordinatedWithCommand() {
   if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
     return false;
   // A mark written against the next word is part of a command (:!dir).
+  // The thanks that open a letter's closing sentence ask as a command does
+  // (Gracias por vuestra paciencia y disculpad las molestias).
+  bool finite = false;
   for (long n = 1 - conjunction; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || EndsSentenceAt(-n)) return false;
     if (PluralImperative(host::LCase(w)) || ForbiddingSubjunctive(-n)) return true;
+    if (host::LCase(w) == "gracias" && !finite && !HasLetters(zungen::Palabra(-n - 1))) return true;
+    finite = finite || Finite(SpanishVerb(host::LCase(w)));
   }
   return false;
 }

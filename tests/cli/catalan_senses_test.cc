@@ -1138,6 +1138,10 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {U8(u8"La creu del camí."), "La cruz de la ruta."},
       // no or ni before the pronouns of a plural command forbids
       {"No la feu servir ni la desendolleu.", U8(u8"No la uséis ni la desenchuféis.")},
+      // the thanks that open a sentence ask as a command does
+      {U8(u8"Gràcies per la vostra paciència i disculpeu les molèsties."),
+       "Gracias por vuestra paciencia y disculpad las molestias."},
+      {U8(u8"Li vaig donar les gràcies i marxeu."), U8(u8"Le di las gracias y marcháis.")},
       {"La fa servir cada dia.", U8(u8"La usa cada día.")},
       {"Fa tant de vent que no podem sortir.", "Hace tanto viento que no podemos salir."},
       {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // compares: de stays
