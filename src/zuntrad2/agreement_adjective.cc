@@ -444,6 +444,31 @@ std::optional<int> InflectionOfTwoSubjects(long subject) {
   return IsFeminine(*first) && IsFeminine(*second) ? host::FLX_FPLU : host::FLX_MPLU;
 }
 
+// The Catalan nouns of a quantity, whose complement with de is what they
+// count (un munt de gent, la majoria de gent).
+constexpr std::string_view kQuantityNouns[] = {"centenar", "colla",    "dotzena", "grup",   "majoria",
+                                               "meitat",   "mica",     "milers",  "minoria", "munt",
+                                               "nombre",   "parell",   "part",    "pila",   "quantitat",
+                                               "resta",    "tros"};
+static_assert(std::ranges::is_sorted(kQuantityNouns));
+
+// The noun `subject` places from the cursor follows de with no article or
+// determiner between (de ceràmica, d'or).
+bool BareComplement(long subject) {
+  return host::LCase(zungen::Palabra(subject - 1)) == "de" || host::LCase(zungen::Palabra(subject)).starts_with("d'");
+}
+
+// The noun `at` places from the cursor has an inflection of its own, which
+// the article or determiner written before it holds too (aquest atuell; not
+// la post, which the dictionary holds as a masculine).
+bool InflectionAsItsDeterminer(long at) {
+  const std::optional<int> noun = NounInflection(at);
+  if (!noun) return false;
+  constexpr int kDeterminerParts[] = {host::PART_ART, host::PART_DET};
+  const unsigned before = InflectionsHeldAs(host::LCase(zungen::Palabra(at - 1)), kDeterminerParts);
+  return before == 0 || (before & (1u << *noun)) != 0;
+}
+
 // The queued word, an adjective or a participle, takes the inflection of the
 // noun `subject` places from the cursor, as AgreePredicate tells.
 bool AgreeWithNoun(long subject) {
@@ -459,6 +484,18 @@ bool AgreeWithNoun(long subject) {
     const std::optional<long> head = NounBeforeOf(subject, kOf);
     if (head && OfOneSourceGender(*head) && OfAnotherSourceGender(0, subject, participle) &&
         !OfAnotherSourceGender(0, *head, participle) && ComplementedNoun(*head) == 0)
+      subject = *head;
+    // A complement with no article names what the subject is made of or
+    // its kind, and the predicate is the head's whatever gender the two
+    // Spanish nouns share (esta vasija de cerámica fue encontrada: aquest
+    // atuell de ceràmica va ser trobat), but after a noun of a quantity,
+    // whose complement is what it counts (un munt de gent està contenta),
+    // and of one whose determiner says another gender than the dictionary
+    // (la post de fusta).
+    else if (head && BareComplement(subject) && InflectionAsItsDeterminer(*head) &&
+             !host::InList(NounAt(*head), kQuantityNouns) &&
+             OfOneSourceGender(*head) && !OfAnotherSourceGender(0, *head, participle) &&
+             ComplementedNoun(*head) == 0)
       subject = *head;
   }
   if (subject >= 0 || IsSlashEnding(subject) || ComplementedNoun(subject) != 0) return false;

@@ -734,6 +734,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a predicate of the gender of the noun before de, not of its
       // complement's, is that noun's
       {U8(u8"La señal de tráfico quedó doblada."), {U8(u8"El senyal de trànsit va quedar doblegat.")}},
+      // a complement with no article names what the head is made of: the
+      // predicate is the head's, but a quantity's complement is what agrees
+      {U8(u8"Esta vasija de cerámica fue encontrada en 1952."), {U8(u8"Aquest atuell de ceràmica va ser trobat el 1952.")}},
+      {U8(u8"Un montón de gente está contenta."), {U8(u8"Un munt de gent està contenta.")}},
       // a predicate that also spells a noun is the adjective: car, not cara
       {"La cuenta es cara.", {U8(u8"El compte és car.")}},
       {"La cuenta fue cara.", {"El compte va ser car."}},
