@@ -82,10 +82,40 @@ bool SaysWhereOneSits() {
   return TrEsArtDet(seat) || TrEsDemostrativo(seat) || InWords(seat, kSeatDeterminers);
 }
 
+// The words after sentar of the third person that say how a thing suits
+// someone or does them good (me sienta bien, le sentó fatal), alone or
+// after an adverb of degree (me está sentando muy bien).
+constexpr std::string_view kHowItSuits[] = {"bien", "estupendamente", "fatal", "fenomenal", "genial", "mal", "mejor", "peor"};
+static_assert(std::ranges::is_sorted(kHowItSuits));
+constexpr std::string_view kDegree[] = {"bastante", "mucho", "muy", "tan"};
+static_assert(std::ranges::is_sorted(kDegree));
+
+// The third persons of estar before a gerund, as the first pass has left
+// them.
+constexpr std::string_view kEstar[] = {"estan", "estaran", "estarà", "estava", "estaven", "està"};
+static_assert(std::ranges::is_sorted(kEstar));
+
+bool SaysHowItSuits() {
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (InWords(next, kDegree)) return InWords(host::LCase(zungl.paldic(2)), kHowItSuits);
+  return InWords(next, kHowItSuits);
+}
+
 }  // namespace
 
 bool TrReSentar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;  // siéntese: the imperative of sentar
+  // A third person that no reflexive goes with, before a word of how it
+  // suits: what suits someone or does them good goes well with them, anar
+  // (me sienta bien: em va bé; le sentó mal la comida: li va anar malament).
+  // So does its gerund after estar (me está sentando muy bien).
+  const char person = persona.empty() ? '\0' : persona.back();
+  const bool third = person == '3' || person == '6';
+  const bool after_estar = persona == host::VB_GER && InWords(host::LCase(zungl.paldic(-1)), kEstar) &&
+                           !host::LCase(zungl.paltext(-1)).starts_with("s'") &&
+                           !InWords(host::LCase(zungl.paldic(-2)), kSe);
+  if ((after_estar || (third && !InWords(host::LCase(zungl.paldic(-1)), kSe))) && SaysHowItSuits())
+    return WriteChosenVerb({{"anar", ""}, {"", ""}}, persona, pro);
   const std::string form = host::LCase(zungl.paltext(0));
   const auto row = std::ranges::lower_bound(kSharedForms, form, {}, &SharedForm::form);
   if (row == std::end(kSharedForms) || row->form != form) return NO;

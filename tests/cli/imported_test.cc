@@ -2152,6 +2152,11 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
       {"Se sienta en la silla.", "S'asseu a la cadira.\n"},  // where: sentar
       {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
       {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
+      // what suits someone or does them good goes well with them: anar
+      {"Me sienta bien.", U8(u8"Em va bé.\n")},
+      {U8(u8"Le sentó mal la comida."), "Li va anar malament el menjar.\n"},
+      {U8(u8"Me está sentando muy bien descansar."), U8(u8"M'està anant molt bé descansar.\n")},
+      {U8(u8"Se está sentando bien."), U8(u8"S'està asseient bé.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
