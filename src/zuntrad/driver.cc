@@ -15,6 +15,7 @@
 #include "zungen/cursor.h"
 #include "zungen/direction.h"
 #include "zungen/loop_guard.h"
+#include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
 #include "zuntrad/acronyms.h"
@@ -28,6 +29,7 @@
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 #include "zuntrad/word_rules.h"
 
@@ -197,14 +199,27 @@ void ThirdPassBehind() {
   }
 }
 
+// The rows of the last look-up are a verb's and `pal`, a plain word, reads
+// as no verb form: a set phrase wrote it after a verb whose rows its
+// condition looked up (Devuelvan el dinero: retornin els diners), and they
+// are none of its own.
+bool VerbRowsOfAnotherWord(const std::string& pal) {
+  const std::shared_ptr<zungen::RSet>& lemma = zungl.rmetabas;
+  if (lemma == nullptr || lemma->eof || !zungen::IsVerb(*lemma) || pal.find_first_of("-'") != std::string::npos) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  return TrEsVbVal(pal, cell) != SI;
+}
+
 bool StepOtraPal() {
   // A rule that went back onto a word already translated leaves it as the
   // closing step of its own word left it.
   const bool again = TakeBackOnTranslatedWord();
   if (!again && Designates(lspals.ipa)) {
     const std::string pal = lspals.colTx[static_cast<std::size_t>(lspals.ipa)].paldic;
-    zungen::DicValAnadir(pal, SharedRSet(zungl.rmetabas, "rmetabas"),
-                         SharedRSet(zungl.rmetaflex, "rmetaflex"));
+    if (!VerbRowsOfAnotherWord(pal))
+      zungen::DicValAnadir(pal, SharedRSet(zungl.rmetabas, "rmetabas"),
+                           SharedRSet(zungl.rmetaflex, "rmetaflex"));
   }
   zungen::PalTextGuardar();
   DeleteInvertedMark();

@@ -1098,6 +1098,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"¿Cuánto dinero tienes?"), "Quants diners tens?\n"},
       {"Juego usando dinero real", "Joc usant diners reals\n"},
       {"Recoge el dinero.", "Recull els diners.\n"},  // recull the verb, though a noun too
+      // and a participle after it agrees with the plural, after a command
+      // or a subjunctive as after any other verb
+      {"Devuelvan el dinero cobrado.", "Retornin els diners cobrats.\n"},
+      {"Reciban el dinero cobrado.", "Rebin els diners cobrats.\n"},
+      {"Devuelvan dinero cobrado.", "Retornin diners cobrats.\n"},
+      {U8(u8"Perdió el dinero cobrado."), "Va perdre els diners cobrats.\n"},
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
       {"Baja la basura.", "Baixa les escombraries.\n"},  // baja, tira: nouns too
