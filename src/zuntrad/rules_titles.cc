@@ -115,6 +115,35 @@ bool EndsRangeOfHours() {
          (from == "de" || from == "desde");
 }
 
+// How many words back the noun a quantity standing alone counts is sought.
+constexpr long kCountedReach = 30;
+
+// The quantity at the cursor stands alone, its noun left out and named
+// before it on its line (Compré entradas pero solo usé dos: en vaig usar
+// dues; Tengo tres cajas. Solo uso dos.): the inflection of the nearest
+// plural noun back, the Catalan word's, which the Spanish one's gender may
+// mistell (las señales: els senyals); 0 when none stands there.
+int InflectionOfNounBefore() {
+  for (long k = -1; k >= -kCountedReach; --k) {
+    if (host::LineEndAfter(k)) return 0;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return 0;  // before the first word
+      continue;
+    }
+    const PartFlexio spanish = TrPart(source, 0);
+    if ((spanish.part & 255) != host::PART_SUBS ||
+        (spanish.flexio != host::FLX_MPLU && spanish.flexio != host::FLX_FPLU))
+      continue;
+    std::string catalan = host::LCase(zungen::Palabra(k));
+    if (const std::size_t apostrophe = catalan.find('\''); apostrophe != std::string::npos)
+      catalan.erase(0, apostrophe + 1);
+    const PartFlexio own = TrPartVal(catalan, 0);
+    return (own.part & 255) == host::PART_SUBS && own.flexio != host::FLX_NO ? own.flexio : spanish.flexio;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool TrReDona() {
@@ -132,11 +161,12 @@ bool TrReDona() {
 }
 
 bool TrReDos() {
-  PutPartitiveEn();  // quiero dos: en vull dos
+  // quiero dos: en vull dos.  The numeral then counts a noun named before.
+  const bool alone = PutPartitiveEn();
   if (zungl.optdemostra) return SI;
   // A feminine determiner before the numeral tells its gender whatever word
   // follows (las dos son válidas: son is no noun of theirs).
-  const int flexio = CountedInflection();
+  const int flexio = alone ? InflectionOfNounBefore() : CountedInflection();
   const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours());
   if (feminine) WriteCurrent("dues");
   return SI;

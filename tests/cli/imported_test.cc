@@ -1238,6 +1238,15 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       // a pronoun elided onto the verb becomes whole before n'; ens and us
       // take en after them as written
       {U8(u8"Te he traído uno."), "Te n'he portat un.\n"},
+      // dos standing alone takes the gender of the noun it counts, named
+      // before it on its line, in Catalan (las señales: els senyals)
+      {U8(u8"Compré entradas pero solo usé dos."), U8(u8"Vaig comprar entrades però només en vaig usar dues.\n")},
+      {U8(u8"Había tres opciones y elegí dos."), U8(u8"Hi havia tres opcions i en vaig triar dues.\n")},
+      {"Tenemos cuatro sillas y necesitamos dos.", "Tenim quatre cadires i en necessitem dues.\n"},
+      {U8(u8"Compré tres libros y leí dos."), "Vaig comprar tres llibres i en vaig llegir dos.\n"},
+      {U8(u8"Las señales eran claras pero solo vi dos."),
+       U8(u8"Els senyals eren clars però només en vaig veure dos.\n")},
+      {U8(u8"Compré cajas.\nTengo dos."), U8(u8"Vaig comprar caixes.\nEn tinc dos.\n")},
       {"Me ofrece dos.", "Me n'ofereix dos.\n"},
       {"Nos ha dado dos.", "Ens n'ha donat dos.\n"},
       {"Nos dio dos.", "Ens en va donar dos.\n"},
