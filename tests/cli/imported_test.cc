@@ -1021,6 +1021,17 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
   const struct {
     std::string text, want;
   } kCases[] = {
+      // cámara, the camera, is càmera; the chambers and rooms of its set
+      // phrases keep cambra
+      {U8(u8"Active la cámara del móvil."), U8(u8"Activi la càmera del mòbil.\n")},
+      {U8(u8"El fotógrafo dejó la cámara."), U8(u8"El fotògraf va deixar la càmera.\n")},
+      {U8(u8"Las cámaras de seguridad."), U8(u8"Les càmeres de seguretat.\n")},
+      {U8(u8"La Cámara de Comercio de Barcelona."), U8(u8"La Cambra de Comerç de Barcelona.\n")},
+      {U8(u8"Tocaron música de cámara."), U8(u8"Van tocar música de cambra.\n")},
+      {U8(u8"La cámara frigorífica se averió."), U8(u8"La cambra frigorífica es va avariar.\n")},
+      {U8(u8"El pleno de la cámara aprobó la ley."), U8(u8"El ple de la cambra va aprovar la llei.\n")},
+      {U8(u8"La cámara de aire."), U8(u8"La cambra d'aire.\n")},
+      {U8(u8"El cámara grabó la escena."), U8(u8"El càmera va gravar l'escena.\n")},
       // despejar clears a doubt, a way or the sky: aclarir, not buidar
       {"Despejar las dudas.", "Aclarir els dubtes.\n"},
       {U8(u8"El camino está despejado."), U8(u8"El camí està aclarit.\n")},
