@@ -114,6 +114,8 @@ bool WriteAnswer(const std::string& answer, std::string_view verb) {
 // a gerund (ha llamado, està sortint, va venir).
 constexpr std::string_view kAuxiliaries[] = {"anar", "estar", "haver", "ser"};
 static_assert(std::ranges::is_sorted(kAuxiliaries));
+// The auxiliary of the compound tenses, and the verb of being there.
+constexpr std::string_view kHaver = "haver";
 
 // The Spanish words that open a clause of an infinitive before the main
 // clause: of purpose (para salir), of time (al salir, antes de salir,
@@ -168,7 +170,9 @@ bool SourceFiniteVerbBefore() {
 // another one with nothing between).  Not after a weak pronoun of the
 // code's list, nor for a word that reads as a participle (ha llamado), nor
 // for a gerund after a verb that takes one (sigue operando: continua
-// operant).
+// operant).  After haver a word that reads as no participle is its object
+// too: no finite verb follows an auxiliary, so the haver is the one of
+// being there (no hay duda: no hi ha dubte, not dubta).
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that, unless its Spanish is
@@ -179,7 +183,8 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   if (before_class != 0 && !Masked(before_class, host::PART_VERB) && !source_verb) return false;
   const VerbReading before = CatalanVerb(zungl.paldic(-1));
   if (!before.verb && !source_verb) return false;
-  if (before.verb && (before.participle() || In(kAuxiliaries, before.infinitive))) return false;
+  if (before.verb && (before.participle() || (In(kAuxiliaries, before.infinitive) && before.infinitive != kHaver)))
+    return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   const std::string person = host::UCase(reading.Unpack<5>()[0].TextOr());

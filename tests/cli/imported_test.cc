@@ -2715,6 +2715,11 @@ TEST(ImportedTablesTest, QuantifiersInterrogativesAndElloTakeTheirCatalanConstru
     std::string text, want;
   } kCases[] = {
       {"Sin duda alguna es verdad.", U8(u8"Sens cap dubte és veritat.\n")},
+      // duda alguna after a verb is cap dubte; after no verb duda may be the
+      // verb dubtar
+      {"No hay duda alguna.", "No hi ha cap dubte.\n"},
+      {"No tengo duda alguna.", "No tinc cap dubte.\n"},
+      {"Si duda alguna vez, pregunte.", "Si dubta alguna vegada, pregunti.\n"},
       {"No he visto coche alguno.", "No he vist cap cotxe.\n"},
       {U8(u8"¿Cuál de las casas prefieres?"), U8(u8"Quina de les cases prefereixes?\n")},
       {"Juan, quien vino ayer, lo dijo.", "Juan, el qual va venir ahir, ho va dir.\n"},
@@ -2763,6 +2768,15 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
     std::string text, options, want;
   } kCases[] = {
       {"el hombre que vino ayer", "", "va venir"},   // not the noun vi
+      // after haver a word that reads as no participle is the noun haver
+      // has, no verb (hay vino: hi ha vi); a participle is the verb's
+      {"Hay vino en la nevera.", "", "Hi ha vi a la nevera."},
+      {"No hay llama en la chimenea.", "", "No hi ha flama"},
+      {"Hubo duda entre los jueces.", "", "Hi va haver dubte entre"},
+      {"No hay duda de que es verdad.", "", "No hi ha dubte que"},
+      {"Ha llamado tu madre.", "", "Ha cridat la teva mare."},
+      {"Ella duda mucho.", "", "Ella dubta molt."},
+      {"La empresa duda entre dos ofertas.", "", "L'empresa dubta entre"},
       {"Pienso que", "", "Penso que"},               // not pinso
       // otro after como of a comparison takes its article, as elsewhere
       {"Es tan segura como otra.", "", U8(u8"com una altra.")},
