@@ -1,5 +1,6 @@
 #include "host/value.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "host/errors.h"
@@ -30,6 +31,21 @@ bool operator<(const Value& a, const Value& b) {
 
 namespace {
 const std::vector<Row::Entry> kNoEntries;
+
+// Whether the `n` bytes at `a` and at `b` are the same.  A column's name is
+// a few letters long: up to eight bytes are compared as two four-byte words
+// that overlap, or as the first, middle and last byte, without the call to
+// compare bytes, which costs more than the loads.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  const auto word = [](const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  if (n <= 8) return word(a) == word(b) && word(a + n - 4) == word(b + n - 4);
+  return std::memcmp(a, b, n) == 0;
+}
 }  // namespace
 
 Row::Row(std::initializer_list<Entry> entries)
@@ -42,14 +58,11 @@ const std::vector<Row::Entry>& Row::Entries() const { return entries_ == nullptr
 
 const Value* Row::Find(std::string_view column) const {
   if (entries_ == nullptr) return nullptr;
-  // By length and first letter before the bytes: the names of a row's
-  // columns mostly differ in both, and the call to compare bytes costs more
-  // than the two tests.
+  // By length before the bytes: the names of a row's columns mostly differ
+  // in it.
   const std::size_t size = column.size();
-  for (const auto& [name, value] : *entries_) {
-    if (name.size() != size) continue;
-    if (size == 0 || (name[0] == column[0] && std::memcmp(name.data(), column.data(), size) == 0)) return &value;
-  }
+  for (const auto& [name, value] : *entries_)
+    if (name.size() == size && SameBytes(name.data(), column.data(), size)) return &value;
   return nullptr;
 }
 
