@@ -1,6 +1,7 @@
 #include "zuntradi/rules_senses.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,10 +46,11 @@ constexpr std::string_view kFurnitureWords[] = {
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 
 // The Catalan words that keep the table of data on its line: what a table
-// of a program holds and is read by.
+// of a program holds and is read by (no s'ha pogut reservar la taula de
+// referències: reservar la tabla, not the mesa one books).
 constexpr std::string_view kDataWords[] = {
     "base", "cel·la", "cel·les", "columna", "columnes", "dades", "entrada", "entrades", "fila", "files", "hash",
-    "particions", "partició", "registre", "registres", "símbol", "símbols", "índex"};
+    "particions", "partició", "referència", "referències", "registre", "registres", "símbol", "símbols", "índex"};
 static_assert(std::ranges::is_sorted(kDataWords));
 
 // The Catalan prepositions of a place on or under a thing (damunt la taula,
@@ -134,14 +136,28 @@ bool OnOrUnderIt() {
   return next != "de" && !next.starts_with("d'");
 }
 
+// How far before the a the verb that puts a thing on a table is looked
+// for, over the noun phrase of what it puts (ha posat el llibre a la taula).
+constexpr long kPutReach = 4;
+
 // A verb that leaves or puts a thing somewhere stands before a and the
 // article before the cursor, its weak pronouns written against it or not
-// (ho deixo a la taula; deixa-ho a la taula; les he deixat a la taula).
+// (ho deixo a la taula; deixa-ho a la taula; les he deixat a la taula), or
+// with the thing it puts between (ha posat el llibre a la taula; deixa les
+// claus a la taula), on the same line and with no punctuation between.
 bool PutOnIt() {
   if (CatalanAt(-2) != "a") return false;
-  std::string verb = CatalanAt(-3);
-  verb.erase(std::min(verb.find('-'), verb.size()));
-  return host::InList(InfinitiveOf(verb), kPuttingVerbs);
+  for (long k = -3; k >= -2 - kPutReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    std::string verb = CatalanAt(k);
+    // A mark of punctuation ends the clause: the letters of the text's code
+    // page are the ASCII ones and those from 0xC0 up.
+    const auto first = verb.empty() ? 0 : static_cast<unsigned char>(verb.front());
+    if (first == 0 || (first < 0xC0 && !std::isalnum(first))) return false;
+    verb.erase(std::min(verb.find('-'), verb.size()));
+    if (host::InList(InfinitiveOf(verb), kPuttingVerbs)) return true;
+  }
+  return false;
 }
 
 // The Spanish word `k` places from the cursor is a definite article.

@@ -13,7 +13,9 @@ namespace zuntradi {
 // where sobre may say what a message is about), "a taula" without an
 // article (seure a taula: sentarse a la mesa, the article written before
 // it), a verb that lays it (posa la taula: pon la mesa) or one that leaves
-// or puts a thing on it (ho deixo a la taula: lo dejo en la mesa), and
+// or puts a thing on it, the thing between or not (ho deixo a la taula: lo
+// dejo en la mesa; ha posat el llibre a la taula: ha puesto el libro en la
+// mesa), and
 // free right after its word (cap taula lliure: ninguna mesa libre).  A word
 // of data
 // on the line keeps the table of data, "tabla", which dictionary

@@ -32,6 +32,8 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {U8(u8"La taula conté tres columnes."), "La tabla contiene tres columnas."},
       {"Afegeix una fila a la taula.", U8(u8"Añade una fila a la tabla.")},
       {U8(u8"No es pot llegir la taula de símbols."), U8(u8"No se puede leer la tabla de símbolos.")},
+      // reserved as memory is, not booked
+      {U8(u8"No s'ha pogut reservar la taula de referències."), U8(u8"No se ha podido reservar la tabla de referencias.")},
       // sobre before de says what a text is about
       {U8(u8"Informació sobre la taula de particions."), U8(u8"Información sobre la tabla de particiones.")},
       // a word of data outweighs a place on it
@@ -41,6 +43,11 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Les he deixat a la taula.", "Las he dejado en la mesa."},
       {U8(u8"Col·loca-ho a la taula."), U8(u8"Colócalo en la mesa.")},
       {U8(u8"Deixa el valor a la taula de símbols."), U8(u8"Deja el valor en la tabla de símbolos.")},
+      // ... with the thing put between the verb and a
+      {"Ha posat el llibre a la taula.", "Ha puesto el libro en la mesa."},
+      {"Deixa les claus a la taula.", "Deja las llaves en la mesa."},
+      {"Posa la fila a la taula.", "Pone la fila en la tabla."},
+      {U8(u8"Si poses el valor, a la taula no hi ha res."), U8(u8"Si pones el valor, en la tabla no hay nada.")},
       // free to sit at, or booked
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
       {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
