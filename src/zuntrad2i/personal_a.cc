@@ -323,6 +323,11 @@ bool FollowsPersonalVerb(bool& adjective) {
     // before has its own object (demanen ajuts. L'alcalde ha dit: piden
     // ayudas. El alcalde ha dicho).
     if (host::InList(w, kSentenceEnds)) return false;
+    // A comma between the verb and the determiner parts the noun phrase
+    // from it: the verb says something of its own (Mira, el teu germà ja és
+    // aquí: Mira, tu hermano ya está aquí).  One after words between them
+    // closes an aside (Saluda, si us plau, la teva mare).
+    if (k == 1 && w == "," && IsPersonalVerb(zungl.paldic(-2))) return false;
     if (host::InList(w, kPrepositionA)) return false;
     // que opens a clause of its own or a comparison (el mismo nombre que el
     // usuario); a verb right after it has the noun for its subject (los

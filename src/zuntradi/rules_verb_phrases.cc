@@ -202,10 +202,47 @@ bool InfinitiveBeforeItsObject(const std::string& person) {
   return true;
 }
 
+// The Catalan words of a noun phrase that says who comes back or in how
+// long, not what is given back (vam tornar tots: volvimos todos; van tornar
+// els dos: volvieron los dos; tornaré d'aquí a una estona; tornaré una mica
+// més tard).
+constexpr std::string_view kWhoComesBack[] = {"dos", "estona", "mica", "moment", "quatre", "totes", "tots", "tres"};
+static_assert(std::ranges::is_sorted(kWhoComesBack));
+
+// A finite form before a determiner whose noun phrase cannot be its
+// subject gives that phrase back: after the first and second persons
+// (tornaré els llibres: devolveré los libros) and after the third of one
+// number before a phrase of the other (torna els llibres a la biblioteca:
+// devuelve los libros; tornen el cotxe: devuelven el coche).  A phrase of
+// the verb's own number may be the subject that comes back (torna la calma:
+// vuelve la calma), and one of time, a name or a count of people says when
+// or who (tornaré el dilluns; van tornar la Maria i en Joan).
+bool FiniteBeforeItsObject(const std::string& person) {
+  if (person.empty() || host::IsNonFinitePerson(person) || host::LineEndAfter(0) ||
+      !IsDeterminer(CatalanWord(1).part))
+    return false;
+  const std::string determiner = host::LCase(zungl.paltext(1));
+  if (host::InList(determiner, kWhoComesBack)) return false;
+  for (long k = 1; k <= 3; ++k) {
+    if (host::LineEndAfter(k - 1)) break;
+    std::string word = host::LCase(zungen::Palabra(k));
+    if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
+    if (host::InList(word, kWhenWords) || host::InList(word, kWhoComesBack)) return false;
+  }
+  if (!host::LineEndAfter(1) && zuncorr::VerMayuscula(zungen::Palabra(2)) != host::TL_TODOMINUS) return false;
+  // The command of tu spells the third person of the present (torna la
+  // calma), so it is read as that one.
+  const char digit = person == "IMP2" ? '3' : person.back();
+  if (digit != '3' && digit != '6') return true;
+  // The elided article is singular (torna l'ordinador).
+  const bool plural = determiner.ends_with('s') && determiner.find('\'') == std::string::npos;
+  return plural == (digit == '3');
+}
+
 bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "a" || next == "al" || next == "als") return false;
-  if (InfinitiveBeforeItsObject(person)) return true;
+  if (InfinitiveBeforeItsObject(person) || FiniteBeforeItsObject(person)) return true;
   const char digit = person.empty() ? 0 : person.back();
   // The participle of a compound tense has the pronouns before haber (me
   // l'ha tornat: me lo ha devuelto).
@@ -904,7 +941,17 @@ bool TriReSeu() {
   if ((OpensSentence() || JoinedToCommandOfTu() || OpeningCommandOfTuBefore() || AfterUrgingWord()) &&
       std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
     return TriReSeure("IMP2", "");
-  return TriReElSeuEtc();
+  if (TriReElSeuEtc()) return SI;
+  // With no article, before a noun, it is the possessive too, which speech
+  // writes so before kin (Mira, seu germà: Mira, su hermano): seure takes no
+  // noun right after it.  After a determiner it is the noun seu, the see
+  // (una seu nova).
+  const int next = CatalanWord(1).part & 255;
+  if (host::LineEndAfter(0) || IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part) ||
+      (next != host::PART_SUBS && next != host::PART_SUBSADJ))
+    return NO;
+  WriteInCase("su", zungl.infcomplact.tipoletra);
+  return SI;
 }
 
 namespace {

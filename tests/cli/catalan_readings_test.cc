@@ -98,6 +98,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // after a subject
       {U8(u8"Entra, seu aquí."), U8(u8"Entra, siéntate aquí.")},
       {U8(u8"L'home entra, seu aquí."), U8(u8"El hombre entra, se sienta aquí.")},
+      // before a noun with no article seu is the possessive, after a
+      // command too
+      {U8(u8"Mira, seu germà ja és aquí."), U8(u8"Mira, su hermano ya está aquí.")},
+      {U8(u8"Ha vingut seu pare."), "Ha venido su padre."},
       {"Agafa el teu i el seu.", "Toma el tuyo y el suyo."},
       // ... and so after a word that urges one on, with its comma or without
       {"Doncs seu, que ara trec el dinar.", U8(u8"Pues siéntate, que ahora saco la comida.")},
@@ -213,6 +217,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Torna-m'ho a dir."), U8(u8"Vuélvemelo a decir.")},
       // a or al before the place it goes back to
       {"Torna'l a la biblioteca.", U8(u8"Devuélvelo a la biblioteca.")},
+      // a finite form before a noun phrase that cannot be its subject: of
+      // the first or second person, or of the other number
+      {"Torna els llibres a la biblioteca.", "Devuelve los libros a la biblioteca."},
+      {U8(u8"Tornaré el llibre demà."), U8(u8"Devolveré el libro mañana.")},
+      {"Tornen el cotxe.", "Devuelven el coche."},
+      {"Torna la calma.", "Vuelve la calma."},
+      {U8(u8"Tornaré el dilluns."), U8(u8"Volveré el lunes.")},
+      {"Vam tornar tots.", "Volvimos todos."},
       {"Torna'l al calaix.", U8(u8"Devuélvelo al cajón.")},
       // a after an adverb of a verb of going: where to (tard: tarde, not a
       // form of tardar)
