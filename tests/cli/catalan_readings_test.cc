@@ -1816,10 +1816,11 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
 
 // Set phrases of speech whose Spanish is no word-by-word rendering: com més
 // aviat millor is cuanto antes, even though com més is cuanto más; the tag
-// oi is verdad, which takes the opening mark where it stands; cap before on
-// or allà is hacia, the determiner ningún before a noun; diners, a plural,
-// is the singular dinero with the words that count it or point to it; a
-// dalt de tot is arriba del todo, and pel que fa al en cuanto al.
+// oi is verdad, which takes the opening mark where it stands, and the call
+// ei is eh; cap before on or allà is hacia, the determiner ningún before a
+// noun; diners, a plural, is the singular dinero with the words that count
+// it or point to it; a dalt de tot is arriba del todo, and pel que fa al en
+// cuanto al.
 TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
   ExpectCatalanTranslations({
       {U8(u8"Contesteu com més aviat millor."), "Contestad cuanto antes."},
@@ -1827,6 +1828,9 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       {U8(u8"Com més aviat arribis, millor."), U8(u8"Cuanto más pronto llegues, mejor.")},
       {"Ho has vist, oi?", U8(u8"Lo has visto, ¿verdad?")},
       {U8(u8"Oi que és bonic?"), U8(u8"¿Verdad que es bonito?")},
+      // ei, the call, is eh
+      {U8(u8"Ei, què tal?"), U8(u8"Eh, ¿qué tal?")},
+      {"Escolta, ei!", U8(u8"¡Escucha, eh!")},
       {"Cap on vas?", U8(u8"¿Hacia dónde vas?")},
       {U8(u8"Ves cap allà."), U8(u8"Ve hacia allá.")},
       {"Mira cap amunt i cap avall.", "Mira hacia arriba y hacia abajo."},
