@@ -231,8 +231,11 @@ bool FiniteBeforeItsObject(const std::string& person) {
   }
   if (!host::LineEndAfter(1) && zuncorr::VerMayuscula(zungen::Palabra(2)) != host::TL_TODOMINUS) return false;
   // The command of tu spells the third person of the present (torna la
-  // calma), so it is read as that one.
-  const char digit = person == "IMP2" ? '3' : person.back();
+  // calma), so it is read as that one.  The code may carry a mark after its
+  // digit (IMP6#).
+  const std::size_t at = person.find_first_of("123456");
+  if (at == std::string::npos) return false;
+  const char digit = person.starts_with("IMP2") ? '3' : person[at];
   if (digit != '3' && digit != '6') return true;
   // The elided article is singular (torna l'ordinador).
   const bool plural = determiner.ends_with('s') && determiner.find('\'') == std::string::npos;

@@ -223,6 +223,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Tornaré el llibre demà."), U8(u8"Devolveré el libro mañana.")},
       {"Tornen el cotxe.", "Devuelven el coche."},
       {"Torna la calma.", "Vuelve la calma."},
+      {"Tornen els turistes a la platja.", "Vuelven los turistas a la playa."},  // also read as a command
       {U8(u8"Tornaré el dilluns."), U8(u8"Volveré el lunes.")},
       {"Vam tornar tots.", "Volvimos todos."},
       {"Torna'l al calaix.", U8(u8"Devuélvelo al cajón.")},
