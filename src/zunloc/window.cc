@@ -168,16 +168,27 @@ class Tables {
         zungen::ThrowDamaged(phrases, e.get_errno());
       }
       if (r != 0) zungen::ThrowDamaged(phrases, r);
-      phrase_cursor_ = {phrases, c};
+      phrase_cursor_.Hold(phrases, c);
     }
     return *phrase_cursor_.cursor;
   }
 
   // A cursor closed with its holder, while its table is open (closing a
-  // table closes its cursors).
+  // table closes its cursors).  It is held in one place only: a copy would
+  // close it a second time.
   struct OwnCursor {
     Db* db = nullptr;
     Dbc* cursor = nullptr;
+    OwnCursor() = default;
+    OwnCursor(const OwnCursor&) = delete;
+    OwnCursor& operator=(const OwnCursor&) = delete;
+    ~OwnCursor() { Close(); }
+    // Holds `c`, a cursor of `table`, closing the one held before.
+    void Hold(Db* table, Dbc* c) {
+      Close();
+      db = table;
+      cursor = c;
+    }
     void Close() {
       if (cursor != nullptr && db->get_DB() != nullptr) {
         try {
@@ -185,9 +196,9 @@ class Tables {
         } catch (const DbException&) {
         }
       }
-      *this = {};
+      db = nullptr;
+      cursor = nullptr;
     }
-    ~OwnCursor() { Close(); }
   };
 
   std::optional<zungen::KeptRSet> kept_forms_;
