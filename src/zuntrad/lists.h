@@ -80,6 +80,10 @@ static_assert(std::ranges::is_sorted(kSpanishMuch));
 inline constexpr std::string_view kSpanishMonths[] = {"abril", "agosto", "diciembre", "enero",     "febrero", "julio",
                                                       "junio", "marzo",  "mayo",      "noviembre", "octubre", "septiembre"};
 static_assert(std::ranges::is_sorted(kSpanishMonths));
+// The Spanish days of the week.
+inline constexpr std::string_view kSpanishWeekdays[] = {"domingo", "jueves", "lunes",  "martes",
+                                                        "miércoles", "sábado", "viernes"};
+static_assert(std::ranges::is_sorted(kSpanishWeekdays));
 
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);

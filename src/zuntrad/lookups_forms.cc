@@ -105,12 +105,6 @@ bool PeriphrasticAt(long k) {
          PastOnly(host::LCase(words[static_cast<std::size_t>(k + 1)].palori));
 }
 
-// The Spanish months and days of the week, which date an event.
-constexpr std::string_view kMonths[] = {"abril", "agosto",     "diciembre", "enero",     "febrero", "julio",
-                                        "junio", "marzo",      "mayo",      "noviembre", "octubre", "septiembre"};
-constexpr std::string_view kWeekdays[] = {"domingo", "jueves", "lunes", "martes", "miércoles", "sábado", "viernes"};
-static_assert(std::ranges::is_sorted(kMonths) && std::ranges::is_sorted(kWeekdays));
-
 // The Spanish word of the list at `k`, in small letters: its source word
 // where it has been translated; nothing out of the list.
 std::string SpanishAt(long k) {
@@ -133,8 +127,8 @@ bool DateAt(long k) {
   const std::string word = SpanishAt(k);
   if (std::ranges::binary_search(kDecades, std::string_view(word)))
     return SpanishAt(k - 1) == "años" && SpanishAt(k - 2) == "los";
-  if (std::ranges::binary_search(kWeekdays, std::string_view(word))) return SpanishAt(k - 1) == "el";
-  if (!std::ranges::binary_search(kMonths, std::string_view(word))) return false;
+  if (std::ranges::binary_search(kSpanishWeekdays, std::string_view(word))) return SpanishAt(k - 1) == "el";
+  if (!std::ranges::binary_search(kSpanishMonths, std::string_view(word))) return false;
   if (SpanishAt(k - 1) == "en") return true;
   if (SpanishAt(k - 1) != "de" || !IsNumberText(SpanishAt(k - 2))) return false;
   const std::string opener = SpanishAt(k - 3);

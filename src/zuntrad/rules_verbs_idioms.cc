@@ -287,16 +287,15 @@ static_assert(std::ranges::is_sorted(kTimes));
 // of the week, an hour (me llamó al día siguiente: em va trucar l'endemà; te
 // llamé el lunes: et vaig trucar dilluns; me llamó a las diez: em va trucar a
 // les deu).
-constexpr std::string_view kDaysOfACall[] = {"domingo", "jueves", "lunes", "martes", "miércoles", "sábado", "viernes"};
 constexpr std::string_view kHoursOfACall[] = {"cinco", "cuatro", "diez", "doce", "dos",  "nueve",
                                               "ocho",  "once",   "seis", "siete", "tres", "una"};
-static_assert(std::ranges::is_sorted(kDaysOfACall) && std::ranges::is_sorted(kHoursOfACall));
+static_assert(std::ranges::is_sorted(kHoursOfACall));
 
 bool TimeOfTheCall(long skip) {
   if (host::LineEndAfter(skip) || host::LineEndAfter(skip + 1)) return false;
   const std::string first = host::LCase(zungen::Palabra(1 + skip)), second = host::LCase(zungen::Palabra(2 + skip));
   if (first == "al") return second == "día";
-  if (first == "el") return InWords(second, kDaysOfACall);
+  if (first == "el") return InWords(second, kSpanishWeekdays);
   if (first != "a" || (second != "la" && second != "las") || host::LineEndAfter(skip + 2)) return false;
   const std::string hour = host::LCase(zungen::Palabra(3 + skip));
   return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
@@ -620,7 +619,7 @@ bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
     if (InWords(word, kTimesOfACallToAPerson) || InWords(word, kTimes)) return true;
     const std::string after = host::LineEndAfter(k) ? std::string() : host::LCase(zungen::Palabra(k + 1));
     if ((word == "esta" || word == "este") && InWords(after, kPartsOfTheDay)) return true;
-    if (word == "el" && InWords(after, kDaysOfACall)) return true;
+    if (word == "el" && InWords(after, kSpanishWeekdays)) return true;
     if (word == "para")
       return std::ranges::any_of(kTalksCalledFor, [&](std::string_view v) { return after.starts_with(v); });
   }

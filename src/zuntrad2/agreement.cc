@@ -1003,10 +1003,9 @@ bool TranslatesACardinal() {
 // (salvo: tret, of tret que; según: segons): no noun, whatever noun it
 // also spells.
 bool TranslatesAPreposition() {
+  if (TranslatesPreposition(0)) return true;
   const std::string source = host::LCase(zungen::PalabraOri(0));
-  if (source.empty()) return false;
-  const int part = zuntrad::TrPart(source, 0).part & 255;
-  return part == host::PART_PREP || part == host::PART_CONJ;
+  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_CONJ;
 }
 
 zuntrad::PartFlexio Head() {
