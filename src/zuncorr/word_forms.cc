@@ -9,6 +9,7 @@
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/particle_table.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
@@ -157,10 +158,20 @@ std::string FormaDelLema(const host::Value& id, int w, int n, const Variante& v,
   return "";
 }
 
+// The feminine possessive in the forms of the variety.  The dictionary holds
+// meva, seva, teva as forms of meu, seu, teu, and meua, seua, teua as lemmas
+// of their own: central text takes the former, and a translation into
+// Valencian the latter (el seu pedido: la seua comanda, as the first pass
+// writes su casa: la seua casa).  Checking Valencian leaves the writer's
+// possessive as written: the Valencian norm takes both.
 std::string Central(std::string npal) {
-  if (zungl.modalitat != "c") return npal;
-  const auto it = std::ranges::lower_bound(kPosesivos, std::string_view(npal), {}, &Posesivo::valenciano);
-  if (it != std::end(kPosesivos) && it->valenciano == npal) return std::string(it->central);
+  if (zungl.modalitat == "c") {
+    const auto it = std::ranges::lower_bound(kPosesivos, std::string_view(npal), {}, &Posesivo::valenciano);
+    if (it != std::end(kPosesivos) && it->valenciano == npal) return std::string(it->central);
+  } else if (zungl.modalitat == "v" && EnTraduccion()) {
+    const auto it = std::ranges::find(kPosesivos, std::string_view(npal), &Posesivo::central);
+    if (it != std::end(kPosesivos)) return std::string(it->valenciano);
+  }
   return npal;
 }
 

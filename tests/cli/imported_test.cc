@@ -81,6 +81,11 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
        {"trobara a faltar"}},
+      // a possessive the agreement puts in the feminine, where the Catalan
+      // noun's gender is not the Spanish one's
+      {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},
+      {"Tus pedidos.", "--variety valencian", {"Les teves comandes"}, {"Les teues comandes"}},
+      {"Este pedido es suyo.", "--variety valencian", {U8(u8"és seva")}, {U8(u8"és seua")}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
