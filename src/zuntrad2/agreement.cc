@@ -480,6 +480,17 @@ bool ObjectPronounOfVerb(long at) {
 constexpr std::string_view kNounsOfNoAdjective[] = {"año",  "años",    "día",     "días",   "hora",   "horas", "mes",
                                                     "meses", "minutos", "semana", "semanas", "vez"};
 static_assert(std::ranges::is_sorted(kNounsOfNoAdjective));
+// The Spanish nouns of the parts of the day, whose phrase after a verb says
+// when (fue enviada esta mañana: va ser enviada aquest matí), as the spans
+// of time above do.
+constexpr std::string_view kPartsOfTheDay[] = {"mañana", "mañanas", "noche", "noches", "tarde", "tardes"};
+static_assert(std::ranges::is_sorted(kPartsOfTheDay));
+
+// The noun `at` places from the cursor translates a Spanish noun of time.
+bool NounOfTime(long at) {
+  const std::string source = host::LCase(zungen::PalabraOri(at));
+  return host::InList(source, kNounsOfNoAdjective) || host::InList(source, kPartsOfTheDay);
+}
 // The prepositions and contractions of the Catalan complement of a noun
 // (la crida al sistema, el camí d'objecte, l'error en el fitxer).
 constexpr std::string_view kComplementPrepositions[] = {"a",    "al", "als", "amb", "de",  "del",
@@ -638,6 +649,13 @@ class NounPhrase {
       // A determiner is the last word taken unless a determiner stands
       // before it (tots els, aquests meus).
       if (word_class == host::PART_DET && (part_before & 255) != host::PART_DET) return;
+      // A participle before the determiner of a phrase of time, which the
+      // dictionary also holds as an adjective (aquest), is the verb's that
+      // the phrase says the time of (ha estat enviada aquest matí, not
+      // enviat); the determiner is the phrase's first word.
+      if (VerbData participle; NounOfTime(head_) && FormHeldAs(e.word, kArticleOrDeterminer) &&
+                               !FormHeldAs(before, kArticleOrDeterminer) && ReadParticiple(before, participle))
+        return;
     }
   }
 

@@ -3128,6 +3128,13 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {"El usuario fue eliminado.", "L'usuari ha estat eliminat."},
       {"No se pudo abrir el archivo del 3 de mayo.", "No s'ha pogut obrir el fitxer del 3 de maig."},
       {U8(u8"La niña ha sido hallada."), "La nena ha estat trobada."},
+      // a phrase of time after the participle, whose Catalan noun is of
+      // another gender, leaves the participle to the subject; the words of
+      // a phrase of time still agree with its noun
+      {U8(u8"La carta ha sido enviada esta mañana y llegará."), U8(u8"La carta ha estat enviada aquest matí i")},
+      {U8(u8"Su pedido ha sido enviado esta mañana y llegará pronto."),
+       U8(u8"La seva comanda ha estat enviada aquest matí i")},
+      {U8(u8"Las otras mañanas fueron tranquilas."), "Els altres matins"},
       // the passive's participle of a verb of perceiving takes no hi
       {"El archivo fue visto.", "El fitxer ha estat vist."},
       {"Los archivos han sido vistos.", "Els fitxers han estat vists."},
