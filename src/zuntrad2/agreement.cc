@@ -769,7 +769,10 @@ class NounPhrase {
               (NoneOfTheHeads(e, pos, false) || after_copula || after_adverb || NounToo(e.word)))
             return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
-          if (further) return;
+          if (further) {
+            CoordinatedAdjective(pos);
+            return;
+          }
           break;
         case host::PART_CONJ:
         case host::PART_ADV:
@@ -901,6 +904,30 @@ class NounPhrase {
     if (form.empty() || form == e.word) return;
     const std::string text = e.prefix.empty() ? form : e.prefix + "'" + form;
     Append(Changed(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(e.written))));
+  }
+
+  // The walk took the adjective `pos` places on, and a word after it has a
+  // phrase of its own to agree, which ends the walk: i or o and a Spanish
+  // adjective of the head's gender and number after that adjective still
+  // qualify the head, though the Catalan word also reads as a noun (algo
+  // sencillo y barato: alguna cosa senzilla i barata, not barat).
+  void CoordinatedAdjective(long pos) {
+    const long at = pos + 2;
+    const std::string conjunction = zungen::Palabra(pos + 1);
+    if ((conjunction != "i" && conjunction != "o") || host::LineEndAfter(pos) || host::LineEndAfter(pos + 1))
+      return;
+    if (zungl.tr3_written_after >= 0 && at > zungl.tr3_written_after) return;
+    const std::string source = host::LCase(zungen::PalabraOri(at));
+    if (source.empty() || (zuntrad::TrPart(source, 0).part & 255) == host::PART_SUBS || !OfOneSourceGender(at) ||
+        OfAnotherSourceGender(at, head_) || OfAnotherNumber(at, head_))
+      return;
+    Examined e;
+    e.written = zungen::Palabra(at);
+    e.word = host::LCase(e.written);
+    const std::optional<std::string> form = FormHeldAs(e.word, target_, kAdjectiveClasses);
+    if (!form || form->empty() || *form == e.word) return;
+    Append(conjunction);
+    Append(Changed(Cased(e, *form)));
   }
 
   std::string Changed(std::string text) {
@@ -1121,16 +1148,31 @@ bool AfterLabelledNoun(const CursorWord& w) {
 
 bool CatalanWords() { return zungl.dtractual == zungl.dtrcasval; }
 
+// The word at the cursor reads as an adjective and stands after i or o and
+// an adjective, and its Spanish word is an adjective of one gender: the
+// second adjective of the noun the first one qualifies (una señal clara y
+// precisa: un senyal clar i precís).  The walk from the noun may have ended
+// before the first pass wrote it; a Catalan word that is also a verb form
+// (precisa, of precisar) is queued by no lemma of its own.
+bool SecondAdjective(const CursorWord& w) {
+  if (!w.adjective || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  const std::string conjunction = zungen::Palabra(-1);
+  if ((conjunction != "i" && conjunction != "o") || !FormHeldAs(Cut(-2), kAdjectiveClasses)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) != host::PART_SUBS &&
+         (OfOneSourceGender(0) || OfBothSourceGenders(0));
+}
+
 }  // namespace
 
 bool PredicateOfCopula() { return CatalanWords() && PredicateOfCopula(CursorWord()); }
 
 bool AfterLabelledNoun() { return CatalanWords() && AfterLabelledNoun(CursorWord()); }
 
-bool PredicateOfCopulaOrAfterLabelledNoun() {
+bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
-  return PredicateOfCopula(w) || AfterLabelledNoun(w);
+  return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w);
 }
 
 namespace {
@@ -1143,6 +1185,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
   const std::optional<CursorWord> w = CatalanWords() ? std::optional<CursorWord>(std::in_place) : std::nullopt;
   if (w && PredicateOfCopula(*w)) {
     changed = AgreePredicate();
+  } else if (w && SecondAdjective(*w)) {
+    changed = AgreeWithFirstAdjective();
   } else {
     after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();

@@ -37,9 +37,10 @@ bool PredicateOfCopula();
 // la ruta «%s» vàlida.
 bool AfterLabelledNoun();
 
-// PredicateOfCopula() || AfterLabelledNoun(), the word at the cursor read
-// once for both.
-bool PredicateOfCopulaOrAfterLabelledNoun();
+// The word at the cursor takes another word's inflection: PredicateOfCopula(),
+// AfterLabelledNoun(), or an adjective after i or o and another adjective,
+// the word at the cursor read once for all three.
+bool AgreesWithAnotherWord();
 
 // Agreement of such a predicate with the subject noun before its verb
 // (AgreePredicate), or of such a word after a labelled noun with that noun

@@ -557,6 +557,16 @@ bool AgreePredicate() {
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 
+bool AgreeWithFirstAdjective() {
+  // The first adjective has agreed with its noun already; one whose form
+  // tells no single inflection (alegre, útil) tells nothing.
+  const unsigned held = AdjectiveInflections(zungl.paldic(-2));
+  if (!std::has_single_bit(held) || OfAnotherSourceGender(0, -2) || OfAnotherNumber(0, -2)) return false;
+  constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  const std::optional<std::string> form = FormHeldAs(zungl.paldic(0), std::countr_zero(held), kAdjectives);
+  return form && WriteForm(*form);
+}
+
 bool LabelledNounBefore() { return NounLabelledFrom(-1).has_value(); }
 
 bool AgreeWithLabelledNoun() {

@@ -184,6 +184,11 @@ bool Coordinates(std::string_view word);
 // written and the answer is false.
 bool AgreeAdjective();
 
+// The queued word is an adjective after i or o and another adjective: it
+// takes that adjective's inflection, which the noun they qualify gave it (un
+// senyal clar i precís), as AgreeAdjective writes it.
+bool AgreeWithFirstAdjective();
+
 // The queued word is the predicate of a copular verb (PredicateOfCopula):
 // it takes the inflection of the subject noun before the verb where that
 // noun is of one inflection and of another gender than the Spanish noun it

@@ -166,7 +166,7 @@ constexpr Step kSteps[] = {
     // Once per word: a li or lo queued above is not queued again.
     {"third pass: agreement",
      [](const WordState& w) {
-       return w.Recognised() && !w.queued && (zuncorr::IsTrue(Lemma("ComprCon")) || PredicateOfCopulaOrAfterLabelledNoun());
+       return w.Recognised() && !w.queued && (zuncorr::IsTrue(Lemma("ComprCon")) || AgreesWithAnotherWord());
      },
      Queue},
     {"adverbs in -ment", [](const WordState&) { return AdverbFollows(); },

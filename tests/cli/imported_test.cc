@@ -3800,6 +3800,17 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Un soldado herido.", "Un soldat ferit.\n"},
       {"La nariz herida.", "El nas ferit.\n"},  // no wound: herida has the gender of nariz
       {"Ciudad Estado del Vaticano", U8(u8"Ciutat Estat del Vaticà\n")},
+      // Two adjectives joined by i or o both take the Catalan noun's
+      // inflection, the second also where its word is a verb form or a noun
+      // too (precisa, barat); an adjective of both Spanish genders takes the
+      // first one's; a noun after i keeps its own.
+      {U8(u8"Es una señal clara y precisa."), U8(u8"És un senyal clar i precís.\n")},
+      {U8(u8"La señal clara o precisa de la calle."), U8(u8"El senyal clar o precís del carrer.\n")},
+      {"Busco algo sencillo y barato.", "Busco alguna cosa senzilla i barata.\n"},
+      {"Es alta y fuerte.", U8(u8"És alta i forta.\n")},
+      {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
+      {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
+      {"La leche fresca y nata.", "La llet fresca i nata.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
