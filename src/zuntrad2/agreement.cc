@@ -860,9 +860,10 @@ class NounPhrase {
   // inflection it then takes (una ruta de objeto válida: un camí d'objecte
   // vàlid; tipo de reubicación desconocido: tipus de reubicació desconegut);
   // where the head is vez (una vez instalado: una vegada instal·lat); where
-  // the head follows a preposition (AfterAPreposition); and
-  // for a participle before an article or determiner, whose noun comes after
-  // it (terminado el proceso: acabat el procés).  Elsewhere the Spanish
+  // the head follows a preposition (AfterAPreposition); where the head
+  // translates a verb form too and no determiner opens it; and for a
+  // participle before an article or determiner, whose noun comes after it
+  // (terminado el proceso: acabat el procés).  Elsewhere the Spanish
   // word's gender was a slip (el libro blanca): false, the head's.
   bool NoneOfTheHeads(const Examined& e, long pos, bool participle) {
     // The nouns the head is the complement of, nearest first (les opciones
@@ -879,6 +880,11 @@ class NounPhrase {
     }
     if (host::InList(host::LCase(zungen::PalabraOri(head_)), kNounsOfNoAdjective)) return true;
     if (AfterAPreposition(head_)) return true;
+    // A head with no determiner before it, whose Spanish word is also a
+    // verb form, was that verb, and the word after it an adverb of its (ella
+    // habla alto: parla alt, not the noun la parla; but el libro blanca: el
+    // llibre blanc).
+    if (TranslatesVerbForm(head_) && !FormHeldAs(Cut(head_ - 1), kArticleOrDeterminer)) return true;
     return participle && FormHeldAs(Cut(pos + 1), kArticleOrDeterminer);
   }
 

@@ -3811,6 +3811,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
       {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
       {"La leche fresca y nata.", "La llet fresca i nata.\n"},
+      // a verb the Catalan noun spells too (parla) takes no adjective
+      // after it: the word is its adverb
+      {"Ella habla alto.", "Ella parla alt.\n"},
+      {"Habla alto y fuerte.", "Parla alt i fort.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
