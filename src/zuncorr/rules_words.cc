@@ -869,6 +869,20 @@ int Distancia(int a, int b) {
   return ((a & 1) != (b & 1) ? 2 : 0) + (plural(a) != plural(b) ? 1 : 0);
 }
 
+// The contractions of de with an article (del noi) and the articles
+// written apart after it (de la noia), with their inflection.
+constexpr Determinante kDeConArticulo[] = {{"del", host::FLX_MSIN}, {"dels", host::FLX_MPLU}};
+static_assert(std::ranges::is_sorted(kDeConArticulo, {}, &Determinante::pal));
+constexpr Determinante kArticulosDelComplemento[] = {
+    {"el", host::FLX_MSIN}, {"els", host::FLX_MPLU}, {"la", host::FLX_FSIN}, {"les", host::FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kArticulosDelComplemento, {}, &Determinante::pal));
+
+// The inflection `pal` has in `tabla`; FLX_NO when it is none of it.
+int FlexionEn(std::span<const Determinante> tabla, std::string_view pal) {
+  const auto it = std::ranges::lower_bound(tabla, pal, {}, &Determinante::pal);
+  return it != tabla.end() && it->pal == pal ? it->flexio : host::FLX_NO;
+}
+
 // An adjective after a complement of de and its noun (una casa de camp
 // bonics): the adjective may describe either noun (una casa de camp bonica,
 // bonic), so only one that agrees with neither is wrong.  It takes the
@@ -876,18 +890,39 @@ int Distancia(int a, int b) {
 // casa de camp bonics: bonic; unes cases de camp bonica: boniques), and of
 // the first noun `flexio`, the phrase's head, when both are as near.
 // `k` is the place of de or of the noun with its de elided (d'aigua).
+// The complement's noun may have its article (el cotxe de la noia, del
+// noi, de l'avi), which must then agree with it.
 // The noun of the complement is one alone in small letters, the adjective
 // one alone too, not of the subject's state, and the phrase closes after it.
 bool AdjetivoTrasComplemento(long k, int flexio) {
-  const std::string escrito_de = zungen::Palabra(k);
-  const bool elidido = host::LCase(escrito_de).starts_with("d'");
-  const long n = elidido ? k : k + 1;  // the complement's noun
+  const std::string de = host::LCase(zungen::Palabra(k));
+  const bool elidido = de.starts_with("d'");
+  long n = elidido ? k : k + 1;  // the complement's noun
+  std::size_t prefijo = elidido ? 2 : 0;
+  // The inflection of the complement's article, in de itself (del) or a
+  // word of its own (de la); FLX_NO when it has none, and for l', which
+  // either singular takes.
+  int flexio_articulo = FlexionEn(kDeConArticulo, de);
+  bool elidido_articulo = false;
+  if (de == "de" && !SignoOFin(n) && !host::LineEndAfter(n)) {
+    const std::string articulo = host::LCase(zungen::Palabra(n));
+    flexio_articulo = FlexionEn(kArticulosDelComplemento, articulo);
+    if (flexio_articulo != host::FLX_NO) {
+      ++n;
+    } else if (articulo.starts_with("l'")) {
+      elidido_articulo = true;
+      prefijo = 2;
+    }
+  }
   const std::string& escrito = zungen::Palabra(n);
-  const std::string nombre = host::LCase(escrito).substr(elidido ? 2 : 0);
+  const std::string nombre = host::LCase(escrito).substr(prefijo);
   if (nombre.size() < 3 || escrito != host::LCase(escrito) || SignoOFin(n) || SignoOFin(n + 1)) return SI;
   if (host::LineEndAfter(k) || host::LineEndAfter(n)) return SI;
   const int flexio_nombre = InflexionDeNombre(nombre);
   if (flexio_nombre == host::FLX_NO || CoReC1(nombre)) return SI;
+  // An article of another inflection than its noun is an error of its own.
+  if (flexio_articulo != host::FLX_NO && flexio_articulo != flexio_nombre) return SI;
+  if (elidido_articulo && flexio_nombre != host::FLX_MSIN && flexio_nombre != host::FLX_FSIN) return SI;
   const std::string& adjetivo = zungen::Palabra(n + 1);
   const std::string dic = host::LCase(adjetivo);
   if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
@@ -943,7 +978,7 @@ bool CoReNombreAdjetivo() {
   // conjunction, whose nouns the adjective may join (un pis i una casa de
   // camp bonics).
   const std::string segunda = host::LCase(zungen::Palabra(2));
-  if (segunda == "de" || segunda.starts_with("d'")) {
+  if (segunda == "de" || segunda.starts_with("d'") || FlexionEn(kDeConArticulo, segunda) != host::FLX_NO) {
     // Nor after a preposition: a phrase of a place or a time may stand
     // between an object and its predicate (posa el got a la taula de
     // fusta net).

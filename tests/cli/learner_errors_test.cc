@@ -1276,6 +1276,11 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
       // nouns joined before it, a phrase after a preposition (a place
       // between an object and its predicate), a noun of the complement's
       // own complement
+      // the complement's noun with its article, joined to de or not
+      {"El cotxe de la noia vermells.\n", "-:1:21: Error de sintaxi [vermells] -> vermell\n"},
+      {"Tinc el llibre del noi vermella.\n", "-:1:24: Error de sintaxi [vermella] -> vermell\n"},
+      {U8(u8"Tenim una casa de l'àvia bonics.\n"), U8(u8"-:1:26: Error de sintaxi [bonics] -> bonica\n")},
+      {"El cotxe de la noia vermella. El cotxe dels nens vermells.\n", ""},
       {"Tinc un pis i una casa de camp bonics.\n", ""},
       {"Posa el got a la taula de fusta net.\n", ""},
       {"El sostre de la casa de fusta blanc.\n", ""},
