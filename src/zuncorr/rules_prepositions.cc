@@ -233,17 +233,114 @@ bool ReflexivoDelVerbo(long k) {
 
 namespace {
 
+// The word is the masculine singular participle of a verb.
+bool ParticipioMasculino(std::string_view pal) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  const std::string masculino = std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == masculino) return true;
+  return false;
+}
+
 // The word is the masculine singular participle of a verb and no noun (a
 // mort, a dit and a fet name a death, a finger and a deed), which no
 // preposition takes: the participle of a compound tense (ha pujat, ha vingut).
 bool ParticipioMasculinoSolo(std::string_view pal) {
   if (pal.empty() || TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ)) return false;
-  VbLecturas l;
-  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
-  const std::string masculino = std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
-  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
-    if (host::UCase(l.pers[i]) == masculino) return true;
-  return false;
+  return ParticipioMasculino(pal);
+}
+
+// The weak pronouns that stand whole before ha (ho ha fet, li ha dit); the
+// others take the apostrophe there (l'ha, m'ha, n'ha).
+constexpr std::string_view kPronombresAnteHa[] = {"els", "ens", "hi", "ho", "les", "li", "us"};
+static_assert(std::ranges::is_sorted(kPronombresAnteHa));
+
+// The pronouns and the words of a person that may be the subject of ha,
+// the third person singular (ell a dit, qui a fet això).
+constexpr std::string_view kSujetosDeHa[] = {"això", "algú", "allò", "açò", "ell", "ella", "qui", "tothom", "vostè"};
+static_assert(std::ranges::is_sorted(kSujetosDeHa));
+
+// The determiners of a singular subject at the head of its clause (el nen
+// a fet, aquella dona a dit).
+constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
+
+// The word before the current "a" is the name of a person, written with
+// its capital, perhaps after its personal article (la Maria a dit, en Joan,
+// l'Andreu): no place name, and not opening the sentence, where any word
+// takes a capital.
+bool NombreDePersonaAntes() {
+  std::string nombre = zungl.paltext(-1);
+  if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
+  else if (SignoOFin(-2)) return false;
+  if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return false;
+  if (host::UCase(nombre) == nombre) return false;  // a heading in capitals
+  return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(-1);
+}
+
+// The weak pronouns elided before a vowel.
+constexpr std::string_view kElididos[] = {"l'", "m'", "n'", "s'", "t'"};
+static_assert(std::ranges::is_sorted(kElididos));
+
+// The weak pronoun elided before the a written `escrito` (l'a, m'a, n'a),
+// apostrophe included; "" when there is none.
+std::string PronombreElidido(std::string_view escrito) {
+  const std::string prefijo = host::LCase(host::Left(escrito, 2));
+  return escrito.size() > 2 && InList(prefijo, kElididos) ? std::string(escrito.substr(0, 2)) : "";
+}
+
+// The word after the participle goes on as a verb's object does: que, an
+// article or a determiner (a dit que no, el nen a fet un dibuix), not a
+// preposition, a contraction or a mark (la lluita a mort entre els dos, el
+// nomenament a dit del director).
+bool SigueComoObjeto(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (pal == "que") return true;
+  if (TieneLectura(pal, host::PART_PREP) || TieneLectura(pal, host::PART_CONTR)) return false;
+  return TieneLectura(pal, host::PART_ART) || TieneLectura(pal, host::PART_DET);
+}
+
+// The subject before the a at the cursor is a singular noun of a being
+// with its determiner, perhaps a possessive between, at the start of the
+// sentence or after a mark (el metge a dit, l'avi a fet, el meu pare a dit).
+bool SujetoNominalAntes() {
+  if (SignoOFin(-1)) return false;
+  const bool elidido = host::LCase(zungl.paltext(-1)).starts_with("l'");
+  const std::string& nombre = zungl.paldic(-1);
+  if (!NombreDeSer(nombre) || !TieneLectura(nombre, host::PART_SUBS)) return false;
+  if (elidido) return SignoOFin(-2);
+  long k = -2;
+  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
+  return !SignoOFin(k) && InList(PalabraDic(k), kDeterminantesDeSujetoSingular) && SignoOFin(k - 1);
+}
+
+// The a at the cursor, before a participle that is a noun too (fet, dit,
+// mort), is surely haver's ha: a weak pronoun before it (ho a fet), a
+// subject (ell a dit, la Maria a fet, el metge a dit que) or the start of
+// the sentence (A dit que no) leaves it no other reading, the last two with
+// the participle going on as a verb does.
+bool HaAnteParticipioNombre() {
+  const std::string& escrito = zungl.paltext(0);
+  if (!PronombreElidido(escrito).empty()) return true;  // l'a fet
+  if (SignoOFin(-1)) {
+    const std::string antes = zungl.paltext(-1);
+    // a comma or a parenthesis may open an aside (elegit, a dit, pel
+    // president); the start of the text or of a sentence does not.
+    const bool inicio = antes.empty() || antes == "." || antes == "!" || antes == "?" || antes == ":";
+    return inicio && escrito == "A" && SigueComoObjeto(2);
+  }
+  if (escrito != "a") return false;
+  const std::string& p1 = zungl.paldic(-1);
+  if (InList(p1, kPronombresAnteHa)) return true;
+  if (InList(p1, kSujetosDeHa) || NombreDePersonaAntes()) {
+    if (SignoOFin(2) || SigueComoObjeto(2)) return true;
+    const std::string despues = PalabraDic(2);
+    return !TieneLectura(despues, host::PART_PREP) && !TieneLectura(despues, host::PART_CONTR) &&
+           !TieneLectura(despues, host::PART_CONJ);
+  }
+  return SujetoNominalAntes() && SigueComoObjeto(2);
 }
 
 }  // namespace
@@ -284,11 +381,14 @@ bool CoReA() {
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
-    } else if (ParticipioMasculinoSolo(seguent) && zungl.paldic(-1) != "com") {
+    } else if (zungl.paldic(-1) != "com" &&
+               (ParticipioMasculinoSolo(seguent) || (ParticipioMasculino(seguent) && HaAnteParticipioNombre()))) {
       // a before a participle is haver's ha written as it sounds (la
-      // temperatura a pujat -> ha pujat); com a before one says what a
-      // thing counts as (marcat com a retingut).
-      Proponer(0, 1, PonMayuscula("ha", VerMayuscula(zungl.paltext(0))));
+      // temperatura a pujat -> ha pujat, ho a fet -> ho ha fet); com a
+      // before one says what a thing counts as (marcat com a retingut).
+      // An elided pronoun keeps its place before it (l'a fet -> l'ha fet).
+      const std::string pronombre = PronombreElidido(zungl.paltext(0));
+      Proponer(0, 1, pronombre.empty() ? PonMayuscula("ha", VerMayuscula(zungl.paltext(0))) : pronombre + "ha");
     }
   }
   return AvisoRegla("CoReA", mostrado);

@@ -1124,10 +1124,25 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La temperatura a pujat molt.\n", "-:1:16: Error de sintaxi [a] -> ha\n"},
       {"Qui a vingut?\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
       {"El preu a baixat.\n", "-:1:9: Error de sintaxi [a] -> ha\n"},
-      // a participle that is a noun too, after a preposition (a mort, a
-      // dit), and com a before what a thing counts as
+      // a participle that is a noun too (fet, dit), after a weak pronoun,
+      // at the start, after a subject that goes on as a verb's object does
+      {"Ho a fet ell.\n", "-:1:4: Error de sintaxi [a] -> ha\n"},
+      {"Li a dit la veritat.\n", "-:1:4: Error de sintaxi [a] -> ha\n"},
+      {"L'a fet ell.\n", "-:1:1: Error de sintaxi [L'a] -> L'ha\n"},
+      {"Diu que m'a pujat el sou.\n", "-:1:9: Error de sintaxi [m'a] -> m'ha\n"},
+      {"A dit que no.\n", "-:1:1: Error de sintaxi [A] -> Ha\n"},
+      {"Ell a fet tot el que podia.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
+      {"La Marta a dit que vindria.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      {"El metge a dit que no.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      // the same after a preposition (a mort, a dit), in an aside, after a
+      // noun that names no being or before a preposition, and com a before
+      // what a thing counts as
       {"L'han condemnat a mort.\n", ""},
       {"Va fer autoestop a dit.\n", ""},
+      {"Va ser elegit, a dit, pel president.\n", ""},
+      {"La lluita a mort entre els dos.\n", ""},
+      {"El nomenament a dit del director.\n", ""},
+      {"El condemnat a mort va fugir.\n", ""},
       {"Marca el paquet com a retingut.\n", ""},
       {"Vaig a comprar pa.\n", ""},
   };
