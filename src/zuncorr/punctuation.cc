@@ -91,6 +91,12 @@ bool BlancoAntesDelSigno(const std::string& signo) {
   if (!host::InList(signo, kSignosPegados) || HuecoTras(-1) != host::Gap::kBlank) return false;
   const std::string antes = Texto(-1);
   if (!PalabraDeLetras(antes)) return false;
+  // A word set off by a column's gap before it, with what is written
+  // against it (premeu  p . Això; amb l'ordre  :!dir , que), is quoted as
+  // it is typed: the blank after it keeps it apart from the mark.
+  long inicio = -1;
+  while (HuecoTras(inicio - 1) == host::Gap::kNone && !Texto(inicio - 1).empty()) --inicio;
+  if (HuecoTras(inicio - 1) == host::Gap::kWide) return false;
   // The mark stands alone, within a sentence that goes on: a blank and a
   // word follow it (not .txt nor the points of " ..."; nor the colon of a
   // label at the end of its line, Membres del grup :, written so in many

@@ -483,6 +483,10 @@ TEST(CorrectTextTest, ThePunctuationOfProse) {
       {U8(u8"Porta llibres, llapis, etc. Espera... i tornarà.\n"), ""},
       {U8(u8"El preu és 3,5 euros. Obre el fitxer .txt ara. Espera ... i tornarà.\n"), ""},
       {U8(u8"Membres del grup :\nL'opció --format=csv,json.\n"), ""},
+      // a key or a command set off by a column's gap, quoted as it is typed
+      {U8(u8"Premeu  p . Això posa el text.\n"), ""},
+      {U8(u8"Comproveu amb l'ordre  :!dir , que el fitxer hi és.\n"), ""},
+      {U8(u8"Premeu  x , per esborrar i pa , llet.\n"), U8(u8"-:1:28: Error en signes de puntuació [pa ,] -> pa,\n")},
   };
   ExpectFindings(kCases);
 }
