@@ -345,6 +345,22 @@ bool HaAnteParticipioNombre() {
 
 }  // namespace
 
+namespace {
+
+// The word after the current "a" is a noun in small letters with no
+// determiner: the "a" makes a phrase of manner or means with it (la van
+// matar a cops, el va ferir a traïció, a mort), not the mark of an
+// object, which a person takes with a determiner, a pronoun or a name
+// (estima a la mare, a tothom, a la Maria).
+bool NombreDeModoTras() {
+  if (SignoOFin(1) || !SinParticula(1) || zungl.paltext(1) != zungl.paldic(1)) return false;
+  const std::string& pal = zungl.paldic(1);
+  if (!TieneLectura(pal, host::PART_SUBS) && !TieneLectura(pal, host::PART_SUBSADJ)) return false;
+  return !VaAntesDeNombre(pal) && !TieneLectura(pal, host::PART_PRON) && !InList(pal, kIndefinidosDePersona);
+}
+
+}  // namespace
+
 bool CoReA() {
   InicioRegla();
   const std::string& p1 = zungl.paltext(-1);
@@ -354,7 +370,7 @@ bool CoReA() {
     Proponer(1, 3, p1 + " " + zungl.paltext(1));
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
-  if (!APuedeMarcarObjeto() || NombreTrasDeterminante()) {
+  if (!APuedeMarcarObjeto() || NombreTrasDeterminante() || NombreDeModoTras()) {
   } else if (EsVerboVc1(zungl.paldic(-1)) && (!ReflexivoDelVerbo(-1) || NombreDePersonaTras())) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);

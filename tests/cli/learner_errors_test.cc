@@ -1149,6 +1149,21 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Va ferir a dos homes.\n", "-:1:4: Error de sintaxi [ferir a] -> ferir\n"},
+      {"Estima a la mare.\n", "-:1:1: Error de sintaxi [Estima a] -> Estima\n"},
+      {U8(u8"No conec a ningú.\n"), "-:1:4: Error de sintaxi [conec a] -> conec\n"},
+      // a noun with no determiner makes a phrase of manner or means
+      {"El van matar a cops.\n", ""},
+      {"El va ferir a mort.\n", ""},
+      {U8(u8"El va ferir a traïció.\n"), ""},
+      {"Van matar a ganivetades el porc.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
