@@ -261,6 +261,10 @@ static_assert(std::ranges::is_sorted(kPronombresAnteHa));
 constexpr std::string_view kSujetosDeHa[] = {"això", "algú", "allò", "açò", "ell", "ella", "qui", "tothom", "vostè"};
 static_assert(std::ranges::is_sorted(kSujetosDeHa));
 
+// The words that open a clause before its subject (diu que ell a fet).
+constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
+static_assert(std::ranges::is_sorted(kAbrenOracion));
+
 // The determiners of a singular subject at the head of its clause (el nen
 // a fet, aquella dona a dit).
 constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
@@ -334,7 +338,13 @@ bool HaAnteParticipioNombre() {
   if (escrito != "a") return false;
   const std::string& p1 = zungl.paldic(-1);
   if (InList(p1, kPronombresAnteHa)) return true;
-  if (InList(p1, kSujetosDeHa) || NombreDePersonaAntes()) {
+  // The pronoun or the name opens its clause, as a subject before its
+  // verb does; after a verb it may be the subject of that verb, and the a
+  // a preposition (el va nomenar ell a dit).
+  const bool nombre = NombreDePersonaAntes();
+  if (InList(p1, kSujetosDeHa) || nombre) {
+    const long antes = nombre && InList(PalabraDic(-2), kArticulosPersonales) ? -3 : -2;
+    if (!SignoOFin(antes) && !InList(PalabraDic(antes), kAbrenOracion)) return SigueComoObjeto(2);
     if (SignoOFin(2) || SigueComoObjeto(2)) return true;
     const std::string despues = PalabraDic(2);
     return !TieneLectura(despues, host::PART_PREP) && !TieneLectura(despues, host::PART_CONTR) &&

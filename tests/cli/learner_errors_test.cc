@@ -1143,6 +1143,10 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La lluita a mort entre els dos.\n", ""},
       {"El nomenament a dit del director.\n", ""},
       {"El condemnat a mort va fugir.\n", ""},
+      // a pronoun or a name after its verb may be that verb's subject
+      {"El va nomenar ell a dit.\n", ""},
+      {"La va escollir la Marta a dit.\n", ""},
+      {"Diu que ell a fet.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {"Marca el paquet com a retingut.\n", ""},
       {"Vaig a comprar pa.\n", ""},
   };
