@@ -306,6 +306,18 @@ bool SigueComoObjeto(long k) {
   return TieneLectura(pal, host::PART_ART) || TieneLectura(pal, host::PART_DET);
 }
 
+// The sentence of the current word ends in an exclamation mark: opening
+// it, a and a noun may make a cry (A mort el traïdor!).
+bool CierraConExclamacion() {
+  for (long k = 1; k <= kLargoPregunta; ++k) {
+    if (!SignoOFin(k)) continue;
+    const std::string signo = zungen::Palabra(k);
+    if (signo.find('!') != std::string::npos) return true;
+    if (signo.empty() || signo.find_first_of(".?;") != std::string::npos) return false;
+  }
+  return false;
+}
+
 // The subject before the a at the cursor is a singular noun of a being
 // with its determiner, perhaps a possessive between, at the start of the
 // sentence or after a mark (el metge a dit, l'avi a fet, el meu pare a dit).
@@ -333,7 +345,7 @@ bool HaAnteParticipioNombre() {
     // a comma or a parenthesis may open an aside (elegit, a dit, pel
     // president); the start of the text or of a sentence does not.
     const bool inicio = antes.empty() || antes == "." || antes == "!" || antes == "?" || antes == ":";
-    return inicio && escrito == "A" && SigueComoObjeto(2);
+    return inicio && escrito == "A" && SigueComoObjeto(2) && !CierraConExclamacion();
   }
   if (escrito != "a") return false;
   const std::string& p1 = zungl.paldic(-1);

@@ -1140,6 +1140,7 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"L'han condemnat a mort.\n", ""},
       {"Va fer autoestop a dit.\n", ""},
       {"Va ser elegit, a dit, pel president.\n", ""},
+      {U8(u8"A mort el traïdor!\n"), ""},
       {"La lluita a mort entre els dos.\n", ""},
       {"El nomenament a dit del director.\n", ""},
       {"El condemnat a mort va fugir.\n", ""},
