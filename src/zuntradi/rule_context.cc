@@ -516,6 +516,12 @@ bool OpensSentence() {
          std::ranges::binary_search(kSentenceEnds, std::string_view(before));
 }
 
+bool OpensSentenceAt(long k) {
+  const std::string before = zungen::PalabraOri(k - 1);
+  return before.empty() || host::LineEndAfter(k - 1) ||
+         std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
 bool OpensTheSentenceWhere(long noun) {
   if (!OpensSentence()) return false;
   // An adjective before the noun (A la primera part: En la primera parte).

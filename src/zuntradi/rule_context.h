@@ -130,6 +130,9 @@ bool OnTheSeatAhead();
 // The word at the cursor opens the text, a line or a sentence (after "!",
 // "." or "?"), a turn of a dialogue (after an em dash) or a quotation.
 bool OpensSentence();
+// So the word `k` places from the cursor, read from the source text beyond
+// the window.
+bool OpensSentenceAt(long k);
 
 // "a" or "al" at the cursor opens the text, a line or a sentence, and the
 // Catalan word `noun` places ahead, after the article, is a noun (or an

@@ -209,14 +209,63 @@ bool InfinitiveBeforeItsObject(const std::string& person) {
 constexpr std::string_view kWhoComesBack[] = {"dos", "estona", "mica", "moment", "quatre", "totes", "tots", "tres"};
 static_assert(std::ranges::is_sorted(kWhoComesBack));
 
+// The Catalan nouns of what comes back by itself, the subject of tornar
+// after it (torna la calma: vuelve la calma; torna la pluja), not a
+// thing given back.
+constexpr std::string_view kComesBackByItself[] = {
+    "alegria", "calma",  "calor", "confiança", "esperança", "fred",   "llum", "normalitat",
+    "pau",     "pluja",  "silenci", "sol",    "tranquil·litat"};
+static_assert(std::ranges::is_sorted(kComesBackByItself));
+
+// The Catalan words that may stand between a subject and its verb (ell no
+// torna; ella sempre torna).
+constexpr std::string_view kBetweenSubjectAndVerb[] = {"mai", "no", "sempre", "també"};
+static_assert(std::ranges::is_sorted(kBetweenSubjectAndVerb));
+
+// The verb at the cursor has its subject before it: a subject pronoun (ell
+// torna el llibre: él devuelve el libro) or a noun phrase of a determiner and
+// a noun or a first name opening the sentence (el nen torna el llibre; la
+// Maria torna el llibre), past the words of kBetweenSubjectAndVerb.
+bool SubjectBefore() {
+  long k = -1;
+  while (k > -3 && host::InList(host::LCase(zungen::PalabraOri(k)), kBetweenSubjectAndVerb)) --k;
+  if (host::LineEndAfter(k)) return false;
+  if (SubjectPronounPerson(host::LCase(zungen::Palabra(k))) != 0) return true;
+  // The article of a first name may be gone already (la Maria: María).
+  const bool name = CapitalisedFirstName(zungen::PalabraOri(k));
+  if (name && OpensSentenceAt(k)) return true;
+  const int noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255;
+  if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ && !name) return false;
+  const std::string determiner = host::LCase(zungen::PalabraOri(k - 1));
+  return !host::LineEndAfter(k - 1) && IsDeterminer(zuntrad::TrPart(determiner, 0).part) && OpensSentenceAt(k - 1);
+}
+
+// The singular tornar at the cursor opens its sentence, the command of tu
+// or a present with no subject, before a noun phrase of nothing that comes
+// back by itself, which it gives back (Torna el llibre: Devuelve el libro;
+// Torna el valor de la clau: Devuelve el valor).
+bool OpeningCommandBeforeAThing() {
+  if (!OpensSentence()) return false;
+  for (long k = 1; k <= 3; ++k) {
+    if (host::LineEndAfter(k - 1)) break;
+    std::string word = host::LCase(zungen::Palabra(k));
+    if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
+    if (host::InList(word, kComesBackByItself)) return false;
+  }
+  return true;
+}
+
 // A finite form before a determiner whose noun phrase cannot be its
 // subject gives that phrase back: after the first and second persons
 // (tornaré els llibres: devolveré los libros) and after the third of one
 // number before a phrase of the other (torna els llibres a la biblioteca:
 // devuelve los libros; tornen el cotxe: devuelven el coche).  A phrase of
 // the verb's own number may be the subject that comes back (torna la calma:
-// vuelve la calma), and one of time, a name or a count of people says when
-// or who (tornaré el dilluns; van tornar la Maria i en Joan).
+// vuelve la calma), unless a subject stands before the verb (ell torna el
+// llibre: él devuelve el libro) or the singular opens its sentence before
+// a thing (Torna el llibre: Devuelve el libro); one of time, a name or a
+// count of people says when or who (tornaré el dilluns; van tornar la
+// Maria i en Joan).
 bool FiniteBeforeItsObject(const std::string& person) {
   if (person.empty() || host::IsNonFinitePerson(person) || host::LineEndAfter(0) ||
       !IsDeterminer(CatalanWord(1).part))
@@ -239,7 +288,8 @@ bool FiniteBeforeItsObject(const std::string& person) {
   if (digit != '3' && digit != '6') return true;
   // The elided article is singular (torna l'ordinador).
   const bool plural = determiner.ends_with('s') && determiner.find('\'') == std::string::npos;
-  return plural == (digit == '3');
+  if (plural == (digit == '3')) return true;
+  return SubjectBefore() || (digit == '3' && OpeningCommandBeforeAThing());
 }
 
 bool GivesBack(const std::string& person) {

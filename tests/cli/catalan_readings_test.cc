@@ -223,6 +223,19 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Tornaré el llibre demà."), U8(u8"Devolveré el libro mañana.")},
       {"Tornen el cotxe.", "Devuelven el coche."},
       {"Torna la calma.", "Vuelve la calma."},
+      // of the verb's own number too after its subject, and opening the
+      // sentence before a thing, not before what comes back by itself
+      {"Torna el llibre.", "Devuelve el libro."},
+      {"Torna una llista de fitxers.", "Devuelve una lista de ficheros."},
+      {"Ell torna el llibre.", U8(u8"Él devuelve el libro.")},
+      {"Ella no torna el cotxe.", "Ella no devuelve el coche."},
+      {"El nen torna el llibre a la biblioteca.", U8(u8"El niño devuelve el libro a la biblioteca.")},
+      {"La Maria torna el llibre.", U8(u8"María devuelve el libro.")},
+      {"Ells tornen els llibres.", "Ellos devuelven los libros."},
+      {U8(u8"Després torna la pau."), U8(u8"Después vuelve la paz.")},
+      {"Torna la llum.", "Vuelve la luz."},
+      {"Quan torna el sol, tot canvia.", "Cuando vuelve el sol, todo cambia."},
+      {U8(u8"Ell torna el dilluns."), U8(u8"Él vuelve el lunes.")},
       {"Tornen els turistes a la platja.", "Vuelven los turistas a la playa."},  // also read as a command
       {U8(u8"Tornaré el dilluns."), U8(u8"Volveré el lunes.")},
       {"Vam tornar tots.", "Volvimos todos."},
