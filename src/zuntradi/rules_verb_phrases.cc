@@ -980,10 +980,40 @@ bool AfterUrgingWord() {
   return std::ranges::binary_search(kUrgingWords, std::string_view(host::LCase(zungen::PalabraOri(-1))));
 }
 
+// An adjective between a feminine determiner and seu: the noun (la nova
+// seu de l'empresa: la nueva sede de la empresa).
+bool AdjectiveOfTheSeeBefore() {
+  const int before = CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255;
+  return (before == host::PART_ADJ || before == host::PART_SUBSADJ) &&
+         std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-2))));
+}
+
+// The endings of the Catalan adjectives of one form for both genders,
+// which the dictionary files as masculine (social, principal, permanent,
+// amable, civil, popular).
+constexpr std::string_view kEndingsOfBothGenders[] = {"al", "ar", "ble", "il", "nt"};
+static_assert(std::ranges::is_sorted(kEndingsOfBothGenders));
+
+// seu with no determiner, opening its sentence or after a preposition,
+// before a feminine adjective or one of both genders: the noun too (Seu
+// electrònica: Sede electrónica; amb seu social a Barcelona: con sede social
+// en Barcelona), where neither the possessive nor seure takes an adjective
+// right after it; a masculine one is the possessive's (per seu propi compte).
+bool AdjectiveOfTheSeeAfter() {
+  const zuntrad::PartFlexio next = CatalanWord(1);
+  if (host::LineEndAfter(0) || (next.part & 255) != host::PART_ADJ) return false;
+  const std::string adjective = host::LCase(zungl.paltext(1));
+  const auto ends_so = [&](std::string_view ending) { return adjective.ends_with(ending); };
+  const bool both_genders = next.flexio == host::FLX_MSIN && std::ranges::any_of(kEndingsOfBothGenders, ends_so);
+  if (next.flexio != host::FLX_FSIN && !both_genders) return false;
+  return OpensSentence() || (CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255) == host::PART_PREP;
+}
+
 }  // namespace
 
 bool TriReSeu() {
-  if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1))))) {
+  if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1)))) ||
+      AdjectiveOfTheSeeBefore() || AdjectiveOfTheSeeAfter()) {
     WriteInCase("sede", zungl.infcomplact.tipoletra);
     return SI;
   }

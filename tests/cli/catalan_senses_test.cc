@@ -769,6 +769,12 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {"Uns gossos mans.", "Unos perros mansos."},
       {"La seu de l'empresa.", "La sede de la empresa."},
       {"Una seu nova.", "Una sede nueva."},
+      // with no article before a feminine adjective or one of both
+      // genders, or after an adjective that a feminine article opens
+      {U8(u8"Seu electrònica."), U8(u8"Sede electrónica.")},
+      {"Amb seu social a Barcelona.", "Con sede social en Barcelona."},
+      {U8(u8"La nova seu de l'empresa."), "La nueva sede de la empresa."},
+      {U8(u8"Ella seu tranquil·la."), U8(u8"Ella se sienta tranquila.")},
       {U8(u8"Seu aquí i escolta'm bé."), U8(u8"Siéntate aquí y escúchame bien.")},
       {U8(u8"És el seu."), "Es el suyo."},
       {"El seu cotxe.", "Su coche."},
