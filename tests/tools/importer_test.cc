@@ -892,7 +892,8 @@ TEST(ImportRegionalFormsTest, RegionalFormsGoToTheVerbsConjugatedSo) {
 // A Catalan verb whose Spanish translation is a phrase that a verb rule of
 // the first pass writes (caldre: hacer falta ...) is an entry of the
 // Catalan-to-Spanish set, translated by the phrase's verb; any other verb
-// translated by a phrase is left out.
+// translated by a phrase is left out, and reported with its phrase unless
+// it has a pair of one word as well.
 TEST(ImportRuleVerbsTest, ARuleVerbTranslatedByAPhraseIsAnEntry) {
   DumpTexts d;
   d.es_analyser = AttOf({{"hacer", "hacer<vblex><inf>"}, {"hace", "hacer<vblex><pri><p3><sg>"},
@@ -905,9 +906,18 @@ TEST(ImportRuleVerbsTest, ARuleVerbTranslatedByAPhraseIsAnEntry) {
                           {"engegar<vblex><inf>", "engegar"}, {"enyorar<vblex><inf>", "enyorar"}});
   d.ca_es_bilingual = AttOf({{"caldre<vbmod>", "hacer# falta<vbmod>"},
                              {"engegar<vblex>", "poner# en marcha<vblex>"},
-                             {"enyorar<vblex>", "echar# de menos<vblex>"}});
+                             {"enyorar<vblex>", "echar# de menos<vblex>"},
+                             {"recordar<vblex>", "acordar<vblex>"},
+                             {"recordar<vblex>", "traer# a la memoria<vblex>"}});
   ImportReport report;
   const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  const auto& problems = report.problems.items();
+  const auto of_phrases = problems.find(
+      "Catalan-Spanish: verb whose only pair is a phrase of a verb and its words, left to the reverse dictionary's "
+      "pairs, a hand-made translation or a verb rule");
+  ASSERT_NE(of_phrases, problems.end());
+  EXPECT_EQ(1u, of_phrases->second.count);
+  EXPECT_EQ((std::vector<std::string>{"enyorar echar# de menos"}), of_phrases->second.examples);
   std::map<std::string, long> source;  // Catalan form -> its entry
   std::set<long> translated;           // entries with a Spanish verb lemma
   for (const TableRows& r : rows) {

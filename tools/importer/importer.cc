@@ -79,7 +79,7 @@ class Bilingual {
       pairs_[std::move(source_lemma)].push_back(std::move(pair));
       ++count_;
     }, nullptr, ListOptions{.blanks = true});
-    AddRuleVerbs(file);
+    AddRuleVerbs(file, name, problems);
   }
 
   // The pairs of the verbs whose multi-word translation a verb rule of the
@@ -88,8 +88,13 @@ class Bilingual {
   // rule (caldre<vbmod>: hacer# falta<vbmod>, taken as hacer<vbmod>).  The
   // paths are listed a second time, through "#", and only those verbs' are
   // read; what that listing would report was reported by the first.
-  void AddRuleVerbs(const AttFile& file) {
+  // The other verbs whose pairs are all of a phrase (reeixir: tener# éxito)
+  // are reported with the first phrase of each: unless the reverse
+  // dictionary's pairs, a hand-made translation or a verb rule give them a
+  // verb, their forms stay as written or are read as other words.
+  void AddRuleVerbs(const AttFile& file, const std::string& name, Problems& problems) {
     Problems listed_again;
+    std::map<std::string, std::string> of_phrases_only;  // the first phrase of each verb
     ListFile(file, listed_again, [&](std::string_view input, std::string_view output) {
       const std::optional<std::string> in = ToCp1252(input);
       const std::optional<std::string> out = ToCp1252(output);
@@ -100,11 +105,25 @@ class Bilingual {
       if (lt_in == std::string::npos || hash == std::string::npos || lt_out == std::string::npos || hash > lt_out)
         return;
       const std::string source_lemma = in->substr(0, lt_in);
-      if (std::ranges::find(kRuleVerbsOfPhrases, source_lemma) == std::end(kRuleVerbsOfPhrases)) return;
+      if (std::ranges::find(kRuleVerbsOfPhrases, source_lemma) == std::end(kRuleVerbsOfPhrases)) {
+        if (in->find("<vb", lt_in) == lt_in && source_lemma.find_first_of("# ") == std::string::npos &&
+            !HasOneWordPair(source_lemma))
+          of_phrases_only.emplace(source_lemma, out->substr(0, lt_out));
+        return;
+      }
       // Not a translation back: hacer is no translation of caldre's.
       pairs_[source_lemma].push_back({in->substr(lt_in), out->substr(0, hash), out->substr(lt_out)});
       ++count_;
     }, nullptr, ListOptions{.blanks = true, .inner_inflection = true});
+    for (const auto& [verb, phrase] : of_phrases_only)
+      problems.Add(name + ": verb whose only pair is a phrase of a verb and its words, left to the reverse "
+                   "dictionary's pairs, a hand-made translation or a verb rule", verb + " " + phrase);
+  }
+
+  bool HasOneWordPair(const std::string& lemma) const {
+    const std::vector<BilPair>* pairs = PairsOf(lemma);
+    return pairs != nullptr &&
+           std::ranges::any_of(*pairs, [](const BilPair& p) { return !IsMultiWord(p.target_lemma); });
   }
 
   // The target lemmas of an analysis ("de<pr>"), marking their pairs used.
