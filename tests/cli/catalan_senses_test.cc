@@ -168,6 +168,11 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"El cel es va enfosquir.", U8(u8"El cielo se oscureció.")},  // enfosquir: oscurecer
       {"S'ha romput la cadira.", "Se ha roto la silla."},  // rompre: romper, not roturar
       {"Enfosqueix la pantalla.", "Oscurece la pantalla."},
+      // reeixir and manllevar, whose only Spanish in the dictionary is a
+      // phrase: triunfar and tomar, in every form
+      {"El projecte no ha reeixit.", "El proyecto no ha triunfado."},
+      {"El projecte no va reeixir.", U8(u8"El proyecto no triunfó.")},
+      {U8(u8"Han manllevat aquesta paraula de l'anglès."), U8(u8"Han tomado esta palabra del inglés.")},
   });
 }
 
