@@ -210,11 +210,12 @@ constexpr std::string_view kWhoComesBack[] = {"dos", "estona", "mica", "moment",
 static_assert(std::ranges::is_sorted(kWhoComesBack));
 
 // The Catalan nouns of what comes back by itself, the subject of tornar
-// after it (torna la calma: vuelve la calma; torna la pluja), not a
+// after it (torna la calma: vuelve la calma; torna la pluja), and of the
+// eyes that one turns (torna la vista enrere: vuelve la vista atrás), not a
 // thing given back.
-constexpr std::string_view kComesBackByItself[] = {
-    "alegria", "calma",  "calor", "confiança", "esperança", "fred",   "llum", "normalitat",
-    "pau",     "pluja",  "silenci", "sol",    "tranquil·litat"};
+constexpr std::string_view kComesBackByItself[] = {"alegria", "calma", "calor",  "confiança", "esperança",
+                                                   "fred",    "llum",  "mirada", "normalitat", "pau",
+                                                   "pluja",   "silenci", "sol",  "tranquil·litat", "vista"};
 static_assert(std::ranges::is_sorted(kComesBackByItself));
 
 // The Catalan words that may stand between a subject and its verb (ell no
@@ -234,25 +235,29 @@ bool SubjectBefore() {
   // The article of a first name may be gone already (la Maria: María).
   const bool name = CapitalisedFirstName(zungen::PalabraOri(k));
   if (name && OpensSentenceAt(k)) return true;
-  const int noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255;
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  // The elided article is written with its noun (l'eina torna el codi: la
+  // herramienta devuelve el código).
+  if (word.starts_with("l'")) {
+    const int noun = zuntrad::TrPart(word.substr(2), 0).part & 255;
+    return (noun == host::PART_SUBS || noun == host::PART_SUBSADJ) && OpensSentenceAt(k);
+  }
+  const int noun = zuntrad::TrPart(word, 0).part & 255;
   if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ && !name) return false;
   const std::string determiner = host::LCase(zungen::PalabraOri(k - 1));
   return !host::LineEndAfter(k - 1) && IsDeterminer(zuntrad::TrPart(determiner, 0).part) && OpensSentenceAt(k - 1);
 }
 
-// The singular tornar at the cursor opens its sentence, the command of tu
-// or a present with no subject, before a noun phrase of nothing that comes
-// back by itself, which it gives back (Torna el llibre: Devuelve el libro;
-// Torna el valor de la clau: Devuelve el valor).
-bool OpeningCommandBeforeAThing() {
-  if (!OpensSentence()) return false;
+// The noun phrase after the verb at the cursor names what comes back by
+// itself or the eyes one turns (kComesBackByItself).
+bool ComesBackByItselfAhead() {
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
     std::string word = host::LCase(zungen::Palabra(k));
     if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
-    if (host::InList(word, kComesBackByItself)) return false;
+    if (host::InList(word, kComesBackByItself)) return true;
   }
-  return true;
+  return false;
 }
 
 // A finite form before a determiner whose noun phrase cannot be its
@@ -289,7 +294,10 @@ bool FiniteBeforeItsObject(const std::string& person) {
   // The elided article is singular (torna l'ordinador).
   const bool plural = determiner.ends_with('s') && determiner.find('\'') == std::string::npos;
   if (plural == (digit == '3')) return true;
-  return SubjectBefore() || (digit == '3' && OpeningCommandBeforeAThing());
+  // The singular that opens its sentence is the command of tu or a present
+  // with no subject (Torna el llibre: Devuelve el libro; Torna el valor de
+  // la clau: Devuelve el valor).
+  return !ComesBackByItselfAhead() && (SubjectBefore() || (digit == '3' && OpensSentence()));
 }
 
 bool GivesBack(const std::string& person) {

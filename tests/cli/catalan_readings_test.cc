@@ -231,6 +231,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ella no torna el cotxe.", "Ella no devuelve el coche."},
       {"El nen torna el llibre a la biblioteca.", U8(u8"El niño devuelve el libro a la biblioteca.")},
       {"La Maria torna el llibre.", U8(u8"María devuelve el libro.")},
+      {U8(u8"L'eina torna el codi d'error."), U8(u8"La herramienta devuelve el código de error.")},
+      {"Ella torna la vista enrere.", U8(u8"Ella vuelve la vista atrás.")},
       {"Ells tornen els llibres.", "Ellos devuelven los libros."},
       {U8(u8"Després torna la pau."), U8(u8"Después vuelve la paz.")},
       {"Torna la llum.", "Vuelve la luz."},
