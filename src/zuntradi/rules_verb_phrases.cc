@@ -1017,11 +1017,23 @@ bool AdjectiveOfTheSeeAfter() {
   return OpensSentence() || (CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255) == host::PART_PREP;
 }
 
+// The Catalan prepositions that open where the see is (amb seu a Girona).
+constexpr std::string_view kWhereTheSeeIs[] = {"a", "al", "als", "en"};
+static_assert(std::ranges::is_sorted(kWhereTheSeeIs));
+
+// "amb seu" before the place it is in: the noun, the see (l'empresa, amb
+// seu a Girona: la empresa, con sede en Girona); the possessive takes a noun
+// after it.
+bool WithTheSeeIn() {
+  return host::LCase(zungen::PalabraOri(-1)) == "amb" && !host::LineEndAfter(0) &&
+         host::InList(host::LCase(zungl.paltext(1)), kWhereTheSeeIs);
+}
+
 }  // namespace
 
 bool TriReSeu() {
   if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1)))) ||
-      AdjectiveOfTheSeeBefore() || AdjectiveOfTheSeeAfter()) {
+      AdjectiveOfTheSeeBefore() || AdjectiveOfTheSeeAfter() || WithTheSeeIn()) {
     WriteInCase("sede", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -778,6 +778,8 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       // genders, or after an adjective that a feminine article opens
       {U8(u8"Seu electrònica."), U8(u8"Sede electrónica.")},
       {"Amb seu social a Barcelona.", "Con sede social en Barcelona."},
+      {U8(u8"L'empresa, amb seu a Girona, tanca."), "La empresa, con sede en Girona, cierra."},
+      {U8(u8"Vine amb seu germà."), "Ven con su hermano."},
       {U8(u8"La nova seu de l'empresa."), "La nueva sede de la empresa."},
       {U8(u8"Ella seu tranquil·la."), U8(u8"Ella se sienta tranquila.")},
       {U8(u8"Seu aquí i escolta'm bé."), U8(u8"Siéntate aquí y escúchame bien.")},
