@@ -2,7 +2,7 @@
 // esdevenir (pasar a ser, tener lugar), recordar (acordarse), engegar
 // (poner en marcha), picar de mans (aplaudir), agafar of the rain and of
 // an illness (pillar, coger), fer of a gesture (dar un beso), tornar with an object (devolver), dir-se of a
-// name (llamarse).
+// name (llamarse), reeixir a and an infinitive (lograr).
 //
 // engegar and picar with attached pronouns (engegar-lo) are left to
 // ordinary translation, which keeps the pronoun, and so is recordar unless
@@ -603,6 +603,22 @@ bool RemembersWithAttached(std::string_view pronouns, std::string_view pro, cons
 }
 
 }  // namespace
+
+bool TriReReeixir(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
+  if (host::LCase(zungl.paldic(1)) != "a") return NO;
+  const std::string after = host::LCase(zungl.paltext(2));
+  if (CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona != host::VB_INF) return NO;
+  const std::string lograr = TriDamePersVb("lograr", TriPersonaMeta(persona));
+  if (lograr.empty()) return NO;
+  WriteCurrent(lograr);
+  // The "a" goes; the cursor comes back to the verb.
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  return SI;
+}
 
 bool TriReRecordar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) {

@@ -95,6 +95,13 @@ bool TriReVoler(std::string_view persona, std::string_view pro);
 // recuérdame), which ordinary translation keeps.
 bool TriReRecordar(std::string_view persona, std::string_view pro);
 
+// reeixir at the cursor before "a" and an infinitive, succeeding in doing
+// it: the form of lograr, and the "a" goes (va reeixir a convèncer-los:
+// logró convencerlos).  NO, and nothing changed, elsewhere, where the
+// hand-made translation triunfar stays (no ha reeixit: no ha triunfado),
+// and with attached pronouns.
+bool TriReReeixir(std::string_view persona, std::string_view pro);
+
 // valer at the cursor after the pronouns s'ho (already Spanish): the
 // pronouns go, and "la pena" follows the form of valer (no s'ho valia: no
 // valía la pena).

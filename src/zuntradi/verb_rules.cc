@@ -30,6 +30,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"poder", TriReCarrierOfHaverHi},
     {"portar", TriRePortar},
     {"recordar", TriReRecordar},
+    {"reeixir", TriReReeixir},
     {"ser", TriReSer},
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},

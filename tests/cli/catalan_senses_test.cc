@@ -172,6 +172,11 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       // phrase: triunfar and tomar, in every form
       {"El projecte no ha reeixit.", "El proyecto no ha triunfado."},
       {"El projecte no va reeixir.", U8(u8"El proyecto no triunfó.")},
+      // reeixir a and an infinitive is lograr, without the a
+      {U8(u8"En Joan ha reeixit a convèncer-los."), "Joan ha logrado convencerlos."},
+      {"Va reeixir a fer-ho.", U8(u8"Logró hacerlo.")},
+      {U8(u8"Reeixiran a trobar una solució."), U8(u8"Lograrán encontrar una solución.")},
+      {U8(u8"El projecte va reeixir a la primera."), U8(u8"El proyecto triunfó a la primera.")},
       {U8(u8"Han manllevat aquesta paraula de l'anglès."), U8(u8"Han tomado esta palabra del inglés.")},
   });
 }
