@@ -59,7 +59,7 @@ static_assert(std::ranges::is_sorted(kPuntuacion));
 
 using host::InList;
 
-using Rs = std::shared_ptr<RSet>;
+using Rs = std::shared_ptr<const RSet>;
 
 // How the two services differ.
 struct Variante {
@@ -193,25 +193,30 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     return out;
   }
 
-  auto formas = std::make_shared<RSet>(zungl.bd_metaflex_Veu);
-  auto lema = std::make_shared<RSet>(zungl.bd_metabas_IdOri);
-  if (!SeekPalabra(*formas, pal, "Veu") || AdverbioEnMent(pal, *formas)) {
+  // The rows are only read: the form's own search is a kept record set, and
+  // what the run chose for the word is read in place, not copied.
+  zungen::KeptRSet kept_formas("Flexionar formas", zungl.bd_metaflex_Veu);
+  if (!SeekPalabra(*kept_formas, pal, "Veu") || AdverbioEnMent(pal, *kept_formas)) {
     out = {host::SI, FLX_MSIN, host::PART_ADV, host::NO, std::string(pal)};
     return out;
   }
 
-  if (const zungen::DicValResult hit = zungen::DicValBuscar(pal, lema, formas); hit.found) {
+  const RSet* formas = &*kept_formas;
+  Rs lema;
+  const zungen::ChosenRows hit = zungen::DicValRows(pal);
+  if (hit.found) {
     // The lemma the run chose for the word, and its form.  When the options
     // choose another lemma of the same source entry, the word keeps its own
     // inflection, as an uncached word does.
-    formas = hit.rval;
+    formas = hit.rval.get();
     lema = hit.rbas;
     if (v.eleccion && !lema->noesta)
       if (Rs elegido = v.subsadj ? ElegirLemaDeFrase(lema) : ElegirLema(lema)) lema = std::move(elegido);
   } else {
-    lema->Open(zungl.bd_metabas_IdMeta);
-    lema->Seek({(*formas)("IdMeta")});
-    if (lema->noesta) return out;  // not found
+    auto propio = std::make_shared<RSet>(zungl.bd_metabas_IdMeta);
+    propio->Seek({(*formas)("IdMeta")});
+    if (propio->noesta) return out;  // not found
+    lema = std::move(propio);
     if (v.eleccion) {
       Rs elegido = v.subsadj ? ElegirLemaDeFrase(lema) : ElegirLema(lema);
       if (!elegido) return out;
