@@ -79,6 +79,17 @@ struct LineOptions {
   }
 };
 
+// What the checker answered last when it asked whether the current word
+// reads as a name (zuncorr's SeLeeComoNombre): of the word at `ipa` of the
+// list at version `version`, with a particle elided before it or not.
+// Recognising a word asks it once as a word and once as a verb.
+struct NameReading {
+  std::uint64_t version = 0;
+  long ipa = -1;  // -1: nothing kept
+  bool elided = false;
+  bool answer = false;
+};
+
 struct Zungl {
   // --- Options (set by the host; read by rules and checks) ---
   int optnoptimo = optstandard;  // language variety aimed at: optstandard .. optaltres
@@ -359,6 +370,7 @@ struct Zungl {
   // once the warning has been shown.
   FindingMark finding;
   LineOptions line_options;  // of the line the checker last asked about
+  NameReading name_reading;  // of the word the checker last asked about
   // Phrase-replacement registers.
   int sustfrfin = 0;        // offset of the run's last word from the current one
   int sustfrnumpals = 0;    // words in the run

@@ -142,7 +142,9 @@ bool SedComoPrograma(std::string_view pal) {
   return !(PalabraDic(-1) == "de" && FormaDe(-2, kMorir));  // morir de sed
 }
 
-bool SeLeeComoNombre() {
+namespace {
+
+bool LeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
   if (EsTerminoCitado() || EsCodigo() || NombreDePrograma(pal) || SedComoPrograma(pal)) return true;
@@ -162,6 +164,19 @@ bool SeLeeComoNombre() {
                            (host::InList(zungl.paltext(-1), kEntreLetras) && LetraMayusculaSola(-2))))
     return true;  // Y o I: the keys of a choice
   return pal.size() < zungl.paltext(0).size() || TrasPalabra();
+}
+
+}  // namespace
+
+// The answer depends on the word list alone, besides the elided particle
+// that the word's own analysis notes: it is kept while neither moves.
+bool SeLeeComoNombre() {
+  host::NameReading& kept = zungl.name_reading;
+  const std::uint64_t version = host::lspals.colTx.Version();
+  const bool elided = !host::Trimmed(zungl.infcomplact.pre).empty();
+  if (kept.ipa != host::lspals.ipa || kept.version != version || kept.elided != elided)
+    kept = {version, host::lspals.ipa, elided, LeeComoNombre()};
+  return kept.answer;
 }
 
 int VerMayuscula(std::string_view pal) {
