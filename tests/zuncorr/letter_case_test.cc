@@ -4,6 +4,7 @@
 #include "fixture_tables.h"
 #include "host/wordlist.h"
 #include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
 
 namespace zuncorr {
@@ -114,6 +115,37 @@ TEST_F(LetterCaseTest, ReplacementKeepsTheCurrentWordsPieces) {
     zungl.rmetaflex->f = host::Row{{"Flexio", c.flex}};
     CoInfCompl();
     EXPECT_EQ(c.want, MontarPalAlt(c.palalt));
+  }
+}
+
+// The answer kept for a word follows the list: an edit of the word, or the
+// cursor on another word, asks again.
+TEST_F(LetterCaseTest, ReadingAsANameFollowsTheWordAndTheCursor) {
+  const testing_host::FixtureTables tables;
+  host_.Load("el [dpkg] ara");
+  host_.Gaps("   ");
+  const struct {
+    std::string_view write;  // written over the current word; "" nothing
+    long at;                 // the cursor
+    bool name;
+  } kSteps[] = {
+      {"", 1, true},       // code: no vowel
+      {"casa", 1, false},  // a word of the prose
+      {"Casa", 1, true},   // a capital after a word
+      {"", 2, false},      // ara
+      {"", 1, true},
+      {"casa", 1, false},
+  };
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(std::string(s.write) + " at " + std::to_string(s.at));
+    lspals.ipa = s.at;
+    if (!s.write.empty()) {
+      zunfr::infopal r = lspals.MakeRecord(std::string(s.write));
+      r.nordori = lspals.colTx[static_cast<std::size_t>(s.at)].nordori;
+      lspals.colTx[static_cast<std::size_t>(s.at)] = std::move(r);
+    }
+    zungen::DamePalabra(0);  // the window on the word
+    EXPECT_EQ(s.name, SeLeeComoNombre()) << host_.Render(true);
   }
 }
 
