@@ -48,6 +48,28 @@ bool SaysHow(std::string_view next) {
   return TrPart(word, 0).part == host::PART_ADJ;
 }
 
+// The words that ask the subjunctive of the clause after them (que, para
+// que, hasta que, ojalá, cuando, aunque, quizá, tal vez).
+constexpr std::string_view kSubjunctiveTriggers[] = {"aunque", "cuando", "mientras", "ojalá",
+                                                     "que",    "quizá",  "quizás",   "vez"};
+static_assert(std::ranges::is_sorted(kSubjunctiveTriggers));
+// How many words (a subject, a negation) may stand between such a word and
+// the reflexive (que el niño no se sienta cómodo).
+constexpr long kTriggerReach = 4;
+
+// A word that asks the subjunctive stands before the reflexive se, in the
+// clause of the verb: a main clause says where one sits (Juan se sienta mal
+// en la silla: s'asseu malament), a clause of que, cuando or ojalá how one
+// may feel (cuando se sienta mejor: quan es senti millor).
+bool SubjunctiveAsked() {
+  for (long at = -2; at >= -1 - kTriggerReach; --at) {
+    const std::string word = SourceWordOnLine(at);
+    if (word.empty() || InWords(word, kClauseEnds)) return false;
+    if (InWords(word, kSubjunctiveTriggers)) return true;
+  }
+  return false;
+}
+
 // The forms of sentir that are also a present subjunctive of sentar, with
 // its person code there.
 constexpr SharedForm kSentarForms[] = {{"siente", "PRS3"}, {"sienten", "PRS6"}};
@@ -119,7 +141,7 @@ bool TrReSentar(std::string_view persona, std::string_view pro) {
   const std::string form = host::LCase(zungl.paltext(0));
   const auto row = std::ranges::lower_bound(kSharedForms, form, {}, &SharedForm::form);
   if (row == std::end(kSharedForms) || row->form != form) return NO;
-  if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || !SaysHow(zungl.paldic(1))) return NO;
+  if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || !SaysHow(zungl.paldic(1)) || !SubjunctiveAsked()) return NO;
   return WriteChosenVerb({{"sentir", ""}, {"", ""}}, row->sentir_person, pro);
 }
 

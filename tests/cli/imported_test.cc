@@ -2181,6 +2181,11 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
       {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
       {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
       {"Se sienta en la silla.", "S'asseu a la cadira.\n"},  // where: sentar
+      // the subjunctive needs a word that asks it before it: in a main
+      // clause the subject sits
+      {"Juan se sienta mal en la silla.", "Juan s'asseu malament a la cadira.\n"},
+      {U8(u8"Ojalá no se sienta mal."), "Tant de bo no es senti malament.\n"},
+      {"Cuando se sienta mejor, vuelva.", "Quan es senti millor, torni.\n"},
       {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
       {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
       // what suits someone or does them good goes well with them: anar
