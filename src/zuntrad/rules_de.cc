@@ -132,6 +132,39 @@ void ElidedIndefinite(std::string_view de, std::string_view other) {
 // (necesidad), not a form of the verb its Catalan also spells.
 bool SourceNounBefore() { return LowClass(TrPart(host::LCase(zungen::PalabraOri(-1)), 0)) == host::PART_SUBS; }
 
+// The Spanish nouns whose "de que" opens the clause they announce (no hay
+// duda de que vendrá, el hecho de que llueva, el riesgo de que se pierda),
+// which Catalan joins with "que" alone: no hi ha dubte que vindrà.  Whatever
+// verb follows, even one that governs "de" (venir, salir, servir), the
+// clause is theirs.  idea is left out: what one thinks or doubts of is as
+// often its relative (la idea de que duda: la idea de què dubta).
+constexpr std::string_view kNounsOfAClause[] = {
+    "certeza", "convencimiento", "duda", "dudas", "esperanza", "esperanzas", "evidencia", "hecho",
+    "impresión", "miedo", "necesidad", "noticia", "posibilidad", "probabilidad", "prueba", "riesgo",
+    "seguridad", "sensación", "señal", "sospecha", "sospechas", "temor",
+};
+static_assert(std::ranges::is_sorted(kNounsOfAClause));
+
+// The Spanish verbs of what is talked about, whose "de que" after such a
+// noun is still the relative (la duda de que hablamos: el dubte de què
+// parlem).
+constexpr std::string_view kVerbsOfATopic[] = {"hablar", "tratar"};
+static_assert(std::ranges::is_sorted(kVerbsOfATopic));
+
+// The Spanish word `k` places from the cursor is a form of a verb of a topic.
+bool VerbOfATopicAt(long k) {
+  zungen::ByRef cell;
+  if (TrEsVb(zungl.paldic(k), cell.a({"", 0, 0, 0, ""})) != SI) return NO;
+  return host::InList(cell.Unpack<5>()[4].TextOr(), kVerbsOfATopic);
+}
+
+// "de que" after a noun of kNounsOfAClause is the conjunction, unless a
+// verb of a topic follows, after a weak pronoun or not.
+bool ClauseOfTheNounBefore() {
+  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kNounsOfAClause)) return NO;
+  return !VerbOfATopicAt(2) && !(WeakPronounSecond() && VerbOfATopicAt(3));
+}
+
 }  // namespace
 
 bool TrReDe() {
@@ -153,6 +186,11 @@ bool TrReDe() {
   // seguro de que viene, me alegro de que vengas -> segur que ve, m'alegro
   // que vinguis.
   if (QueNext() && ConjunctionAfterDe()) {
+    DropDeWrite("que");
+    return SI;
+  }
+  // no hay duda de que vendrá -> no hi ha dubte que vindrà.
+  if (QueNext() && ClauseOfTheNounBefore()) {
     DropDeWrite("que");
     return SI;
   }

@@ -4085,6 +4085,11 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Me alegro de que vengas.", "", "M'alegro que vinguis."},
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
+      // a noun that announces a clause takes it with que, whatever verb
+      // follows; a verb of a topic after it is the relative's
+      {U8(u8"No hay duda de que vendrá."), "", U8(u8"No hi ha dubte que vindrà.")},
+      {"El hecho de que llueva no importa.", "", "El fet que plogui no importa."},
+      {"La duda de que hablamos no importa.", "", U8(u8"El dubte de què parlem no importa.")},
       {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
       // necesitar drops its "de"; the noun necesidad, whose Catalan
       // necessitat spells the participle too, keeps it.
