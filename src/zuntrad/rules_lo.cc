@@ -464,6 +464,48 @@ bool MasculineNounBefore(long from) {
   return false;
 }
 
+// The Spanish verbs whose "lo" is mostly a matter (lo acepto: ho accepto)
+// but may be a thing offered or asked for, received or refused: after a
+// clause that ends on its object noun, "lo" stands for that noun (si el
+// sistema le pide permiso, acéptelo: accepti'l).
+constexpr std::string_view kVerbsOfAThingOffered[] = {"aceptar", "admitir", "agradecer", "confirmar", "exigir",
+                                                      "ignorar", "merecer", "pedir",     "permitir"};
+static_assert(std::ranges::is_sorted(kVerbsOfAThingOffered));
+
+// The clause before the cursor's, closed by the comma just before it, ends
+// on a masculine singular noun that is the object of its verb: the verb, or
+// an article or a determiner after it, stands just before the noun (si
+// el sistema le pide permiso, acéptelo; si le ofrecen un descuento, lo
+// acepta).  The words there are already Catalan.
+bool ObjectNounEndsTheClauseBefore() {
+  const auto& words = host::lspals.colTx;
+  const long ipa = host::lspals.ipa;
+  const auto word = [&](long k) {
+    if (ipa + k < 0 || host::LineEndAfter(k)) return std::string();
+    return host::LCase(words[static_cast<std::size_t>(ipa + k)].paltext);
+  };
+  if (word(-1) != ",") return false;
+  std::string noun = word(-2);
+  std::string before = word(-3);
+  long at = -3;
+  if (noun.starts_with("l'")) {  // demana l'accés: the article elided onto the noun
+    noun = noun.substr(2);
+    before = "el";
+  } else if (before == "l'") {  // the elided article a word of its own
+    before = "el";
+    --at;
+  } else if (const int part = LowClass(TrPartVal(before, 0)); part == host::PART_ART || part == host::PART_DET) {
+    --at;  // ofereixen un descompte, donen el regal
+  }
+  if (noun.empty() || word(at).empty()) return false;
+  const PartFlexio reading = TrPartValSubsAdj(noun, before, ",", 0);
+  if (LowClass(reading) != host::PART_SUBS || reading.flexio != host::FLX_MSIN) return false;
+  // A finite verb or a participle: after an infinitive the clause before
+  // is an action, which "lo" takes up (si quiere cambiar el idioma,
+  // acéptelo: accepti-ho).
+  return TrVerTipoVbVal(word(at), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_NORMAL);
+}
+
 // Spanish adjectives and participles of the state a thing is kept or
 // served in, masculine singular: after a verb with "lo" they agree with it,
 // which then stands for a thing, not for a clause (sírvalo frío: serveixi'l
@@ -892,6 +934,14 @@ bool LoPronoun(const Facts& f, Replacement& r) {
   }
   if (f.vbraizop1) {
     EncliticByOption("el", SI, r);  // comprarlo -> comprar-lo
+    return SI;
+  }
+  // si le ofrecen un descuento, lo acepta -> l'accepta; ..., acéptelo -> accepti'l
+  if (f.eslo && f.vb1op2 && OnTheLine(1) && host::InList(SpanishInfinitive(zungl.paldic(1)), kVerbsOfAThingOffered) &&
+      ObjectNounEndsTheClauseBefore())
+    return proclitic("el");
+  if (f.vbraizop2 && host::InList(f.raizinf, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore()) {
+    EncliticByOption("el", SI, r);
     return SI;
   }
   if (f.eslo && (f.vb1op2 || (f.vb1 && f.vb2op2))) return proclitic("ho");  // lo sé -> ho sé

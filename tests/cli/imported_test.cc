@@ -4897,6 +4897,28 @@ TEST(ImportedTablesTest, LoAfterANeuterPronounIsHo) {
   }
 }
 
+// lo of a verb that mostly takes a matter (aceptar) stands for the
+// masculine noun that closes the clause before as its verb's object.
+TEST(ImportedTablesTest, LoAfterAClauseEndingOnItsObjectNounIsEl) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Si el sistema le pide permiso, acéptelo."), U8(u8"Si el sistema li demana permís, accepti'l.")},
+      {"Si le ofrecen un descuento, lo acepta.", "Si li ofereixen un descompte, l'accepta."},
+      {U8(u8"Si el sistema le pide el acceso, acéptelo."), U8(u8"Si el sistema li demana l'accés, accepti'l.")},
+      // an infinitive before the noun: the action is taken up
+      {U8(u8"Si quiere cambiar el idioma, acéptelo."), U8(u8"Si vol canviar l'idioma, accepti-ho.")},
+      {U8(u8"Si no está de acuerdo, no lo acepte."), U8(u8"Si no està d'acord, no ho accepti.")},
+      {U8(u8"Si tiene tiempo, hágalo."), U8(u8"Si té temps, faci-ho.")},  // hacer: a matter
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // lo before the periphrasis of ir is the object of its infinitive, and
 // goes before the future that the periphrasis becomes.
 TEST(ImportedTablesTest, LoBeforeThePeriphrasisOfIrGoesBeforeTheFuture) {
