@@ -214,9 +214,11 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
       Masked(two_before, host::PART_SUBS))
     return Write(alt1);
   // One joined by a conjunction to an adjective before it (antic i
-  // important: antiguo e importante).
+  // important: antiguo e importante), unless an article after it opens its
+  // object: the conjunction then joins a command to the noun phrase before
+  // (en una sartén grande y fría las patatas: gran i fregeixi les patates).
   if (In(kJoiningConjunctions, host::LCase(zungl.paldic(-1))) &&
-      (Masked(two_before, host::PART_ADJ) || Masked(two_before, host::PART_SUBSADJ)))
+      (Masked(two_before, host::PART_ADJ) || Masked(two_before, host::PART_SUBSADJ)) && !ObjectAfter(way))
     return Write(alt1);
   // el xip no afecta: the negation before a verb of another person than
   // the first of the present is the verb's, not an adverb of the adjective.

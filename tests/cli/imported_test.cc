@@ -2977,6 +2977,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // fría before its object is the subjunctive of freír, the adjective
       // after a noun or a copula
       {U8(u8"Caliente el aceite y fría las patatas."), "", "i fregeixi les patates."},
+      {U8(u8"Caliente el aceite en una sartén grande y fría las patatas."), "", "gran i fregeixi les patates."},
+      {U8(u8"Una sartén grande y fría."), "", "gran i freda."},
       {U8(u8"El agua fría."), "", "L'aigua freda."},
       {U8(u8"La sopa está fría."), "", U8(u8"La sopa està freda.")},
       // tarde after que or no is the verb, trigar
