@@ -16,6 +16,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_choice.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 namespace {
@@ -45,7 +46,10 @@ static_assert(std::ranges::is_sorted(kHowWords));
 bool SaysHow(std::string_view next) {
   const std::string word = host::LCase(next);
   if (InWords(word, kHowWords)) return true;
-  return TrPart(word, 0).part == host::PART_ADJ;
+  if (TrPart(word, 0).part == host::PART_ADJ) return true;
+  // a participle the dictionary holds as a verb form only (cansado,
+  // preocupado)
+  return TrVerTipoVbCas(word, 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
 // The words that ask the subjunctive of the clause after them (que, para

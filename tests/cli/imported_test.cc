@@ -2186,6 +2186,7 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
       {"Juan se sienta mal en la silla.", "Juan s'asseu malament a la cadira.\n"},
       {U8(u8"Ojalá no se sienta mal."), "Tant de bo no es senti malament.\n"},
       {"Cuando se sienta mejor, vuelva.", "Quan es senti millor, torni.\n"},
+      {"Aunque se sienta cansado, siga.", "Encara que es senti cansat, segueixi.\n"},  // a participle says how too
       {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
       {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
       // what suits someone or does them good goes well with them: anar
