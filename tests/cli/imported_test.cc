@@ -1637,6 +1637,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo voy a comprar."), U8(u8"L'hi compraré.\n")},
       {"Se lo va a comer.", U8(u8"Se'l menjarà.\n")},  // the third person: the reflexive may stand
       {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
+      // se of a verb of handing a thing to someone is the dative
+      {U8(u8"Si le pide el número, facilíteselo."), U8(u8"Si li demana el número, faciliti-l'hi.\n")},
+      {U8(u8"Se lo indicó ayer."), "L'hi va indicar ahir.\n"},
       // A verb rule that writes the periphrastic past, two words, has both
       // replaced with the group (not Es l'hi va portar).
       {U8(u8"Se lo llevó a casa."), "Se'l va emportar a casa.\n"},
