@@ -170,7 +170,19 @@ bool TrReTras() {
   return NO;
 }
 
-bool TrReEntre() { return PrepositionAndQual(false, ""); }
+bool TrReEntre() {
+  // No preposition stands before en: entre there is the present
+  // subjunctive of entrar, a courteous command or a wish (entre en la
+  // página: entri a la pàgina; cuando la ley entre en vigor: quan la llei
+  // entri en vigor).
+  if (!host::LineEndAfter(0) && zungl.paldic(1) == "en") {
+    if (const std::string form = ConjugateCandidate("entrar", "PRS3", ""); !form.empty()) {
+      WriteCurrent(form);
+      return SI;
+    }
+  }
+  return PrepositionAndQual(false, "");
+}
 bool TrReSin() { return PrepositionAndQual(true, "sense"); }
 namespace {
 

@@ -40,7 +40,8 @@ bool TrReHasta();
 bool TrReTras();
 
 // The preposition before an article and "que": entre els quals; after a
-// noun: per què, sense les quals, sobre la qual.
+// noun: per què, sense les quals, sobre la qual.  entre before en is the
+// verb entrar: entri en vigor.
 bool TrReEntre();
 bool TrRePor();
 bool TrReSin();

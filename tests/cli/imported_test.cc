@@ -4925,6 +4925,25 @@ TEST(ImportedTablesTest, LoAfterAClauseEndingOnItsObjectNounIsEl) {
   }
 }
 
+// entre before en is no preposition but the present subjunctive of entrar,
+// in the forms of the variety asked.
+TEST(ImportedTablesTest, EntreBeforeEnIsTheVerb) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {U8(u8"Entre en la página."), "", U8(u8"Entri a la pàgina.")},
+      {"Cuando la norma entre en vigor.", "", "Quan la norma entri en vigor."},
+      {U8(u8"Entre en la página."), "--variety valencian", U8(u8"Entre a la pàgina.")},
+      {U8(u8"Está entre la mesa y la silla."), "", U8(u8"Està entre la taula i la cadira.")},  // the preposition
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, c.options));
+  }
+}
+
 // lo before the periphrasis of ir is the object of its infinitive, and
 // goes before the future that the periphrasis becomes.
 TEST(ImportedTablesTest, LoBeforeThePeriphrasisOfIrGoesBeforeTheFuture) {
