@@ -115,6 +115,53 @@ bool TrReMonte() {
   return SI;
 }
 
+bool TrReCamara() {
+  if (zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_PRIMERAMAYUS || OpensSentence()) return NO;
+  const std::string& before = zungl.paltext(-1);
+  if (before == "¡" || before == "¿") return NO;
+  WriteCurrent(zungl.paldic(0) == "cámaras" ? "cambres" : "cambra");
+  return SI;
+}
+
+namespace {
+
+// The call tío and its Catalan word, sorted by the Spanish.
+constexpr Plural kCalls[] = {
+    {"tía", "tia"},
+    {"tías", "ties"},
+    {"tío", "tio"},
+    {"tíos", "tios"},
+};
+static_assert(std::ranges::is_sorted(kCalls, {}, &Plural::spanish));
+
+// The marks that close a call at the end of its sentence.
+constexpr std::string_view kClosingMarks[] = {"!", ".", "?", "…"};
+static_assert(std::ranges::is_sorted(kClosingMarks));
+
+}  // namespace
+
+bool TrReTio() {
+  const Plural* call = FindSorted(kCalls, host::LCase(zungl.paltext(0)), &Plural::spanish);
+  if (call == nullptr) return NO;
+  const std::string before = zungl.paltext(-1);
+  const std::string after = host::LineEndAfter(0) ? std::string() : zungl.paltext(1);
+  const bool closes = after.empty() || host::InList(after, kClosingMarks);
+  const bool opens = OpensSentence() || before == "¡" || before == "¿";
+  const bool plural = call->spanish.back() == 's';
+  bool address = false;
+  if (opens) {
+    // Tíos, primos y abuelos opens with a list: a plural before a comma
+    // calls only inside an exclamation or a question.
+    address = closes || (after == "," && (!plural || before == "¡" || before == "¿"));
+  } else if (before == ",") {
+    // Between commas a plural is one of a list (padres, tíos, abuelos).
+    address = closes || (after == "," && !plural);
+  }
+  if (!address) return NO;
+  WriteCurrent(call->catalan);
+  return SI;
+}
+
 bool TrReEs() {
   // A lower-case es right after a point is no verb but the tail of a name
   // (the domain of www.boe.es): it is left as written.

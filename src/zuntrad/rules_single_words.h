@@ -40,6 +40,19 @@ bool TrReMetro();
 // elsewhere, where the common noun is muntanya.
 bool TrReMonte();
 
+// cámara written with a capital inside its sentence names a chamber of
+// parliament or of an institution (La Cámara aprobó la ley: La Cambra va
+// aprovar la llei; la Cámara Baja): cambra, cambres.  NO elsewhere, where the
+// camera of a phone or a label (Cámara trasera) takes the translation's
+// càmera.
+bool TrReCamara();
+
+// tío, tía calling the one spoken to, between the opening of a sentence or
+// a comma and a comma or a closing mark (¡Tío, qué fuerte!: Tio, quina
+// passada!; Vale, tía.): tio, tia, tios, ties of the spoken language.  NO
+// elsewhere, for the dictionary's oncle of the family (mi tío: el meu oncle).
+bool TrReTio();
+
 // atención heading a message (nothing but a mark or a line end before it)
 // and before a colon: avís, the label of a warning (atención: el fichero no
 // existe: avís: el fitxer no existeix); elsewhere NO, and the dictionary's

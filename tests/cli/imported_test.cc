@@ -587,6 +587,25 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Desde el monte Everest.", {"Des del mont Everest."}},
       {"Los Montes de Toledo.", {"Els Monts de Toledo."}},
       {"Monte arriba no hay nada.", {"Muntanya amunt"}},
+      // tío, tía calling the one spoken to is tio, tia; of the family, a
+      // list or before a name it stays oncle
+      {U8(u8"¡Tío, qué fuerte!"), {"Tio, "}},
+      {U8(u8"—¡Tío, qué fuerte! —dijo mi primo."), {U8(u8"—Tio, ")}},
+      {U8(u8"Vale, tía."), {", tia."}},
+      {U8(u8"Oye, tío, ¿vienes o no?"), {", tio, "}},
+      {U8(u8"¡Tíos, venid aquí!"), {"Tios, veniu"}},
+      {U8(u8"Mi tío vive en Madrid."), {"El meu oncle viu a Madrid."}},
+      {U8(u8"El tío de Juan es médico."), {"L'oncle de Juan"}},
+      {U8(u8"Vinieron mis padres, tíos y abuelos."), {"pares, oncles i avis."}},
+      {U8(u8"Tíos, primos y abuelos vinieron a la boda."), {"Oncles, cosins i avis"}},
+      // cámara with a capital inside its sentence is a chamber, cambra; the
+      // camera of a phone and a label opening its line stay càmera
+      {U8(u8"La Cámara aprobó la ley."), {"La Cambra va aprovar la llei."}},
+      {U8(u8"Las Cámaras aprobaron la reforma."), {"Les Cambres van aprovar"}},
+      {U8(u8"La Cámara de Comercio organiza un curso."), {U8(u8"La Cambra de Comerç")}},
+      {U8(u8"Active la cámara del móvil."), {U8(u8"la càmera del mòbil.")}},
+      {U8(u8"Cámara trasera"), {U8(u8"Càmera posterior")}},
+      {U8(u8"La cámara trasera hace buenas fotos."), {U8(u8"La càmera posterior")}},
       // a stressed possessive stands for its noun: the verb after it is its
       // clause's (was left in Spanish or read as a demonstrative)
       {U8(u8"La mía está estropeada."), {U8(u8"La meva està espatllada.")}},
