@@ -46,6 +46,12 @@ bool TrReHaber(std::string_view persona, std::string_view pro);
 // the option of tener.
 bool TrReTener(std::string_view persona);
 
+// The word rule of the infinitive tener, which the doubtful words hold for
+// the option of tenir and tindre: before que and an infinitive it is
+// TrReTener's obligation or relation (sin tener que salir: sense haver de
+// sortir; puede tener que ver: pot tenir a veure); NO elsewhere.
+bool TrReTenerInfinitive();
+
 // llevar: tenir/tindre (lleva razón), portar (lleva bien), dur (llevar a
 // cabo), comportar (lleva aparejado, the participle dropped), emportar with
 // the pronoun of the subject's person (me lo llevo: me l'emporto), and the

@@ -132,4 +132,6 @@ bool TrReTener(std::string_view persona) {
   return SI;
 }
 
+bool TrReTenerInfinitive() { return TrReTener(host::VB_INF); }
+
 }  // namespace zuntrad

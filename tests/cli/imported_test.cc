@@ -110,6 +110,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
     std::vector<std::string> words;
   } kCases[] = {
       {"Tenemos que salir antes de las nueve.", {"Hem de sortir abans de les nou.\n"}},
+      // the infinitive tener before que and an infinitive is haver de too,
+      // after a modal, a preposition or a verb; tener que ver is tenir a
+      // veure; tener before a noun stays tenir
+      {"Puede tener que volver a leerlo.", {"Pot haver de tornar a llegir-lo.\n"}},
+      {U8(u8"Podría tener que pagar una multa."), {"Podria haver de pagar una multa.\n"}},
+      {"Sin tener que salir de casa.", {"Sense haver de sortir de casa.\n"}},
+      {"Para no tener que repetirlo.", {"Per no haver de repetir-ho.\n"}},
+      {"Tener que salir es aburrido.", {"Haver de sortir"}},
+      {"Puede tener que ver con el tiempo.", {"Pot tenir a veure amb el temps.\n"}},
+      {"No quiero tener problemas.", {"No vull tenir problemes.\n"}},
       // debe opening a sentence before de and an infinitive is the verb, no
       // noun heading a label (el debe, the debit).
       {"Debe de ser tarde.", {"Deu ser tard.\n"}},
