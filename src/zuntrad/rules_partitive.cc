@@ -439,9 +439,47 @@ bool PutPartitiveEnAfterYes() {
   return SI;
 }
 
+namespace {
+
+// The words after uno that the dictionaries read as adjectives but that are
+// none of a noun left out (uno mismo, uno solo, una cualquiera, uno tal).
+constexpr std::string_view kNotItsAdjective[] = {"cierta", "cierto", "cualquiera", "media", "medio", "misma",
+                                                 "mismo",  "otra",   "otro",       "propia", "propio", "sola",
+                                                 "solo",   "tal"};
+static_assert(std::ranges::is_sorted(kNotItsAdjective));
+
+// uno, una standing for a noun left out before an adjective of it that ends
+// its clause or comes before a conjunction or a preposition (me mandaron uno
+// nuevo: em van enviar un de nou; quiero una roja: vull una de vermella; hay
+// uno nuevo en la tienda): Catalan puts de between them.  una is the
+// article before a noun too, so only a word that is no noun counts after it
+// (una amiga, una joven stay).  Writes un de, una de, the cursor on de.
+bool BeforeItsAdjective() {
+  const std::string word = host::LCase(zungl.paltext(0));
+  if ((word != "uno" && word != "una") || host::LineEndAfter(0)) return false;
+  if (!host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "cada") return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.empty() || host::InList(next, kNotItsAdjective)) return false;
+  const int part = LowClass(TrPart(next, 0));
+  if (part != host::PART_ADJ && !(word == "uno" && part == host::PART_SUBSADJ)) return false;
+  if (!ClauseEndsAfter(1)) {
+    if (host::LineEndAfter(1)) return false;
+    const std::string after = host::LCase(zungen::Palabra(2));
+    if (!host::InList(after, kNextClauseOpeners) && !host::InList(after, kPrepositionsAfterTheQuantity) &&
+        after != "o" && after != "que")
+      return false;
+  }
+  WriteCurrent(word == "uno" ? "un" : "una");
+  InsertAfter("de", host::TL_TODOMINUS);
+  zungen::DamePalabra(1);
+  return true;
+}
+
+}  // namespace
+
 bool TrRePartitive() {
   PutPartitiveEn();
-  return NO;
+  return BeforeItsAdjective() ? SI : NO;
 }
 
 }  // namespace zuntrad

@@ -1321,6 +1321,35 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
   }
 }
 
+// uno, una standing for a noun left out before an adjective of it take de
+// between them (un de nou); not before a noun, after cada, before mismo or
+// solo, nor before an adjective a noun follows.
+TEST(ImportedTablesTest, UnoBeforeTheAdjectiveOfANounLeftOutTakesDe) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Me mandaron uno nuevo.", "Em van enviar un de nou.\n"},
+      {U8(u8"Hay uno nuevo en la tienda."), "Hi ha un de nou a la botiga.\n"},
+      {U8(u8"Busco uno pequeño y barato."), "Busco un de petit i barat.\n"},
+      {"Quiero uno antiguo.", "Vull un d'antic.\n"},
+      {"Tengo una nueva, pero no funciona.", U8(u8"Tinc una de nova, però no funciona.\n")},
+      {"Dame una grande.", U8(u8"Dóna'm una de gran.\n")},
+      {"Tengo una amiga.", "Tinc una amiga.\n"},
+      {"Es una buena idea.", U8(u8"És una bona idea.\n")},
+      {"Es uno de los mejores.", U8(u8"És un dels millors.\n")},
+      {"Uno mismo lo sabe.", "Un mateix ho sap.\n"},
+      {"Tengo uno solo.", "Tinc un sol.\n"},
+      {"Cada uno diferente.", "Cadascun diferent.\n"},
+      {"Es la una.", U8(u8"És la una.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The terms of computing that the translation lists, the set phrases and
 // the doubtful words give, and the word's own sense where it keeps one.
 TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
