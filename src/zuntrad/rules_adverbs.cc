@@ -22,6 +22,22 @@ namespace zuntrad {
 using host::SI;
 using host::zungl;
 
+namespace {
+
+// The Spanish adverbs of time, place, focus or addition that bien does not
+// modify but goes before as the manner of the verb (funciona bien también:
+// funciona bé també; se ve bien incluso al sol: es veu bé fins i tot; lo
+// hizo bien ayer: ho va fer bé ahir), unlike bien temprano or bien lejos.
+constexpr std::string_view kNotModifiedByBien[] = {
+    "acá",      "además",  "ahora",   "ahí",       "allá",
+    "allí",     "anoche",  "aquí",    "ayer",      "aún",
+    "entonces", "hoy",     "incluso", "jamás",     "luego",
+    "mañana",   "nunca",   "siempre", "solamente", "solo",
+    "sólo",     "también", "tampoco", "todavía",   "ya"};
+static_assert(std::ranges::is_sorted(kNotModifiedByBien));
+
+}  // namespace
+
 bool TrReBien() {
   const std::string& next = zungl.paldic(1);
   const char* word = "bé";
@@ -29,6 +45,8 @@ bool TrReBien() {
     word = "bé";  // el bien, un bien: the noun
   } else if (zungl.paldic(-1) == "o") {
     word = "bé";  // o bien ... o bien: the disjunctive o bé, whatever follows
+  } else if (host::InList(host::LCase(next), kNotModifiedByBien)) {
+    word = "bé";
   } else if (TrPart(next, 0).part == host::PART_ADJ ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
              TrEsAdv(next) == SI || IsDoubtfulAdjectiveOrVerb(next)) {

@@ -141,6 +141,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Funciona bien cuando hay red."), {U8(u8"Funciona bé quan")}},
       {U8(u8"Se ve bien donde está."), {U8(u8"bé on")}},
       {U8(u8"Está bien hecho."), {U8(u8"ben fet")}},
+      // an adverb of time, place or focus after it is no word bien modifies:
+      // bé; one of degree is (ben d'hora, ben lluny)
+      {U8(u8"Se ve muy bien incluso a pleno sol."), {U8(u8"molt bé fins i tot")}},
+      {U8(u8"Funciona bien también con pilas."), {U8(u8"Funciona bé també")}},
+      {"Lo hizo bien ayer.", {U8(u8"Ho va fer bé ahir.")}},
+      {U8(u8"Está bien aquí."), {U8(u8"Està bé aquí.")}},
+      {U8(u8"Llegó bien temprano."), {"ben d'hora."}},
+      {U8(u8"Está bien lejos."), {"ben lluny."}},
       {"Hay dos coches en el garaje.", {"a dos cotxes "}},
       {"Hay sitio. No hay coches.", {"No hi ha cotxes."}},  // a second hay in the text
       {"Hay agua y hay sitio.", {"i hi ha lloc."}},         // and in the same sentence
