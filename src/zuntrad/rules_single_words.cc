@@ -224,6 +224,22 @@ bool TrReFirme() {
   return SI;
 }
 
+bool TrReInforme() {
+  if (!OpensSentence() && zungl.paltext(-1) != ",") return NO;
+  if (host::LineEndAfter(0)) return NO;
+  long to = 1;
+  if (TrEsAdv(zungl.paldic(1)) == SI || zungl.paldic(1).ends_with("mente")) {
+    if (host::LineEndAfter(1)) return NO;
+    to = 2;  // Informe inmediatamente a su médico
+  }
+  const std::string& preposition = zungl.paldic(to);
+  if (preposition != "a" && preposition != "al") return NO;
+  const std::string form = TrDamePersVb("informar", "PRS3");
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
 bool TrRePredeterminado() {
   // predeterminado standing alone as a note, between brackets or before a
   // colon with no noun before it (--normal produce un diff normal

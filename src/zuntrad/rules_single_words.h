@@ -66,6 +66,13 @@ bool TrReAtencion();
 // una decisión firme: ferma).
 bool TrReFirme();
 
+// informe opening its sentence or after a comma, before a or al and the
+// one told, an adverb between or not, is the courteous command of informar,
+// informi (Informe a su médico: Informi el seu metge; si tiene dudas,
+// informe inmediatamente al personal); NO elsewhere, for the dictionary's
+// noun, the report (el informe; Informe final; Informe de errores).
+bool TrReInforme();
+
 // sal opening its sentence or after a comma, before where to or how soon
 // (de aquí, de casa, del coche, fuera, ya, ahora): the command of salir, surt,
 // ix in the Valencian forms (Sal de aquí: Surt d'aquí; sal fuera: surt

@@ -78,7 +78,7 @@ constexpr WordRule kWordRules[] = {
     {"este", TrReEsteEtc}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
     {"fin", TrReFin}, {"firmas", TrReFirmas}, {"firme", TrReFirme, true}, {"fuente", TrReSenseBySentence, true}, {"fuentes", TrReSenseBySentence, true}, {"fuera", TrReFuera}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2}, {"idos", TrReVeteEtc},
-    {"igual", TrReIgual}, {"iguales", TrReIgual},
+    {"igual", TrReIgual}, {"iguales", TrReIgual}, {"informe", TrReInforme, true},
     {"ir", TrReIr}, {"irme", TrReVeteEtc}, {"irnos", TrReVeteEtc}, {"iros", TrReVeteEtc}, {"irse", TrReVeteEtc},
     {"irte", TrReVeteEtc}, {"jefe", TrReJefe}, {"jueves", TrReLunesEtc},
     {"la", TrReLaLasLos, true}, {"las", TrReLaLasLos, true},

@@ -616,6 +616,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El tío de Juan es médico."), {"L'oncle de Juan"}},
       {U8(u8"Vinieron mis padres, tíos y abuelos."), {"pares, oncles i avis."}},
       {U8(u8"Tíos, primos y abuelos vinieron a la boda."), {"Oncles, cosins i avis"}},
+      // informe opening its sentence or after a comma before a or al is the
+      // command of informar; the report elsewhere, a heading too
+      {U8(u8"Informe a su médico."), {U8(u8"Informi el seu metge.")}},
+      {U8(u8"Si tiene dudas, informe inmediatamente a su médico."), {U8(u8", informi immediatament el seu metge.")}},
+      {"Informe al usuario de los cambios.", {"Informi l'usuari dels canvis."}},
+      {"Informe final", {"Informe final"}},
+      {"Informe de errores", {"Informe d'errors"}},
+      {U8(u8"El informe a la dirección llegó tarde."), {U8(u8"L'informe a la direcció")}},
       // cámara with a capital inside its sentence is a chamber, cambra; the
       // camera of a phone and a label opening its line stay càmera
       {U8(u8"La Cámara aprobó la ley."), {"La Cambra va aprovar la llei."}},
