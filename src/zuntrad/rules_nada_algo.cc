@@ -75,6 +75,11 @@ bool TrReNada() {
     WriteCurrent("gens");
     return SI;
   }
+  if (zungl.paldic(1) == "más" && IsSourceInfinitive(zungl.paldic(2))) {
+    WriteCurrent("tot");
+    WriteNextWord("just");  // over más
+    return SI;
+  }
   return late.TrRePalDu.bound() && late.TrRePalDu();
 }
 

@@ -13,8 +13,11 @@ namespace zuntrad {
 // before an adjective or an adverb (but más, menos and the adverbs of place
 // and time, which take res: res més) after a form of estar, semblar or
 // resultar (the Catalan word before), and after a verb of liking or
-// mattering (agradar, importar, interessar, ...); otherwise the
-// doubtful-word rule's choice (res), NO when that rule gives none.
+// mattering (agradar, importar, interessar, ...); "nada más" before an
+// infinitive is the moment right after it, "tot just", the cursor on just
+// (se durmieron nada más llegar: es van adormir tot just arribar);
+// otherwise the doubtful-word rule's choice (res), NO when that rule gives
+// none.
 bool TrReNada();
 
 // The current word "algo": "una mica", in its letter case, where it is a

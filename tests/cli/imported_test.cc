@@ -4531,7 +4531,8 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
 
 // Nada is gens where it says how much: before bien and mal, before a word of
 // quality after a verb of state, after a verb of liking or mattering; res
-// where it is a thing (no hay nada nuevo, no sé nada, nada más).  Algo is
+// where it is a thing (no hay nada nuevo, no sé nada, nada más), and nada
+// más before an infinitive is tot just.  Algo is
 // una mica where it is a degree, alguna cosa where it is a thing.
 TEST(ImportedTablesTest, NadaAndAlgoAreADegreeOrAThing) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
@@ -4550,6 +4551,10 @@ TEST(ImportedTablesTest, NadaAndAlgoAreADegreeOrAThing) {
       {U8(u8"No quiero nada más."), U8(u8"No vull res més.")},
       {U8(u8"No está nada aquí."), U8(u8"res")},
       {"Nada.", "Res."},
+      // nada más before an infinitive is the moment right after it
+      {U8(u8"Se durmieron nada más llegar."), "Es van adormir tot just arribar."},
+      {U8(u8"Nada más salir de casa, empezó a llover."), "Tot just sortir de casa, va"},
+      {U8(u8"No hay nada más que hacer."), U8(u8"No hi ha res més que fer.")},
       // algo: a degree, or a thing.
       {U8(u8"Es algo difícil."), U8(u8"És una mica difícil.")},
       {"Falta algo de texto.", "Falta una mica de text."},
