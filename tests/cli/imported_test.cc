@@ -1101,6 +1101,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Ralla el queso.", "Ratlla el formatge.\n"},
       {"Pon el tomate rallado.", U8(u8"Posa el tomàquet ratllat.\n")},
       {"Pon las lentejas en remojo.", "Posa les llenties en remull.\n"},
+      {"Venga en ayunas.", U8(u8"Vingui en dejú.\n")},
       {"Huele a pan.", "Fa olor de pa.\n"},
       {"Cientos de personas se acercaron.", "Centenars de persones es van acostar.\n"},
       {U8(u8"La cocina olía a café."), U8(u8"La cuina feia olor de cafè.\n")},
