@@ -118,6 +118,9 @@ bool TrReTener(std::string_view persona) {
 
   const bool relation = Relation(que, *infinitive);
   std::string form = TrDamePersVb(relation ? (zungl.opttener ? "tindre" : "tenir") : "haver", persona);
+  // The gerund the tables give first is the existential havent-hi; the
+  // obligation is havent de (teniendo que salir: havent de sortir).
+  if (!relation && form.ends_with("-hi")) form.resize(form.size() - 3);
   // haver has no imperative: the courteous one is the present subjunctive
   // of the same person (tenga usted que salir: hagi vostè de sortir).
   if (form.empty() && !relation && host::UCase(persona).starts_with(host::VB_IMP))

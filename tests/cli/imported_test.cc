@@ -120,6 +120,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Tener que salir es aburrido.", {"Haver de sortir"}},
       {"Puede tener que ver con el tiempo.", {"Pot tenir a veure amb el temps.\n"}},
       {"No quiero tener problemas.", {"No vull tenir problemes.\n"}},
+      // the gerund too, with no existential hi
+      {"Teniendo que salir tan pronto, no desayuno.", {"Havent de sortir tan aviat, no esmorzo.\n"}},
       // debe opening a sentence before de and an infinitive is the verb, no
       // noun heading a label (el debe, the debit).
       {"Debe de ser tarde.", {"Deu ser tard.\n"}},
