@@ -76,6 +76,12 @@ constexpr std::string_view kPlacesAfterDe[] = {"ahí", "allá", "allí", "aquí"
                                                "mi", "mis", "tu", "tus"};
 static_assert(std::ranges::is_sorted(kAfterGoingOut) && std::ranges::is_sorted(kPlacesAfterDe));
 
+// The Spanish determiners before a chamber named with a capital (la Cámara,
+// ambas Cámaras, dicha Cámara).
+constexpr std::string_view kBeforeTheChamber[] = {"ambas", "dicha", "dichas", "esa",  "esas",
+                                                  "esta",  "estas", "la",     "las", "una"};
+static_assert(std::ranges::is_sorted(kBeforeTheChamber));
+
 }  // namespace
 
 bool TrReSal() {
@@ -117,8 +123,9 @@ bool TrReMonte() {
 
 bool TrReCamara() {
   if (zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_PRIMERAMAYUS || OpensSentence()) return NO;
-  const std::string& before = zungl.paltext(-1);
-  if (before == "¡" || before == "¿") return NO;
+  // Only after a determiner of its own: a label written in capitals word by
+  // word (Configuración de Cámara) is the camera.
+  if (host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeTheChamber)) return NO;
   WriteCurrent(zungl.paldic(0) == "cámaras" ? "cambres" : "cambra");
   return SI;
 }

@@ -40,11 +40,11 @@ bool TrReMetro();
 // elsewhere, where the common noun is muntanya.
 bool TrReMonte();
 
-// cámara written with a capital inside its sentence names a chamber of
-// parliament or of an institution (La Cámara aprobó la ley: La Cambra va
-// aprovar la llei; la Cámara Baja): cambra, cambres.  NO elsewhere, where the
-// camera of a phone or a label (Cámara trasera) takes the translation's
-// càmera.
+// cámara written with a capital inside its sentence after a determiner
+// names a chamber of parliament or of an institution (La Cámara aprobó la
+// ley: La Cambra va aprovar la llei; ambas Cámaras): cambra, cambres.  NO
+// elsewhere, where the camera of a phone or a label (Cámara trasera,
+// Configuración de Cámara) takes the translation's càmera.
 bool TrReCamara();
 
 // tío, tía calling the one spoken to, between the opening of a sentence or

@@ -633,6 +633,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La Cámara de Comercio organiza un curso."), {U8(u8"La Cambra de Comerç")}},
       {U8(u8"Active la cámara del móvil."), {U8(u8"la càmera del mòbil.")}},
       {U8(u8"Cámara trasera"), {U8(u8"Càmera posterior")}},
+      {U8(u8"Configuración de Cámara"), {U8(u8"Configuració de Càmera")}},
+      {U8(u8"Lo aprobaron ambas Cámaras."), {"ambdues Cambres."}},
       {U8(u8"La cámara trasera hace buenas fotos."), {U8(u8"La càmera posterior")}},
       // a stressed possessive stands for its noun: the verb after it is its
       // clause's (was left in Spanish or read as a demonstrative)
