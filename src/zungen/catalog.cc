@@ -467,19 +467,29 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   }
   if (r != 0) return false;
   std::string found(static_cast<const char*>(k.get_data()), k.get_size());
-  const bool answer = lacks(found);
-  const auto at = gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{found, false});
-  // The key before it bounds the gap from below.
+  if (!lacks(found)) {
+    // The key is there, and the search that follows reads it: the gap below
+    // it is not read for.
+    gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{std::move(found), false});
+    return false;
+  }
+  // The key before the one found bounds the gap from below: a gap begun
+  // there holds `key` too, and none is needed at `key` itself.
   Dbt before;
   try {
     r = p->cursor->get(&before, &d, DB_PREV);
   } catch (const DbException&) {
-    return answer;
+    r = -1;
   }
-  if (r != 0) return answer;
-  const std::string_view previous(static_cast<const char*>(before.get_data()), before.get_size());
-  if (previous < key) gaps.insert_or_assign(at, std::string(previous), host::Zungl::KeyGap{std::move(found), true});
-  return answer;
+  if (r == 0) {
+    const std::string_view previous(static_cast<const char*>(before.get_data()), before.get_size());
+    if (previous < key) {
+      gaps.insert_or_assign(above, std::string(previous), host::Zungl::KeyGap{std::move(found), true});
+      return true;
+    }
+  }
+  gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{std::move(found), false});
+  return true;
 }
 
 const TableEntry* FindTable(std::string_view name) {
