@@ -1054,12 +1054,15 @@ bool TriReProu() {
 
 namespace {
 
-// The marks, conjunctions and forms of "de" before which "un" stands for a
-// noun (en vull un.: quiero uno; un o més fitxers: uno o más ficheros; un
-// dels fitxers: uno de los ficheros; en vaig pagar un perquè: pagué uno
-// porque; n'hi ha un que diu: hay uno que dice).
-constexpr std::string_view kAfterUno[] = {"!",   ")",   ",",    ".", ":",  ";", "?",      "com",  "de",   "del",
-                                          "dels", "i",  "ni",   "o", "perquè", "però", "quan", "que", "si"};
+// The marks, conjunctions, prepositions and forms of "de" before which "un"
+// stands for a noun (en vull un.: quiero uno; un o més fitxers: uno o más
+// ficheros; un dels fitxers: uno de los ficheros; en vaig pagar un perquè:
+// pagué uno porque; n'hi ha un que diu: hay uno que dice; per tres a un en
+// un partit: por tres a uno en un partido; un per persona: uno por
+// persona).
+constexpr std::string_view kAfterUno[] = {"!",   ")",    ",",     ".",    ":",    ";",   "?",  "a",    "amb",
+                                          "com", "contra", "de",  "del",  "dels", "en",  "entre", "i", "ni",
+                                          "o",   "per",  "perquè", "però", "quan", "que", "sense", "si"};
 static_assert(std::ranges::is_sorted(kAfterUno));
 
 // The Catalan word after the cursor is an adverb in -ment, no noun, that

@@ -4621,6 +4621,10 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       // un that stands for a noun
       {U8(u8"Suprimeix un o més fitxers."), U8(u8"Elimina uno o más ficheros.")},
       {"En vull un.", "Quiero uno."},
+      // before a preposition too; before a noun it is the article
+      {"Van guanyar per tres gols a un en un partit.", "Ganaron por tres goles a uno en un partido."},
+      {"En vull un per persona.", "Quiero uno por persona."},
+      {U8(u8"Un amb sucre."), U8(u8"Uno con azúcar.")},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
