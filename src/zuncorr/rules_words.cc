@@ -841,6 +841,46 @@ int InflexionDeNombre(std::string_view pal) {
   return SoloLectura(pal, host::PART_SUBS, flexio) ? flexio : host::FLX_NO;
 }
 
+// The one inflection of a word whose readings are nouns, or nouns that are
+// adjectives too (veí, veïna), all of that inflection; FLX_NO when it has
+// another reading or several inflections.  After its article such a word
+// is the noun.
+int InflexionDeNombreOAdjetivo(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  if (lecturas.empty()) return host::FLX_NO;
+  const int flexio = SinAlternativa(lecturas.front().flexio);
+  const bool uno = std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    const int part = l.part & 255;
+    return (part == host::PART_SUBS || part == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == flexio;
+  });
+  return uno ? flexio : host::FLX_NO;
+}
+
+// The word holds only readings of an adjective of both genders in one
+// number (grans, negres; gran, negre): FLX_MPLU for the plural, FLX_MSIN
+// for the singular, FLX_NO when it is no such word.
+int NumeroDeAdjetivoDeDosGeneros(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  bool masculino = false, femenino = false, singular = false, plural = false;
+  for (const Lectura& l : lecturas) {
+    const int part = l.part & 255;
+    if (part != host::PART_ADJ && !(part == host::PART_SUBSADJ && l.part != host::PART_SADJPERS)) return host::FLX_NO;
+    const int f = SinAlternativa(l.flexio);
+    if (f == host::FLX_NO) return host::FLX_NO;
+    (f == host::FLX_MSIN || f == host::FLX_MPLU ? masculino : femenino) = true;
+    (f == host::FLX_MSIN || f == host::FLX_FSIN ? singular : plural) = true;
+  }
+  if (!masculino || !femenino || singular == plural) return host::FLX_NO;
+  return plural ? host::FLX_MPLU : host::FLX_MSIN;
+}
+
+// `flexio` in the number of `numero` (FLX_MSIN or FLX_MPLU), its gender kept.
+int EnNumero(int flexio, int numero) {
+  const bool femenino = flexio == host::FLX_FSIN || flexio == host::FLX_FPLU;
+  if (numero == host::FLX_MPLU) return femenino ? host::FLX_FPLU : host::FLX_MPLU;
+  return femenino ? host::FLX_FSIN : host::FLX_MSIN;
+}
+
 // The word `k` places from the cursor is a conjugated verb: a verb form
 // that is no participle.
 bool VerboConjugado(long k) {
@@ -918,7 +958,10 @@ bool AdjetivoTrasComplemento(long k, int flexio) {
   const std::string nombre = host::LCase(escrito).substr(prefijo);
   if (nombre.size() < 3 || escrito != host::LCase(escrito) || SignoOFin(n) || SignoOFin(n + 1)) return SI;
   if (host::LineEndAfter(k) || host::LineEndAfter(n)) return SI;
-  const int flexio_nombre = InflexionDeNombre(nombre);
+  // After its article a noun that is an adjective too (del veí) is the
+  // noun; bare it may be an adjective of a phrase of manner (de nou).
+  const bool con_articulo = flexio_articulo != host::FLX_NO || elidido_articulo;
+  const int flexio_nombre = con_articulo ? InflexionDeNombreOAdjetivo(nombre) : InflexionDeNombre(nombre);
   if (flexio_nombre == host::FLX_NO || CoReC1(nombre)) return SI;
   // An article of another inflection than its noun is an error of its own.
   if (flexio_articulo != host::FLX_NO && flexio_articulo != flexio_nombre) return SI;
@@ -926,16 +969,36 @@ bool AdjetivoTrasComplemento(long k, int flexio) {
   const std::string& adjetivo = zungen::Palabra(n + 1);
   const std::string dic = host::LCase(adjetivo);
   if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
-  const int flexio_adjetivo = InflexionDeAdjetivo(dic);
+  int flexio_adjetivo = InflexionDeAdjetivo(dic);
+  // An adjective of both genders (negres, gran) agrees with a noun of its
+  // number; of another number than both it is judged in the gender of the
+  // phrase's head (el gos del veí negres: negre).
+  if (const int numero = NumeroDeAdjetivoDeDosGeneros(dic); numero != host::FLX_NO) {
+    if (EnNumero(flexio, numero) == flexio || EnNumero(flexio_nombre, numero) == flexio_nombre) return SI;
+    flexio_adjetivo = EnNumero(flexio, numero);
+  }
   if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || flexio_adjetivo == flexio_nombre) return SI;
   const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
   if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
   if (!CierraElAdjetivo(n + 2, AbreLaOracion(0, false))) return SI;
+  // Adjectives joined by a conjunction may each tell one of the things a
+  // plural names (les formes singular i plural, els gossos del veí negre i
+  // blanc).
+  if (!SignoOFin(n + 2) && !SignoOFin(n + 3)) {
+    const std::string conjuncion = host::LCase(zungen::Palabra(n + 2));
+    if ((conjuncion == "i" || conjuncion == "o" || conjuncion == "ni") &&
+        (TieneLectura(host::LCase(zungen::Palabra(n + 3)), host::PART_ADJ) ||
+         TieneLectura(host::LCase(zungen::Palabra(n + 3)), host::PART_SUBSADJ)))
+      return SI;
+  }
   const int destino = Distancia(flexio_adjetivo, flexio_nombre) < Distancia(flexio_adjetivo, flexio)
                           ? flexio_nombre
                           : flexio;
   const Flexion f = VerFlexion(dic, 0, 0, NO, destino, "");
-  if (f.npal.empty() || f.npal == dic || !SoloAdjetivo(f.npal, destino)) return SI;
+  if (f.npal.empty() || f.npal == dic) return SI;
+  if (!SoloAdjetivo(f.npal, destino) && NumeroDeAdjetivoDeDosGeneros(f.npal) !=
+                                                 (destino == host::FLX_MPLU || destino == host::FLX_FPLU ? host::FLX_MPLU : host::FLX_MSIN))
+    return SI;
   Proponer(static_cast<int>(n + 1), 1, f.npal);
   return AvisoRegla("CoReNombreAdjetivo");
 }

@@ -1316,6 +1316,16 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
       {"Tinc el llibre del noi vermella.\n", "-:1:24: Error de sintaxi [vermella] -> vermell\n"},
       {U8(u8"Tenim una casa de l'àvia bonics.\n"), U8(u8"-:1:26: Error de sintaxi [bonics] -> bonica\n")},
       {"El cotxe de la noia vermella. El cotxe dels nens vermells.\n", ""},
+      // a complement's noun that is an adjective too (veí), after its
+      // article; an adjective of both genders in the other number than
+      // both nouns, in the gender of the phrase's head
+      {U8(u8"El gos del veí vermells.\n"), U8(u8"-:1:16: Error de sintaxi [vermells] -> vermell\n")},
+      {U8(u8"El gos del veí negres.\n"), U8(u8"-:1:16: Error de sintaxi [negres] -> negre\n")},
+      {U8(u8"La casa de la veïna negres.\n"), U8(u8"-:1:21: Error de sintaxi [negres] -> negra\n")},
+      {U8(u8"Els gossos dels veïns negre.\n"), U8(u8"-:1:23: Error de sintaxi [negre] -> negres\n")},
+      {U8(u8"El gos del veí negre. El gos dels veïns negres. Els gossos del veí negres.\n"), ""},
+      // adjectives joined, each of one of the things the plural names
+      {U8(u8"Les formes dels noms singular i plural. Els gossos del veí negre i blanc.\n"), ""},
       {"Tinc un pis i una casa de camp bonics.\n", ""},
       {"Posa el got a la taula de fusta net.\n", ""},
       {"El sostre de la casa de fusta blanc.\n", ""},
