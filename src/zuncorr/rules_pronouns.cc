@@ -647,6 +647,8 @@ bool CoReAnarseSinEn(std::string_view) {
   if (forma != "anar" && forma != "anat") return SI;
   const std::string& auxiliar = zungl.paltext(-1);
   std::string aux = host::LCase(auxiliar);
+  // en elided onto the auxiliary is there already (se n'han anat).
+  if (aux.starts_with("n'")) return SI;
   if (aux.size() > 2 && aux[1] == '\'') aux.erase(0, 2);
   const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   if (fila == std::end(kAuxiliaresConPersona) || fila->forma != aux) return SI;

@@ -846,6 +846,7 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
       {"Ens vam anar de vacances.\n", "-:1:1: Error de sintaxi [Ens vam anar] -> Ens en vam anar\n"},
       {"M'he anat de casa.\n", "-:1:1: Error de sintaxi [M'he anat] -> Me n'he anat\n"},
       {"Es van anar a casa seva.\n", "-:1:1: Error de sintaxi [Es van anar] -> Se'n van anar\n"},
+      {"Tots s'han anat a la platja.\n", "-:1:6: Error de sintaxi [s'han anat] -> se n'han anat\n"},
       // the pronoun of the verb after anar, of another person, or es that
       // may be impersonal; en already there
       {"Em vaig anar a dutxar.\n", ""},
@@ -853,6 +854,7 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
       {"Ens va anar a buscar.\n", ""},
       {"Es va anar a buscar el metge.\n", ""},
       {"Me'n vaig anar a casa.\n", ""},
+      {"Tots se n'han anat a la platja. Ja se n'ha anat. Me n'he anat.\n", ""},
   };
   ExpectFindings(kCases);
 }
