@@ -270,16 +270,25 @@ static_assert(std::ranges::is_sorted(kAbrenOracion));
 constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
+// The feminine personal articles, after which a name the dictionary holds
+// as a place's too is a woman's (la Núria, na Montserrat).
+constexpr std::string_view kArticulosPersonalesFemeninos[] = {"la", "na"};
+static_assert(std::ranges::is_sorted(kArticulosPersonalesFemeninos));
+
 // The word before the current "a" is the name of a person, written with
 // its capital, perhaps after its personal article (la Maria a dit, en Joan,
-// l'Andreu): no place name, and not opening the sentence, where any word
-// takes a capital.
-bool NombreDePersonaAntes() {
+// l'Andreu): no place name unless la or na goes before it.  `inicio` tells
+// that the name opens the sentence, where any word takes a capital.
+bool NombreDePersonaAntes(bool& inicio) {
   std::string nombre = zungl.paltext(-1);
+  inicio = false;
   if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
-  else if (SignoOFin(-2)) return false;
+  else inicio = SignoOFin(-2);
   if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return false;
   if (host::UCase(nombre) == nombre) return false;  // a heading in capitals
+  if (!inicio && InList(host::LCase(zungl.paltext(-2)), kArticulosPersonalesFemeninos) &&
+      (Clase(nombre) & 255) == host::PART_TOP)
+    return true;
   return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(-1);
 }
 
@@ -353,7 +362,11 @@ bool HaAnteParticipioNombre() {
   // The pronoun or the name opens its clause, as a subject before its
   // verb does; after a verb it may be the subject of that verb, and the a
   // a preposition (el va nomenar ell a dit).
-  const bool nombre = NombreDePersonaAntes();
+  bool inicio = false;
+  const bool nombre = NombreDePersonaAntes(inicio);
+  // A name opening the sentence (Maria a dit que) may be any word there:
+  // the participle must go on as a verb does.
+  if (nombre && inicio) return SigueComoObjeto(2);
   if (InList(p1, kSujetosDeHa) || nombre) {
     const long antes = nombre && InList(PalabraDic(-2), kArticulosPersonales) ? -3 : -2;
     if (!SignoOFin(antes) && !InList(PalabraDic(antes), kAbrenOracion)) return SigueComoObjeto(2);

@@ -1135,6 +1135,13 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"A dit que no.\n", "-:1:1: Error de sintaxi [A] -> Ha\n"},
       {"Ell a fet tot el que podia.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
       {"La Marta a dit que vindria.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      // a name opening the sentence, with the participle going on as a
+      // verb does; a woman's name that is a place's too, after la or na
+      {"Maria a dit que vindria.\n", "-:1:7: Error de sintaxi [a] -> ha\n"},
+      {"Joan a fet el sopar.\n", "-:1:6: Error de sintaxi [a] -> ha\n"},
+      {U8(u8"La Núria a dit que no.\n"), U8(u8"-:1:10: Error de sintaxi [a] -> ha\n")},
+      {"Na Montserrat a fet el dinar.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
+      {"Maria a dit. Pau a mort. Barcelona a dit que no.\n", ""},
       {"El metge a dit que no.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
       // the same after a preposition (a mort, a dit), in an aside, after a
       // noun that names no being or before a preposition, and com a before
