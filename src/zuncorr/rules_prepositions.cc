@@ -83,6 +83,13 @@ static_assert(std::ranges::is_sorted(kArticulosPersonales));
 constexpr std::string_view kLenguajesConNombreDeLugar[] = {"java"};
 static_assert(std::ranges::is_sorted(kLenguajesConNombreDeLugar));
 
+// The word, written with its capital, is a first name that the
+// dictionary holds only as a place's (Pau, Núria): the rule class "ntp".
+bool NombreDePilaDeLugar(std::string_view escrito) {
+  return !escrito.empty() && host::LCaseChar(escrito.front()) != escrito.front() &&
+         zungen::VerReglaPalId(host::LCase(escrito), "ntp");
+}
+
 // The words after the current "a" are the name of a person: a proper noun
 // that is no place name, written with its capital, after a personal
 // article, elided or not (a la Maria, a l'Andreu, a Joan).
@@ -270,14 +277,10 @@ static_assert(std::ranges::is_sorted(kAbrenOracion));
 constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
-// The feminine personal articles, after which a name the dictionary holds
-// as a place's too is a woman's (la Núria, na Montserrat).
-constexpr std::string_view kArticulosPersonalesFemeninos[] = {"la", "na"};
-static_assert(std::ranges::is_sorted(kArticulosPersonalesFemeninos));
-
 // The word before the current "a" is the name of a person, written with
 // its capital, perhaps after its personal article (la Maria a dit, en Joan,
-// l'Andreu): no place name unless la or na goes before it.  `inicio` tells
+// l'Andreu): no place name unless it is a first name too after its
+// article (la Núria, en Pau).  `inicio` tells
 // that the name opens the sentence, where any word takes a capital.
 bool NombreDePersonaAntes(bool& inicio) {
   std::string nombre = zungl.paltext(-1);
@@ -286,8 +289,7 @@ bool NombreDePersonaAntes(bool& inicio) {
   else inicio = SignoOFin(-2);
   if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return false;
   if (host::UCase(nombre) == nombre) return false;  // a heading in capitals
-  if (!inicio && InList(host::LCase(zungl.paltext(-2)), kArticulosPersonalesFemeninos) &&
-      (Clase(nombre) & 255) == host::PART_TOP)
+  if (!inicio && InList(host::LCase(zungl.paltext(-2)), kArticulosPersonales) && NombreDePilaDeLugar(nombre))
     return true;
   return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(-1);
 }
@@ -946,7 +948,10 @@ bool CoReEn() {
   }
   // A place name after a verb that governs "en" is its complement: penso en
   // Girona.
-  if (EsToponimo(1) && !rige_en && !InList(seguent, kLenguajesConNombreDeLugar)) {
+  // A first name that is a place's too is a person's after en, the
+  // personal article (va contestar en Pau).
+  if (EsToponimo(1) && !rige_en && !InList(seguent, kLenguajesConNombreDeLugar) &&
+      !NombreDePilaDeLugar(zungl.paltext(1))) {
     Proponer(0, 1, "a");  // visc en Girona
     return AvisoRegla("CoReEn");
   }

@@ -652,6 +652,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
       {U8(u8"Ho he vist en Girona.\n"), U8(u8"-:1:12: Error de sintaxi [en] -> a\n")},
       {U8(u8"Escriu el codi font en Java.\n"), ""},  // the language, not the island
+      // a first name that is a place's too, after en, the personal article
+      {U8(u8"Va contestar en Pau. Al cap d'una estona, en Pau va marxar. Va venir en Nil.\n"), ""},
       // en before the infinitive of a verb or a word that takes a, which
       // is wrong itself; en before an infinitive after another verb is
       // "when".

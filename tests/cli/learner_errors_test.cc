@@ -1136,10 +1136,11 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"Ell a fet tot el que podia.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
       {"La Marta a dit que vindria.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
       // a name opening the sentence, with the participle going on as a
-      // verb does; a woman's name that is a place's too, after la or na
+      // verb does; a first name that is a place's too, after its article
       {"Maria a dit que vindria.\n", "-:1:7: Error de sintaxi [a] -> ha\n"},
       {"Joan a fet el sopar.\n", "-:1:6: Error de sintaxi [a] -> ha\n"},
       {U8(u8"La Núria a dit que no.\n"), U8(u8"-:1:10: Error de sintaxi [a] -> ha\n")},
+      {"En Pau a dit que no.\n", "-:1:8: Error de sintaxi [a] -> ha\n"},
       {"Na Montserrat a fet el dinar.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
       {"Maria a dit. Pau a mort. Barcelona a dit que no.\n", ""},
       {"El metge a dit que no.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},

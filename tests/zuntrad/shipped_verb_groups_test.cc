@@ -233,6 +233,7 @@ constexpr ClassOf kClasses[] = {
     {"ind", true, Side::kSource},
     {"evt", false, Side::kTarget}, {"evc", false, Side::kSource},
     {"ant", false, Side::kTarget, false}, {"antf", false, Side::kTarget, false},
+    {"ntp", false, Side::kTarget, false},  // first names held only as places
     {"tec", false, Side::kTarget, false},  // technical loans: no words of the dictionary
     {"pq1", false, Side::kTarget},
 };
