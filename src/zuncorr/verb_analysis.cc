@@ -535,6 +535,24 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     }
   }
 
+  // Balearic writes with e the stem of tenir and venir and of the verbs
+  // made of them where the central forms have i before g (tengut, tengui,
+  // tengués, vengut, obtengut: tingut, tingui, tingués, vingut, obtingut).
+  if (zungl.modalitat == "b") {
+    for (const std::string_view raiz : {"teng", "veng"}) {
+      const std::size_t en = pal.find(raiz);
+      if (en == std::string::npos) continue;
+      std::string central = pal;
+      central[en + 1] = 'i';
+      if (!CoAnalizaVb(zungl.tbvbmodval, central, l)) continue;
+      for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+        const std::string inf = l.raiz[i] + l.terminf[i];
+        if ((inf.ends_with("tenir") || inf.ends_with("venir")) && BuscaPalVal(inf))
+          return {host::PALREC_SI, inf, l.pers[i], zungen::Int(*zungl.rmetabas, "TipoVb")};
+      }
+    }
+  }
+
   // An infinitive that lost its r before an elided pronoun, which is no
   // form of the verb (no puc di't: dir-te; not the Spanish di of dar): the
   // infinitive, whose whole form the pronoun check proposes.

@@ -433,7 +433,8 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
 }
 
 // Balearic text writes the first person of the present without its ending
-// (jo cant, jo pens, jo dorm), nin for nen and mumare for ma mare; the
+// (jo cant, jo pens, jo dorm), tenir and venir with e (tengut, vengut), nin
+// for nen and mumare for ma mare; the
 // central variety reports those forms, and a misspelling is reported in
 // both.
 TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
@@ -449,11 +450,14 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Es sol surt i es seus amics juguen a sa plaça.\n"), ""},
       {U8(u8"Ell es sent bé.\n"), U8(u8"-:1:5: ús incorrecte de pronoms [es sent] -> se sent\n")},
       {U8(u8"Mumare m'ha dit que s'al·lot dorm.\n"), ""},
+      // tenir and venir with e in the stem, and the verbs made of them
+      {U8(u8"Hem tengut sort que hagi vengut, i que tengués temps; ho ha obtengut.\n"), ""},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
       {U8(u8"Mumare m'ha dit que vinguis.\n"), U8(u8"-:1:1: Paraula incorrecta [Mumare] -> Ma mare\n")},
       {U8(u8"Jo parl amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parl]\n")},
+      {U8(u8"Hem tengut sort.\n"), U8(u8"-:1:5: Castellanisme [tengut] -> tingut\n")},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
   };
   ExpectFindings(kCentral);
