@@ -99,6 +99,9 @@ bool NombreDePersonaTras() {
   if (InList(host::LCase(nombre), kArticulosPersonales)) nombre = zungl.paltext(k = 2);
   else if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
   if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return NO;
+  // A first name that is a place's too is a person's after its article
+  // (a la Núria); bare it may be the place (a Pau).
+  if (k == 2 && NombreDePilaDeLugar(nombre)) return SI;
   return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(k);
 }
 

@@ -4299,6 +4299,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Vaig conèixer a l'Andreu."), U8(u8"1:6: Error de sintaxi [conèixer a] -> conèixer"),
        U8(u8"Vaig conèixer l'Andreu.")},
       {U8(u8"Ho vaig veure a la televisió."), "", U8(u8"Ho vaig veure a la televisió.")},
+      // a first name that is a place's too, after its article; bare it
+      // may be the place
+      {U8(u8"Vaig veure a la Núria."), "1:6: Error de sintaxi [veure a] -> veure", U8(u8"Vaig veure la Núria.")},
+      {"Vaig veure a Pau.", "", "Vaig veure a Pau."},
       // a participle that is also an adjective
       {"He vist a la Maria.", "1:4: Error de sintaxi [vist a] -> vist", "He vist la Maria."},
       // before a pronoun of persons too
