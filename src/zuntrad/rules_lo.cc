@@ -1010,12 +1010,25 @@ static_assert(std::ranges::is_sorted(kBareCounts));
 constexpr std::string_view kCountedTimes[] = {"años", "días", "horas", "meses", "minutos", "semanas", "veces"};
 static_assert(std::ranges::is_sorted(kCountedTimes));
 
+// The Spanish prepositions the dictionary also holds as nouns (un sobre,
+// el bajo): after the verb they open a complement, no object (nadie le ha
+// consultado sobre el cambio: ningú l'ha consultat sobre el canvi).
+constexpr std::string_view kPrepositionsHeldAsNouns[] = {"bajo", "sobre"};
+static_assert(std::ranges::is_sorted(kPrepositionsHeldAsNouns));
+
+// The Spanish nouns of a time that with a determiner before them say when,
+// no object (le contrataron el año pasado: el van contractar l'any passat).
+constexpr std::string_view kNamedTimes[] = {"año",   "domingo",   "día",   "jueves", "lunes",  "martes", "mañana",
+                                            "mes",   "miércoles", "noche", "semana", "sábado", "tarde",  "viernes"};
+static_assert(std::ranges::is_sorted(kNamedTimes));
+
 // `next`, the word after the verb, opens a noun phrase with no determiner: a
-// noun only, no verb form (tráele agua: porta-li aigua), or a count that
-// no noun of time follows (tráele tres: porta-li tres).
+// noun only, no verb form nor preposition (tráele agua: porta-li aigua), or
+// a count that no noun of time follows (tráele tres: porta-li tres).
 bool OpensBareObject(std::string_view next, std::string_view after_next) {
   if (host::InList(next, kBareCounts) || IsNumberText(next)) return !host::InList(after_next, kCountedTimes);
-  return !next.empty() && (TrPart(next, 0).part & 255) == host::PART_SUBS;
+  return !next.empty() && !host::InList(next, kPrepositionsHeldAsNouns) &&
+         (TrPart(next, 0).part & 255) == host::PART_SUBS;
 }
 
 
@@ -1029,7 +1042,8 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   // A verb whose only object is a person has its subject after it (le
   // atenderá un agente: l'atendrà un agent).
   if (zungen::VerReglaVbOriId(verb, "le3")) return true;
-  return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !host::InList(next, kObjectOpeners) &&
+  const bool opens_object = host::InList(next, kObjectOpeners) && !host::InList(after_next, kNamedTimes);
+  return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !opens_object &&
          !OpensBareObject(next, after_next);
 }
 

@@ -4925,6 +4925,19 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le he visto.", "L'he vist."},
       {"Le puede ayudar.", "El pot ajudar."},
       {"Le tiene que ayudar.", "L'ha d'ajudar."},
+      // consulting, hiring, dismissing, fining a person: its direct object,
+      // the dative only of a thing consulted
+      {"Nadie le ha consultado.", U8(u8"Ningú l'ha consultat.")},
+      {U8(u8"Le consultó una duda."), U8(u8"Li va consultar un dubte.")},
+      {"Le contrataron ayer.", "El van contractar ahir."},
+      {"Le despidieron ayer.", "El van acomiadar ahir."},
+      // a preposition the dictionary also holds as a noun, a determiner
+      // before a noun of when: no object of the verb
+      {"Nadie le ha consultado sobre el cambio.", U8(u8"Ningú l'ha consultat sobre el canvi.")},
+      {U8(u8"Le contrataron el año pasado."), "El van contractar l'any passat."},
+      {"Le vi el lunes.", "El vaig veure dilluns."},
+      {"Le multaron por exceso de velocidad.", U8(u8"El van multar per excés de velocitat.")},
+      {U8(u8"No le reconocí."), U8(u8"No el vaig reconèixer.")},
       {"Le di el libro.", "Li vaig donar el llibre."},
       {"Le dije la verdad.", "Li vaig dir la veritat."},
       {"Le trajo un libro.", "Li va portar un llibre."},
