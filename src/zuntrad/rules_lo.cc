@@ -471,23 +471,104 @@ bool MasculineNounBefore(long from) {
 constexpr std::string_view kVerbsOfAThingOffered[] = {"aceptar", "admitir", "agradecer", "confirmar", "exigir",
                                                       "ignorar", "merecer", "pedir",     "permitir"};
 static_assert(std::ranges::is_sorted(kVerbsOfAThingOffered));
+// Those of them whose "lo" is a thing received, which the state it comes in
+// may make one refuse.
+constexpr std::string_view kVerbsOfAThingReceived[] = {"aceptar", "admitir"};
+static_assert(std::ranges::is_sorted(kVerbsOfAThingReceived));
 
-// The clause before the cursor's, closed by the comma just before it, ends
-// on a masculine singular noun that is the object of its verb: the verb, or
-// an article or a determiner after it, stands just before the noun (si
-// el sistema le pide permiso, acéptelo; si le ofrecen un descuento, lo
-// acepta).  The words there are already Catalan.
-bool ObjectNounEndsTheClauseBefore() {
+// The adverbs that may stand between a word and the weak pronoun after it
+// (esto ya lo configura, eso tampoco lo hace, pero no lo aceptó).
+constexpr std::string_view kAdverbsBeforeLo[] = {"no", "nunca", "siempre", "también", "tampoco", "ya"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeLo));
+// How many such adverbs may stand between them.
+constexpr long kAdverbsReach = 2;
+
+// The Spanish words that join the clause of "lo" to the one before it
+// (pidió un café, pero no lo aceptó), and the adverbs of time that with de
+// open an infinitive clause after the noun of the one before (lea un
+// contrato antes de aceptarlo).
+constexpr std::string_view kLinksBeforeLo[] = {",", "pero", "y"};
+static_assert(std::ranges::is_sorted(kLinksBeforeLo));
+constexpr std::string_view kTimesBeforeAnInfinitive[] = {"antes", "después"};
+static_assert(std::ranges::is_sorted(kTimesBeforeAnInfinitive));
+
+// The Catalan present of anar that makes the periphrastic past with the
+// infinitive after it, and the code of the masculine singular participle.
+constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+constexpr std::string_view kMasculineParticiple = "PART1";
+
+// Where the clause before the cursor's ends, counted from the cursor: the
+// words before it are sin, antes de or después de (before an infinitive
+// with "lo" joined), or the adverbs of kAdverbsBeforeLo, if any, after a
+// comma, pero or y.  0 where none stands there.
+long EndOfTheClauseBefore() {
+  const auto source = [](long k) {
+    const long at = host::lspals.ipa + k;
+    if (at < 0 || host::LineEndAfter(k)) return std::string();
+    return host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+  };
+  long k = -1;
+  if (source(k) == "sin") return k - 1;
+  if (source(k) == "de" && host::InList(source(k - 1), kTimesBeforeAnInfinitive)) return k - 2;
+  while (k > -1 - kAdverbsReach && host::InList(source(k), kAdverbsBeforeLo)) --k;
+  if (!host::InList(source(k), kLinksBeforeLo)) return 0;
+  if (source(k) != "," && source(k - 1) == ",") --k;
+  return k - 1;
+}
+
+// The clause before the cursor's ends on a masculine singular noun that is
+// the object of its verb: the verb, or an article or a determiner after it,
+// stands just before the noun, an adverb of the verb between or not (si el
+// sistema le pide permiso, acéptelo; si le ofrecen un descuento, lo acepta;
+// lea bien un contrato antes de aceptarlo); or on the participle or the
+// adjective, masculine singular, that its verb other than ser says of its
+// subject, such a noun with its article, where `infinitive`, the verb of
+// "lo", takes a thing received (si el paquete llega dañado, no lo acepte; si
+// el usuario está conectado, no lo permita: no ho permeti).  The
+// words there are already Catalan.
+bool ObjectNounEndsTheClauseBefore(std::string_view infinitive) {
+  const long end = EndOfTheClauseBefore();
+  if (end == 0) return false;
   const auto& words = host::lspals.colTx;
   const long ipa = host::lspals.ipa;
   const auto word = [&](long k) {
     if (ipa + k < 0 || host::LineEndAfter(k)) return std::string();
     return host::LCase(words[static_cast<std::size_t>(ipa + k)].paltext);
   };
-  if (word(-1) != ",") return false;
-  std::string noun = word(-2);
-  std::string before = word(-3);
-  long at = -3;
+  const auto masculine_noun = [](const std::string& noun, const std::string& before, const std::string& after) {
+    const PartFlexio reading = TrPartValSubsAdj(noun, before, after, 0);
+    return LowClass(reading) == host::PART_SUBS && reading.flexio == host::FLX_MSIN;
+  };
+  // A finite verb or a participle, or the infinitive of the periphrastic
+  // past (va demanar un cafè) at `k`.
+  const auto finite = [&](long k) {
+    const std::string verb = word(k);
+    if (verb.empty()) return false;
+    if (host::InList(word(k - 1), kPastAuxiliaries))
+      return TrVerTipoVbVal(verb, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+    return TrVerTipoVbVal(verb, 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
+  };
+  // el paquet arriba danyat: the state of the subject
+  const PartFlexio state = TrPartVal(word(end), 0);
+  const bool masculine_state =
+      ((LowClass(state) == host::PART_ADJ || LowClass(state) == host::PART_SUBSADJ) &&
+       state.flexio == host::FLX_MSIN) ||
+      TrVerTipoVbVal(word(end), 0, kMasculineParticiple, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
+  // ser says a judgement, which "lo" takes up (si el resultado es correcto,
+  // confírmelo: confirmi-ho)
+  const auto judged = [&] {
+    const long at = ipa + end - 1;
+    return at >= 0 && SpanishInfinitive(host::LCase(words[static_cast<std::size_t>(at)].palori)) == "ser";
+  };
+  if (host::InList(infinitive, kVerbsOfAThingReceived) && masculine_state && finite(end - 1) && !judged()) {
+    const std::string noun = word(end - 2);
+    if (noun.starts_with("l'")) return masculine_noun(noun.substr(2), "el", word(end - 1));
+    return LowClass(TrPartVal(word(end - 3), 0)) == host::PART_ART && masculine_noun(noun, word(end - 3), word(end - 1));
+  }
+  std::string noun = word(end);
+  std::string before = word(end - 1);
+  long at = end - 1;
   if (noun.starts_with("l'")) {  // demana l'accés: the article elided onto the noun
     noun = noun.substr(2);
     before = "el";
@@ -498,12 +579,13 @@ bool ObjectNounEndsTheClauseBefore() {
     --at;  // ofereixen un descompte, donen el regal
   }
   if (noun.empty() || word(at).empty()) return false;
-  const PartFlexio reading = TrPartValSubsAdj(noun, before, ",", 0);
-  if (LowClass(reading) != host::PART_SUBS || reading.flexio != host::FLX_MSIN) return false;
+  if (!masculine_noun(noun, before, word(end + 1))) return false;
+  // llegeixi bé un contracte: an adverb of the verb before its object
+  if (at < end - 1 && LowClass(TrPartVal(word(at), 0)) == host::PART_ADV) --at;
   // A finite verb or a participle: after an infinitive the clause before
   // is an action, which "lo" takes up (si quiere cambiar el idioma,
   // acéptelo: accepti-ho).
-  return TrVerTipoVbVal(word(at), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_NORMAL);
+  return finite(at);
 }
 
 // Spanish adjectives and participles of the state a thing is kept or
@@ -711,13 +793,6 @@ bool EncliticAsked(const std::string& infinitive, Replacement& r) {
 // the neuter ho (esto no lo sé, eso lo hace el sistema).
 constexpr std::string_view kSpanishNeuters[] = {"aquello", "ello", "eso", "esto"};
 static_assert(std::ranges::is_sorted(kSpanishNeuters));
-// The adverbs that may stand between such a pronoun and the weak pronoun
-// (esto ya lo configura, eso tampoco lo hace).
-constexpr std::string_view kAdverbsBeforeLo[] = {"no", "nunca", "siempre", "también", "tampoco", "ya"};
-static_assert(std::ranges::is_sorted(kAdverbsBeforeLo));
-// How many such adverbs may stand between them.
-constexpr long kAdverbsReach = 2;
-
 // The word before the cursor, or before the adverbs just before it, on the
 // same line, translates a Spanish neuter pronoun: "lo" repeats it (si esto
 // no lo configura: si això no ho configura, whatever object the verb
@@ -938,9 +1013,9 @@ bool LoPronoun(const Facts& f, Replacement& r) {
   }
   // si le ofrecen un descuento, lo acepta -> l'accepta; ..., acéptelo -> accepti'l
   if (f.eslo && f.vb1op2 && OnTheLine(1) && host::InList(SpanishInfinitive(zungl.paldic(1)), kVerbsOfAThingOffered) &&
-      ObjectNounEndsTheClauseBefore())
+      ObjectNounEndsTheClauseBefore(SpanishInfinitive(zungl.paldic(1))))
     return proclitic("el");
-  if (f.vbraizop2 && host::InList(f.raizinf, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore()) {
+  if (f.vbraizop2 && host::InList(f.raizinf, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore(f.raizinf)) {
     EncliticByOption("el", SI, r);
     return SI;
   }

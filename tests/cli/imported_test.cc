@@ -2127,7 +2127,8 @@ TEST(ImportedTablesTest, TheReflexiveBeforeAModalThroughDeIsTheInfinitives) {
 }
 
 // lo of a verb whose object is a person or a thing, never something said,
-// is el (lo consoló: el va consolar, not ho).
+// is el (lo consoló: el va consolar, not ho), and so is lo of a gift,
+// named on the line before or not at all.
 TEST(ImportedTablesTest, LoOfAVerbOfAPersonIsEl) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -2138,6 +2139,8 @@ TEST(ImportedTablesTest, LoOfAVerbOfAPersonIsEl) {
       {"Quiero consolarlo.", "Vull consolar-lo.\n"},
       {U8(u8"Lo persiguió la policía."), "El va perseguir la policia.\n"},
       {"Tenemos que protegerlo.", "Hem de protegir-lo.\n"},
+      {"Este reloj es precioso.\nMe lo regalaron.", U8(u8"Aquest rellotge és preciós.\nMe'l van regalar.\n")},
+      {"Me lo regalaron mis padres.", U8(u8"Me'l van regalar els meus pares.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -5019,6 +5022,20 @@ TEST(ImportedTablesTest, LoAfterAClauseEndingOnItsObjectNounIsEl) {
       {U8(u8"Si el sistema le pide permiso, acéptelo."), U8(u8"Si el sistema li demana permís, accepti'l.")},
       {"Si le ofrecen un descuento, lo acepta.", "Si li ofereixen un descompte, l'accepta."},
       {U8(u8"Si el sistema le pide el acceso, acéptelo."), U8(u8"Si el sistema li demana l'accés, accepti'l.")},
+      // the subject of the clause before, with the state its verb gives it
+      {U8(u8"Si el paquete llega dañado, no lo acepte."), "Si el paquet arriba danyat, no l'accepti."},
+      {"Si el producto llega roto, no lo acepte.", "Si el producte arriba trencat, no l'accepti."},
+      {"Si el paquete llega tarde, no lo acepte.", "Si el paquet arriba tard, no ho accepti."},
+      // a state said with ser, or a verb of a matter permitted or confirmed
+      {U8(u8"Si el resultado es correcto, confírmelo."), U8(u8"Si el resultat és correcte, confirmi-ho.")},
+      {U8(u8"Si el usuario está conectado, no lo permita."), U8(u8"Si l'usuari està connectat, no ho permeti.")},
+      // a clause joined by pero or y, the periphrastic past before the noun
+      {U8(u8"Pidió un café, pero no lo aceptó."), U8(u8"Va demanar un cafè, però no el va acceptar.")},
+      {U8(u8"Le ofrecieron un trabajo y no lo aceptó."), "Li van oferir un treball i no el va acceptar."},
+      {U8(u8"Tomó una decisión, pero no lo aceptó."), U8(u8"Va prendre una decisió, però no ho va acceptar.")},
+      // the object of the verb an infinitive clause of time follows
+      {"Lea bien un contrato antes de aceptarlo.", U8(u8"Llegeixi bé un contracte abans d'acceptar-lo.")},
+      {"Firme el contrato sin aceptarlo.", "Signi el contracte sense acceptar-lo."},
       // an infinitive before the noun: the action is taken up
       {U8(u8"Si quiere cambiar el idioma, acéptelo."), U8(u8"Si vol canviar l'idioma, accepti-ho.")},
       {U8(u8"Si no está de acuerdo, no lo acepte."), U8(u8"Si no està d'acord, no ho accepti.")},
