@@ -234,6 +234,31 @@ void NounAfterArticle(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+namespace {
+
+// The Catalan forms of a masculine and a feminine noun alike whose
+// masculine is the one meant where no determiner tells (saló d'actes: salón
+// de actos; les actes de la reunió: las actas), while the dictionary finds
+// the feminine first.
+constexpr std::string_view kMasculineWhereNothingTells[] = {"actes"};
+static_assert(std::ranges::is_sorted(kMasculineWhereNothingTells));
+
+bool Masculine(int flexio) { return flexio > 0 && flexio % 2 != 0; }
+
+}  // namespace
+
+void MasculineNounWhereNothingTells(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !std::ranges::binary_search(kMasculineWhereNothingTells, pal)) return;
+  if (Masculine(static_cast<int>(forms("Flexio").IntOr()))) return;
+  if (DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
+  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+    if (IsNoun(TargetClass(forms("IdOri"))) && Masculine(static_cast<int>(forms("Flexio").IntOr()))) {
+      forms.noesta = false;  // on a row of the form sought
+      return;
+    }
+  forms.Seek({pal});  // no masculine noun's row: back on the first
+}
+
 bool AfterAHalf() { return host::InList(host::LCase(zungen::PalabraOri(-1)), kHalves); }
 
 void NounAfterHalf(RSet& forms, std::string_view pal) {
@@ -508,14 +533,46 @@ bool NameInsideSentence() {
   return false;
 }
 
+namespace {
+
+// The Catalan words that open a clause of an infinitive before the main
+// clause: of purpose, of time and of manner (per sortir, en arribar, abans
+// de sortir, sense dir res).
+constexpr std::string_view kInfinitiveClauseOpenings[] = {"abans de", "al", "després de", "en", "per", "per a",
+                                                          "sense"};
+static_assert(std::ranges::is_sorted(kInfinitiveClauseOpenings));
+
+// The infinitive `k` places from the cursor ends a clause of an infinitive
+// that opens the sentence (Per sortir obres la porta), after which the main
+// clause's verb follows.
+bool EndsOpeningInfinitiveClause(long k) {
+  const std::string one = host::LCase(zungen::PalabraOri(k - 1));
+  if (std::ranges::binary_search(kInfinitiveClauseOpenings, std::string_view(one))) return OpensSentenceAt(k - 1);
+  const std::string two = host::LCase(zungen::PalabraOri(k - 2)) + " " + one;
+  return std::ranges::binary_search(kInfinitiveClauseOpenings, std::string_view(two)) && OpensSentenceAt(k - 2);
+}
+
+// A second person singular right after an infinitive or a gerund is no
+// verb of the sentence (tu has its verb alone, or its pronoun before it:
+// tu obres, l'obres): it is what the infinitive or gerund does, a noun (per
+// fer obres: para hacer obras; estan fent obres: están haciendo obras).
+bool SecondPersonAfterNonFinite(const VerbReading& before, const VerbReading& word) {
+  if (!before.persona.starts_with(host::VB_INF) && !before.persona.starts_with(host::VB_GER)) return false;
+  if (!word.persona.ends_with('2') || word.persona.starts_with("IMP")) return false;
+  return !(before.persona.starts_with(host::VB_INF) && EndsOpeningInfinitiveClause(-1));
+}
+
+}  // namespace
+
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
   const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   if (before_class != 0 && Low(before_class) != host::PART_VERB) return false;
   const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
-  if (!before.verb || host::IsNonFinitePerson(before.persona)) return false;
+  if (!before.verb) return false;
   const VerbReading word = CatalanVerb(zungl.paldic(0));
   if (!word.verb || host::IsNonFinitePerson(word.persona)) return false;
+  if (host::IsNonFinitePerson(before.persona) && !SecondPersonAfterNonFinite(before, word)) return false;
   // An infinitive after it makes it a modal verb (és pot esmenar, for es
   // pot: se puede enmendar).
   const VerbReading after = CatalanVerb(zungl.paldic(1));

@@ -41,6 +41,12 @@ void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pa
 // `forms` stays where it is.
 void NounAfterArticle(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the masculine noun's row of a form that a masculine and
+// a feminine noun share, of the few whose masculine is the one meant where
+// no determiner or contraction stands before it to tell (saló d'actes:
+// salón de actos); otherwise `forms` stays where it is.
+void MasculineNounWhereNothingTells(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the noun's row of a word after mig or mitja, which
 // halve a quantity a noun names (mitja dotzena: media docena, not the
 // ordinal doceava; mitja desena); otherwise, or when the form has no
@@ -111,7 +117,10 @@ bool WeakPronounBeforeAnObject(long k);
 // Spanish words are also verb forms (como, para, salida).  Not after one of
 // the weak pronouns `pronouns`, nor for a word that reads as an infinitive,
 // a gerund or a participle (Vol menjar: Quiere comer), nor before an
-// infinitive, which makes it a modal verb.
+// infinitive, which makes it a modal verb.  After an infinitive or a gerund
+// a second person singular is the object too (per fer obres: para hacer
+// obras), but for the main clause's verb after an infinitive's clause that
+// opens the sentence (Per sortir obres la porta).
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns);
 
 // A noun-or-verb word at the cursor that opens its clause, right before an

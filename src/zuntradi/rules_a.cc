@@ -119,6 +119,18 @@ bool HomeAhead() {
          zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
 }
 
+// The Catalan feminine determiners after which seu is the see of an
+// institution, the noun, and no possessive (a la seu de l'empresa).
+constexpr std::string_view kDeterminersOfTheSee[] = {"aquella", "aquesta", "cada", "la", "una"};
+static_assert(std::ranges::is_sorted(kDeterminersOfTheSee));
+
+// The see of an institution follows, a place where something is done (es
+// podran fer a la seu electrònica: en la sede electrónica), which the
+// dictionary reads as the possessive.
+bool SeeAhead() {
+  return host::InList(host::LCase(zungl.paldic(1)), kDeterminersOfTheSee) && host::LCase(zungl.paldic(2)) == "seu";
+}
+
 // The Spanish adverbs of quantity that the dictionary classes otherwise,
 // which stand between a verb and its "a" as an adverb does (ha trigat molt
 // a arribar: ha tardado mucho en llegar).
@@ -336,7 +348,8 @@ bool TriReA() {
   // A first name that is also a town's (l'Anna) is the person but after a
   // verb of being somewhere (escriu a l'Anna: escribe a Anna).
   const bool person = !being_somewhere && CapitalisedFirstName(name);
-  if ((container || named || HomeAhead() || PlaceAhead(IsNounOfPlace) || (PlaceAhead(IsPlaceName) && !person)) &&
+  if ((container || named || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
+       (PlaceAhead(IsPlaceName) && !person)) &&
       WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -248,17 +248,26 @@ bool SubjectBefore() {
   return !host::LineEndAfter(k - 1) && IsDeterminer(zuntrad::TrPart(determiner, 0).part) && OpensSentenceAt(k - 1);
 }
 
-// The noun phrase after the verb at the cursor names what comes back by
-// itself or the eyes one turns (kComesBackByItself).
-bool ComesBackByItselfAhead() {
+// The Catalan nouns of what is only ever given back, never the subject that
+// comes back (que tornin els diners: que devuelvan el dinero; que torni la
+// clau: que devuelva la llave).
+constexpr std::string_view kOnlyGivenBack[] = {"clau", "claus", "diners", "import", "imports", "llibre", "llibres"};
+static_assert(std::ranges::is_sorted(kOnlyGivenBack));
+
+// The noun phrase after the verb at the cursor names one of `nouns`.
+bool NounAhead(std::span<const std::string_view> nouns) {
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
     std::string word = host::LCase(zungen::Palabra(k));
     if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
-    if (host::InList(word, kComesBackByItself)) return true;
+    if (std::ranges::binary_search(nouns, std::string_view(word))) return true;
   }
   return false;
 }
+
+// The noun phrase after the verb at the cursor names what comes back by
+// itself or the eyes one turns (kComesBackByItself).
+bool ComesBackByItselfAhead() { return NounAhead(kComesBackByItself); }
 
 // A finite form before a determiner whose noun phrase cannot be its
 // subject gives that phrase back: after the first and second persons
@@ -267,8 +276,9 @@ bool ComesBackByItselfAhead() {
 // devuelve los libros; tornen el cotxe: devuelven el coche).  A phrase of
 // the verb's own number may be the subject that comes back (torna la calma:
 // vuelve la calma), unless a subject stands before the verb (ell torna el
-// llibre: él devuelve el libro) or the singular opens its sentence before
-// a thing (Torna el llibre: Devuelve el libro); one of time, a name or a
+// llibre: él devuelve el libro), the singular opens its sentence before
+// a thing (Torna el llibre: Devuelve el libro) or the phrase names what is
+// only given back (que tornin els diners); one of time, a name or a
 // count of people says when or who (tornaré el dilluns; van tornar la
 // Maria i en Joan).
 bool FiniteBeforeItsObject(const std::string& person) {
@@ -297,7 +307,8 @@ bool FiniteBeforeItsObject(const std::string& person) {
   // The singular that opens its sentence is the command of tu or a present
   // with no subject (Torna el llibre: Devuelve el libro; Torna el valor de
   // la clau: Devuelve el valor).
-  return !ComesBackByItselfAhead() && (SubjectBefore() || (digit == '3' && OpensSentence()));
+  return !ComesBackByItselfAhead() &&
+         (SubjectBefore() || (digit == '3' && OpensSentence()) || NounAhead(kOnlyGivenBack));
 }
 
 bool GivesBack(const std::string& person) {

@@ -204,6 +204,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     NounOfAnInfinitiveAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounAfterCopula(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    MasculineNounWhereNothingTells(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounWherePrepositionGovernsNothing(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     // The simple past of a periphrastic past is translated as the verb form
     // it is, not by another entry of its spelling (viu: vio, not vivo).

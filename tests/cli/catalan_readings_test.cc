@@ -234,6 +234,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"L'eina torna el codi d'error."), U8(u8"La herramienta devuelve el código de error.")},
       {"Ella torna la vista enrere.", U8(u8"Ella vuelve la vista atrás.")},
       {"Ells tornen els llibres.", "Ellos devuelven los libros."},
+      // and before what is only given back, with no subject before it
+      {"Demanen que tornin els diners.", "Piden que devuelvan el dinero."},
+      {"Esperem que tornin els nens.", U8(u8"Esperamos que vuelvan los niños.")},
       {U8(u8"Després torna la pau."), U8(u8"Después vuelve la paz.")},
       {"Torna la llum.", "Vuelve la luz."},
       {"Quan torna el sol, tot canvia.", "Cuando vuelve el sol, todo cambia."},
@@ -493,6 +496,16 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"L'obres tu?", U8(u8"¿Lo abres tú?")},
       {"Obres la porta.", "Abres la puerta."},
       {"Les obres de la carretera.", "Las obras de la carretera."},
+      // ... and the works after an infinitive or a gerund, whose object
+      // they are, but for the verb after a clause of an infinitive that
+      // opens the sentence
+      {"Han tancat el carrer per fer obres.", "Han cerrado la calle para hacer obras."},
+      {"Van fer obres.", "Hicieron obras."},
+      {"Volen veure obres d'art.", "Quieren ver obras de arte."},
+      {"Estan fent obres al pis.", U8(u8"Están haciendo obras en el piso.")},
+      {"Tu obres la finestra.", U8(u8"Tú abres la ventana.")},
+      {"Per sortir obres la porta.", "Para salir abres la puerta."},
+      {"Vols fer creus?", U8(u8"¿Quieres hacer cruces?")},
       // creus and creu: what one believes, but the crosses after a determiner
       {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
       {U8(u8"No és el que creus."), "No es lo que crees."},

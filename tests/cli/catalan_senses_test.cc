@@ -764,6 +764,17 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
   });
 }
 
+// actes, the acts (acte) and the minutes (acta): the determiner's gender
+// tells, and where none stands the acts are meant.
+TEST(CatalanSensesTest, ActesByTheDeterminersGender) {
+  ExpectCatalanTranslations({
+      {U8(u8"El saló d'actes."), U8(u8"El salón de actos.")},
+      {U8(u8"Les actes de la reunió."), U8(u8"Las actas de la reunión.")},
+      {"Aquestes actes.", "Estas actas."},
+      {"Els actes de la festa.", "Los actos de la fiesta."},
+  });
+}
+
 // Homographs a noun reads otherwise after its noun or determiner: vaga is
 // the strike but after its noun, mans the hands but after its noun, seu
 // the sede after a feminine determiner, the command to sit down opening a
@@ -779,6 +790,9 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {"Uns gossos mans.", "Unos perros mansos."},
       {"La seu de l'empresa.", "La sede de la empresa."},
       {"Una seu nova.", "Una sede nueva."},
+      // where something is done, with en as any place
+      {U8(u8"Es podran fer a la seu electrònica."), U8(u8"Se podrán hacer en la sede electrónica.")},
+      {"Anirem a la seu del partit.", "Iremos a la sede del partido."},
       // with no article before a feminine adjective or one of both
       // genders, or after an adjective that a feminine article opens
       {U8(u8"Seu electrònica."), U8(u8"Sede electrónica.")},
