@@ -131,6 +131,30 @@ bool SeeAhead() {
   return host::InList(host::LCase(zungl.paldic(1)), kDeterminersOfTheSee) && host::LCase(zungl.paldic(2)) == "seu";
 }
 
+// The Spanish nouns of works done on something, which "a" before the thing
+// worked on follows as "en" (les obres a la façana: las obras en la
+// fachada; fer obres de millora a la xarxa: hacer obras de mejora en la
+// red).  The singular obra is rather a work of art, given or dedicated to
+// someone (va dedicar l'obra a la seva mare).
+constexpr std::string_view kWorks[] = {"obras", "reforma", "reformas"};
+static_assert(std::ranges::is_sorted(kWorks));
+
+// The Spanish noun of the works `k` places from the cursor, after its
+// determiner or hacer (las obras; hacer obras), not after another verb,
+// whose "a" may name who gets them (ha donat obres a la biblioteca).
+bool WorksAt(long k) {
+  if (!host::InList(host::LCase(zungen::Palabra(k)), kWorks)) return false;
+  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  return IsDeterminer(zuntrad::TrPartVal(before, 0).part) || SpanishVerb(before).infinitive == "hacer";
+}
+
+// The thing worked on follows, a determiner opening it, after the noun of
+// the works or its complement with de and a noun.
+bool WorkedOnAhead() {
+  if (!IsDeterminer(CatalanWord(1).part)) return false;
+  return WorksAt(-1) || (host::LCase(zungen::Palabra(-2)) == "de" && WorksAt(-3));
+}
+
 // The Spanish adverbs of quantity that the dictionary classes otherwise,
 // which stand between a verb and its "a" as an adverb does (ha trigat molt
 // a arribar: ha tardado mucho en llegar).
@@ -322,7 +346,8 @@ bool TriReA() {
   // with an adverb between, and after a click (haced clic en la barra).
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
   const bool adverb_before = AdverbBefore() || host::InList(host::LCase(zungl.paldic(-1)), kQuantities);
-  if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick() || AfterTheTimeAVerbTakes()) {
+  if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick() || AfterTheTimeAVerbTakes() ||
+      WorkedOnAhead()) {
     WriteInCase("en", tipoletra);
     return SI;
   }

@@ -506,6 +506,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Tu obres la finestra.", U8(u8"Tú abres la ventana.")},
       {"Per sortir obres la porta.", "Para salir abres la puerta."},
       {"Vols fer creus?", U8(u8"¿Quieres hacer cruces?")},
+      // and a after works says what they are done on, en; after obra, a
+      // work given or dedicated, it names whom
+      {U8(u8"Les obres a la façana."), "Las obras en la fachada."},
+      {U8(u8"Caldrà fer obres de millora a la xarxa."), U8(u8"Habrá que hacer obras de mejora en la red.")},
+      {"Va dedicar l'obra a la seva mare.", U8(u8"Dedicó la obra a su madre.")},
+      {"Les obres a realitzar.", "Las obras a realizar."},
       // creus and creu: what one believes, but the crosses after a determiner
       {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
       {U8(u8"No és el que creus."), "No es lo que crees."},
