@@ -135,11 +135,12 @@ bool SeeAhead() {
 // worked on follows as "en" (les obres a la façana: las obras en la
 // fachada; fer obres de millora a la xarxa: hacer obras de mejora en la
 // red).  The singular obra is rather a work of art, given or dedicated to
-// someone (va dedicar l'obra a la seva mare).
-constexpr std::string_view kWorks[] = {"obras", "reforma", "reformas"};
+// someone (va dedicar l'obra a la seva mare).  So does a fault, found in
+// what has it (una avaria a la catenària: una avería en la catenaria).
+constexpr std::string_view kWorks[] = {"avería", "averías", "obras", "reforma", "reformas"};
 static_assert(std::ranges::is_sorted(kWorks));
 
-// The Spanish noun of the works `k` places from the cursor, after its
+// The Spanish noun of the works or the fault `k` places from the cursor, after its
 // determiner or hacer (las obras; hacer obras), not after another verb,
 // whose "a" may name who gets them (ha donat obres a la biblioteca).
 bool WorksAt(long k) {

@@ -512,6 +512,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Caldrà fer obres de millora a la xarxa."), U8(u8"Habrá que hacer obras de mejora en la red.")},
       {"Va dedicar l'obra a la seva mare.", U8(u8"Dedicó la obra a su madre.")},
       {"Les obres a realitzar.", "Las obras a realizar."},
+      {U8(u8"Una avaria a la catenària."), U8(u8"Una avería en la catenaria.")},
       // creus and creu: what one believes, but the crosses after a determiner
       {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
       {U8(u8"No és el que creus."), "No es lo que crees."},
