@@ -986,6 +986,12 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"Això no té ni cap ni peus."), "Esto no tiene ni pies ni cabeza."},
       {U8(u8"Em fa l'efecte que plourà."), U8(u8"Me da la impresión de que lloverá.")},
       {"Al capdavall, tothom hi guanya.", "Al fin y al cabo, todo el mundo gana."},
+      // al punt de: about to; the punt verd, where waste is taken; al punt
+      // alone, of food done just right
+      {U8(u8"Està al punt de sortir."), U8(u8"Está a punto de salir.")},
+      {"Deixeu-ho al punt verd.", "Dejadlo en el punto limpio."},
+      {U8(u8"El punt verd és a prop."), U8(u8"El punto limpio está cerca.")},
+      {"La carn al punt.", "La carne en su punto."},
       {"Estic mort de son.", U8(u8"Estoy muerto de sueño.")},
       {"La mort de l'avi.", "La muerte del abuelo."},
   });
