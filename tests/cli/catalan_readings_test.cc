@@ -1252,6 +1252,9 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
   ExpectCatalanTranslations({
       {U8(u8"No sé on vas."), U8(u8"No sé dónde vas.")},
       {"Mireu com ha quedat.", U8(u8"Mirad cómo ha quedado.")},
+      {U8(u8"S'estudiarà com compensar-los."), U8(u8"Se estudiará cómo compensarlos.")},
+      {"Cal analitzar com es comporta el sistema.", U8(u8"Hay que analizar cómo se comporta el sistema.")},
+      {"Estudia com un boig.", "Estudia como un loco."},
       {U8(u8"No sé qui ho ha fet."), U8(u8"No sé quién lo ha hecho.")},
       {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
       {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
