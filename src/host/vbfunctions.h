@@ -122,10 +122,28 @@ class BoundedArray {
 
   // A one-dimensional array one element longer, the element made by `make`;
   // every other element keeps its index and its place in memory need not.
+  // An element that Shrink took out of the bounds is assigned the new one,
+  // so that what it holds keeps its storage.
   void Extend(const std::function<T()>& make = [] { return T(); }) {
     if (two_dims_) throw IndexError("only a one-dimensional array is extended");
-    items_.push_back(make());
+    const auto n = static_cast<std::size_t>(hi1_ - lo1_ + 1);
+    if (n < items_.size()) items_[n] = make();
+    else items_.push_back(make());
     ++hi1_;
+  }
+
+  // A one-dimensional array whose last index is `upper` (not above the one
+  // it has): the elements past it are out of reach and stay in memory for
+  // Extend to take again, up to `kept` of them; the rest are let go.
+  void Shrink(long upper, std::size_t kept) {
+    if (two_dims_) throw IndexError("only a one-dimensional array is shrunk");
+    if (upper > hi1_ || upper < lo1_ - 1) throw IndexError("array index out of range");
+    hi1_ = upper;
+    const auto n = static_cast<std::size_t>(hi1_ - lo1_ + 1);
+    if (items_.size() - n > kept) {
+      items_.resize(n + kept);
+      items_.shrink_to_fit();
+    }
   }
 
  private:

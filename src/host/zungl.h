@@ -51,6 +51,9 @@ struct LocSlot {
 
 // Last index of the locution window (slots 0 to it).
 inline constexpr long kLocWindowLast = 9;
+// Most records of the locution pool that a run leaves for the next to take
+// again (see Zungl::EmptyLocutions).
+inline constexpr std::size_t kLocPoolKept = 4096;
 
 // A finding as the check that made it marks it, for whoever reports or
 // applies it: the words it covers and the check's own name and code.

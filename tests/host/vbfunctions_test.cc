@@ -107,6 +107,41 @@ TEST(BoundedArrayTest, KeepsDeclaredBounds) {
   EXPECT_THROW(history(-1, 3), IndexError);
 }
 
+// A shrunk array reaches no element past its new bound, and growing it again
+// gives each index what the grower makes, never what the element held before
+// (whether it was kept in memory or let go).
+TEST(BoundedArrayTest, ShrinkThenExtendGivesNewElements) {
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{1}, std::size_t{8}}) {
+    SCOPED_TRACE("kept " + std::to_string(kept));
+    BoundedArray<std::string> pool(1, 1);
+    for (int n = 2; n <= 4; ++n) pool.Extend([n] { return std::string(40, static_cast<char>('a' + n)); });
+    pool(1) = "first";
+    pool.Shrink(1, kept);
+    EXPECT_EQ(1, UBound(pool));
+    EXPECT_EQ("first", pool(1));
+    EXPECT_THROW(pool(2), IndexError);
+    pool.Extend();
+    pool.Extend([] { return std::string("made"); });
+    EXPECT_EQ(3, UBound(pool));
+    EXPECT_EQ("", pool(2));
+    EXPECT_EQ("made", pool(3));
+    EXPECT_THROW(pool(4), IndexError);
+    pool.Extend();
+    pool.Extend();
+    EXPECT_EQ("", pool(4));
+    EXPECT_EQ("", pool(5));
+    pool.Shrink(0, kept);  // to no element at all
+    EXPECT_EQ(0, UBound(pool));
+    EXPECT_THROW(pool(1), IndexError);
+    pool.Extend();
+    EXPECT_EQ("", pool(1));
+  }
+  BoundedArray<std::string> window(1, 2);
+  EXPECT_THROW(window.Shrink(3, 0), IndexError);  // past the bound it has
+  BoundedArray<std::string> history({1, 2}, {1, 2});
+  EXPECT_THROW(history.Shrink(1, 0), IndexError);
+}
+
 // Rows pushed one at a time, as the loop guard's history is: after each
 // Advance and a write of the newest row, every older row holds what the row
 // a place newer held before, all the way round the slots more than once.
