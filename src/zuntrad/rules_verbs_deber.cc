@@ -1,5 +1,5 @@
 // The verb rule of deber: an obligation before an infinitive (haver de), a
-// guess before "de" and an infinitive (deure), and the cause of "se debe a
+// guess before "de" and an infinitive or before tener que ver con (deure), and the cause of "se debe a
 // que" (es deu al fet que).  It conjugates with record sets of its own and
 // leaves the shared ones where it found them.
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
@@ -29,6 +30,16 @@ static_assert(std::ranges::is_sorted(kSe));
 }  // namespace
 
 bool TrReDeber(std::string_view persona) {
+  // debe tener que ver con -> deu tenir a veure amb: a relation is guessed,
+  // not owed; tener's own rule makes the rest of the idiom.
+  // The dictionary forms reach two words on: the last two are read as written.
+  if (zungl.paldic(1) == "tener" && zungl.paldic(2) == "que" && host::LCase(zungen::Palabra(3)) == "ver" &&
+      host::LCase(zungen::Palabra(4)) == "con") {
+    const std::string form = TrDamePersVb("deure", persona);
+    if (form.empty()) return NO;
+    WriteCurrent(form);
+    return SI;
+  }
   // debe comer -> ha de menjar: "haver", put right against the words before
   // it (es ha: s'ha), then "de", in capitals only after a verb in capitals.
   if (IsSourceInfinitive(zungl.paldic(1))) {

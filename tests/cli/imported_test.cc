@@ -125,6 +125,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // debe opening a sentence before de and an infinitive is the verb, no
       // noun heading a label (el debe, the debit).
       {"Debe de ser tarde.", {"Deu ser tard.\n"}},
+      // and before tener que ver con, a relation guessed at
+      {"Debe tener que ver con el tiempo.", {"Deu tenir a veure amb el temps.\n"}},
       // vino of the simple past opening a sentence before de tells what
       // happened; the line of a label ends no sentence, and keeps the noun.
       {"Vino de Ecuador.", {"Va venir de l'Equador.\n"}},

@@ -38,6 +38,8 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"debe comerlo", "ha de menjar-lo"},     // an infinitive with its pronoun
       {"debe de comer", "deu menjar"},         // a guess: the "de" goes
       {"se debe a que", "es deu al fet que"},
+      {"debe tener que ver con", "deu tenir a veure amb"},  // a relation is guessed
+      {"debe tener que ver la casa", "ha de haver de veure la casa"},  // no relation: two obligations
       {"debe dinero", "deu diner"},            // none of the three: the dictionary's verb
       // echar
       {"echo de menos", "trobo a faltar"},
