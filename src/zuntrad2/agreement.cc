@@ -646,6 +646,9 @@ class NounPhrase {
         default:
           return;
       }
+      // A word written with an elided de opens the phrase: what stands
+      // before that de is none of it (un d'aquests dies: un stays).
+      if (e.prefix == "d") return;
       // A determiner is the last word taken unless a determiner stands
       // before it (tots els, aquests meus).
       if (word_class == host::PART_DET && (part_before & 255) != host::PART_DET) return;

@@ -103,6 +103,10 @@ TEST_F(AgreementTest, WordsBeforeTheNounTakeItsGenderAndNumber) {
       {"antic bé [casa]", "antic bé casa"},
       // A noun written with its elided article begins its phrase.
       {"antiga [l'home]", "antiga l'home"},
+      // A word written with an elided de opens the phrase: the word before
+      // that de is none of it.
+      {"dos d'antic [cases]", "dos d'antigues cases", ":antigues:cases:"},
+      {"el d'antic [cases]", "el d'antigues cases", ":antigues:cases:"},
   };
   for (const Case& c : kCases) Check(c);
 }
