@@ -284,13 +284,18 @@ bool PersonAfter(long first = 1) {
 // adjectives about at least one noun, and then "a" and an infinitive: the
 // phrase is the object of a verb that sends it on to do something, whatever
 // it names (obliga a las empresas a pagar: obliga les empreses a pagar;
-// animó a su equipo a luchar: va animar el seu equip a lluitar).
+// animó a su equipo a luchar: va animar el seu equip a lluitar).  A noun
+// may take a complement with de, which may count with más or menos
+// (obliga a las empresas de más de cincuenta trabajadores a publicar:
+// obliga les empreses de més de cinquanta treballadors a publicar).
 bool ObjectBeforeAnInfinitive() {
   bool noun = false;
-  for (long k = 1; k <= 5; ++k) {
+  for (long k = 1; k <= 9; ++k) {
     if (host::LineEndAfter(k - 1)) return NO;
     const std::string pal = Word(k);
     if (pal == "a") return noun && !host::LineEndAfter(k) && SpanishVerb(Word(k + 1)).persona == host::VB_INF;
+    if (noun && (pal == "de" || pal == "del")) continue;
+    if ((pal == "más" || pal == "menos") && Word(k - 1) == "de") continue;
     const int part = SpanishClass(k, pal, Word(k - 1), Word(k + 1));
     const int low = part & 255;
     if (low == host::PART_SUBS) {

@@ -4115,6 +4115,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // the phrase is the object sent on to do it; the "a" of the
       // infinitive stays, and so does one before a thing with none after
       {"La ley obliga a las empresas a pagar.", "", "La llei obliga les empreses a pagar."},
+      // the phrase may take a complement with de, counted with más
+      {U8(u8"La ley obliga a las empresas de más de cincuenta trabajadores a publicar."), "",
+       U8(u8"La llei obliga les empreses de més de cinquanta treballadors a publicar.")},
+      {"Obliga a los clientes del banco a pagar.", "", "Obliga els clients del banc a pagar."},
+      {U8(u8"Ayuda a la recuperación de la economía a largo plazo."), "",
+       U8(u8"Ajuda a la recuperació de l'economia a llarg termini.")},  // no infinitive after its a
       {U8(u8"Ayudó a la empresa a crecer."), "", U8(u8"Va ajudar l'empresa a créixer.")},
       {U8(u8"Ayuda a la recuperación."), "", U8(u8"Ajuda a la recuperació.")},
       // the family by marriage and the aunt, whose Catalan nouns are lemmas
