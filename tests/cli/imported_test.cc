@@ -1279,6 +1279,11 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Tendré que comprarme otro."), U8(u8"Hauré de comprar-me'n un altre.\n")},
       {"Es otro.", U8(u8"És un altre.\n")},
       {U8(u8"Quiero otro café."), U8(u8"Vull un altre cafè.\n")},
+      // standing for a noun named before in the sentence, they take the
+      // gender of the Catalan noun
+      {U8(u8"Perdió el trabajo, pero ya encontrará otro."), U8(u8"Va perdre la feina, però ja en trobarà una altra.\n")},
+      {U8(u8"Perdió una costumbre, pero adquirió otra."), U8(u8"Va perdre un costum, però en va adquirir un altre.\n")},
+      {U8(u8"Perdió el libro, pero compró otro."), U8(u8"Va perdre el llibre, però en va comprar un altre.\n")},
       // an infinitive of its own carries en after it; a pronoun that climbed
       // before the verb governing it leaves the group alone
       {"Quiero comprar dos.", "Vull comprar-ne dos.\n"},
