@@ -5,14 +5,11 @@
 #include <string_view>
 
 #include "host/constants.h"
-#include "host/document.h"
-#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
-#include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_partitive.h"
 
@@ -31,33 +28,6 @@ static_assert(std::ranges::is_sorted(kBarePrepositions));
 // The Spanish determiners of none that Catalan writes cap.
 constexpr std::string_view kNone[] = {"ninguna", "ningún"};
 static_assert(std::ranges::is_sorted(kNone));
-
-// How many words back, within the sentence, the noun otro stands for may be.
-constexpr long kAntecedentReach = 12;
-
-// The marks that end a sentence: the noun otro stands for is in its own.
-constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
-static_assert(std::ranges::is_sorted(kSentenceEnds));
-
-// The inflection of the Catalan noun written for the nearest Spanish noun
-// before the cursor of the inflection `flexio` (that of otro or otra), in
-// the same sentence; FLX_NO when there is none.
-int AntecedentInflection(int flexio) {
-  for (long k = -1; k >= -kAntecedentReach; --k) {
-    if (host::LineEndAfter(k)) return host::FLX_NO;
-    const std::string source = host::LCase(zungen::PalabraOri(k));
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return host::FLX_NO;  // the start of the text
-      continue;  // a word the translation added (en)
-    }
-    if (std::ranges::binary_search(kSentenceEnds, source)) return host::FLX_NO;
-    const PartFlexio spanish = TrPart(source, 0);
-    if ((spanish.part & 255) != host::PART_SUBS || spanish.flexio != flexio) continue;
-    const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
-    return (catalan.part & 255) == host::PART_SUBS ? catalan.flexio : host::FLX_NO;
-  }
-  return host::FLX_NO;
-}
 
 }  // namespace
 

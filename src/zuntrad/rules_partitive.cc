@@ -475,10 +475,46 @@ bool BeforeItsAdjective() {
   return true;
 }
 
+// How many words back, within the sentence, the noun otro or uno stands for
+// may be.
+constexpr long kAntecedentReach = 12;
+
+// The marks that end a sentence or a part of one that the noun otro or uno
+// stands for is not looked for beyond.
+constexpr std::string_view kAntecedentBounds[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kAntecedentBounds));
+
 }  // namespace
 
+int AntecedentInflection(int flexio) {
+  for (long k = -1; k >= -kAntecedentReach; --k) {
+    if (host::LineEndAfter(k)) return host::FLX_NO;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return host::FLX_NO;  // the start of the text
+      continue;  // a word the translation added (en)
+    }
+    if (std::ranges::binary_search(kAntecedentBounds, source)) return host::FLX_NO;
+    const PartFlexio spanish = TrPart(source, 0);
+    if ((spanish.part & 255) != host::PART_SUBS || spanish.flexio != flexio) continue;
+    const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
+    return (catalan.part & 255) == host::PART_SUBS ? catalan.flexio : host::FLX_NO;
+  }
+  return host::FLX_NO;
+}
+
 bool TrRePartitive() {
-  PutPartitiveEn();
+  const bool left_out = PutPartitiveEn();
+  // uno, una standing for a noun named before take the gender of the
+  // Catalan noun (perdió el trabajo, pero encontrará uno: en trobarà una).
+  if (const std::string word = host::LCase(zungl.paltext(0)); left_out && (word == "uno" || word == "una")) {
+    const bool masculine = word == "uno";
+    const int catalan = AntecedentInflection(masculine ? host::FLX_MSIN : host::FLX_FSIN);
+    if (catalan == (masculine ? host::FLX_FSIN : host::FLX_MSIN)) {
+      WriteCurrent(masculine ? "una" : "un");
+      return SI;
+    }
+  }
   return BeforeItsAdjective() ? SI : NO;
 }
 

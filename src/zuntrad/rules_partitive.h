@@ -21,6 +21,11 @@ std::string WithEnAfterVerb(std::string_view attached);
 // translated as any word.  Answers whether it wrote the pronoun.
 bool PutPartitiveEn();
 
+// The inflection of the Catalan noun written for the nearest Spanish noun
+// before the cursor of the inflection `flexio` (that of otro or uno, of
+// the noun they stand for), in the same sentence; FLX_NO when there is none.
+int AntecedentInflection(int flexio);
+
 // "no" before a form of tener, haber or quedar that ends its clause, with
 // no object (¿Hay pan? No hay: No n'hi ha; No, no tengo: No, no en tinc;
 // Ya no quedan: Ja no en queden): "no en", or "no n'hi" before haber, the

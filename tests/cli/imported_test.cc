@@ -1280,10 +1280,14 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Es otro.", U8(u8"És un altre.\n")},
       {U8(u8"Quiero otro café."), U8(u8"Vull un altre cafè.\n")},
       // standing for a noun named before in the sentence, they take the
-      // gender of the Catalan noun
+      // gender of the Catalan noun written for it
       {U8(u8"Perdió el trabajo, pero ya encontrará otro."), U8(u8"Va perdre la feina, però ja en trobarà una altra.\n")},
       {U8(u8"Perdió una costumbre, pero adquirió otra."), U8(u8"Va perdre un costum, però en va adquirir un altre.\n")},
       {U8(u8"Perdió el libro, pero compró otro."), U8(u8"Va perdre el llibre, però en va comprar un altre.\n")},
+      // and so do uno, una
+      {U8(u8"Perdió el trabajo, pero encontrará uno."), U8(u8"Va perdre la feina, però en trobarà una.\n")},
+      {U8(u8"Perdió una costumbre y adquirió una."), "Va perdre un costum i en va adquirir un.\n"},
+      {U8(u8"No tengo coche, pero compraré uno."), U8(u8"No tinc cotxe, però en compraré un.\n")},
       // an infinitive of its own carries en after it; a pronoun that climbed
       // before the verb governing it leaves the group alone
       {"Quiero comprar dos.", "Vull comprar-ne dos.\n"},
