@@ -18,6 +18,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
@@ -492,10 +493,7 @@ static_assert(std::ranges::is_sorted(kLinksBeforeLo));
 constexpr std::string_view kTimesBeforeAnInfinitive[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kTimesBeforeAnInfinitive));
 
-// The Catalan present of anar that makes the periphrastic past with the
-// infinitive after it, and the code of the masculine singular participle.
-constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+// The code of the masculine singular participle.
 constexpr std::string_view kMasculineParticiple = "PART1";
 
 // Where the clause before the cursor's ends, counted from the cursor: the
@@ -504,9 +502,7 @@ constexpr std::string_view kMasculineParticiple = "PART1";
 // comma, pero or y.  0 where none stands there.
 long EndOfTheClauseBefore() {
   const auto source = [](long k) {
-    const long at = host::lspals.ipa + k;
-    if (at < 0 || host::LineEndAfter(k)) return std::string();
-    return host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+    return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::PalabraOri(k));
   };
   long k = -1;
   if (source(k) == "sin") return k - 1;
@@ -530,11 +526,8 @@ long EndOfTheClauseBefore() {
 bool ObjectNounEndsTheClauseBefore(std::string_view infinitive) {
   const long end = EndOfTheClauseBefore();
   if (end == 0) return false;
-  const auto& words = host::lspals.colTx;
-  const long ipa = host::lspals.ipa;
-  const auto word = [&](long k) {
-    if (ipa + k < 0 || host::LineEndAfter(k)) return std::string();
-    return host::LCase(words[static_cast<std::size_t>(ipa + k)].paltext);
+  const auto word = [](long k) {
+    return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::Palabra(k));
   };
   const auto masculine_noun = [](const std::string& noun, const std::string& before, const std::string& after) {
     const PartFlexio reading = TrPartValSubsAdj(noun, before, after, 0);
@@ -545,7 +538,7 @@ bool ObjectNounEndsTheClauseBefore(std::string_view infinitive) {
   const auto finite = [&](long k) {
     const std::string verb = word(k);
     if (verb.empty()) return false;
-    if (host::InList(word(k - 1), kPastAuxiliaries))
+    if (host::InList(word(k - 1), zuncorr::kPastAuxiliaries))
       return TrVerTipoVbVal(verb, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
     return TrVerTipoVbVal(verb, 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
   };
@@ -557,10 +550,7 @@ bool ObjectNounEndsTheClauseBefore(std::string_view infinitive) {
       TrVerTipoVbVal(word(end), 0, kMasculineParticiple, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI;
   // ser says a judgement, which "lo" takes up (si el resultado es correcto,
   // confírmelo: confirmi-ho)
-  const auto judged = [&] {
-    const long at = ipa + end - 1;
-    return at >= 0 && SpanishInfinitive(host::LCase(words[static_cast<std::size_t>(at)].palori)) == "ser";
-  };
+  const auto judged = [&] { return SpanishInfinitive(host::LCase(zungen::PalabraOri(end - 1))) == "ser"; };
   if (host::InList(infinitive, kVerbsOfAThingReceived) && masculine_state && finite(end - 1) && !judged()) {
     const std::string noun = word(end - 2);
     if (noun.starts_with("l'")) return masculine_noun(noun.substr(2), "el", word(end - 1));
@@ -1092,9 +1082,9 @@ constexpr std::string_view kPrepositionsHeldAsNouns[] = {"bajo", "sobre"};
 static_assert(std::ranges::is_sorted(kPrepositionsHeldAsNouns));
 
 // The Spanish nouns of a time that with a determiner before them say when,
-// no object (le contrataron el año pasado: el van contractar l'any passat).
-constexpr std::string_view kNamedTimes[] = {"año",   "domingo",   "día",   "jueves", "lunes",  "martes", "mañana",
-                                            "mes",   "miércoles", "noche", "semana", "sábado", "tarde",  "viernes"};
+// no object (le contrataron el año pasado: el van contractar l'any passat),
+// besides the days of the week (el lunes).
+constexpr std::string_view kNamedTimes[] = {"año", "día", "mañana", "mes", "noche", "semana", "tarde"};
 static_assert(std::ranges::is_sorted(kNamedTimes));
 
 // `next`, the word after the verb, opens a noun phrase with no determiner: a
@@ -1117,7 +1107,8 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   // A verb whose only object is a person has its subject after it (le
   // atenderá un agente: l'atendrà un agent).
   if (zungen::VerReglaVbOriId(verb, "le3")) return true;
-  const bool opens_object = host::InList(next, kObjectOpeners) && !host::InList(after_next, kNamedTimes);
+  const bool opens_object = host::InList(next, kObjectOpeners) && !host::InList(after_next, kNamedTimes) &&
+                            !host::InList(after_next, kSpanishWeekdays);
   return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !opens_object &&
          !OpensBareObject(next, after_next);
 }

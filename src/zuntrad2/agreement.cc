@@ -17,6 +17,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/particle_table.h"
 #include "zuncorr/particles.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zuncorr/word_forms.h"
@@ -1020,23 +1021,11 @@ bool AfterCopula() {
          IsCopular(verb.infinitive);
 }
 
-// The class and inflection of the queued word, its noun or adjective
-// reading decided by its neighbours.  The dictionary gives a word of several
-// lemmas the class of its first one, so homographs are settled here:
-// - a word that can be a determiner or an adjective of the noun after it is
-//   no noun of its own: el seu germà (not la seu, the see), el nou cotxe;
-// - a noun-or-adjective after a word that can be its determiner is a noun:
-//   el seu germà (not germà as an adjective of la seu);
-// - a word after a weak pronoun is a verb and gets no agreement.
-// The forms of anar that make the periphrastic past with an infinitive.
-constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kPastAuxiliaries));
-
 // The word at the cursor is a form of anar before an infinitive, the
 // auxiliary of the past that the translation wrote (las dejaste: les vas
 // deixar), whatever noun it also spells (el vas, the glass).
 bool AuxiliaryOfThePast() {
-  if (!host::InList(host::LCase(zungl.paldic(0)), kPastAuxiliaries)) return false;
+  if (!host::InList(host::LCase(zungl.paldic(0)), zuncorr::kPastAuxiliaries)) return false;
   VerbData next;
   return ReadVerb(Cut(1), next, false) && next.person.starts_with(host::VB_INF);
 }
@@ -1062,6 +1051,14 @@ bool TranslatesAPreposition() {
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_CONJ;
 }
 
+// The class and inflection of the queued word, its noun or adjective
+// reading decided by its neighbours.  The dictionary gives a word of several
+// lemmas the class of its first one, so homographs are settled here:
+// - a word that can be a determiner or an adjective of the noun after it is
+//   no noun of its own: el seu germà (not la seu, the see), el nou cotxe;
+// - a noun-or-adjective after a word that can be its determiner is a noun:
+//   el seu germà (not germà as an adjective of la seu);
+// - a word after a weak pronoun is a verb and gets no agreement.
 zuntrad::PartFlexio Head() {
   // A word written with an elided de or article stands after it, not after
   // the word before: the user of interfície d'usuari is a noun, no
