@@ -427,10 +427,14 @@ struct Zungl {
     const Db* index = nullptr;
     Db* db = nullptr;
     Dbc* cursor = nullptr;
+    // A cursor on the index's primary table that reads the row an entry of
+    // the index names; null when it could not be opened.
+    Db* primary = nullptr;
+    Dbc* rows = nullptr;
     std::map<std::string, KeyGap, std::less<>> gaps;
     // The cursor stands where a search of `walked` and `moves` moves on to
-    // the next entry left it (zungen::IndexEntryAfter); any other use of
-    // the cursor clears `walked`.
+    // the next entry left it (zungen::IndexEntryAt, IndexEntryAfter); any
+    // other use of the cursor clears `walked`.
     std::optional<std::string> walked;
     std::size_t moves = 0;
   };

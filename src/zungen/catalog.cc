@@ -352,17 +352,30 @@ void CloseKeyProbes() {
       if (p.cursor != nullptr && IsOpen(p.db)) p.cursor->close();
     } catch (const DbException&) {
     }
+    try {
+      if (p.rows != nullptr && IsOpen(p.primary)) p.rows->close();
+    } catch (const DbException&) {
+    }
     Discard(p.db);
     delete p.db;
   }
   host::zungl.key_probes.clear();
 }
 
+// Marks a cursor whose place after a failed read does not matter: each use
+// of the probe's cursors begins with a search, or moves on from a read that
+// found its entry.  A read then moves the cursor itself, instead of a copy
+// of it that the library makes, and closes again, to keep the cursor's
+// place when the read fails.
+void ReadsInPlace(Dbc* cursor) { reinterpret_cast<DBC*>(cursor)->flags |= DBC_TRANSIENT; }
+
 // The handle of IndexLacksKey on the file of `index`, opened at the first
 // question; null when `index` is no open dictionary index.
 host::Zungl::KeyProbe* ProbeOf(Db* index) {
   host::Zungl& z = host::zungl;
-  if (!IsOpen(index) || !z.caches.seekable.contains(index)) return nullptr;
+  // Most tables a record set searches are no index: the library's handle
+  // tells so without the catalogue walked.
+  if (!IsOpen(index) || index->get_DB()->s_primary == nullptr || !z.caches.seekable.contains(index)) return nullptr;
   auto& probes = z.key_probes;
   if (const auto it = std::ranges::find(probes, index, &host::Zungl::KeyProbe::index); it != probes.end())
     return &*it;
@@ -379,10 +392,52 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
   try {
     p.db->open(nullptr, path.c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
     p.db->cursor(nullptr, &p.cursor, 0);
+    ReadsInPlace(p.cursor);
   } catch (const DbException&) {
     p.cursor = nullptr;  // the searches answer instead
   }
+  Db* const primary = z.*kTables[static_cast<std::size_t>(entry->primary)].handle;
+  try {
+    if (IsOpen(primary)) {
+      primary->cursor(nullptr, &p.rows, 0);
+      p.primary = primary;
+      ReadsInPlace(p.rows);
+    }
+  } catch (const DbException&) {
+    p.rows = nullptr;  // the rows are read by the searches instead
+  }
   return &p;
+}
+
+// Entry `at` of the walk of the index of `p` that begins with a search of
+// `key` (0: the entry the search stands on): its key and its primary row.
+EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t at, std::string& entry_key,
+                     std::string& row) {
+  if (p.cursor == nullptr || p.rows == nullptr) return EntryAfter::kUnknown;
+  // Where the last walk of the same search left the cursor, on the entry
+  // before the one wanted, it moves on from there: a group read row by row
+  // is walked once.
+  const bool from_last = at > 0 && p.walked && *p.walked == key && p.moves + 1 == at;
+  p.walked.reset();
+  Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+  Dbt primary_key;
+  try {
+    for (std::size_t i = from_last ? at : 0; i <= at; ++i) {
+      const int r = p.cursor->get(&k, &primary_key, i == 0 ? DB_SET_RANGE : DB_NEXT);
+      if (r == DB_NOTFOUND) return i == at ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
+      if (r != 0) return EntryAfter::kUnknown;
+    }
+    // The cursor stands on the entry read.
+    p.walked.emplace(key);
+    p.moves = at;
+    Dbt data;
+    if (p.rows->get(&primary_key, &data, DB_SET) != 0) return EntryAfter::kUnknown;
+    entry_key.assign(static_cast<const char*>(k.get_data()), k.get_size());
+    row.assign(static_cast<const char*>(data.get_data()), data.get_size());
+  } catch (const DbException&) {
+    return EntryAfter::kUnknown;
+  }
+  return EntryAfter::kRead;
 }
 
 }  // namespace
@@ -394,40 +449,15 @@ Dbc* IndexKeyCursor(Db* index) {
   return p->cursor;
 }
 
+EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row) {
+  host::Zungl::KeyProbe* p = ProbeOf(index);
+  return p == nullptr ? EntryAfter::kUnknown : ReadEntry(*p, key, 0, entry_key, row);
+}
+
 EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
                            std::string& row) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
-  if (p == nullptr || p->cursor == nullptr) return EntryAfter::kUnknown;
-  host::Zungl& z = host::zungl;
-  const auto entry = std::ranges::find_if(
-      kTables, [&](const TableEntry& e) { return e.role == kSecondary && z.*e.handle == index; });
-  if (entry == kTables.end()) return EntryAfter::kUnknown;
-  Db* const primary = z.*kTables[static_cast<std::size_t>(entry->primary)].handle;
-  if (!IsOpen(primary)) return EntryAfter::kUnknown;
-  // Where the last walk of the same search left the cursor, on the entry
-  // before the one wanted, it moves on from there: a group read row by row
-  // is walked once.
-  const bool from_last = p->walked && *p->walked == key && p->moves == moves;
-  p->walked.reset();
-  Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-  Dbt primary_key;
-  try {
-    for (std::size_t i = from_last ? moves + 1 : 0; i <= moves + 1; ++i) {
-      const int r = p->cursor->get(&k, &primary_key, i == 0 ? DB_SET_RANGE : DB_NEXT);
-      if (r == DB_NOTFOUND) return i == moves + 1 ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
-      if (r != 0) return EntryAfter::kUnknown;
-    }
-    // The cursor stands on the entry read, one move on from `moves`.
-    p->walked.emplace(key);
-    p->moves = moves + 1;
-    Dbt data;
-    if (primary->get(nullptr, &primary_key, &data, 0) != 0) return EntryAfter::kUnknown;
-    entry_key.assign(static_cast<const char*>(k.get_data()), k.get_size());
-    row.assign(static_cast<const char*>(data.get_data()), data.get_size());
-  } catch (const DbException&) {
-    return EntryAfter::kUnknown;
-  }
-  return EntryAfter::kRead;
+  return p == nullptr ? EntryAfter::kUnknown : ReadEntry(*p, key, moves + 1, entry_key, row);
 }
 
 bool IndexLacksKey(Db* index, std::string_view key) {

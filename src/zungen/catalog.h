@@ -146,8 +146,16 @@ bool IndexLacksKey(Db* index, std::string_view key);
 // handle could not be opened.  IndexLacksKey moves it too: a reader places
 // it with its first read.
 Dbc* IndexKeyCursor(Db* index);
-// What IndexEntryAfter read.
+// What IndexEntryAt and IndexEntryAfter read.
 enum class EntryAfter { kRead, kPastEnd, kUnknown };
+// The entry of the dictionary index `index` that a search of `key` stands
+// on, the first not below it, read as IndexEntryAfter reads: through the
+// index's own file and then the primary row by its key, both with cursors
+// kept for them, so that no cursor of the index, nor the one the library
+// opens on the primary table at each read of it, is opened for the search.
+// kPastEnd when every entry is below `key`; kUnknown when it cannot tell:
+// the caller's cursor answers.
+EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row);
 // The entry of the dictionary index `index` that a cursor which searched
 // `key` (stood on the first entry not below it) and then moved on `moves`
 // times reads next: `entry_key` its key, `row` the record text of the

@@ -527,20 +527,34 @@ void RSet::SeekKey() {
     StandOnAnswer(*kept);
     return;
   }
-  Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
-  const std::optional<Entry> e = Get(key, DB_SET_RANGE);
+  // Of an index, the entry is read without this record set's cursor, which
+  // is moved there only when a read needs it, as on a kept answer; a search
+  // that finds nothing leaves the cursor where it stood either way.
   host::SeekAnswer found;
-  if (e) found.entries.push_back({std::string(e->first), std::string(e->second), {}});
+  std::string entry_key, row;
+  const EntryAfter read = IndexEntryAt(bdatos, key_, entry_key, row);
+  if (read == EntryAfter::kRead) {
+    found.entries.push_back({std::move(entry_key), std::move(row), {}});
+  } else if (read == EntryAfter::kUnknown) {
+    Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
+    if (const std::optional<Entry> e = Get(key, DB_SET_RANGE))
+      found.entries.push_back({std::string(e->first), std::string(e->second), {}});
+  }
   if (caches.shared_seeks) caches.shared_seeks->Add(asked_, found);
   const std::shared_ptr<host::SeekAnswer>& kept_answer = KeepAnswer(asked_, std::move(found));
-  NoteGap(bdatos, key_, kept_answer, e ? std::optional<std::string_view>(e->first) : std::nullopt);
   host::SeekAnswer& answer = *kept_answer;
-  if (!e) {
-    NuevaFila(e, key_);
+  if (answer.entries.empty()) {
+    NoteGap(bdatos, key_, kept_answer, std::nullopt);
+    NuevaFila(std::nullopt, key_);
     return;
   }
+  NoteGap(bdatos, key_, kept_answer, answer.entries.front().key);
   StandOn(answer.entries.front(), key_);
-  StandOnAnswer(answer);  // the cursor stands on the answer's first entry
+  if (read == EntryAfter::kRead) {
+    unplaced_ = false;
+    placed_ = false;
+  }
+  StandOnAnswer(answer);  // the cursor stands on the answer's first entry, or is moved there when needed
 }
 
 void RSet::MoveNext() {

@@ -352,6 +352,102 @@ TEST(CatalogTest, TheEntryAfterASearchOfAnIndexIsTheOneItsCursorReadsNext) {
   EXPECT_EQ(Value(5), second("IdMeta"));
 }
 
+TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
+  // Two indexes, each holding a word the other lacks; the searches read the
+  // entry through the index's own file and the primary row by its key, and
+  // must answer as a cursor on the index does, also where a search misses
+  // and where the record set moves on or back after it.
+  FixtureTables tables({
+      {"d_oriflex_IdOriFlex",
+       "{'VeuOri': 'casas', 'IdOri': 7, 'Flexio': 1}\n"
+       "{'VeuOri': 'gato', 'IdOri': 8, 'Flexio': 1}\n"
+       "{'VeuOri': 'casas', 'IdOri': 9, 'Flexio': 2}\n"},
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cases', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'gat', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'cases', 'IdMeta': 3, 'Flexio': 2}\n"},
+  });
+  // A cursor of the index that, as the library's, stays where it stood when
+  // a read fails.
+  struct Reference {
+    explicit Reference(Db* index) { index->cursor(nullptr, &c, 0); }
+    ~Reference() { c->close(); }
+    std::optional<Row> Read(const std::string& key, std::uint32_t flags) {
+      Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+      Dbt d;
+      if (c->get(&k, &d, flags) != 0) return std::nullopt;
+      return RowOf({static_cast<const char*>(d.get_data()), d.get_size()});
+    }
+    Dbc* c = nullptr;
+  };
+  // Each step names the index (f: forms, w: words) and a word to search,
+  // or + to move on, - to move back.
+  const std::vector<std::vector<std::string_view>> kScripts = {
+      {"f gato", "w gato", "f gat", "w gat"},             // a word in one index only
+      {"w gat", "f gat", "f +", "w +"},                   // the other's search stands after it
+      {"f casas", "f +", "f +", "f +", "f -"},            // a group, then past the end and back
+      {"w zzz", "w +", "w cases", "w zzz", "w +", "w -"},  // a miss, on no entry, then after one
+      {"f casas", "f zzz", "f -", "f zzz", "f +"},
+      {"w gat", "w zzz", "w casas", "w +", "w +", "w -"},
+  };
+  for (const auto& script : kScripts) {
+    SCOPED_TRACE(::testing::PrintToString(script));
+    for (const bool kept : {false, true}) {
+      SCOPED_TRACE(kept ? "answered again" : "asked afresh");
+      if (!kept) AbrirBd();  // new handles, nothing kept
+      Db* const index[] = {host::zungl.bd_d_oriflex_VeuOri, host::zungl.bd_d_metaflex_Veu};
+      RSet rs[] = {RSet(index[0]), RSet(index[1])};
+      Reference ref[] = {Reference(index[0]), Reference(index[1])};
+      for (const std::string_view step : script) {
+        SCOPED_TRACE(step);
+        const int i = step[0] == 'f' ? 0 : 1;
+        const std::string_view what = step.substr(2);
+        std::optional<Row> want;
+        if (what == "+") {
+          rs[i].MoveNext();
+          want = ref[i].Read("", DB_NEXT);
+        } else if (what == "-") {
+          rs[i].MovePrev();
+          want = ref[i].Read("", DB_PREV);
+        } else {
+          rs[i].Seek({what});
+          want = ref[i].Read(Clave({what}), DB_SET_RANGE);
+        }
+        ASSERT_EQ(!want, rs[i].eof);
+        if (want) EXPECT_EQ(*want, rs[i].f);
+      }
+    }
+  }
+}
+
+TEST(CatalogTest, AnIndexOpenedAgainIsReadAnew) {
+  // The cursors kept to read an index and its rows belong to the tables
+  // they were opened on: tables of other rows opened after them are read
+  // for their own rows.
+  const struct {
+    std::string_view rows;
+    std::optional<int> id;  // the IdMeta that a search of "gat" reads; nullopt: none
+  } kSets[] = {
+      {"{'Veu': 'gat', 'IdMeta': 2, 'Flexio': 1}\n", 2},
+      {"{'Veu': 'gat', 'IdMeta': 5, 'Flexio': 1}\n", 5},
+      {"{'Veu': 'cases', 'IdMeta': 3, 'Flexio': 1}\n", std::nullopt},
+      {"{'Veu': 'gat', 'IdMeta': 4, 'Flexio': 1}\n{'Veu': 'ca', 'IdMeta': 6, 'Flexio': 1}\n", 4},
+  };
+  for (const auto& set : kSets) {
+    SCOPED_TRACE(set.rows);
+    FixtureTables tables({{"d_metaflex_IdMetaFlex", set.rows}});
+    for (const std::string_view word : {"gat", "gat "}) {  // the second, the same key, answered again
+      RSet rs(host::zungl.bd_d_metaflex_Veu);
+      rs.Seek({word});
+      EXPECT_EQ(!set.id, rs.noesta);
+      if (set.id) EXPECT_EQ(Value(*set.id), rs("IdMeta"));
+    }
+    std::string entry_key, row;
+    EXPECT_EQ(set.id ? EntryAfter::kRead : EntryAfter::kPastEnd,
+              IndexEntryAt(host::zungl.bd_d_metaflex_Veu, Clave({"gat"}), entry_key, row));
+  }
+}
+
 TEST(CatalogTest, IndexKeysOfStoredRecords) {
   // A writer of a primary table keeps its attached index through the
   // catalogue's key callbacks.
