@@ -33,8 +33,6 @@ using host::SI;
 using host::zungl;
 using zungen::RSet;
 
-constexpr std::string_view kMensaje = "Error de concordança";
-
 // Contractions before the noun: the left scan ends with one.
 constexpr std::string_view kContracciones[] = {"al", "als", "del", "dels", "pel", "pels"};
 static_assert(std::ranges::is_sorted(kContracciones));
@@ -509,7 +507,7 @@ bool CoConcord(int modo) {
   }
   // The run the correction replaces, ending sustfrfin words from the noun.
   MarkFinding("CoConcord", host::CORR_CONCORDANCIA, zungl.sustfrfin - zungl.sustfrnumpals + 1, zungl.sustfrnumpals);
-  AvisoGeneral(c.mostrada(), kMensaje, zungl.sustfrcorr);
+  AvisoGeneral(c.mostrada(), kMensajeConcordanca, zungl.sustfrcorr);
   return NO;
 }
 

@@ -8,6 +8,10 @@
 
 namespace zuncorr {
 
+// The message of a word out of agreement with the noun it goes with (or the
+// verb with the subject after it), whichever check finds it.
+inline constexpr std::string_view kMensajeConcordanca = "Error de concordança";
+
 // Checks the words around the current word when it is a noun: paldic(-1..1)
 // and paltext(0) as loaded, rmetaflex on the noun's form row (its Flexio is
 // the noun's inflection).  `modo` is the caller's run kind: in a checking run

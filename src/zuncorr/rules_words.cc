@@ -578,7 +578,7 @@ bool CoReDeterminanteNombre() {
   const std::size_t apostrofo = escrito.find('\'');
   const std::string elidido = apostrofo == std::string::npos ? "" : escrito.substr(0, apostrofo + 1);
   Proponer(0, 1, elidido + PonMayuscula(std::string(fila->otra), VerMayuscula(escrito.substr(elidido.size()))));
-  return AvisoRegla("CoReDeterminanteNombre");
+  return AvisoRegla("CoReDeterminanteNombre", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -641,7 +641,7 @@ bool CoReMoltAdjetivo() {
   const Flexion f = VerFlexion(dic, 0, 0, NO, host::FLX_FSIN, "");
   if (f.npal.empty() || f.npal == dic) return SI;
   Proponer(1, 1, f.npal);
-  return AvisoRegla("CoReMoltAdjetivo");
+  return AvisoRegla("CoReMoltAdjetivo", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -780,7 +780,7 @@ bool CoReCopulaAdjetivo() {
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
   if (f.npal.empty() || f.npal == dic) return SI;
   Proponer(static_cast<int>(k), 1, f.npal);
-  return AvisoRegla("CoReCopulaAdjetivo");
+  return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -1000,7 +1000,7 @@ bool AdjetivoTrasComplemento(long k, int flexio) {
                                                  (destino == host::FLX_MPLU || destino == host::FLX_FPLU ? host::FLX_MPLU : host::FLX_MSIN))
     return SI;
   Proponer(static_cast<int>(n + 1), 1, f.npal);
-  return AvisoRegla("CoReNombreAdjetivo");
+  return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }
 
 }  // namespace
@@ -1069,7 +1069,7 @@ bool CoReNombreAdjetivo() {
     const std::string part = VerFlexionParti(dic, "", infinitivo, flexio, "");
     if (part.empty() || part == dic) return SI;
     Proponer(2, 1, part);
-    return AvisoRegla("CoReNombreAdjetivo");
+    return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
   }
   if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
   const int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
@@ -1082,7 +1082,7 @@ bool CoReNombreAdjetivo() {
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
   if (f.npal.empty() || f.npal == dic || !SoloAdjetivo(f.npal, flexio)) return SI;
   Proponer(2, 1, f.npal);
-  return AvisoRegla("CoReNombreAdjetivo");
+  return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -1159,7 +1159,7 @@ bool CoReAltre() {
         elidido_antes + PonMayuscula(determinante, VerMayuscula(antes.substr(elidido_antes.size())));
     Proponer(0, 2, det + " " + altre);
   }
-  return AvisoRegla("CoReAltre");
+  return AvisoRegla("CoReAltre", {}, kMensajeConcordanca);
 }
 
 bool CoReTotaEtc() {
@@ -1645,7 +1645,7 @@ bool CoReCuantificador() {
     return SI;
   const std::string_view forma = FormaEn(*fila, flexiones.front());
   if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
-  return AvisoRegla("CoReCuantificador");
+  return AvisoRegla("CoReCuantificador", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -1740,7 +1740,7 @@ bool CoReCentenars() {
   else if (centenas == "centes" && de(host::FLX_MPLU) && !de(host::FLX_FPLU))
     forma = (unidad == "dues" ? "dos" : unidad) + "-cents";
   if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
-  return AvisoRegla("CoReCentenars");
+  return AvisoRegla("CoReCentenars", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -1810,7 +1810,7 @@ bool CoReSujetoPospuesto() {
     else if (!EsAdverbioIntercalado(w) && !InList(w, kCuantiaIntercalada))
       return SI;
   }
-  return AvisoRegla("CoReSujetoPospuesto");
+  return AvisoRegla("CoReSujetoPospuesto", {}, kMensajeConcordanca);
 }
 
 }  // namespace zuncorr

@@ -114,10 +114,12 @@ bool ATravesDeLinea();
 
 // The end of every rule: when sustfrcorr holds a correction, marks the
 // finding of `check` over the run the registers name, shows it with the
-// message `mensaje` ("Error de sintaxi" but where the rule's word class
-// names the fault: en before an infinitive that takes a), the shown text
-// `mostrado` (the run as SustFrErr gives it when "") and sustfrcorr as the
-// alternative, and answers NO; answers SI when there is no correction.
+// message `mensaje` ("Error de sintaxi" but where the fault has a name of
+// its own: en before an infinitive that takes a; a determiner, adjective or
+// quantifier out of agreement with its noun, a verb with the subject after
+// it), the shown text `mostrado` (the run as SustFrErr gives it when "") and
+// sustfrcorr as the alternative, and answers NO; answers SI when there is no
+// correction.
 bool AvisoRegla(std::string_view check, std::string_view mostrado = {},
                 std::string_view mensaje = kMensajeSintaxi);
 

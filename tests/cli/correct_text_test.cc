@@ -601,7 +601,7 @@ TEST(CorrectTextTest, TheConjunctionsAndAAfterDeOrAQuantifier) {
       {"Abans de haver sortit.\n", U8(u8"-:1:7: ús incorrecte de l'apòstrof [de haver] -> d'haver\n")},
       // the article and a vowel still elided, the quantifier before a noun
       {"Es tracta de un error.\n", U8(u8"-:1:11: ús incorrecte de l'apòstrof [de un] -> d'un\n")},
-      {"Fa molt calor.\n", "-:1:4: Error de sintaxi [molt] -> molta\n"},
+      {"Fa molt calor.\n", U8(u8"-:1:4: Error de concordança [molt] -> molta\n")},
   };
   ExpectFindings(kCases);
 }

@@ -2573,10 +2573,10 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
   const struct {
     std::string args, text, found;
   } kCases[] = {
-      {"check", U8(u8"Demà farà molt calor."), U8(u8"-:1:11: Error de sintaxi [molt] -> molta\n")},
-      {"check", "Tinc molts coses a fer.", "-:1:6: Error de sintaxi [molts] -> moltes\n"},
-      {"check", "Hi ha poc aigua.", "-:1:7: Error de sintaxi [poc] -> poca\n"},
-      {"check", "Quant gent hi havia?", "-:1:1: Error de sintaxi [Quant] -> Quanta\n"},
+      {"check", U8(u8"Demà farà molt calor."), U8(u8"-:1:11: Error de concordança [molt] -> molta\n")},
+      {"check", "Tinc molts coses a fer.", U8(u8"-:1:6: Error de concordança [molts] -> moltes\n")},
+      {"check", "Hi ha poc aigua.", U8(u8"-:1:7: Error de concordança [poc] -> poca\n")},
+      {"check", "Quant gent hi havia?", U8(u8"-:1:1: Error de concordança [Quant] -> Quanta\n")},
       {"check", "Tinc molta calor i molts amics.", ""},
       {"check", "Quant costa?", ""},            // costa, the verb
       {"check", "Quan temps fa que hi vius?", "-:1:1: Error de sintaxi [Quan] -> Quant\n"},
@@ -2588,22 +2588,22 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Tant homes com dones.", ""},   // tant ... com
       {"check", "Molt senyora meva:", ""},      // the formula of a letter
       {"check", U8(u8"És molt bona."), ""},
-      {"check", "Compra dues-centes grams de pa.", "-:1:8: Error de sintaxi [dues-centes] -> dos-cents\n"},
-      {"check", "Hi ha dos-cents persones.", "-:1:7: Error de sintaxi [dos-cents] -> dues-centes\n"},
+      {"check", "Compra dues-centes grams de pa.", U8(u8"-:1:8: Error de concordança [dues-centes] -> dos-cents\n")},
+      {"check", "Hi ha dos-cents persones.", U8(u8"-:1:7: Error de concordança [dos-cents] -> dues-centes\n")},
       {"check --variety valencian", "Hi ha dos-cents persones.",
-       "-:1:7: Error de sintaxi [dos-cents] -> dos-centes\n"},
-      {"check", "Hi ha tres-cents persones.", "-:1:7: Error de sintaxi [tres-cents] -> tres-centes\n"},
+       U8(u8"-:1:7: Error de concordança [dos-cents] -> dos-centes\n")},
+      {"check", "Hi ha tres-cents persones.", U8(u8"-:1:7: Error de concordança [tres-cents] -> tres-centes\n")},
       {"check", "Hi ha dues-centes mil persones.", ""},
       {"check", "Tinc dues llibres.", "-:1:6: Error de sintaxi [dues] -> dos\n"},
       {"check", "Les dues primeres.", ""},
-      {"check", "M'agrada molt els gats.", "-:1:1: Error de sintaxi [M'agrada] -> M'agraden\n"},
-      {"check", U8(u8"Li interessa les notícies."), "-:1:4: Error de sintaxi [interessa] -> interessen\n"},
-      {"check", "Em fa mal els peus.", "-:1:4: Error de sintaxi [fa] -> fan\n"},
-      {"check", "Em fa molt mal els peus.", "-:1:4: Error de sintaxi [fa] -> fan\n"},
-      {"check", "Ens falta les claus.", "-:1:5: Error de sintaxi [falta] -> falten\n"},
-      {"check", U8(u8"Em sap greu les molèsties."), "-:1:4: Error de sintaxi [sap] -> saben\n"},
-      {"check", "No m'agrada gens les pomes.", "-:1:4: Error de sintaxi [m'agrada] -> m'agraden\n"},
-      {"check", "Li agradava les flors.", "-:1:4: Error de sintaxi [agradava] -> agradaven\n"},
+      {"check", "M'agrada molt els gats.", U8(u8"-:1:1: Error de concordança [M'agrada] -> M'agraden\n")},
+      {"check", U8(u8"Li interessa les notícies."), U8(u8"-:1:4: Error de concordança [interessa] -> interessen\n")},
+      {"check", "Em fa mal els peus.", U8(u8"-:1:4: Error de concordança [fa] -> fan\n")},
+      {"check", "Em fa molt mal els peus.", U8(u8"-:1:4: Error de concordança [fa] -> fan\n")},
+      {"check", "Ens falta les claus.", U8(u8"-:1:5: Error de concordança [falta] -> falten\n")},
+      {"check", U8(u8"Em sap greu les molèsties."), U8(u8"-:1:4: Error de concordança [sap] -> saben\n")},
+      {"check", "No m'agrada gens les pomes.", U8(u8"-:1:4: Error de concordança [m'agrada] -> m'agraden\n")},
+      {"check", "Li agradava les flors.", U8(u8"-:1:4: Error de concordança [agradava] -> agradaven\n")},
       {"check", "M'agraden molt els gats.", ""},
       {"check", "M'agrada els dissabtes anar al mercat.", ""},  // a time, and the infinitive subject
       {"check", "Aquesta proposta interessa les empreses.", ""},  // no indirect object: the object

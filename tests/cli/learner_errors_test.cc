@@ -1061,18 +1061,18 @@ TEST(LearnerErrorsTest, ABlankBesideTheApostropheOfAnElidedParticleIsLeftOut) {
 TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {"Vull un cosa.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
-      {"Tinc un feina nova.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
-      {U8(u8"Té un idea.\n"), "-:1:4: Error de sintaxi [un] -> una\n"},
+      {"Vull un cosa.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
+      {"Tinc un feina nova.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
+      {U8(u8"Té un idea.\n"), U8(u8"-:1:4: Error de concordança [un] -> una\n")},
       // a noun that is also a verb form, after a verb and closing the clause
-      {"Necessito un ajuda.\n", "-:1:11: Error de sintaxi [un] -> una\n"},
+      {"Necessito un ajuda.\n", U8(u8"-:1:11: Error de concordança [un] -> una\n")},
       // or before a preposition or a feminine adjective, after an adverb or not
-      {"Necessito un ajuda amb els deures.\n", "-:1:11: Error de sintaxi [un] -> una\n"},
-      {U8(u8"Em va donar un resposta molt ràpida.\n"), "-:1:13: Error de sintaxi [un] -> una\n"},
-      {U8(u8"Necessito un ajuda econòmica.\n"), "-:1:11: Error de sintaxi [un] -> una\n"},
+      {"Necessito un ajuda amb els deures.\n", U8(u8"-:1:11: Error de concordança [un] -> una\n")},
+      {U8(u8"Em va donar un resposta molt ràpida.\n"), U8(u8"-:1:13: Error de concordança [un] -> una\n")},
+      {U8(u8"Necessito un ajuda econòmica.\n"), U8(u8"-:1:11: Error de concordança [un] -> una\n")},
       // before de, where the noun names a measure or a piece of something
-      {"Vull un barra de pa.\n", "-:1:6: Error de sintaxi [un] -> una\n"},
-      {"Compra un ampolla de llet.\n", "-:1:8: Error de sintaxi [un] -> una\n"},
+      {"Vull un barra de pa.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
+      {"Compra un ampolla de llet.\n", U8(u8"-:1:8: Error de concordança [un] -> una\n")},
       // un, the pronoun, before the verb; the masculine ajuda de cambra
       {"Un ajuda l'altre.\n", ""},
       {"Era un ajuda de cambra.\n", ""},
@@ -1082,9 +1082,9 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       // the name of a letter, spelt as a masculine noun (un be, a lamb)
       {U8(u8"El pastor té un be negre.\n"), ""},
       // una before a noun that is masculine alone; an elided de stays
-      {"Tinc una dubte.\n", "-:1:6: Error de sintaxi [una] -> un\n"},
-      {U8(u8"És una problema greu.\n"), "-:1:4: Error de sintaxi [una] -> un\n"},
-      {"Parla d'un feina nova.\n", "-:1:7: Error de sintaxi [d'un] -> d'una\n"},
+      {"Tinc una dubte.\n", U8(u8"-:1:6: Error de concordança [una] -> un\n")},
+      {U8(u8"És una problema greu.\n"), U8(u8"-:1:4: Error de concordança [una] -> un\n")},
+      {"Parla d'un feina nova.\n", U8(u8"-:1:7: Error de concordança [d'un] -> d'una\n")},
       {"Tinc una idea.\n", ""},
       // a noun of two genders, by meaning or by region
       {"Cal una subordre.\n", ""},
@@ -1096,14 +1096,14 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
 TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {U8(u8"La problema és greu.\n"), "-:1:1: Error de sintaxi [La] -> El\n"},
-      {"Les gossos borden.\n", "-:1:1: Error de sintaxi [Les] -> Els\n"},
-      {U8(u8"Els cadires són noves.\n"), "-:1:1: Error de sintaxi [Els] -> Les\n"},
-      {U8(u8"Aquesta cotxe és meu.\n"), "-:1:1: Error de sintaxi [Aquesta] -> Aquest\n"},
-      {"Vaig veure aquell noia.\n", "-:1:12: Error de sintaxi [aquell] -> aquella\n"},
-      {"Vam menjar unes entrepans.\n", "-:1:12: Error de sintaxi [unes] -> uns\n"},
+      {U8(u8"La problema és greu.\n"), U8(u8"-:1:1: Error de concordança [La] -> El\n")},
+      {"Les gossos borden.\n", U8(u8"-:1:1: Error de concordança [Les] -> Els\n")},
+      {U8(u8"Els cadires són noves.\n"), U8(u8"-:1:1: Error de concordança [Els] -> Les\n")},
+      {U8(u8"Aquesta cotxe és meu.\n"), U8(u8"-:1:1: Error de concordança [Aquesta] -> Aquest\n")},
+      {"Vaig veure aquell noia.\n", U8(u8"-:1:12: Error de concordança [aquell] -> aquella\n")},
+      {"Vam menjar unes entrepans.\n", U8(u8"-:1:12: Error de concordança [unes] -> uns\n")},
       // a noun that is also a verb form, after a verb and closing the clause
-      {"Vull el casa.\n", "-:1:6: Error de sintaxi [el] -> la\n"},
+      {"Vull el casa.\n", U8(u8"-:1:6: Error de concordança [el] -> la\n")},
       // the pronoun before the verb, and the demonstrative standing alone
       {U8(u8"El casa el capellà.\n"), ""},
       {U8(u8"Aquesta canta molt bé i aquella balla.\n"), ""},
@@ -1182,11 +1182,11 @@ TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
 TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {"Em va donar una resposta molt correcte.\n", "-:1:31: Error de sintaxi [correcte] -> correcta\n"},
-      {U8(u8"Té una casa molt bonic.\n"), "-:1:18: Error de sintaxi [bonic] -> bonica\n"},
-      {U8(u8"Una explicació molt complet per a tothom.\n"), "-:1:21: Error de sintaxi [complet] -> completa\n"},
+      {"Em va donar una resposta molt correcte.\n", U8(u8"-:1:31: Error de concordança [correcte] -> correcta\n")},
+      {U8(u8"Té una casa molt bonic.\n"), U8(u8"-:1:18: Error de concordança [bonic] -> bonica\n")},
+      {U8(u8"Una explicació molt complet per a tothom.\n"), U8(u8"-:1:21: Error de concordança [complet] -> completa\n")},
       // an adjective that is also a noun of its gender and number (un bo)
-      {U8(u8"És una feina molt bo.\n"), "-:1:19: Error de sintaxi [bo] -> bona\n"},
+      {U8(u8"És una feina molt bo.\n"), U8(u8"-:1:19: Error de concordança [bo] -> bona\n")},
       {U8(u8"És una feina molt bona.\n"), ""},
       {"Em va donar una resposta molt correcta.\n", ""},
       // after a preposition, a participle or the definite article the
@@ -1218,16 +1218,16 @@ TEST(LearnerErrorsTest, TheHourOneKeepsItsArticleWhole) {
 TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBeforeIt) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de sintaxi [bonic] -> bonica\n")},
-      {"La cuina era molt estret.\n", "-:1:19: Error de sintaxi [estret] -> estreta\n"},
-      {"El cotxe era vermella.\n", "-:1:14: Error de sintaxi [vermella] -> vermell\n"},
-      {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de sintaxi [tancat] -> tancada\n")},
-      {"Les portes estaven oberts.\n", "-:1:20: Error de sintaxi [oberts] -> obertes\n"},
-      {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de sintaxi [blanc] -> blanca\n")},
+      {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de concordança [bonic] -> bonica\n")},
+      {"La cuina era molt estret.\n", U8(u8"-:1:19: Error de concordança [estret] -> estreta\n")},
+      {"El cotxe era vermella.\n", U8(u8"-:1:14: Error de concordança [vermella] -> vermell\n")},
+      {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de concordança [tancat] -> tancada\n")},
+      {"Les portes estaven oberts.\n", U8(u8"-:1:20: Error de concordança [oberts] -> obertes\n")},
+      {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de concordança [blanc] -> blanca\n")},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
       // an adjective that speech uses as an adverb is the subject's once
       // graded after the copula
-      {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de sintaxi [alt] -> alta\n")},
+      {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de concordança [alt] -> alta\n")},
       {U8(u8"La noia és molt alta.\n"), ""},
       // a noun of a time tells when: the adjective is the unnamed subject's
       {"Aquella tarda estava content.\n", ""},
@@ -1240,11 +1240,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Les dades són correctes.\n"), ""},
       // a noun that is also an adjective, after its article, names a being
       // of the article's gender
-      {U8(u8"La senyora està molt cansat.\n"), U8(u8"-:1:22: Error de sintaxi [cansat] -> cansada\n")},
-      {U8(u8"La vella estava content.\n"), "-:1:17: Error de sintaxi [content] -> contenta\n"},
+      {U8(u8"La senyora està molt cansat.\n"), U8(u8"-:1:22: Error de concordança [cansat] -> cansada\n")},
+      {U8(u8"La vella estava content.\n"), U8(u8"-:1:17: Error de concordança [content] -> contenta\n")},
       {U8(u8"La senyora està molt cansada.\n"), ""},
       // an adverb of time may open the clause before the subject
-      {"Avui les noies estan cansats.\n", "-:1:22: Error de sintaxi [cansats] -> cansades\n"},
+      {"Avui les noies estan cansats.\n", U8(u8"-:1:22: Error de concordança [cansats] -> cansades\n")},
       {U8(u8"Vaig veure ahir la noia i estava content.\n"), ""},
       {U8(u8"El senyor està molt cansat.\n"), ""},
       {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
@@ -1268,10 +1268,10 @@ TEST(LearnerErrorsTest, VeureClosingItsClauseTakesHiUnlessItTellsWhatWasJustDone
 TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {"Tinc una casa bonic.\n", "-:1:15: Error de sintaxi [bonic] -> bonica\n"},
-      {"Viu en aquella casa petit amb el seu gos.\n", "-:1:21: Error de sintaxi [petit] -> petita\n"},
-      {"El cotxe vermella i la moto blava.\n", "-:1:10: Error de sintaxi [vermella] -> vermell\n"},
-      {"Tinc unes cases bonics.\n", "-:1:17: Error de sintaxi [bonics] -> boniques\n"},
+      {"Tinc una casa bonic.\n", U8(u8"-:1:15: Error de concordança [bonic] -> bonica\n")},
+      {"Viu en aquella casa petit amb el seu gos.\n", U8(u8"-:1:21: Error de concordança [petit] -> petita\n")},
+      {"El cotxe vermella i la moto blava.\n", U8(u8"-:1:10: Error de concordança [vermella] -> vermell\n")},
+      {"Tinc unes cases bonics.\n", U8(u8"-:1:17: Error de concordança [bonics] -> boniques\n")},
       {"Tinc una casa bonica i un cotxe vermell.\n", ""},
       // a complement between: the adjective may be the first noun's
       {"Tinc una casa de camp bonica.\n", ""},
@@ -1297,11 +1297,11 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
   const Case kCases[] = {
       // the subject at the head of its clause, its verb right after: an
       // adjective or a participle, in the noun's gender and number
-      {U8(u8"Els cotxes vermelles són meus.\n"), "-:1:12: Error de sintaxi [vermelles] -> vermells\n"},
-      {U8(u8"La cadira trencat és al pati.\n"), "-:1:11: Error de sintaxi [trencat] -> trencada\n"},
-      {U8(u8"Les finestres obert són a dalt.\n"), "-:1:15: Error de sintaxi [obert] -> obertes\n"},
-      {"Quan la porta tancat va fer soroll, vam sortir.\n", "-:1:15: Error de sintaxi [tancat] -> tancada\n"},
-      {U8(u8"Ara els cotxes vermelles són meus.\n"), "-:1:16: Error de sintaxi [vermelles] -> vermells\n"},
+      {U8(u8"Els cotxes vermelles són meus.\n"), U8(u8"-:1:12: Error de concordança [vermelles] -> vermells\n")},
+      {U8(u8"La cadira trencat és al pati.\n"), U8(u8"-:1:11: Error de concordança [trencat] -> trencada\n")},
+      {U8(u8"Les finestres obert són a dalt.\n"), U8(u8"-:1:15: Error de concordança [obert] -> obertes\n")},
+      {"Quan la porta tancat va fer soroll, vam sortir.\n", U8(u8"-:1:15: Error de concordança [tancat] -> tancada\n")},
+      {U8(u8"Ara els cotxes vermelles són meus.\n"), U8(u8"-:1:16: Error de concordança [vermelles] -> vermells\n")},
       {U8(u8"Els cotxes vermells són meus. La cadira trencada és al pati.\n"), ""},
       // joined to a noun before, or after the verb, the word may be
       // another's: the nouns together, the subject's state
@@ -1313,26 +1313,26 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
       {U8(u8"La gent jove és feliç.\n"), ""},
       // after de and a noun, an adjective that agrees with neither noun, in
       // the inflection of the nearer (its gender first), else the first's
-      {"Tenim una casa de camp bonics.\n", "-:1:24: Error de sintaxi [bonics] -> bonic\n"},
-      {"Tenim unes cases de camp bonica.\n", "-:1:26: Error de sintaxi [bonica] -> boniques\n"},
-      {"Tenim una casa de fusta bonic.\n", "-:1:25: Error de sintaxi [bonic] -> bonica\n"},
-      {"Tenim una casa d'estiu bonics.\n", "-:1:24: Error de sintaxi [bonics] -> bonic\n"},
+      {"Tenim una casa de camp bonics.\n", U8(u8"-:1:24: Error de concordança [bonics] -> bonic\n")},
+      {"Tenim unes cases de camp bonica.\n", U8(u8"-:1:26: Error de concordança [bonica] -> boniques\n")},
+      {"Tenim una casa de fusta bonic.\n", U8(u8"-:1:25: Error de concordança [bonic] -> bonica\n")},
+      {"Tenim una casa d'estiu bonics.\n", U8(u8"-:1:24: Error de concordança [bonics] -> bonic\n")},
       {"Tenim una casa de camp bonic. Tinc un got d'aigua freda.\n", ""},
       // nouns joined before it, a phrase after a preposition (a place
       // between an object and its predicate), a noun of the complement's
       // own complement
       // the complement's noun with its article, joined to de or not
-      {"El cotxe de la noia vermells.\n", "-:1:21: Error de sintaxi [vermells] -> vermell\n"},
-      {"Tinc el llibre del noi vermella.\n", "-:1:24: Error de sintaxi [vermella] -> vermell\n"},
-      {U8(u8"Tenim una casa de l'àvia bonics.\n"), U8(u8"-:1:26: Error de sintaxi [bonics] -> bonica\n")},
+      {"El cotxe de la noia vermells.\n", U8(u8"-:1:21: Error de concordança [vermells] -> vermell\n")},
+      {"Tinc el llibre del noi vermella.\n", U8(u8"-:1:24: Error de concordança [vermella] -> vermell\n")},
+      {U8(u8"Tenim una casa de l'àvia bonics.\n"), U8(u8"-:1:26: Error de concordança [bonics] -> bonica\n")},
       {"El cotxe de la noia vermella. El cotxe dels nens vermells.\n", ""},
       // a complement's noun that is an adjective too (veí), after its
       // article; an adjective of both genders in the other number than
       // both nouns, in the gender of the phrase's head
-      {U8(u8"El gos del veí vermells.\n"), U8(u8"-:1:16: Error de sintaxi [vermells] -> vermell\n")},
-      {U8(u8"El gos del veí negres.\n"), U8(u8"-:1:16: Error de sintaxi [negres] -> negre\n")},
-      {U8(u8"La casa de la veïna negres.\n"), U8(u8"-:1:21: Error de sintaxi [negres] -> negra\n")},
-      {U8(u8"Els gossos dels veïns negre.\n"), U8(u8"-:1:23: Error de sintaxi [negre] -> negres\n")},
+      {U8(u8"El gos del veí vermells.\n"), U8(u8"-:1:16: Error de concordança [vermells] -> vermell\n")},
+      {U8(u8"El gos del veí negres.\n"), U8(u8"-:1:16: Error de concordança [negres] -> negre\n")},
+      {U8(u8"La casa de la veïna negres.\n"), U8(u8"-:1:21: Error de concordança [negres] -> negra\n")},
+      {U8(u8"Els gossos dels veïns negre.\n"), U8(u8"-:1:23: Error de concordança [negre] -> negres\n")},
       {U8(u8"El gos del veí negre. El gos dels veïns negres. Els gossos del veí negres.\n"), ""},
       // adjectives joined, each of one of the things the plural names
       {U8(u8"Les formes dels noms singular i plural. Els gossos del veí negre i blanc.\n"), ""},
@@ -1346,14 +1346,14 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
 TEST(LearnerErrorsTest, AltreTakesTheGenderOfTheNounAfterItAndSoDoesItsDeterminer) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
-      {"Un altre vegada no.\n", "-:1:1: Error de sintaxi [Un altre] -> Una altra\n"},
-      {"Una altre vegada.\n", "-:1:5: Error de sintaxi [altre] -> altra\n"},
-      {"Ho farem l'altre setmana.\n", "-:1:10: Error de sintaxi [l'altre] -> l'altra\n"},
-      {U8(u8"Vindrà un altra dia.\n"), "-:1:11: Error de sintaxi [altra] -> altre\n"},
-      {"D'altre banda, no.\n", "-:1:1: Error de sintaxi [D'altre] -> D'altra\n"},
-      {"Cap altre persona.\n", "-:1:5: Error de sintaxi [altre] -> altra\n"},
+      {"Un altre vegada no.\n", U8(u8"-:1:1: Error de concordança [Un altre] -> Una altra\n")},
+      {"Una altre vegada.\n", U8(u8"-:1:5: Error de concordança [altre] -> altra\n")},
+      {"Ho farem l'altre setmana.\n", U8(u8"-:1:10: Error de concordança [l'altre] -> l'altra\n")},
+      {U8(u8"Vindrà un altra dia.\n"), U8(u8"-:1:11: Error de concordança [altra] -> altre\n")},
+      {"D'altre banda, no.\n", U8(u8"-:1:1: Error de concordança [D'altre] -> D'altra\n")},
+      {"Cap altre persona.\n", U8(u8"-:1:5: Error de concordança [altre] -> altra\n")},
       // a noun that is also a verb form, after a verb and closing the phrase
-      {"Vull aquest altre casa.\n", "-:1:6: Error de sintaxi [aquest altre] -> aquesta altra\n"},
+      {"Vull aquest altre casa.\n", U8(u8"-:1:6: Error de concordança [aquest altre] -> aquesta altra\n")},
       {U8(u8"Una altra vegada. L'altra setmana. Un altre dia.\n"), ""},
       // the pronoun altre before its verb
       {U8(u8"L'altre dona la mà a la nena.\n"), ""},

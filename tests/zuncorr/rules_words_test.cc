@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
 #include "rule_lexicon.h"
 
 namespace zuncorr {
@@ -81,11 +82,11 @@ TEST_F(RulesWordsTest, DuesBeforeAMasculinePluralIsDos) {
 
 TEST_F(RulesWordsTest, AQuantifierTakesTheGenderAndNumberOfTheNounAfterIt) {
   const RuleCase kCases[] = {
-      {"[molt] gent", CoReCuantificador, "molt ", "molta", 0, 1, "molta gent"},
-      {"[Molts] cases", CoReCuantificador, "Molts ", "Moltes", 0, 1, "Moltes cases"},
-      {"[poca] llibres", CoReCuantificador, "poca ", "pocs", 0, 1, "pocs llibres"},
-      {"[quants] taula", CoReCuantificador, "quants ", "quanta", 0, 1, "quanta taula"},
-      {"[tanta] problemes", CoReCuantificador, "tanta ", "tants", 0, 1, "tants problemes"},
+      {"[molt] gent", CoReCuantificador, "molt ", "molta", 0, 1, "molta gent", kMensajeConcordanca},
+      {"[Molts] cases", CoReCuantificador, "Molts ", "Moltes", 0, 1, "Moltes cases", kMensajeConcordanca},
+      {"[poca] llibres", CoReCuantificador, "poca ", "pocs", 0, 1, "pocs llibres", kMensajeConcordanca},
+      {"[quants] taula", CoReCuantificador, "quants ", "quanta", 0, 1, "quanta taula", kMensajeConcordanca},
+      {"[tanta] problemes", CoReCuantificador, "tanta ", "tants", 0, 1, "tants problemes", kMensajeConcordanca},
       {"[molta] gent", CoReCuantificador, "", "", 0, 0, ""},
       {"[moltes] cases", CoReCuantificador, "", "", 0, 0, ""},
       {"[molt] grans", CoReCuantificador, "", "", 0, 0, ""},  // an adjective
@@ -157,10 +158,10 @@ TEST_F(RulesWordsTest, PortarATimeAndAGerundIsFerQue) {
 
 TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
   const RuleCase kCases[] = {
-      {"[dos-cents] cases", CoReCentenars, "dos-cents ", "dues-centes", 0, 1, "dues-centes cases"},
-      {"[tres-cents] cases", CoReCentenars, "tres-cents ", "tres-centes", 0, 1, "tres-centes cases"},
-      {"[dues-centes] llibres", CoReCentenars, "dues-centes ", "dos-cents", 0, 1, "dos-cents llibres"},
-      {"[dues-centes] mil llibres", CoReCentenars, "dues-centes ", "dos-cents", 0, 1, "dos-cents mil llibres"},
+      {"[dos-cents] cases", CoReCentenars, "dos-cents ", "dues-centes", 0, 1, "dues-centes cases", kMensajeConcordanca},
+      {"[tres-cents] cases", CoReCentenars, "tres-cents ", "tres-centes", 0, 1, "tres-centes cases", kMensajeConcordanca},
+      {"[dues-centes] llibres", CoReCentenars, "dues-centes ", "dos-cents", 0, 1, "dos-cents llibres", kMensajeConcordanca},
+      {"[dues-centes] mil llibres", CoReCentenars, "dues-centes ", "dos-cents", 0, 1, "dos-cents mil llibres", kMensajeConcordanca},
       {"[dos-cents] llibres", CoReCentenars, "", "", 0, 0, ""},
       {"[tres-centes] cases", CoReCentenars, "", "", 0, 0, ""},
       {"[dos-cents] grans", CoReCentenars, "", "", 0, 0, ""},  // both genders
@@ -168,7 +169,7 @@ TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
   for (const RuleCase& c : kCases) ExpectRule(c);
   // Where dos serves both genders the feminine keeps it.
   host::zungl.modalitat = "v";
-  ExpectRule({"[dos-cents] cases", CoReCentenars, "dos-cents ", "dos-centes", 0, 1, "dos-centes cases"});
+  ExpectRule({"[dos-cents] cases", CoReCentenars, "dos-cents ", "dos-centes", 0, 1, "dos-centes cases", kMensajeConcordanca});
 }
 
 TEST_F(RulesWordsTest, TotaAndMitjaBeforeAPlaceName) {
