@@ -2051,6 +2051,30 @@ TEST(ImportedTablesTest, APredicateOfTwoSubjectsTakesTheirGenderTogether) {
   }
 }
 
+// The locative en before an article and a noun of a place, a building, a
+// stretch of land or a vehicle is a (viu al litoral, a la frontera); before
+// any other noun, or after a verb that governs en, it stays.
+TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Vive en el litoral.", "Viu al litoral.\n"},
+      {"Trabaja en la frontera.", "Treballa a la frontera.\n"},
+      {"Nos vimos en el puente.", "Ens vam veure al pont.\n"},
+      {"Hay una mancha en el techo.", "Hi ha una taca al sostre.\n"},
+      {U8(u8"Duerme en el camión."), U8(u8"Dorm al camió.\n")},
+      {"Vive en el campo.", "Viu al camp.\n"},
+      {"Vive en la vida.", "Viu en la vida.\n"},            // no place: en stays
+      {"Piensa en la frontera.", "Pensa en la frontera.\n"},  // pensar en: governed
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The agreement of a noun's phrase reads no further than the words already
 // translated: a Spanish word after them that spells a Catalan word too
 // (segura, the Catalan adjective's feminine) is still to be translated,
