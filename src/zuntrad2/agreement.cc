@@ -198,6 +198,13 @@ constexpr std::string_view kCopulars[] = {"continuar", "esdevenir", "esser",  "e
                                           "quedar",    "romandre",  "seguir", "semblar", "ser",      "ésser"};
 static_assert(std::ranges::is_sorted(kCopulars));
 
+// The verbs of coming and going, whose subject an adjective after them may
+// qualify as a copula's predicate does (les postres van arribar fredes, els
+// nens van tornar cansats).
+constexpr std::string_view kVerbsOfSubjectPredicate[] = {"arribar", "marxar", "morir", "néixer",
+                                                         "sortir",  "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kVerbsOfSubjectPredicate));
+
 // Words of a noun phrase that are no verb form of any verb, spared the verb
 // analysis: the articles, the contractions, the commonest conjunctions.
 constexpr std::string_view kNoVerbForms[] = {"al",  "als", "del", "dels", "el",  "els", "i",
@@ -377,6 +384,10 @@ bool WrittenForAVerbByAPhrase(long at) {
 }
 
 bool IsCopular(std::string_view infinitive) { return host::InList(infinitive, kCopulars); }
+
+bool TakesSubjectPredicate(std::string_view infinitive) {
+  return IsCopular(infinitive) || host::InList(infinitive, kVerbsOfSubjectPredicate);
+}
 
 namespace {
 
@@ -1009,13 +1020,14 @@ bool AfterWeakPronoun() {
 }
 
 // The word at the cursor follows a copular verb, right after it or after it
-// and an adverb or a quantifier (és bo, és molt clar): a noun-or-adjective
-// there is the predicate, an adjective, where a noun would take a
-// determiner (és un bon home).
+// and an adverb or a quantifier (és bo, és molt clar), or right after a verb
+// of coming and going (va arribar fred): a noun-or-adjective there is the
+// predicate, an adjective, where a noun would take a determiner (és un bon
+// home).
 bool AfterCopula() {
   if (TranslatesSpanishCopula(-1)) return true;  // que la casa fos verda, not fos of fondre
   VerbData verb;
-  if (ReadVerb(zungl.paldic(-1), verb)) return IsCopular(verb.infinitive);
+  if (ReadVerb(zungl.paldic(-1), verb)) return TakesSubjectPredicate(verb.infinitive);
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   return (before == host::PART_ADV || before == host::PART_DETQUAN) && ReadVerb(zungl.paldic(-2), verb) &&
          IsCopular(verb.infinitive);
@@ -1178,7 +1190,8 @@ bool AfterLabelledNoun() { return CatalanWords() && AfterLabelledNoun(CursorWord
 bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
-  return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w);
+  return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) ||
+         (w.read && !w.Participle() && VerbAfterSubjectOfAnotherNumber());
 }
 
 namespace {
@@ -1193,6 +1206,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreePredicate();
   } else if (w && SecondAdjective(*w)) {
     changed = AgreeWithFirstAdjective();
+  } else if (w && w->read && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
+    changed = AgreeVerbWithSubject();
   } else {
     after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();

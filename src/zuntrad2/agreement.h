@@ -38,8 +38,9 @@ bool PredicateOfCopula();
 bool AfterLabelledNoun();
 
 // The word at the cursor takes another word's inflection: PredicateOfCopula(),
-// AfterLabelledNoun(), or an adjective after i or o and another adjective,
-// the word at the cursor read once for all three.
+// AfterLabelledNoun(), an adjective after i or o and another adjective, or a
+// verb after a subject whose Catalan noun has another number than the
+// Spanish one (les postres va arribar), the word at the cursor read once.
 bool AgreesWithAnotherWord();
 
 // Agreement of such a predicate with the subject noun before its verb

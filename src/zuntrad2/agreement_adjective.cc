@@ -18,6 +18,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad2/agreement_parts.h"
@@ -44,7 +45,9 @@ struct Frame {
   zuntrad::PartFlexio at[6];  // at[0] .. at[3]: -1 .. -4; at[5]: +1
   std::string dic_m1, dic_m2;  // the dictionary forms at -1 and -2, for the article test
   std::string lower_m3;        // the word at -3, lower-cased
-  bool compound_copula = false;  // -2 and -1 are an auxiliary and a copula: va ser, ha estat
+  // -2 and -1 are an auxiliary and a copula or a verb of coming and going: va
+  // ser, ha estat, va arribar
+  bool compound_copula = false;
   // -3 and -2 are an auxiliary and a copula, -1 an adverb or a quantifier:
   // va ser molt, ha estat tan
   bool compound_copula_degree = false;
@@ -136,7 +139,7 @@ Frame Classify() {
   f.dic_m2 = dic(-2);
   f.lower_m3 = lower(-3);
   VerbData copula, auxiliary;
-  f.compound_copula = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) &&
+  f.compound_copula = ReadVerb(f.dic_m1, copula) && TakesSubjectPredicate(copula.infinitive) &&
                       ReadVerb(f.dic_m2, auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries);
   VerbData copula_before, auxiliary_before;
   f.compound_copula_degree = f.AdverbOrQuantifier(-1) && ReadVerb(f.dic_m2, copula_before) &&
@@ -529,8 +532,14 @@ bool AgreeWithNoun(long subject) {
   // where the Catalan subject has the other one, and where the Spanish
   // adjective has one form for both, which the first pass wrote masculine
   // (la casa es azul: la casa és blava, not blau).
+  // So where the Catalan subject has another number (el dinero es
+  // necesario: els diners són necessaris), and where the Spanish noun is of
+  // both genders and the predicate has one the Catalan noun lacks (los
+  // postres están fríos: les postres estan fredes).
   const bool of_both_genders = !participle && OfBothSourceGenders(0);
-  if ((!SourceOfAnotherGender(subject, flexio) && !of_both_genders) ||
+  const bool open_subject = !OfOneSourceGender(subject) && SourceOfAnotherGender(0, flexio);
+  if ((!SourceOfAnotherGender(subject, flexio) && !SourceOfAnotherNumber(subject, flexio) && !of_both_genders &&
+       !open_subject) ||
       OfAnotherSourceGender(0, subject, participle) || OfAnotherNumber(0, subject, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);
@@ -555,6 +564,74 @@ bool AgreePredicate() {
   if (!before) before = NounBeforePlaceholder();
   if (!before) before = NounBeforeAgent();
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
+}
+
+namespace {
+
+constexpr int kArticlesAndDeterminers[] = {host::PART_ART, host::PART_DET};
+
+// The digit of the person in the person code of a finite verb form (PRI3,
+// PRI3%): 0 for a code without one.
+char PersonDigit(std::string_view person) {
+  const std::size_t at = person.find_last_of("123456");
+  return at == std::string_view::npos ? '0' : person[at];
+}
+
+// The finite verb form at the cursor, of the third person, stands after its
+// subject, a noun opened by an article or a determiner, right before it or
+// before the negation, no complement of a preposition nor the object of a
+// verb before it (les postres va arribar, els diners no és), and the Catalan
+// noun has one number, another than the Spanish noun it translates, in whose
+// number the first pass wrote the verb: the person code the verb takes in
+// the noun's number (PRI6 for PRI3); "" otherwise.
+std::string PersonOfSubject() {
+  VerbData verb;
+  if (!ReadVerb(zungl.paldic(0), verb) || !IsFiniteVerb(zungl.paldic(0))) return {};
+  std::string person = host::UCase(verb.person);
+  // The forms may read the third person of the present as the command it
+  // also spells (arriba, està, serveix): after a subject it is the present.
+  if (person.starts_with(host::VB_IMP)) {
+    if (PersonDigit(person) != '2') return {};
+    person = "PRI3";
+  }
+  const char digit = PersonDigit(person);
+  if (digit != '3' && digit != '6') return {};
+  long subject = -1;
+  if (host::LCase(zungen::Palabra(subject)) == "no") --subject;
+  for (long k = subject; k < 0; ++k)
+    if (host::LineEndAfter(k)) return {};
+  if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return {};
+  const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
+  if (!elided_article && !FormHeldAs(NounAt(subject - 1), kArticlesAndDeterminers)) return {};
+  // After a verb the phrase is that verb's object, and the subject of the
+  // verb at the cursor comes after it (van servir les postres, va venir el
+  // cafè).
+  const long opening = elided_article ? subject : subject - 1;
+  if (VerbData before; !host::LineEndAfter(opening - 1) && ReadVerb(NounAt(opening - 1), before)) return {};
+  constexpr int kNouns[] = {host::PART_SUBS};
+  unsigned held = ChosenNounInflections(NounAt(subject));
+  if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
+  constexpr unsigned kSingular = (1U << host::FLX_MSIN) | (1U << host::FLX_FSIN);
+  if (held == 0) return {};
+  const bool plural = (held & kSingular) == 0;
+  if (!plural && (held & ~kSingular) != 0) return {};  // el tipus, els tipus: the noun tells no number
+  const int flexio = std::countr_zero(held);
+  if (!SourceOfAnotherNumber(subject, flexio) || (digit == '6') == plural) return {};
+  std::string agreed = person;
+  agreed[person.find_last_of(digit)] = plural ? '6' : '3';
+  return agreed;
+}
+
+}  // namespace
+
+bool VerbAfterSubjectOfAnotherNumber() { return !PersonOfSubject().empty(); }
+
+bool AgreeVerbWithSubject() {
+  const std::string person = PersonOfSubject();
+  if (person.empty()) return false;
+  VerbData verb;
+  ReadVerb(zungl.paldic(0), verb);
+  return WriteForm(zuntrad::TrDamePersVb(verb.infinitive, person));
 }
 
 bool AgreeWithFirstAdjective() {

@@ -45,6 +45,10 @@ bool WrittenForAVerbByAPhrase(long at);
 // subject.
 bool IsCopular(std::string_view infinitive);
 
+// A copular verb or a verb of coming and going, whose subject an adjective
+// right after it may qualify (va arribar fred, van tornar cansats).
+bool TakesSubjectPredicate(std::string_view infinitive);
+
 // A copular verb one or two places before the word at the cursor (les
 // dades són vàlides, estan mal formades): the nearer verb form decides.
 bool CopularBefore();
@@ -153,6 +157,11 @@ bool OfBothSourceGenders(long at);
 // masculine senyal).
 bool SourceOfAnotherGender(long at, int flexio);
 
+// The Spanish word that the word `at` places from the cursor translates has
+// one number, another than that of the inflection `flexio` (postre, of the
+// plural postres; dinero, of diners).
+bool SourceOfAnotherNumber(long at, int flexio);
+
 // The word `at` places from the cursor translates the Spanish lo, the neuter
 // article (lo siguiente) or the pronoun (lo muestra): it opens the phrase of
 // no noun, whatever the Catalan word may also be.
@@ -198,6 +207,18 @@ bool AgreeWithFirstAdjective();
 // predicate stands right or belongs to a subject further back.  The
 // registers and the answer as for AgreeAdjective.
 bool AgreePredicate();
+
+// The word at the cursor is a finite verb form of the third person after its
+// subject, a noun opened by an article or a determiner (or the negation
+// between them), whose Catalan word has one number and another than the
+// Spanish noun's, in which the first pass wrote the verb (el postre llegó:
+// les postres va arribar; el dinero es: els diners és).
+bool VerbAfterSubjectOfAnotherNumber();
+
+// The queued verb of VerbAfterSubjectOfAnotherNumber takes the number of its
+// subject (les postres van arribar, els diners són).  The registers and the
+// answer as for AgreeAdjective.
+bool AgreeVerbWithSubject();
 
 // The word at the cursor follows a noun and one or more format placeholders
 // that label it, on one line (el senyal %s definit, la ruta «%s» vàlida).

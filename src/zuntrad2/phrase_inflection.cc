@@ -249,6 +249,14 @@ bool SourceOfAnotherGender(long at, int flexio) {
   return source != 0 && (source & Bit(flexio)) == 0;
 }
 
+bool SourceOfAnotherNumber(long at, int flexio) {
+  const std::string source = SourceWord(at);
+  if (source.empty()) return false;
+  const unsigned held = SourceInflections(source);
+  const unsigned number = Definite(held, kSingular, kPlural);
+  return number != 0 && (number & Bit(flexio)) == 0;
+}
+
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
 bool TranslatesLes(long at) { return SourceWord(at) == "les" && host::LCase(zungen::Palabra(at)) == "els"; }
@@ -265,9 +273,33 @@ bool NounToo(std::string_view word) {
   return (zuntrad::TrPartVal(word, 0).part & 255) == host::PART_SUBSADJ;
 }
 
+namespace {
+
+// The Spanish masculine forms of the article and of the determiners cut like
+// it that stand before a feminine noun opening with a stressed a (el agua,
+// un alma, algún aula, ningún hacha).
+constexpr std::string_view kArticlesBeforeStressedA[] = {"algún", "el", "ningún", "un"};
+static_assert(std::ranges::is_sorted(kArticlesBeforeStressedA));
+
+// The Spanish word `word` places from the cursor is one of those and the
+// Spanish noun `noun` places on a feminine singular that opens with a or ha:
+// the article is the feminine one in its form for that noun, whatever gender
+// the forms give it.
+bool ArticleBeforeStressedA(long word, long noun) {
+  if (!host::InList(SourceWord(word), kArticlesBeforeStressedA)) return false;
+  const std::string source = SourceWord(noun);
+  const std::string_view rest = source.starts_with('h') ? std::string_view(source).substr(1) : source;
+  if (!rest.starts_with('a') && !rest.starts_with("á")) return false;
+  const unsigned held = SourceInflections(source);
+  return held == Bit(host::FLX_FSIN);
+}
+
+}  // namespace
+
 bool OfAnotherSourceGender(long word, long noun, bool participle) {
   const unsigned own = SourceGender(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceGender(noun);
+  if (nouns == kFeminine && ArticleBeforeStressedA(word, noun)) return false;  // el habla: la parla
   return nouns != 0 && own != nouns;
 }
 

@@ -2051,6 +2051,36 @@ TEST(ImportedTablesTest, APredicateOfTwoSubjectsTakesTheirGenderTogether) {
   }
 }
 
+// Where the Catalan noun of a subject has another number than the Spanish one
+// (postre: les postres), the verb after it and the adjective that qualifies
+// the subject after a copula or a verb of coming take the Catalan number; an
+// article before a Spanish feminine noun opening with a stressed a (el habla,
+// un alma) is that noun's feminine one in Catalan.
+TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"El postre llegó frío."), "Les postres van arribar fredes.\n"},
+      {U8(u8"El postre está frío."), "Les postres estan fredes.\n"},
+      {U8(u8"El postre no llegó."), "Les postres no van arribar.\n"},
+      {U8(u8"El postre llega frío."), "Les postres arriben fredes.\n"},  // arriba, also a command
+      {U8(u8"Los postres están fríos."), "Les postres estan fredes.\n"},  // plural in both
+      {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
+      {U8(u8"El habla andaluza es bonita."), U8(u8"La parla andalusa és bonica.\n")},
+      {U8(u8"Tiene un habla muy clara."), U8(u8"Té una parla molt clara.\n")},
+      {U8(u8"El agua está fría."), U8(u8"L'aigua està freda.\n")},
+      {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
+      {"El aula nueva es grande.", U8(u8"L'aula nova és gran.\n")},
+      {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The locative en before an article and a noun of a place, a building, a
 // stretch of land or a vehicle is a (viu al litoral, a la frontera); before
 // any other noun, or after a verb that governs en, it stays.
