@@ -961,6 +961,10 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"Viu a l'altra banda del riu.", U8(u8"Vive al otro lado del río.")},
       {U8(u8"A banda d'això, no hi ha res."), "Aparte de esto, no hay nada."},
       {"Ho hem deixat de banda.", "Lo hemos dejado de lado."},
+      // the two sides of a thing are lados
+      {"Per les dues bandes.", "Por los dos lados."},
+      {"Hi ha arbres a banda i banda del carrer.", U8(u8"Hay árboles a ambos lados de la calle.")},
+      {"Mira ambdues bandes.", "Mira ambos lados."},
       {U8(u8"Toca en una banda de música."), U8(u8"Toca en una banda de música.")},
       {"Bon dia, Joan.", U8(u8"Buenos días, Joan.")},
       {"Que tinguis un bon dia.", U8(u8"Que tengas un buen día.")},
