@@ -121,6 +121,33 @@ std::string ExistentialCompoundFor(const std::string& pal) {
   return TriDamePersVb("haber", TriPersonaMeta(persona));
 }
 
+// The Catalan definite articles of a plural noun phrase; the singular
+// ones are el, la and the elided l'.
+constexpr std::string_view kPluralArticles[] = {"els", "les"};
+static_assert(std::ranges::is_sorted(kPluralArticles));
+
+// The Spanish form of estar, in the number of the noun phrase, for `pal`,
+// a third person of haver after hi before a definite article (allà hi
+// havia els formularis: allá estaban los formularios; hi haurà la Maria:
+// estará María): Spanish haber takes no definite noun phrase, which is
+// somewhere rather than there.  The present hi ha before one is a set
+// phrase (data/phrases).  `article` and `after` are the Catalan words after the
+// form; "" before anything else and before the relative of those who (hi ha
+// els que diuen).
+std::string EstarBeforeDefinite(const std::string& pal, const std::string& article, const std::string& after) {
+  const VerbReading verb = CatalanVerb(pal);
+  if (!verb.verb || verb.infinitive != kHaver) return "";
+  if (!verb.persona.ends_with(kThirdPlural) && !verb.persona.ends_with(kThirdSingular)) return "";
+  const std::string word = host::LCase(article);
+  const bool plural = std::ranges::binary_search(kPluralArticles, std::string_view(word));
+  const bool elided = word.starts_with("l'") && word.size() > 2;
+  if (!plural && !elided && word != "el" && word != "la") return "";
+  if (!elided && host::LCase(after) == "que") return "";
+  std::string persona = verb.persona;
+  persona.back() = plural ? kThirdPlural : kThirdSingular;
+  return TriDamePersVb("estar", TriPersonaMeta(persona));
+}
+
 // The existential haver with hi attached to it, as written after the verb
 // that carries it (poden haver-hi, poden haver-n'hi).
 constexpr std::string_view kHaverHi[] = {"haver-hi", "haver-n'hi"};
@@ -213,6 +240,11 @@ bool TriReHi() {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("habido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    return host::SI;
+  }
+  if (const std::string estar = EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(1), zungen::Palabra(2));
+      !estar.empty()) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
   if (zungl.paldic(1) == kHa && !before_estat) {
