@@ -547,6 +547,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"A la primera part del llibre hi havia un mapa.", U8(u8"En la primera parte del libro había un mapa.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
+      // hi ha before a definite article is estar in its number: hay takes
+      // no definite noun phrase
+      {U8(u8"Allà hi ha els formularis."), U8(u8"Allá están los formularios.")},
+      {U8(u8"Aquí hi ha el sabó."), U8(u8"Aquí está el jabón.")},
+      {U8(u8"Allà hi havia l'ordinador."), U8(u8"Allá estaba el ordenador.")},
+      {U8(u8"Hi haurà les cadires."), U8(u8"Estarán las sillas.")},
+      {U8(u8"Allà hi ha uns formularis."), U8(u8"Allá hay unos formularios.")},
+      {"Hi ha els que diuen que no.", "Hay quienes dicen que no."},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
@@ -907,6 +915,17 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Vam anar plegades al mercat.", "Fuimos juntas al mercado."},
       {"Van arribar cansats a casa.", "Llegaron cansados a casa."},
       {"Treballen plegades a la botiga.", "Trabajan juntas en la tienda."},
+  });
+}
+
+// A town whose name is a common word keeps its name where its capital
+// stands inside the sentence; the word in small letters is translated.
+TEST(CatalanReadingsTest, ATownNamedByACommonWordKeepsItsName) {
+  ExpectCatalanTranslations({
+      {"Viu al Prat.", "Vive en el Prat."},
+      {"Anirem al Prat de Llobregat.", "Iremos al Prat de Llobregat."},
+      {"Un prat verd.", "Un prado verde."},
+      {"Visc a la Seu d'Urgell.", "Vivo en la Seu d'Urgell."},
   });
 }
 
