@@ -365,8 +365,8 @@ namespace {
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause())
     return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || AdjectiveAfterItsNoun(alt2) ||
-      AfterAHalf() || FiniteAfterCopula(zungl.paldic(0)))
+  if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
+      AdjectiveAfterItsNoun(alt2) || AfterAHalf() || FiniteAfterCopula(zungl.paldic(0)))
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, code, alt1, alt2, AltCanviar);

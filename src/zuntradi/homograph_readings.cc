@@ -552,12 +552,22 @@ bool EndsOpeningInfinitiveClause(long k) {
   return std::ranges::binary_search(kInfinitiveClauseOpenings, std::string_view(two)) && OpensSentenceAt(k - 2);
 }
 
-// A second person singular right after an infinitive or a gerund is no
-// verb of the sentence (tu has its verb alone, or its pronoun before it:
-// tu obres, l'obres): it is what the infinitive or gerund does, a noun (per
-// fer obres: para hacer obras; estan fent obres: están haciendo obras).
+// A second person singular right after an infinitive, a gerund or the
+// participle of a compound tense is no verb of the sentence (tu has its
+// verb alone, or its pronoun before it: tu obres, l'obres): it is what the
+// infinitive, gerund or participle does, a noun (per fer obres: para hacer
+// obras; estan fent obres: están haciendo obras; ha donat obres al museu:
+// ha dado obras al museo).
+// The participle, `before` in Catalan, follows the haber of a compound
+// tense, Spanish already.
+bool ParticipleOfACompoundTense(const VerbReading& before) {
+  return before.persona.starts_with(host::VB_PRT) && SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "haber";
+}
+
 bool SecondPersonAfterNonFinite(const VerbReading& before, const VerbReading& word) {
-  if (!before.persona.starts_with(host::VB_INF) && !before.persona.starts_with(host::VB_GER)) return false;
+  if (!before.persona.starts_with(host::VB_INF) && !before.persona.starts_with(host::VB_GER) &&
+      !ParticipleOfACompoundTense(before))
+    return false;
   if (!word.persona.ends_with('2') || word.persona.starts_with("IMP")) return false;
   return !(before.persona.starts_with(host::VB_INF) && EndsOpeningInfinitiveClause(-1));
 }
@@ -566,10 +576,11 @@ bool SecondPersonAfterNonFinite(const VerbReading& before, const VerbReading& wo
 
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
-  const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
-  if (before_class != 0 && Low(before_class) != host::PART_VERB) return false;
   const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
   if (!before.verb) return false;
+  // A Spanish participle may spell a noun too (dado).
+  const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
+  if (before_class != 0 && Low(before_class) != host::PART_VERB && !ParticipleOfACompoundTense(before)) return false;
   const VerbReading word = CatalanVerb(zungl.paldic(0));
   if (!word.verb || host::IsNonFinitePerson(word.persona)) return false;
   if (host::IsNonFinitePerson(before.persona) && !SecondPersonAfterNonFinite(before, word)) return false;
@@ -577,6 +588,30 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   // pot: se puede enmendar).
   const VerbReading after = CatalanVerb(zungl.paldic(1));
   return !(after.verb && after.persona.starts_with(host::VB_INF));
+}
+
+namespace {
+
+// How far along its line a heading is read for the mark that would end a
+// sentence.
+constexpr long kHeadingReach = 12;
+
+// The marks that end a sentence, which a heading goes without.
+constexpr std::string_view kEndsOfASentence[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kEndsOfASentence));
+
+}  // namespace
+
+bool SecondPersonHeadsAHeading() {
+  if (!OpensSentence() || host::LineEndAfter(0)) return false;
+  const VerbReading word = CatalanVerb(zungl.paldic(0));
+  if (!word.verb || !word.persona.ends_with('2') || word.persona.starts_with("IMP")) return false;
+  const int next = Low(CatalanWord(1).part);
+  if (next != host::PART_PREP && next != host::PART_CONTR) return false;
+  for (long n = 1; n <= kHeadingReach; ++n)
+    if (host::LineEndAfter(n) || zungen::Palabra(n + 1).empty())
+      return !std::ranges::binary_search(kEndsOfASentence, std::string_view(zungen::Palabra(n)));
+  return false;
 }
 
 bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }

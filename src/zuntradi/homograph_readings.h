@@ -123,6 +123,12 @@ bool WeakPronounBeforeAnObject(long k);
 // opens the sentence (Per sortir obres la porta).
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns);
 
+// A noun-or-verb word at the cursor that opens a heading, a line with no
+// mark at its end that ends a sentence, before a preposition, and reads as
+// a second person singular, is the noun (Obres a la via: Obras en la vía):
+// a heading addresses no one as tu.
+bool SecondPersonHeadsAHeading();
+
 // A noun-or-verb word at the cursor that opens its clause, right before an
 // adjective of its noun reading's gender and number that no noun follows,
 // is the noun the adjective qualifies, as a label or a heading begins

@@ -505,6 +505,13 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Estan fent obres al pis.", U8(u8"Están haciendo obras en el piso.")},
       {"Tu obres la finestra.", U8(u8"Tú abres la ventana.")},
       {"Per sortir obres la porta.", "Para salir abres la puerta."},
+      // ... and so after the participle of a compound tense, and opening a
+      // heading before a preposition; not opening a sentence
+      {"Ha donat obres.", "Ha dado obras."},
+      {"Han venut obres del seu pare.", "Han vendido obras de su padre."},
+      {U8(u8"Obres a la via"), U8(u8"Obras en la vía")},
+      {U8(u8"Obres de millora\nEl carrer estarà tallat."), U8(u8"Obras de mejora\nLa calle estará cortada.")},
+      {"Obres per la dreta.", "Abres por la derecha."},
       {"Vols fer creus?", U8(u8"¿Quieres hacer cruces?")},
       // and a after works says what they are done on, en; after obra, a
       // work given or dedicated, it names whom
