@@ -201,9 +201,11 @@ static_assert(std::ranges::is_sorted(kDoorWords));
 // The Catalan verbs of what one does with the keys of a door, read back to
 // their infinitives (he perdut les claus: he perdido las llaves; gira la
 // clau: gira la llave; m'he deixat les claus a la feina: me he dejado las
-// llaves en el trabajo).  Not trobar nor buscar, which programs' messages
-// say of the keys of data (no s'ha trobat la clau).
-constexpr std::string_view kDoorVerbs[] = {"agafar", "deixar", "girar", "oblidar", "perdre", "portar", "robar", "tancar"};
+// llaves en el trabajo; torni la clau: devuelva la llave).  Not trobar nor
+// buscar, which programs' messages say of the keys of data (no s'ha trobat
+// la clau).
+constexpr std::string_view kDoorVerbs[] = {"agafar", "deixar", "girar",  "oblidar", "perdre",
+                                           "portar", "robar",  "tancar", "tornar"};
 static_assert(std::ranges::is_sorted(kDoorVerbs));
 
 // The Catalan words that keep the key of data (la clau pública, el servidor
@@ -223,7 +225,9 @@ bool DoorWordAt(long k) {
     const std::string before = zungen::Palabra(k - 1);
     if (before.empty() || before == "¿" || host::InList(before, zuntrad::kClauseEnds)) return true;
   }
-  return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(word), kDoorVerbs);
+  // A verb may carry its weak pronouns (torna-li les claus).
+  const std::string verb = word.substr(0, std::min(word.find_first_of("-'", 1), word.size()));
+  return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(verb), kDoorVerbs);
 }
 
 bool KeyDataWordAt(long k) {

@@ -269,6 +269,41 @@ bool NounAhead(std::span<const std::string_view> nouns) {
 // itself or the eyes one turns (kComesBackByItself).
 bool ComesBackByItselfAhead() { return NounAhead(kComesBackByItself); }
 
+// The Catalan conjunctions that join a command to what stands before it
+// (o torna el llibre; i torna el llibre).
+constexpr std::string_view kJoiningCommands[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kJoiningCommands));
+
+// The Catalan words that open a clause of condition or time before the
+// main clause (Si no funciona, torna el dispositiu).
+constexpr std::string_view kConditionOrTime[] = {"quan", "si"};
+static_assert(std::ranges::is_sorted(kConditionOrTime));
+
+// How far back the si or quan that opens the sentence is looked for.
+constexpr long kConditionReach = 12;
+
+// The verb at the cursor opens a clause where the command of tu stands:
+// its sentence, past an i or an o that may open it (O torna el llibre), or
+// the main clause after the comma that closes a clause of si or quan
+// opening the sentence, also past an i or an o (Si no funciona, torna el
+// dispositiu; Si no funciona, o torna el dispositiu a la botiga).
+bool OpensCommandClause() {
+  if (OpensSentence()) return true;
+  long k = -1;
+  if (host::InList(host::LCase(zungen::PalabraOri(k)), kJoiningCommands)) {
+    if (OpensSentenceAt(k)) return true;
+    --k;
+  }
+  if (zungen::PalabraOri(k) != ",") return false;
+  for (long n = k - 1; n >= k - kConditionReach; --n) {
+    const std::string word = zungen::PalabraOri(n);
+    if (word.empty()) return false;
+    if (OpensSentenceAt(n)) return host::InList(host::LCase(word), kConditionOrTime);
+    if (!std::ranges::any_of(word, host::IsLetter)) return false;  // one clause only before the main one
+  }
+  return false;
+}
+
 // A finite form before a determiner whose noun phrase cannot be its
 // subject gives that phrase back: after the first and second persons
 // (tornaré els llibres: devolveré los libros) and after the third of one
@@ -277,7 +312,8 @@ bool ComesBackByItselfAhead() { return NounAhead(kComesBackByItself); }
 // the verb's own number may be the subject that comes back (torna la calma:
 // vuelve la calma), unless a subject stands before the verb (ell torna el
 // llibre: él devuelve el libro), the singular opens its sentence before
-// a thing (Torna el llibre: Devuelve el libro) or the phrase names what is
+// a thing (Torna el llibre: Devuelve el libro), also past an o or after
+// a clause of si (OpensCommandClause), or the phrase names what is
 // only given back (que tornin els diners); one of time, a name or a
 // count of people says when or who (tornaré el dilluns; van tornar la
 // Maria i en Joan).
@@ -308,7 +344,7 @@ bool FiniteBeforeItsObject(const std::string& person) {
   // with no subject (Torna el llibre: Devuelve el libro; Torna el valor de
   // la clau: Devuelve el valor).
   return !ComesBackByItselfAhead() &&
-         (SubjectBefore() || (digit == '3' && OpensSentence()) || NounAhead(kOnlyGivenBack));
+         (SubjectBefore() || (digit == '3' && OpensCommandClause()) || NounAhead(kOnlyGivenBack));
 }
 
 bool GivesBack(const std::string& person) {

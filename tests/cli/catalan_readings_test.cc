@@ -207,7 +207,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // so with the pronouns attached: an accusative, or a dative before a
       // noun phrase; not the reflexive, nor before a and an infinitive
       {"Torna'm el llibre.", U8(u8"Devuélveme el libro.")},
-      {"Torna-li les claus.", U8(u8"Devuélvele las claves.")},
+      {"Torna-li les claus.", U8(u8"Devuélvele las llaves.")},
       {U8(u8"Torna-me'l demà."), U8(u8"Devuélvemelo mañana.")},
       {"Torneu-li els diners.", "Devolvedle el dinero."},
       {"Torna'l.", U8(u8"Devuélvelo.")},
@@ -245,6 +245,17 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Tornaré el dilluns."), U8(u8"Volveré el lunes.")},
       {"Vam tornar tots.", "Volvimos todos."},
       {"Torna'l al calaix.", U8(u8"Devuélvelo al cajón.")},
+      // the command past an o, or in the main clause after a clause of si
+      // or quan; a plural there still comes back, and so does what comes
+      // back by itself
+      {"Si no funciona, o torna el dispositiu a la botiga.", "Si no funciona, o devuelve el dispositivo a la tienda."},
+      {"Si no funciona, torna el dispositiu a la botiga.", "Si no funciona, devuelve el dispositivo a la tienda."},
+      {"O torna el dispositiu.", "O devuelve el dispositivo."},
+      {"Quan acaba el curs, tornen els estudiants.", "Cuando acaba el curso, vuelven los estudiantes."},
+      {"Quan arriba la primavera, torna la calor.", "Cuando llega la primavera, vuelve el calor."},
+      // the key given back is that of a door, but the key of data
+      {"Quan acabis, torni la clau.", "Cuando acabes, devuelva la llave."},
+      {"Torna el valor de la clau.", "Devuelve el valor de la clave."},
       // a after an adverb of a verb of going: where to (tard: tarde, not a
       // form of tardar)
       {"Aquell noi sempre arriba tard a classe.", "Aquel chico siempre llega tarde a clase."},
