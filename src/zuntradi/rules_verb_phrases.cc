@@ -1103,8 +1103,14 @@ bool TriReSeu() {
   // The command to sit down opens its sentence, after a word that urges one
   // on or not, or joins a command of tu before it (Vine aquí i seu.: Ven
   // aquí y siéntate), also one that reads as the present too, before a
-  // comma (Entra, seu aquí: Entra, siéntate aquí).
-  if ((OpensSentence() || JoinedToCommandOfTu() || OpeningCommandOfTuBefore() || AfterUrgingWord()) &&
+  // comma (Entra, seu aquí: Entra, siéntate aquí), or is joined to one after
+  // it (Després seu a la taula i fes els deures: Después siéntate a la mesa y
+  // haz los deberes).
+  // The command joined to one after it stands after an adverb, no noun
+  // whose possessive it would be (el llibre seu a la taula).
+  const bool after_adverb = (CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255) == host::PART_ADV;
+  if ((OpensSentence() || JoinedToCommandOfTu() || OpeningCommandOfTuBefore() || AfterUrgingWord() ||
+       (after_adverb && CommandOfTuJoinedAhead())) &&
       std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
     return TriReSeure("IMP2", "");
   if (TriReElSeuEtc()) return SI;

@@ -1038,6 +1038,49 @@ bool JoinedToCommandOfTu() {
   return false;
 }
 
+namespace {
+
+// The Catalan conjunctions that join one command to another.
+constexpr std::string_view kCatalanJoiningConjunctions[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kCatalanJoiningConjunctions));
+
+}  // namespace
+
+namespace {
+
+// The Catalan `source`, in small letters, after i or o, is an imperative of
+// tu as SingularImperative reads one, or one that reads as no present of
+// the indicative besides (fes, the past subjunctive too, which no que or si
+// asks for after i).
+bool JoinedImperative(const std::string& source) {
+  if (SingularImperative(source)) return true;
+  zuncorr::VbLecturas vb;
+  if (source.empty() || source.find_first_of("-'") != std::string::npos ||
+      !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb))
+    return false;
+  bool imperative = false;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    if (p.starts_with(kPresentIndicative)) return false;
+    if (p.starts_with(kImperative) && Person(p) == '2') imperative = true;
+  }
+  return imperative;
+}
+
+}  // namespace
+
+bool CommandOfTuJoinedAhead() {
+  if (QuestionAhead()) return false;
+  for (long n = 1; n <= kCommandReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
+    if (std::ranges::binary_search(kCatalanJoiningConjunctions, std::string_view(host::LCase(w))) &&
+        !host::LineEndAfter(n) && JoinedImperative(host::LCase(zungen::Palabra(n + 1))))
+      return true;
+  }
+  return false;
+}
+
 bool AmongCommandsOfTu() {
   if (!OpensClause() || zungen::Palabra(-1) == "," || QuestionAhead()) return false;
   // The line before is another paragraph, or another program message.

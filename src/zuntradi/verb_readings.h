@@ -217,6 +217,13 @@ bool CommandsTu();
 // Ven, siéntate aquí).
 bool JoinedToCommandOfTu();
 
+// Whether an i or an o ahead of the word at the cursor, in its sentence,
+// which is no question, joins to it a Catalan imperative of tu that reads
+// as no present of the indicative or carries its weak pronouns (seu a la
+// taula i fes els deures: siéntate a la mesa y haz los deberes): the word
+// commands too.
+bool CommandOfTuJoinedAhead();
+
 // Whether the word at the cursor follows a comma after a word that opens a
 // sentence, no question, and reads as an imperative of tu among its other
 // readings (Entra, seu aquí: entra, also the present of entrar).  Only a

@@ -92,6 +92,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // nothing else, or has its pronouns after it, commands too
       {U8(u8"Vine aquí i seu amb nosaltres."), U8(u8"Ven aquí y siéntate con nosotros.")},
       {U8(u8"Vine aquí i seu."), U8(u8"Ven aquí y siéntate.")},  // seu, the possessive too, at the end
+      // ... or joined to one after it; after a noun it stays the possessive
+      {U8(u8"Després seu a la taula i fes els deures."), U8(u8"Después siéntate a la mesa y haz los deberes.")},
+      {U8(u8"Deixa el llibre seu aquí i fes els deures."), U8(u8"Deja el libro suyo aquí y haz los deberes.")},
       // ... or by a comma after such an imperative that opens the sentence
       {U8(u8"Vine, seu aquí i conta'm què t'ha passat."), U8(u8"Ven, siéntate aquí y cuéntame qué te ha pasado.")},
       // seu by a comma after one that reads as the present too, but not
