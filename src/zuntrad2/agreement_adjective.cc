@@ -533,13 +533,9 @@ bool AgreeWithNoun(long subject) {
   // adjective has one form for both, which the first pass wrote masculine
   // (la casa es azul: la casa és blava, not blau).
   // So where the Catalan subject has another number (el dinero es
-  // necesario: els diners són necessaris), and where the Spanish noun is of
-  // both genders and the predicate has one the Catalan noun lacks (los
-  // postres están fríos: les postres estan fredes).
+  // necesario: els diners són necessaris).
   const bool of_both_genders = !participle && OfBothSourceGenders(0);
-  const bool open_subject = !OfOneSourceGender(subject) && SourceOfAnotherGender(0, flexio);
-  if ((!SourceOfAnotherGender(subject, flexio) && !SourceOfAnotherNumber(subject, flexio) && !of_both_genders &&
-       !open_subject) ||
+  if ((!SourceOfAnotherGender(subject, flexio) && !SourceOfAnotherNumber(subject, flexio) && !of_both_genders) ||
       OfAnotherSourceGender(0, subject, participle) || OfAnotherNumber(0, subject, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);

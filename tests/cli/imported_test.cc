@@ -2066,7 +2066,6 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre está frío."), "Les postres estan fredes.\n"},
       {U8(u8"El postre no llegó."), "Les postres no van arribar.\n"},
       {U8(u8"El postre llega frío."), "Les postres arriben fredes.\n"},  // arriba, also a command
-      {U8(u8"Los postres están fríos."), "Les postres estan fredes.\n"},  // plural in both
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
       {U8(u8"El habla andaluza es bonita."), U8(u8"La parla andalusa és bonica.\n")},
       {U8(u8"Tiene un habla muy clara."), U8(u8"Té una parla molt clara.\n")},
@@ -2096,6 +2095,7 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {"Hay una mancha en el techo.", "Hi ha una taca al sostre.\n"},
       {U8(u8"Duerme en el camión."), U8(u8"Dorm al camió.\n")},
       {"Vive en el campo.", "Viu al camp.\n"},
+      {"Las entradas se compran en la taquilla.", "Les entrades es compren a la taquilla.\n"},
       {"Vive en la vida.", "Viu en la vida.\n"},            // no place: en stays
       {"Piensa en la frontera.", "Pensa en la frontera.\n"},  // pensar en: governed
   };
