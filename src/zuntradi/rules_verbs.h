@@ -187,7 +187,8 @@ bool TriReMarxar(std::string_view persona, std::string_view pro);
 // "seu" after a feminine determiner is the noun, "sede" (la seu de
 // l'empresa: la sede de la empresa); opening a sentence before a place or
 // the sentence's end it is the command of seure (Seu aquí: Siéntate aquí;
-// Seu!: ¡Siéntate!); elsewhere the possessive, as TriReElSeuEtc reads it,
+// Seu!: ¡Siéntate!), and so after an adverb with a command of tu joined
+// after it (Després seu a la taula i fes els deures); elsewhere the possessive, as TriReElSeuEtc reads it,
 // and so with no article before a noun (Mira, seu germà: Mira, su hermano).
 bool TriReSeu();
 

@@ -4705,6 +4705,8 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Van guanyar per tres gols a un en un partit.", "Ganaron por tres goles a uno en un partido."},
       {"En vull un per persona.", "Quiero uno por persona."},
       {U8(u8"Un amb sucre."), U8(u8"Uno con azúcar.")},
+      {"Per tres gols a un davant de mil espectadors.", "Por tres goles a uno delante de mil espectadores."},
+      {"N'hi ha un davant de casa.", "Hay uno delante de casa."},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
