@@ -89,6 +89,7 @@ void Trad2i() {
   const int recognition = Recognition();
   const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
   Tr2iGeneroPronombre(verb);
+  Tr2iSinSeImpersonal();
   if (recognition != host::PALREC_SI && !verb) return;
 
   Tr2iCuantificadorDe();

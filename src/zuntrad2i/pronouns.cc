@@ -1,11 +1,14 @@
 // A weak-pronoun group that comes out of the pronouns' Spanish forms one by
 // one but is no Spanish group (le lo for li'l) takes the correction the
 // wrong-pronoun table gives it: se lo.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad2/phrase.h"
 #include "zuntrad2i/rules.h"
@@ -31,7 +34,24 @@ std::string Correction(const zungen::RSet& table, std::string_view written) {
   return zuncorr::PonMayuscula(table("VeuCorr").TextOr(), zuncorr::VerMayuscula(written));
 }
 
+// The impersonal participle of the set phrase fer-se fosc, and the third
+// persons of haber that make its compound tenses.
+constexpr std::string_view kImpersonalParticiple = "oscurecido";
+constexpr std::string_view kMade = "fet";
+constexpr std::string_view kThirdPersonsOfHaber[] = {"ha", "habrá", "habría", "había", "haya", "hubiera", "hubiese"};
+static_assert(std::ranges::is_sorted(kThirdPersonsOfHaber));
+
 }  // namespace
+
+void Tr2iSinSeImpersonal() {
+  if (host::LCase(zungl.paldic(0)) != kImpersonalParticiple || host::LCase(zungl.paldic(-2)) != "se") return;
+  // The Catalan the participle was written for: fet, of the phrase fet fosc.
+  if (host::LCase(zungen::PalabraOri(0)) != kMade) return;
+  const std::string haber = host::LCase(zungl.paldic(-1));
+  if (!std::ranges::binary_search(kThirdPersonsOfHaber, std::string_view(haber))) return;
+  const std::string old = zungl.paltext(-2) + " " + zungl.paltext(-1);
+  zuntrad2::Tr2Modif(-1, 2, zuncorr::PonMayuscula(haber, zuncorr::VerMayuscula(zungl.paltext(-2))), old);
+}
 
 void Tr2iPronoms() {
   zungen::RSet table(zungl.bd_pronerr_VeuPos);

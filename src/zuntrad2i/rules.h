@@ -125,6 +125,14 @@ void Tr2iReO();
 // groups) list nothing here.
 void Tr2iPronoms();
 
+// The participle of oscurecer that a set phrase has written for the fet
+// fosc of fer-se fosc, after a third person of haber after se: the impersonal
+// verb takes no pronoun, and se goes (ja s'ha fet fosc: ya ha oscurecido;
+// s'havia fet fosc: había oscurecido).  The pronominal oscurecerse that the
+// dictionary gives enfosquir-se keeps it (el cel s'ha enfosquit: el cielo
+// se ha oscurecido).
+void Tr2iSinSeImpersonal();
+
 // "no" before the current verb, its weak pronouns between, goes where a
 // negative word opens the clause before it (ninguno de los alumnos no lo ha
 // entendido: ninguno de los alumnos lo ha entendido; ni él no lo sabe: ni

@@ -327,7 +327,13 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Tothom es va posar dret per aplaudir.", "Todo el mundo se puso de pie para aplaudir."},
       {"Estava dreta tota l'estona.", "Estaba de pie todo el rato."},
       {"Tinc dret a saber-ho.", "Tengo derecho a saberlo."},
-      {"Hem parlat fins que s'ha fet fosc.", "Hemos hablado hasta que se ha oscurecido."},
+      // the impersonal oscurecer takes no pronoun in its compound tenses;
+      // the pronominal one of enfosquir-se keeps it
+      {"Hem parlat fins que s'ha fet fosc.", "Hemos hablado hasta que ha oscurecido."},
+      {"Ja s'ha fet fosc.", "Ya ha oscurecido."},
+      {"S'ha fet fosc.", "Ha oscurecido."},
+      {"Quan s'havia fet fosc, vam tornar.", U8(u8"Cuando había oscurecido, volvimos.")},
+      {"El cel s'ha enfosquit.", "El cielo se ha oscurecido."},
       {U8(u8"Vine a sopar demà al vespre."), U8(u8"Ven a cenar mañana por la noche.")},
       {"A les vuit del vespre.", "A las ocho de la tarde."},
       {"Bon vespre a tothom.", "Buenas noches a todos."},
