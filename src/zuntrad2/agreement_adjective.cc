@@ -575,11 +575,12 @@ char PersonDigit(std::string_view person) {
 
 // The finite verb form at the cursor, of the third person, stands after its
 // subject, a noun opened by an article or a determiner, right before it or
-// before the negation, no complement of a preposition nor the object of a
-// verb before it (les postres va arribar, els diners no és), and the Catalan
-// noun has one number, another than the Spanish noun it translates, in whose
-// number the first pass wrote the verb: the person code the verb takes in
-// the noun's number (PRI6 for PRI3); "" otherwise.
+// before the negation or the reflexive es, with a complement through de or
+// none, no complement of a preposition nor the object of a verb before it
+// (les postres va arribar, les postres de l'àvia no va arribar), and the
+// Catalan noun has one number, another than the Spanish noun it translates,
+// in whose number the first pass wrote the verb: the person code the verb
+// takes in the noun's number (PRI6 for PRI3); "" otherwise.
 std::string PersonOfSubject() {
   VerbData verb;
   if (!ReadVerb(zungl.paldic(0), verb) || !IsFiniteVerb(zungl.paldic(0))) return {};
@@ -593,9 +594,14 @@ std::string PersonOfSubject() {
   const char digit = PersonDigit(person);
   if (digit != '3' && digit != '6') return {};
   long subject = -1;
+  if (host::LCase(zungen::Palabra(subject)) == "es") --subject;  // les postres es serveix
   if (host::LCase(zungen::Palabra(subject)) == "no") --subject;
   for (long k = subject; k < 0; ++k)
     if (host::LineEndAfter(k)) return {};
+  if (!ClassAt(subject, host::PART_SUBS)) return {};
+  // A noun after de is the complement of the subject before it (les postres
+  // de l'àvia va arribar).
+  if (const std::optional<long> head = NounBeforeOf(subject, kOf)) subject = *head;
   if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return {};
   const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
   if (!elided_article && !FormHeldAs(NounAt(subject - 1), kArticlesAndDeterminers)) return {};

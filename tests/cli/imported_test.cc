@@ -2065,6 +2065,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre llegó frío."), "Les postres van arribar fredes.\n"},
       {U8(u8"El postre está frío."), "Les postres estan fredes.\n"},
       {U8(u8"El postre no llegó."), "Les postres no van arribar.\n"},
+      {"El postre no se sirve.", "Les postres no es serveixen.\n"},
+      {U8(u8"El pantalón está sucio."), "Els pantalons estan bruts.\n"},
+      {U8(u8"El postre de la abuela no llegó."), U8(u8"Les postres de l'àvia no van arribar.\n")},
+      {U8(u8"Cuando sirvieron el postre vino el café."), U8(u8"Quan van servir les postres va venir el cafè.\n")},
       {U8(u8"El postre llega frío."), "Les postres arriben fredes.\n"},  // arriba, also a command
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
       {U8(u8"El habla andaluza es bonita."), U8(u8"La parla andalusa és bonica.\n")},
