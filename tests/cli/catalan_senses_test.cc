@@ -971,6 +971,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"Per les dues bandes.", "Por los dos lados."},
       {"Hi ha arbres a banda i banda del carrer.", U8(u8"Hay árboles a ambos lados de la calle.")},
       {"Mira ambdues bandes.", "Mira ambos lados."},
+      {U8(u8"A les dues bandes del carrer hi haurà places."), U8(u8"A los dos lados de la calle habrá plazas.")},
+      {"A les dues de la tarda.", "A las dos de la tarde."},
       {U8(u8"Toca en una banda de música."), U8(u8"Toca en una banda de música.")},
       {"Bon dia, Joan.", U8(u8"Buenos días, Joan.")},
       {"Que tinguis un bon dia.", U8(u8"Que tengas un buen día.")},
