@@ -485,7 +485,13 @@ bool AgreeWithNoun(long subject) {
     VerbData verb;
     const bool participle = ReadParticiple(zungl.paldic(0), verb);
     const std::optional<long> head = NounBeforeOf(subject, kOf);
-    if (head && OfOneSourceGender(*head) && OfAnotherSourceGender(0, subject, participle) &&
+    // The Spanish noun before de tells its gender, or its Catalan noun has
+    // another number, which the verb shows (el postre de la abuela llegó
+    // frío: les postres de l'àvia van arribar fredes).
+    const auto head_tells = [](long at) {
+      return OfOneSourceGender(at) || SourceOfAnotherNumber(at, zuntrad::TrPartVal(NounAt(at), 0).flexio);
+    };
+    if (head && head_tells(*head) && OfAnotherSourceGender(0, subject, participle) &&
         !OfAnotherSourceGender(0, *head, participle) && ComplementedNoun(*head) == 0)
       subject = *head;
     // A complement with no article names what the subject is made of or
@@ -497,7 +503,7 @@ bool AgreeWithNoun(long subject) {
     // (la post de fusta).
     else if (head && BareComplement(subject) && InflectionAsItsDeterminer(*head) &&
              !host::InList(NounAt(*head), kQuantityNouns) &&
-             OfOneSourceGender(*head) && !OfAnotherSourceGender(0, *head, participle) &&
+             head_tells(*head) && !OfAnotherSourceGender(0, *head, participle) &&
              ComplementedNoun(*head) == 0)
       subject = *head;
   }

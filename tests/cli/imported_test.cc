@@ -2068,6 +2068,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"El postre no se sirve.", "Les postres no es serveixen.\n"},
       {U8(u8"El pantalón está sucio."), "Els pantalons estan bruts.\n"},
       {U8(u8"El postre de la abuela no llegó."), U8(u8"Les postres de l'àvia no van arribar.\n")},
+      {U8(u8"El postre de la abuela llegó frío."), U8(u8"Les postres de l'àvia van arribar fredes.\n")},
+      {"El postre de chocolate es bueno.", U8(u8"Les postres de xocolata són bones.\n")},
       {U8(u8"Cuando sirvieron el postre vino el café."), U8(u8"Quan van servir les postres va venir el cafè.\n")},
       {U8(u8"El postre llega frío."), "Les postres arriben fredes.\n"},  // arriba, also a command
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
