@@ -414,7 +414,9 @@ TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
           want = ref[i].Read(Clave({what}), DB_SET_RANGE);
         }
         ASSERT_EQ(!want, rs[i].eof);
-        if (want) EXPECT_EQ(*want, rs[i].f);
+        if (want) {
+          EXPECT_EQ(*want, rs[i].f);
+        }
       }
     }
   }
@@ -440,7 +442,9 @@ TEST(CatalogTest, AnIndexOpenedAgainIsReadAnew) {
       RSet rs(host::zungl.bd_d_metaflex_Veu);
       rs.Seek({word});
       EXPECT_EQ(!set.id, rs.noesta);
-      if (set.id) EXPECT_EQ(Value(*set.id), rs("IdMeta"));
+      if (set.id) {
+        EXPECT_EQ(Value(*set.id), rs("IdMeta"));
+      }
     }
     std::string entry_key, row;
     EXPECT_EQ(set.id ? EntryAfter::kRead : EntryAfter::kPastEnd,
