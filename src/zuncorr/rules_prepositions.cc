@@ -280,21 +280,56 @@ static_assert(std::ranges::is_sorted(kAbrenOracion));
 constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
-// The word before the current "a" is the name of a person, written with
-// its capital, perhaps after its personal article (la Maria a dit, en Joan,
-// l'Andreu): no place name unless it is a first name too after its
-// article (la Núria, en Pau).  `inicio` tells
-// that the name opens the sentence, where any word takes a capital.
-bool NombreDePersonaAntes(bool& inicio) {
-  std::string nombre = zungl.paltext(-1);
+// The word `k` places from the cursor, as written and as the dictionary
+// holds it (its particle left out); `k` may lie outside the window of five.
+std::string TextoEn(long k) { return k >= -2 && k <= 2 ? zungl.paltext(k) : zungen::Palabra(k); }
+std::string DicEn(long k) {
+  if (k >= -2 && k <= 2) return zungl.paldic(k);
+  const std::string w = host::LCase(zungen::Palabra(k));
+  return w.size() > 2 && w[1] == '\'' ? w.substr(2) : w;
+}
+
+// The word is written with its capital and is no heading in capitals.
+bool ConMayuscula(std::string_view w) {
+  return !w.empty() && host::LCase(w.substr(0, 1)) != w.substr(0, 1) && host::UCase(w) != w;
+}
+
+// The word `k` places from the cursor is the first name of a person,
+// written with its capital, perhaps after its personal article (la Maria,
+// en Joan, l'Andreu): no place name unless it is a first name too after
+// its article (la Núria, en Pau).  `inicio` tells that the name opens the
+// sentence, where any word takes a capital.
+bool NombreDePilaEn(long k, bool& inicio) {
+  std::string nombre = TextoEn(k);
   inicio = false;
   if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
-  else inicio = SignoOFin(-2);
-  if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return false;
-  if (host::UCase(nombre) == nombre) return false;  // a heading in capitals
-  if (!inicio && InList(host::LCase(zungl.paltext(-2)), kArticulosPersonales) && NombreDePilaDeLugar(nombre))
+  else inicio = SignoOFin(k - 1);
+  if (!ConMayuscula(nombre)) return false;
+  if (!inicio && InList(host::LCase(TextoEn(k - 1)), kArticulosPersonales) && NombreDePilaDeLugar(nombre))
     return true;
-  return (Clase(nombre) & 255) == host::PART_NOMPR && !EsToponimo(-1);
+  const bool lugar = k >= -2 && k <= 2 ? EsToponimo(k) : (Clase(nombre) & host::PART_TOP) == host::PART_TOP;
+  return (Clase(nombre) & 255) == host::PART_NOMPR && !lugar;
+}
+
+// The most surnames a person's name is looked back over (en Joan Puig, la
+// Maria Puig Vidal).
+constexpr long kApellidos = 2;
+
+// The words that end `fin` places from the cursor are the name of a
+// person: a first name (NombreDePilaEn) and after it up to kApellidos
+// surnames, any words with their capital (en Joan Puig a dit: Puig may be
+// a place or unknown).  `primero` takes the place of the first name.
+bool NombreDePersonaAntes(long fin, bool& inicio, long& primero) {
+  for (long apellidos = kApellidos; apellidos >= 0; --apellidos) {
+    bool escritos = true;
+    for (long j = fin - apellidos + 1; j <= fin && escritos; ++j)
+      escritos = !SignoOFin(j) && ConMayuscula(TextoEn(j)) && TextoEn(j).find('\'') == std::string::npos;
+    if (escritos && !SignoOFin(fin - apellidos) && NombreDePilaEn(fin - apellidos, inicio)) {
+      primero = fin - apellidos;
+      return true;
+    }
+  }
+  return false;
 }
 
 // The weak pronouns elided before a vowel.
@@ -332,25 +367,35 @@ bool CierraConExclamacion() {
   return false;
 }
 
-// The subject before the a at the cursor is a singular noun of a being
-// with its determiner, perhaps a possessive between, at the start of the
-// sentence or after a mark (el metge a dit, l'avi a fet, el meu pare a dit).
-bool SujetoNominalAntes() {
-  if (SignoOFin(-1)) return false;
-  const bool elidido = host::LCase(zungl.paltext(-1)).starts_with("l'");
-  const std::string& nombre = zungl.paldic(-1);
+// The subject that ends `fin` places from the cursor is a singular noun of
+// a being with its determiner, perhaps a possessive between, at the start
+// of the sentence or after a mark (el metge a dit, l'avi a fet, el meu
+// pare a dit).
+bool SujetoNominalAntes(long fin) {
+  if (SignoOFin(fin)) return false;
+  const bool elidido = host::LCase(TextoEn(fin)).starts_with("l'");
+  const std::string nombre = DicEn(fin);
   if (!NombreDeSer(nombre) || !TieneLectura(nombre, host::PART_SUBS)) return false;
-  if (elidido) return SignoOFin(-2);
-  long k = -2;
+  if (elidido) return SignoOFin(fin - 1);
+  long k = fin - 1;
   if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
   return !SignoOFin(k) && InList(PalabraDic(k), kDeterminantesDeSujetoSingular) && SignoOFin(k - 1);
 }
 
+// The adverbs that stand between a subject and its ha (la Maria ja a dit,
+// ell no a fet, el metge encara no a dit).
+constexpr std::string_view kAdverbiosAnteHa[] = {"encara", "ja", "mai", "no", "potser", "sempre", "també"};
+static_assert(std::ranges::is_sorted(kAdverbiosAnteHa));
+
+// The most of those adverbs looked back over.
+constexpr long kAdverbiosAnteHaMax = 2;
+
 // The a at the cursor, before a participle that is a noun too (fet, dit,
 // mort), is surely haver's ha: a weak pronoun before it (ho a fet), a
-// subject (ell a dit, la Maria a fet, el metge a dit que) or the start of
-// the sentence (A dit que no) leaves it no other reading, the last two with
-// the participle going on as a verb does.
+// subject (ell a dit, la Maria a fet, el metge a dit que), perhaps with
+// an adverb between (la Maria ja a dit), or the start of the sentence (A
+// dit que no) leaves it no other reading, the last two with the participle
+// going on as a verb does.
 bool HaAnteParticipioNombre() {
   const std::string& escrito = zungl.paltext(0);
   if (!PronombreElidido(escrito).empty()) return true;  // l'a fet
@@ -362,25 +407,31 @@ bool HaAnteParticipioNombre() {
     return inicio && escrito == "A" && SigueComoObjeto(2) && !CierraConExclamacion();
   }
   if (escrito != "a") return false;
-  const std::string& p1 = zungl.paldic(-1);
-  if (InList(p1, kPronombresAnteHa)) return true;
+  if (InList(zungl.paldic(-1), kPronombresAnteHa)) return true;
+  long fin = -1;
+  while (fin > -1 - kAdverbiosAnteHaMax && !SignoOFin(fin) && SinParticula(fin) &&
+         InList(PalabraDic(fin), kAdverbiosAnteHa))
+    --fin;
+  if (SignoOFin(fin)) return false;
+  const std::string sujeto = PalabraDic(fin);
   // The pronoun or the name opens its clause, as a subject before its
   // verb does; after a verb it may be the subject of that verb, and the a
   // a preposition (el va nomenar ell a dit).
   bool inicio = false;
-  const bool nombre = NombreDePersonaAntes(inicio);
+  long primero = fin;
+  const bool nombre = NombreDePersonaAntes(fin, inicio, primero);
   // A name opening the sentence (Maria a dit que) may be any word there:
   // the participle must go on as a verb does.
   if (nombre && inicio) return SigueComoObjeto(2);
-  if (InList(p1, kSujetosDeHa) || nombre) {
-    const long antes = nombre && InList(PalabraDic(-2), kArticulosPersonales) ? -3 : -2;
+  if (InList(sujeto, kSujetosDeHa) || nombre) {
+    const long antes = nombre && InList(PalabraDic(primero - 1), kArticulosPersonales) ? primero - 2 : primero - 1;
     if (!SignoOFin(antes) && !InList(PalabraDic(antes), kAbrenOracion)) return SigueComoObjeto(2);
     if (SignoOFin(2) || SigueComoObjeto(2)) return true;
     const std::string despues = PalabraDic(2);
     return !TieneLectura(despues, host::PART_PREP) && !TieneLectura(despues, host::PART_CONTR) &&
            !TieneLectura(despues, host::PART_CONJ);
   }
-  return SujetoNominalAntes() && SigueComoObjeto(2);
+  return SujetoNominalAntes(fin) && SigueComoObjeto(2);
 }
 
 }  // namespace

@@ -1144,6 +1144,15 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"Na Montserrat a fet el dinar.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
       {"Maria a dit. Pau a mort. Barcelona a dit que no.\n", ""},
       {"El metge a dit que no.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      // a name with its surnames, and an adverb between the subject and ha
+      {"En Joan Puig a dit que no.\n", "-:1:14: Error de sintaxi [a] -> ha\n"},
+      {"Maria Puig Vidal a fet el sopar.\n", "-:1:18: Error de sintaxi [a] -> ha\n"},
+      {"La Maria ja a dit que vindria.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
+      {"Ell encara no a fet res.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
+      {"El metge ja a dit que no.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
+      // after its verb, with surnames or an adverb, as below
+      {"La va escollir la Marta Puig a dit.\n", ""},
+      {"El van nomenar ja a dit.\n", ""},
       // the same after a preposition (a mort, a dit), in an aside, after a
       // noun that names no being or before a preposition, and com a before
       // what a thing counts as
