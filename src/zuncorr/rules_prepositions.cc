@@ -438,16 +438,28 @@ bool HaAnteParticipioNombre() {
 
 namespace {
 
+// The noun is a plural that names beings (civils, nens, soldats): bare, it
+// is the persons a verb has for its object (van matar a civils innocents),
+// where a noun of manner or means names no being (a cops, a ganivetades)
+// and a singular one makes a phrase (ferir a mort).
+bool PluralDeSer(std::string_view pal) {
+  return NombreDeClaseDeSer(pal) && std::ranges::any_of(Lecturas(pal), [](const Lectura& l) {
+           return l.flexio == host::FLX_MPLU || l.flexio == host::FLX_FPLU || l.flexio == host::FLX_MPLUALT ||
+                  l.flexio == host::FLX_FPLUALT;
+         });
+}
+
 // The word after the current "a" is a noun in small letters with no
 // determiner: the "a" makes a phrase of manner or means with it (la van
 // matar a cops, el va ferir a traïció, a mort), not the mark of an
 // object, which a person takes with a determiner, a pronoun or a name
-// (estima a la mare, a tothom, a la Maria).
+// (estima a la mare, a tothom, a la Maria), or a plural of beings alone.
 bool NombreDeModoTras() {
   if (SignoOFin(1) || !SinParticula(1) || zungl.paltext(1) != zungl.paldic(1)) return false;
   const std::string& pal = zungl.paldic(1);
   if (!TieneLectura(pal, host::PART_SUBS) && !TieneLectura(pal, host::PART_SUBSADJ)) return false;
-  return !VaAntesDeNombre(pal) && !TieneLectura(pal, host::PART_PRON) && !InList(pal, kIndefinidosDePersona);
+  return !VaAntesDeNombre(pal) && !TieneLectura(pal, host::PART_PRON) && !InList(pal, kIndefinidosDePersona) &&
+         !PluralDeSer(pal);
 }
 
 }  // namespace

@@ -1179,6 +1179,9 @@ TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
       {"Va ferir a dos homes.\n", "-:1:4: Error de sintaxi [ferir a] -> ferir\n"},
       {"Estima a la mare.\n", "-:1:1: Error de sintaxi [Estima a] -> Estima\n"},
       {U8(u8"No conec a ningú.\n"), "-:1:4: Error de sintaxi [conec a] -> conec\n"},
+      // a plural of persons needs no determiner to be the object
+      {"Van matar a civils innocents.\n", "-:1:5: Error de sintaxi [matar a] -> matar\n"},
+      {"Van detenir a manifestants.\n", "-:1:5: Error de sintaxi [detenir a] -> detenir\n"},
       // a noun with no determiner makes a phrase of manner or means
       {"El van matar a cops.\n", ""},
       {"El va ferir a mort.\n", ""},
