@@ -63,14 +63,14 @@ struct Respuesta {
 // demane) where the central forms write us.
 bool VosPorUs() { return zungl.optdemostra || zungl.modalitat == "v"; }
 
-// The full forms of the pronouns that the Valencian norm writes before a
-// verb in a consonant beside the reinforced ones (me diu, te pentines, se
-// renta, ne vol), with those.
+// The full forms of the pronouns that the Valencian and the Balearic norms
+// write before a verb in a consonant beside the reinforced ones (me diu, te
+// pentines, se renta, ne vol), with those.
 struct FormaPlena {
   std::string_view plena, reforzada;
 };
-constexpr FormaPlena kFormasPlenasValencianas[] = {{"me", "em"}, {"ne", "en"}, {"se", "es"}, {"te", "et"}};
-static_assert(std::ranges::is_sorted(kFormasPlenasValencianas, {}, &FormaPlena::plena));
+constexpr FormaPlena kFormasPlenas[] = {{"me", "em"}, {"ne", "en"}, {"se", "es"}, {"te", "et"}};
+static_assert(std::ranges::is_sorted(kFormasPlenas, {}, &FormaPlena::plena));
 
 // The groups of the reflexive se attached after a verb, with the first
 // person plural's nos in its place (anem-se'n: anem-nos-en).
@@ -190,11 +190,11 @@ Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
   }
   const bool ante_ce_ci = inicio == "ce" || inicio == "ci";
   if (ante_ce_ci && out.r == PR_ERR && out.corr == "es" && minusculas == "se") out.r = PR_CORR;
-  // In Valencian a pronoun alone before a verb in a consonant may keep its
-  // full form (me digues: em digues in the central norm).
-  if (zungl.modalitat == "v" && pos == host::PR_PRCONSVB && out.r == PR_ERR) {
-    const auto plena = std::ranges::find(kFormasPlenasValencianas, minusculas, &FormaPlena::plena);
-    if (plena != std::end(kFormasPlenasValencianas) && host::LCase(out.corr) == plena->reforzada) out.r = PR_CORR;
+  // In Valencian and Balearic a pronoun alone before a verb in a consonant
+  // may keep its full form (me digues: em digues in the central norm).
+  if (FormasPlenasAnteConsonante() && pos == host::PR_PRCONSVB && out.r == PR_ERR) {
+    const auto plena = std::ranges::find(kFormasPlenas, minusculas, &FormaPlena::plena);
+    if (plena != std::end(kFormasPlenas) && host::LCase(out.corr) == plena->reforzada) out.r = PR_CORR;
   }
   // A correction that is the group as written is none (se sap).
   if (out.r == PR_ERR && host::LCase(out.corr) == minusculas) out.r = PR_CORR;

@@ -107,6 +107,8 @@ std::string PalabraDic(long k) {
   return k >= -2 && k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
 }
 
+bool FormasPlenasAnteConsonante() { return zungl.modalitat == "v" || zungl.modalitat == "b"; }
+
 bool EnTraduccion() {
   return zungl.ctvmodocorrtrad == host::CTV_ESTRAD || zungl.ctvmodocorrtrad == host::CTV_ESTRAD2;
 }

@@ -109,6 +109,11 @@ bool EsAdverbioIntercalado(std::string_view pal);
 // paldic(k) within the window, the lower-cased word beyond it.
 std::string PalabraDic(long k);
 
+// The variety being checked writes the full weak pronouns me, te, se and
+// ne before a verb in a consonant (me digues, se posava): the Valencian
+// and the Balearic norms do, the central one writes em, et, es, en there.
+bool FormasPlenasAnteConsonante();
+
 // A translation run checks each word as it is translated: the words after
 // it are still in the source language, and tell nothing of it.
 bool EnTraduccion();

@@ -467,9 +467,10 @@ bool CoReMeTeSe() {
   if (!elide && pronombre == "se" && (verbo.starts_with('s') || verbo.starts_with("ce") || verbo.starts_with("ci")))
     return SI;  // se sap, se cerca: es would join the s
   if (SeDeTantSeVal(0)) return SI;
-  // The Valencian norm writes the full forms before a consonant too (me
-  // digues, te pentines, se renta): only the elision is due there.
-  if (!elide && zungl.modalitat == "v") return SI;
+  // The Valencian and the Balearic norms write the full forms before a
+  // consonant too (me digues, te pentines, se posava): only the elision is
+  // due there.
+  if (!elide && FormasPlenasAnteConsonante()) return SI;
   const char inicial = pronombre.empty() ? 'e' : pronombre.front();
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;

@@ -435,7 +435,7 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
 
 // Balearic text writes the first person of the present without its ending
 // (jo cant, jo pens, jo dorm), tenir and venir with e (tengut, vengut), nin
-// for nen and mumare for ma mare; the
+// for nen and mumare for ma mare, and me, te, se before a consonant; the
 // central variety reports those forms, and a misspelling is reported in
 // both.
 TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
@@ -453,12 +453,18 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Mumare m'ha dit que s'al·lot dorm.\n"), ""},
       // tenir and venir with e in the stem, and the verbs made of them
       {U8(u8"Hem tengut sort que hagi vengut, i que tengués temps; ho ha obtengut.\n"), ""},
+      // the full pronouns before a consonant, elided before a vowel
+      {"Ell se posava la jaqueta.\n", ""},
+      {U8(u8"Si me tornes a la mar, te donaré una cosa.\n"), ""},
+      {"Me va dir que te veia.\n", ""},
+      {"Se aixeca.\n", "-:1:1: Error de sintaxi [Se aixeca] -> S'aixeca\n"},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
       {U8(u8"Mumare m'ha dit que vinguis.\n"), U8(u8"-:1:1: Paraula incorrecta [Mumare] -> Ma mare\n")},
       {U8(u8"Jo parl amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parl]\n")},
       {U8(u8"Hem tengut sort.\n"), U8(u8"-:1:5: Castellanisme [tengut] -> tingut\n")},
+      {"Ell se posava la jaqueta.\n", "-:1:5: Error de sintaxi [se posava] -> es posava\n"},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
   };
   ExpectFindings(kCentral);
@@ -511,6 +517,8 @@ TEST(CorrectTextTest, TheValencianVarietyWritesTheFullPronounsBeforeAConsonant) 
       {"Me agrada.\n", "-:1:1: Error de sintaxi [Me agrada] -> M'agrada\n"},
       {U8(u8"Me dona el llibre i porta'ns el pa.\n"), ""},
       {"Porta-me el llibre.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Porta-me] -> Porta'm\n")},
+      // the full pronoun is the object of veure, which takes no hi then
+      {"Diu que te veia.\n", ""},
   };
   ExpectFindings(kValencian, {"--variety", "valencian"});
   const Case kCentral[] = {
