@@ -400,6 +400,8 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
   const Case kValencian[] = {
       {U8(u8"Este café és anglés i vosté ho sap.\n"), ""},
       {U8(u8"Eixa casa i estos xiquets.\n"), ""},
+      // vejam, let us see, no Spanish verb with a Catalan ending
+      {U8(u8"Vejam què passa.\n"), ""},
       // vullga beside vulga, and the imperfect subjunctive in -esses, -éssem.
       {U8(u8"No crec que ell vullga vindre, però si tu vingueres ens agradaria que parlàrem.\n"), ""},
       {U8(u8"Voldria que vosaltres ho cantésseu i que ells no ho oblidessen.\n"), ""},
@@ -455,9 +457,11 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Hem tengut sort que hagi vengut, i que tengués temps; ho ha obtengut.\n"), ""},
       // the full pronouns before a consonant, elided before a vowel
       {"Ell se posava la jaqueta.\n", ""},
-      {U8(u8"Si me tornes a la mar, te donaré una cosa.\n"), ""},
+      {U8(u8"Si me tornes a la mar, te donaré qualque cosa.\n"), ""},
       {"Me va dir que te veia.\n", ""},
       {"Se aixeca.\n", "-:1:1: Error de sintaxi [Se aixeca] -> S'aixeca\n"},
+      // qualcú, qualque, qualques
+      {U8(u8"Qualcú havia entrat i qualques vegades tornava.\n"), ""},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
