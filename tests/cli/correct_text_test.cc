@@ -460,8 +460,9 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Si me tornes a la mar, te donaré qualque cosa.\n"), ""},
       {"Me va dir que te veia.\n", ""},
       {"Se aixeca.\n", "-:1:1: Error de sintaxi [Se aixeca] -> S'aixeca\n"},
-      // qualcú, qualque, qualques
+      // qualcú, qualque, qualques; horabaixa of either gender
       {U8(u8"Qualcú havia entrat i qualques vegades tornava.\n"), ""},
+      {U8(u8"Aquest horabaixa anirem a Palma i aquesta horabaixa a Sóller.\n"), ""},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
