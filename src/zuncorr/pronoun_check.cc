@@ -59,9 +59,9 @@ struct Respuesta {
 };
 
 // Whether a "vos" is taken for "us": with the demonstratives este and eixe,
-// and in Valencian, which writes vos before the verb (vos ho dic, vos
-// demane) where the central forms write us.
-bool VosPorUs() { return zungl.optdemostra || zungl.modalitat == "v"; }
+// and in Valencian and Balearic, which write vos before the verb (vos ho
+// dic, vos demane, vos contaré) where the central forms write us.
+bool VosPorUs() { return zungl.optdemostra || zungl.modalitat == "v" || zungl.modalitat == "b"; }
 
 // The full forms of the pronouns that the Valencian and the Balearic norms
 // write before a verb in a consonant beside the reinforced ones (me diu, te

@@ -83,7 +83,17 @@ bool PuedeSerParticipio(std::string_view pal) {
          host::UCase(celda.r()[0].TextOr()) == std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
 }
 
+namespace {
+
+// The full forms of the weak pronouns that the Valencian and the Balearic
+// norms write before a verb in a consonant.
+constexpr std::string_view kFormasPlenas[] = {"me", "ne", "se", "te"};
+static_assert(std::ranges::is_sorted(kFormasPlenas));
+
+}  // namespace
+
 bool PronombreDebil(std::string_view pal) {
+  if (FormasPlenasAnteConsonante() && host::InList(pal, kFormasPlenas)) return true;
   return Clase(pal) == host::PART_PRFEBLE || BuscaPron(pal, host::PR_PRVB) != host::PR_NO;
 }
 

@@ -92,7 +92,8 @@ bool EsParticipio(std::string_view pal);
 // which the translation may have taken; not entrades, of hi ha entrades).
 bool PuedeSerParticipio(std::string_view pal);
 // A weak pronoun: classed so, or a group of the pronoun tables that may
-// stand before a verb (ens, en, m', se'n), right or wrong.
+// stand before a verb (ens, en, m', se'n), right or wrong; in the varieties
+// of FormasPlenasAnteConsonante also me, te, se, ne (quan te veja).
 bool PronombreDebil(std::string_view pal);
 // The word `k` places from the cursor is the se of the set phrase tant se
 // val, which keeps its full form before the verb.

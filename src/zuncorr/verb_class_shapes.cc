@@ -76,11 +76,6 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 // sento, not hi sento).
 constexpr std::string_view kObjectBefore = ":com:lo:los:que:què:qui:quin:quina:quins:quines:";
 
-// The full forms of the weak pronouns, which the Valencian and the Balearic
-// norms write before a verb in a consonant (diu que te veia, me veu): the
-// object of the verb there, as et and em are.
-constexpr std::string_view kFullPronouns = ":me:ne:se:te:";
-
 // The words that link a verb to the infinitive it governs (acabar de,
 // haver de, tornar a).
 constexpr std::string_view kInfinitiveLinks = ":a:de:";
@@ -575,7 +570,6 @@ std::optional<Proposal> PercepProposal() {
   if (at < -1 && host::InList(before, kPastAuxiliaries) && !host::LineEndAfter(at - 1))
     before = host::LCase(zungen::Palabra(at - 1));
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
-  if (FormasPlenasAnteConsonante() && InColonList(kFullPronouns, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
   if (VeureUsedAbsolutely(before)) return {};

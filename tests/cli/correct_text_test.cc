@@ -460,6 +460,7 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Si me tornes a la mar, te donaré qualque cosa.\n"), ""},
       {"Me va dir que te veia.\n", ""},
       {"Se aixeca.\n", "-:1:1: Error de sintaxi [Se aixeca] -> S'aixeca\n"},
+      {U8(u8"Ara vos contaré una rondalla.\n"), ""},
       // qualcú, qualque, qualques; horabaixa of either gender
       {U8(u8"Qualcú havia entrat i qualques vegades tornava.\n"), ""},
       {U8(u8"Aquest horabaixa anirem a Palma i aquesta horabaixa a Sóller.\n"), ""},
@@ -470,6 +471,7 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       {U8(u8"Jo parl amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parl]\n")},
       {U8(u8"Hem tengut sort.\n"), U8(u8"-:1:5: Castellanisme [tengut] -> tingut\n")},
       {"Ell se posava la jaqueta.\n", "-:1:5: Error de sintaxi [se posava] -> es posava\n"},
+      {U8(u8"Ara vos contaré una rondalla.\n"), U8(u8"-:1:5: ús incorrecte de pronoms [vos contaré] -> us contaré\n")},
       {U8(u8"Jo parlx amb ells.\n"), U8(u8"-:1:4: Paraula no reconeguda [parlx]\n")},
   };
   ExpectFindings(kCentral);
@@ -522,8 +524,11 @@ TEST(CorrectTextTest, TheValencianVarietyWritesTheFullPronounsBeforeAConsonant) 
       {"Me agrada.\n", "-:1:1: Error de sintaxi [Me agrada] -> M'agrada\n"},
       {U8(u8"Me dona el llibre i porta'ns el pa.\n"), ""},
       {"Porta-me el llibre.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Porta-me] -> Porta'm\n")},
-      // the full pronoun is the object of veure, which takes no hi then
+      // the full pronoun is the verb's, as em and et are: the object of
+      // veure, which takes no hi then, and no noun after quan
       {"Diu que te veia.\n", ""},
+      {U8(u8"Quan te veja, t'ho explicaré tot.\n"), ""},
+      {"Vull un te calent.\n", ""},
   };
   ExpectFindings(kValencian, {"--variety", "valencian"});
   const Case kCentral[] = {

@@ -350,7 +350,7 @@ TEST_F(PronounCheckTest, ARefusedSplitLeavesTheKeptWarningAsItWas) {
   EXPECT_EQ("comese", zungl.paldic(0));
 }
 
-TEST_F(PronounCheckTest, VosIsTriedAsUsWithTheOptionOrInValencian) {
+TEST_F(PronounCheckTest, VosIsTriedAsUsWithTheOptionOrInValencianOrBalearic) {
   const struct {
     bool optdemostra;
     std::string_view modalitat;
@@ -359,7 +359,7 @@ TEST_F(PronounCheckTest, VosIsTriedAsUsWithTheOptionOrInValencian) {
       {true, "c", PR_CORR},
       {false, "c", PR_ERR},
       {false, "v", PR_CORR},  // Valencian writes vos before the verb: vos canta
-      {false, "b", PR_ERR},
+      {false, "b", PR_CORR},  // and so does Balearic: vos contaré
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.modalitat) + (c.optdemostra ? " with este" : ""));
