@@ -464,6 +464,8 @@ TEST(CorrectTextTest, TheBalearicVarietyTakesItsOwnForms) {
       // qualcú, qualque, qualques; horabaixa of either gender
       {U8(u8"Qualcú havia entrat i qualques vegades tornava.\n"), ""},
       {U8(u8"Aquest horabaixa anirem a Palma i aquesta horabaixa a Sóller.\n"), ""},
+      // a folk tale's Joanet is a person after en, and foravila a word
+      {U8(u8"Un dia, en Joanet se'n va anar a viure a foravila.\n"), ""},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
   const Case kCentral[] = {
