@@ -124,11 +124,20 @@ class BoundedArray {
   // every other element keeps its index and its place in memory need not.
   // An element that Shrink took out of the bounds is assigned the new one,
   // so that what it holds keeps its storage.
-  void Extend(const std::function<T()>& make = [] { return T(); }) {
+  void Extend(const std::function<T()>& make) {
     if (two_dims_) throw IndexError("only a one-dimensional array is extended");
     const auto n = static_cast<std::size_t>(hi1_ - lo1_ + 1);
     if (n < items_.size()) items_[n] = make();
     else items_.push_back(make());
+    ++hi1_;
+  }
+  // The same with a default element, made without a call through `make`:
+  // a pool grows by one at a time, many times a run.
+  void Extend() {
+    if (two_dims_) throw IndexError("only a one-dimensional array is extended");
+    const auto n = static_cast<std::size_t>(hi1_ - lo1_ + 1);
+    if (n < items_.size()) items_[n] = T();
+    else items_.emplace_back();
     ++hi1_;
   }
 
