@@ -28,7 +28,7 @@ bool CoContraccion() {
   // The preposition ends its line and the article opens the next with a
   // capital: a message or an item of its own (passar FMT a / El valor...).
   if (host::MessageBreakAfter(-2)) return SI;
-  const std::string_view contraida = ContractionOf(prep, host::LCase(articulo));
+  const std::string_view contraida = ContractionOf(prep, articulo);
   if (contraida.empty()) return SI;
   const std::string propuesta = PonMayuscula(contraida, VerMayuscula(preposicion));
   MarkFinding("CoContraccion", host::CORR_CONTRACCION, -2, 2);

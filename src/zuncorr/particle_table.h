@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/text.h"
 #include "zungen/apostrophe.h"
 
 namespace zuncorr {
@@ -98,11 +99,13 @@ inline constexpr Contraction kContractions[] = {
     {"a", "el", "al"},   {"de", "el", "del"},   {"per", "el", "pel"},
 };
 
-// The contraction of `preposition` and `article` (both lower case); "" when
-// they do not contract.
-constexpr std::string_view ContractionOf(std::string_view preposition, std::string_view article) {
+// The contraction of `preposition` and `article`, letter case aside (the
+// table's words are in lower case, and the words of the text need no
+// lower-case copy to be compared with them); "" when they do not contract.
+inline std::string_view ContractionOf(std::string_view preposition, std::string_view article) {
   for (const Contraction& c : kContractions)
-    if (c.preposition == preposition && c.article == article) return c.contraction;
+    if (host::EqualIgnoringCase(article, c.article) && host::EqualIgnoringCase(preposition, c.preposition))
+      return c.contraction;
   return {};
 }
 

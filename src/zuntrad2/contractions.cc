@@ -33,10 +33,6 @@ bool IsQuoteMark(std::string_view w) {
                               std::end(kQuoteMarks);
 }
 
-std::string_view ContractionOf(std::string_view preposition, std::string_view article) {
-  return zuncorr::ContractionOf(host::LCase(preposition), host::LCase(article));
-}
-
 }  // namespace
 
 bool Tr2Contraccion() {
@@ -52,7 +48,7 @@ bool Tr2Contraccion() {
   if (zuntrad::EndsFormatConversion(host::lspals.ipa - 2 - shift)) return SI;
   // A key or a command set apart by wide gaps joins no word after it.
   if (SetApart(-2 - shift)) return SI;
-  const std::string_view contraction = ContractionOf(preposition, article);
+  const std::string_view contraction = zuncorr::ContractionOf(preposition, article);
   if (contraction.empty()) return SI;
   // An article that opens its line with a capital opens a message of its
   // own: the preposition that ends the line before stays whole there (El
