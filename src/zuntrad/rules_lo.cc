@@ -1081,10 +1081,11 @@ static_assert(std::ranges::is_sorted(kCountedTimes));
 constexpr std::string_view kPrepositionsHeldAsNouns[] = {"bajo", "sobre"};
 static_assert(std::ranges::is_sorted(kPrepositionsHeldAsNouns));
 
-// The Spanish nouns of a time that with a determiner before them say when,
-// no object (le contrataron el año pasado: el van contractar l'any passat),
-// besides the days of the week (el lunes).
-constexpr std::string_view kNamedTimes[] = {"año", "día", "mañana", "mes", "noche", "semana", "tarde"};
+// The Spanish nouns of a time that with a determiner before them say when
+// or how often, no object (le contrataron el año pasado: el van contractar
+// l'any passat; le vi una vez: el vaig veure una vegada), besides the days of
+// the week (el lunes).
+constexpr std::string_view kNamedTimes[] = {"año", "día", "mañana", "mes", "noche", "semana", "tarde", "vez"};
 static_assert(std::ranges::is_sorted(kNamedTimes));
 
 // `next`, the word after the verb, opens a noun phrase with no determiner: a
@@ -1096,6 +1097,21 @@ bool OpensBareObject(std::string_view next, std::string_view after_next) {
          (TrPart(next, 0).part & 255) == host::PART_SUBS;
 }
 
+// `next`, the word after a verb of kInfinitiveCarriers, is an infinitive of
+// its own with no object after it, `after_next`: the person "le" stands for
+// is then the subject of that infinitive, which Catalan makes the carrier's
+// direct object (le dejó marchar: el va deixar marxar; le hicieron esperar: el
+// van fer esperar).  An object of the infinitive, a clause with que too,
+// leaves the person the dative (le dejó usar el coche: li va deixar fer
+// servir el cotxe; le hizo creer que: li va fer creure que).
+bool CarriedInfinitiveWithoutObject(std::string_view verb, std::string_view next, std::string_view after_next) {
+  if (next.empty() || !host::InList(SpanishInfinitive(verb), kInfinitiveCarriers) ||
+      TrVerTipoVbCas(next, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI)
+    return false;
+  const bool object = host::InList(after_next, kObjectOpeners) || after_next == "que" ||
+                      OpensBareObject(after_next, "");
+  return !object;
+}
 
 }  // namespace
 
@@ -1109,8 +1125,14 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   if (zungen::VerReglaVbOriId(verb, "le3")) return true;
   const bool opens_object = host::InList(next, kObjectOpeners) && !host::InList(after_next, kNamedTimes) &&
                             !host::InList(after_next, kSpanishWeekdays);
-  return direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !opens_object &&
-         !OpensBareObject(next, after_next);
+  // A verb that makes the person something takes a bare noun after it for
+  // what the person is made (le eligieron presidente: el van triar
+  // president).
+  if (zungen::VerReglaVbOriId(verb, "le4")) return !opens_object;
+  if (direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !opens_object &&
+      !OpensBareObject(next, after_next))
+    return true;
+  return CarriedInfinitiveWithoutObject(verb, next, after_next);
 }
 
 bool TrReLe() {

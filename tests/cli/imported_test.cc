@@ -5047,6 +5047,34 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Llámalo Juan."), "Crida'l Juan."},  // a name given
       {"La madre les llama para cenar.", "La mare els crida per sopar."},
       {"Le gusta.", "Li agrada."},
+      // a verb that makes the person something, a post or a quality named
+      // with no determiner; a noun phrase after it is its object
+      {"Le eligieron presidente.", "El van triar president."},
+      {"A Juan le eligieron alcalde.", "A Juan el van triar alcalde."},
+      {"Le declararon culpable.", "El van declarar culpable."},
+      {"Le nombraron.", "El van anomenar."},
+      {"Le eligieron un regalo.", "Li van triar un regal."},
+      {"Le declararon la guerra.", "Li van declarar la guerra."},
+      {"Le consideran un genio.", "El consideren un geni."},
+      // letting, making or hearing the person do something with no object
+      // of its own: the person is the carrier's direct object; an object of
+      // the infinitive, a clause with que too, leaves it the dative
+      {U8(u8"Después le dejó marchar."), U8(u8"Després el va deixar marxar.")},
+      {"Le dejaron salir a las ocho.", "El van deixar sortir a les vuit."},
+      {"No le dejes entrar.", "No el deixis entrar."},
+      {U8(u8"Déjale entrar."), "Deixa'l entrar."},
+      {"Le hicieron esperar.", "El van fer esperar."},
+      {U8(u8"Le oí llegar tarde."), "El vaig sentir arribar tard."},
+      {U8(u8"Le dejó usar el coche."), "Li va deixar usar el cotxe."},
+      {"Le hizo creer que era rico.", "Li va fer creure que era ric."},
+      {U8(u8"Le hizo daño."), "Li va fer mal."},
+      {U8(u8"Le dejó un libro."), "Li va deixar un llibre."},
+      {U8(u8"Le dijo que sí."), U8(u8"Li va dir que sí.")},
+      {U8(u8"Le dio un libro."), "Li va donar un llibre."},
+      // a count of times with its determiner is how often
+      {"Le vi una vez.", "El vaig veure una vegada."},
+      {"Le vi otra vez.", "El vaig veure una altra vegada."},
+      {U8(u8"Le examinó con cuidado."), "El va examinar amb cura."},
       // A verb whose only object is a person keeps it direct before its
       // subject.
       {U8(u8"Le atenderá un agente."), U8(u8"L'atendrà un agent.")},

@@ -216,7 +216,7 @@ constexpr ClassOf kClasses[] = {
     {"cs1", true, Side::kSource}, {"cs2", true, Side::kSource}, {"cs3", false, Side::kSource},
     {"cs4", true, Side::kSource}, {"cs5", true, Side::kSource}, {"cs6", true, Side::kSource},
     {"ir1", true, Side::kSource}, {"le1", true, Side::kSource}, {"le2", true, Side::kSource},
-    {"le3", true, Side::kSource},
+    {"le3", true, Side::kSource}, {"le4", true, Side::kSource},
     {"p1", false, Side::kSource}, {"v1", true, Side::kTarget},  {"vc1", true, Side::kTarget},
     {"vc1n", true, Side::kTarget},
     {"v2", true, Side::kTarget},  {"vc2", true, Side::kTarget}, {"c1", false, Side::kTarget},
