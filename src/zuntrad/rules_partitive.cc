@@ -59,11 +59,26 @@ static_assert(std::ranges::is_sorted(kClauseEnds));
 
 // The Catalan verbs whose quantity after them is no object "en" stands for:
 // the copulas (som tres), what a thing costs, weighs or lasts (costa dos),
-// counting and sums (compta fins a tres, resta dos), fer and dir.
-constexpr std::string_view kNoPartitive[] = {"comptar", "costar", "dir",    "durar",  "estar", "fer",
-                                             "mesurar", "pesar",  "restar", "semblar", "ser",  "sumar",
-                                             "valdre",  "valer",  "ésser"};
+// counting and sums (compta fins a tres, resta dos), fer before a numeral
+// and dir.
+constexpr std::string_view kNoPartitive[] = {"comptar", "costar", "dir",  "durar",  "estar",  "mesurar", "pesar",
+                                             "restar",  "semblar", "ser", "sumar",  "valdre", "valer",   "ésser"};
 static_assert(std::ranges::is_sorted(kNoPartitive));
+
+// The numerals of kQuantities.  After fer a numeral is a sum's or a time's
+// (dos y dos hacen cuatro: dos i dos fan quatre; hace dos: fa dos), where
+// the other quantities count what it made (el carpintero hizo otra: el
+// fuster en va fer una altra; hizo muchos: en va fer molts).
+constexpr std::string_view kNumerals[] = {"cien",  "cinco", "cincuenta", "cuarenta", "cuatro", "diez",
+                                          "doce",  "dos",   "mil",       "nueve",    "ocho",   "once",
+                                          "quince", "seis", "siete",     "treinta",  "tres",   "veinte"};
+static_assert(std::ranges::is_sorted(kNumerals));
+
+// The Catalan verb of infinitive `infinitive` takes no "en" for the
+// quantity at the cursor.
+bool TakesNoPartitive(std::string_view infinitive) {
+  return host::InList(infinitive, kNoPartitive) || (infinitive == "fer" && host::InList(zungl.paldic(0), kNumerals));
+}
 
 // The verbs whose quantity after them, resumed by "en", is their subject
 // (n'arriba un altre, en falten dos), never a command's object.
@@ -240,7 +255,7 @@ VerbWithPronoun VerbCarryingPronoun(std::string_view word) {
   const Reading verb = VerbReading(host::LCase(split.vb));
   const bool carries = ReadsAsCommand(verb.persona) || verb.persona.starts_with(host::VB_INF) ||
                        verb.persona.starts_with(host::VB_GER);
-  if (!carries || host::InList(verb.infinitive, kNoPartitive)) return {};
+  if (!carries || TakesNoPartitive(verb.infinitive)) return {};
   return {split.vb, group};
 }
 
@@ -258,7 +273,7 @@ long VerbGroupStart() {
   if (last == nullptr || WithoutElided(last->paltext).find_first_of("'-") != std::string::npos || !plain(*last))
     return 0;
   const Reading verb = VerbReading(host::LCase(WithoutElided(last->paltext)));
-  if (verb.persona.empty() || host::InList(verb.infinitive, kNoPartitive)) return 0;
+  if (verb.persona.empty() || TakesNoPartitive(verb.infinitive)) return 0;
   long start = -1;
   if (verb.persona.starts_with(host::VB_PRT)) {
     if (VerbReading(host::LCase(WithoutElided(zungl.paltext(-2)))).infinitive != "haver") return 0;

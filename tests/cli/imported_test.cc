@@ -1278,6 +1278,14 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Dame otro.", U8(u8"Dóna-me'n un altre.\n")},
       {U8(u8"Tendré que comprarme otro."), U8(u8"Hauré de comprar-me'n un altre.\n")},
       {"Es otro.", U8(u8"És un altre.\n")},
+      // fer counts what it made with them; a numeral after it may be a
+      // sum's
+      {U8(u8"Rompió la silla y el carpintero hizo otra."),
+       U8(u8"Va trencar la cadira i el fuster en va fer una altra.\n")},
+      {U8(u8"El pastelero hizo muchas."), "El pastisser en va fer moltes.\n"},
+      {U8(u8"No hizo ninguno."), "No en va fer cap.\n"},
+      {"Hizo otra cosa.", "Va fer una altra cosa.\n"},
+      {"Dos y dos hacen cuatro.", "Dos i dos fan quatre.\n"},
       {U8(u8"Quiero otro café."), U8(u8"Vull un altre cafè.\n")},
       // standing for a noun named before in the sentence, they take the
       // gender of the Catalan noun written for it
