@@ -1123,8 +1123,10 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   // A verb whose only object is a person has its subject after it (le
   // atenderá un agente: l'atendrà un agent).
   if (zungen::VerReglaVbOriId(verb, "le3")) return true;
+  // un poco says how much, no object (le vi un poco cansado: el vaig veure
+  // una mica cansat).
   const bool opens_object = host::InList(next, kObjectOpeners) && !host::InList(after_next, kNamedTimes) &&
-                            !host::InList(after_next, kSpanishWeekdays);
+                            !host::InList(after_next, kSpanishWeekdays) && !(next == "un" && after_next == "poco");
   // A verb that makes the person something takes a bare noun after it for
   // what the person is made (le eligieron presidente: el van triar
   // president).

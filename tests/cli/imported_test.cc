@@ -5082,6 +5082,8 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       // a count of times with its determiner is how often
       {"Le vi una vez.", "El vaig veure una vegada."},
       {"Le vi otra vez.", "El vaig veure una altra vegada."},
+      {"Le vi un poco cansado.", "El vaig veure una mica cansat."},
+      {"Le vi un coche.", "Li vaig veure un cotxe."},
       {U8(u8"Le examinó con cuidado."), "El va examinar amb cura."},
       // A verb whose only object is a person keeps it direct before its
       // subject.
