@@ -1049,14 +1049,16 @@ bool TrReLo() {
 
 namespace {
 
-// Spanish words that open a noun phrase: one right after the verb is its
-// direct object, and "le" is then the dative (le vi la cara: li vaig veure
-// la cara; le trajo un libro: li va portar un llibre).
+// Spanish words that open a noun phrase, or stand for one left out (otro,
+// uno): one right after the verb is its direct object, and "le" is then the
+// dative (le vi la cara: li vaig veure la cara; le trajo un libro: li va
+// portar un llibre; le trajeron otro: li'n van portar un altre).
 constexpr std::string_view kObjectOpeners[] = {
-    "algo", "el",   "esa",   "esas", "ese",  "eso",  "esos", "esta", "estas", "este",
-    "esto", "estos", "la",   "las",  "lo",   "los",  "mi",   "mis",  "su",   "sus",
-    "tu",   "tus",   "un",   "una",  "unas", "unos",
+    "algo", "el",   "esa",  "esas",  "ese",  "eso",  "esos", "esta", "estas", "este", "esto",
+    "estos", "la",  "las",  "lo",    "los",  "mi",   "mis",  "otra", "otras", "otro", "otros",
+    "su",   "sus",  "tu",   "tus",   "un",   "una",  "unas", "uno",  "unos",
 };
+static_assert(std::ranges::is_sorted(kObjectOpeners));
 
 // The words after a verb of the class le2 that name a call by telephone,
 // whose Catalan verb takes the person as a dative (le llamé por teléfono:
@@ -1085,7 +1087,9 @@ static_assert(std::ranges::is_sorted(kPrepositionsHeldAsNouns));
 // or how often, no object (le contrataron el año pasado: el van contractar
 // l'any passat; le vi una vez: el vaig veure una vegada), besides the days of
 // the week (el lunes).
-constexpr std::string_view kNamedTimes[] = {"año", "día", "mañana", "mes", "noche", "semana", "tarde", "vez"};
+constexpr std::string_view kNamedTimes[] = {"año",   "años",    "día",    "días",   "mañana", "mañanas",
+                                            "mes",   "meses",   "noche",  "noches", "semana", "semanas",
+                                            "tarde", "tardes",  "veces",  "vez"};
 static_assert(std::ranges::is_sorted(kNamedTimes));
 
 // `next`, the word after the verb, opens a noun phrase with no determiner: a

@@ -5084,6 +5084,10 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le vi otra vez.", "El vaig veure una altra vegada."},
       {"Le vi un poco cansado.", "El vaig veure una mica cansat."},
       {"Le vi un coche.", "Li vaig veure un cotxe."},
+      {U8(u8"Le vi otros días."), "El vaig veure altres dies."},
+      // otro, uno standing for a noun left out are the object too
+      {U8(u8"Rompió el vaso y le trajeron otro."), "Va trencar el got i li'n van portar un altre."},
+      {"Le dieron uno.", "Li'n van donar un."},
       {U8(u8"Le examinó con cuidado."), "El va examinar amb cura."},
       // A verb whose only object is a person keeps it direct before its
       // subject.
