@@ -353,6 +353,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // so does a noun of persons the dictionary holds as an adjective too
       {"La policia va detenir dos joves.", U8(u8"La policía detuvo a dos jóvenes.")},
       {"Van ajudar els ancians.", "Ayudaron a los ancianos."},
+      {U8(u8"Vaig conèixer el poeta."), U8(u8"Conocí al poeta.")},
+      {U8(u8"Van contractar el traductor."), "Contrataron al traductor."},
       {"Era un home jove.", "Era un hombre joven."},
       // a first name that also names a place, after the article, is the
       // person

@@ -2021,6 +2021,11 @@ TEST(ImportedTablesTest, ThePersonalAGoesBeforeTheObjectsOfCourtsAndConsultation
       {U8(u8"Condenó al acusado."), "Va condemnar l'acusat.\n"},
       {U8(u8"Condenó al acusado de robo."), "Va condemnar l'acusat de robatori.\n"},
       {"Ayudaron a los heridos.", "Van ajudar els ferits.\n"},
+      // trades, offices and arts, nouns alone or nouns and adjectives
+      {U8(u8"Conoció a los poetas de su generación."), U8(u8"Va conèixer els poetes de la seva generació.\n")},
+      {U8(u8"Vio al arquitecto."), "Va veure l'arquitecte.\n"},
+      {U8(u8"Contrataron a un traductor."), "Van contractar un traductor.\n"},
+      {U8(u8"Escribió a los poetas."), "Va escriure als poetes.\n"},  // the dative stays
       {U8(u8"Se dedicó al estudio."), U8(u8"Es va dedicar a l'estudi.\n")},
       // a relative after such a person is qui
       {U8(u8"Engañó a varios ancianos a los que prometía dinero."),
