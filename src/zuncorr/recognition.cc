@@ -467,13 +467,15 @@ bool NaAnteNombre(std::string_view pal) {
 
 // The Catalan endings of nouns that a writer puts on a Spanish noun, with
 // the Spanish endings they stand for (enfermetat, verdat: enfermedad,
-// verdad; aprendizatge: aprendizaje).
+// verdad; aprendizatge: aprendizaje), and the -io of a Spanish noun cut to
+// the -i of Catalan ones as estudi or negoci (cambi, espaci: cambio,
+// espacio, Catalan canvi, espai).
 struct Terminacion {
   std::string_view catalana, espanola;
 };
 constexpr Terminacion kTerminacionesDeNombre[] = {
-    {"atge", "aje"}, {"atges", "ajes"}, {"dat", "dad"},     {"dats", "dades"},
-    {"tat", "dad"},  {"tats", "dades"}, {"ció", "ción"},    {"cions", "ciones"},
+    {"atge", "aje"}, {"atges", "ajes"}, {"dat", "dad"}, {"dats", "dades"}, {"tat", "dad"},
+    {"tats", "dades"}, {"ció", "ción"}, {"cions", "ciones"}, {"i", "io"}, {"is", "ios"},
 };
 
 // The Spanish noun that `pal`, a word of the prose in small letters, is

@@ -538,6 +538,11 @@ TEST(LearnerErrorsTest, ASpanishNounWithACatalanEndingIsTheCatalanNoun) {
       {U8(u8"És la verdat.\n"), "-:1:7: Castellanisme [verdat] -> veritat\n"},
       {U8(u8"L'aprendizatge és lent.\n"), "-:1:1: Castellanisme [L'aprendizatge] -> L'aprenentatge\n"},
       {U8(u8"Error de decodificació.\n"), U8(u8"-:1:10: Castellanisme [decodificació] -> descodificació\n")},
+      // the -io of a Spanish noun cut to -i, singular and plural
+      {"En cambi, no.\n", "-:1:4: Castellanisme [cambi] -> canvi\n"},
+      {U8(u8"Els cambis són importants.\n"), "-:1:5: Castellanisme [cambis] -> canvis\n"},
+      {U8(u8"L'espaci és gran.\n"), "-:1:1: Castellanisme [L'espaci] -> L'espai\n"},
+      {"Un estudi i uns negocis.\n", ""},
       // Catalan nouns of these endings, and a word of the ending alone
       {U8(u8"La ciutat és gran.\n"), ""},
       {U8(u8"El reciclatge i la solució.\n"), ""},
