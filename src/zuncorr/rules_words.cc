@@ -322,6 +322,7 @@ struct FormasCuantificador {
   std::string_view ms, fs, mp, fp;
 };
 constexpr FormasCuantificador kCuantificadores[] = {
+    {"algun", "alguna", "alguns", "algunes"},
     {"molt", "molta", "molts", "moltes"},
     {"poc", "poca", "pocs", "poques"},
     {"quant", "quanta", "quants", "quantes"},

@@ -76,12 +76,12 @@ bool CoReAltre();
 // "dues" before a masculine plural alone: "dos" (dues llibres -> dos
 // llibres).
 //
-// A quantifier (molt, poc, tant, quant) before a noun alone, which no
-// reading as an adjective, an adverb or a verb makes doubtful, and none of
-// whose readings is of the quantifier's gender and number: the
+// A quantifier (algun, molt, poc, tant, quant) before a noun alone, which
+// no reading as an adjective, an adverb or a verb makes doubtful, and none
+// of whose readings is of the quantifier's gender and number: the
 // quantifier's form in the noun's (molt calor -> molta calor, molts coses
-// -> moltes coses).  Not tant of tant ... com, nor molt of the formula of a
-// letter (Molt senyora meva).
+// -> moltes coses, algunes dubtes -> alguns dubtes).  Not tant of tant ...
+// com, nor molt of the formula of a letter (Molt senyora meva).
 bool CoReCuantificador();
 
 // The conjunction "quan" before a noun alone, which no reading as an

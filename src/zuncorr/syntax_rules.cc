@@ -41,6 +41,10 @@ bool DeterminanteYAdjetivo(std::string_view) {
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
+    {Trigger::kWord, "algun", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "alguna", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "algunes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "alguns", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "als", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "altra", 0, 0, "CoReAltre", [](std::string_view) { return CoReAltre(); }},
     {Trigger::kWord, "altre", 0, 0, "CoReAltre", [](std::string_view) { return CoReAltre(); }},

@@ -2651,6 +2651,8 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Hi ha poc aigua.", U8(u8"-:1:7: Error de concordança [poc] -> poca\n")},
       {"check", "Quant gent hi havia?", U8(u8"-:1:1: Error de concordança [Quant] -> Quanta\n")},
       {"check", "Tinc molta calor i molts amics.", ""},
+      {"check", "Tinc algunes dubtes.", U8(u8"-:1:6: Error de concordança [algunes] -> alguns\n")},
+      {"check", "Alguns pensen que no, algunes vegades.", ""},
       {"check", "Quant costa?", ""},            // costa, the verb
       {"check", "Quan temps fa que hi vius?", "-:1:1: Error de sintaxi [Quan] -> Quant\n"},
       {"check", "Quan gent hi havia?", "-:1:1: Error de sintaxi [Quan] -> Quanta\n"},

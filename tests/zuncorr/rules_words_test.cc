@@ -87,6 +87,9 @@ TEST_F(RulesWordsTest, AQuantifierTakesTheGenderAndNumberOfTheNounAfterIt) {
       {"[poca] llibres", CoReCuantificador, "poca ", "pocs", 0, 1, "pocs llibres", kMensajeConcordanca},
       {"[quants] taula", CoReCuantificador, "quants ", "quanta", 0, 1, "quanta taula", kMensajeConcordanca},
       {"[tanta] problemes", CoReCuantificador, "tanta ", "tants", 0, 1, "tants problemes", kMensajeConcordanca},
+      {"[algunes] llibres", CoReCuantificador, "algunes ", "alguns", 0, 1, "alguns llibres", kMensajeConcordanca},
+      {"[alguns] cases", CoReCuantificador, "alguns ", "algunes", 0, 1, "algunes cases", kMensajeConcordanca},
+      {"[algunes] cases", CoReCuantificador, "", "", 0, 0, ""},
       {"[molta] gent", CoReCuantificador, "", "", 0, 0, ""},
       {"[moltes] cases", CoReCuantificador, "", "", 0, 0, ""},
       {"[molt] grans", CoReCuantificador, "", "", 0, 0, ""},  // an adjective
