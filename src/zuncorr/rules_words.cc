@@ -666,6 +666,21 @@ static_assert(std::ranges::is_sorted(kCopulasSingular));
 constexpr std::string_view kCopulasPlural[] = {"eren", "estan", "estaven", "semblaven", "semblen", "seran", "són"};
 static_assert(std::ranges::is_sorted(kCopulasPlural));
 
+// The infinitives of the copulas after the auxiliary of the periphrastic
+// past (va ser, van estar), and their participles after one of haver (ha
+// estat, han semblat), the auxiliary then carrying the person.
+constexpr std::string_view kCopulasInfinitivo[] = {"estar", "semblar", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kCopulasInfinitivo));
+constexpr std::string_view kCopulasParticipio[] = {"estat", "semblat", "sigut"};
+static_assert(std::ranges::is_sorted(kCopulasParticipio));
+constexpr std::string_view kAuxiliaresPasadoSingular[] = {"va"};
+constexpr std::string_view kAuxiliaresPasadoPlural[] = {"van", "varen"};
+static_assert(std::ranges::is_sorted(kAuxiliaresPasadoPlural));
+constexpr std::string_view kAuxiliaresHaverSingular[] = {"ha", "hauria", "haurà", "havia"};
+static_assert(std::ranges::is_sorted(kAuxiliaresHaverSingular));
+constexpr std::string_view kAuxiliaresHaverPlural[] = {"han", "hauran", "haurien", "havien"};
+static_assert(std::ranges::is_sorted(kAuxiliaresHaverPlural));
+
 // The words that open a clause before its subject.
 constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
 static_assert(std::ranges::is_sorted(kAbrenOracion));
@@ -730,23 +745,37 @@ bool CoReCopulaAdjetivo() {
   // the clause: the adjective in the noun's gender (la cuina era molt
   // estret: estreta; el menjador és petita: petit).  Only a noun and an
   // adjective with no other reading, so that each is surely what it seems.
-  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return SI;
-  const std::string determinante = host::LCase(zungen::Palabra(-2));
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  // The copula in two words, its auxiliary carrying the person (la reunió
+  // va ser molt profitós, la sala ha estat petit), stands where the one
+  // word does: the noun right before the auxiliary.
+  const std::string& copula = zungl.paldic(0);
+  const bool infinitivo = InList(copula, kCopulasInfinitivo);
+  const bool participio = InList(copula, kCopulasParticipio);
+  const long aux = infinitivo || participio ? -1 : 0;
+  if (SignoOFin(aux - 1) || SignoOFin(aux - 2) || (aux < 0 && SignoOFin(aux))) return SI;
+  const std::string determinante = host::LCase(zungen::Palabra(aux - 2));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
-  if (!AbreLaOracion(-2, true)) return SI;
+  if (!AbreLaOracion(aux - 2, true)) return SI;
   const int flexio = det->flexio;
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
-  if (!InList(zungl.paldic(0), plural ? std::span<const std::string_view>(kCopulasPlural)
-                                      : std::span<const std::string_view>(kCopulasSingular)))
+  const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {
+    return plural ? plurales : singular;
+  };
+  const std::string auxiliar = host::LCase(zungen::Palabra(aux));
+  if (infinitivo ? !InList(auxiliar, lista(kAuxiliaresPasadoSingular, kAuxiliaresPasadoPlural))
+      : participio ? !InList(auxiliar, lista(kAuxiliaresHaverSingular, kAuxiliaresHaverPlural))
+                   : !InList(copula, lista(kCopulasSingular, kCopulasPlural)))
     return SI;
-  const std::string& nombre = zungl.paltext(-1);
-  if (nombre != host::LCase(nombre) || InList(zungl.paldic(-1), kMomentosDelSujeto)) return SI;
+  const std::string& nombre = zungl.paltext(aux - 1);
+  const std::string& dic_nombre = zungl.paldic(aux - 1);
+  if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
   // the determiner and the copula.
-  if (CoReC1(zungl.paldic(-1)) || (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, flexio) &&
-                                   !SoloLectura(zungl.paldic(-1), host::PART_SUBSADJ, flexio)))
+  if (CoReC1(dic_nombre) || (!SoloLectura(dic_nombre, host::PART_SUBS, flexio) &&
+                             !SoloLectura(dic_nombre, host::PART_SUBSADJ, flexio)))
     return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
   const long k = InList(host::LCase(zungen::Palabra(1)), kGradosDeAdjetivo) ? 2 : 1;

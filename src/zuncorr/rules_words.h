@@ -48,10 +48,11 @@ bool CoReDeterminanteNombre();
 bool CoReMoltAdjetivo();
 
 // A copula of the third person after the determiner and the noun that open
-// its clause, and an adjective of the noun's number in the other gender
-// closing the clause, after an adverb of degree or not: the adjective in the
-// noun's gender (la cuina era molt estret -> estreta; el menjador és petita
-// -> petit); a noun that is also an adjective names a being there (la
+// its clause, in one word or in two (va ser, ha estat), and an adjective of
+// the noun's number in the other gender closing the clause, after an adverb
+// of degree or not: the adjective in the noun's gender (la cuina era molt
+// estret -> estreta; el menjador és petita -> petit; la reunió va ser molt
+// profitós -> profitosa); a noun that is also an adjective names a being there (la
 // senyora està molt cansat -> cansada).  Not after a noun of a time
 // (aquella tarda estava content), nor an adjective that speech uses as an
 // adverb.

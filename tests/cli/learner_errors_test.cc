@@ -1265,6 +1265,15 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Vaig veure ahir la noia i estava content.\n"), ""},
       {U8(u8"El senyor està molt cansat.\n"), ""},
       {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
+      // the copula in two words, the periphrastic past or haver and a
+      // participle, its auxiliary carrying the person
+      {U8(u8"La reunió va ser molt profitós.\n"), U8(u8"-:1:23: Error de concordança [profitós] -> profitosa\n")},
+      {"La sala ha estat petit.\n", U8(u8"-:1:18: Error de concordança [petit] -> petita\n")},
+      {"Les portes van estar oberts.\n", U8(u8"-:1:22: Error de concordança [oberts] -> obertes\n")},
+      {U8(u8"La reunió va ser molt profitosa.\n"), ""},
+      {"Les portes va estar oberts.\n", ""},
+      {"Aquella tarda va estar content.\n", ""},
+      {"Vaig veure la noia i va estar content.\n", ""},
   };
   ExpectFindings(kCases);
 }
