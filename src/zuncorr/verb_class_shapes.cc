@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/verb_class_pronouns.h"
@@ -521,6 +522,49 @@ bool PronounBeforeTheGoverningVerbs() {
   return verbs > 0 && PronombreDebil(host::LCase(zungen::Palabra(k)));
 }
 
+// How many words back the que of a relative clause holding the verb is
+// looked for.
+constexpr long kRelativeReach = 10;
+
+// The nouns of a time, whose que tells when, not what (el dia que no hi
+// veia, fa temps que no hi veig): no object of the verb.
+constexpr std::string_view kTimeNouns[] = {"any",   "anys",   "dia",    "dies",     "estona", "hora",
+                                           "hores", "mes",    "mesos",  "moment",   "nit",    "setmana",
+                                           "setmanes", "temps", "vegada", "vegades"};
+static_assert(std::ranges::is_sorted(kTimeNouns));
+
+// The word `k` places from the cursor is a name (la Marta: a capital, not
+// the first word of its sentence) or a noun that no reading as a verb makes
+// doubtful unless a determiner stands before it (la casa), and no noun of
+// a time.
+bool NounOrName(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string& written = zungen::Palabra(k);
+  std::string word = host::LCase(written);
+  if (word.empty() || host::InList(word, kTimeNouns)) return false;
+  if (VerMayuscula(written) == host::TL_PRIMERAMAYUS) return !SignoOFin(k - 1);
+  const std::size_t mark = word.find('\'');
+  const bool elided_article = mark != std::string::npos && (word.starts_with("l'") || word.starts_with("d'"));
+  if (mark != std::string::npos) word.erase(0, mark + 1);
+  if (!TieneLectura(word, host::PART_SUBS) && !TieneLectura(word, host::PART_SUBSADJ)) return false;
+  if (!EsFormaVerbal(word) || elided_article) return true;
+  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  return !SignoOFin(k - 1) && (TieneLectura(before, host::PART_DET) || TieneLectura(before, host::PART_ART));
+}
+
+// The verb stands in a relative clause on a noun or a name, whose que is
+// its object however far it stands before it (la Marta, que feia temps que
+// no veia; les coses que ja no podia veure): a que after a noun or a name,
+// or after one and a comma, with no other mark between it and the verb.
+bool InRelativeOnNoun() {
+  for (long k = -1; k >= -kRelativeReach && !SignoOFin(k); --k) {
+    if (host::LCase(zungen::Palabra(k)) != "que") continue;
+    const long antecedent = SignoOFin(k - 1) && zungen::Palabra(k - 1) == "," ? k - 2 : k - 1;
+    if (NounOrName(antecedent)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<Proposal> PercepProposal() {
@@ -573,6 +617,7 @@ std::optional<Proposal> PercepProposal() {
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
   if (VeureUsedAbsolutely(before)) return {};
+  if (InRelativeOnNoun()) return {};
   Proposal p{T(0), 1, {}};
   if (participle || past) {
     p = {Join({T(-1), T(0)}), 2, Cased("hi", T(-1)) + " " + LowerInitial(T(-1)) + " " + T(0)};

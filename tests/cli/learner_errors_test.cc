@@ -1291,6 +1291,26 @@ TEST(LearnerErrorsTest, VeureClosingItsClauseTakesHiUnlessItTellsWhatWasJustDone
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, APerceptionVerbInARelativeClauseOnANounHasItsQueForObject) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the que of a relative on a name or a noun, however far before the
+      // verb, is what is seen
+      {"Em vaig trobar la Marta, que feia temps que no veia.\n", ""},
+      {"Vaig trobar les claus que ja no veia.\n", ""},
+      {"Vaig trobar l'home que no veia.\n", ""},
+      // with no object anywhere the faculty of sight takes hi; the que of a
+      // time, or one after a verb, is none
+      {"Sense ulleres no veig.\n", "-:1:18: Error de sintaxi [veig] -> hi veig\n"},
+      {"Em va dir que no veia.\n", "-:1:18: Error de sintaxi [veia] -> hi veia\n"},
+      {"Fa temps que no veig.\n", "-:1:17: Error de sintaxi [veig] -> hi veig\n"},
+      {U8(u8"El dia que no veia.\n"), "-:1:15: Error de sintaxi [veia] -> hi veia\n"},
+      // a mark closes the relative before the verb's own clause
+      {U8(u8"El metge, que és bo, diu que no veig.\n"), "-:1:33: Error de sintaxi [veig] -> hi veig\n"},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {

@@ -114,6 +114,12 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       {"el que [veig] .", Percep, "", "", 0, 0, ""},
       {"el que puc [veure] .", Percep, "", "", 0, 0, ""},
       {"què [veig] ?", Percep, "", "", 0, 0, ""},
+      // The que of a relative on a noun or a name, words before it.
+      {"la casa que ja no [veig] .", Percep, "", "", 0, 0, ""},
+      {"la Marta , que no [veig] .", Percep, "", "", 0, 0, ""},
+      {"diu que no [veig] .", Percep, "veig", "hi veig", 0, 1, "diu que no hi veig ."},
+      {"la casa , ja no [veig] .", Percep, "veig", "hi veig", 0, 1, "la casa , ja no hi veig ."},
+      {"Marta que no [veig] .", Percep, "veig", "hi veig", 0, 1, "Marta que no hi veig ."},
       {"no [veig] \"", Percep, "", "", 0, 0, ""},
       {"no l'ha [vist] .", Percep, "", "", 0, 0, ""},
       {"no [vist] .", Percep, "", "", 0, 0, ""},  // a participle with no auxiliary
