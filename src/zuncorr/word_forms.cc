@@ -177,6 +177,15 @@ std::string Central(std::string npal) {
 
 Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   Flexion out;
+  // A translation into Valencian writes the feminine possessive in its
+  // Valencian form, a lemma of its own in the dictionary, with no masculine:
+  // it is inflected as its central form, a form of meu, seu, teu (la seua
+  // compte: el seu compte), and Central gives a feminine back in the
+  // Valencian form.
+  if (zungl.modalitat == "v" && EnTraduccion()) {
+    const auto it = std::ranges::lower_bound(kPosesivos, pal, {}, &Posesivo::valenciano);
+    if (it != std::end(kPosesivos) && it->valenciano == pal) pal = it->central;
+  }
   // Articles, by table.
   if (const auto it = std::ranges::lower_bound(kArticulos, pal, {}, &Articulo::art);
       it != std::end(kArticulos) && it->art == pal) {

@@ -86,6 +86,11 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},
       {"Tus pedidos.", "--variety valencian", {"Les teves comandes"}, {"Les teues comandes"}},
       {"Este pedido es suyo.", "--variety valencian", {U8(u8"és seva")}, {U8(u8"és seua")}},
+      // and one it puts in the masculine, from the feminine the first pass
+      // wrote
+      {"Entre en su cuenta.", "--variety valencian", {"el seu compte"}, {"el seu compte"}},
+      {"Consulte tu cuenta y tu pedido.", "--variety valencian", {"el teu compte i la teva comanda"},
+       {"el teu compte i la teua comanda"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
