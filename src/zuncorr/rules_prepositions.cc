@@ -355,6 +355,30 @@ bool SigueComoObjeto(long k) {
   return TieneLectura(pal, host::PART_ART) || TieneLectura(pal, host::PART_DET);
 }
 
+// The prepositions that open the complement a verb makes a phrase with
+// (posar en marxa, posar de manifest, dur a terme).
+constexpr std::string_view kPreposicionesDeLocucion[] = {"a", "de", "en"};
+static_assert(std::ranges::is_sorted(kPreposicionesDeLocucion));
+
+// The participle two places off goes on as a verb does (SigueComoObjeto),
+// or with a preposition and a bare noun that make a phrase with the verb,
+// closing the clause or before its object (a posat en marxa un pla, a
+// posat de manifest que).  mort and dit are left out: a mort and a dit are
+// phrases themselves (la lluita a mort en directe).
+bool SigueComoVerbo() {
+  if (SigueComoObjeto(2)) return true;
+  const std::string participio = PalabraDic(1);
+  if (participio == "mort" || participio == "dit" || SignoOFin(3) ||
+      !InList(PalabraDic(2), kPreposicionesDeLocucion))
+    return false;
+  const std::string nombre = PalabraDic(3);
+  if (TextoEn(3) != nombre || (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) ||
+      TieneLectura(nombre, host::PART_ART) ||
+      TieneLectura(nombre, host::PART_DET) || VaAntesDeNombre(nombre))
+    return false;
+  return SignoOFin(4) || SigueComoObjeto(4);
+}
+
 // The sentence of the current word ends in an exclamation mark: opening
 // it, a and a noun may make a cry (A mort el traïdor!).
 bool CierraConExclamacion() {
@@ -367,15 +391,18 @@ bool CierraConExclamacion() {
   return false;
 }
 
-// The subject that ends `fin` places from the cursor is a singular noun of
-// a being with its determiner, perhaps a possessive between, at the start
-// of the sentence or after a mark (el metge a dit, l'avi a fet, el meu
-// pare a dit).
+// The subject that ends `fin` places from the cursor is a noun with its
+// singular determiner, perhaps a possessive between, at the start of the
+// sentence or after a mark (el metge a dit, l'avi a fet, el meu pare a
+// dit, l'ajuntament a posat, el pla a posat).  Before mort it names a
+// being: of anything else a mort is the phrase (el duel a mort la va
+// deixar sense forces).
 bool SujetoNominalAntes(long fin) {
   if (SignoOFin(fin)) return false;
   const bool elidido = host::LCase(TextoEn(fin)).starts_with("l'");
   const std::string nombre = DicEn(fin);
-  if (!NombreDeSer(nombre) || !TieneLectura(nombre, host::PART_SUBS)) return false;
+  if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return false;
+  if (PalabraDic(1) == "mort" && !NombreDeSer(nombre)) return false;
   if (elidido) return SignoOFin(fin - 1);
   long k = fin - 1;
   if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
@@ -422,16 +449,16 @@ bool HaAnteParticipioNombre() {
   const bool nombre = NombreDePersonaAntes(fin, inicio, primero);
   // A name opening the sentence (Maria a dit que) may be any word there:
   // the participle must go on as a verb does.
-  if (nombre && inicio) return SigueComoObjeto(2);
+  if (nombre && inicio) return SigueComoVerbo();
   if (InList(sujeto, kSujetosDeHa) || nombre) {
     const long antes = nombre && InList(PalabraDic(primero - 1), kArticulosPersonales) ? primero - 2 : primero - 1;
-    if (!SignoOFin(antes) && !InList(PalabraDic(antes), kAbrenOracion)) return SigueComoObjeto(2);
-    if (SignoOFin(2) || SigueComoObjeto(2)) return true;
+    if (!SignoOFin(antes) && !InList(PalabraDic(antes), kAbrenOracion)) return SigueComoVerbo();
+    if (SignoOFin(2) || SigueComoVerbo()) return true;
     const std::string despues = PalabraDic(2);
     return !TieneLectura(despues, host::PART_PREP) && !TieneLectura(despues, host::PART_CONTR) &&
            !TieneLectura(despues, host::PART_CONJ);
   }
-  return SujetoNominalAntes(fin) && SigueComoObjeto(2);
+  return SujetoNominalAntes(fin) && SigueComoVerbo();
 }
 
 }  // namespace

@@ -565,6 +565,22 @@ bool InRelativeOnNoun() {
   return false;
 }
 
+// The form is a participle in the feminine or the plural and in no
+// reading the masculine singular: it agrees with an object that stands
+// before its auxiliary (la rondalla que mai hàgiu sentida).
+bool AgreeingParticiple(std::string_view form) {
+  VbLecturas l;
+  if (form.empty() || !CoAnalizaVb(zungl.tbvbmodval, form, l)) return false;
+  const std::string masculine = std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
+  bool agrees = false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string person = host::UCase(l.pers[i]);
+    if (person == masculine) return false;
+    agrees = agrees || person.starts_with(host::VB_PRT);
+  }
+  return agrees;
+}
+
 }  // namespace
 
 std::optional<Proposal> PercepProposal() {
@@ -584,6 +600,9 @@ std::optional<Proposal> PercepProposal() {
   if (participle && (!IsVerb(D(-1)) || zungen::InStr(T(-1), "'") > 0 || !AttachedPronouns(T(-1)).empty() ||
                      IsFiniteVerb(D(-1), false)))
     return {};
+  // A participle that agrees has its object before it, a relative or a
+  // pronoun however far back: the sense is the deed, with no hi.
+  if (participle && AgreeingParticiple(D(0))) return {};
   const bool governed = participle || (!finite && IsVerb(D(-1)));
   // The object of an infinitive may stand on the verb that governs it,
   // beside the person who perceives (deixa-m'ho veure, fes-me-la sentir):

@@ -1155,6 +1155,16 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La Maria ja a dit que vindria.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {"Ell encara no a fet res.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
       {"El metge ja a dit que no.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
+      // a subject that names no being, elided or not, and a participle
+      // that goes on with a preposition and a bare noun it makes a phrase
+      // with (posar en marxa, posar de manifest)
+      {"L'ajuntament a posat la taula.\n", "-:1:14: Error de sintaxi [a] -> ha\n"},
+      {"El govern a dit que no.\n", "-:1:11: Error de sintaxi [a] -> ha\n"},
+      {"L'ajuntament a posat en marxa un pla.\n", "-:1:14: Error de sintaxi [a] -> ha\n"},
+      {"La Maria a posat en marxa un pla.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      {"El pla a posat en marxa.\n", "-:1:8: Error de sintaxi [a] -> ha\n"},
+      {"L'empresa a posat de manifest que no.\n", "-:1:11: Error de sintaxi [a] -> ha\n"},
+      {"Ell a posat en marxa el motor.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
       // after its verb, with surnames or an adverb, as below
       {"La va escollir la Marta Puig a dit.\n", ""},
       {"El van nomenar ja a dit.\n", ""},
@@ -1168,12 +1178,33 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La lluita a mort entre els dos.\n", ""},
       {"El nomenament a dit del director.\n", ""},
       {"El condemnat a mort va fugir.\n", ""},
+      // a mort and a dit are phrases before a preposition and its noun
+      // too, and a mort after a noun that names no being
+      {"La lluita a mort en directe.\n", ""},
+      {"El nomenament a dit de manera directa.\n", ""},
+      {"El duel a mort la va deixar sense forces.\n", ""},
+      {U8(u8"La conversió a format digital.\n"), ""},
       // a pronoun or a name after its verb may be that verb's subject
       {"El va nomenar ell a dit.\n", ""},
       {"La va escollir la Marta a dit.\n", ""},
       {"Diu que ell a fet.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {"Marca el paquet com a retingut.\n", ""},
       {"Vaig a comprar pa.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+// A verb of perceiving with no object takes hi (no hi he vist); a
+// participle that agrees has its object before the auxiliary, a relative
+// however far back, and takes none.
+TEST(LearnerErrorsTest, AnAgreeingParticipleOfPerceivingTakesNoHi) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"No he vist.\n", "-:1:4: Error de sintaxi [he vist] -> hi he vist\n"},
+      {U8(u8"La rondalla que mai hàgiu sentida.\n"), ""},
+      {"La rondalla que mai has sentida.\n", ""},
+      {U8(u8"Les cançons que mai he sentides.\n"), ""},
+      {"Les rondalles que encara no hem sentit.\n", ""},
   };
   ExpectFindings(kCases);
 }
