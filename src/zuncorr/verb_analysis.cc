@@ -458,7 +458,17 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   if (modelos.noesta) return out;
   const std::size_t corta = host::Trim(zungen::Text(modelos, "Termin")).size();
   propuesta = propuesta.size() > corta ? propuesta.substr(0, propuesta.size() - corta) : "";
-  modelos.Seek({model_vb, out.pvb});
+  // A second form of a person (its code + "#": cantam, cantau beside
+  // cantem, canteu) is of a dialect's series.  The proposal is the form of
+  // the person in the variety checked: a writer of the Balearic series
+  // keeps it there (Vejam: Vexam), anywhere else it is the person's own
+  // form (Vexem); the Spanish reading's second form (hay beside ha) is the
+  // same person.
+  std::string persona = out.pvb;
+  if (!deletreo || zungl.modalitat != "b")
+    while (persona.ends_with('#')) persona.pop_back();
+  modelos.Seek({model_vb, persona});
+  if (modelos.noesta) modelos.Seek({model_vb, out.pvb});
   if (modelos.noesta) return out;
   propuesta += host::Trim(zungen::Text(modelos, "Termin"));
   if (deletreo) {

@@ -23,9 +23,11 @@ struct Case {
   std::string text, findings;  // the findings of `zun check` on the text
 };
 
-void ExpectFindings(std::span<const Case> cases) {
+// Checks each text with the imported dictionaries, and the options `extra`.
+void ExpectFindings(std::span<const Case> cases, const std::vector<std::string>& extra = {}) {
   testing_host::TempDir tmp;
-  const std::vector<std::string> args = {"check", "--data", ZUN_IMPORTED_DATA};
+  std::vector<std::string> args = {"check", "--data", ZUN_IMPORTED_DATA};
+  args.insert(args.end(), extra.begin(), extra.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     testing_host::ZunOptions options;
@@ -490,6 +492,26 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
       {"Dmitry V. Levin\n", "-:1:11: Paraula no reconeguda [Levin]\n"},
   };
   ExpectFindings(kCases);
+}
+
+// The Catalan verb is proposed in the form of the variety checked: the
+// Balearic series of a person (olvidam, olvidau) is kept in Balearic and
+// turned into the person's own form anywhere else.
+TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsTakesTheFormOfTheVariety) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCentral[] = {
+      {"Nosaltres olvidam les claus.\n", "-:1:11: Castellanisme [olvidam] -> oblidem\n"},
+      {"Vosaltres olvidau les claus.\n", "-:1:11: Castellanisme [olvidau] -> oblideu\n"},
+      {"Nosaltres olvidem les claus.\n", "-:1:11: Castellanisme [olvidem] -> oblidem\n"},
+  };
+  ExpectFindings(kCentral);
+  ExpectFindings(kCentral, {"--variety", "valencian"});
+  const Case kBalearic[] = {
+      {"Nosaltres olvidam les claus.\n", "-:1:11: Castellanisme [olvidam] -> oblidam\n"},
+      {"Vosaltres olvidau les claus.\n", "-:1:11: Castellanisme [olvidau] -> oblidau\n"},
+      {"Nosaltres olvidem les claus.\n", "-:1:11: Castellanisme [olvidem] -> oblidem\n"},
+  };
+  ExpectFindings(kBalearic, {"--variety", "balearic"});
 }
 
 TEST(LearnerErrorsTest, DormirWithAReflexivePronounOfItsPersonIsAdormir) {
