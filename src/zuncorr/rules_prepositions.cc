@@ -489,6 +489,34 @@ bool NombreDeModoTras() {
          !PluralDeSer(pal);
 }
 
+// The strong personal pronouns, which as a verb's object take a (m'estima
+// a mi, l'estimo a ella, s'estima a si mateix).
+constexpr std::string_view kPronombresPersonalesFuertes[] = {
+    "ell", "ella", "elles", "ells", "mi", "nosaltres", "si", "tu", "vosaltres", "vostè", "vostès", "vós"};
+static_assert(std::ranges::is_sorted(kPronombresPersonalesFuertes));
+
+// The weak pronouns of plural persons that tots and totes take up (ens ha
+// sorprès a tots, els estimo a tots), before the verb or its auxiliary or
+// after it.
+constexpr std::string_view kDebilesDePlural[] = {"els", "ens", "les", "us"};
+static_assert(std::ranges::is_sorted(kDebilesDePlural));
+constexpr std::string_view kEncliticosDePlural[] = {"'ns", "-les", "-los", "-nos", "-us", "-vos"};
+
+// The word after the current "a" is an object that takes it: a strong
+// personal pronoun, or tots or totes taking up a weak pronoun of the verb
+// (ens ha sorprès a tots).
+bool ObjetoQueTomaA() {
+  if (SignoOFin(1)) return false;
+  const std::string& pal = zungl.paldic(1);
+  if (InList(pal, kPronombresPersonalesFuertes)) return true;
+  if (pal != "tots" && pal != "totes") return false;
+  const std::string verbo = host::LCase(zungl.paltext(-1));
+  if (std::ranges::any_of(kEncliticosDePlural, [&](std::string_view e) { return verbo.ends_with(e); })) return true;
+  for (long k = -2; k >= -4 && !SignoOFin(k); --k)
+    if (InList(host::LCase(zungen::Palabra(k)), kDebilesDePlural)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -500,7 +528,7 @@ bool CoReA() {
     Proponer(1, 3, p1 + " " + zungl.paltext(1));
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
-  if (!APuedeMarcarObjeto() || NombreTrasDeterminante() || NombreDeModoTras()) {
+  if (!APuedeMarcarObjeto() || NombreTrasDeterminante() || NombreDeModoTras() || ObjetoQueTomaA()) {
   } else if (EsVerboVc1(zungl.paldic(-1)) && (!ReflexivoDelVerbo(-1) || NombreDePersonaTras())) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);

@@ -1245,6 +1245,17 @@ TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
       {"El va ferir a mort.\n", ""},
       {U8(u8"El va ferir a traïció.\n"), ""},
       {"Van matar a ganivetades el porc.\n", ""},
+      // a strong personal pronoun takes a as the object, and so do tots
+      // and totes taking up a weak pronoun of the verb; alone they do not
+      {"M'estima a mi.\n", ""},
+      {"L'estimo a ella.\n", ""},
+      {U8(u8"Ens ha sorprès a nosaltres.\n"), ""},
+      {U8(u8"S'estima a si mateix.\n"), ""},
+      {U8(u8"Ens ha sorprès a tots.\n"), ""},
+      {"Vull saludar-los a tots.\n", ""},
+      {"Les estimo a totes.\n", ""},
+      {"Va sorprendre a tots els presents.\n", "-:1:4: Error de sintaxi [sorprendre a] -> sorprendre\n"},
+      {"Estimo a tothom.\n", "-:1:1: Error de sintaxi [Estimo a] -> Estimo\n"},
   };
   ExpectFindings(kCases);
 }
