@@ -351,6 +351,9 @@ bool SigueComoObjeto(long k) {
   if (SignoOFin(k)) return false;
   const std::string pal = PalabraDic(k);
   if (pal == "que") return true;
+  // el, la before the auxiliary of the periphrastic past are its weak
+  // pronoun (el nomenament a dit el va indignar), no object's article.
+  if (!SignoOFin(k + 1) && InList(PalabraDic(k + 1), kPastAuxiliaries)) return false;
   if (TieneLectura(pal, host::PART_PREP) || TieneLectura(pal, host::PART_CONTR)) return false;
   return TieneLectura(pal, host::PART_ART) || TieneLectura(pal, host::PART_DET);
 }

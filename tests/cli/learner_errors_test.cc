@@ -1205,6 +1205,7 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La lluita a mort en directe.\n", ""},
       {"El nomenament a dit de manera directa.\n", ""},
       {"El duel a mort la va deixar sense forces.\n", ""},
+      {"El nomenament a dit el va fer el president.\n", ""},
       {U8(u8"La conversió a format digital.\n"), ""},
       // a pronoun or a name after its verb may be that verb's subject
       {"El va nomenar ell a dit.\n", ""},
