@@ -358,28 +358,43 @@ bool SigueComoObjeto(long k) {
   return TieneLectura(pal, host::PART_ART) || TieneLectura(pal, host::PART_DET);
 }
 
+// The participles that are nouns a makes a phrase with: a mort, a dit, a
+// format paper, a estat líquid.
+constexpr std::string_view kNombresTrasA[] = {"dit", "estat", "format", "mort"};
+static_assert(std::ranges::is_sorted(kNombresTrasA));
+
 // The prepositions that open the complement a verb makes a phrase with
 // (posar en marxa, posar de manifest, dur a terme).
 constexpr std::string_view kPreposicionesDeLocucion[] = {"a", "de", "en"};
 static_assert(std::ranges::is_sorted(kPreposicionesDeLocucion));
 
+// The word `k` places from the cursor is a bare word of the prose, a noun
+// or an adjective with no determiner's reading (marxa, fi, públic; not el,
+// cap, tot).
+bool PalabraDesnuda(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  return TextoEn(k) == pal && (TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ)) &&
+         !TieneLectura(pal, host::PART_ART) && !TieneLectura(pal, host::PART_DET) && !VaAntesDeNombre(pal);
+}
+
 // The participle two places off goes on as a verb does (SigueComoObjeto),
-// or with a preposition and a bare noun that make a phrase with the verb,
-// closing the clause or before its object (a posat en marxa un pla, a
-// posat de manifest que).  mort and dit are left out: a mort and a dit are
-// phrases themselves (la lluita a mort en directe).
+// or with a bare word that makes a phrase with the verb: a preposition and
+// a noun, closing the clause or before its object (a posat en marxa un
+// pla, a posat de manifest que), an adjective before the object (a fet
+// públic el pla) or a noun before a preposition (a posat fi a la festa).
+// The nouns that a makes a phrase with are left out (kNombresTrasA: la
+// lluita a mort en directe, el pas a format paper de).
 bool SigueComoVerbo() {
   if (SigueComoObjeto(2)) return true;
-  const std::string participio = PalabraDic(1);
-  if (participio == "mort" || participio == "dit" || SignoOFin(3) ||
-      !InList(PalabraDic(2), kPreposicionesDeLocucion))
-    return false;
-  const std::string nombre = PalabraDic(3);
-  if (TextoEn(3) != nombre || (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) ||
-      TieneLectura(nombre, host::PART_ART) ||
-      TieneLectura(nombre, host::PART_DET) || VaAntesDeNombre(nombre))
-    return false;
-  return SignoOFin(4) || SigueComoObjeto(4);
+  if (InList(PalabraDic(1), kNombresTrasA)) return false;
+  if (InList(PalabraDic(2), kPreposicionesDeLocucion))
+    return PalabraDesnuda(3) && (SignoOFin(4) || SigueComoObjeto(4));
+  if (!PalabraDesnuda(2)) return false;
+  const std::string& adjetivo = PalabraDic(2);
+  if ((TieneLectura(adjetivo, host::PART_ADJ) || TieneLectura(adjetivo, host::PART_SUBSADJ)) && SigueComoObjeto(3))
+    return true;
+  return !SignoOFin(3) && TieneLectura(PalabraDic(3), host::PART_PREP) && !TieneLectura(PalabraDic(3), host::PART_CONJ);
 }
 
 // The sentence of the current word ends in an exclamation mark: opening

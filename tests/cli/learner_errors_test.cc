@@ -1187,6 +1187,10 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"El pla a posat en marxa.\n", "-:1:8: Error de sintaxi [a] -> ha\n"},
       {"L'empresa a posat de manifest que no.\n", "-:1:11: Error de sintaxi [a] -> ha\n"},
       {"Ell a posat en marxa el motor.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
+      // an adjective before the object, a bare noun before a preposition
+      {U8(u8"L'Ajuntament a fet públic el pla.\n"), "-:1:14: Error de sintaxi [a] -> ha\n"},
+      {"La policia a posat fi a la festa.\n", "-:1:12: Error de sintaxi [a] -> ha\n"},
+      {"El jutge a pres part en el judici.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
       // after its verb, with surnames or an adverb, as below
       {"La va escollir la Marta Puig a dit.\n", ""},
       {"El van nomenar ja a dit.\n", ""},
@@ -1207,6 +1211,8 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"El duel a mort la va deixar sense forces.\n", ""},
       {"El nomenament a dit el va fer el president.\n", ""},
       {U8(u8"La conversió a format digital.\n"), ""},
+      {U8(u8"La conversió a format paper de les dades.\n"), ""},
+      {U8(u8"La transició a estat independent de la regió.\n"), ""},
       // a pronoun or a name after its verb may be that verb's subject
       {"El va nomenar ell a dit.\n", ""},
       {"La va escollir la Marta a dit.\n", ""},
