@@ -429,6 +429,11 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
   return false;
 }
 
+// The persons of the present whose second form is the Balearic one
+// (cantam, cantau).
+constexpr std::string_view kPersonasBalearesPlural[] = {"IMP5", "PRI4", "PRI5"};
+static_assert(std::ranges::is_sorted(kPersonasBalearesPlural));
+
 // Reports the current word as the Spanish verb of `lema` (in out.ivb,
 // out.pvb the person) written for the Catalan verb of its lemma in the same
 // person, with the word's weak pronoun in the shape it takes next to that
@@ -458,14 +463,17 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   if (modelos.noesta) return out;
   const std::size_t corta = host::Trim(zungen::Text(modelos, "Termin")).size();
   propuesta = propuesta.size() > corta ? propuesta.substr(0, propuesta.size() - corta) : "";
-  // A second form of a person (its code + "#": cantam, cantau beside
-  // cantem, canteu) is of a dialect's series.  The proposal is the form of
-  // the person in the variety checked: a writer of the Balearic series
-  // keeps it there (Vejam: Vexam), anywhere else it is the person's own
-  // form (Vexem); the Spanish reading's second form (hay beside ha) is the
-  // same person.
+  // A second form of a person (its code + "#") is of a dialect's series:
+  // the proposal is the form of the person in the variety checked.  The
+  // Balearic present of the first and second persons plural (cantam,
+  // cantau beside cantem, canteu) stays in Balearic (olvidam: oblidam);
+  // anything else is the person's own form (oblidem; jo olvide: oblido, not
+  // the Valencian oblide, in Balearic too), and so is the Spanish reading's
+  // second form (hay beside ha).
   std::string persona = out.pvb;
-  if (!deletreo || zungl.modalitat != "b")
+  const bool balear = deletreo && zungl.modalitat == "b" &&
+                      host::InList(host::UCase(PersonaSimple(persona)), kPersonasBalearesPlural);
+  if (!balear)
     while (persona.ends_with('#')) persona.pop_back();
   modelos.Seek({model_vb, persona});
   if (modelos.noesta) modelos.Seek({model_vb, out.pvb});

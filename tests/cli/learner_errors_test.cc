@@ -496,7 +496,8 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
 
 // The Catalan verb is proposed in the form of the variety checked: the
 // Balearic series of a person (olvidam, olvidau) is kept in Balearic and
-// turned into the person's own form anywhere else.
+// turned into the person's own form anywhere else; the Valencian first
+// person (olvide) is Valencian alone.
 TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsTakesTheFormOfTheVariety) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCentral[] = {
@@ -510,8 +511,13 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsTakesTheFormOfTheVariety) 
       {"Nosaltres olvidam les claus.\n", "-:1:11: Castellanisme [olvidam] -> oblidam\n"},
       {"Vosaltres olvidau les claus.\n", "-:1:11: Castellanisme [olvidau] -> oblidau\n"},
       {"Nosaltres olvidem les claus.\n", "-:1:11: Castellanisme [olvidem] -> oblidem\n"},
+      {"Jo olvide les claus.\n", "-:1:4: Castellanisme [olvide] -> oblido\n"},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
+  const Case kFirstPerson[] = {{"Jo olvide les claus.\n", "-:1:4: Castellanisme [olvide] -> oblido\n"}};
+  ExpectFindings(kFirstPerson);
+  const Case kValencianFirstPerson[] = {{"Jo olvide les claus.\n", "-:1:4: Castellanisme [olvide] -> oblide\n"}};
+  ExpectFindings(kValencianFirstPerson, {"--variety", "valencian"});
 }
 
 TEST(LearnerErrorsTest, DormirWithAReflexivePronounOfItsPersonIsAdormir) {
