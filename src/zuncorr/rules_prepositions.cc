@@ -519,6 +519,7 @@ static_assert(std::ranges::is_sorted(kPronombresPersonalesFuertes));
 constexpr std::string_view kDebilesDePlural[] = {"els", "ens", "les", "us"};
 static_assert(std::ranges::is_sorted(kDebilesDePlural));
 constexpr std::string_view kEncliticosDePlural[] = {"'ns", "-les", "-los", "-nos", "-us", "-vos"};
+constexpr std::string_view kHaver[] = {"haver"};
 
 // The word after the current "a" is an object that takes it: a strong
 // personal pronoun, or tots or totes taking up a weak pronoun of the verb
@@ -530,9 +531,10 @@ bool ObjetoQueTomaA() {
   if (pal != "tots" && pal != "totes") return false;
   const std::string verbo = host::LCase(zungl.paltext(-1));
   if (std::ranges::any_of(kEncliticosDePlural, [&](std::string_view e) { return verbo.ends_with(e); })) return true;
-  for (long k = -2; k >= -4 && !SignoOFin(k); --k)
-    if (InList(host::LCase(zungen::Palabra(k)), kDebilesDePlural)) return true;
-  return false;
+  // The pronoun stands right before the verb or before its auxiliary (ens
+  // ha sorprès, els va convidar); further back els and les are articles.
+  const long k = !SignoOFin(-2) && (InList(zungl.paldic(-2), kPastAuxiliaries) || FormaDe(-2, kHaver)) ? -3 : -2;
+  return !SignoOFin(k) && InList(host::LCase(TextoEn(k)), kDebilesDePlural);
 }
 
 }  // namespace

@@ -1267,6 +1267,8 @@ TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
       {U8(u8"Ens ha sorprès a tots.\n"), ""},
       {"Vull saludar-los a tots.\n", ""},
       {"Les estimo a totes.\n", ""},
+      {"Els va convidar a tots.\n", ""},
+      {"Les noies estimen a tots.\n", "-:1:11: Error de sintaxi [estimen a] -> estimen\n"},
       {"Va sorprendre a tots els presents.\n", "-:1:4: Error de sintaxi [sorprendre a] -> sorprendre\n"},
       {"Estimo a tothom.\n", "-:1:1: Error de sintaxi [Estimo a] -> Estimo\n"},
   };
