@@ -201,6 +201,15 @@ bool VerbBefore() {
       return aux.verb && aux.infinitive == "haver";
     }
     if (PersonalObjectVerb(pal, false) || NounSpellingAPersonalObjectVerb(pal, before)) return SI;
+    // An infinitive after de, which elides onto it, after a verb of
+    // obligation or the like (hauran d'avisar a la policia: hauran d'avisar
+    // la policia; va tractar d'ajudar a la seva mare): the infinitive is the
+    // verb.
+    if (pal.starts_with("d'")) {
+      const std::string infinitive = pal.substr(2);
+      return host::UCase(CatalanVerb(infinitive).persona) == host::UCase(host::VB_INF) &&
+             PersonalObjectVerb(infinitive, false);
+    }
     // Each word is judged by its own analysis: a participle of another verb
     // is passed over, and what the analysis of one word found says nothing
     // of the next.
@@ -260,6 +269,16 @@ bool PersonNamedByItsAdjective(long k) {
   return !(std::isalnum(first) != 0 || first >= 0xC0);
 }
 
+// The Spanish nouns of a body of people, which a verb of a person takes as
+// its object as it takes a person (animó al equipo: va animar l'equip;
+// saludó al público: va saludar el públic).
+constexpr std::string_view kBodiesOfPeople[] = {
+    "afición",   "alumnado", "ciudadanía", "equipo",      "equipos",     "familia", "familias",
+    "gobierno",  "grupo",    "grupos",     "jurado",      "plantilla",   "plantillas", "profesorado",
+    "pueblo",    "público",  "selección",  "tripulación",
+};
+static_assert(std::ranges::is_sorted(kBodiesOfPeople));
+
 // The forward half: a person noun or a proper noun at most four words on,
 // with articles, determiners, adjectives or participles between, or an
 // indefinite pronoun of a person right after the trigger.
@@ -267,6 +286,7 @@ bool PersonAfter(long first = 1) {
   if (host::InList(Word(first), kPersonPronouns)) return SI;
   for (long k = first; k <= first + 3; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
+    if (host::InList(pal, kBodiesOfPeople)) return SI;
     const Reading reading = SpanishVerb(pal);
     const int part = SpanishClass(k, pal, before, after);
     if (part == host::PART_SUBSPERS || (part & 255) == host::PART_NOMPR) return SI;

@@ -4198,6 +4198,15 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Veo a Marta.", "", "Veig Marta."},
       {"Escuchamos a los profesores.", "", "Escoltem els professors."},
       {"Espero a mi hermano.", "", U8(u8"Espero el meu germà.")},
+      // after de elided onto the infinitive of the verb, and before a body
+      // of people; trucar keeps its a
+      {U8(u8"Los vecinos deberán avisar a la policía local."), "",
+       U8(u8"Els veïns hauran d'avisar la policia local.")},
+      {U8(u8"Trató de ayudar a su madre."), "", "Va tractar d'ajudar la seva mare."},
+      {U8(u8"Deberán llamar a la policía."), "", "Hauran de trucar a la policia."},
+      {U8(u8"El entrenador animó al equipo."), "", "L'entrenador va animar l'equip."},
+      {U8(u8"Saludó a la familia."), "", U8(u8"Va saludar la família.")},
+      {"La falta de ayuda a los pobres.", "", "La falta d'ajuda als pobres."},
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
       // before a noun phrase of any kind that "a" and an infinitive follow:
