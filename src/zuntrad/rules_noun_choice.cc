@@ -97,18 +97,21 @@ bool ChooseSense(const NounSenses& m) {
 
 // The words of a match or a game, or of people working together, that tell
 // a team (equipo) from a computer: nouns of the game, of the team's members,
-// its work and those it tends (la labor del equipo; el equipo médico atendió
-// a los heridos: l'equip mèdic), and the infinitives of playing, winning and
-// leading it.
+// its work and those it tends, the adjectives of its trade and of how its
+// people feel (la labor del equipo; el equipo médico atendió a los heridos:
+// l'equip mèdic; el equipo llegó cansado: l'equip va arribar cansat), and the
+// infinitives of playing, winning, leading it and cheering it on.
 constexpr std::string_view kWordsOfATeam[] = {
-    "aficionados", "afición", "ascenso", "baloncesto", "balonmano", "campeonato", "campeones", "compañeros",
-    "copa", "delantero", "derrota", "descenso", "dinámico", "división", "empate", "entrenador", "estadio",
-    "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos", "integrantes", "jornada", "jugador",
-    "jugadores", "labor", "liga", "marcador", "miembros", "multidisciplinar", "partido", "partidos", "penalti",
-    "penaltis", "portero", "rescate", "rival", "temporada", "torneo", "victoria", "visitante", "árbitro",
+    "aficionados", "afición", "agotado", "agotados", "ascenso", "baloncesto", "balonmano", "campeonato",
+    "campeones", "cansado", "cansados", "compañeros", "copa", "delantero", "derrota", "descenso", "dinámico",
+    "división", "empate", "entrenador", "estadio", "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos",
+    "integrantes", "jornada", "jugador", "jugadores", "labor", "liga", "marcador", "miembros", "multidisciplinar",
+    "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "rescate", "rival",
+    "sanitario", "sanitarios", "temporada", "torneo", "victoria", "visitante", "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {
-    "atender", "empatar", "entrenar", "fichar", "ganar", "golear", "jugar", "liderar", "remontar",
+    "animar", "atender", "empatar", "entrenar", "felicitar", "fichar", "ganar", "golear", "jugar", "liderar",
+    "motivar", "remontar",
 };
 static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kVerbsOfATeam));
 

@@ -296,6 +296,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El equipo médico atendió a los heridos."), {U8(u8"L'equip mèdic va atendre els ferits.")}},
       {"La labor del equipo fue excelente.", {U8(u8"La labor de l'equip va ser excel·lent.")}},
       {"El equipo no responde.", {"L'ordinador no respon."}},
+      // people who come tired, a team of doctors, one cheered on or trusted
+      {U8(u8"El equipo llegó cansado."), {"L'equip va arribar cansat."}},
+      {U8(u8"El equipo médico llegó."), {U8(u8"L'equip mèdic va arribar.")}},
+      {U8(u8"Animó al equipo a luchar."), {"Va animar l'equip a lluitar."}},
+      {U8(u8"Confía en el equipo."), {"Confia en l'equip."}},
+      {"Apague el equipo antes de limpiarlo.", {"Apagui l'ordinador"}},
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
