@@ -185,6 +185,13 @@ std::string EstarBefore() {
   return {};
 }
 
+// The form of ser written over a form of estar waits for agreement as the
+// form of estar did, which may change its number to that of its subject's
+// Catalan noun (el postre está en la mesa: les postres són a la taula).
+void QueueSer(const std::string& form) {
+  if (late.Tr3ALista.bound()) late.Tr3ALista(form);
+}
+
 // After a place phrase `written` that opens with "a" (a la cuina, al parc),
 // the form of estar before it, of person `person`, says where something is
 // and becomes ser (està a la cuina: és a la cuina).  The cursor is on the
@@ -198,6 +205,7 @@ void EstarOfPlace(const std::string& person, const std::string& written) {
   zungen::DamePalabra(-words);
   zuncorr::CoInfCompl();
   WriteCurrent(form);
+  QueueSer(form);
   zungen::DamePalabra(words);
   zuncorr::CoInfCompl();
 }
@@ -211,6 +219,7 @@ void APlaceAfterEstar() {
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
     WriteCurrent(ser);
+    QueueSer(ser);
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
   }

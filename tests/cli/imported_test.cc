@@ -2100,6 +2100,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El habla andaluza es bonita."), U8(u8"La parla andalusa és bonica.\n")},
       {U8(u8"Tiene un habla muy clara."), U8(u8"Té una parla molt clara.\n")},
       {U8(u8"El agua está fría."), U8(u8"L'aigua està freda.\n")},
+      // estar of where a thing is becomes ser, in the Catalan number too
+      {U8(u8"El postre está en la mesa."), U8(u8"Les postres són a la taula.\n")},
+      {U8(u8"El postre no estaba en la mesa."), "Les postres no eren a la taula.\n"},
+      {U8(u8"El libro está en la mesa."), U8(u8"El llibre és a la taula.\n")},
       {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
       {"El aula nueva es grande.", U8(u8"L'aula nova és gran.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
