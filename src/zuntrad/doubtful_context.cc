@@ -64,8 +64,11 @@ constexpr std::string_view kPronouns7[] = {"ell", "els", "em", "ens", "es", "et"
 // The forms of mateix, an adverb first in the tables and the adjective of a
 // noun phrase after a determiner (el mateix feix).
 constexpr std::string_view kAdverbsAlsoAdjectives[] = {"mateix", "mateixa", "mateixes", "mateixos"};
-// Copulas: an adjective follows them (és sec).
-constexpr std::string_view kCopulas[] = {"estar", "paréixer", "semblar", "ser"};
+// Copulas: an adjective follows them (és sec); so do the verbs of coming
+// and going, whose subject it describes as it comes (surt net el palet, not
+// the first person of netejar).
+constexpr std::string_view kCopulas[] = {"arribar", "estar", "paréixer", "semblar", "ser",
+                                         "sortir",  "tornar", "venir"};
 // The verbs a gerund follows (està operant, continua operant), where a word
 // that is also a noun is the gerund.
 constexpr std::string_view kProgressive[] = {"continuar", "estar", "seguir"};

@@ -251,6 +251,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Dio de baja la línea."), {U8(u8"Va donar de baixa la línia.")}},
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
+      // an adjective after a verb of coming or going qualifies its subject,
+      // though it spells a first person too (limpio, of limpiar)
+      {"Al final sale limpio el palillo.", {"Al final surt net l'escuradents."}},
+      {"Vuelve limpio el coche.", {"Torna net el cotxe."}},
+      {"Yo limpio la casa.", {"Jo netejo la casa."}},
       // detener: detenir of a person arrested, aturar of what is stopped or
       // of the subject stopping
       {U8(u8"El portero detuvo el balón."), {"El porter va aturar la pilota."}},
