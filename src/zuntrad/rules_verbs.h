@@ -94,6 +94,11 @@ bool TrReDormir(std::string_view persona, std::string_view pro);
 // (vam tornar a casa, va tornar al poble).  NO elsewhere.
 bool TrReVolver(std::string_view persona, std::string_view pro);
 
+// asomarse with its own reflexive, leaning out: "abocar" with the pronoun
+// (se asomó a la ventana: es va abocar a la finestra); NO, nothing written,
+// for asomar without it.
+bool TrReAsomar(std::string_view persona, std::string_view pro);
+
 // dar in its idioms: phrases replaced whole (dar al traste con: desbaratar;
 // me di cuenta: em vaig adonar) and dar + noun or phrase as fer, pegar or
 // adonar with the Catalan words of the phrase (dar asco: fer fàstic).

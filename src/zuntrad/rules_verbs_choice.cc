@@ -2,7 +2,8 @@
 // words around the Spanish one: acordar (recordar, acordar), bajar
 // (abaixar, baixar), detener (detenir, aturar), cruzar (encreuar, creuar)
 // and dormir (adormir, dormir); acostarse commanded, anar-se'n a dormir;
-// and volverse, going back, tornar without its pronoun.  The words
+// and volverse, going back, tornar without its pronoun; asomarse, leaning
+// out, abocar-se.  The words
 // before the verb are Catalan, those after it Spanish.
 #include <algorithm>
 #include <iterator>
@@ -386,6 +387,28 @@ bool TrReVolver(std::string_view persona, std::string_view pro) {
   // volvimos a casa: vam tornar a casa, not ens vam tornar).
   if (!pro.empty() || !DropOwnReflexiveBefore(persona)) return NO;
   return Write("tornar", persona, "");
+}
+
+// --- asomar ---
+
+// asomarse, leaning out of a window or a door, with its own reflexive
+// joined after it (asomándose a la puerta: abocant-se a la porta) or before
+// it or before its auxiliary (se asomó a la ventana: es va abocar a la
+// finestra; se quiso asomar): abocar-se.  asomar alone, showing a part of
+// something, is left to the dictionary (asoma el sol: apunta el sol).
+bool TrReAsomar(std::string_view persona, std::string_view pro) {
+  bool reflexive = false;
+  if (!pro.empty()) {
+    reflexive = OwnReflexiveOnto(SplitEnclitic(pro).first, persona);
+  } else if (!host::IsNonFinitePerson(host::UCase(persona))) {
+    for (long k = -1; k >= -2 && !reflexive; --k) {
+      if (host::LineEndAfter(k)) break;
+      if (k == -2 && !IsCatalanVerbForm(zungl.paldic(-1))) break;
+      reflexive = IsOwnReflexive(host::LCase(zungen::PalabraOri(k)), persona) && IsWeakPronounBefore(zungl.paldic(k));
+    }
+  }
+  if (!reflexive) return NO;
+  return Write("abocar", persona, pro);
 }
 
 }  // namespace zuntrad

@@ -23,6 +23,7 @@ constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
     {"acostar", TrReAcostar},
     {"arrojar", TrReArrojar},
+    {"asomar", TrReAsomar},
     {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},
     {"caer", TrReCaer, EncliticPro::kNoRow},

@@ -251,6 +251,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Dio de baja la línea."), {U8(u8"Va donar de baixa la línia.")}},
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
+      // asomarse, leaning out: abocar-se, with the pronoun joined after the
+      // verb or before it; asomar alone stays the dictionary's apuntar
+      {U8(u8"Estaba asomándose a la puerta."), {"Estava abocant-se a la porta."}},
+      {U8(u8"Se asomó a la ventana."), {"Es va abocar a la finestra."}},
+      {U8(u8"Asómate a la ventana."), {"Aboca't a la finestra."}},
+      {"No te asomes a la ventana.", {"No t'aboquis a la finestra."}},
+      {"Quiso asomarse a la ventana.", {"Va voler abocar-se a la finestra."}},
+      {"El sol asoma por el horizonte.", {"El sol apunta"}},
       // an adjective after a verb of coming or going qualifies its subject,
       // though it spells a first person too (limpio, of limpiar)
       {"Al final sale limpio el palillo.", {"Al final surt net l'escuradents."}},
