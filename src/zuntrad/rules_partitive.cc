@@ -24,6 +24,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
@@ -463,12 +464,31 @@ constexpr std::string_view kNotItsAdjective[] = {"cierta", "cierto", "cualquiera
                                                  "solo",   "tal"};
 static_assert(std::ranges::is_sorted(kNotItsAdjective));
 
+// The Spanish form `form` in -ora is also a form of a noun: of a machine
+// or of a woman who does something, which the feminine of an adjective in
+// -or spells too (lavadora: una rentadora; trabajadora: una
+// treballadora); an adjective of a colour or a quality that the dictionary
+// holds as a noun as well (roja, blanca, nueva) is the adjective of a noun
+// left out.
+bool MachineOrAgentNoun(const std::string& form) {
+  if (!form.ends_with("ora")) return false;
+  const zungen::KeptRSet kept_forms("MachineOrAgentNoun forms", zungl.bd_oriflex_VeuOri);
+  zungen::RSet& forms = *kept_forms;
+  const zungen::KeptRSet kept_lemmas("MachineOrAgentNoun lemmas", zungl.bd_metabas_IdOri);
+  zungen::RSet& lemmas = *kept_lemmas;
+  for (forms.Seek({form}); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == form; forms.MoveNext()) {
+    lemmas.Seek({forms("IdOri")});
+    if (!lemmas.noesta && (lemmas("Part").IntOr() & 255) == host::PART_SUBS) return true;
+  }
+  return false;
+}
+
 // uno, una standing for a noun left out before an adjective of it that ends
 // its clause or comes before a conjunction or a preposition (me mandaron uno
 // nuevo: em van enviar un de nou; quiero una roja: vull una de vermella; hay
 // uno nuevo en la tienda): Catalan puts de between them.  una is the
 // article before a noun too, so only a word that is no noun counts after it
-// (una amiga, una joven stay).  Writes un de, una de, the cursor on de.
+// (una amiga, una joven, una lavadora stay).  Writes un de, una de, the cursor on de.
 bool BeforeItsAdjective() {
   const std::string word = host::LCase(zungl.paltext(0));
   if ((word != "uno" && word != "una") || host::LineEndAfter(0)) return false;
@@ -477,6 +497,7 @@ bool BeforeItsAdjective() {
   if (next.empty() || host::InList(next, kNotItsAdjective)) return false;
   const int part = LowClass(TrPart(next, 0));
   if (part != host::PART_ADJ && !(word == "uno" && part == host::PART_SUBSADJ)) return false;
+  if (word == "una" && MachineOrAgentNoun(next)) return false;  // compré una lavadora: una rentadora
   if (!ClauseEndsAfter(1)) {
     if (host::LineEndAfter(1)) return false;
     const std::string after = host::LCase(zungen::Palabra(2));

@@ -1386,8 +1386,9 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
 }
 
 // uno, una standing for a noun left out before an adjective of it take de
-// between them (un de nou); not before a noun, after cada, before mismo or
-// solo, nor before an adjective a noun follows.
+// between them (un de nou); not before a noun, also one in -ora the
+// feminine of an adjective spells (una lavadora), after cada, before mismo
+// or solo, nor before an adjective a noun follows.
 TEST(ImportedTablesTest, UnoBeforeTheAdjectiveOfANounLeftOutTakesDe) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -1401,6 +1402,9 @@ TEST(ImportedTablesTest, UnoBeforeTheAdjectiveOfANounLeftOutTakesDe) {
       {"Tengo una nueva, pero no funciona.", U8(u8"Tinc una de nova, però no funciona.\n")},
       {"Dame una grande.", U8(u8"Dóna'm una de gran.\n")},
       {"Tengo una amiga.", "Tinc una amiga.\n"},
+      // a noun in -ora that is also the feminine of an adjective in -or
+      {U8(u8"Compré una lavadora."), "Vaig comprar una rentadora.\n"},
+      {"Busco una trabajadora.", "Busco una treballadora.\n"},
       {"Es una buena idea.", U8(u8"És una bona idea.\n")},
       {"Es uno de los mejores.", U8(u8"És un dels millors.\n")},
       {U8(u8"Es uno de esos días."), U8(u8"És un d'aquests dies.\n")},  // un is no word of the phrase after d'
