@@ -186,6 +186,13 @@ bool AccusativeOnTheVerb() {
   return false;
 }
 
+// The Catalan verbs of perception, which take the person seen or heard
+// doing something as their object before or after its infinitive.
+constexpr std::string_view kPerceptionVerbs[] = {"escoltar", "mirar", "observar", "sentir", "veure"};
+static_assert(std::ranges::is_sorted(kPerceptionVerbs));
+
+bool IsInfinitive(const Reading& r) { return r.verb && host::UCase(r.persona) == host::UCase(host::VB_INF); }
+
 // The backward half of the test: a personal-object verb at most three words
 // back, with adverbs, adjectives, determiners or participles between.
 bool VerbBefore() {
@@ -207,9 +214,13 @@ bool VerbBefore() {
     // verb.
     if (pal.starts_with("d'")) {
       const std::string infinitive = pal.substr(2);
-      return host::UCase(CatalanVerb(infinitive).persona) == host::UCase(host::VB_INF) &&
-             PersonalObjectVerb(infinitive, false);
+      return IsInfinitive(CatalanVerb(infinitive)) && PersonalObjectVerb(infinitive, false);
     }
+    // An infinitive after a verb of perception: the person after is that
+    // verb's object, the one seen doing it (vio pasar a la gente: va veure
+    // passar la gent; oí llegar a los niños: vaig sentir arribar els nens).
+    if (k == -1 && IsInfinitive(CatalanVerb(pal)) && host::InList(CatalanVerb(before).infinitive, kPerceptionVerbs))
+      return SI;
     // Each word is judged by its own analysis: a participle of another verb
     // is passed over, and what the analysis of one word found says nothing
     // of the next.

@@ -4234,6 +4234,11 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"El entrenador animó al equipo."), "", "L'entrenador va animar l'equip."},
       {U8(u8"Saludó a la familia."), "", U8(u8"Va saludar la família.")},
       {"La falta de ayuda a los pobres.", "", "La falta d'ajuda als pobres."},
+      // the person a verb of perception sees or hears doing something
+      {"Vio pasar a la gente.", "", "Va veure passar la gent."},
+      {U8(u8"Oí llegar a los niños."), "", "Vaig sentir arribar els nens."},
+      {"Vi salir a mi hermano.", "", U8(u8"Vaig veure sortir el meu germà.")},
+      {"Quiere pasar a la cocina.", "", "Vol passar a la cuina."},
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
       // before a noun phrase of any kind that "a" and an infinitive follow:
