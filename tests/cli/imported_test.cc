@@ -4239,6 +4239,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Oí llegar a los niños."), "", "Vaig sentir arribar els nens."},
       {"Vi salir a mi hermano.", "", U8(u8"Vaig veure sortir el meu germà.")},
       {"Quiere pasar a la cocina.", "", "Vol passar a la cuina."},
+      // artists, poets, leaders, the young and professionals are persons too
+      {U8(u8"Conoció a los artistas."), "", U8(u8"Va conèixer els artistes.")},
+      {U8(u8"Conoció a un poeta."), "", U8(u8"Va conèixer un poeta.")},
+      {U8(u8"Ayudó a los jóvenes."), "", "Va ajudar els joves."},
+      {U8(u8"Felicitó a los líderes."), "", U8(u8"Va felicitar els líders.")},
+      {U8(u8"Contrató a los profesionales."), "", "Va contractar els professionals."},
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
       // before a noun phrase of any kind that "a" and an infinitive follow:
