@@ -362,13 +362,6 @@ void CloseKeyProbes() {
   host::zungl.key_probes.clear();
 }
 
-// Marks a cursor whose place after a failed read does not matter: each use
-// of the probe's cursors begins with a search, or moves on from a read that
-// found its entry.  A read then moves the cursor itself, instead of a copy
-// of it that the library makes, and closes again, to keep the cursor's
-// place when the read fails.
-void ReadsInPlace(Dbc* cursor) { reinterpret_cast<DBC*>(cursor)->flags |= DBC_TRANSIENT; }
-
 // The handle of IndexLacksKey on the file of `index`, opened at the first
 // question; null when `index` is no open dictionary index.
 host::Zungl::KeyProbe* ProbeOf(Db* index) {
@@ -441,6 +434,8 @@ EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t
 }
 
 }  // namespace
+
+void ReadsInPlace(Dbc* cursor) { reinterpret_cast<DBC*>(cursor)->flags |= DBC_TRANSIENT; }
 
 Dbc* IndexKeyCursor(Db* index) {
   host::Zungl::KeyProbe* p = ProbeOf(index);

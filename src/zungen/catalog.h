@@ -130,6 +130,13 @@ void CreateEmptyTable(const TableEntry& e, const std::string& path);
 // bound to their closed objects.
 void CerrarBd();
 
+// Marks `cursor` as one whose place after a failed read does not matter:
+// each use of it begins with a search, or moves on from a read that found
+// its entry.  A read then moves the cursor itself, instead of a copy of it
+// that the library makes, and closes again, to keep the cursor's place when
+// the read fails.
+void ReadsInPlace(Dbc* cursor);
+
 // Whether a search of the dictionary index `index` (a secondary index,
 // opened read only) for the key text `key` surely stands on no entry under
 // that key, exactly or but for letter case: the first entry not below it

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/catalog.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/record_text.h"
@@ -118,31 +120,54 @@ class Tables {
   // `entries`: the rows stored under the entry's key in the order stored, up
   // to one that does not parse.  Only their mark, pattern and target words
   // are read, straight from the record texts: a phrase row is parsed into
-  // an entry once, and a row built of it would be of no further use.
+  // an entry once, and a row built of it would be of no further use.  The
+  // rows come as many at a time as the buffer holds; a row larger than the
+  // buffer has it grown and the rows read again from the first.
   void Append(const host::Value& entry, int use, std::vector<host::locfrase>& entries) {
     Db* const phrases = zungl.bd_frfetes_IdOri;
     Dbc& cursor = PhraseCursor(phrases);
     std::string key = zungen::Clave({entry});
     Dbt k(key.data(), static_cast<u_int32_t>(key.size()));
     const host::Value marked(use);
-    for (std::uint32_t flags = DB_SET;; flags = DB_NEXT_DUP) {
-      Dbt data;
+    const std::size_t before = entries.size();
+    for (std::uint32_t flags = DB_SET;;) {
+      if (!rows_) {
+        u_int32_t page = 0;
+        phrases->get_pagesize(&page);
+        rows_size_ = std::max<std::size_t>(rows_size_, (page + 1023) / 1024 * 1024);
+        rows_ = std::make_unique_for_overwrite<char[]>(rows_size_);
+      }
+      Dbt data(rows_.get(), static_cast<u_int32_t>(rows_size_));
+      data.set_ulen(static_cast<u_int32_t>(rows_size_));
+      data.set_flags(DB_DBT_USERMEM);
       int r;
       try {
-        r = cursor.get(&k, &data, flags);
+        r = cursor.get(&k, &data, flags | DB_MULTIPLE);
       } catch (const DbException& e) {
-        zungen::ThrowDamaged(phrases, e.get_errno());
+        r = e.get_errno();
+        if (r != DB_BUFFER_SMALL) zungen::ThrowDamaged(phrases, r);
+      }
+      if (r == DB_BUFFER_SMALL) {
+        rows_size_ = (std::max<std::size_t>(data.get_size(), rows_size_ * 2) + 1023) / 1024 * 1024;
+        rows_.reset();
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
+        flags = DB_SET;
+        continue;
       }
       if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return;
       if (r != 0) zungen::ThrowDamaged(phrases, r);
-      PhraseColumns v;
-      try {
-        zungen::ReadRecordColumns({static_cast<const char*>(data.get_data()), data.get_size()}, kPhraseColumns, v);
-      } catch (const host::ValueError&) {
-        return;  // not a row: the rows after it are not read
+      DbMultipleDataIterator rows(data);
+      for (Dbt row; rows.next(row);) {
+        PhraseColumns v;
+        try {
+          zungen::ReadRecordColumns({static_cast<const char*>(row.get_data()), row.get_size()}, kPhraseColumns, v);
+        } catch (const host::ValueError&) {
+          return;  // not a row: the rows after it are not read
+        }
+        if (Column(v, 0) != marked) continue;
+        entries.push_back(TrLocLeeFrase(Column(v, 1).Text(), Column(v, 2).Text()));
       }
-      if (Column(v, 0) != marked) continue;
-      entries.push_back(TrLocLeeFrase(Column(v, 1).Text(), Column(v, 2).Text()));
+      flags = DB_NEXT_DUP;
     }
   }
 
@@ -168,6 +193,8 @@ class Tables {
         zungen::ThrowDamaged(phrases, e.get_errno());
       }
       if (r != 0) zungen::ThrowDamaged(phrases, r);
+      // Each use of it begins with a search of the entry's key.
+      zungen::ReadsInPlace(c);
       phrase_cursor_.Hold(phrases, c);
     }
     return *phrase_cursor_.cursor;
@@ -204,6 +231,10 @@ class Tables {
   std::optional<zungen::KeptRSet> kept_forms_;
   zungen::RSet* forms_ = nullptr;
   OwnCursor phrase_cursor_;
+  // The buffer the phrase rows are read into, a multiple of 1 KiB and at
+  // least a page of the table, as the library asks.
+  std::size_t rows_size_ = 16 * 1024;
+  std::unique_ptr<char[]> rows_;
   std::vector<host::locfrase> read_;  // the entries read when none are kept
 };
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -177,6 +179,43 @@ TEST_F(WindowTest, LongTextKeepsThePoolAsLargeAsTheWindow) {
   }
   // At most two words with chains in five slots: 2 + 2 + 1 records.
   EXPECT_LE(zungl.locfrases.UBound(), 6);
+}
+
+// The rows of a word are read many at a time: a word with more rows than
+// one read holds, or a row larger than what a read holds, still gives every
+// entry once, in the order stored.
+TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
+  const std::string long_target(40'000, 'p');
+  const struct {
+    const char* name;
+    int rows;
+    std::vector<int> long_rows;  // the rows whose target words are long_target
+  } kCases[] = {
+      {"more rows than one read holds", 600, {}},
+      {"a long row first", 5, {0}},
+      {"a long row after many", 600, {450}},
+      {"two long rows, the last row long", 600, {300, 599}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string rows;
+    std::string expected = "pie:";
+    for (int i = 0; i < c.rows; ++i) {
+      const std::string words = "pie " + std::to_string(i);
+      const std::string target = std::ranges::find(c.long_rows, i) != c.long_rows.end()
+                                     ? long_target
+                                     : "peu " + std::to_string(i) + std::string(40, 'x');
+      rows += "{'Clau': 'pie', 'FrOri': '" + words + "', 'FrMeta': '" + target + "', 'TradCorr': LOC_TRAD}\n";
+      expected += (i == 0 ? " " : " | ") + words;
+    }
+    rows += "{'Clau': 'pie', 'FrOri': 'pie de rey', 'FrMeta': 'peu de rei', 'TradCorr': LOC_CORR}\n";
+    rows += "{'Clau': 'base', 'FrOri': 'base de datos', 'FrMeta': 'base de dades', 'TradCorr': LOC_TRAD}\n";
+    Build(rows);
+    Load("[pie] base");
+    TrLocCarga();
+    EXPECT_EQ(expected + "; base: base de datos; :; :; :", Window());
+    ExpectSoundChains();
+  }
 }
 
 }  // namespace
