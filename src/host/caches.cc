@@ -7,6 +7,7 @@ namespace host {
 void Caches::Clear() {
   rows.clear();
   seekable.clear();
+  rowless.clear();
   seeks.clear();
   seek_gaps.clear();
   seek_entries = 0;

@@ -173,6 +173,11 @@ struct Caches {
   // run, and a table another part opens for itself may be closed and its
   // handle's memory reused.
   std::unordered_set<const Db*> seekable;
+  // The user's tables that held no row when they were opened and have had
+  // none stored since (zungen::RSet::Put takes a table out): a search of one
+  // finds nothing without the table read.  The user's tables are searched
+  // for every word, and mostly hold nothing.
+  std::unordered_set<const Db*> rowless;
   // A table handle (its address, in the first sizeof(Db*) characters) and a
   // key text to what a search for that key found: the translation reads the
   // lemma, the class and the forms of the same words many times a sentence.

@@ -300,6 +300,25 @@ std::uint32_t CacheBytes(const TableEntry& e, const std::string& path) {
   return static_cast<std::uint32_t>(std::max<std::uint64_t>(e.cache, room));
 }
 
+// Whether the open table `db` holds no row; false when it cannot tell.
+bool HoldsNothing(Db* db) {
+  Dbc* cursor = nullptr;
+  int r = 0;
+  try {
+    if (db->cursor(nullptr, &cursor, 0) != 0) return false;
+    Dbt key, data;
+    data.set_flags(DB_DBT_PARTIAL);  // the row itself is not wanted
+    r = cursor->get(&key, &data, DB_FIRST);
+  } catch (const DbException&) {
+    r = -1;
+  }
+  try {
+    if (cursor != nullptr) cursor->close();
+  } catch (const DbException&) {
+  }
+  return r == DB_NOTFOUND;
+}
+
 // A new table object for the row, configured, opened and (a secondary)
 // attached.  A failing step closes the object, which stays bound.
 void OpenTable(const TableEntry& e) {
@@ -330,6 +349,7 @@ void OpenTable(const TableEntry& e) {
     // Nothing writes a read-only table, and its handle is never freed: what
     // a search of it found stays true until the tables are closed.
     if (OpenFlags(e) == DB_RDONLY) z.caches.seekable.insert(db);
+    else if (HoldsNothing(db)) z.caches.rowless.insert(db);
   } catch (const DbException& ex) {
     Discard(db);  // a handle whose open failed must still be closed
     throw host::DatabaseError("cannot open table " + std::string(e.name) + " (" + path + "): " + ex.what());

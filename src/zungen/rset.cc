@@ -321,6 +321,7 @@ void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {
   std::string data = RecordText(d);
   if (bd == nullptr) throw host::AttributeError("no table to store into");
   if (!TableOpen(bd)) throw host::DatabaseError("the table is closed");
+  host::zungl.caches.rowless.erase(bd);  // its searches read it again
   Dbt kt(key.data(), static_cast<u_int32_t>(key.size()));
   Dbt dt(data.data(), static_cast<u_int32_t>(data.size()));
   int r;
@@ -488,6 +489,14 @@ void RSet::Seek(KeyParts tks) {
 void RSet::SeekKey() {
   host::Caches& caches = host::zungl.caches;
   if (!caches.seekable.contains(bdatos)) {
+    if (placed_ && caches.rowless.contains(bdatos)) {
+      // What a search of a table without rows leaves: the cursor where it
+      // stood, on no row.
+      CheckCursor();
+      on_answer_ = false;
+      NuevaFila(std::nullopt, key_);
+      return;
+    }
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
     NuevaFila(Get(key, DB_SET_RANGE), key_);
     return;

@@ -452,6 +452,59 @@ TEST(CatalogTest, AnIndexOpenedAgainIsReadAnew) {
   }
 }
 
+TEST(CatalogTest, AUserTableIsSearchedAgainOnceARowIsStored) {
+  // A user table that held no row when opened finds nothing without being
+  // read, until a row is stored in it; a table opened with rows, or opened
+  // again after a row was stored, is read.
+  testing_host::TempDir folder;
+  for (const TableEntry& e : kTables)
+    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+  SetTablePaths(folder.path());
+  AbrirBd();
+  const Handle personal = &Z::bd_p_personal_VeuPersonal;
+  const Handle temporal = &Z::bd_p_temporal_VeuTemporal;
+  const auto seek = [](Handle table, std::string_view word) {
+    RSet rs(host::zungl.*table);
+    rs.Seek({word});
+    return rs.eof ? std::string("-") : rs("VeuPersonal").Text() + (rs.noesta ? " (after)" : "");
+  };
+  EXPECT_EQ("-", seek(personal, "gat"));
+  // A record set that searched the table while it held nothing, and the
+  // moves of one after a row came in.
+  RSet before(host::zungl.*personal);
+  before.Seek({"gat"});
+  EXPECT_TRUE(before.eof);
+  RSet::Put(host::zungl.*personal, {"gat"}, {{"VeuPersonal", "gat"}});
+  before.MoveNext();
+  ASSERT_FALSE(before.eof) << "a cursor that stood nowhere reads the first row";
+  EXPECT_EQ(Value("gat"), before("VeuPersonal"));
+  before.Seek({"gat"});
+  EXPECT_FALSE(before.noesta);
+  const struct {
+    Handle table;
+    std::string_view word;
+    std::string found;
+  } kCases[] = {
+      {personal, "gat", "gat"},
+      {personal, "ga", "gat (after)"},  // a search reads the table: the row after the key
+      {personal, "gos", "-"},
+      {temporal, "gat", "-"},  // another table stays without rows
+  };
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.word));
+      EXPECT_EQ(c.found, seek(c.table, c.word));
+    }
+  };
+  check("stored in this run");
+  before.Close();
+  CloseWrittenTables();
+  AbrirBd();
+  check("opened again");
+  CerrarBd();
+}
+
 TEST(CatalogTest, IndexKeysOfStoredRecords) {
   // A writer of a primary table keeps its attached index through the
   // catalogue's key callbacks.
