@@ -34,17 +34,26 @@ const std::vector<Row::Entry> kNoEntries;
 
 // Whether the `n` bytes at `a` and at `b` are the same.  A column's name is
 // a few letters long: up to eight bytes are compared as two four-byte words
-// that overlap, or as the first, middle and last byte, without the call to
-// compare bytes, which costs more than the loads.
+// that overlap, or as the first, middle and last byte; a longer one as
+// eight-byte words, the last overlapping the one before.  No call to compare
+// bytes: it costs more than the loads, and without it Row::Find calls nothing
+// and saves no registers.
 bool SameBytes(const char* a, const char* b, std::size_t n) {
   const auto word = [](const char* p) {
     std::uint32_t w;
     std::memcpy(&w, p, sizeof w);
     return w;
   };
+  const auto wide = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
   if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
   if (n <= 8) return word(a) == word(b) && word(a + n - 4) == word(b + n - 4);
-  return std::memcmp(a, b, n) == 0;
+  for (std::size_t i = 0; i + 8 < n; i += 8)
+    if (wide(a + i) != wide(b + i)) return false;
+  return wide(a + n - 8) == wide(b + n - 8);
 }
 }  // namespace
 

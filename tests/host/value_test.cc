@@ -13,7 +13,7 @@ namespace {
 // length of the name: names of the same length that differ in one byte are
 // other columns, and a name the row lacks, however close, finds none.
 TEST(RowFindTest, EveryByteOfTheNameCounts) {
-  for (std::size_t size = 1; size <= 12; ++size) {
+  for (std::size_t size = 1; size <= 20; ++size) {
     SCOPED_TRACE(size);
     const std::string name(size, 'a');
     const auto changed = [&](std::size_t at, char c) {
