@@ -46,24 +46,42 @@ std::uint64_t CaseBitsOfRange(std::uint64_t block, unsigned lo, unsigned hi) {
 
 // `s` with each byte put through `table`, whose ASCII letters lo..hi are the
 // ones it changes, each to the letter of the other case, and whose other
-// ASCII bytes it keeps: eight bytes of ASCII at a time by flipping the case
-// bit of the letters among them, a run holding another byte through the
-// table.
+// ASCII bytes it keeps: a run of ASCII, eight or four bytes at a time, by
+// flipping the case bit of the letters among them, a run holding another
+// byte through the table.  The blocks are read from `s` and written to the
+// result, so the last block may overlap the one before it (a word is mostly
+// shorter than eight bytes: two blocks of four cover it): the bytes they
+// share are written twice alike.  A text of up to 15 bytes, a word, is
+// written into a string made of 15 bytes and cut to its size: the library
+// keeps that many in the string itself, and makes it without a call, where
+// a copy of `s` to rewrite would call to copy bytes.
 std::string ChangeCase(std::string_view s, const std::array<char, 256>& table, unsigned lo, unsigned hi) {
-  std::string out(s);
-  char* p = out.data();
-  std::size_t n = out.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t block;
-    std::memcpy(&block, p, 8);
-    if ((block & kHighBits) != 0) {
-      for (int i = 0; i < 8; ++i) p[i] = table[static_cast<unsigned char>(p[i])];
-      continue;
-    }
-    block ^= CaseBitsOfRange(block, lo, hi);
-    std::memcpy(p, &block, 8);
+  constexpr std::size_t kShort = 15;
+  const std::size_t n = s.size();
+  std::string out = n <= kShort ? std::string(kShort, '\0') : std::string(s);
+  char* const p = out.data();
+  const auto bytes = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) p[i] = table[static_cast<unsigned char>(s[i])];
+  };
+  const auto block = [&]<typename Word>(Word, std::size_t at) {
+    Word w;
+    std::memcpy(&w, s.data() + at, sizeof w);
+    if ((w & static_cast<Word>(kHighBits)) != 0) return false;
+    w ^= static_cast<Word>(CaseBitsOfRange(w, lo, hi));
+    std::memcpy(p + at, &w, sizeof w);
+    return true;
+  };
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+      if (!block(std::uint64_t{}, i)) bytes(i, i + 8);
+    if (i < n && !block(std::uint64_t{}, n - 8)) bytes(i, n);
+  } else if (n >= 4) {
+    if (!block(std::uint32_t{}, 0) || !block(std::uint32_t{}, n - 4)) bytes(0, n);
+  } else {
+    bytes(0, n);
   }
-  for (; n > 0; ++p, --n) *p = table[static_cast<unsigned char>(*p)];
+  if (n <= kShort) out.resize(n);
   return out;
 }
 
