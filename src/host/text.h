@@ -7,11 +7,21 @@
 
 namespace host {
 
-// Removes blank, tab, line feed, vertical tab, form feed and carriage return
-// from both ends; the no-break space (160) is kept.
+// A byte Trim removes: blank, tab, line feed, vertical tab, form feed and
+// carriage return; the no-break space (160) is kept.
+constexpr bool IsTrimmedByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Removes the bytes IsTrimmedByte tells from both ends.
 std::string Trim(std::string_view s);
-// The same as a view of `s`, for a comparison that needs no copy.
-std::string_view Trimmed(std::string_view s);
+// The same as a view of `s`, for a comparison that needs no copy.  Written
+// here to be inlined: the locution window compares its words by it many
+// times a word, each call costing more than its loops.
+inline std::string_view Trimmed(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && IsTrimmedByte(s[b])) ++b;
+  while (e > b && IsTrimmedByte(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
 
 // `c` is a letter of code page 1252: a to z in either case, the accented
 // letters (À to ÿ but × and ÷) and Š, Œ, Ž, š, œ, ž, Ÿ.

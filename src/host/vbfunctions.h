@@ -108,12 +108,13 @@ class BoundedArray {
   }
   BoundedArray(std::pair<long, long> d1, std::pair<long, long> d2,
                const std::function<T()>& make = [] { return T(); })
-      : lo1_(d1.first), hi1_(d1.second), lo2_(d2.first), hi2_(d2.second), two_dims_(true) {
+      : lo1_(d1.first), hi1_(d1.second), lo2_(d2.first), hi2_(d2.second), two_dims_(true),
+        width_(hi2_ >= lo2_ ? hi2_ - lo2_ + 1 : 0) {
     Fill(make);
   }
 
-  T& operator()(long i) { return items_[Offset(i, lo2_)]; }
-  const T& operator()(long i) const { return items_[Offset(i, lo2_)]; }
+  T& operator()(long i) { return items_[Offset(i)]; }
+  const T& operator()(long i) const { return items_[Offset(i)]; }
   T& operator()(long i, long j) { return items_[Offset(i, j)]; }
   const T& operator()(long i, long j) const { return items_[Offset(i, j)]; }
 
@@ -158,19 +159,25 @@ class BoundedArray {
  private:
   void Fill(const std::function<T()>& make) {
     const long n1 = hi1_ >= lo1_ ? hi1_ - lo1_ + 1 : 0;
-    const long n2 = two_dims_ ? (hi2_ >= lo2_ ? hi2_ - lo2_ + 1 : 0) : 1;
-    items_.reserve(static_cast<std::size_t>(n1 * n2));
-    for (long k = 0; k < n1 * n2; ++k) items_.push_back(make());
+    items_.reserve(static_cast<std::size_t>(n1 * width_));
+    for (long k = 0; k < n1 * width_; ++k) items_.push_back(make());
+  }
+  // The place of element `i` of a one-dimensional array, or of the first
+  // element of row `i` of a two-dimensional one.  Elements are read by one
+  // index far more often than by two: this reads two bounds and the width.
+  std::size_t Offset(long i) const {
+    if (i < lo1_ || i > hi1_ || width_ == 0) throw IndexError("array index out of range");
+    return static_cast<std::size_t>((i - lo1_) * width_);
   }
   std::size_t Offset(long i, long j) const {
     if (i < lo1_ || i > hi1_ || (two_dims_ && (j < lo2_ || j > hi2_)))
       throw IndexError("array index out of range");
-    const long width = two_dims_ ? hi2_ - lo2_ + 1 : 1;
-    return static_cast<std::size_t>((i - lo1_) * width + (two_dims_ ? j - lo2_ : 0));
+    return static_cast<std::size_t>((i - lo1_) * width_ + (two_dims_ ? j - lo2_ : 0));
   }
 
   long lo1_ = 0, hi1_ = -1, lo2_ = 0, hi2_ = 0;
   bool two_dims_ = false;
+  long width_ = 1;  // elements of a row: 1 in one dimension; 0 with no column
   std::vector<T> items_;
 };
 

@@ -101,6 +101,8 @@ TEST(BoundedArrayTest, KeepsDeclaredBounds) {
   history(-1, 2) = "y";
   EXPECT_EQ("x", history(-5, -2));
   EXPECT_EQ("y", history(-1, 2));
+  EXPECT_EQ("x", history(-5));  // one index: the first element of its row
+  EXPECT_EQ("", history(-1));
   EXPECT_EQ(-5, history.LBound(1));
   EXPECT_EQ(2, history.UBound(2));
   EXPECT_THROW(history(0, 0), IndexError);
