@@ -260,13 +260,12 @@ void Load(int use) {
   while (k < last && host::Trimmed(slots(k).palclave) != current) ++k;
   if (k == 0) return;
   zungl.locantpalcast = host::Trim(slots(k - 1).palclave);
-  for (long j = 0; j <= last; ++j) {
-    Empty(slots(j));
-    if (j + k <= last) {
-      slots(j) = std::move(slots(j + k));
-      slots(j + k) = host::LocSlot{};
-    }
-  }
+  // The k words before the current one leave the window, their chains
+  // freed; the slots after them move k places down with their chains, and
+  // the last k slots are left empty.
+  for (long j = 0; j < k; ++j) Empty(slots(j));
+  for (long j = 0; j + k <= last; ++j) slots(j) = std::move(slots(j + k));
+  for (long j = last - k + 1; j <= last; ++j) slots(j) = host::LocSlot{};
   // The slots that still hold the following words keep their chains; a slot
   // whose word no longer stands there is passed over.
   // The word of slot `j`, blanks aside, read once at each step.
