@@ -35,7 +35,12 @@ class SharedSeeks;
 // The keys are mostly key texts of the tables, blanks padding them to 25
 // characters and more, or record texts: they are taken eight bytes at a
 // time, each folded in by a multiplication by an odd constant and a shift
-// that brings its high bits down, then the last bytes one at a time.
+// that brings its high bits down, then the last bytes as one more word, the
+// first of them lowest.  That word is read without a loop over its bytes:
+// after a whole word, as the last eight bytes of the text shifted down past
+// the bytes already taken; in a text of four to seven bytes, as two words
+// of four that overlap; in a shorter one, as its first, middle and last
+// byte (the same bytes where they overlap).
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const {
@@ -50,8 +55,19 @@ struct TextHash {
       h ^= h >> 29;
     }
     if (n > 0) {
-      std::uint64_t rest = 0;
-      for (std::size_t i = 0; i < n; ++i) rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+      const auto byte = [p](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+      std::uint64_t rest;
+      if (s.size() >= 8) {
+        std::memcpy(&rest, p + n - 8, 8);
+        rest >>= 8 * (8 - n);
+      } else if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        rest = first | (static_cast<std::uint64_t>(last) << (8 * (n - 4)));
+      } else {
+        rest = byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+      }
       h = (h ^ rest) * kOdd;
       h ^= h >> 29;
     }
