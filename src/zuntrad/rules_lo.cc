@@ -388,8 +388,23 @@ std::string PronounPrefix(const std::string& pr) {
 struct EncliticSplit {
   std::string vb, prefix;
 };
+// The weak pronouns elided onto a verb form ending in a vowel (envia'ns,
+// porta'm) that may come before a second one joined with a hyphen.
+constexpr std::string_view kElidedFirstPronouns[] = {"'l", "'ls", "'m", "'n", "'ns", "'s", "'t"};
+static_assert(std::ranges::is_sorted(kElidedFirstPronouns));
+
 EncliticSplit SplitEnclitic(const std::string& text, const std::string& prefix) {
-  const VerbAndPronoun split = TrDameVbPrPost(text, text, prefix);
+  VerbAndPronoun split = TrDameVbPrPost(text, text, prefix);
+  // The split is made at the hyphen, so an elided first pronoun stays on the
+  // verb part (enviï'ns and -el of enviï'ns-el): it goes with the pronoun
+  // part, whose group is shaped after the bare verb form ('ns-el, not the
+  // -lo a consonant would ask for).
+  if (const std::size_t at = split.vb.rfind('\'');
+      at != std::string::npos && at > 0 && !split.pr.empty() &&
+      std::ranges::binary_search(kElidedFirstPronouns, std::string_view(host::LCase(split.vb.substr(at))))) {
+    split.pr = split.vb.substr(at) + split.pr;
+    split.vb.resize(at);
+  }
   return {split.vb, PronounPrefix(split.pr)};
 }
 

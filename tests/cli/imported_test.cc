@@ -845,6 +845,11 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Tráemelo."), "Porta-me'l.\n"},  // the elided part of the group stays
       {U8(u8"Pásamela."), "Passa-me-la.\n"},
       {U8(u8"Cuéntanoslas."), "Compta'ns-les.\n"},  // after a vowel the elided ens
+      // lo after an elided ens is the reduced el, as after a hyphen
+      {U8(u8"Envíenoslo."), U8(u8"Enviï'ns-el.\n")},
+      {U8(u8"Tráenoslo."), "Porta'ns-el.\n"},
+      {U8(u8"Pídenoslos."), "Demana'ns-els.\n"},
+      {U8(u8"Enviádnoslo."), "Envieu-nos-el.\n"},
       {U8(u8"Dínoslo."), "Digues-nos-ho.\n"},  // nos + lo of a verb of saying: ho
       {U8(u8"Tienes que decírnoslo."), "Has de dir-nos-ho.\n"},
       {U8(u8"Cómetelo."), "Menja-t'ho.\n"},  // come + te + lo, not comete + lo
