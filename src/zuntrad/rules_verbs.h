@@ -80,6 +80,10 @@ bool TrReDetener(std::string_view persona, std::string_view pro);
 // "creuar" otherwise.
 bool TrReCruzar(std::string_view persona, std::string_view pro);
 
+// quitar with the reflexive of its own person, taking something off
+// oneself (quítate el abrigo: treu-te l'abric): "treure"; NO otherwise.
+bool TrReQuitar(std::string_view persona, std::string_view pro);
+
 // acuéstate, acuéstese, acostaos...: the command of anar-se'n a dormir in
 // the same person (acuéstate pronto: vés-te'n a dormir aviat); NO, nothing
 // written, for any other form or pronoun.

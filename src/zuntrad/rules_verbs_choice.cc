@@ -1,9 +1,9 @@
 // The verb rules that choose between two Catalan verbs by the pronouns and
 // words around the Spanish one: acordar (recordar, acordar), bajar
-// (abaixar, baixar), detener (detenir, aturar), cruzar (encreuar, creuar)
-// and dormir (adormir, dormir); acostarse commanded, anar-se'n a dormir;
-// and volverse, going back, tornar without its pronoun; asomarse, leaning
-// out, abocar-se.  The words
+// (abaixar, baixar), detener (detenir, aturar), cruzar (encreuar, creuar),
+// dormir (adormir, dormir) and quitarse (treure's, not llevar-se);
+// acostarse commanded, anar-se'n a dormir; volverse, going back, tornar
+// without its pronoun; and asomarse, leaning out, abocar-se.  The words
 // before the verb are Catalan, those after it Spanish.
 #include <algorithm>
 #include <iterator>
@@ -23,6 +23,7 @@
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_types.h"
@@ -262,6 +263,44 @@ bool TrReCruzar(std::string_view persona, std::string_view pro) {
       (InWords(zungen::Palabra(-3), kCruzarBefore) && IsPronounVal(two_before) && IsCatalanVerbForm(before)) ||
       InWords(first, kCruzarAttached);
   return Write(reciprocal ? "encreuar" : "creuar", persona, pro);
+}
+
+namespace {
+
+// --- quitar ---
+
+// The Spanish object pronouns that may stand between the reflexive and the
+// verb (me lo quité).
+constexpr std::string_view kSpanishObjectPronouns[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kSpanishObjectPronouns));
+
+// The reflexive of the verb's own person stands before it, alone or before
+// lo, la, los, las (te quitas, me lo quité), as the first pass left it.
+bool OwnReflexiveBefore(std::string_view persona) {
+  if (host::IsNonFinitePerson(host::UCase(persona))) return false;
+  for (long k = -1; k >= -2; --k) {
+    const std::string source = SourceWordOnLine(k);
+    if (IsOwnReflexive(source, persona)) return IsWeakPronounBefore(zungl.paldic(k));
+    if (!InWords(source, kSpanishObjectPronouns)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+// quitarse, taking off what one wears or has on oneself (quítate el abrigo,
+// me lo quité): treure's, where llevar-se is getting up.  Other uses keep
+// the dictionary's llevar: NO.
+bool TrReQuitar(std::string_view persona, std::string_view pro) {
+  const EncliticSplit split = SplitEnclitic(pro, /*os_too=*/true);
+  const bool reflexive = pro.empty() ? OwnReflexiveBefore(persona) : OwnReflexiveOnto(split.first, persona);
+  if (!reflexive) return NO;
+  if (WriteChosenVerb({{"treure", ""}, {"", ""}}, persona, pro)) return SI;
+  // A group of two pronouns, which the tables hold as no pronoun of its own:
+  // its Catalan group after the verb (quítatelo: treu-te'l).
+  if (!InWords(split.rest, kSpanishObjectPronouns)) return NO;
+  const std::string group = CatalanGroupAfter(pro, "r");
+  return !group.empty() && WriteChosenVerbSuffixed({{"treure", ""}, {"", ""}}, persona, group);
 }
 
 namespace {

@@ -61,6 +61,7 @@ constexpr VerbRule kVerbRules[] = {
     {"poner", TrRePoner},
     {"probar", TrReProbar},
     {"querer", TrReQuerer},
+    {"quitar", TrReQuitar},
     {"rendir", TrReRendir},
     {"sacar", TrReSacar, EncliticPro::kNoRow},
     {"salir", TrReSalir, EncliticPro::kNoRow},

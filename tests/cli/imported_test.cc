@@ -264,6 +264,15 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Al final sale limpio el palillo.", {"Al final surt net l'escuradents."}},
       {"Vuelve limpio el coche.", {"Torna net el cotxe."}},
       {"Yo limpio la casa.", {"Jo netejo la casa."}},
+      // quitarse, taking something off oneself: treure's (llevar-se is
+      // getting up); quitar with no reflexive of its own keeps llevar
+      {U8(u8"Quítatelo."), {"Treu-te'l."}},
+      {U8(u8"Quítate el abrigo."), {"Treu-te l'abric."}},
+      {"Quitaos los zapatos.", {"Traieu-vos les sabates."}},
+      {U8(u8"Se quitó la chaqueta."), {"Es va treure la jaqueta."}},
+      {U8(u8"Me los quité."), {"Me'ls vaig treure."}},
+      {"No te quites el abrigo.", {"No et treguis l'abric."}},
+      {U8(u8"Le quitaron la cartera."), {"Li van llevar la cartera."}},
       // detener: detenir of a person arrested, aturar of what is stopped or
       // of the subject stopping
       {U8(u8"El portero detuvo el balón."), {"El porter va aturar la pilota."}},
