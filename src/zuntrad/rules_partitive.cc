@@ -20,6 +20,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -162,6 +163,24 @@ Reading VerbReading(std::string_view word) {
   return {host::UCase(verb.code), verb.infinitive};
 }
 
+// The first command reading of the Catalan verb form `word` among all its
+// readings, for a form whose first reading is another (fes: fer's
+// imperative, after fendre's participle; compra: comprar's imperative, after
+// its present); its infinitive a Catalan verb the dictionary holds.  Empty
+// for none.
+Reading CommandReading(std::string_view word) {
+  zuncorr::VbLecturas readings;
+  if (word.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodval, word, readings)) return {};
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i) {
+    const std::string persona = host::UCase(readings.pers[i]);
+    const std::string infinitive = readings.raiz[i] + readings.terminf[i];
+    if (ReadsAsCommand(persona) &&
+        TrVerTipoVbVal(infinitive, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI)
+      return {persona, infinitive};
+  }
+  return {};
+}
+
 // The words of the text `k` places from the cursor: as written, and the
 // Spanish word it was translated from.
 const zunfr::infopal* RecordAt(long k) {
@@ -253,10 +272,13 @@ VerbWithPronoun VerbCarryingPronoun(std::string_view word) {
   const VerbAndPronoun split = TrDameVbPrPost(word, word, "");
   const std::string group = WithEnAfterVerb(split.pr);
   if (split.vb.empty() || group.empty()) return {};
-  const Reading verb = VerbReading(host::LCase(split.vb));
-  const bool carries = ReadsAsCommand(verb.persona) || verb.persona.starts_with(host::VB_INF) ||
-                       verb.persona.starts_with(host::VB_GER);
-  if (!carries || TakesNoPartitive(verb.infinitive)) return {};
+  Reading verb = VerbReading(host::LCase(split.vb));
+  if (!ReadsAsCommand(verb.persona) && !verb.persona.starts_with(host::VB_INF) &&
+      !verb.persona.starts_with(host::VB_GER))
+    verb = CommandReading(host::LCase(split.vb));  // fes-me: fer's, not fendre's participle
+  // A numeral after fer with a pronoun written onto it counts what is made
+  // (hazme dos: fes-me'n dos), no sum.
+  if (verb.persona.empty() || host::InList(verb.infinitive, kNoPartitive)) return {};
   return {split.vb, group};
 }
 
@@ -273,10 +295,30 @@ long VerbGroupStart() {
   const auto plain = [](const zunfr::infopal& r) { return r.pre.empty() || ElidedOnto(r.paltext) != nullptr; };
   if (last == nullptr || WithoutElided(last->paltext).find_first_of("'-") != std::string::npos || !plain(*last))
     return 0;
-  const Reading verb = VerbReading(host::LCase(WithoutElided(last->paltext)));
-  if (verb.persona.empty() || TakesNoPartitive(verb.infinitive)) return 0;
+  const std::string written = host::LCase(WithoutElided(last->paltext));
+  const Reading verb = VerbReading(written);
+  if (verb.persona.empty()) return 0;
+  // A command whose form reads first as another person or verb: the Spanish
+  // word is a command that opens its clause (Haz otro: Fes-ne un altre, fes
+  // read first as fendre's participle; Compra otro: Compra'n un altre).
+  const Reading command = ReadsAsCommand(verb.persona) ? verb : CommandReading(written);
+  const bool commanded = !command.persona.empty() && ReadsAsCommand(SourcePersona(last->palori)) &&
+                         OpensItsClause(host::LCase(zungl.paltext(-2)));
+  if (TakesNoPartitive(verb.infinitive) && !commanded) return 0;
   long start = -1;
-  if (verb.persona.starts_with(host::VB_PRT)) {
+  if (commanded) {
+    // A command (Elija uno: Triï'n un) takes the pronoun after the verb,
+    // as an infinitive does, where the verb's object is the quantity; a
+    // form the present shares says what happens where the quantity is the
+    // subject (Llega otro: N'arriba un altre), or the verb takes no "en"
+    // (lleva aparejado dos: comporta dos): the rule leaves it.  A numeral
+    // after a command of fer counts what is made (Haz dos: Fes-ne dos).
+    if (host::InList(command.infinitive, kSubjectAfter) || host::InList(command.infinitive, kNoPartitive) ||
+        !TrVerTipoVbVal(command.infinitive, 0, host::VB_INF, "", "", SI, host::VB_GR4_MASK,
+                        host::VB_GR4 * host::VB_OP1, host::TIPOVB_NORMAL))
+      return 0;
+    start = kOntoInfinitive;
+  } else if (verb.persona.starts_with(host::VB_PRT)) {
     if (VerbReading(host::LCase(WithoutElided(zungl.paltext(-2)))).infinitive != "haver") return 0;
     start = -2;
   } else if (verb.persona.starts_with(host::VB_INF)) {
@@ -284,18 +326,6 @@ long VerbGroupStart() {
     start = host::InList(aux, zuncorr::kPastAuxiliaries) ? -2 : kOntoInfinitive;
   } else if (verb.persona.starts_with(host::VB_GER)) {
     return 0;
-  } else if (ReadsAsCommand(verb.persona) && ReadsAsCommand(SourcePersona(last->palori)) &&
-             OpensItsClause(host::LCase(zungl.paltext(-2)))) {
-    // A command (Elija uno: Triï'n un) takes the pronoun after the verb,
-    // as an infinitive does, where the verb's object is the quantity; a
-    // form the present shares says what happens where the quantity is the
-    // subject (Llega otro: N'arriba un altre), or the verb takes no "en"
-    // (lleva aparejado dos: comporta dos): the rule leaves it.
-    if (host::InList(verb.infinitive, kSubjectAfter) ||
-        !TrVerTipoVbVal(host::LCase(last->paltext), 0, "", "", "", NO, host::VB_GR4_MASK, host::VB_GR4 * host::VB_OP1,
-                        host::TIPOVB_NORMAL))
-      return 0;
-    start = kOntoInfinitive;
   }
   // The Spanish words of the group were a verb, not a noun that spells a
   // Catalan verb form (la fila dos); one with a pronoun elided onto it is a
@@ -303,7 +333,10 @@ long VerbGroupStart() {
   // whose first reading is a noun's or an adjective's was read as the verb
   // where the Catalan word written for it, a verb form, is no form of a noun
   // or an adjective the dictionary holds (cojo uno: n'agafo un; tomo uno: en
-  // prenc un).
+  // prenc un).  A command that opens its clause is one before a quantity
+  // other than a numeral (Haz otro: Fes-ne un altre, haz a noun too); before
+  // a numeral the noun may name a step or a row (Toma dos, Fila dos).
+  const bool command_before_quantity = commanded && !host::InList(zungl.paldic(0), kNumerals);
   for (long k = start == kOntoInfinitive ? -1 : start; k <= -1; ++k) {
     const zunfr::infopal* r = RecordAt(k);
     if (r == nullptr || !plain(*r)) return 0;
@@ -315,7 +348,7 @@ long VerbGroupStart() {
       return written == 0 || (written & host::PART_VERB) == host::PART_VERB;
     };
     zungen::ByRef cell;
-    if ((part != 0 && (part & host::PART_VERB) != host::PART_VERB && !verb_only()) ||
+    if ((part != 0 && (part & host::PART_VERB) != host::PART_VERB && !verb_only() && !command_before_quantity) ||
         TrEsVb(source, cell.a({"", 0, 0, 0, ""})) != SI)
       return 0;
   }

@@ -1286,6 +1286,13 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Elige otro.", "Tria'n un altre.\n"},
       {"Elegid dos.", "Trieu-ne dos.\n"},
       {"Si quiere, elija uno.", U8(u8"Si vol, triï'n un.\n")},
+      // also one whose Catalan form reads first as another person or verb
+      // (fes, fendre's participle; compra, the present), or whose Spanish
+      // one is a noun too (haz), before a quantity other than a numeral
+      {"Haz otro.", "Fes-ne un altre.\n"},
+      {"Haz otra.", "Fes-ne una altra.\n"},
+      {"Compra otro.", "Compra'n un altre.\n"},
+      {"Fila dos.", "Fila dos.\n"},
       // a conjunction that opens another clause ends the quantity's; y
       // before a number or a fraction joins one numeral
       {"Elige otro si este no te gusta.", U8(u8"Tria'n un altre si aquest no t'agrada.\n")},
@@ -1301,7 +1308,8 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       // uno after a verb with its pronouns is the pronoun un, not the
       // numeral u after a noun that the verb part spells (porta, the door)
       {U8(u8"Tráeme uno."), "Porta-me'n un.\n"},
-      {"Hazme uno.", "Fes-me un.\n"},
+      {"Hazme uno.", "Fes-me'n un.\n"},  // fes, read first as fendre's participle
+      {"Hazme dos.", "Fes-me'n dos.\n"},  // a numeral after fer with a pronoun: no sum
       {"Duermo poco.", "Dormo poc.\n"},
       // una and the feminine singular of a quantifier, never an adverb
       {"Quiero una.", "En vull una.\n"},
