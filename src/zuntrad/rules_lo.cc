@@ -440,8 +440,10 @@ void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
 constexpr std::string_view kNeuter = "con un referente neutro";
 constexpr std::string_view kMasculine = "con un referente masculino";
 
-// How many words back the noun that "lo" may stand for is sought.
+// How many words back the noun that "lo" may stand for is sought, and how
+// many a noun of a person in the sentence before.
 constexpr long kReferentReach = 12;
+constexpr long kPersonReach = 24;
 
 // The nearest noun before the word `from` places from the cursor, in the
 // same sentence and line or, when that sentence has none before it, in the
@@ -450,21 +452,30 @@ constexpr long kReferentReach = 12;
 // comprende este parámetro, no lo necesita: no el necessita; he visto a tu
 // hermano. Lo vi en el parque: el vaig veure al parc).  A noun after "de" is
 // the complement of the noun before it, which is the one sought (el archivo
-// de configuración lo emplean: el fitxer... l'empren).  The words there are
-// already Catalan.
+// de configuración lo emplean: el fitxer... l'empren).  Where that noun is
+// none, a masculine singular noun of a person anywhere in the sentence
+// before on the line is the one spoken of (¿Has visto a mi hermano? —No,
+// hace rato que no lo veo: no el veig).  The words there are already
+// Catalan.
 bool MasculineNounBefore(long from) {
   const auto& words = host::lspals.colTx;
   const long start = host::lspals.ipa + from;
   bool sentence_before = false;
-  for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
+  bool noun_seen = false;  // the nearest noun, which was none of a masculine singular
+  long end_at = -1;        // where the last sentence end was met
+  for (long at = start; at >= 0 && at > start - kPersonReach; --at) {
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
     const std::string word = host::LCase(record.paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) {
-      if (sentence_before) return false;
+      // Marks side by side end one sentence (¿Has visto a mi hermano? —No).
+      if (sentence_before && at != end_at - 1) return false;
       sentence_before = true;
+      end_at = at;
       continue;
     }
+    const bool near = at > start - kReferentReach;
+    if (!near && !sentence_before) return false;
     const std::string before = at > 0 ? host::LCase(words[static_cast<std::size_t>(at - 1)].paltext) : "";
     const std::string after = host::LCase(words[static_cast<std::size_t>(at + 1)].paltext);
     // A word that is a noun and an adjective is read by its neighbours
@@ -475,7 +486,13 @@ bool MasculineNounBefore(long from) {
         elided ? TrPartValSubsAdj(word.substr(2), "el", after, 0) : TrPartValSubsAdj(word, before, after, 0);
     if (LowClass(reading) != host::PART_SUBS) continue;
     if (before == "de" || before == "del" || before == "dels") continue;
-    return reading.flexio == host::FLX_MSIN;
+    const bool masculine = reading.flexio == host::FLX_MSIN;
+    if (near && !noun_seen) {
+      if (masculine) return true;
+      noun_seen = true;
+      continue;
+    }
+    if (sentence_before && masculine && reading.part == host::PART_SUBSPERS) return true;
   }
   return false;
 }

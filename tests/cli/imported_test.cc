@@ -1915,6 +1915,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // The noun lo stands for may be named in the sentence before.
       {U8(u8"He visto a tu hermano. Lo vi en el parque."), U8(u8"He vist el teu germà. El vaig veure al parc.\n")},
       {U8(u8"Vi a Juan. Lo recuerdo bien."), U8(u8"Vaig veure Juan. Ho recordo bé.\n")},  // a name tells no gender
+      // A noun of a person in the sentence before is the one spoken of,
+      // where the nearest noun is none of a masculine singular (estona);
+      // marks side by side end one sentence.
+      {U8(u8"¿Has visto a mi hermano? —No, hace rato que no lo veo."),
+       U8(u8"Has vist el meu germà? —No, fa estona que no el veig.\n")},
+      {U8(u8"¿Has visto a mi hermano con la bici? No, no lo veo."),
+       U8(u8"Has vist el meu germà amb la bici? No, no el veig.\n")},
+      {U8(u8"¿Has visto la película? No, no lo veo claro."), U8(u8"Has vist la pel·lícula? No, no ho veig clar.\n")},
+      {U8(u8"¿Has visto a mi hermano? No lo sé."), U8(u8"Has vist el meu germà? No ho sé.\n")},
       // A noun or adjective with the article elided onto it is read as the
       // noun.
       {"Rellene el impreso y no olvide entregarlo.", U8(u8"Empleni l'imprès i no oblidi lliurar-lo.\n")},
