@@ -547,7 +547,8 @@ bool DirectObjectRelative(long at) {
     if (host::LineEndAfter(j)) return false;
   const std::string verb = host::LCase(zungen::Palabra(k));
   if (!TrVerTipoVbCas(verb, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL)) return false;
-  return LeIsDirectObjectOf(verb, host::LCase(zungen::Palabra(k + 1)), host::LCase(zungen::Palabra(k + 2)));
+  return LeIsDirectObjectOf(verb, host::LCase(zungen::Palabra(k + 1)), host::LCase(zungen::Palabra(k + 2)),
+                            host::LCase(zungen::Palabra(k + 3)));
 }
 
 // The relative of a person's direct object: "a", and the article after it

@@ -1119,9 +1119,10 @@ static_assert(std::ranges::is_sorted(kPrepositionsHeldAsNouns));
 // or how often, no object (le contrataron el año pasado: el van contractar
 // l'any passat; le vi una vez: el vaig veure una vegada), besides the days of
 // the week (el lunes).
-constexpr std::string_view kNamedTimes[] = {"año",   "años",    "día",    "días",   "mañana", "mañanas",
-                                            "mes",   "meses",   "noche",  "noches", "semana", "semanas",
-                                            "tarde", "tardes",  "veces",  "vez"};
+constexpr std::string_view kNamedTimes[] = {"año",    "años",    "día",    "días",    "hora",   "horas",
+                                            "mañana", "mañanas", "mes",    "meses",   "minuto", "minutos",
+                                            "noche",  "noches",  "rato",   "ratos",   "semana", "semanas",
+                                            "tarde",  "tardes",  "veces",  "vez"};
 static_assert(std::ranges::is_sorted(kNamedTimes));
 
 // `next`, the word after the verb, opens a noun phrase with no determiner: a
@@ -1140,18 +1141,25 @@ bool OpensBareObject(std::string_view next, std::string_view after_next) {
 // van fer esperar).  An object of the infinitive, a clause with que too,
 // leaves the person the dative (le dejó usar el coche: li va deixar fer
 // servir el cotxe; le hizo creer que: li va fer creure que).
-bool CarriedInfinitiveWithoutObject(std::string_view verb, std::string_view next, std::string_view after_next) {
+// A count of a time or a time with its determiner after the infinitive,
+// `third` the word after `after_next`, says how long, no object (le hicieron
+// esperar dos horas: el van fer esperar dues hores; le dejaron dormir una
+// hora).
+bool CarriedInfinitiveWithoutObject(std::string_view verb, std::string_view next, std::string_view after_next,
+                                    std::string_view third) {
   if (next.empty() || !host::InList(SpanishInfinitive(verb), kInfinitiveCarriers) ||
       TrVerTipoVbCas(next, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI)
     return false;
-  const bool object = host::InList(after_next, kObjectOpeners) || after_next == "que" ||
-                      OpensBareObject(after_next, "");
+  const bool time = host::InList(third, kNamedTimes) || host::InList(third, kSpanishWeekdays);
+  const bool object = (host::InList(after_next, kObjectOpeners) && !time) || after_next == "que" ||
+                      OpensBareObject(after_next, third);
   return !object;
 }
 
 }  // namespace
 
-bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next) {
+bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next,
+                        std::string_view third) {
   const bool direct = TrVerTipoVbCas(verb, 0, "", "", "", NO, host::VB_GR9_MASK, host::VB_GR9 * host::VB_OP1,
                                      host::TIPOVB_NORMAL) == SI ||
                       zungen::VerReglaVbOriId(verb, "le1");
@@ -1170,7 +1178,7 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   if (direct && !(by_telephone && zungen::VerReglaVbOriId(verb, "le2")) && !opens_object &&
       !OpensBareObject(next, after_next))
     return true;
-  return CarriedInfinitiveWithoutObject(verb, next, after_next);
+  return CarriedInfinitiveWithoutObject(verb, next, after_next, third);
 }
 
 bool TrReLe() {
@@ -1184,7 +1192,7 @@ bool TrReLe() {
   }
   // echar de menos takes the person missed as its direct object, which
   // trobar a faltar keeps (le echo de menos: el trobo a faltar).
-  const bool direct = verb > 0 && (LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2)) ||
+  const bool direct = verb > 0 && (LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2), LeWord(verb + 3)) ||
                                    OpensMissIdiom(verb));
   WriteCurrent(direct ? "el" : "li");
   return SI;

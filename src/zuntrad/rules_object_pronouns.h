@@ -78,8 +78,11 @@ bool TrReSelo2();
 // trucaré demà), and `next` opens no noun phrase of its own, which would be
 // the direct object (le vi la cara: li vaig veure la cara); or the verb is
 // listed under le3, whose only object is a person, whatever follows it (le
-// atenderá un agente: l'atendrà un agent).
-bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next = "");
+// atenderá un agente: l'atendrà un agent).  `third`, the word after
+// `after_next`, tells a time after an infinitive the verb carries (le
+// hicieron esperar dos horas: el van fer esperar dues hores).
+bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next = "",
+                        std::string_view third = "");
 
 // "le" -> "el" before a verb whose person object is direct in Catalan (group
 // 9, option 1), "li" otherwise.  No step calls it.

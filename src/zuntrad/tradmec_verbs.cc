@@ -9,11 +9,13 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
+#include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/be_or_go.h"
@@ -495,7 +497,8 @@ std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
     const bool perfect = plain == "haber" && !host::LineEndAfter(0) &&
                          TrVerTipoVbCas(zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0,
                                         host::TIPOVB_NORMAL) == host::SI;
-    if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2)) : LeIsDirectObjectOf(plain, zungl.paldic(1), zungl.paldic(2)))
+    if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2))
+                : LeIsDirectObjectOf(plain, zungl.paldic(1), zungl.paldic(2), host::LCase(zungen::Palabra(3))))
       return "el";
   }
   // la, las, los of a noun whose translation is of the other gender take

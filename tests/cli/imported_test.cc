@@ -5162,6 +5162,12 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"No le dejes entrar.", "No el deixis entrar."},
       {U8(u8"Déjale entrar."), "Deixa'l entrar."},
       {"Le hicieron esperar.", "El van fer esperar."},
+      // a count of a time, or a time with its determiner, after the
+      // infinitive says how long, no object of it
+      {"Le hicieron esperar dos horas.", "El van fer esperar dues hores."},
+      {"Le hicieron esperar un rato.", "El van fer esperar una estona."},
+      {U8(u8"Hazle esperar dos minutos."), "Fes-lo esperar dos minuts."},
+      {U8(u8"Le hizo comer dos manzanas."), "Li va fer menjar dues pomes."},
       {U8(u8"Le oí llegar tarde."), "El vaig sentir arribar tard."},
       {U8(u8"Le dejó usar el coche."), "Li va deixar usar el cotxe."},
       {"Le hizo creer que era rico.", "Li va fer creure que era ric."},
