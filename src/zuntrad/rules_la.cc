@@ -78,19 +78,27 @@ bool AComplement(long at) {
   return std::ranges::binary_search(kArticles, word(at - 1)) && opener(word(at - 2));
 }
 
-// The nearest noun before the cursor, in the same sentence and line, but a
-// noun after a preposition, which is the complement of the noun or verb
-// before it (las sábanas de la cama ... las encontré): its Catalan inflection when its Spanish word
-// has the inflection `spanish`, else FLX_NO.  The words there are already
-// Catalan.
+// The nearest noun before the cursor, in the same sentence and line or,
+// when that sentence has none before it, in the sentence before on the line
+// (Quítate los zapatos. Déjalos junto a la puerta: deixa-les), but a noun
+// after a preposition, which is the complement of the noun or verb before
+// it (las sábanas de la cama ... las encontré): its Catalan inflection when
+// its Spanish word has the inflection `spanish`, else FLX_NO.  The words
+// there are already Catalan.
 int ReferentInflection(int spanish) {
   const auto& words = host::lspals.colTx;
   const long start = host::lspals.ipa - 1;
+  long end_at = -1;  // the sentence end passed, none yet
   for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
     if (host::LineEndAfter(at - host::lspals.ipa)) return host::FLX_NO;  // the line before
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     const std::string word = host::LCase(record.paltext);
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return host::FLX_NO;
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) {
+      // Marks side by side end one sentence (¿Dónde están? —Déjalas).
+      if (end_at >= 0 && at != end_at - 1) return host::FLX_NO;
+      end_at = at;
+      continue;
+    }
     const PartFlexio reading = TrPartVal(word, 0);
     if (LowClass(reading) == host::PART_NOMPR) return host::FLX_NO;  // a name: a person, most likely
     if (LowClass(reading) != host::PART_SUBS) continue;

@@ -5332,6 +5332,13 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Busqué las sábanas para lavarlas."), U8(u8"Vaig buscar els llençols per rentar-los.")},
       {U8(u8"Datos arbitrarios de la aplicación para serializarlos"), U8(u8"Dades arbitràries de l'aplicació per serialitzar-les")},
       {U8(u8"Compré las gafas para romperlas."), "Vaig comprar les ulleres per trencar-les."},
+      // The noun may stand in the sentence before, where the pronoun's has
+      // none before it.
+      {U8(u8"Quítate los zapatos antes de entrar. Déjalos junto a la puerta."),
+       U8(u8"Treu-te les sabates abans d'entrar. Deixa-les al costat de la porta.")},
+      {U8(u8"Pon las sábanas en la cama. Las lavé ayer."), U8(u8"Posa els llençols al llit. Els vaig rentar ahir.")},
+      {U8(u8"Compré los libros en la tienda. Déjalos en la mesa."),
+       U8(u8"Vaig comprar els llibres a la botiga. Deixa'ls a la taula.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
