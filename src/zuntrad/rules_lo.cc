@@ -1143,17 +1143,16 @@ bool OpensBareObject(std::string_view next, std::string_view after_next) {
 // servir el cotxe; le hizo creer que: li va fer creure que).
 // A count of a time or a time with its determiner after the infinitive,
 // `third` the word after `after_next`, says how long, no object (le hicieron
-// esperar dos horas: el van fer esperar dues hores; le dejaron dormir una
-// hora).
+// esperar dos horas: el van fer esperar dues hores; le hicieron esperar
+// media hora).
 bool CarriedInfinitiveWithoutObject(std::string_view verb, std::string_view next, std::string_view after_next,
                                     std::string_view third) {
   if (next.empty() || !host::InList(SpanishInfinitive(verb), kInfinitiveCarriers) ||
       TrVerTipoVbCas(next, 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI)
     return false;
-  const bool time = host::InList(third, kNamedTimes) || host::InList(third, kSpanishWeekdays);
-  const bool object = (host::InList(after_next, kObjectOpeners) && !time) || after_next == "que" ||
-                      OpensBareObject(after_next, third);
-  return !object;
+  if (after_next == "que") return false;
+  if (host::InList(third, kNamedTimes) || host::InList(third, kSpanishWeekdays)) return true;  // media hora too
+  return !host::InList(after_next, kObjectOpeners) && !OpensBareObject(after_next, third);
 }
 
 }  // namespace

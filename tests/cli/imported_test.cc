@@ -5166,6 +5166,7 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       // infinitive says how long, no object of it
       {"Le hicieron esperar dos horas.", "El van fer esperar dues hores."},
       {"Le hicieron esperar un rato.", "El van fer esperar una estona."},
+      {"Le hicieron esperar media hora.", "El van fer esperar mitja hora."},
       {U8(u8"Hazle esperar dos minutos."), "Fes-lo esperar dos minuts."},
       {U8(u8"Le hizo comer dos manzanas."), "Li va fer menjar dues pomes."},
       {U8(u8"Le oí llegar tarde."), "El vaig sentir arribar tard."},
