@@ -118,6 +118,10 @@ bool EndsRangeOfHours() {
 // How many words back the noun a quantity standing alone counts is sought.
 constexpr long kCountedReach = 30;
 
+// Plural nouns said as a word of courtesy, which count nothing (No, gracias,
+// ya me he tomado dos: ja me n'he pres dos).
+constexpr std::string_view kCourtesyNouns[] = {"gracias"};
+
 // The quantity at the cursor stands alone, its noun left out and named
 // before it on its line (Compré entradas pero solo usé dos: en vaig usar
 // dues; Tengo tres cajas. Solo uso dos.): the inflection of the nearest
@@ -131,6 +135,7 @@ int InflectionOfNounBefore() {
       if (zungen::Palabra(k).empty()) return 0;  // before the first word
       continue;
     }
+    if (host::InList(source, kCourtesyNouns)) continue;
     const PartFlexio spanish = TrPart(source, 0);
     if ((spanish.part & 255) != host::PART_SUBS ||
         (spanish.flexio != host::FLX_MPLU && spanish.flexio != host::FLX_FPLU))

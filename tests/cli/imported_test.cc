@@ -1378,6 +1378,7 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Las señales eran claras pero solo vi dos."),
        U8(u8"Els senyals eren clars però només en vaig veure dos.\n")},
       {U8(u8"Compré cajas.\nTengo dos."), U8(u8"Vaig comprar caixes.\nEn tinc dos.\n")},
+      {U8(u8"No, gracias, ya me he tomado dos."), U8(u8"No, gràcies, ja me n'he pres dos.\n")},  // no count of gracias
       {"Me ofrece dos.", "Me n'ofereix dos.\n"},
       {"Nos ha dado dos.", "Ens n'ha donat dos.\n"},
       {"Nos dio dos.", "Ens en va donar dos.\n"},
