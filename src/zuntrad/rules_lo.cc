@@ -1191,8 +1191,9 @@ bool TrReLe() {
   }
   // echar de menos takes the person missed as its direct object, which
   // trobar a faltar keeps (le echo de menos: el trobo a faltar).
-  const bool direct = verb > 0 && (LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2), LeWord(verb + 3)) ||
-                                   OpensMissIdiom(verb));
+  const bool direct =
+      verb > 0 && (LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2), LeWord(verb + 3)) ||
+                   OpensMissIdiom(verb));
   WriteCurrent(direct ? "el" : "li");
   return SI;
 }

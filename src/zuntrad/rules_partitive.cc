@@ -312,7 +312,7 @@ long VerbGroupStart() {
     // form the present shares says what happens where the quantity is the
     // subject (Llega otro: N'arriba un altre), or the verb takes no "en"
     // (lleva aparejado dos: comporta dos): the rule leaves it.  A numeral
-    // after a command of fer counts what is made (Haz dos: Fes-ne dos).
+    // after a command of fer counts what is made (Haced dos: Feu-ne dos).
     if (host::InList(command.infinitive, kSubjectAfter) || host::InList(command.infinitive, kNoPartitive) ||
         !TrVerTipoVbVal(command.infinitive, 0, host::VB_INF, "", "", SI, host::VB_GR4_MASK,
                         host::VB_GR4 * host::VB_OP1, host::TIPOVB_NORMAL))
