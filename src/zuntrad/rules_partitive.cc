@@ -224,11 +224,20 @@ constexpr std::string_view kPrepositionsAfterTheQuantity[] = {"a",    "al",   "c
                                                               "hasta", "para", "por", "sin",  "sobre"};
 static_assert(std::ranges::is_sorted(kPrepositionsAfterTheQuantity));
 
-// The quantity at the cursor ends its clause, or a complement that opens
-// with a preposition of kPrepositionsAfterTheQuantity follows it.
+// The Spanish adverbs of when or where that may end the quantity's clause
+// after it (ya te compré uno ayer: ja te'n vaig comprar un ahir; pon dos
+// aquí).  mañana is a noun too (dos mañanas).
+constexpr std::string_view kAdverbsAfterTheQuantity[] = {"ahora", "allí", "anoche", "antes", "aquí",
+                                                         "ayer",  "hoy",  "luego",  "también"};
+static_assert(std::ranges::is_sorted(kAdverbsAfterTheQuantity));
+
+// The quantity at the cursor ends its clause, or an adverb of
+// kAdverbsAfterTheQuantity that ends it, or a complement that opens with a
+// preposition of kPrepositionsAfterTheQuantity, follows it.
 bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
   const std::string next = host::LCase(zungen::Palabra(1));
+  if (host::InList(next, kAdverbsAfterTheQuantity)) return !host::LineEndAfter(0) && ClauseEndsAfter(1);
   if (host::InList(next, kPrepositionsAfterTheQuantity)) {
     if (host::LineEndAfter(1)) return false;
     const std::string after = host::LCase(zungen::Palabra(2));

@@ -1300,6 +1300,10 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Tengo dos pero quiero más."), U8(u8"En tinc dos però vull més.\n")},
       {U8(u8"Tengo treinta y dos años."), "Tinc trenta-dos anys.\n"},
       {"Quiero dos y medio.", "Vull dos i mig.\n"},
+      // an adverb of when or where may end the clause after it
+      {U8(u8"Ya te compré uno ayer."), "Ja te'n vaig comprar un ahir.\n"},
+      {U8(u8"Pon dos aquí."), U8(u8"Posa'n dos aquí.\n")},
+      {U8(u8"Compré dos ayer por la tarde."), "Vaig comprar dos ahir a la tarda.\n"},
       {U8(u8"Sí, dame uno."), U8(u8"Sí, dóna-me'n un.\n")},
       {"Dadme uno, por favor.", "Doneu-me'n un, si us plau.\n"},
       {"Danos dos.", U8(u8"Dóna'ns-en dos.\n")},
