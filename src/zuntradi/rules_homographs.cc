@@ -528,17 +528,26 @@ bool AfterDoler() {
          SpanishVerb(host::LCase(zungen::Palabra(-3))).infinitive == "doler";
 }
 
-// The Spanish verbs of falling, throwing oneself or going headlong, after
-// which de cap with no noun after it is de cabeza (va caure de cap: cayó
-// de cabeza; es va llançar de cap: se lanzó de cabeza; anem de cap: vamos
-// de cabeza), not the de ninguno of a pronoun.
-constexpr std::string_view kHeadlongVerbs[] = {"caer", "ir", "lanzar", "meter", "tirar"};
+// The Spanish verbs of falling, throwing oneself or going headlong, and
+// those of striking a ball, after which de cap with no noun after it is de
+// cabeza (va caure de cap: cayó de cabeza; es va llançar de cap: se lanzó
+// de cabeza; anem de cap: vamos de cabeza; va rematar de cap: remató de
+// cabeza), not the de ninguno of a pronoun.
+constexpr std::string_view kHeadlongVerbs[] = {"caer",   "despejar", "echar", "ir",   "lanzar",
+                                               "marcar", "meter",    "rematar", "tirar"};
 static_assert(std::ranges::is_sorted(kHeadlongVerbs));
+// The Catalan articles, which the determiner cap never stands before: after
+// de cap one opens what the verb strikes (va rematar de cap una centrada:
+// remató de cabeza una centrada).
+constexpr std::string_view kArticles[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticles));
 
 bool Headlong() {
-  if (host::LCase(zungl.paldic(-1)) != "de" || NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part))
-    return false;
   const std::string next = host::LCase(zungl.paltext(1));
+  const bool article = In(kArticles, next) || next.starts_with("l'");
+  if (host::LCase(zungl.paldic(-1)) != "de" ||
+      (!article && (NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part))))
+    return false;
   if (next == "de" || next.starts_with("d'") || Low(CatalanWord(1).part) == host::PART_CONTR) return false;
   return In(kHeadlongVerbs, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive);
 }

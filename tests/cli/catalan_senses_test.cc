@@ -743,6 +743,16 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Va caure de cap.", U8(u8"Cayó de cabeza.")},
       {"Anem de cap amb tanta feina.", "Vamos de cabeza con tanto trabajo."},
       {"No ve de cap lloc.", U8(u8"No viene de ningún lugar.")},
+      // and after one of striking a ball, also before what it strikes
+      {"El davanter va rematar de cap una centrada.", U8(u8"El delantero remató de cabeza una centrada.")},
+      {"Va marcar de cap.", U8(u8"Marcó de cabeza.")},
+      // de cap a after one of them is the head first into a place
+      {"Va caure de cap a l'aigua.", U8(u8"Cayó de cabeza al agua.")},
+      {U8(u8"Es va llançar de cap al riu."), U8(u8"Se lanzó de cabeza al río.")},
+      {"Es va mirar de cap a peus.", U8(u8"Se miró de pies a cabeza.")},  // the set phrases stay
+      {"Ho va fer de cap i de nou.", U8(u8"Lo hizo de nuevo.")},
+      {"Anava cap a casa.", "Iba hacia casa."},
+      {"No ho fa de cap manera.", U8(u8"No lo hace de ninguna forma.")},
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
       {"Em fa molt mal el cap.", "Me duele mucho la cabeza."},  // mucho between doler and the head
       {"Cal rentar-se el cap.", "Hay que lavarse la cabeza."},  // the verb with its pronoun
