@@ -262,6 +262,40 @@ bool SpendsTime(const VerbReading& verb, long k) {
   return false;
 }
 
+// The Spanish verbs of giving, whose "a" before a place names the
+// institution that receives (ha donat diners al museu: ha dado dinero al
+// museo; va regalar llibres a l'escola), and the Spanish nouns of what is
+// given somewhere rather than to someone, an event held or a blow struck
+// where "a" says (van donar un concert a la plaça: dieron un concierto en la
+// plaza; dona classes a l'escola: da clases en la escuela; li va donar un
+// cop al colze: le dio un golpe en el codo).
+constexpr std::string_view kGivingVerbs[] = {"dar", "donar", "entregar", "regalar"};
+static_assert(std::ranges::is_sorted(kGivingVerbs));
+constexpr std::string_view kEventsGiven[] = {
+    "baile",   "charla",    "clase",   "concierto", "conferencia", "curso",   "discurso", "entrevista",
+    "espectáculo", "fiesta", "funciones", "función", "golpe",      "misa",    "mitin",    "paseo",
+    "patada",  "puñetazo",  "recital", "taller",    "vuelta"};
+static_assert(std::ranges::is_sorted(kEventsGiven));
+
+// An event of kEventsGiven in the Spanish word `k` places from the cursor,
+// in the singular or with the plural ending -s or -es (clases).
+bool EventGivenAt(long k) {
+  const std::string word = host::LCase(zungen::Palabra(-k));
+  const std::string_view last = std::string_view(word).substr(word.rfind(' ') + 1);
+  for (const std::string_view ending : {"", "s", "es"})
+    if (last.ends_with(ending) && host::InList(last.substr(0, last.size() - ending.size()), kEventsGiven)) return true;
+  return false;
+}
+
+// The verb `k` places back is one of giving, with no event given between it
+// and the cursor: its "a" names who receives, no place.
+bool GivesTo(const VerbReading& verb, long k) {
+  if (!host::InList(verb.infinitive, kGivingVerbs)) return false;
+  for (long i = 1; i < k; ++i)
+    if (EventGivenAt(i)) return false;
+  return true;
+}
+
 // The Spanish words of how a time went after pasárselo (s'ho van passar
 // molt bé a la festa: se lo pasaron muy bien en la fiesta), and how far
 // back over them pasar is sought.
@@ -306,9 +340,10 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     // follows: the participle says (ha arribat molta gent a la plaça: ha
     // llegado mucha gente a la plaza).
     if (!participle_here && participle_at > 0 && participle_at == k - 1 && verb.infinitive == "haber") return participle;
-    if (!participle_here) return !GoingSomewhere(verb, -k) || SpendsTime(verb, k);
+    const bool goes = GoingSomewhere(verb, -k) || GivesTo(verb, k);
+    if (!participle_here) return !goes || SpendsTime(verb, k);
     participle_at = k;
-    participle = participle || !GoingSomewhere(verb, -k);
+    participle = participle || !goes;
   }
   return participle;
 }

@@ -921,6 +921,14 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Anàvem a buscar llet a la masia."), U8(u8"Íbamos a buscar leche a la masía.")},  // past its object
       {"Vam buscar llet a la masia.", U8(u8"Buscamos leche en la masía.")},
       {U8(u8"Tornarà a viure a Girona."), U8(u8"Volverá a vivir en Girona.")},  // tornar a: again
+      // after a verb of giving the place receives, but where an event is given
+      {"Ha donat diners al museu.", "Ha dado dinero al museo."},
+      {"Va regalar llibres a l'escola.", U8(u8"Regaló libros a la escuela.")},
+      {"Va lliurar el premi a l'ajuntament.", U8(u8"Entregó el premio al ayuntamiento.")},
+      {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
+      {"Dona classes a l'escola.", "Da clases en la escuela."},
+      {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
+      {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
       // the whole of a place, and the rails of a railway
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
       {"Neva a tota la comarca.", "Nieva en toda la comarca."},
