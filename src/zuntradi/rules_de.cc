@@ -69,6 +69,14 @@ bool AdjectiveForTheNounLeftOut() {
   return part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }
 
+// The Catalan word after the cursor is an infinitive, also with its weak
+// pronouns written against it (veure'ns, trobar-nos).
+bool InfinitiveAhead() {
+  const std::string word = host::LCase(zungl.paltext(1));
+  const VerbReading verb = CatalanVerb(word.substr(0, std::min(word.find_first_of("-'", 1), word.size())));
+  return verb.verb && verb.persona == host::VB_INF;
+}
+
 }  // namespace
 
 bool TriReDe() {
@@ -76,6 +84,13 @@ bool TriReDe() {
   if (AdjectiveForTheNounLeftOut()) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);  // the adjective is the next word translated
+    return SI;
+  }
+  // quedar de before an infinitive agrees on what to do: quedar en (hem
+  // quedat de veure'ns: hemos quedado en vernos); before a noun it stays
+  // (es va quedar de pedra: se quedó de piedra).
+  if (SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "quedar" && InfinitiveAhead()) {
+    WriteInCase("en", tipoletra);
     return SI;
   }
   // A verb that takes its infinitive without "de" (decidió marchar).

@@ -189,13 +189,14 @@ static_assert(std::ranges::is_sorted(kSpanishPossessives));
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
 // The first and second persons of tenir that a person says of the keys he
-// carries (no tinc les claus: no tengo las llaves), which programs' messages
+// carries (no tinc les claus: no tengo las llaves; tenia les claus: tenía
+// las llaves), in the present and the imperfect, which programs' messages
 // do not say of data.
 constexpr std::string_view kDoorWords[] = {
     "armari",    "bossa",      "butxaca", "calaix", "casa",   "claudàtor", "claudàtors", "clauer",
     "cotxe",     "despatx",    "garatge", "habitació", "hotel", "manyà", "moto",       "pany",
-    "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament", "tenim",
-    "tens",      "terra",      "tinc"};
+    "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament", "tenia",
+    "tenies",    "tenim",      "tens",    "teníem", "terra",  "tinc"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
@@ -929,6 +930,17 @@ bool TriReVora() {
   return SI;
 }
 
+namespace {
+
+// a and its article before the cursor and hi and haver after it: what there
+// is on the table (a la taula hi havia l'ordinador: en la mesa estaba el
+// ordenador; a la taula hi ha pa).
+bool ThereIsOnIt() {
+  return CatalanAt(-2) == "a" && CatalanAt(1) == "hi" && InfinitiveOf(CatalanAt(2)) == "haver";
+}
+
+}  // namespace
+
 bool TriReTaula() {
   const bool plural = host::LCase(zungl.paldic(0)) == "taules";
   const std::string mesa = plural ? "mesas" : "mesa";
@@ -958,7 +970,7 @@ bool TriReTaula() {
   // A table free right after its word is one of a restaurant, free to sit
   // at (no queda cap taula lliure: no queda ninguna mesa libre).
   const bool free = host::InList(host::LCase(zungen::Palabra(1)), kFree);
-  if (!OnOrUnderIt() && !PutOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
+  if (!OnOrUnderIt() && !PutOnIt() && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;
 }

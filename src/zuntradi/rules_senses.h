@@ -15,8 +15,9 @@ namespace zuntradi {
 // it), a verb that lays it (posa la taula: pon la mesa) or one that leaves
 // or puts a thing on it, the thing between or not (ho deixo a la taula: lo
 // dejo en la mesa; ha posat el llibre a la taula: ha puesto el libro en la
-// mesa), and
-// free right after its word (cap taula lliure: ninguna mesa libre).  A word
+// mesa), what there is on it after a and hi (a la taula hi havia
+// l'ordinador: en la mesa estaba el ordenador), and free right after its
+// word (cap taula lliure: ninguna mesa libre).  A word
 // of data
 // on the line keeps the table of data, "tabla", which dictionary
 // translation gives (la fila de la taula; la taula de símbols).  SI when

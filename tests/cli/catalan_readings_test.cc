@@ -835,7 +835,7 @@ TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
 // adonar-se, to realise, is the pronominal percatarse, its que taking de.
 TEST(CatalanReadingsTest, RealisingIsPercatarse) {
   ExpectCatalanTranslations({
-      {"M'he adonat que no tenia les claus.", U8(u8"Me he percatado de que no tenía las claves.")},
+      {"M'he adonat que no tenia les claus.", U8(u8"Me he percatado de que no tenía las llaves.")},
       {"No me n'havia adonat.", U8(u8"No me había percatado.")},
       {"Es va adonar de l'error.", U8(u8"Se percató del error.")},
   });

@@ -48,6 +48,10 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Deixa les claus a la taula.", "Deja las llaves en la mesa."},
       {"Posa la fila a la taula.", "Pone la fila en la tabla."},
       {U8(u8"Si poses el valor, a la taula no hi ha res."), U8(u8"Si pones el valor, en la tabla no hay nada.")},
+      // what there is on it
+      {"A la taula hi havia l'ordinador.", "En la mesa estaba el ordenador."},
+      {"A la taula hi ha pa.", "En la mesa hay pan."},
+      {"A la taula hi ha tres columnes.", "En la tabla hay tres columnas."},
       // free to sit at, or booked
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
       {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
@@ -414,6 +418,7 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       // someone's own keys, and asking where they are
       {U8(u8"On són les claus?"), U8(u8"¿Dónde están las llaves?")},
       {"No tinc les claus.", "No tengo las llaves."},
+      {"Tenia les claus.", U8(u8"Tenía las llaves.")},
       {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
       {"Les meves claus.", "Mis llaves."},
       // a masculine determiner makes it the nail, and a key dropped on the
@@ -927,6 +932,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Va lliurar el premi a l'ajuntament.", U8(u8"Entregó el premio al ayuntamiento.")},
       {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
       {"Dona classes a l'escola.", "Da clases en la escuela."},
+      // a part, also after an ordinal read as a noun (la segona)
+      {U8(u8"El partit es va decidir a la segona part."), U8(u8"El partido se decidió en la segunda parte.")},
+      {"Ho explica a la part final del llibre.", "Lo explica en la parte final del libro."},
+      {"Va anar a la part de darrere.", U8(u8"Fue a la parte de atrás.")},
       {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
       {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
       // the whole of a place, and the rails of a railway
@@ -1336,6 +1345,10 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {"Quedem que ens veurem a les cinc.", "Quedamos en que nos veremos a las cinco."},
       {"Vam quedar que vindries.", U8(u8"Quedamos en que vendrías.")},
       {U8(u8"Només queda que signis."), "Solo queda que firmes."},
+      // quedar de before an infinitive too; before a noun it stays
+      {"Hem quedat de veure'ns dissabte.", U8(u8"Hemos quedado en vernos el sábado.")},
+      {"Vam quedar de trobar-nos a les cinc.", "Quedamos en encontrarnos a las cinco."},
+      {U8(u8"Es va quedar de pedra."), U8(u8"Se quedó de piedra.")},
       {U8(u8"És molt i molt bonic."), "Es muy, muy bonito."},
       {U8(u8"M'agrada molt i molt."), "Me gusta mucho, mucho."},
       {"Aquest noi sempre fa tard.", "Este chico siempre llega tarde."},
