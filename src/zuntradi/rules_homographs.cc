@@ -836,6 +836,19 @@ bool TriReSol() {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;
   }
+  // es before sol with no infinitive after it is the Balearic article, no
+  // weak pronoun of soler (abans que es sol fos alt: antes de que el sol
+  // fuera alto; es sol fer així: se suele hacer así).
+  if (host::LCase(zungen::PalabraOri(-1)) == "es" && !InfinitiveAhead()) {
+    const int tipoletra = zungl.infcomplact.tipoletra;
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase("el", zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteInCase(kSol, tipoletra);
+    return SI;
+  }
   if (!NounPhraseBefore() || NounOrAdjectiveAfter()) {
     // soler stands before its infinitive, one word at most between (sol
     // fallar; sol no fallar): with none after it, sol is the adjective (ho

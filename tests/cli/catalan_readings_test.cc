@@ -56,6 +56,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Era el sol responsable.", "Era el solo responsable."},
       {"Sol sortir tard.", "Suele salir tarde."},
       {"Sol no fallar.", "Suele no fallar."},
+      // es before it: the Balearic article with no infinitive after it
+      {"Abans que es sol fos alt, vam sortir.", "Antes de que el sol fuera alto, salimos."},
+      {"Es sol escalfa molt.", "El sol calienta mucho."},
+      {U8(u8"Es sol fer així."), U8(u8"Se suele hacer así.")},
       {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
       {U8(u8"Demà farà sol."), U8(u8"Mañana hará sol.")},  // the weather after hacer
       {"Avui fa sol.", "Hoy hace sol."},
