@@ -262,14 +262,15 @@ bool SpendsTime(const VerbReading& verb, long k) {
   return false;
 }
 
-// The Spanish verbs of giving, whose "a" before a place names the
-// institution that receives (ha donat diners al museu: ha dado dinero al
-// museo; va regalar llibres a l'escola), and the Spanish nouns of what is
+// The Spanish verbs of giving, and those of letting know, whose "a" before
+// a place names the institution that receives (ha donat diners al museu: ha
+// dado dinero al museo; va regalar llibres a l'escola; ho hauran de
+// comunicar a l'oficina: lo deberán comunicar a la oficina), and the Spanish nouns of what is
 // given somewhere rather than to someone, an event held or a blow struck
 // where "a" says (van donar un concert a la plaça: dieron un concierto en la
 // plaza; dona classes a l'escola: da clases en la escuela; li va donar un
 // cop al colze: le dio un golpe en el codo).
-constexpr std::string_view kGivingVerbs[] = {"dar", "donar", "entregar", "regalar"};
+constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar", "donar", "entregar", "notificar", "regalar"};
 static_assert(std::ranges::is_sorted(kGivingVerbs));
 constexpr std::string_view kEventsGiven[] = {
     "baile",   "charla",    "clase",   "concierto", "conferencia", "curso",   "discurso", "entrevista",
@@ -288,9 +289,11 @@ bool EventGivenAt(long k) {
 }
 
 // The verb `k` places back is one of giving, with no event given between it
-// and the cursor: its "a" names who receives, no place.
+// and the cursor: its "a" names who receives, no place.  The preposition de
+// is no form of dar's, whose subjunctive it spells without its accent.
 bool GivesTo(const VerbReading& verb, long k) {
   if (!host::InList(verb.infinitive, kGivingVerbs)) return false;
+  if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(-k)), 0).part & 255) == host::PART_PREP) return false;
   for (long i = 1; i < k; ++i)
     if (EventGivenAt(i)) return false;
   return true;
@@ -467,7 +470,8 @@ bool WhereSomethingIs(bool in_a_container) {
   // not juntar's; fuimos juntas al mercado).
   const bool participle = before.verb && (before.persona.starts_with(kParticiple) ||
                                           CatalanVerb(VerbOfTheSource(-1)).persona.starts_with(kParticiple));
-  if (before.verb && !GoingSomewhere(before, -1)) return !participle || !PhraseOfAVerbOfGoing();
+  if (before.verb && !GoingSomewhere(before, -1) && !GivesTo(before, 1))
+    return !participle || !PhraseOfAVerbOfGoing();
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // A verb and an adverb before "a": the verb says whether it goes there
   // (arriba tard a la feina: llega tarde al trabajo) or is there.

@@ -1769,6 +1769,26 @@ static_assert(std::ranges::is_sorted(kBeforeRelativeQue));
 constexpr std::string_view kQui = "qui";
 constexpr std::string_view kRelativeQue = "que";
 
+// The Spanish words that join a question to one asked before it (veure com
+// es cuinava, com es rentava la roba i com s'il·luminaven les cases).
+constexpr std::string_view kQuestionJoints[] = {",", "o", "y"};
+static_assert(std::ranges::is_sorted(kQuestionJoints));
+// How far back in its sentence the question joined to is looked for.
+constexpr long kJoinedQuestionReach = 16;
+
+// The cursor follows one of kQuestionJoints, and `spanish`, the accented
+// interrogative, stands before it in the sentence: the question asked
+// again after the verb that asks.
+bool JoinedToQuestion(std::string_view spanish) {
+  if (!In(kQuestionJoints, host::LCase(zungen::Palabra(-1)))) return false;
+  for (long n = 2; n <= kJoinedQuestionReach; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(-n));
+    if (w.empty() || In(kSentenceMarks, w)) return false;
+    if (w == spanish) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReInterrogativa() {
@@ -1787,7 +1807,8 @@ bool TriReInterrogativa() {
   // ve: no sé de dónde viene).
   const bool after_preposition =
       In(kBeforeAskedInterrogative, before) && AsksIndirectly(host::LCase(zungen::Palabra(-2)));
-  if (before != kAbout && !AsksIndirectly(before) && !after_preposition) return NO;
+  if (before != kAbout && !AsksIndirectly(before) && !after_preposition && !JoinedToQuestion(row->spanish))
+    return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -191,12 +191,13 @@ static_assert(std::ranges::is_sorted(kSpanishPossessives));
 // The first and second persons of tenir that a person says of the keys he
 // carries (no tinc les claus: no tengo las llaves; tenia les claus: tenía
 // las llaves), in the present and the imperfect, which programs' messages
-// do not say of data.
+// do not say of data; so the first persons of trobar (no trobo les claus:
+// no encuentro las llaves), where the messages say no s'ha trobat.
 constexpr std::string_view kDoorWords[] = {
     "armari",    "bossa",      "butxaca", "calaix", "casa",   "claudàtor", "claudàtors", "clauer",
     "cotxe",     "despatx",    "garatge", "habitació", "hotel", "manyà", "moto",       "pany",
     "parèntesi", "parèntesis", "pis",     "porta",  "portal", "portes",    "tancament", "tenia",
-    "tenies",    "tenim",      "tens",    "teníem", "terra",  "tinc"};
+    "tenies",    "tenim",      "tens",    "teníem", "terra",  "tinc",      "trobem",     "trobo"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
@@ -287,7 +288,8 @@ namespace {
 // The Catalan words that set a camí in the country: the places it goes
 // through and to, its turns, the going (as infinitives, which the verbs'
 // forms are read back to), the horses ridden on it (els camins de
-// cavalls), the one who sees it (veig el camí), the way of a life or a
+// cavalls), the mud it is full of (el camí era ple de fang), the one who
+// sees it (veig el camí), the way of a life or a
 // journey one goes, loses, asks or takes wrong (el camí de la vida; vaig
 // perdre el camí; ens vam equivocar de camí; el bon camí), and
 // the past of the one telling it (pel camí vam parlar), which messages
@@ -295,7 +297,7 @@ namespace {
 // deixar), nor camp, a field of data too.
 constexpr std::string_view kWayWords[] = {
     "arribar", "bon", "bosc", "bosquet", "caminar", "carretera", "casa", "cavall", "cavalls", "ciutat", "cotxe",
-    "córrer", "drecera", "equivocar", "escola", "estació", "excursió", "feina", "font", "junts", "llarg",
+    "córrer", "drecera", "equivocar", "escola", "estació", "excursió", "fang", "feina", "font", "junts", "llarg",
     "mar", "masia", "mig", "muntanya", "muntanyes", "passejar", "perdre", "platja", "poble", "pobles", "prat",
     "preguntar", "recórrer", "revolt", "riera", "riu", "rius", "sender", "tomb", "vaig", "vall", "vam",
     "veig", "viatge", "vida"};

@@ -1299,6 +1299,10 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"S'estudiarà com compensar-los."), U8(u8"Se estudiará cómo compensarlos.")},
       {"Cal analitzar com es comporta el sistema.", U8(u8"Hay que analizar cómo se comporta el sistema.")},
       {"Estudia com un boig.", "Estudia como un loco."},
+      // the question asked again after a comma or i
+      {U8(u8"Poden veure com es cuinava, com es rentava la roba i com s'il·luminaven les cases."),
+       U8(u8"Pueden ver cómo se cocinaba, cómo se lavaba la ropa y cómo se iluminaban las casas.")},
+      {"Treballa com ell i com tu.", U8(u8"Trabaja como él y como tú.")},
       {U8(u8"No sé qui ho ha fet."), U8(u8"No sé quién lo ha hecho.")},
       {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
       {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},

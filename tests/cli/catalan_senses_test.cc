@@ -419,6 +419,7 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {U8(u8"On són les claus?"), U8(u8"¿Dónde están las llaves?")},
       {"No tinc les claus.", "No tengo las llaves."},
       {"Tenia les claus.", U8(u8"Tenía las llaves.")},
+      {"No trobo les claus.", "No encuentro las llaves."},
       {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
       {"Les meves claus.", "Mis llaves."},
       // a masculine determiner makes it the nail, and a key dropped on the
@@ -516,6 +517,7 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Els camins del poble."), "Los caminos del pueblo."},
       {U8(u8"Anàvem pels camins de cavalls."), U8(u8"Íbamos por los caminos de caballos.")},
       {U8(u8"Veig el camí que puja a la muntanya."), U8(u8"Veo el camino que sube a la montaña.")},
+      {U8(u8"El camí era ple de fang."), "El camino estaba lleno de barro."},
       {U8(u8"Veig el camí."), "Veo el camino."},
       {U8(u8"No hi ha cap camí cap a l'estació."), U8(u8"No hay ningún camino hacia la estación.")},
       {U8(u8"El camí complet del fitxer."), "La ruta completa del fichero."},
@@ -938,6 +940,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Va anar a la part de darrere.", U8(u8"Fue a la parte de atrás.")},
       {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
       {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
+      {U8(u8"Ho hauran de comunicar a l'oficina."), U8(u8"Lo deberán comunicar a la oficina.")},
+      {"La finestra dona al carrer.", "La ventana da a la calle."},
+      {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
+      {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
       // the whole of a place, and the rails of a railway
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
       {"Neva a tota la comarca.", "Nieva en toda la comarca."},
