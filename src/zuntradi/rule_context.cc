@@ -634,6 +634,14 @@ bool CapitalisedFirstName(std::string_view written) {
 
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
+namespace {
+constexpr std::string_view kOrdinalWords[] = {"darrer", "darrera", "primer", "primera", "quart",  "quarta",
+                                              "segon",  "segona",  "tercer", "tercera", "últim", "última"};
+static_assert(std::ranges::is_sorted(kOrdinalWords));
+}  // namespace
+
+bool IsOrdinalWord(std::string_view word) { return host::InList(host::LCase(word), kOrdinalWords); }
+
 bool IsDeterminer(int part) { return (part & 255) == host::PART_DET || (part & 255) == host::PART_ART; }
 
 bool IsIndefiniteArticle(std::string_view word) {

@@ -185,6 +185,12 @@ zuntrad::PartFlexio CatalanWordAt(long k);
 // of place (el directori), which after a preposition and an article stands
 // as the noun: the class data/wordclasses gives the places things are in.
 bool IsNounOfPlace(int part);
+
+// `word` is a Catalan ordinal in words (segona, primer, última), which the
+// dictionary may read first as a noun (la segona, a second): between an
+// article and a noun it counts as an adjective (es va decidir a la segona
+// part: se decidió en la segunda parte; al primer pis: en el primer piso).
+bool IsOrdinalWord(std::string_view word);
 // The low 8 bits of `part` are those of a determiner; an article, a class of
 // its own in our dictionaries, counts as one.
 bool IsDeterminer(int part);

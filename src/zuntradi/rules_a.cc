@@ -69,14 +69,6 @@ bool ApartFromTheNumber() {
 constexpr std::string_view kBalearicArticles[] = {"es", "sa", "ses", "so"};
 static_assert(std::ranges::is_sorted(kBalearicArticles));
 
-// The Catalan ordinals in words, which the dictionary may read first as
-// nouns (la segona, a second): between the article and the noun they count
-// as an adjective (es va decidir a la segona part: se decidió en la segunda
-// parte).
-constexpr std::string_view kOrdinalWords[] = {"darrer", "darrera", "primer", "primera", "quart",   "quarta",
-                                              "segon",  "segona",  "tercer", "tercera", "últim", "última"};
-static_assert(std::ranges::is_sorted(kOrdinalWords));
-
 // "tot" and its forms before the article of a whole (a tot el fitxer).
 constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
 static_assert(std::ranges::is_sorted(kWhole));
@@ -93,7 +85,7 @@ bool PlaceAhead(bool (*of_class)(int)) {
   return determiner &&
          (host::InList(host::LCase(zungl.paldic(2)), zuncorr::kPosesivos) ||
           (CatalanWord(2).part & 255) == host::PART_ADJ || (CatalanWord(2).part & 255) == host::PART_SUBSADJ ||
-          host::InList(host::LCase(zungl.paldic(2)), kOrdinalWords)) &&
+          IsOrdinalWord(zungl.paldic(2))) &&
          of_class(CatalanWordAt(3).part);
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }

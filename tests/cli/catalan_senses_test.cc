@@ -945,6 +945,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
       {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
       {"Organitzen activitats al municipi.", "Organizan actividades en el municipio."},
+      {"Viu al primer pis.", "Vive en el primer piso."},  // an ordinal before the noun
+      {"Va pujar al primer pis.", U8(u8"Subió al primer piso.")},
       {U8(u8"El jurat es reunirà a la sala de plens."), U8(u8"El jurado se reunirá en la sala de plenos.")},
       // the whole of a place, and the rails of a railway
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
