@@ -265,17 +265,19 @@ bool SpendsTime(const VerbReading& verb, long k) {
 // The Spanish verbs of giving, and those of letting know, whose "a" before
 // a place names the institution that receives (ha donat diners al museu: ha
 // dado dinero al museo; va regalar llibres a l'escola; ho hauran de
-// comunicar a l'oficina: lo deberán comunicar a la oficina), and the Spanish nouns of what is
-// given somewhere rather than to someone, an event held or a blow struck
-// where "a" says (van donar un concert a la plaça: dieron un concierto en la
-// plaza; dona classes a l'escola: da clases en la escuela; li va donar un
-// cop al colze: le dio un golpe en el codo).
+// comunicar a l'oficina: lo deberán comunicar a la oficina), and the Spanish
+// nouns of what is given somewhere rather than to someone, an event held, a
+// service offered or a blow struck where "a" says (van donar un concert a
+// la plaça: dieron un concierto en la plaza; dona classes a l'escola: da
+// clases en la escuela; donen informació a l'oficina: dan información en la
+// oficina; li va donar un cop al colze: le dio un golpe en el codo).
 constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar", "donar", "entregar", "notificar", "regalar"};
 static_assert(std::ranges::is_sorted(kGivingVerbs));
 constexpr std::string_view kEventsGiven[] = {
-    "baile",   "charla",    "clase",   "concierto", "conferencia", "curso",   "discurso", "entrevista",
-    "espectáculo", "fiesta", "funciones", "función", "golpe",      "misa",    "mitin",    "paseo",
-    "patada",  "puñetazo",  "recital", "taller",    "vuelta"};
+    "asesoramiento", "atención", "baile",     "charla",   "clase",    "concierto", "conferencia",
+    "curso",         "discurso", "entrevista", "espectáculo", "fiesta", "funciones", "función",
+    "golpe",         "información", "misa",   "mitin",    "paseo",    "patada",    "puñetazo",
+    "recital",       "servicio", "taller",    "vuelta"};
 static_assert(std::ranges::is_sorted(kEventsGiven));
 
 // An event of kEventsGiven in the Spanish word `k` places from the cursor,

@@ -934,6 +934,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Va lliurar el premi a l'ajuntament.", U8(u8"Entregó el premio al ayuntamiento.")},
       {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
       {"Dona classes a l'escola.", "Da clases en la escuela."},
+      {U8(u8"Donen informació a l'oficina de turisme."), U8(u8"Dan información en la oficina de turismo.")},
       // a part, also after an ordinal read as a noun (la segona)
       {U8(u8"El partit es va decidir a la segona part."), U8(u8"El partido se decidió en la segunda parte.")},
       {"Ho explica a la part final del llibre.", "Lo explica en la parte final del libro."},
