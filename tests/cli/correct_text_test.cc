@@ -68,6 +68,10 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La fila expansora i les columnes expansores; mostra els expansors.\n"), ""},
       {U8(u8"Una orxata a l'orxateria, dues a les orxateries.\n"), ""},
       {U8(u8"Orxata amb fartons, o un fartó sol.\n"), ""},
+      {U8(u8"El gratinador del forn; els gratinadors.\n"), ""},
+      // Terms of medicines' leaflets.
+      {U8(u8"Pot produir prurit, angioedema i trombocitopènia.\n"), ""},
+      {U8(u8"La fotosensibilitat, l'hepatotoxicitat i la nefrotoxicitat del fàrmac.\n"), ""},
       {U8(u8"L'esborrament dels fitxers i l'exponenciació.\n"), ""},
       {U8(u8"El formatador i el paginador del superusuari, els subprocessos recursius.\n"), ""},
       {U8(u8"La mida dels desplaçadors i la sensibilitat del desplaçador.\n"), ""},

@@ -571,6 +571,11 @@ TEST(LearnerErrorsTest, ASpanishNounWithACatalanEndingIsTheCatalanNoun) {
       {U8(u8"Els cambis són importants.\n"), "-:1:5: Castellanisme [cambis] -> canvis\n"},
       {U8(u8"L'espaci és gran.\n"), "-:1:1: Castellanisme [L'espaci] -> L'espai\n"},
       {"Un estudi i uns negocis.\n", ""},
+      // Catalan nouns in -i of science and learning that only our own
+      // words hold, beside two the dictionary holds (sodi, potassi)
+      {U8(u8"L'hili pulmonar i el volframi.\n"), ""},
+      {U8(u8"Els estipendis i l'ossari de l'església.\n"), ""},
+      {U8(u8"El sodi, el potassi i el disprosi.\n"), ""},
       // Catalan nouns of these endings, and a word of the ending alone
       {U8(u8"La ciutat és gran.\n"), ""},
       {U8(u8"El reciclatge i la solució.\n"), ""},
