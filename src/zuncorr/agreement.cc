@@ -529,8 +529,16 @@ bool CoConcordVerOtraPCC() {
 bool CoReC1(std::string_view pal) {
   zungen::KeptRSet kept_reglas("CoReC1 reglas", zungl.bd_regles_PaClauRegla);
   zungen::RSet& reglas = *kept_reglas;
-  reglas.Seek({pal, "c1"});
-  return zungen::Found(reglas);
+  const auto listada = [&reglas](std::string_view forma) {
+    reglas.Seek({forma, "c1"});
+    return zungen::Found(reglas);
+  };
+  if (listada(pal)) return true;
+  // The table holds the singular: a plural is its noun's (les senyals, les
+  // metges; els terres, the floors, of terra).
+  if (!pal.ends_with('s')) return false;
+  if (listada(pal.substr(0, pal.size() - 1))) return true;
+  return pal.ends_with("es") && listada(std::string(pal.substr(0, pal.size() - 2)) + "a");
 }
 
 }  // namespace zuncorr

@@ -58,8 +58,9 @@ bool CoConcord(int modo);
 // the agreement check (ComprCon): it will get a check of its own.
 bool CoConcordVerOtraPCC();
 
-// True when the rules table lists `pal` under the rule class "c1": a noun
-// that the agreement check leaves alone.
+// True when the rules table lists `pal`, or the singular of the plural
+// `pal`, under the rule class "c1": a noun that the agreement check leaves
+// alone.
 bool CoReC1(std::string_view pal);
 
 }  // namespace zuncorr

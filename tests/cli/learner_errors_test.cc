@@ -1149,6 +1149,11 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       // nouns of two genders, by meaning or by region, and nouns of people
       {U8(u8"El front de batalla era a prop i li va fer mal la front.\n"), ""},
       {U8(u8"La costum del poble i la metge de guàrdia.\n"), ""},
+      // and in the plural, as a noun of -a takes it (terres, of terra)
+      {U8(u8"Les senyals de trànsit i les metges de guàrdia.\n"), ""},
+      {"Els terres de marbre i unes terres de conreu.\n", ""},
+      // l'api, the plant, and the API of programs
+      {"Les apis del sistema. Els apis de l'hort.\n", ""},
       {U8(u8"Va venir el policia i després la policia.\n"), ""},
       {U8(u8"El periodista i la periodista van parlar amb la guia.\n"), ""},
       // before a word that takes l', el and la written whole are the
