@@ -574,7 +574,7 @@ TEST(LearnerErrorsTest, ASpanishNounWithACatalanEndingIsTheCatalanNoun) {
       // Catalan nouns in -i of science and learning that only our own
       // words hold, beside two the dictionary holds (sodi, potassi)
       {U8(u8"L'hili pulmonar i el volframi.\n"), ""},
-      {U8(u8"Els estipendis i l'ossari de l'església.\n"), ""},
+      {U8(u8"Els estipendis i l'ossari de l'església; l'aquari i els terraris.\n"), ""},
       {U8(u8"El sodi, el potassi i el disprosi.\n"), ""},
       // Catalan nouns of these endings, and a word of the ending alone
       {U8(u8"La ciutat és gran.\n"), ""},
