@@ -265,13 +265,15 @@ bool SpendsTime(const VerbReading& verb, long k) {
 // The Spanish verbs of giving, and those of letting know, whose "a" before
 // a place names the institution that receives (ha donat diners al museu: ha
 // dado dinero al museo; va regalar llibres a l'escola; ho hauran de
-// comunicar a l'oficina: lo deberán comunicar a la oficina), and the Spanish
+// comunicar a l'oficina: lo deberán comunicar a la oficina; permetrà als
+// ajuntaments ampliar-les: permitirá a los ayuntamientos), and the Spanish
 // nouns of what is given somewhere rather than to someone, an event held, a
 // service offered or a blow struck where "a" says (van donar un concert a
 // la plaça: dieron un concierto en la plaza; dona classes a l'escola: da
 // clases en la escuela; donen informació a l'oficina: dan información en la
 // oficina; li va donar un cop al colze: le dio un golpe en el codo).
-constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar", "donar", "entregar", "notificar", "regalar"};
+constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "donar",  "entregar",
+                                             "notificar", "permitir", "regalar"};
 static_assert(std::ranges::is_sorted(kGivingVerbs));
 constexpr std::string_view kEventsGiven[] = {
     "asesoramiento", "atención", "baile",     "charla",   "clase",    "concierto", "conferencia",

@@ -932,6 +932,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Ha donat diners al museu.", "Ha dado dinero al museo."},
       {"Va regalar llibres a l'escola.", U8(u8"Regaló libros a la escuela.")},
       {"Va lliurar el premi a l'ajuntament.", U8(u8"Entregó el premio al ayuntamiento.")},
+      {U8(u8"El decret permetrà als ajuntaments ampliar les zones."),
+       U8(u8"El decreto permitirá a los ayuntamientos ampliar las zonas.")},
       {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
       {"Dona classes a l'escola.", "Da clases en la escuela."},
       {U8(u8"Donen informació a l'oficina de turisme."), U8(u8"Dan información en la oficina de turismo.")},
