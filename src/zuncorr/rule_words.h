@@ -44,6 +44,13 @@ inline constexpr std::string_view kPastAuxiliaries[] = {"va",  "vaig", "vam", "v
                                                         "vares", "vas", "vau", "vàrem", "vàreu"};
 static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 
+// The nouns of a time, after which que stands for when, not for an object
+// of the verb after it (el dia que et vaig parlar, fa temps que no hi veig).
+inline constexpr std::string_view kTimeNouns[] = {
+    "any",     "anys",  "cop",   "dia",     "dies",     "estona", "hora",  "hores",  "instant", "matí",    "mes",
+    "mesos",   "moment", "nit",  "setmana", "setmanes", "tarda",  "temps", "vegada", "vegades", "vespre",  "època"};
+static_assert(std::ranges::is_sorted(kTimeNouns));
+
 // The auxiliaries that carry the weak pronouns of an infinitive or a
 // participle after them, with the persons each may be (digits of the person
 // codes): the periphrastic past (em vaig adonar) and the compound tenses of

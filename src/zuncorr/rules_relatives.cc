@@ -43,13 +43,6 @@ constexpr PronombreAntes kPronombresAntes[] = {{"els", ""},  {"em", "1"}, {"ens"
                                                {"et", "2"},  {"li", ""},  {"us", "5"}};
 static_assert(std::ranges::is_sorted(kPronombresAntes, {}, &PronombreAntes::pronombre));
 
-// The nouns of time, after which que stands for when (el dia que et vaig
-// parlar: the day I spoke to you).
-constexpr std::string_view kNombresDeTiempo[] = {"any",  "cop",   "dia",   "estona", "hora",   "instant", "matí",
-                                                 "mes",  "moment", "nit",  "setmana", "tarda", "temps",  "vegada",
-                                                 "vespre", "època"};
-static_assert(std::ranges::is_sorted(kNombresDeTiempo));
-
 // A verb of kVerbosDeDe, as the analysis reads a form: its row and the
 // persons of the readings that are of it.
 struct VerboLeido {
@@ -167,7 +160,7 @@ const Lectura* Antecedente(std::vector<Lectura>& lecturas) {
     return nullptr;
   std::string nombre = host::LCase(zungl.paldic(-1));
   if (elidido && nombre.starts_with("l'")) nombre.erase(0, 2);
-  if (InList(nombre, kNombresDeTiempo)) return nullptr;
+  if (InList(nombre, kTimeNouns)) return nullptr;
   lecturas = Lecturas(nombre);
   const auto it = std::ranges::find_if(lecturas, [](const Lectura& l) { return EsNombreOSustantivable(l.part); });
   return it == lecturas.end() ? nullptr : &*it;

@@ -526,13 +526,6 @@ bool PronounBeforeTheGoverningVerbs() {
 // looked for.
 constexpr long kRelativeReach = 10;
 
-// The nouns of a time, whose que tells when, not what (el dia que no hi
-// veia, fa temps que no hi veig): no object of the verb.
-constexpr std::string_view kTimeNouns[] = {"any",   "anys",   "dia",    "dies",     "estona", "hora",
-                                           "hores", "mes",    "mesos",  "moment",   "nit",    "setmana",
-                                           "setmanes", "temps", "vegada", "vegades"};
-static_assert(std::ranges::is_sorted(kTimeNouns));
-
 // The word `k` places from the cursor is a name (la Marta: a capital, not
 // the first word of its sentence) or a noun that no reading as a verb makes
 // doubtful unless a determiner stands before it (la casa), and no noun of
