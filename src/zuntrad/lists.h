@@ -85,6 +85,13 @@ inline constexpr std::string_view kSpanishWeekdays[] = {"domingo", "jueves", "lu
                                                         "miércoles", "sábado", "viernes"};
 static_assert(std::ranges::is_sorted(kSpanishWeekdays));
 
+// The Spanish cardinal numerals written as words, from dos to mil (dos y
+// dos hacen cuatro; ha bajado tres puntos).
+inline constexpr std::string_view kSpanishNumerals[] = {"cien",  "cinco", "cincuenta", "cuarenta", "cuatro", "diez",
+                                                        "doce",  "dos",   "mil",       "nueve",    "ocho",   "once",
+                                                        "quince", "seis", "siete",     "treinta",  "tres",   "veinte"};
+static_assert(std::ranges::is_sorted(kSpanishNumerals));
+
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);
 // Spanish definite articles: el, la, los, las.

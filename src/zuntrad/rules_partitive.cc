@@ -27,6 +27,7 @@
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
 #include "zuntrad/doubtful_steps.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
@@ -67,19 +68,15 @@ constexpr std::string_view kNoPartitive[] = {"comptar", "costar", "dir",  "durar
                                              "restar",  "semblar", "ser", "sumar",  "valdre", "valer",   "ésser"};
 static_assert(std::ranges::is_sorted(kNoPartitive));
 
-// The numerals of kQuantities.  After fer a numeral is a sum's or a time's
-// (dos y dos hacen cuatro: dos i dos fan quatre; hace dos: fa dos), where
-// the other quantities count what it made (el carpintero hizo otra: el
+// After fer a numeral of kQuantities (kSpanishNumerals) is a sum's or a
+// time's (dos y dos hacen cuatro: dos i dos fan quatre; hace dos: fa dos),
+// where the other quantities count what it made (el carpintero hizo otra: el
 // fuster en va fer una altra; hizo muchos: en va fer molts).
-constexpr std::string_view kNumerals[] = {"cien",  "cinco", "cincuenta", "cuarenta", "cuatro", "diez",
-                                          "doce",  "dos",   "mil",       "nueve",    "ocho",   "once",
-                                          "quince", "seis", "siete",     "treinta",  "tres",   "veinte"};
-static_assert(std::ranges::is_sorted(kNumerals));
 
 // The Catalan verb of infinitive `infinitive` takes no "en" for the
 // quantity at the cursor.
 bool TakesNoPartitive(std::string_view infinitive) {
-  return host::InList(infinitive, kNoPartitive) || (infinitive == "fer" && host::InList(zungl.paldic(0), kNumerals));
+  return host::InList(infinitive, kNoPartitive) || (infinitive == "fer" && host::InList(zungl.paldic(0), kSpanishNumerals));
 }
 
 // The verbs whose quantity after them, resumed by "en", is their subject
@@ -345,7 +342,7 @@ long VerbGroupStart() {
   // prenc un).  A command that opens its clause is one before a quantity
   // other than a numeral (Haz otro: Fes-ne un altre, haz a noun too); before
   // a numeral the noun may name a step or a row (Toma dos, Fila dos).
-  const bool command_before_quantity = commanded && !host::InList(zungl.paldic(0), kNumerals);
+  const bool command_before_quantity = commanded && !host::InList(zungl.paldic(0), kSpanishNumerals);
   for (long k = start == kOntoInfinitive ? -1 : start; k <= -1; ++k) {
     const zunfr::infopal* r = RecordAt(k);
     if (r == nullptr || !plain(*r)) return 0;

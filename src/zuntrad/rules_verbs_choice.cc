@@ -145,15 +145,10 @@ static_assert(std::ranges::is_sorted(kSpanishArticles));
 constexpr std::string_view kSpansOfTime[] = {"año",   "años",   "día",       "días",  "invierno", "mes",   "meses",
                                              "otoño", "primavera", "semana", "semanas", "trimestre", "verano"};
 static_assert(std::ranges::is_sorted(kSpansOfTime));
-// A number after the verb, or un, una and a number, is how far something
-// went down, no object (el paro ha bajado un dos por ciento: l'atur ha
+// A number after the verb (a numeral, medio or digits), or un, una and a
+// number, is how far something went down, no object (el paro ha bajado un dos por ciento: l'atur ha
 // baixat un dos per cent; la temperatura bajó tres grados: va baixar tres
 // graus).
-constexpr std::string_view kSpanishNumbers[] = {"cien",  "cinco", "cincuenta", "cuarenta", "cuatro", "diez",
-                                                "doce",  "dos",   "medio",     "mil",      "nueve",  "ocho",
-                                                "once",  "seis",  "siete",     "treinta",  "tres",   "veinte"};
-static_assert(std::ranges::is_sorted(kSpanishNumbers));
-
 bool AmountGoneDown() {
   if (host::LineEndAfter(0)) return false;
   std::string next = host::LCase(zungen::Palabra(1));
@@ -161,7 +156,8 @@ bool AmountGoneDown() {
     if (host::LineEndAfter(1)) return false;
     next = host::LCase(zungen::Palabra(2));
   }
-  return InWords(next, kSpanishNumbers) || (!next.empty() && next.front() >= '0' && next.front() <= '9');
+  return InWords(next, kSpanishNumerals) || next == "medio" ||
+         (!next.empty() && next.front() >= '0' && next.front() <= '9');
 }
 
 }  // namespace
