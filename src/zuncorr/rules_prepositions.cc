@@ -409,22 +409,46 @@ bool CierraConExclamacion() {
   return false;
 }
 
+// The adverbs of a time that may open a sentence before its subject (Ahir
+// l'equip a fet).
+constexpr std::string_view kAdverbiosDeTiempo[] = {"ahir", "avui", "enguany"};
+static_assert(std::ranges::is_sorted(kAdverbiosDeTiempo));
+
+// The demonstratives that make a time with a noun of a time (aquest any,
+// aquella setmana, aquests dies).
+constexpr std::string_view kDemostrativosDeTiempo[] = {"aquell",  "aquella",  "aquelles", "aquells",
+                                                       "aquest", "aquesta", "aquestes", "aquests"};
+static_assert(std::ranges::is_sorted(kDemostrativosDeTiempo));
+
+// The word `k` places from the cursor is a mark or the start of the text,
+// or ends a time that opens the sentence, an adverb (ahir, avui) or a
+// demonstrative and a noun of a time (aquest any, aquesta setmana): the
+// subject after it heads its clause (Aquest any l'equip a fet).  A time
+// after a verb is no such opening (va fer aquest any l'equip).
+bool InicioDeOracion(long k) {
+  if (SignoOFin(k)) return true;
+  const std::string pal = PalabraDic(k);
+  if (InList(pal, kAdverbiosDeTiempo)) return SignoOFin(k - 1);
+  return InList(pal, kTimeNouns) && !SignoOFin(k - 1) && InList(PalabraDic(k - 1), kDemostrativosDeTiempo) &&
+         SignoOFin(k - 2);
+}
+
 // The subject that ends `fin` places from the cursor is a noun with its
 // singular determiner, perhaps a possessive between, at the start of the
-// sentence or after a mark (el metge a dit, l'avi a fet, el meu pare a
-// dit, l'ajuntament a posat, el pla a posat).  Before mort it names a
-// being: of anything else a mort is the phrase (el duel a mort la va
-// deixar sense forces).
+// sentence, after a mark or after a time that opens it (el metge a dit,
+// l'avi a fet, el meu pare a dit, l'ajuntament a posat, el pla a posat,
+// aquest any l'equip a fet).  Before mort it names a being: of anything
+// else a mort is the phrase (el duel a mort la va deixar sense forces).
 bool SujetoNominalAntes(long fin) {
   if (SignoOFin(fin)) return false;
   const bool elidido = host::LCase(TextoEn(fin)).starts_with("l'");
   const std::string nombre = DicEn(fin);
   if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return false;
   if (PalabraDic(1) == "mort" && !NombreDeSer(nombre)) return false;
-  if (elidido) return SignoOFin(fin - 1);
+  if (elidido) return InicioDeOracion(fin - 1);
   long k = fin - 1;
   if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
-  return !SignoOFin(k) && InList(PalabraDic(k), kDeterminantesDeSujetoSingular) && SignoOFin(k - 1);
+  return !SignoOFin(k) && InList(PalabraDic(k), kDeterminantesDeSujetoSingular) && InicioDeOracion(k - 1);
 }
 
 // The adverbs that stand between a subject and its ha (la Maria ja a dit,

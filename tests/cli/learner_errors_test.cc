@@ -1207,6 +1207,14 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {U8(u8"L'Ajuntament a fet públic el pla.\n"), "-:1:14: Error de sintaxi [a] -> ha\n"},
       {"La policia a posat fi a la festa.\n", "-:1:12: Error de sintaxi [a] -> ha\n"},
       {"El jutge a pres part en el judici.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      // a subject after a time that opens the sentence, an adverb or a
+      // demonstrative and a noun of a time
+      {"Aquest any l'equip a fet una bona temporada.\n", "-:1:20: Error de sintaxi [a] -> ha\n"},
+      {"Aquesta setmana el govern a posat en marxa el pla.\n", "-:1:27: Error de sintaxi [a] -> ha\n"},
+      {"Ahir l'equip a fet una bona temporada.\n", "-:1:14: Error de sintaxi [a] -> ha\n"},
+      {"Avui el jutge a dit que no.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
+      {"Aquest any el condemnat a mort va fugir.\n", ""},
+      {"Aquest any l'home a mort.\n", ""},
       // after its verb, with surnames or an adverb, as below
       {"La va escollir la Marta Puig a dit.\n", ""},
       {"El van nomenar ja a dit.\n", ""},
