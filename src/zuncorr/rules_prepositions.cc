@@ -115,11 +115,13 @@ bool SerDesde(long k, bool (*de_ser)(std::string_view)) {
 
 // The words after the current "a" are a definite article, perhaps a
 // possessive, and a noun that names a being (a la mare, a la seva mare, a
-// l'amic, a la policia): the person a verb of vc1n has for its object.
+// l'amic, a la policia), perhaps after tots or totes (a tots els veïns, a
+// totes les persones): the person a verb of vc1n has for its object.
 bool SerTrasArticulo() {
-  const std::string art = host::LCase(zungl.paltext(1));
-  if (art.starts_with("l'")) return NombreDeSer(zungl.paldic(1));
-  return InList(art, kArticulosDefinidos) && SerDesde(2, NombreDeSer);
+  const long k = zungl.paldic(1) == "tots" || zungl.paldic(1) == "totes" ? 2 : 1;
+  const std::string art = host::LCase(zungl.paltext(k));
+  if (art.starts_with("l'")) return NombreDeSer(zungl.paldic(k));
+  return InList(art, kArticulosDefinidos) && SerDesde(k + 1, NombreDeSer);
 }
 
 // The indefinite pronouns of persons: after a verb of vc1n "a" before them

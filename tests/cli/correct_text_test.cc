@@ -731,6 +731,12 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
+      // tots and totes before the article, the same; before no article or
+      // a thing they mark no object.
+      {U8(u8"Cal avisar a tots els veïns.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
+      {U8(u8"Vaig conèixer a tots els meus amics i vaig veure a totes les persones.\n"),
+       U8(u8"-:1:6: Error de sintaxi [conèixer a] -> conèixer\n-:1:44: Error de sintaxi [veure a] -> veure\n")},
+      {U8(u8"Vaig veure a tots. Ho vaig veure a tots els diaris.\n"), ""},
       // a la nit, a la tarda after the verb tell when, and mark no object.
       {U8(u8"La policia va detenir ahir a la nit dos joves i va avisar a la tarda els pares.\n"), ""},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
