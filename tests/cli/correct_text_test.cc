@@ -695,6 +695,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"AND a nivell de bits\n"), U8(u8"-:1:5: Locució incorrecta [a nivell de bits] -> bit a bit\n")},
       {U8(u8"Cal fusionar a nivell de fitxers.\n"),
        U8(u8"-:1:14: Locució incorrecta [a nivell de] -> pel que fa a\n")},
+      // Of a height it is no calque.
+      {U8(u8"A nivell del mar fa calor i la botiga és a nivell de carrer.\n"), ""},
       // A year written with a thousands point.
       {U8(u8"Va passar l'any 2.024.\n"), U8(u8"-:1:17: Error en signes de puntuació [2.024] -> 2024\n")},
       // Right text beside them.
@@ -737,6 +739,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Vaig conèixer a tots els meus amics i vaig veure a totes les persones.\n"),
        U8(u8"-:1:6: Error de sintaxi [conèixer a] -> conèixer\n-:1:44: Error de sintaxi [veure a] -> veure\n")},
       {U8(u8"Vaig veure a tots. Ho vaig veure a tots els diaris.\n"), ""},
+      // citar and convocar take a person or a thing for object; before a
+      // time, an infinitive or a thing their a stays.
+      {U8(u8"Cita a totes les persones i van convocar a l'autor.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Cita a] -> Cita\n-:1:33: Error de sintaxi [convocar a] -> convocar\n")},
+      {U8(u8"Em va citar a les cinc, el va citar a declarar i van convocar a la vaga.\n"), ""},
       // a la nit, a la tarda after the verb tell when, and mark no object.
       {U8(u8"La policia va detenir ahir a la nit dos joves i va avisar a la tarda els pares.\n"), ""},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
