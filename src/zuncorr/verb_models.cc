@@ -58,11 +58,14 @@ struct CursorCloser {
 // read so (no handle of its keys, a read that fails, an entry whose key is
 // not of that form): the rows are read then.
 std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin, std::string_view key) {
-  Dbc* c = zungen::IndexKeyCursor(termin);
+  bool on_key = false;
+  Dbc* c = zungen::IndexKeyCursor(termin, key, on_key);
   if (c == nullptr) return std::nullopt;
   std::vector<host::VerbModelRows::Ending> rows;
   Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-  for (std::uint32_t flags = DB_SET;; flags = DB_NEXT_DUP) {
+  // A cursor on the first entry not below the key reads it in place: it is
+  // the key's first entry when it holds the key, else the key has none.
+  for (std::uint32_t flags = on_key ? DB_CURRENT : DB_SET;; flags = DB_NEXT_DUP) {
     Dbt data;
     int r;
     try {
@@ -72,6 +75,8 @@ std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin
     }
     if (r == DB_NOTFOUND) return rows;
     if (r != 0) return std::nullopt;
+    if (flags == DB_CURRENT && std::string_view(static_cast<const char*>(k.get_data()), k.get_size()) != key)
+      return rows;
     std::optional<host::VerbModelRows::Ending> e =
         EndingOfKey({static_cast<const char*>(data.get_data()), data.get_size()});
     if (!e) return std::nullopt;

@@ -428,15 +428,18 @@ EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t
                      std::string& row) {
   if (p.cursor == nullptr || p.rows == nullptr) return EntryAfter::kUnknown;
   // Where the last walk of the same search left the cursor, on the entry
-  // before the one wanted, it moves on from there: a group read row by row
-  // is walked once.
-  const bool from_last = at > 0 && p.walked && *p.walked == key && p.moves + 1 == at;
+  // wanted or the one before it, it reads or moves on from there: a group
+  // read row by row is walked once, and the entry a probe of IndexLacksKey
+  // found is not searched for again.
+  const bool walked = p.walked && *p.walked == key;
+  const bool here = walked && p.moves == at;
+  const bool from_last = walked && p.moves + 1 == at;
   p.walked.reset();
   Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
   Dbt primary_key;
   try {
-    for (std::size_t i = from_last ? at : 0; i <= at; ++i) {
-      const int r = p.cursor->get(&k, &primary_key, i == 0 ? DB_SET_RANGE : DB_NEXT);
+    for (std::size_t i = here || from_last ? at : 0; i <= at; ++i) {
+      const int r = p.cursor->get(&k, &primary_key, here ? DB_CURRENT : i == 0 ? DB_SET_RANGE : DB_NEXT);
       if (r == DB_NOTFOUND) return i == at ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
       if (r != 0) return EntryAfter::kUnknown;
     }
@@ -457,9 +460,11 @@ EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t
 
 void ReadsInPlace(Dbc* cursor) { reinterpret_cast<DBC*>(cursor)->flags |= DBC_TRANSIENT; }
 
-Dbc* IndexKeyCursor(Db* index) {
+Dbc* IndexKeyCursor(Db* index, std::string_view key, bool& on_key) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
+  on_key = false;
   if (p == nullptr) return nullptr;
+  on_key = p->walked && *p->walked == key && p->moves == 0;
   p->walked.reset();  // the caller moves the cursor
   return p->cursor;
 }
@@ -513,9 +518,11 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   if (r != 0) return false;
   std::string found(static_cast<const char*>(k.get_data()), k.get_size());
   if (!lacks(found)) {
-    // The key is there, and the search that follows reads it: the gap below
-    // it is not read for.
+    // The key is there, and the search that follows reads it, from the
+    // entry the cursor stands on: the gap below it is not read for.
     gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{std::move(found), false});
+    p->walked.emplace(key);
+    p->moves = 0;
     return false;
   }
   // The key before the one found bounds the gap from below: a gap begun

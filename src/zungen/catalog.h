@@ -149,10 +149,13 @@ void ReadsInPlace(Dbc* cursor);
 bool IndexLacksKey(Db* index, std::string_view key);
 // The cursor of that handle on the index's own file, whose entries are the
 // index's keys and, as their data, the keys of the primary rows: for a
-// reader that wants only those.  Null when `index` is no such table or the
-// handle could not be opened.  IndexLacksKey moves it too: a reader places
-// it with its first read.
-Dbc* IndexKeyCursor(Db* index);
+// reader of `key` that wants only those.  Null when `index` is no such table
+// or the handle could not be opened.  IndexLacksKey moves it too: a reader
+// places it with its first read, except when `on_key` comes back true: the
+// cursor then stands on the first entry not below `key`, where the search of
+// IndexLacksKey that found `key` there left it, and a read of DB_CURRENT
+// gives that entry without the search made again.
+Dbc* IndexKeyCursor(Db* index, std::string_view key, bool& on_key);
 // What IndexEntryAt and IndexEntryAfter read.
 enum class EntryAfter { kRead, kPastEnd, kUnknown };
 // The entry of the dictionary index `index` that a search of `key` stands

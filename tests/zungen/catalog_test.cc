@@ -352,6 +352,83 @@ TEST(CatalogTest, TheEntryAfterASearchOfAnIndexIsTheOneItsCursorReadsNext) {
   EXPECT_EQ(Value(5), second("IdMeta"));
 }
 
+TEST(CatalogTest, AnEntryReadAfterAProbeOfTheIndexIsTheOneASearchStandsOn) {
+  // A probe that found its key leaves the probe's cursor on it, where the
+  // entry is read without a search; any other question moves the cursor.
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'Cases', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'cantar', 'IdMeta': 3, 'Flexio': 2}\n"
+       "{'Veu': 'dormir', 'IdMeta': 4, 'Flexio': 1}\n"},
+  });
+  // The entry a search of the index stands on, read by a cursor of its own.
+  const auto search_reads = [](Db* index, const std::string& key) {
+    Dbc* c = nullptr;
+    index->cursor(nullptr, &c, 0);
+    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+    Dbt d;
+    std::optional<std::pair<std::string, std::string>> read;
+    if (c->get(&k, &d, DB_SET_RANGE) == 0)
+      read.emplace(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
+                   std::string(static_cast<const char*>(d.get_data()), d.get_size()));
+    c->close();
+    return read;
+  };
+  const struct {
+    std::vector<std::string_view> probes;  // asked of IndexLacksKey first, in order
+    std::string_view word;                 // then read
+    bool on_key;                           // the probe's cursor stands on the entry
+  } kCases[] = {
+      {{}, "cantar", false},
+      {{"cantar"}, "cantar", true},
+      {{"CASES"}, "CASES", true},  // found but for letter case: Cases
+      {{"cantar", "dormir"}, "cantar", false},
+      {{"cantar", "cantara"}, "cantar", false},  // a miss moved the cursor
+      {{"dormir", "cantar"}, "cantar", true},
+      {{"cantara"}, "cantara", false},  // lacked: no entry stood on
+      {{"zurcir"}, "zurcir", false},    // past the last entry
+      {{"dormir"}, "cantar", false},
+  };
+  for (const auto& c : kCases) {
+    for (const bool through_key_cursor : {false, true}) {
+      std::string trace(c.word);
+      for (std::string_view probe : c.probes) trace += std::string(", after ") + std::string(probe);
+      SCOPED_TRACE(trace + (through_key_cursor ? ", key cursor" : ", entry"));
+      AbrirBd();  // new handles: no gaps kept
+      Db* index = host::zungl.bd_d_metaflex_Veu;
+      for (std::string_view probe : c.probes) IndexLacksKey(index, Clave({probe}));
+      const std::string key = Clave({c.word});
+      const auto expected = search_reads(index, key);
+      if (through_key_cursor) {
+        bool on_key = !c.on_key;
+        Dbc* cursor = IndexKeyCursor(index, key, on_key);
+        ASSERT_NE(nullptr, cursor);
+        EXPECT_EQ(c.on_key, on_key);
+        if (!on_key) continue;
+        Dbt k, d;
+        ASSERT_EQ(0, cursor->get(&k, &d, DB_CURRENT));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(expected->first, std::string(static_cast<const char*>(k.get_data()), k.get_size()));
+        continue;
+      }
+      std::string entry_key, row;
+      const EntryAfter read = IndexEntryAt(index, key, entry_key, row);
+      ASSERT_EQ(expected ? EntryAfter::kRead : EntryAfter::kPastEnd, read);
+      if (!expected) continue;
+      EXPECT_EQ(expected->first, entry_key);
+      EXPECT_EQ(expected->second, row);
+      // The walk goes on from the entry read.
+      const auto second = IndexEntryAfter(index, key, 0, entry_key, row);
+      RSet rs(index);
+      rs.Seek({c.word});
+      rs.MoveNext();
+      ASSERT_EQ(rs.eof ? EntryAfter::kPastEnd : EntryAfter::kRead, second);
+      if (!rs.eof) EXPECT_EQ(rs.f, RowOf(row));
+    }
+  }
+}
+
 TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
   // Two indexes, each holding a word the other lacks; the searches read the
   // entry through the index's own file and the primary row by its key, and
