@@ -130,6 +130,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Us informem que la biblioteca tancarà."), U8(u8"Os informamos de que la biblioteca cerrará.")},
       {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
       {U8(u8"Informeu-los que no vindré."), U8(u8"Informadlos de que no vendré.")},
+      {U8(u8"Les autoritats alerten que el vent bufarà fort."),
+       U8(u8"Las autoridades alertan de que el viento soplará fuerte.")},
       // molt before an adjective or an adverb, wherever it stands
       {U8(u8"És, però, molt trivial."), U8(u8"Es, sin embargo, muy trivial.")},
       {U8(u8"Això és, doncs, molt trivial."), U8(u8"Esto es, pues, muy trivial.")},
