@@ -137,17 +137,26 @@ bool SeeAhead() {
 // fachada; fer obres de millora a la xarxa: hacer obras de mejora en la
 // red).  The singular obra is rather a work of art, given or dedicated to
 // someone (va dedicar l'obra a la seva mare).  So does a fault, found in
-// what has it (una avaria a la catenària: una avería en la catenaria).
-constexpr std::string_view kWorks[] = {"avería", "averías", "obras", "reforma", "reformas"};
+// what has it (una avaria a la catenària: una avería en la catenaria), and
+// so do the repairs made on it (hi ha reparacions a la xarxa: hay
+// reparaciones en la red).
+constexpr std::string_view kWorks[] = {"avería", "averías", "obras", "reforma", "reformas", "reparaciones"};
 static_assert(std::ranges::is_sorted(kWorks));
 
-// The Spanish noun of the works or the fault `k` places from the cursor, after its
-// determiner or hacer (las obras; hacer obras), not after another verb,
-// whose "a" may name who gets them (ha donat obres a la biblioteca).
+// The Spanish verbs whose object the works or the fault are, done or found
+// (hacer obras; hay obras, hay reparaciones).
+constexpr std::string_view kVerbsOfWorks[] = {"haber", "hacer"};
+static_assert(std::ranges::is_sorted(kVerbsOfWorks));
+
+// The Spanish noun of the works or the fault `k` places from the cursor,
+// after its determiner, hacer or haber (las obras; hacer obras; hay obras),
+// not after another verb, whose "a" may name who gets them (ha donat obres
+// a la biblioteca).
 bool WorksAt(long k) {
   if (!host::InList(host::LCase(zungen::Palabra(k)), kWorks)) return false;
   const std::string before = host::LCase(zungen::Palabra(k - 1));
-  return IsDeterminer(zuntrad::TrPartVal(before, 0).part) || SpanishVerb(before).infinitive == "hacer";
+  return IsDeterminer(zuntrad::TrPartVal(before, 0).part) ||
+         host::InList(SpanishVerb(before).infinitive, kVerbsOfWorks);
 }
 
 // The thing worked on follows, a determiner opening it, after the noun of

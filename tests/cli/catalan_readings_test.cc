@@ -546,6 +546,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Creus que vindrà?"), U8(u8"¿Crees que vendrá?")},
       {U8(u8"Ell creu que sí."), U8(u8"Él cree que sí.")},
       {"Les creus del cementiri.", "Las cruces del cementerio."},
+      {"Hi ha reparacions a la xarxa.", "Hay reparaciones en la red."},
+      {"Hi ha obres a la carretera.", "Hay obras en la carretera."},
       {"Una creu vermella.", "Una cruz roja."},
       // a command joined across marks written against a word, or after a
       // continuación
