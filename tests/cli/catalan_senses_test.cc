@@ -422,6 +422,9 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"No trobo les claus.", "No encuentro las llaves."},
       {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
       {"Les meves claus.", "Mis llaves."},
+      // a room of a home where they are left
+      {"A la taula de la cuina hi havia les claus.", "En la mesa de la cocina estaban las llaves."},
+      {"Les claus eren al menjador.", "Las llaves estaban en el comedor."},
       // a masculine determiner makes it the nail, and a key dropped on the
       // floor is a door's
       {"Hi ha un clau a la paret.", "Hay un clavo en la pared."},
