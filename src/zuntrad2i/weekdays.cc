@@ -86,7 +86,15 @@ std::string InfinitiveOf(const std::string& before) {
   return host::LCase(cell.Unpack<5>()[4].TextOr());
 }
 
-bool IsVerbForm(const std::string& word) { return !InfinitiveOf(word).empty(); }
+// A verb form, also one with the weak pronouns written against it, which
+// only an infinitive, a gerund or an imperative carries (hemos quedado en
+// vernos el sábado; llámame el lunes).
+bool IsVerbForm(const std::string& word) {
+  if (!InfinitiveOf(word).empty()) return true;
+  const zuntradi::SpanishVerbForm form = zuntradi::SpanishVerbAndPronouns(word);
+  return form.verb.verb && !form.pronouns.empty() &&
+         (host::IsNonFinitePerson(form.verb.persona) || form.verb.persona.starts_with(host::VB_IMP));
+}
 
 // ser before the weekday says what day hoy, mañana or ayer is (hoy es
 // lunes; mañana es sábado): no date, no article.

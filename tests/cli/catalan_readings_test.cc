@@ -1106,6 +1106,10 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Anem-hi.\nDiumenge, si fa bo, sortim.", "Vamos.\nDomingo, si hace bueno, salimos."},
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
+      // after an imperative or an infinitive with its weak pronouns the day
+      // is dated
+      {"Truca'm dilluns.", U8(u8"Llámame el lunes.")},
+      {"Podeu trucar-nos dijous.", U8(u8"Podéis llamarnos el jueves.")},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
       {"Treballa al museu.", "Trabaja en el museo."},
       {U8(u8"L'Ajuntament informa."), "El Ayuntamiento informa."},

@@ -450,6 +450,10 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       // but de, which may open a span of days, and ser after a day that it
       // names (hoy es lunes)
       {"veo [lunes] de matí", "veo [lunes] de matí"},
+      // an infinitive or an imperative with its weak pronouns is a verb form
+      {"de vernos [sábado] .", "de vernos el [sábado] ."},
+      {"verlo [lunes] .", "verlo el [lunes] ."},
+      {"casos [lunes] .", "casos [lunes] ."},  // no verb before the pronoun's letters
       {"hoy es [lunes] .", "hoy es [lunes] ."},
       // the weekday of every week, a span of days, no day told
       {"los [lunes] .", "los [lunes] ."},
