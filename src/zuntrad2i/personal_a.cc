@@ -354,6 +354,48 @@ bool FollowsPersonalVerb(bool& adjective) {
   return false;
 }
 
+// How far back before y the a of the first member of the object is looked
+// for (al poeta y; a la nueva directora y).
+constexpr long kFirstMemberReach = 5;
+
+// The Catalan weak pronouns that may stand between a subject and its verb
+// (i la infermera el va saludar).
+constexpr std::string_view kWeakPronouns[] = {"el", "els", "em", "ens", "es", "et", "hi", "ho", "la", "les", "li", "us"};
+static_assert(std::ranges::is_sorted(kWeakPronouns));
+
+// The noun phrase after the cursor, its noun the word after it, has a
+// finite Catalan verb after it, its weak pronoun between or not: it is the
+// subject of a clause of its own (va saludar el metge i la infermera va
+// riure: saludó al médico y la enfermera rio).
+bool SubjectOfAVerbAfter() {
+  std::string next = host::LCase(zungen::Palabra(2));
+  if (host::InList(next, kWeakPronouns)) next = host::LCase(zungen::Palabra(3));
+  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
+// The determiner at the cursor opens the second member of an object joined
+// by y or o to a first one that took the personal a where the Catalan had
+// none (vaig conèixer el poeta i l'arquitecte: conocí al poeta y al
+// arquitecto): the second takes it too.  An a of the Catalan text is no
+// personal a of the object (va escriure a la mare i el pare va
+// respondre), and a preposition or a verb between ends the first member.
+bool SecondMemberOfAPersonalObject() {
+  if (!host::InList(host::LCase(zungl.paldic(-1)), zuntrad::kSpanishJoiningConjunctions)) return false;
+  if (SubjectOfAVerbAfter()) return false;
+  bool person = false;
+  for (long k = 2; k <= kFirstMemberReach; ++k) {
+    if (host::MessageBreakAfter(-k)) return false;
+    const std::string w = host::LCase(zungen::Palabra(-k));
+    if (host::InList(w, kPrepositionA)) return person && !host::InList(host::LCase(zungen::PalabraOri(-k)), kPrepositionA);
+    if (w.empty() || w == "," || host::InList(w, kSentenceEnds) || IsPersonalVerb(w)) return false;
+    const int part = zuntrad::TrPartVal(w, 0).part;
+    if (LowByte(part) == host::PART_PREP || LowByte(part) == host::PART_CONTR) return false;
+    person = person || IsPersonObject(part);
+  }
+  return false;
+}
+
 // The a before the determiner at the cursor; `noun_translated` when the
 // rule has stepped back onto it from its noun, which is Spanish already (an
 // elided article: veig l'alumne, veo al alumno).
@@ -406,7 +448,10 @@ void InsertA(bool noun_translated) {
     return;
   if (!IsPersonObject(next_part)) return;
   bool adjective = false;
-  if (!FollowsPersonalVerb(adjective)) return;
+  if (!FollowsPersonalVerb(adjective)) {
+    if (!SecondMemberOfAPersonalObject()) return;
+    adjective = false;  // the a goes right after y, before the determiner
+  }
 
   if (zungl.paldic(0) == "el") {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("al", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

@@ -236,7 +236,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"Posició  Info  Tips"), U8(u8"Posición  Info  Tips")},  // a heading's English word
       {"Un bon tip.", U8(u8"Un buen atracón.")},
       {"Un tip de riure.", U8(u8"Una panzada de reír.")},
-      {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y mis tíos.")},
+      {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y a mis tíos.")},
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},

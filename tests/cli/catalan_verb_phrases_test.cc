@@ -354,6 +354,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"La policia va detenir dos joves.", U8(u8"La policía detuvo a dos jóvenes.")},
       {"Van ajudar els ancians.", "Ayudaron a los ancianos."},
       {U8(u8"Vaig conèixer el poeta."), U8(u8"Conocí al poeta.")},
+      // a person joined to such an object takes the a too, but the subject
+      // of a verb after it
+      {U8(u8"Vaig conèixer el poeta i l'arquitecte."), U8(u8"Conocí al poeta y al arquitecto.")},
+      {"Van ajudar el metge i la infermera.", U8(u8"Ayudaron al médico y a la enfermera.")},
+      {"Va saludar el metge i la infermera va arribar.", U8(u8"Saludó al médico y la enfermera llegó.")},
       {U8(u8"Van contractar el traductor."), "Contrataron al traductor."},
       {"Era un home jove.", "Era un hombre joven."},
       // a first name that also names a place, after the article, is the

@@ -208,6 +208,28 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
   }
 }
 
+// A person joined by y or o to an object that took the personal a takes it
+// too, where the Catalan has no a of its own there; the source words tell
+// (an a the rule put in has none: "_").
+TEST_F(RuleTest, PersonalAAfterYRepeatsThatOfTheFirstMember) {
+  const SourceCase kCases[] = {
+      {"ve al niño y [la] nena", "veu el nen i la nena", "ve al niño y a [la] nena"},
+      {"ve al niño y [el] nen", "veu el nen i el nen", "ve al niño y [al] nen"},
+      {"ve a la niña o [el] nen", "veu _ la nena o el nen", "ve a la niña o [al] nen"},
+      {"ve al niño rápido y [la] nena", "veu el nen ràpid i la nena", "ve al niño rápido y a [la] nena"},
+      // the Catalan's own a is no personal a of the object
+      {"ve a la niña y [el] nen", "veu a la nena i el nen", "ve a la niña y [el] nen"},
+      {"ve al niño y [el] nen", "veu al nen i el nen", "ve al niño y [el] nen"},
+      // no person in the first member, or a preposition or a mark in it
+      {"ve al parque y [la] nena", "veu el parc i la nena", "ve al parque y [la] nena"},
+      {"ve a casa de Juan y [la] nena", "veu _ casa de Joan i la nena", "ve a casa de Juan y [la] nena"},
+      {"ve al niño , y [la] nena", "veu el nen , i la nena", "ve al niño , y [la] nena"},
+      {"ve al niño y [el] parc", "veu el nen i el parc", "ve al niño y [el] parc"},  // no person after y
+      {"ve al niño [el] nen", "veu el nen el nen", "ve al niño [el] nen"},  // no y
+  };
+  ExpectSourced(kCases, Tr2iInsertarA);
+}
+
 // A verb form that the run translated as a noun elsewhere (ajuda: the noun
 // ayuda) is still the verb before a determiner and a person.
 TEST_F(RuleTest, PersonalAAfterAVerbTheRunAlsoTranslatedAsANoun) {
