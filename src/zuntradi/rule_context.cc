@@ -17,6 +17,7 @@
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/verb_predicates.h"
@@ -229,10 +230,17 @@ std::string VerbOfTheSource(long k) {
 // follows a determiner, translates a Catalan word that is no verb form
 // (claus, línia), or is a noun whose complement with "a" says where it
 // goes.  A source the forms lack tells nothing (hi ha: hay, whose source is
-// hi).  Further back a word is taken as it reads.
+// hi).  So it is after an article that spells a pronoun too, right after
+// another verb form: a finite verb stands after another only with a
+// conjunction between (van enviar les factures a l'oficina: enviaron las
+// facturas a la oficina; han enviat les factures: han enviado las facturas;
+// not facturar's).  Further back a word is taken as it reads.
 bool NounThere(long k) {
   if (k != -1) return false;
   if (NounAfterDeterminer(k) || zungen::VerReglaPalId(host::LCase(zungen::Palabra(k)), "na")) return true;
+  if (host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishArticlesAlsoPronouns)) {
+    if (SpanishVerb(host::LCase(zungen::Palabra(k - 2))).verb) return true;
+  }
   const std::string source = VerbOfTheSource(k);
   return CatalanClass(source) != 0 && !CatalanVerb(source).verb;
 }

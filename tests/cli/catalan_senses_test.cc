@@ -947,6 +947,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
       {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
       {U8(u8"Ho hauran de comunicar a l'oficina."), U8(u8"Lo deberán comunicar a la oficina.")},
+      // a noun after the article that follows a verb is no verb form of its
+      // own, whatever it spells (facturas: facturar's)
+      {"Van enviar les factures a l'oficina.", "Enviaron las facturas a la oficina."},
+      {"Han enviat les factures a l'oficina.", "Han enviado las facturas a la oficina."},
+      {"Guarden les factures a l'oficina.", "Guardan las facturas en la oficina."},
       {"La finestra dona al carrer.", "La ventana da a la calle."},
       {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
       {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
