@@ -1212,6 +1212,11 @@ TEST(CatalanSensesTest, FerFoscIsOscurecer) {
       {"Quan va fer fosc, vam tornar.", U8(u8"Cuando oscureció, volvimos.")},
       {"Feia fosc i fred.", U8(u8"Estaba oscuro y frío.")},
       {"Un color fosc.", "Un color oscuro."},
+      // ja and encara before ser fosc tell the night come or not gone; a
+      // thing that is dark keeps the adjective
+      {"Ja era fosc quan vam arribar.", "Ya era de noche cuando llegamos."},
+      {U8(u8"Encara és fosc."), U8(u8"Todavía es de noche.")},
+      {U8(u8"El passadís era fosc."), "El pasillo era oscuro."},
   });
 }
 
