@@ -564,6 +564,26 @@ bool FeminineAdjectiveAfterNoun() {
   return Feminine(adjective) && Plural(adjective) == Plural(CatalanWord(1).flexio);
 }
 
+// How far back the noun that the pronoun cap stands for is looked for.
+constexpr long kAntecedentReach = 16;
+
+// The pronoun cap at the cursor stands for a noun named before, most often
+// brought in by an indefinite article (cal un compte; si no en teniu cap):
+// the nearest such noun, feminine in Spanish, makes it ninguna whatever the
+// Catalan noun's gender (hace falta una cuenta; si no tenéis ninguna).  The
+// Spanish article may still be the Catalan noun's gender: the noun says.
+bool FeminineAntecedent() {
+  for (long k = -1; k >= -kAntecedentReach; --k) {
+    // Another message of a program's list names nothing of this one.
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || host::MessageBreakAfter(k)) return false;
+    if (!IsIndefiniteArticle(zungen::PalabraOri(k - 1))) continue;
+    const zuntrad::PartFlexio noun = zuntrad::TrPartVal(word, 0);
+    if (Low(noun.part) == host::PART_SUBS) return Feminine(noun.flexio);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReCap() {
@@ -619,7 +639,7 @@ bool TriReCap() {
   } else if (UnknownWordAt(1)) {
     text = "ningún";  // a word the dictionary lacks is a noun it lacks (cap ID, cap antialiàsing)
   } else {
-    text = "ninguno";
+    text = FeminineAntecedent() ? "ninguna" : "ninguno";
   }
   if (const auto any = std::ranges::lower_bound(kAnyForms, text, {}, &AnyForm::none);
       any != std::end(kAnyForms) && any->none == text && AsksForAny())

@@ -163,6 +163,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"No pertany a cap d'aquests formats.", "No pertenece a ninguno de estos formatos."},
       {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
+      // the pronoun in the Spanish gender of the noun an indefinite article
+      // brought in before it, asked for too
+      {"Cal un compte. Si no en teniu cap, truqueu.", U8(u8"Hace falta una cuenta. Si no tenéis ninguna, llamad.")},
+      {"Volia una bicicleta. En tens cap?", U8(u8"Quería una bicicleta. ¿Tienes alguna?")},
+      {U8(u8"Busco un llibre a la biblioteca, però no en trobo cap."),
+       "Busco un libro en la biblioteca, pero no encuentro ninguno."},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
       // a noun of both genders (clau, the nail and the key) takes the
       // gender of its adjective; an adjective of a masculine noun keeps it
@@ -540,14 +546,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Va dedicar l'obra a la seva mare.", U8(u8"Dedicó la obra a su madre.")},
       {"Les obres a realitzar.", "Las obras a realizar."},
       {U8(u8"Una avaria a la catenària."), U8(u8"Una avería en la catenaria.")},
+      {"Hi ha reparacions a la xarxa.", "Hay reparaciones en la red."},
+      {"Hi ha obres a la carretera.", "Hay obras en la carretera."},
       // creus and creu: what one believes, but the crosses after a determiner
       {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
       {U8(u8"No és el que creus."), "No es lo que crees."},
       {U8(u8"Creus que vindrà?"), U8(u8"¿Crees que vendrá?")},
       {U8(u8"Ell creu que sí."), U8(u8"Él cree que sí.")},
       {"Les creus del cementiri.", "Las cruces del cementerio."},
-      {"Hi ha reparacions a la xarxa.", "Hay reparaciones en la red."},
-      {"Hi ha obres a la carretera.", "Hay obras en la carretera."},
       {"Una creu vermella.", "Una cruz roja."},
       // a command joined across marks written against a word, or after a
       // continuación
@@ -1100,16 +1106,16 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       // a weekday opening its sentence before its verb takes the article
       {"Dilluns teletreballo.", "El lunes teletrabajo."},
       {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
+      // after an imperative or an infinitive with its weak pronouns the day
+      // is dated
+      {"Truca'm dilluns.", U8(u8"Llámame el lunes.")},
+      {"Podeu trucar-nos dijous.", U8(u8"Podéis llamarnos el jueves.")},
       {"Dilluns, dimarts i dimecres.", U8(u8"Lunes, martes y miércoles.")},
       // nor does one before a mark on the line after a sentence: no article
       // at the end of the line before
       {"Anem-hi.\nDiumenge, si fa bo, sortim.", "Vamos.\nDomingo, si hace bueno, salimos."},
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
-      // after an imperative or an infinitive with its weak pronouns the day
-      // is dated
-      {"Truca'm dilluns.", U8(u8"Llámame el lunes.")},
-      {"Podeu trucar-nos dijous.", U8(u8"Podéis llamarnos el jueves.")},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
       {"Treballa al museu.", "Trabaja en el museo."},
       {U8(u8"L'Ajuntament informa."), "El Ayuntamiento informa."},
