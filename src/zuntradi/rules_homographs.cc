@@ -569,17 +569,21 @@ constexpr long kAntecedentReach = 16;
 
 // The pronoun cap at the cursor stands for a noun named before, most often
 // brought in by an indefinite article (cal un compte; si no en teniu cap):
-// the nearest such noun, feminine in Spanish, makes it ninguna whatever the
-// Catalan noun's gender (hace falta una cuenta; si no tenéis ninguna).  The
-// Spanish article may still be the Catalan noun's gender: the noun says.
+// the nearest noun, so brought in and feminine in Spanish, makes it ninguna
+// whatever the Catalan noun's gender (hace falta una cuenta; si no tenéis
+// ninguna).  A nearer noun of another determiner may be the one it stands
+// for (busco un llibre; on és l'andana? no n'he vist cap): the masculine
+// then.  The Spanish article may still be the Catalan noun's gender: the
+// noun says.
 bool FeminineAntecedent() {
   for (long k = -1; k >= -kAntecedentReach; --k) {
     // Another message of a program's list names nothing of this one.
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || host::MessageBreakAfter(k)) return false;
-    if (!IsIndefiniteArticle(zungen::PalabraOri(k - 1))) continue;
+    if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(k - 1)), 0).part)) continue;
     const zuntrad::PartFlexio noun = zuntrad::TrPartVal(word, 0);
-    if (Low(noun.part) == host::PART_SUBS) return Feminine(noun.flexio);
+    if (Low(noun.part) == host::PART_SUBS)
+      return IsIndefiniteArticle(zungen::PalabraOri(k - 1)) && Feminine(noun.flexio);
   }
   return false;
 }

@@ -169,6 +169,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Volia una bicicleta. En tens cap?", U8(u8"Quería una bicicleta. ¿Tienes alguna?")},
       {U8(u8"Busco un llibre a la biblioteca, però no en trobo cap."),
        "Busco un libro en la biblioteca, pero no encuentro ninguno."},
+      // a nearer noun of another determiner may be the one it stands for
+      {U8(u8"Una noia em va preguntar on era l'andana, però no n'havia vist cap."),
+       U8(u8"Una chica me preguntó dónde estaba el andén, pero no había visto ninguno.")},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
       // a noun of both genders (clau, the nail and the key) takes the
       // gender of its adjective; an adjective of a masculine noun keeps it
