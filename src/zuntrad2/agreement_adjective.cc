@@ -572,6 +572,14 @@ namespace {
 
 constexpr int kArticlesAndDeterminers[] = {host::PART_ART, host::PART_DET};
 
+// The Catalan possessives that stand between the article and the noun (els
+// meus diners, les seves postres).
+constexpr std::string_view kPossessivesAfterArticle[] = {
+    "meu",   "meua",   "meues",  "meus",  "meva", "meves", "nostra", "nostre", "nostres", "seu",
+    "seua",  "seues",  "seus",   "seva",  "seves", "teu",  "teua",   "teues",  "teus",    "teva",
+    "teves", "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kPossessivesAfterArticle));
+
 // The digit of the person in the person code of a finite verb form (PRI3,
 // PRI3%): 0 for a code without one.
 char PersonDigit(std::string_view person) {
@@ -604,17 +612,26 @@ std::string PersonOfSubject() {
   if (host::LCase(zungen::Palabra(subject)) == "no") --subject;
   for (long k = subject; k < 0; ++k)
     if (host::LineEndAfter(k)) return {};
+  // An adjective after the subject's noun is the subject's own (els diners
+  // públics es gasta).
+  if ((ClassAt(subject, host::PART_ADJ) || ClassAt(subject, host::PART_SUBSADJ)) && ClassAt(subject - 1, host::PART_SUBS))
+    --subject;
   if (!ClassAt(subject, host::PART_SUBS)) return {};
   // A noun after de is the complement of the subject before it (les postres
   // de l'àvia va arribar).
   if (const std::optional<long> head = NounBeforeOf(subject, kOf)) subject = *head;
   if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return {};
   const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
-  if (!elided_article && !FormHeldAs(NounAt(subject - 1), kArticlesAndDeterminers)) return {};
+  // A possessive between the article and the noun opens the phrase with the
+  // article (els meus diners s'ha perdut).
+  const bool possessive = !elided_article && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) &&
+                          !host::LineEndAfter(subject - 2);
+  const long article = possessive ? subject - 2 : subject - 1;
+  if (!elided_article && !FormHeldAs(NounAt(article), kArticlesAndDeterminers)) return {};
   // After a verb the phrase is that verb's object, and the subject of the
   // verb at the cursor comes after it (van servir les postres, va venir el
   // cafè).
-  const long opening = elided_article ? subject : subject - 1;
+  const long opening = elided_article ? subject : article;
   if (VerbData before; !host::LineEndAfter(opening - 1) && ReadVerb(NounAt(opening - 1), before)) return {};
   constexpr int kNouns[] = {host::PART_SUBS};
   unsigned held = ChosenNounInflections(NounAt(subject));
@@ -624,7 +641,11 @@ std::string PersonOfSubject() {
   const bool plural = (held & kSingular) == 0;
   if (!plural && (held & ~kSingular) != 0) return {};  // el tipus, els tipus: the noun tells no number
   const int flexio = std::countr_zero(held);
-  if (!SourceOfAnotherNumber(subject, flexio) || (digit == '6') == plural) return {};
+  // A set phrase that writes the article before the possessive (mi dinero:
+  // els meus diners) has one word more than the Spanish, and its noun stands
+  // for no Spanish word of its own: the possessive's place holds the noun's.
+  const long source = possessive && zungen::PalabraOri(subject).empty() ? subject - 1 : subject;
+  if (!SourceOfAnotherNumber(source, flexio) || (digit == '6') == plural) return {};
   std::string agreed = person;
   agreed[person.find_last_of(digit)] = plural ? '6' : '3';
   return agreed;

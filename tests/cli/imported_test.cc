@@ -1210,6 +1210,23 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Reciban el dinero cobrado.", "Rebin els diners cobrats.\n"},
       {"Devuelvan dinero cobrado.", "Retornin diners cobrats.\n"},
       {U8(u8"Perdió el dinero cobrado."), "Va perdre els diners cobrats.\n"},
+      // as the subject too, whose verb and predicate take the plural
+      {"El dinero no da la felicidad.", "Els diners no donen la felicitat.\n"},
+      {"El dinero es necesario.", U8(u8"Els diners són necessaris.\n")},
+      {U8(u8"Este dinero es mío."), U8(u8"Aquests diners són meus.\n")},
+      {U8(u8"Mi dinero se perdió."), "Els meus diners s'han perdut.\n"},
+      {"No le importa nada el dinero.", "No li importa gens el diner.\n"},  // after its verb
+      {U8(u8"Dijo que el dinero se destinará a los barrios."),
+       U8(u8"Va dir que els diners es destinaran als barris.\n")},
+      {U8(u8"El dinero público se gasta."), U8(u8"Els diners públics es gasten.\n")},
+      // de en medio, of the middle: del mig, not d'al mig
+      {U8(u8"Se quitó de en medio."), "Es va treure del mig.\n"},
+      {U8(u8"La casa de en medio es la mía."), U8(u8"La casa del mig és la meva.\n")},
+      // each half of a match is a part, feminine, with a before it
+      {U8(u8"En el segundo tiempo el equipo marcó dos goles."),
+       U8(u8"A la segona part l'equip va marcar dos gols.\n")},
+      {U8(u8"El primer tiempo terminó sin goles."), "La primera part va acabar sense gols.\n"},
+      {U8(u8"Marcó antes del segundo tiempo."), "Va marcar abans de la segona part.\n"},
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
       {"Baja la basura.", "Baixa les escombraries.\n"},  // baja, tira: nouns too
@@ -2157,6 +2174,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre está en la mesa."), U8(u8"Les postres són a la taula.\n")},
       {U8(u8"El postre no estaba en la mesa."), "Les postres no eren a la taula.\n"},
       {U8(u8"El libro está en la mesa."), U8(u8"El llibre és a la taula.\n")},
+      {U8(u8"El dinero está en el banco."), U8(u8"Els diners són al banc.\n")},
+      {U8(u8"Los agentes dijeron que el dinero estaba en el coche."),
+       U8(u8"Els agents van dir que els diners eren al cotxe.\n")},
       {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
       {"El aula nueva es grande.", U8(u8"L'aula nova és gran.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
