@@ -49,10 +49,21 @@ bool SmallLetterOnSide(long at, long step) {
 // Spanish weak pronouns and the preposition so, which a text sets in
 // capitals only in a run of capitals: alone in capitals they are the
 // letters of an acronym (SO, the operating system; LE, little-endian).
-// Not me, se, te, lo: they spell Catalan pronouns too, which the later
-// passes would take for the Catalan text's own.
 constexpr std::string_view kWordsSpelledByAcronyms[] = {"le", "os", "so", "ti"};
 static_assert(std::ranges::is_sorted(kWordsSpelledByAcronyms));
+// The weak pronouns that a sentence in capitals may also open (SE ruega
+// silencio, ME voy): alone in capitals inside a sentence they are the
+// letters of a model or an edition too (Logitech M185 SE, Windows ME).
+constexpr std::string_view kWordsSpelledByAcronymsInside[] = {"lo", "me", "se", "te"};
+static_assert(std::ranges::is_sorted(kWordsSpelledByAcronymsInside));
+
+// The current word stands inside a sentence on its line: the word before it
+// is on the same line and ends no sentence.
+bool InsideSentence() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string& before = host::zungl.paltext(-1);
+  return !before.empty() && !EndsSentence(before) && before != ":" && before != "¿" && before != "¡";
+}
 
 // The word `step` (-1 or 1) places from the cursor stands on its line and
 // is a Spanish word written in capitals: a letter, none small, and a form
@@ -76,11 +87,18 @@ bool AcronymAt(std::string_view pal, long at) {
 }  // namespace
 
 bool KeptAcronym() {
-  if (!host::InList(host::LCase(host::zungl.paltext(0)), kWordsSpelledByAcronyms) || !ReadsAsAcronym()) return false;
+  const std::string lower = host::LCase(host::zungl.paltext(0));
+  const bool spelled = host::InList(lower, kWordsSpelledByAcronyms) ||
+                       (host::InList(lower, kWordsSpelledByAcronymsInside) && InsideSentence());
+  if (!spelled || !ReadsAsAcronym()) return false;
   return !CapitalWordBeside(-1) && !CapitalWordBeside(1);
 }
 
 bool ReadsAsAcronym() { return AcronymAt(host::zungl.paltext(0), lspals.ipa); }
+
+bool KeptLettersAt(long offset) {
+  return ReadsAsAcronymAt(offset) && zungen::Palabra(offset) == zungen::PalabraOri(offset);
+}
 
 bool ReadsAsAcronymAt(long offset) { return AcronymAt(zungen::Palabra(offset), lspals.ipa + offset); }
 

@@ -12,6 +12,12 @@ bool ReadsAsAcronym();
 // The same for the word `offset` places from the cursor.
 bool ReadsAsAcronymAt(long offset);
 
+// Whether the word `offset` places from the cursor reads as an acronym and
+// stands as the Spanish text wrote it: letters of a model or an edition that
+// the first pass kept (Logitech M185 SE, Windows ME), which no later pass
+// takes for a weak pronoun.
+bool KeptLettersAt(long offset);
+
 // Whether the current word is an acronym that spells the Spanish weak
 // pronouns le, os, ti or the preposition so (Error del SO, OS Specific,
 // COFF TI, hasta LE),

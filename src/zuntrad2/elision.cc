@@ -21,6 +21,7 @@
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zuntrad/acronyms.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -150,6 +151,11 @@ std::optional<Lexicon> CurrentLexicon() {
                  zuncorr::IsTrue(lemma("ApostrofDe"))};
 }
 
+// The weak pronouns that elide and that a model's letters spell (SE, ME,
+// TE), which the first pass keeps as written inside a sentence.
+constexpr std::string_view kKeptPronounLetters[] = {"me", "se", "te"};
+static_assert(std::ranges::is_sorted(kKeptPronounLetters));
+
 // A word of two letters or more written all in capitals (EL, DEL, ARXIU).
 bool InCapitals(std::string_view word) {
   return word.size() > 1 && host::UCase(word) == word && host::LCase(word) != word;
@@ -215,6 +221,7 @@ bool FigureElides(const std::string& previous) {
 
 bool Tr2ApostrofePalNoRec() {
   if (IsGazetteName()) return true;
+  if (host::InList(host::LCase(zungl.paltext(-1)), kKeptPronounLetters) && zuntrad::KeptLettersAt(-1)) return true;
   if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   if (SetApart(-1)) return true;  // a key or a command set apart
@@ -237,6 +244,9 @@ bool Tr2ApostrofePalNoRec() {
 
 bool Tr2Apostrofe() {
   if (NextToOrdinalMark() || HourOne()) return true;
+  // The letters of a model kept as written are no pronoun that elides
+  // (l'iPhone SE ahir, not S'ahir).
+  if (host::InList(host::LCase(zungl.paltext(-1)), kKeptPronounLetters) && zuntrad::KeptLettersAt(-1)) return true;
   const std::string& text = zungl.paltext(0);
   if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;

@@ -9,6 +9,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuntrad/acronyms.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2/phrase.h"
 
@@ -51,13 +52,13 @@ bool Tr2ReMeTeSe() {
   std::string text;
   long words = 0;
   if (host::InList(zungl.paldic(-1), zuncorr::kPastAuxiliaries)) {
-    if (!IsPronoun(zungl.paldic(-2))) return SI;
+    if (!IsPronoun(zungl.paldic(-2)) || zuntrad::KeptLettersAt(-2)) return SI;
     const PronounForms* forms = FindForms(zungl.paldic(-2));
     if (forms == nullptr) return SI;
     text = std::string(forms->full) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
     words = 3;
   } else {
-    if (!IsPronoun(zungl.paldic(-1))) return SI;
+    if (!IsPronoun(zungl.paldic(-1)) || zuntrad::KeptLettersAt(-1)) return SI;
     const PronounForms* forms = FindForms(zungl.paldic(-1));
     if (forms == nullptr) return SI;
     if (!verb.empty() && kElidingLetters.find(verb.front()) != std::string_view::npos) {

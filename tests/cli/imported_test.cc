@@ -3261,7 +3261,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
 
 // An acronym alone in capitals that spells a Spanish weak pronoun or the
 // preposition so stays as written; in a run of capitals the words are
-// Spanish words.
+// Spanish words.  One that spells se, me, te or lo stays so inside a
+// sentence, and no later pass elides it or writes it as a pronoun; at the
+// start of a sentence it is the pronoun.
 TEST(ImportedTablesTest, AnAcronymThatSpellsAPronounOrSoStaysAsWritten) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -3274,6 +3276,14 @@ TEST(ImportedTablesTest, AnAcronymThatSpellsAPronounOrSoStaysAsWritten) {
       {U8(u8"no admitió op hasta LE"), "no va admetre op fins a LE\n"},
       {U8(u8"Si sigues así OS PERDERÁS."), U8(u8"Si segueixes així US PERDRÀS.\n")},  // a run of capitals
       {"Os lo digo.", "Us ho dic.\n"},
+      {U8(u8"el ratón inalámbrico Logitech M185 SE"), U8(u8"el ratolí sense fil Logitech M185 SE\n")},
+      {U8(u8"Compré el iPhone SE ayer."), "Vaig comprar l'iPhone SE ahir.\n"},
+      {U8(u8"La versión SE es más barata."), U8(u8"La versió SE és més barata.\n")},
+      {U8(u8"Usa Windows ME todavía."), "Usa Windows ME encara.\n"},
+      {"Pulse TE para continuar.", "Premi TE per continuar.\n"},
+      {U8(u8"EL GOBIERNO SE REÚNE HOY."), "EL GOVERN ES REUNEIX AVUI.\n"},  // all in capitals
+      {"SE vende piso.", "ES ven pis.\n"},                         // opening the sentence
+      {U8(u8"Dijo: SE acabó."), "Va dir: S'ha acabat.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
