@@ -20,7 +20,8 @@ namespace zuntrad2 {
 // - an elided prefix l' or d' that the word must not take is written out in
 //   full through Tr2Modif: l'casa -> la casa.
 // Left alone: ordinal marks (ª, º) at or before the word, d'El, "s" after
-// "/", a word that is a weak-pronoun form (correct or wrong), a word elided
+// "/", a word after a model's letters kept in capitals (l'iPhone SE ahir),
+// a word that is a weak-pronoun form (correct or wrong), a word elided
 // with m', t', s' or any prefix other than l' and d'.  A word the form table
 // does not hold, or a hyphenated one, goes to Tr2ApostrofePalNoRec, and so
 // does a word for which rmetaflex or rmetabas stands on no row.  Reads
@@ -36,8 +37,8 @@ bool Tr2Apostrofe();
 // de història -> d'història; across a line end as in Tr2Apostrofe.  None elides before an i or u that sounds as a
 // consonant (el iogurt, de hiena); "la" besides stays whole before an
 // unstressed i, u, hi or hu (la idea, la història).  A word already elided (a prefix, or an apostrophe in its
-// first two characters) stays as written, and so does "Boletín oficial del
-// Estado"; so does everything when the word before in the word list is not
+// first two characters) stays as written, and so do "Boletín oficial del
+// Estado" and a word after a model's letters kept in capitals; so does everything when the word before in the word list is not
 // the one the window shows.  The cursor ends on the rewritten word; the
 // window is not reloaded unless the new text was split.  Answers true when nothing
 // changed, false after a rewrite.

@@ -13,7 +13,8 @@ namespace zuntrad2 {
 // - otherwise the pronoun just before: te estimo -> t'estimo, se ha -> s'ha,
 //   me dona -> em dona; "se" stays before a verb beginning with s, ce or ci
 //   (se sap, se celebra).
-// The pronoun must be one for the target dictionary (low byte PART_PRON).
+// The pronoun must be one for the target dictionary (low byte PART_PRON),
+// and no model's letters kept in capitals (el iPhone SE ha salido).
 // The words are rewritten with Tr2Modif in the letter case of the word at
 // the cursor, the cursor on the verb.  Nothing happens when the word at the
 // cursor is itself me, te or se.  Answers NO after a rewrite, SI when the
