@@ -38,6 +38,14 @@ static_assert(std::ranges::is_sorted(kAuxiliaries));
 // The preposition de and its contractions, which join a noun to the noun it
 // is the complement of.
 constexpr std::string_view kOf[] = {"de", "del", "dels"};
+
+// The Catalan possessives that stand between the article and the noun (els
+// meus diners, les seves postres).
+constexpr std::string_view kPossessivesAfterArticle[] = {
+    "meu",   "meua",   "meues",  "meus",  "meva", "meves", "nostra", "nostre", "nostres", "seu",
+    "seua",  "seues",  "seus",   "seva",  "seves", "teu",  "teua",   "teues",  "teus",    "teva",
+    "teves", "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kPossessivesAfterArticle));
 static_assert(std::ranges::is_sorted(kOf));
 
 // Class and inflection of the words at -4 .. +1 around the adjective.
@@ -472,6 +480,16 @@ bool InflectionAsItsDeterminer(long at) {
   return before == 0 || (before & (1u << *noun)) != 0;
 }
 
+// The place of the Spanish word that the noun `at` places from the cursor
+// translates: its own, but for the noun of a set phrase that writes the
+// article before a possessive (mi dinero: els meus diners), which has one
+// word more than the Spanish and whose noun stands for no Spanish word: the
+// possessive's place holds the noun's.
+long SourcePlaceOfNoun(long at) {
+  if (!zungen::PalabraOri(at).empty() || !host::InList(NounAt(at - 1), kPossessivesAfterArticle)) return at;
+  return at - 1;
+}
+
 // The queued word, an adjective or a participle, takes the inflection of the
 // noun `subject` places from the cursor, as AgreePredicate tells.
 bool AgreeWithNoun(long subject) {
@@ -541,8 +559,9 @@ bool AgreeWithNoun(long subject) {
   // So where the Catalan subject has another number (el dinero es
   // necesario: els diners són necessaris).
   const bool of_both_genders = !participle && OfBothSourceGenders(0);
-  if ((!SourceOfAnotherGender(subject, flexio) && !SourceOfAnotherNumber(subject, flexio) && !of_both_genders) ||
-      OfAnotherSourceGender(0, subject, participle) || OfAnotherNumber(0, subject, participle))
+  const long source = SourcePlaceOfNoun(subject);
+  if ((!SourceOfAnotherGender(source, flexio) && !SourceOfAnotherNumber(source, flexio) && !of_both_genders) ||
+      OfAnotherSourceGender(0, source, participle) || OfAnotherNumber(0, source, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);
   if (participle)
@@ -571,14 +590,6 @@ bool AgreePredicate() {
 namespace {
 
 constexpr int kArticlesAndDeterminers[] = {host::PART_ART, host::PART_DET};
-
-// The Catalan possessives that stand between the article and the noun (els
-// meus diners, les seves postres).
-constexpr std::string_view kPossessivesAfterArticle[] = {
-    "meu",   "meua",   "meues",  "meus",  "meva", "meves", "nostra", "nostre", "nostres", "seu",
-    "seua",  "seues",  "seus",   "seva",  "seves", "teu",  "teua",   "teues",  "teus",    "teva",
-    "teves", "vostra", "vostre", "vostres"};
-static_assert(std::ranges::is_sorted(kPossessivesAfterArticle));
 
 // The digit of the person in the person code of a finite verb form (PRI3,
 // PRI3%): 0 for a code without one.
@@ -641,11 +652,7 @@ std::string PersonOfSubject() {
   const bool plural = (held & kSingular) == 0;
   if (!plural && (held & ~kSingular) != 0) return {};  // el tipus, els tipus: the noun tells no number
   const int flexio = std::countr_zero(held);
-  // A set phrase that writes the article before the possessive (mi dinero:
-  // els meus diners) has one word more than the Spanish, and its noun stands
-  // for no Spanish word of its own: the possessive's place holds the noun's.
-  const long source = possessive && zungen::PalabraOri(subject).empty() ? subject - 1 : subject;
-  if (!SourceOfAnotherNumber(source, flexio) || (digit == '6') == plural) return {};
+  if (!SourceOfAnotherNumber(SourcePlaceOfNoun(subject), flexio) || (digit == '6') == plural) return {};
   std::string agreed = person;
   agreed[person.find_last_of(digit)] = plural ? '6' : '3';
   return agreed;

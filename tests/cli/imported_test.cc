@@ -1216,6 +1216,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Este dinero es mío."), U8(u8"Aquests diners són meus.\n")},
       {U8(u8"Mi dinero se perdió."), "Els meus diners s'han perdut.\n"},
       {"No le importa nada el dinero.", "No li importa gens el diner.\n"},  // after its verb
+      {"Tu dinero no es suficiente.", U8(u8"Els teus diners no són suficients.\n")},
       {U8(u8"Dijo que el dinero se destinará a los barrios."),
        U8(u8"Va dir que els diners es destinaran als barris.\n")},
       {U8(u8"El dinero público se gasta."), U8(u8"Els diners públics es gasten.\n")},
