@@ -440,6 +440,20 @@ void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
 constexpr std::string_view kNeuter = "con un referente neutro";
 constexpr std::string_view kMasculine = "con un referente masculino";
 
+// The Catalan dashes that open a line of dialogue.
+constexpr std::string_view kDialogueDashes[] = {"-", "–", "—"};
+
+// The line after the word at `last`, the last word of its line in the word
+// list, answers that line or goes on with its dialogue: that line ends with
+// a question mark, or the next opens with a dash.
+bool AnswersTheLineBefore(long last) {
+  const auto& words = host::lspals.colTx;
+  if (last < 0 || last + 1 >= static_cast<long>(words.size())) return false;
+  const std::string& end = words[static_cast<std::size_t>(last)].paltext;
+  const std::string& opening = words[static_cast<std::size_t>(last + 1)].paltext;
+  return end == "?" || std::ranges::find(kDialogueDashes, std::string_view(opening)) != std::end(kDialogueDashes);
+}
+
 // How many words back the noun that "lo" may stand for is sought, and how
 // many a noun of a person in the sentence before.
 constexpr long kReferentReach = 12;
@@ -455,17 +469,24 @@ constexpr long kPersonReach = 24;
 // de configuración lo emplean: el fitxer... l'empren).  Where that noun is
 // none, a masculine singular noun of a person anywhere in the sentence
 // before on the line is the one spoken of (¿Has visto a mi hermano? —No,
-// hace rato que no lo veo: no el veig).  The words there are already
-// Catalan.
+// hace rato que no lo veo: no el veig).  The line before is another
+// message, but for a question and its answer and for the dialogue line
+// before one that opens with a dash (¿Has visto a mi hermano?, then —No,
+// hace rato que no lo veo on the next line): the sentence before may be
+// sought there.  The words there are already Catalan.
 bool MasculineNounBefore(long from) {
   const auto& words = host::lspals.colTx;
   const long start = host::lspals.ipa + from;
   bool sentence_before = false;
   bool noun_seen = false;  // the nearest noun, which was none of a masculine singular
+  bool line_before = false;  // the line before is being read
   long end_at = -1;        // where the last sentence end was met
   for (long at = start; at >= 0 && at > start - kPersonReach; --at) {
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
-    if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
+    if (host::LineEndAfter(at - host::lspals.ipa)) {
+      if (line_before || !AnswersTheLineBefore(at)) return false;
+      line_before = true;
+    }
     const std::string word = host::LCase(record.paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) {
       // Marks side by side end one sentence (¿Has visto a mi hermano? —No).

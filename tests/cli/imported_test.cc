@@ -1947,6 +1947,16 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
        U8(u8"Has vist el meu germà amb la bici? No, no el veig.\n")},
       {U8(u8"¿Has visto la película? No, no lo veo claro."), U8(u8"Has vist la pel·lícula? No, no ho veig clar.\n")},
       {U8(u8"¿Has visto a mi hermano? No lo sé."), U8(u8"Has vist el meu germà? No ho sé.\n")},
+      // The line before may hold him too: the question the line answers,
+      // the dialogue line before one that opens with a dash; any other line
+      // is a message of its own.
+      {U8(u8"¿Has visto a mi hermano?\n—No, hace rato que no lo veo."),
+       U8(u8"Has vist el meu germà?\n—No, fa estona que no el veig.\n")},
+      {U8(u8"¿Has visto a mi hermano?\nNo, no lo veo."), U8(u8"Has vist el meu germà?\nNo, no el veig.\n")},
+      {U8(u8"¿Has visto a mi hermano?\nNo lo sé."), U8(u8"Has vist el meu germà?\nNo ho sé.\n")},
+      {U8(u8"Ha llegado mi hermano.\nNo lo veo."), U8(u8"Ha arribat el meu germà.\nNo ho veig.\n")},
+      {U8(u8"¿Has visto a mi hermano?\nContacto\nNo lo veo."),
+       U8(u8"Has vist el meu germà?\nContacte\nNo ho veig.\n")},
       // A noun or adjective with the article elided onto it is read as the
       // noun.
       {"Rellene el impreso y no olvide entregarlo.", U8(u8"Empleni l'imprès i no oblidi lliurar-lo.\n")},
