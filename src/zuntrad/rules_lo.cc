@@ -541,7 +541,7 @@ constexpr long kAdverbsReach = 2;
 // (pidió un café, pero no lo aceptó), and the adverbs of time that with de
 // open an infinitive clause after the noun of the one before (lea un
 // contrato antes de aceptarlo).
-constexpr std::string_view kLinksBeforeLo[] = {",", "pero", "y"};
+constexpr std::string_view kLinksBeforeLo[] = {",", ";", "pero", "y"};
 static_assert(std::ranges::is_sorted(kLinksBeforeLo));
 constexpr std::string_view kTimesBeforeAnInfinitive[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kTimesBeforeAnInfinitive));
@@ -550,17 +550,18 @@ static_assert(std::ranges::is_sorted(kTimesBeforeAnInfinitive));
 constexpr std::string_view kMasculineParticiple = "PART1";
 
 // Where the clause before the cursor's ends, counted from the cursor: the
-// words before it are sin, antes de or después de (before an infinitive
-// with "lo" joined), or the adverbs of kAdverbsBeforeLo, if any, after a
-// comma, pero or y.  0 where none stands there.
-long EndOfTheClauseBefore() {
+// words back from the word `from` places from it (-1, or -2 past the "se"
+// of se lo) are sin, antes de or después de (before an infinitive with
+// "lo" joined), or the adverbs of kAdverbsBeforeLo, if any, after a comma,
+// a semicolon, pero or y.  0 where none stands there.
+long EndOfTheClauseBefore(long from) {
   const auto source = [](long k) {
     return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::PalabraOri(k));
   };
-  long k = -1;
+  long k = from;
   if (source(k) == "sin") return k - 1;
   if (source(k) == "de" && host::InList(source(k - 1), kTimesBeforeAnInfinitive)) return k - 2;
-  while (k > -1 - kAdverbsReach && host::InList(source(k), kAdverbsBeforeLo)) --k;
+  while (k > from - kAdverbsReach && host::InList(source(k), kAdverbsBeforeLo)) --k;
   if (!host::InList(source(k), kLinksBeforeLo)) return 0;
   if (source(k) != "," && source(k - 1) == ",") --k;
   return k - 1;
@@ -574,10 +575,10 @@ long EndOfTheClauseBefore() {
 // adjective, masculine singular, that its verb other than ser says of its
 // subject, such a noun with its article, where `infinitive`, the verb of
 // "lo", takes a thing received (si el paquete llega dañado, no lo acepte; si
-// el usuario está conectado, no lo permita: no ho permeti).  The
-// words there are already Catalan.
-bool ObjectNounEndsTheClauseBefore(std::string_view infinitive) {
-  const long end = EndOfTheClauseBefore();
+// el usuario está conectado, no lo permita: no ho permeti).  `from` is
+// passed on to EndOfTheClauseBefore.  The words there are already Catalan.
+bool ObjectNounEndsTheClauseBefore(std::string_view infinitive, long from = -1) {
+  const long end = EndOfTheClauseBefore(from);
   if (end == 0) return false;
   const auto word = [](long k) {
     return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::Palabra(k));
@@ -1199,6 +1200,10 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
       !OpensBareObject(next, after_next))
     return true;
   return CarriedInfinitiveWithoutObject(verb, next, after_next, third);
+}
+
+bool SeLoTakesUpTheObjectBefore(std::string_view infinitive) {
+  return host::InList(infinitive, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore(infinitive, -2);
 }
 
 bool TrReLe() {

@@ -54,6 +54,13 @@ bool TrReSelo1();
 // participle 4 places on).
 long CarriedInfinitiveAt();
 
+// The cursor on the "lo" of se lo, before a verb of the Spanish infinitive
+// `infinitive` whose "lo" is mostly a matter but may be a thing asked for,
+// offered or received (pedir, aceptar...): the clause before ends on a
+// masculine singular noun that is its verb's object, which "lo" then stands
+// for (Guarde el recibo; se lo pedirán: l'hi demanaran, not li ho).
+bool SeLoTakesUpTheObjectBefore(std::string_view infinitive);
+
 // "se" (the cursor on it) + la, las or los + a verb of the first or the
 // second person in all its readings: se is the dative, and the two become
 // the dative group in the form the options ask for (se la compré: la hi

@@ -248,6 +248,22 @@ void NeuterOnly(std::vector<Group>& groups) {
   groups = neuter;
 }
 
+// The groups read as masculine, each neuter one as its masculine twin
+// (s'ho: se'l; li ho: l'hi or li'l), each once, glossed by the reading of se
+// where both stay: "lo" stands for a masculine noun named just before
+// (Guarde el recibo; se lo pedirán: l'hi demanaran).
+void MasculineOnly(std::vector<Group>& groups) {
+  const std::string dative_el = zungl.modalitat == "c" ? "l'hi" : "li'l";
+  std::vector<Group> masculine;
+  for (const Group& g : groups) {
+    const std::string text = Reflexive(g) ? "se'l" : dative_el;
+    const bool listed = std::ranges::any_of(masculine, [&](const Group& m) { return m.text == text; });
+    if (!listed) masculine.push_back({text, text == "se'l" ? "reflexivo" : "dativo"});
+  }
+  if (masculine.size() == 1) masculine[0].gloss.clear();
+  groups = masculine;
+}
+
 }  // namespace
 
 namespace {
@@ -409,7 +425,11 @@ bool TrReSelo1() {
   DativeOutsideThirdPerson(groups, verb);  // se lo compré: l'hi vaig comprar
   if (participle.empty() && TakingAway(verb)) ReflexiveOnly(groups);  // se lo llevó: se'l va emportar
   if (!participle.empty() && TakingAway(participle, 1)) ReflexiveOnly(groups);  // se lo ha llevado: se l'ha emportat
-  if (!neuter && TodoAfterVerbAt(1)) NeuterOnly(groups);  // se lo llevó todo: s'ho va emportar tot
+  if (!neuter && TodoAfterVerbAt(1)) {
+    NeuterOnly(groups);  // se lo llevó todo: s'ho va emportar tot
+  } else if (!neuter && SeLoTakesUpTheObjectBefore(SpanishInfinitive(participle.empty() ? verb : participle))) {
+    MasculineOnly(groups);  // Guarde el recibo; se lo pedirán: l'hi demanaran
+  }
   const bool plural = PluralDativesOnly(groups, 2);
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 

@@ -1813,6 +1813,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // se of a verb of handing a thing to someone is the dative
       {U8(u8"Si le pide el número, facilíteselo."), U8(u8"Si li demana el número, faciliti-l'hi.\n")},
       {U8(u8"Se lo indicó ayer."), "L'hi va indicar ahir.\n"},
+      // lo of a verb of a thing asked for or received after the clause that
+      // names the thing: the masculine
+      {U8(u8"Guarde el recibo; se lo pedirán."), "Guardi el rebut; l'hi demanaran.\n"},
+      {U8(u8"Guarde el recibo, se lo pedirán."), "Guardi el rebut, l'hi demanaran.\n"},
+      {U8(u8"Se lo pedirán."), "Li ho demanaran.\n"},
+      {U8(u8"Traiga la factura; se lo pedirán."), "Porti la factura; li ho demanaran.\n"},
       // A verb rule that writes the periphrastic past, two words, has both
       // replaced with the group (not Es l'hi va portar).
       {U8(u8"Se lo llevó a casa."), "Se'l va emportar a casa.\n"},
