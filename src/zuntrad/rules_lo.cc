@@ -1177,6 +1177,25 @@ bool CarriedInfinitiveWithoutObject(std::string_view verb, std::string_view next
   return !host::InList(after_next, kObjectOpeners) && !OpensBareObject(after_next, third);
 }
 
+// The Spanish verbs of the class le3 that also raise a feeling in the
+// person, and the nouns of such feelings, which are then their object, the
+// person their dative (le despertó la curiosidad: li va despertar la
+// curiositat; le despertó el ruido: el va despertar el soroll).
+constexpr std::string_view kVerbsRaisingAFeeling[] = {"despertar"};
+constexpr std::string_view kFeelingsRaised[] = {
+    "admiración", "apetito", "curiosidad", "deseo",   "duda",     "dudas",     "entusiasmo",
+    "envidia",    "ganas",   "hambre",     "ilusión", "interés",  "miedo",     "recuerdos",
+    "simpatía",   "sospecha", "sospechas", "ternura",
+};
+static_assert(std::ranges::is_sorted(kFeelingsRaised));
+
+// The verb `verb`, with `next` and `after_next` after it, raises one of
+// kFeelingsRaised, bare or after its determiner.
+bool RaisesAFeeling(std::string_view verb, std::string_view next, std::string_view after_next) {
+  return host::InList(SpanishInfinitive(verb), kVerbsRaisingAFeeling) &&
+         (host::InList(next, kFeelingsRaised) || host::InList(after_next, kFeelingsRaised));
+}
+
 }  // namespace
 
 bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next,
@@ -1187,7 +1206,7 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   const bool by_telephone = (next == kByTelephone[0] && after_next == kByTelephone[1]) || CallToCome(next);
   // A verb whose only object is a person has its subject after it (le
   // atenderá un agente: l'atendrà un agent).
-  if (zungen::VerReglaVbOriId(verb, "le3")) return true;
+  if (zungen::VerReglaVbOriId(verb, "le3") && !RaisesAFeeling(verb, next, after_next)) return true;
   // un poco says how much, no object (le vi un poco cansado: el vaig veure
   // una mica cansat).
   const bool opens_object = host::InList(next, kObjectOpeners) && !host::InList(after_next, kNamedTimes) &&

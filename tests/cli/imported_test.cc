@@ -5243,6 +5243,13 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Le atenderá un agente."), U8(u8"L'atendrà un agent.")},
       {U8(u8"Le atenderemos pronto."), "L'atendrem aviat."},
       {U8(u8"Le ayudó un vecino."), U8(u8"El va ajudar un veí.")},
+      {U8(u8"Le ayudó su madre."), "El va ajudar la seva mare."},
+      {U8(u8"Le despertó el ruido."), "El va despertar el soroll."},
+      {U8(u8"Le despertó."), "El va despertar."},
+      // a feeling it raises is despertar's object, the person its dative
+      {U8(u8"Le despertó el interés."), U8(u8"Li va despertar l'interès.")},
+      {U8(u8"Le despertó las sospechas."), "Li va despertar les sospites."},
+      {U8(u8"Le gustó el regalo."), "Li va agradar el regal."},
       // written onto an infinitive, a gerund or an imperative
       {"No puedo verle ahora.", "No puc veure'l ara."},  // ver, a doubtful verb of its own
       {"Vamos a verle.", "El veurem."},                  // moved before the future
