@@ -284,12 +284,21 @@ bool OwnReflexiveBefore(std::string_view persona) {
 
 }  // namespace
 
+// The Spanish datives written onto a command of quitar (quítale la tapa).
+constexpr std::string_view kDativesOntoQuitar[] = {"le", "les"};
+static_assert(std::ranges::is_sorted(kDativesOntoQuitar));
+
 // quitarse, taking off what one wears or has on oneself (quítate el abrigo,
-// me lo quité): treure's, where llevar-se is getting up.  Other uses keep
-// the dictionary's llevar: NO.
+// me lo quité): treure's, where llevar-se is getting up.  A command with a
+// dative written onto it takes a thing off someone or something (quítale la
+// tapa: treu-li la tapa): treure too.  Other uses keep the dictionary's
+// llevar (le quitaron la cartera): NO.
 bool TrReQuitar(std::string_view persona, std::string_view pro) {
   const EncliticSplit split = SplitEnclitic(pro, /*os_too=*/true);
   const bool reflexive = pro.empty() ? OwnReflexiveBefore(persona) : OwnReflexiveOnto(split.first, persona);
+  // Only a command takes its pronouns after a finite form.
+  const bool commanded_dative = InWords(pro, kDativesOntoQuitar) && !host::IsNonFinitePerson(host::UCase(persona));
+  if (commanded_dative) return WriteChosenVerb({{"treure", ""}, {"", ""}}, persona, pro);
   if (!reflexive) return NO;
   if (WriteChosenVerb({{"treure", ""}, {"", ""}}, persona, pro)) return SI;
   // A group of two pronouns, which the tables hold as no pronoun of its own:

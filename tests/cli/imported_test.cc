@@ -273,6 +273,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Me los quité."), {"Me'ls vaig treure."}},
       {"No te quites el abrigo.", {"No et treguis l'abric."}},
       {U8(u8"Le quitaron la cartera."), {"Li van llevar la cartera."}},
+      // a command with a dative onto it takes a thing off: treure too
+      {U8(u8"Quítale la tapa."), {"Treu-li la tapa."}},
+      {U8(u8"Quítele el polvo."), {"Tregui-li la pols."}},
+      {U8(u8"Quítales las etiquetas."), {"Treu-los les etiquetes."}},
       // detener: detenir of a person arrested, aturar of what is stopped or
       // of the subject stopping
       {U8(u8"El portero detuvo el balón."), {"El porter va aturar la pilota."}},
