@@ -435,15 +435,58 @@ bool TrReVolver(std::string_view persona, std::string_view pro) {
 
 // --- asomar ---
 
+namespace {
+
+// The Spanish words that join a verb carrying a weak pronoun to the
+// infinitive after it (se va a asomar, se tiene que asomar).
+constexpr std::string_view kCarrierLinks[] = {"a", "de", "que"};
+static_assert(std::ranges::is_sorted(kCarrierLinks));
+// How many words may stand between the infinitive and the pronoun its
+// carriers lift before them (se va a asomar).
+constexpr long kCarrierReach = 4;
+
+// The infinitive or the participle at the cursor has a reflexive pronoun
+// before the verbs that carry it, a link after each (se va a asomar, se
+// quiso asomar, se ha asomado), as the first pass wrote it: a word of its
+// own, or elided onto the carrier it was joined with (se tiene que asomar:
+// s'ha d'abocar).  The words the translation added (va of va voler) are
+// passed over.
+bool ReflexiveBeforeCarrier() {
+  bool verb_seen = false;
+  for (long k = -1; k >= -kCarrierReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    const std::string written = host::LCase(zungen::Palabra(k));
+    if (written.empty()) return false;  // the start of the text
+    if (source.empty()) continue;
+    if (std::ranges::binary_search(kReflexives, source, {}, &Reflexive::spanish)) {
+      if (verb_seen && IsWeakPronounBefore(written)) return true;
+      const std::size_t elided = written.find('\'');
+      return elided != std::string::npos && IsWeakPronounBefore(written.substr(0, elided + 1)) &&
+             IsCatalanVerbForm(written.substr(elided + 1));
+    }
+    if (InWords(source, kCarrierLinks)) continue;
+    if (!TrVerTipoVbCas(source, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL)) return false;
+    verb_seen = true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // asomarse, leaning out of a window or a door, with its own reflexive
 // joined after it (asomándose a la puerta: abocant-se a la porta) or before
 // it or before its auxiliary (se asomó a la ventana: es va abocar a la
-// finestra; se quiso asomar): abocar-se.  asomar alone, showing a part of
+// finestra), or before the verbs that carry its infinitive or its
+// participle (se quiso asomar; se va a asomar: s'abocarà; se ha asomado:
+// s'ha abocat): abocar-se.  asomar alone, showing a part of
 // something, is left to the dictionary (asoma el sol: apunta el sol).
 bool TrReAsomar(std::string_view persona, std::string_view pro) {
   bool reflexive = false;
   if (!pro.empty()) {
     reflexive = OwnReflexiveOnto(SplitEnclitic(pro).first, persona);
+  } else if (host::UCase(persona).starts_with(host::VB_INF) || host::UCase(persona).starts_with(host::VB_PRT)) {
+    reflexive = ReflexiveBeforeCarrier();
   } else if (!host::IsNonFinitePerson(host::UCase(persona))) {
     for (long k = -1; k >= -2 && !reflexive; --k) {
       if (host::LineEndAfter(k)) break;

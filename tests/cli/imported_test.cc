@@ -258,6 +258,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Asómate a la ventana."), {"Aboca't a la finestra."}},
       {"No te asomes a la ventana.", {"No t'aboquis a la finestra."}},
       {"Quiso asomarse a la ventana.", {"Va voler abocar-se a la finestra."}},
+      // before the verbs that carry its infinitive
+      {"Se va a asomar a la ventana.", {U8(u8"S'abocarà a la finestra.")}},
+      {"Me voy a asomar.", {U8(u8"M'abocaré.")}},
+      {"Se quiso asomar a la ventana.", {"Es va voler abocar a la finestra."}},
       {"El sol asoma por el horizonte.", {"El sol apunta"}},
       // an adjective after a verb of coming or going qualifies its subject,
       // though it spells a first person too (limpio, of limpiar)
