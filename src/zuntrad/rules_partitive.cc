@@ -312,14 +312,17 @@ long VerbGroupStart() {
                          OpensItsClause(host::LCase(zungl.paltext(-2)));
   if (TakesNoPartitive(verb.infinitive) && !commanded) return 0;
   long start = -1;
-  if (commanded) {
+  // A form the present shares with a command says what happens where the
+  // quantity is the subject: "en" before it, as before any present (Llega
+  // otro: N'arriba un altre).
+  const bool subject_after = commanded && host::InList(command.infinitive, kSubjectAfter);
+  if (commanded && !subject_after) {
     // A command (Elija uno: Triï'n un) takes the pronoun after the verb,
     // as an infinitive does, where the verb's object is the quantity; a
-    // form the present shares says what happens where the quantity is the
-    // subject (Llega otro: N'arriba un altre), or the verb takes no "en"
-    // (lleva aparejado dos: comporta dos): the rule leaves it.  A numeral
-    // after a command of fer counts what is made (Haced dos: Feu-ne dos).
-    if (host::InList(command.infinitive, kSubjectAfter) || host::InList(command.infinitive, kNoPartitive) ||
+    // verb that takes no "en" (lleva aparejado dos: comporta dos) the rule
+    // leaves.  A numeral after a command of fer counts what is made (Haced
+    // dos: Feu-ne dos).
+    if (host::InList(command.infinitive, kNoPartitive) ||
         !TrVerTipoVbVal(command.infinitive, 0, host::VB_INF, "", "", SI, host::VB_GR4_MASK,
                         host::VB_GR4 * host::VB_OP1, host::TIPOVB_NORMAL))
       return 0;

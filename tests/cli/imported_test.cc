@@ -1318,6 +1318,10 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Haz otro.", "Fes-ne un altre.\n"},
       {"Haz otra.", "Fes-ne una altra.\n"},
       {"Compra otro.", "Compra'n un altre.\n"},
+      // a verb whose quantity after it is its subject: en before it, as
+      // before the present its form spells
+      {"Llega otro.", "N'arriba un altre.\n"},
+      {"Llega otra.", "N'arriba una altra.\n"},
       {"Fila dos.", "Fila dos.\n"},
       // a conjunction that opens another clause ends the quantity's; y
       // before a number or a fraction joins one numeral
