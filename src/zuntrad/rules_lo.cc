@@ -910,15 +910,16 @@ std::string PronounBeforePeriphrasis() {
 
 // Spanish verbs that carry the weak pronoun of the verb after them: "le"
 // before one of them is the object of that verb (le quiere ayudar, le ha
-// visto, le va a llamar).  The word in brackets after the verb, if any,
-// comes between it and the verb that takes the object.
+// visto, le va a llamar, le estoy esperando).  The word in brackets after
+// the verb, if any, comes between it and the verb that takes the object:
+// an infinitive, the participle after haber, the gerund after estar.
 struct LeCarrier {
   std::string_view infinitive;
   std::string_view link;
 };
 constexpr LeCarrier kLeCarriers[] = {
-    {"acabar", "de"}, {"deber", ""}, {"empezar", "a"}, {"haber", ""}, {"ir", "a"}, {"poder", ""},
-    {"querer", ""},   {"saber", ""}, {"soler", ""},    {"tener", "que"}, {"volver", "a"},
+    {"acabar", "de"}, {"deber", ""}, {"empezar", "a"}, {"estar", ""}, {"haber", ""},    {"ir", "a"},
+    {"poder", ""},    {"querer", ""}, {"saber", ""},   {"soler", ""}, {"tener", "que"}, {"volver", "a"},
 };
 
 // The word `k` places after the cursor, in the form of the dictionary.
@@ -935,7 +936,9 @@ long LeVerb() {
     if (carrier == std::end(kLeCarriers)) return k;
     const long next = carrier->link.empty() ? k + 1 : k + 2;
     if (!carrier->link.empty() && LeWord(k + 1) != carrier->link) return k;
-    const std::string_view form = infinitive == "haber" ? host::VB_PRT : host::VB_INF;
+    const std::string_view form = infinitive == "haber"   ? host::VB_PRT
+                                  : infinitive == "estar" ? host::VB_GER
+                                                          : host::VB_INF;
     if (TrVerTipoVbCas(LeWord(next), 0, form, "", "", SI, 0, 0, host::TIPOVB_NORMAL) != SI) return k;
     k = next;
   }

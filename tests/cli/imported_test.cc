@@ -5171,6 +5171,11 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le he visto.", "L'he vist."},
       {"Le puede ayudar.", "El pot ajudar."},
       {"Le tiene que ayudar.", "L'ha d'ajudar."},
+      // estar before the gerund carries it too
+      {"Le estoy esperando.", "L'estic esperant."},
+      {U8(u8"Le está ayudando su madre."), U8(u8"L'està ajudant la seva mare.")},
+      {"Le estoy diciendo la verdad.", "Li estic dient la veritat."},
+      {U8(u8"Le está gustando."), U8(u8"Li està agradant.")},
       // consulting, hiring, dismissing, fining a person: its direct object,
       // the dative only of a thing consulted
       {"Nadie le ha consultado.", U8(u8"Ningú l'ha consultat.")},
