@@ -1646,4 +1646,39 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
   });
 }
 
+// Words of the islands that the bilingual dictionary lacks: qualcú is
+// alguien, foravila the country (campo); llevat de before an article it
+// joins or a word its de is elided before is salvo, as before a de written
+// apart, and llevat after haver stays the participle of getting up.
+TEST(CatalanSensesTest, SomebodyTheCountryAndExceptFor) {
+  ExpectCatalanTranslations({
+      {U8(u8"No sé si qualcú vendrà."), U8(u8"No sé si alguien vendrá.")},
+      {U8(u8"Qualcú ha telefonat."), "Alguien ha telefoneado."},
+      {"Tenen una casa de foravila.", "Tienen una casa de campo."},
+      {U8(u8"Llevat d'això, tot està bé."), U8(u8"Salvo esto, todo está bien.")},
+      {"Obert cada dia llevat dels dilluns.", U8(u8"Abierto cada día salvo los lunes.")},
+      {"Tot, llevat del cotxe.", "Todo, salvo el coche."},
+      {"Tots hi van anar, llevat d'ella.", "Todos fueron, salvo ella."},
+      {"Tots hi van anar, llevat de la Maria.", U8(u8"Todos fueron, salvo María.")},
+      {"M'he llevat d'hora.", "Me he levantado temprano."},
+  });
+}
+
+// damunt and davall before an article are encima de and debajo de: the
+// Balearic es before a plural noun is the plural article, and davall before
+// the standard article takes de too.
+TEST(CatalanSensesTest, OnAndUnderBeforeTheirArticle) {
+  ExpectCatalanTranslations({
+      {"El moix dorm damunt es genolls.", "El gato duerme encima de las rodillas."},
+      {"Damunt es llit.", "Encima de la cama."},
+      {"Davall es llits.", "Debajo de las camas."},
+      {"Davall es llit.", "Debajo de la cama."},
+      {"Davall la taula.", "Debajo de la mesa."},
+      {"Davall el llit.", "Debajo de la cama."},
+      {"Davall els arbres.", U8(u8"Debajo de los árboles.")},
+      {"Davall les fulles.", "Debajo de las hojas."},
+      {"Davall de la taula.", "Debajo de la mesa."},
+  });
+}
+
 }  // namespace
