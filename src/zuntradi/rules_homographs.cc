@@ -976,17 +976,40 @@ bool FeminineNounAfter(bool plural) {
   return NounAt(1) && word.flexio != host::FLX_NO && Plural(word.flexio) == plural;
 }
 
+// The Catalan adjectives that stand before their noun, after which es, sa
+// and ses still open the noun phrase as the article of the islands (va ser
+// sa millor festa: fue la mejor fiesta; es primer dia: el primer día; a sa
+// nova plaça: en la nueva plaza; ses altres al·lotes: las otras chicas).
+constexpr std::string_view kAdjectivesBeforeTheNoun[] = {
+    "altra",   "altre",   "altres",  "bon",     "bona",    "bones",   "bons",    "darrer",
+    "darrera", "darreres", "darrers", "gran",   "grans",   "mateix",  "mateixa", "mateixes",
+    "mateixos", "millor", "millors", "nou",     "nous",    "nova",    "noves",   "pitjor",
+    "pitjors", "primer",  "primera", "primeres", "primers", "segon",  "segona",  "vell",
+    "vella",   "velles",  "vells"};
+static_assert(std::ranges::is_sorted(kAdjectivesBeforeTheNoun));
+
+// The Catalan word after the cursor is one of those adjectives and the one
+// after it a noun of the gender given, and plural or not as asked.
+bool AdjectiveAndNounAfter(bool feminine, std::optional<bool> plural) {
+  if (!In(kAdjectivesBeforeTheNoun, host::LCase(zungl.paltext(1))) || !NounAt(2)) return false;
+  const zuntrad::PartFlexio noun = CatalanWord(2);
+  if (noun.flexio == host::FLX_NO || Feminine(noun.flexio) != feminine) return false;
+  return !plural || Plural(noun.flexio) == *plural;
+}
+
 }  // namespace
 
 bool TriReSa() {
   const bool plural = host::LCase(zungl.paldic(0)) == "ses";
-  if (!FeminineNounAfter(plural)) return TriRePalDu();
+  const bool adjective_first = !FeminineNounAfter(plural) && AdjectiveAndNounAfter(true, plural);
+  if (!adjective_first && !FeminineNounAfter(plural)) return TriRePalDu();
+  const long noun = adjective_first ? 2 : 1;
   // A noun of kin that de completes takes the article (sa mare d'en Pere:
   // la madre de Pere).
-  const std::string after = host::LCase(zungl.paltext(2));
+  const std::string after = host::LCase(noun == 1 ? zungl.paltext(2) : zungen::Palabra(3));
   const bool completed =
       after == "de" || after == "del" || after == "dels" || after == "des" || after.starts_with("d'");
-  const bool kin = In(kKinNouns, host::LCase(zungl.paltext(1))) && !completed;
+  const bool kin = In(kKinNouns, host::LCase(zungl.paltext(noun))) && !completed;
   const std::string_view text = kin ? (plural ? "sus" : "su") : (plural ? "las" : "la");
   WriteInCase(text, zungl.infcomplact.tipoletra);
   return SI;
@@ -1039,19 +1062,22 @@ bool TriReEsArticle() {
     WriteInCase(next.ends_with('s') ? "los" : "el", zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (!NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
-  // A noun that is an adjective too may be what "és" written without its
-  // accent says of a noun before it (el camp es present: el campo está
-  // presente): the article only after a verb, a preposition or a
-  // conjunction, or opening the sentence or a clause after a comma (va
-  // venir es nin; Es nin juga; sa mare i es nins; després de dinar, es nins
-  // varen jugar).
+  // An adjective before its noun, as much as a noun that is an adjective
+  // too, may be what "és" written without its accent says of a noun before
+  // it (el camp es present: el campo está presente; aquest es bon moment):
+  // the article only after a verb, a preposition or a conjunction, or
+  // opening the sentence or a clause after a comma (va venir es nin; Es nin
+  // juga; sa mare i es nins; després de dinar, es nins varen jugar; va ser
+  // es millor dia).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   const bool verb_before = before == host::PART_VERB || SpanishVerb(host::LCase(zungl.paldic(-1))).verb;
-  if (Low(CatalanWord(1).part) != host::PART_SUBS && !verb_before && before != host::PART_PREP &&
-      before != host::PART_CONJ && zungl.paltext(-1) != "," && !OpensSentence())
-    return TriRePalDu();
-  WriteInCase(Plural(CatalanWord(1).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);
+  const bool opens_phrase = verb_before || before == host::PART_PREP || before == host::PART_CONJ ||
+                            zungl.paltext(-1) == "," || OpensSentence();
+  const bool adjective_first = !NounOfGenderAfter(false, std::nullopt) && AdjectiveAndNounAfter(false, std::nullopt);
+  if (!adjective_first && !NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
+  const long noun = adjective_first ? 2 : 1;
+  if ((adjective_first || Low(CatalanWord(1).part) != host::PART_SUBS) && !opens_phrase) return TriRePalDu();
+  WriteInCase(Plural(CatalanWord(noun).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;
 }
 

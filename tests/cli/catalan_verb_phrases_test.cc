@@ -717,6 +717,29 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
   });
 }
 
+// The articles of the islands before an adjective that stands before its
+// noun open that noun phrase too (sa millor festa: la mejor fiesta; es
+// primer dia: el primer día), where the adjective sano and the pronoun se
+// were written; sa after a noun stays the adjective.
+TEST(CatalanVerbPhrasesTest, BalearicArticlesBeforeAnAdjectiveAndItsNoun) {
+  ExpectCatalanTranslations({
+      {"Va ser sa millor festa.", "Fue la mejor fiesta."},
+      {"Va ser sa primera vegada.", "Fue la primera vez."},
+      {"Sa darrera vegada no hi vaig anar.", U8(u8"La última vez no fui.")},
+      {"Sa pitjor nit de l'any.", U8(u8"La peor noche del año.")},
+      {U8(u8"Ses altres al·lotes juguen."), U8(u8"Las otras chicas juegan.")},
+      {"Ses millors festes.", "Las mejores fiestas."},
+      {U8(u8"Anam a sa nova plaça."), "Vamos a la nueva plaza."},
+      {U8(u8"Es millor dia de l'any."), U8(u8"El mejor día del año.")},
+      {U8(u8"Es primer dia va ploure."), U8(u8"El primer día llovió.")},
+      {"Va ser es pitjor any.", U8(u8"Fue el peor año.")},
+      {U8(u8"Es nou pis és bonic."), "El nuevo piso es bonito."},
+      {"Sa mare d'en Pere.", "La madre de Pere."},
+      {"Un home sa.", "Un hombre sano."},
+      {"Es va fer gran.", "Se hizo grande."},
+  });
+}
+
 // gaire grades an adjective or an adverb, muy, and counts a noun in its
 // gender and number, mucho elsewhere; molt and gaire before an adverb of
 // time grade the verb.  però between commas, or closing its sentence, is
