@@ -773,7 +773,16 @@ constexpr auto& kDegreeBeforeQue = zuntrad::kSpanishMuch;
 // digueu: está bien que lo digáis).
 constexpr std::string_view kJudgingVerbs[] = {"estar", "ir", "parecer", "sentar", "venir"};
 constexpr std::string_view kJudgingAdverbs[] = {"bien", "mal"};
+// The Catalan verbs of believing, whose que asks for the subjunctive once
+// "no" denies their present indicative (no crec que canten: no creo que
+// canten, the Valencian subjunctive spelt as the indicative), but in a
+// question, which asks the hearer to agree (no creus que és tard?: ¿no
+// crees que es tarde?), and in the second persons, whose "no" may forbid
+// (no et pensis que és fàcil: no creas que es fácil; the Valencian no
+// penses).  Told by the Catalan verb: Spanish creo is crear's too.
+constexpr std::string_view kBelievingVerbs[] = {"creure", "pensar"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
+              std::ranges::is_sorted(kBelievingVerbs) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
               std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kJudgingVerbs) &&
               std::ranges::is_sorted(kJudgingAdverbs));
@@ -828,6 +837,20 @@ namespace {
 
 // The "que" `que` places from the cursor follows a word that makes it ask
 // for the subjunctive.
+// The Spanish word `k` places from the cursor translates a present
+// indicative of one of those verbs, of a person that does not forbid.
+bool DeniedBelief(long k) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(zungen::PalabraOri(k)), vb)) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const char person = Person(vb.pers[i]);
+    if (vb.pers[i].starts_with(kPresentIndicative) && person != '2' && person != '5' &&
+        std::ranges::binary_search(kBelievingVerbs, std::string_view(Infinitive(vb, i))))
+      return true;
+  }
+  return false;
+}
+
 bool QueAsksSubjunctive(long que) {
   if (Lower(que - 1, kSubjunctiveQue)) return true;
   if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
@@ -835,6 +858,8 @@ bool QueAsksSubjunctive(long que) {
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(verb_at)));
       Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
+    return true;
+  if (DeniedBelief(que - 1) && host::LCase(zungen::Palabra(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
     return true;
   if (Lower(que - 1, kJudgingAdverbs)) {
     const VerbReading judging = SpanishVerb(host::LCase(zungen::Palabra(que - 2)));
@@ -899,9 +924,12 @@ bool JoinedToSubjunctiveVerb(long conj) {
 
 bool SubjunctiveAfterQue() {
   // "no" stands between que and the pronouns (us demanem que no ho
-  // toqueu: os pedimos que no lo toquéis).
+  // toqueu: os pedimos que no lo toquéis), and a subject pronoun between
+  // que and them (no vull que tu pagues: no quiero que tú pagues, where the
+  // Valencian subjunctive is spelt as the indicative).
   long que = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(que)) == "no") --que;
+  if (SubjectPronounPerson(host::LCase(zungen::Palabra(que))) != 0) --que;
   if (JoinedToSubjunctiveVerb(que)) return true;
   if (host::LCase(zungen::Palabra(que)) != "que") return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);

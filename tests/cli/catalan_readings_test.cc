@@ -2075,6 +2075,29 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
   });
 }
 
+// The Valencian present subjunctive, spelt as the central indicative (cantes,
+// canten, pagues), reads as the subjunctive after a que that asks for it
+// with a subject pronoun between them, and after a believing verb that no
+// denies, but in a question; a que that asks for nothing keeps the
+// indicative.
+TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
+  ExpectCatalanTranslations({
+      {"No vull que tu pagues el sopar.", U8(u8"No quiero que tú pagues la cena.")},
+      {"Vull que ells canten.", "Quiero que ellos canten."},
+      {"Vull que tu no ho pagues.", U8(u8"Quiero que tú no lo pagues.")},
+      {"Vull que tu em telefones.", U8(u8"Quiero que tú me telefonees.")},
+      {"No crec que canten.", "No creo que canten."},
+      {"No crec que ells canten millor que nosaltres.", "No creo que ellos canten mejor que nosotros."},
+      {"No pensem que ho pagues tu.", U8(u8"No pensamos que lo pagues tú.")},
+      {"No creu que canten.", "No cree que canten."},
+      {"No crec que ho sap.", "No creo que lo sepa."},
+      {U8(u8"No creus que és tard?"), U8(u8"¿No crees que es tarde?")},
+      {U8(u8"No penses que és fàcil."), U8(u8"No pienses que es fácil.")},  // forbids
+      {U8(u8"Crec que canten bé."), "Creo que cantan bien."},
+      {"Diu que tu pagues.", U8(u8"Dice que tú pagas.")},
+  });
+}
+
 // What a sentence asks of its verb: the subjunctive after a verb that judges
 // with bé or mal what its que says, and after any que that asks for it the
 // verb before the noun it spells; the present subjunctive of a common verb
