@@ -1055,6 +1055,20 @@ constexpr std::string_view kMasculinePossessives[] = {"meu",   "meus",   "nostre
                                                       "seus",  "teu",    "teus",   "vostre",  "vostres"};
 static_assert(std::ranges::is_sorted(kMasculinePossessives));
 
+// The Catalan word after the cursor is a masculine noun that spells a
+// verb's form as well, and a finite verb that is no noun follows it: the
+// noun is that verb's subject, no verb of the pronoun es before it (es poble
+// és petit: el pueblo es pequeño, not poblar's subjunctive).
+bool NounBeforeItsVerbAfter() {
+  const std::string noun = host::LCase(zungl.paltext(1));
+  if (!NounAt(1) || !CatalanVerb(noun).verb || !HasNounReading(noun)) return false;
+  const zuntrad::PartFlexio word = CatalanWord(1);
+  if (word.flexio == host::FLX_NO || Feminine(word.flexio)) return false;
+  const std::string next = host::LCase(zungl.paltext(2));
+  const VerbReading verb = CatalanVerb(next);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(next);
+}
+
 }  // namespace
 
 bool TriReEsArticle() {
@@ -1074,7 +1088,8 @@ bool TriReEsArticle() {
   const bool opens_phrase = verb_before || before == host::PART_PREP || before == host::PART_CONJ ||
                             zungl.paltext(-1) == "," || OpensSentence();
   const bool adjective_first = !NounOfGenderAfter(false, std::nullopt) && AdjectiveAndNounAfter(false, std::nullopt);
-  if (!adjective_first && !NounOfGenderAfter(false, std::nullopt)) return TriRePalDu();
+  if (!adjective_first && !NounOfGenderAfter(false, std::nullopt) && !NounBeforeItsVerbAfter())
+    return TriRePalDu();
   const long noun = adjective_first ? 2 : 1;
   if ((adjective_first || Low(CatalanWord(1).part) != host::PART_SUBS) && !opens_phrase) return TriRePalDu();
   WriteInCase(Plural(CatalanWord(noun).flexio) ? "los" : "el", zungl.infcomplact.tipoletra);

@@ -720,7 +720,9 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
 // The articles of the islands before an adjective that stands before its
 // noun open that noun phrase too (sa millor festa: la mejor fiesta; es
 // primer dia: el primer día), where the adjective sano and the pronoun se
-// were written; sa after a noun stays the adjective.
+// were written, and so does es before a noun that is a verb's form too
+// where a finite verb follows the noun; sa after a noun stays the
+// adjective.
 TEST(CatalanVerbPhrasesTest, BalearicArticlesBeforeAnAdjectiveAndItsNoun) {
   ExpectCatalanTranslations({
       {"Va ser sa millor festa.", "Fue la mejor fiesta."},
@@ -737,6 +739,12 @@ TEST(CatalanVerbPhrasesTest, BalearicArticlesBeforeAnAdjectiveAndItsNoun) {
       {"Sa mare d'en Pere.", "La madre de Pere."},
       {"Un home sa.", "Un hombre sano."},
       {"Es va fer gran.", "Se hizo grande."},
+      // a noun that spells a verb's form too, before a finite verb: its
+      // subject, no verb of the pronoun
+      {U8(u8"Es poble és petit."), U8(u8"El pueblo es pequeño.")},
+      {"Enguany es poble ha fet festa.", U8(u8"Este año el pueblo ha hecho fiesta.")},
+      {"Es canvia de roba.", "Se cambia de ropa."},
+      {"Es pinta la cara cada dia.", U8(u8"Se pinta la cara cada día.")},
   });
 }
 
