@@ -25,6 +25,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/written_as_is.h"
 
@@ -1011,6 +1012,10 @@ void Tr2iConcordArticulo() {
     bool source_plural = det->plural;
     const std::string source = SourceWord(0);
     if (SourceGender(source, IsNounClass, source_plural) == Gender::kNone && zuntradi::CatalanVerb(source).verb) return;
+    // So after jo before the Balearic first person, a noun's form too (jo
+    // la record: yo la recuerdo, not el recuerdo).
+    const long jo = SourceWord(-2) == "no" ? -3 : -2;
+    if (SourceWord(jo) == "jo" && zuntradi::BalearicFirstPerson(source)) return;
   }
   bool plural = det->plural;
   Gender gender = NounGender(noun, plural);

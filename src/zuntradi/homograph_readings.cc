@@ -190,7 +190,18 @@ bool Finite(const VerbReading& verb) { return verb.verb && !host::IsNonFinitePer
 
 bool FiniteVerb(const std::string& word) { return Finite(CatalanVerb(word)); }
 
+// The Catalan word `k` places from the cursor, `word`, is the Balearic first
+// person of the present after jo and the article-spelt pronoun before it,
+// "no" between them or not (jo la record: yo la recuerdo; jo no la cant).
+bool BalearicFirstPersonAfterJo(const std::string& word, long k) {
+  long jo = k - 2;
+  if (host::LCase(zungen::PalabraOri(jo)) == "no") --jo;
+  return host::LCase(zungen::PalabraOri(jo)) == "jo" && BalearicFirstPerson(word);
+}
+
 }  // namespace
+
+bool BalearicFirstPerson(const std::string& form) { return CatalanVerb(form + "o").persona.starts_with("PRI1"); }
 
 bool WeakPronounBeforeAnObject(long k) {
   return host::InList(host::LCase(zungen::PalabraOri(k)), kPronounsBeforeAnObject);
@@ -210,7 +221,7 @@ bool PronounBeforeVerb(std::string_view article, long k) {
   const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(lower), {},
                                             &ArticleInflection::article);
   if (row == std::end(kArticleInflections) || row->article != lower) return false;
-  if (!FiniteVerb(word)) return false;
+  if (!FiniteVerb(word) && !BalearicFirstPersonAfterJo(word, k)) return false;
   return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row);
 }
 

@@ -108,6 +108,10 @@ bool PronounBeforeVerb(std::string_view article, long k);
 // before an object pronoun (se, em, et, ens, us): an article after it is the
 // object of the verb it spells (se la porta: se la lleva).
 bool WeakPronounBeforeAnObject(long k);
+// The Catalan `form` spells the Balearic first person of the present, the
+// central one without its o (record, cant: recordo, canto), whatever noun
+// it spells as well.
+bool BalearicFirstPerson(const std::string& form);
 
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading

@@ -748,6 +748,23 @@ TEST(CatalanVerbPhrasesTest, BalearicArticlesBeforeAnAdjectiveAndItsNoun) {
   });
 }
 
+// After jo, la and les before the Balearic first person of the present
+// that spells a noun too are its object pronoun, whatever gender the noun
+// has (jo la record: yo la recuerdo, was el recuerdo); without jo, and
+// after another verb, the article stays the noun's.
+TEST(CatalanVerbPhrasesTest, ThePronounBeforeTheBalearicFirstPersonAfterJo) {
+  ExpectCatalanTranslations({
+      {"Jo la record.", "Yo la recuerdo."},
+      {U8(u8"Jo no la record bé."), "Yo no la recuerdo bien."},
+      {"Jo la cant cada dia.", U8(u8"Yo la canto cada día.")},
+      {"Jo la ball tota la nit.", "Yo la bailo toda la noche."},
+      {"Jo les record.", "Yo las recuerdo."},
+      {"Jo la recorde.", "Yo la recuerdo."},
+      {"Jo vaig veure la record.", "Yo vi el recuerdo."},
+      {"Jo tenc la record.", "Yo tengo el recuerdo."},
+  });
+}
+
 // gaire grades an adjective or an adverb, muy, and counts a noun in its
 // gender and number, mucho elsewhere; molt and gaire before an adverb of
 // time grade the verb.  però between commas, or closing its sentence, is
