@@ -203,6 +203,19 @@ bool BalearicFirstPersonAfterJo(const std::string& word, long k) {
 
 bool BalearicFirstPerson(const std::string& form) { return CatalanVerb(form + "o").persona.starts_with("PRI1"); }
 
+namespace {
+
+// The Spanish weak pronouns that no article spells.
+constexpr std::string_view kPronounsNoArticleSpells[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kPronounsNoArticleSpells));
+
+}  // namespace
+
+bool BalearicFirstPersonAfterPronoun(std::string_view pal) {
+  return host::InList(host::LCase(zungen::Palabra(-1)), kPronounsNoArticleSpells) &&
+         BalearicFirstPerson(host::LCase(std::string(pal)));
+}
+
 bool WeakPronounBeforeAnObject(long k) {
   return host::InList(host::LCase(zungen::PalabraOri(k)), kPronounsBeforeAnObject);
 }

@@ -112,6 +112,10 @@ bool WeakPronounBeforeAnObject(long k);
 // central one without its o (record, cant: recordo, canto), whatever noun
 // it spells as well.
 bool BalearicFirstPerson(const std::string& form);
+// The Catalan word at the cursor, `pal`, is that first person after a weak
+// pronoun that no article spells, Spanish already before the cursor (me'n
+// record de tu: me acuerdo de ti, not me recuerdo, the noun).
+bool BalearicFirstPersonAfterPronoun(std::string_view pal);
 
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading

@@ -211,14 +211,16 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // So is an adjective that opens a clause before a preposition or an
     // article (Viu a Girona: Vive en Girona, not Vivo).
     // So is a verb form after an article it does not agree with, which is
-    // its object pronoun (si el veus: si lo ves), an indicative right after
+    // its object pronoun (si el veus: si lo ves), the Balearic first person
+    // after a weak pronoun (me'n record: me acuerdo), an indicative right after
     // si (si veus: si ves), and a present after a "que" that asks for the
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
     // ser after on (on eres?: ¿dónde estás?, not the noun eras), and a
     // gerund after a verb of the progressive (està millorant: está
     // mejorando, not the noun mejorante).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
-                      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() ||
+                      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
+                      PastSubjunctiveAfterQueOrSi() ||
                       IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
                       SerAfterWhere(pal);
     const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)

@@ -748,11 +748,12 @@ TEST(CatalanVerbPhrasesTest, BalearicArticlesBeforeAnAdjectiveAndItsNoun) {
   });
 }
 
-// After jo, la and les before the Balearic first person of the present
-// that spells a noun too are its object pronoun, whatever gender the noun
-// has (jo la record: yo la recuerdo, was el recuerdo); without jo, and
-// after another verb, the article stays the noun's.
-TEST(CatalanVerbPhrasesTest, ThePronounBeforeTheBalearicFirstPersonAfterJo) {
+// The Balearic first person of the present that spells a noun too is the
+// verb after jo and la or les, its object pronoun whatever gender the noun
+// has (jo la record: yo la recuerdo, was el recuerdo), and after a weak
+// pronoun no article spells (me'n record: me acuerdo, was me recuerdo);
+// without jo, and after another verb, the article stays the noun's.
+TEST(CatalanVerbPhrasesTest, TheBalearicFirstPersonAfterItsPronoun) {
   ExpectCatalanTranslations({
       {"Jo la record.", "Yo la recuerdo."},
       {U8(u8"Jo no la record bé."), "Yo no la recuerdo bien."},
@@ -762,6 +763,11 @@ TEST(CatalanVerbPhrasesTest, ThePronounBeforeTheBalearicFirstPersonAfterJo) {
       {"Jo la recorde.", "Yo la recuerdo."},
       {"Jo vaig veure la record.", "Yo vi el recuerdo."},
       {"Jo tenc la record.", "Yo tengo el recuerdo."},
+      {"No me'n record.", "No me acuerdo."},
+      {"Jo me'n record de tu.", "Yo me acuerdo de ti."},
+      {U8(u8"Te record cada dia."), U8(u8"Te recuerdo cada día.")},
+      {U8(u8"Li cant una cançó."), U8(u8"Le canto una canción.")},
+      {"Li va donar un record.", "Le dio un recuerdo."},
   });
 }
 
