@@ -13,6 +13,7 @@
 #include "host/document.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -313,7 +314,14 @@ bool ObjectAround() {
   // A noun of time says when one comes (vendrà dissabte: vendrá el sábado).
   if (IsWhenNoun(next)) return false;
   const int part = CatalanWordAt(1).part;
-  return IsDeterminer(part) || (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
+  // A person or a crowd after a determiner, a possessive between them or
+  // not, is the subject that comes (demà vendrà el meu germà: vendrá mi
+  // hermano; vendrà molta gent: vendrá mucha gente).
+  if (IsDeterminer(part)) {
+    const bool possessive = host::InList(host::LCase(zungen::Palabra(2)), zuncorr::kPosesivos);
+    return !ComingNounAt(possessive ? 3 : 2);
+  }
+  return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
 }
 
 // A form that vendre does not spell is venir's alone (ha vengut: ha

@@ -282,6 +282,16 @@ bool SellableNounAt(long k) {
   return (part & (255 | (host::PART_SUBSPERS & ~255))) != host::PART_SUBSPERS;
 }
 
+}  // namespace
+
+bool ComingNounAt(long k) {
+  if (host::InList(host::LCase(zungen::Palabra(k)), kComingNouns)) return true;
+  const int part = CatalanWordAt(k).part & (255 | (host::PART_SUBSPERS & ~255));
+  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
+}
+
+namespace {
+
 // Before a noun with no determiner the form sells it, venir taking no
 // object (al mercat venen fruita: en el mercado venden fruta; venia roba:
 // vendía ropa; venen llibres vells: venden libros viejos); a noun of a

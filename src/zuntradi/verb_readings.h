@@ -200,6 +200,9 @@ bool TimeClauseAfterCommand();
 // a present subjunctive after such a que, in the same clause (cal que ho
 // revisis i l'envieu: que lo revises y lo enviéis).
 bool SubjunctiveAfterQue();
+// The Catalan word `k` places from the cursor is a noun of a person or of
+// a crowd (germà, veïns, gent, colla), who would come rather than be sold.
+bool ComingNounAt(long k);
 
 // Whether the word at the cursor opens the main clause, after a comma, of
 // a sentence that opens with "cuando" or "si" and whose clause before the

@@ -826,7 +826,8 @@ TEST(CatalanReadingsTest, ValencianFutureOfVore) {
 }
 
 // Balearic spells venir's future, conditional and subjunctive with the e of
-// vendre's forms: with no object they come, with one they sell.
+// vendre's forms: with no object they come, with one they sell; a person
+// after them is who comes.
 TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
   ExpectCatalanTranslations({
       {U8(u8"Demà vendràs a ca nostra?"), U8(u8"¿Mañana vendrás a nuestra casa?")},
@@ -837,7 +838,14 @@ TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
       {U8(u8"Ha vengut el meu germà."), U8(u8"Ha venido mi hermano.")},
       // a noun of time after it says when it comes
       {U8(u8"Ell m'ha dit que vendrà dissabte."), U8(u8"Él me ha dicho que vendrá el sábado.")},
+      // a person or a crowd after its determiner is the subject that comes
+      {U8(u8"Demà vendrà el meu germà."), U8(u8"Mañana vendrá mi hermano.")},
+      {U8(u8"Me pareix que vendrà molta gent."), U8(u8"Me parece que vendrá mucha gente.")},
+      {U8(u8"Vendran els veïns."), U8(u8"Vendrán los vecinos.")},
+      {U8(u8"Vendrà un amic."), U8(u8"Vendrá un amigo.")},
       // an object after the form, or its pronoun before it: vendre
+      {U8(u8"Vendrà el cotxe."), U8(u8"Venderá el coche.")},
+      {U8(u8"Vendrà les taronges al mercat."), U8(u8"Venderá las naranjas en el mercado.")},
       {U8(u8"Vendràs la casa?"), U8(u8"¿Venderás la casa?")},
       {U8(u8"Vendria la casa si pogués."), U8(u8"Vendería la casa si pudiera.")},
       {U8(u8"El venedor vendrà fruita."), U8(u8"El vendedor venderá fruta.")},
