@@ -646,6 +646,14 @@ bool CapitalisedFirstName(std::string_view written) {
 
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
+// The forms of estranger, which the word classes read as a noun of place:
+// it is one only in the singular after the elided article, abroad (viu a
+// l'estranger: vive en el extranjero).
+constexpr std::string_view kForeigners[] = {"estranger", "estrangera", "estrangeres", "estrangers"};
+static_assert(std::ranges::is_sorted(kForeigners));
+
+bool ForeignerAt(long k) { return host::InList(host::LCase(zungl.paltext(k)), kForeigners); }
+
 namespace {
 constexpr std::string_view kOrdinalWords[] = {"darrer", "darrera", "primer", "primera", "quart",  "quarta",
                                               "segon",  "segona",  "tercer", "tercera", "últim", "última"};

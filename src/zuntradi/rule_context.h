@@ -185,6 +185,10 @@ zuntrad::PartFlexio CatalanWordAt(long k);
 // of place (el directori), which after a preposition and an article stands
 // as the noun: the class data/wordclasses gives the places things are in.
 bool IsNounOfPlace(int part);
+// The Catalan word `k` places from the cursor is a form of estranger that
+// names a person: any but l'estranger, abroad (ha venut la casa a un
+// estranger: a un extranjero; va parlar als estrangers: a los extranjeros).
+bool ForeignerAt(long k);
 
 // `word` is a Catalan ordinal in words (segona, primer, última), which the
 // dictionary may read first as a noun (la segona, a second): between an

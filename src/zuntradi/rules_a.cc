@@ -76,6 +76,7 @@ static_assert(std::ranges::is_sorted(kWhole));
 // Also the whole of a place, tot and an article before its noun (plourà a
 // tot el país: lloverá en todo el país; a tota la comarca).
 bool PlaceAhead(bool (*of_class)(int)) {
+  if (ForeignerAt(1) || ForeignerAt(2)) return false;
   if (host::InList(host::LCase(zungl.paldic(1)), kWhole) && IsDeterminer(CatalanWord(2).part) &&
       of_class(CatalanWordAt(3).part))
     return true;

@@ -52,7 +52,8 @@ bool TriReAl() {
   }
   const bool container = KeepsData(zungl.paldic(1));
   // An ordinal may stand before the noun (al primer pis: en el primer piso).
-  const bool of_place = container || IsNounOfPlace(next.part) || (next.part & 255) == host::PART_TOP ||
+  const bool of_place = container || (IsNounOfPlace(next.part) && !ForeignerAt(1)) ||
+                        (next.part & 255) == host::PART_TOP ||
                         (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part));
   if ((!of_place || !WhereSomethingIs(container)) && !OpensTheSentenceWhere(1) && !AfterAClick()) return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);

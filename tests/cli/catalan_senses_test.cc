@@ -952,6 +952,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Van enviar les factures a l'oficina.", "Enviaron las facturas a la oficina."},
       {"Han enviat les factures a l'oficina.", "Han enviado las facturas a la oficina."},
       {"Guarden les factures a l'oficina.", "Guardan las facturas en la oficina."},
+      // estranger is abroad only as l'estranger; any other form is a person
+      {"Treballa a l'estranger.", "Trabaja en el extranjero."},
+      {"Ha venut la casa a un estranger.", "Ha vendido la casa a un extranjero."},
+      {U8(u8"Va parlar als estrangers."), U8(u8"Habló a los extranjeros.")},
+      {"Ho va vendre a estrangers.", U8(u8"Lo vendió a extranjeros.")},
       {"La finestra dona al carrer.", "La ventana da a la calle."},
       {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
       {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
