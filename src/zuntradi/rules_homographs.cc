@@ -669,10 +669,27 @@ void SplitContractionAfter() {
   zuncorr::CoInfCompl();
 }
 
+namespace {
+
+// The adverbs of here that fins takes with de before them, of a time to
+// come (fins d'aquí a un mes; Valencian fins d'ací a un mes).
+constexpr std::string_view kReachedWithDe[] = {"ací", "aquí"};
+static_assert(std::ranges::is_sorted(kReachedWithDe));
+
+}  // namespace
+
 bool TriReFins() {
   const std::string next = host::LCase(zungl.paltext(1));
   if (next == "al" || next == "als") SplitContractionAfter();
-  return NO;
+  // Before d'aquí it is the preposition, which the noun fi and de would
+  // otherwise read (fins d'aquí a un mes: hasta dentro de un mes, not
+  // fines).
+  const std::string after = next == "d'"             ? host::LCase(zungl.paltext(2))
+                            : next.starts_with("d'") ? next.substr(2)
+                                                     : std::string();
+  if (!host::InList(after, kReachedWithDe)) return NO;
+  WriteInCase("hasta", zungl.infcomplact.tipoletra);
+  return SI;
 }
 
 namespace {

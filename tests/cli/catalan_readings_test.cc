@@ -191,6 +191,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // fins al: hasta el
       {"Fins al final.", "Hasta el final."},
       {"Va fins als costats.", "Va hasta los lados."},
+      // fins d'aquí a: hasta dentro de; fins after a determiner or amb is the noun
+      {U8(u8"No es podrà reparar fins d'aquí a un mes."), U8(u8"No se podrá reparar hasta dentro de un mes.")},
+      {U8(u8"Fins d'aquí a poc."), "Hasta dentro de poco."},
+      {"Els fins de la setmana.", "Los fines de la semana."},
+      {U8(u8"Amb fins benèfics."), U8(u8"Con fines benéficos.")},
       // primer and tercer before a noun
       {"El primer error.", "El primer error."},
       {"El primer de tots.", "El primero de todos."},
