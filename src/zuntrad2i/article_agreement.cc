@@ -1055,6 +1055,10 @@ void Tr2iConcordArticulo() {
   zuncorr::CoInfCompl();
 }
 
+// The Catalan determiners that open a phrase of cosa written algo.
+constexpr std::string_view kSomeThing[] = {"alguna", "qualque"};
+static_assert(std::ranges::is_sorted(kSomeThing));
+
 void Tr2iConcordAdjetivo() {
   // An adverb of quantity after a noun says how much the verb does (m'ha
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.
@@ -1062,6 +1066,19 @@ void Tr2iConcordAdjetivo() {
   const std::string low = host::LCase(zungl.paltext(0));
   const Agreeing word = AgreeingWord(low);
   if (word.gender == Gender::kNone) return;
+  // After the algo of alguna cosa or qualque cosa, which the phrase wrote
+  // in the word of the determiner, the adjective is masculine (alguna cosa
+  // bona: algo bueno, not algo buena).  Not the algo or nada of an adverb
+  // before an adjective (no està gens cansada: no está nada cansada).
+  if (word.gender == Gender::kFeminine && !word.plural && host::LCase(zungen::Palabra(-1)) == "algo" &&
+      std::ranges::binary_search(kSomeThing, std::string_view(SourceWord(-1)))) {
+    const std::string form = OtherGender(low, word, Gender::kMasculine);
+    if (form.empty() || form == low) return;
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    return;
+  }
   // A head past a complement has been tested by HeadPastComplement, which
   // takes a Catalan noun of both genders (fi); a noun next to the word must
   // have one gender (not u, the number and the letter).

@@ -237,6 +237,12 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Un bon tip.", U8(u8"Un buen atracón.")},
       {"Un tip de riure.", U8(u8"Una panzada de reír.")},
       {"Vaig veure la meva tieta i els meus tiets.", U8(u8"Vi a mi tía y a mis tíos.")},
+      // the adjective after the algo of alguna cosa is masculine; not after an adverb
+      {U8(u8"Sempre tenia alguna cosa bona per berenar."), U8(u8"Siempre tenía algo bueno para merendar.")},
+      {"Tenia qualque cosa bona.", U8(u8"Tenía algo bueno.")},
+      {"Hi ha alguna cosa estranya.", U8(u8"Hay algo extraño.")},
+      {"Algunes coses bones.", "Algunas cosas buenas."},
+      {U8(u8"No està gens cansada."), U8(u8"No está nada cansada.")},
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
