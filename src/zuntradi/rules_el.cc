@@ -34,8 +34,9 @@ constexpr std::string_view kAdverbEnding = "ment";
 // A word of these alone ends a sentence or a clause that a new one follows.
 constexpr std::string_view kSentenceEnds = ".;:!?";
 // The words after which "el que" says what: si el que voleu, tot el que
-// cal, m'és igual el que pensin.
-constexpr std::string_view kBeforeNeuter[] = {"igual", "si", "tot"};
+// cal, m'és igual el que pensin, segons el que diu la llei (a preposition of
+// its own, which no noun it could stand for comes before).
+constexpr std::string_view kBeforeNeuter[] = {"igual", "segons", "si", "tot"};
 static_assert(std::ranges::is_sorted(kBeforeNeuter));
 constexpr std::string_view kSame = "mateix";
 // The verbs whose person is always the indirect object, which take no
@@ -161,6 +162,9 @@ bool NeuterRelative() {
     return true;
   if (same) return false;
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
+  // So after d'acord amb, a phrase of a preposition (d'acord amb el que
+  // estableix l'article: de acuerdo con lo que establece).
+  if (before == "amb" && host::LCase(zungen::PalabraOri(-2)) == "d'acord") return true;
   if (MasculineSubjectOfSer()) return false;
   // The verb may carry its weak pronouns, elided before it or attached
   // after it (t'explicarem el que hem decidit: te explicaremos lo que).

@@ -621,6 +621,14 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
       {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
       {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
+      // after segons and d'acord amb no noun it could stand for comes before
+      {U8(u8"D'acord amb el que estableix l'article 12."), U8(u8"De acuerdo con lo que establece el artículo 12.")},
+      {U8(u8"Estic d'acord amb el que has dit."), U8(u8"Estoy de acuerdo con lo que has dicho.")},
+      {"Segons el que diu la llei.", U8(u8"Según lo que dice la ley.")},
+      {U8(u8"El criteri segons el qual es decideix."), U8(u8"El criterio según el cual se decide.")},
+      // days counted from a date
+      {U8(u8"En el termini de quinze dies hàbils comptadors a partir de l'endemà."),
+       U8(u8"En el plazo de quince días hábiles contados a partir del día siguiente.")},
       {"El fitxer, el que has obert.", "El fichero, el que has abierto."},
       {U8(u8"El mateix que l'opció anterior."), U8(u8"Lo mismo que la opción anterior.")},
       {U8(u8"És el mateix que l'anterior."), U8(u8"Es el mismo que el anterior.")},
