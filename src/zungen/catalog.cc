@@ -14,6 +14,7 @@
 #include "host/errors.h"
 #include "host/text.h"
 #include "zungen/kept_rset.h"
+#include "zungen/rset.h"
 #include "zungen/table_files.h"
 
 namespace zungen {
@@ -446,10 +447,17 @@ EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t
     // The cursor stands on the entry read.
     p.walked.emplace(key);
     p.moves = at;
-    Dbt data;
-    if (p.rows->get(&primary_key, &data, DB_SET) != 0) return EntryAfter::kUnknown;
+    // A row that a search of the primary table by its key found already is
+    // not read again.
+    const std::string_view id(static_cast<const char*>(primary_key.get_data()), primary_key.get_size());
+    if (const std::string* kept = KeptRowOf(p.primary, id)) {
+      row.assign(*kept);
+    } else {
+      Dbt data;
+      if (p.rows->get(&primary_key, &data, DB_SET) != 0) return EntryAfter::kUnknown;
+      row.assign(static_cast<const char*>(data.get_data()), data.get_size());
+    }
     entry_key.assign(static_cast<const char*>(k.get_data()), k.get_size());
-    row.assign(static_cast<const char*>(data.get_data()), data.get_size());
   } catch (const DbException&) {
     return EntryAfter::kUnknown;
   }

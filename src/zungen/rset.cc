@@ -3,6 +3,7 @@
 #include <db_cxx.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -159,6 +160,20 @@ void NoteGap(const Db* db, std::string_view key, const std::shared_ptr<host::See
 void ThrowDamaged(Db* bd, int code) {
   throw host::DamagedTable("dictionary table " + FileOf(bd) + " is damaged (" + TableFault(code) +
                            "): build the dictionary tables again");
+}
+
+const std::string* KeptRowOf(const Db* db, std::string_view key) {
+  // The store's key, the table's address and then the key, written on the
+  // stack: a row's key is short.
+  std::array<char, 64> asked;
+  if (key.size() > asked.size() - sizeof db) return nullptr;
+  std::memcpy(asked.data(), &db, sizeof db);
+  std::memcpy(asked.data() + sizeof db, key.data(), key.size());
+  const auto& seeks = host::zungl.caches.seeks;
+  const auto it = seeks.find(std::string_view(asked.data(), sizeof db + key.size()));
+  if (it == seeks.end() || it->second->entries.empty()) return nullptr;
+  const host::SeekAnswer::Entry& found = it->second->entries.front();
+  return found.key == key ? &found.data : nullptr;
 }
 
 const host::Row& RowOf(std::string_view text) {

@@ -201,6 +201,11 @@ class RSet {
   mutable bool cursor_due_ = false;
 };
 
+// The record text of the row of key `key` in the read-only table `db` as
+// zungl.caches.seeks keeps it, from a search of that key that found it; null
+// when none is kept.
+const std::string* KeptRowOf(const Db* db, std::string_view key);
+
 // The row of a record text, parsed once and kept in zungl.caches.rows: a
 // text read again shares the row parsed the first time.  A text that does
 // not parse throws as ParseRecordText does.

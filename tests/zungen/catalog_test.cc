@@ -429,6 +429,65 @@ TEST(CatalogTest, AnEntryReadAfterAProbeOfTheIndexIsTheOneASearchStandsOn) {
   }
 }
 
+TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTable) {
+  // The row of an index entry is the one a search of the primary table by
+  // the entry's key found, when one did: never the row of another key, nor
+  // the row a search that missed stood on.
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'Cases', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'cantar', 'IdMeta': 3, 'Flexio': 2}\n"
+       "{'Veu': 'dormir', 'IdMeta': 4, 'Flexio': 1}\n"},
+  });
+  const struct {
+    std::vector<std::pair<int, int>> searched;  // keys (IdMeta, Flexio) of the primary table searched first
+    std::string_view word;                      // then read through the index
+  } kCases[] = {
+      {{}, "cantar"},
+      {{{1, 1}}, "cantar"},
+      {{{3, 2}}, "cantar"},  // the row of the entry after
+      {{{4, 1}}, "cantar"},  // the row of another word
+      {{{2, 0}}, "Cases"},   // a miss that stood on the row of Cases
+      {{{2, 0}, {2, 1}}, "cantar"},
+      {{{1, 1}, {3, 2}, {4, 1}}, "dormir"},
+  };
+  for (const auto& c : kCases) {
+    std::string trace(c.word);
+    for (const auto& [id, flexio] : c.searched)
+      trace += ", after " + std::to_string(id) + "/" + std::to_string(flexio);
+    SCOPED_TRACE(trace);
+    AbrirBd();  // new handles: nothing kept
+    RSet primary(host::zungl.bd_d_metaflex_IdMetaFlex);
+    for (const auto& [id, flexio] : c.searched) primary.Seek({id, flexio});
+    Db* index = host::zungl.bd_d_metaflex_Veu;
+    const std::string key = Clave({c.word});
+    // The entries from the search on, as a cursor of the index reads them.
+    std::vector<std::pair<std::string, std::string>> expected;
+    Dbc* cursor = nullptr;
+    ASSERT_EQ(0, index->cursor(nullptr, &cursor, 0));
+    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+    for (std::uint32_t flags = DB_SET_RANGE;; flags = DB_NEXT) {
+      Dbt d;
+      if (cursor->get(&k, &d, flags) != 0) break;
+      expected.emplace_back(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
+                            std::string(static_cast<const char*>(d.get_data()), d.get_size()));
+    }
+    cursor->close();
+    ASSERT_FALSE(expected.empty());
+    for (std::size_t at = 0; at <= expected.size(); ++at) {
+      SCOPED_TRACE(at);
+      std::string entry_key, row;
+      const EntryAfter read = at == 0 ? IndexEntryAt(index, key, entry_key, row)
+                                      : IndexEntryAfter(index, key, at - 1, entry_key, row);
+      ASSERT_EQ(at < expected.size() ? EntryAfter::kRead : EntryAfter::kPastEnd, read);
+      if (at == expected.size()) break;
+      EXPECT_EQ(expected[at].first, entry_key);
+      EXPECT_EQ(expected[at].second, row);
+    }
+  }
+}
+
 TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
   // Two indexes, each holding a word the other lacks; the searches read the
   // entry through the index's own file and the primary row by its key, and
