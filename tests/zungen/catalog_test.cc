@@ -424,7 +424,9 @@ TEST(CatalogTest, AnEntryReadAfterAProbeOfTheIndexIsTheOneASearchStandsOn) {
       rs.Seek({c.word});
       rs.MoveNext();
       ASSERT_EQ(rs.eof ? EntryAfter::kPastEnd : EntryAfter::kRead, second);
-      if (!rs.eof) EXPECT_EQ(rs.f, RowOf(row));
+      if (!rs.eof) {
+        EXPECT_EQ(rs.f, RowOf(row));
+      }
     }
   }
 }
