@@ -1538,7 +1538,7 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
 // moll and its forms are wet after their noun and after estar, the forms
 // but moll after ser too, while moll after ser is soft and molls and molla
 // elsewhere the quays and the crumb; castellers after the article stay
-// castellers.
+// castellers; castell de focs is the display of fireworks.
 TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
   ExpectCatalanTranslations({
       {"Tinc els peus molls de la pluja.", "Tengo los pies mojados de la lluvia."},
@@ -1551,6 +1551,10 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
       {"La molla del pa.", "La miga del pan."},
       {"Els castellers de Vilafranca han fet un castell.", "Los castellers de Vilafranca han hecho un castillo."},
       {U8(u8"La força dels castellers."), "La fuerza de los castellers."},
+      {"Vam anar a la platja per veure el castell de focs.",
+       "Fuimos a la playa para ver el castillo de fuegos artificiales."},
+      {U8(u8"El castell de focs va començar a les deu."), U8(u8"El castillo de fuegos artificiales empezó a las diez.")},
+      {"Els castells de focs de la festa.", "Los castillos de fuegos artificiales de la fiesta."},
   });
 }
 
