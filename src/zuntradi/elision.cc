@@ -256,16 +256,45 @@ std::string ArticleOrReflexive(const std::string& bare) {
   return *noun == host::FLX_FSIN ? "la" : "el";
 }
 
+// The adverbs and weak pronouns that may stand between the que of those who
+// and their verb (n'hi ha que no hi creuen, n'hi havia que ja ho sabien,
+// n'hi haurà que s'hi oposaran).
+constexpr std::string_view kBeforeTheirVerb[] = {"els", "en",   "encara", "ens",  "es", "hi", "ho",
+                                                 "ja",  "l'",   "les",    "li",   "m'", "mai", "n'",
+                                                 "no",  "s'",   "s'hi",   "se",   "t'", "també", "us"};
+static_assert(std::ranges::is_sorted(kBeforeTheirVerb));
+
+// The Catalan words from 3 places after the cursor, past the form of haver
+// and que, reach a verb in the third person plural, finite, before any
+// other verb form: the que is the relative of some who do it (n'hi ha que
+// diuen: los hay que dicen), not the que of what is to be done (n'hi ha que
+// comprar: hay que comprar).
+bool SomeWhoDo() {
+  for (long k = 3; k <= 6; ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (std::ranges::binary_search(kBeforeTheirVerb, std::string_view(word))) continue;
+    const VerbReading verb = CatalanVerb(word);
+    return verb.verb && verb.persona.ends_with('6') && !verb.persona.starts_with(host::VB_PRT) &&
+           verb.persona != host::VB_INF && verb.persona != host::VB_GER;
+  }
+  return false;
+}
+
 // The Spanish word for the partitive n' before "hi": "le" where the verb
 // after them, or the one its auxiliary or modal leads to, takes a dative,
 // which "hi" stands for (n'hi vaig donar dos: le di dos); nothing before
-// the existential haver (n'hi ha dos: hay dos) or any other verb.
+// the existential haver (n'hi ha dos: hay dos) or any other verb, but
+// "los" before the existential haver and the que of some who do a thing
+// (n'hi havia que havien vingut: los había que habían venido).
 std::string_view PartitiveBeforeHi() {
   // After els, the dative that "hi" would stand for is written already (els
   // n'hi ha donat tres: les ha dado tres).
   if (host::LCase(zungen::Palabra(-1)) == "les") return "";
   const VerbReading next = CatalanVerb(zungl.paldic(1));
   if (!next.verb) return "";
+  if (next.infinitive == "haver" && next.persona.ends_with('3') && host::LCase(zungl.paldic(2)) == "que" &&
+      SomeWhoDo())
+    return "los";
   if (next.infinitive == "haver" && !CatalanVerb(zungl.paldic(2)).persona.starts_with(host::VB_PRT)) return "";
   return DativeVerb(zungl.paldic(1)) || DativeVerb(zungl.paldic(2)) ? "le" : "";
 }

@@ -598,6 +598,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Hi haurà les cadires."), U8(u8"Estarán las sillas.")},
       {U8(u8"Allà hi ha uns formularis."), U8(u8"Allá hay unos formularios.")},
       {"Hi ha els que diuen que no.", "Hay quienes dicen que no."},
+      // n'hi ha que before the verb of some who do a thing: los hay que;
+      // before an infinitive what is to be done
+      {"N'hi havia que havien vingut de lluny.", U8(u8"Los había que habían venido de lejos.")},
+      {U8(u8"N'hi ha que diuen que no és veritat."), "Los hay que dicen que no es verdad."},
+      {"N'hi ha que encara no ho saben.", U8(u8"Los hay que todavía no lo saben.")},
+      {U8(u8"N'hi haurà que s'hi oposaran."), U8(u8"Los habrá que se opondrán.")},
+      {U8(u8"N'hi ha que comprar més."), U8(u8"Hay que comprar más.")},
+      {"N'hi ha dos.", "Hay dos."},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
