@@ -469,6 +469,12 @@ bool TriReVi() {
   return SI;
 }
 
+bool TriReMossos() {
+  if (!NameAt(0) || OpensSentence()) return NO;
+  WriteInCase("Mossos", host::TL_PRIMERAMAYUS);
+  return SI;
+}
+
 namespace {
 
 // The Spanish verbs of what one does with one's head (va girar el cap: giró

@@ -15,6 +15,12 @@ namespace zuntradi {
 // el vino tinto; Vi negre: Vino tinto).
 bool TriReVi();
 
+// "Mossos" written with its capital inside its sentence names the police
+// force, which Spanish calls so too (els Mossos se'n van fer càrrec: los
+// Mossos se hicieron cargo), not the waiters of mossos (els mossos del
+// restaurant: los mozos del restaurante).  SI then; NO otherwise.
+bool TriReMossos();
+
 // "hora" that the elided "de" before it was written against (d'hora, split
 // into de and hora), after a verb form that is no noun, is the adverb
 // "temprano" (em llevo d'hora: me levanto temprano; arribarem d'hora:

@@ -93,6 +93,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"meves", TriReElSeuEtc},
     {"molt", TriReMolt},
     {"mos", TriReMos},
+    {"mossos", TriReMossos},
     {"n", TriReAbrNum},
     {"na", TriReArticuloPersonal},
     {"net", TriReNetBrut},

@@ -1031,6 +1031,10 @@ TEST(CatalanReadingsTest, TheNameAfterAVerbOfNamingOrAFirstName) {
       {"Porto dues hores esperant.", "Llevo dos horas esperando."},
       {"Sempre porto paraigua.", "Siempre llevo paraguas."},
       {"Un porto, si us plau.", "Un oporto, por favor."},
+      // Mossos with its capital inside a sentence is the police force
+      {U8(u8"Els Mossos se'n van fer càrrec."), "Los Mossos se hicieron cargo."},
+      {"Segons els Mossos, el detingut no era al pis.", U8(u8"Según los Mossos, el detenido no estaba en el piso.")},
+      {"Els mossos del restaurant.", "Los mozos del restaurante."},
   });
 }
 
