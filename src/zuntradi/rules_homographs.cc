@@ -1267,7 +1267,31 @@ bool TriReIgual() {
   return TriRePalDu();
 }
 
+namespace {
+
+// "un de nou" after the partitive is "a new one", not the "de nuevo" of
+// again (en vull un de nou: quiero uno nuevo), unless a noun follows that
+// nou counts (un de nou candidats: uno de nueve candidatos).  A noun named
+// before, feminine in Spanish, makes it "una nueva" as it makes cap ninguna
+// (cal un compte; podeu crear-ne un de nou: crear una nueva).  SI when so
+// written, the cursor on nueva.
+bool NewOne() {
+  if (host::LCase(zungl.paltext(1)) != "de" || host::LCase(zungl.paltext(2)) != "nou") return NO;
+  const int after = Low(CatalanWordAt(3).part);
+  if (after == host::PART_SUBS || after == host::PART_SUBSADJ) return NO;
+  const bool feminine = FeminineAntecedent();
+  WriteInCase(feminine ? "una" : "uno", zungl.infcomplact.tipoletra);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // de; nou is now current
+  zuncorr::CoInfCompl();
+  WriteInCase(feminine ? "nueva" : "nuevo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+}  // namespace
+
 bool TriReUn() {
+  if (NewOne()) return SI;
   const std::string next = host::LCase(zungl.paltext(1));
   if (!next.empty() && !host::MessageBreakAfter(0) && !In(kAfterUno, next) && !next.starts_with("d'") &&
       !AdverbAloneAfter())

@@ -169,6 +169,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Volia una bicicleta. En tens cap?", U8(u8"Quería una bicicleta. ¿Tienes alguna?")},
       {U8(u8"Busco un llibre a la biblioteca, però no en trobo cap."),
        "Busco un libro en la biblioteca, pero no encuentro ninguno."},
+      // un de nou after the partitive is a new one, in the same gender;
+      // before a noun nou counts it
+      {"Cal un compte. Si no en teniu cap, podeu crear-ne un de nou.",
+       U8(u8"Hace falta una cuenta. Si no tenéis ninguna, podéis crear una nueva.")},
+      {"Tinc un cotxe vell i en vull comprar un de nou.", "Tengo un coche viejo y quiero comprar uno nuevo."},
+      {U8(u8"Només un de nou candidats va aprovar."), U8(u8"Solo uno de nueve candidatos aprobó.")},
+      {"Ho farem de nou.", "Lo haremos de nuevo."},
       // a nearer noun of another determiner may be the one it stands for
       {U8(u8"Una noia em va preguntar on era l'andana, però no n'havia vist cap."),
        U8(u8"Una chica me preguntó dónde estaba el andén, pero no había visto ninguno.")},
