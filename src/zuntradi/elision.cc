@@ -109,7 +109,8 @@ bool Finite(const std::string& word) {
 
 // The antecedent of the elided object pronoun at the cursor is feminine and
 // singular: past the subject of the pronoun's own clause, in the nearest
-// clause of its sentence before it that has a verb, the nearest first name
+// clause before it in its sentence or, from the sentence's first clause,
+// in the sentence before, that has a verb, the nearest first name
 // or noun with a determiner of one number and gender is a feminine one (la
 // Núria va arribar i tothom l'esperava: la esperaba; interpreta la cadena i
 // l'empra: la usa).  A stretch with no verb between commas or conjunctions
@@ -126,9 +127,13 @@ bool FeminineAntecedent() {
   for (long n = 1; n <= kAntecedentReach; ++n) {
     const std::string& written = zungen::Palabra(-n);
     const std::string word = host::LCase(written);
-    if (word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(-n))
+    // A pronoun in the first clause of its sentence stands for what the
+    // sentence before named, on the same line (la Marta va arribar tard. La
+    // seva àvia l'esperava: la esperaba).
+    const bool opens_sentence = In(kSentenceEnds, word) && !past_subject && !host::LineEndAfter(-n);
+    if (!opens_sentence && (word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(-n)))
       return past_subject && verb && nearest == Antecedent::kFeminine;
-    if (In(kClauseOpeners, word)) {
+    if (opens_sentence || In(kClauseOpeners, word)) {
       if (past_subject && verb && nearest != Antecedent::kNone) return nearest == Antecedent::kFeminine;
       past_subject = true;
       verb = false;

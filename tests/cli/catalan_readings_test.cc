@@ -814,7 +814,7 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
 
 // The elided object pronoun l' takes the gender of its antecedent, past
 // the subject of its own clause, in the nearest clause before it that has
-// a verb: a feminine first name or a noun with a feminine determiner is
+// a verb, in the sentence before from its sentence's first clause: a feminine first name or a noun with a feminine determiner is
 // la; a masculine one, one of both genders or a complement after "de"
 // leaves le or lo; a compound tense leaves it to the participle.
 TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
@@ -840,6 +840,16 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
       {U8(u8"En Pere va arribar tard i tothom l'esperava."), U8(u8"Pere llegó tarde y todo el mundo lo esperaba.")},
       {U8(u8"La mare va obrir l'armari i l'ha tancat."), U8(u8"La madre abrió el armario y lo ha cerrado.")},
       {U8(u8"El llibre de la Maria, l'he llegit."), U8(u8"El libro de María, lo he leído.")},
+      // from the first clause of its sentence, in the sentence before on its
+      // line
+      {U8(u8"La Marta va arribar tard. La seva àvia l'esperava a la porta."),
+       U8(u8"Marta llegó tarde. Su abuela la esperaba en la puerta.")},
+      {U8(u8"Tinc una idea. L'explicaré demà."), U8(u8"Tengo una idea. La explicaré mañana.")},
+      {U8(u8"La Maria va portar el llibre. L'he llegit."), U8(u8"María llevó el libro. Lo he leído.")},
+      {U8(u8"En Pere va arribar tard. La seva àvia l'esperava a la porta."),
+       U8(u8"Pere llegó tarde. Su abuela lo esperaba en la puerta.")},
+      {U8(u8"La Marta va arribar tard.\nEl seu avi l'esperava a la porta."),
+       U8(u8"Marta llegó tarde.\nSu abuelo lo esperaba en la puerta.")},
   });
 }
 
