@@ -166,6 +166,17 @@ static_assert(std::ranges::is_sorted(kThirstVerbs));
 // contratado otros diez; n'hi havia uns nou: había unos nueve).
 constexpr std::string_view kBeforeCountingNumeral[] = {"otras", "otros", "unas", "unos"};
 static_assert(std::ranges::is_sorted(kBeforeCountingNumeral));
+// The Spanish nouns after which a numeral is the number that names one of
+// them (al minut deu: al minuto diez; a la pàgina nou: en la página nueve),
+// and those after which nou may still be new, so that only deu and set
+// number them (l'article deu de la llei: el artículo diez de la ley; but el
+// capítol nou: el capítulo nuevo).
+// The Spanish singular articles, before a noun that is a subject.
+constexpr std::string_view kSingularArticles[] = {"el", "la", "un", "una"};
+static_assert(std::ranges::is_sorted(kSingularArticles));
+constexpr std::string_view kNumberedNouns[] = {"línea", "minuto", "número", "página"};
+constexpr std::string_view kNumberedNounsButNew[] = {"apartado", "artículo", "capítulo", "punto"};
+static_assert(std::ranges::is_sorted(kNumberedNouns) && std::ranges::is_sorted(kNumberedNounsButNew));
 
 bool In(std::span<const std::string_view> list, std::string_view word) {
   return std::ranges::binary_search(list, word);
@@ -1799,8 +1810,20 @@ bool TriReNumeral() {
   // nou) and where a range closes on it (de vuit a nou: the words before
   // are Spanish) or opens on it (de deu a dotze).  de nou before a word
   // that counts nothing stays the adverb (de nou a una altra: de nuevo).
-  const bool before_plural = HomographNumeralCounts(0);
   const std::string before = SpanishBefore();
+  // deu after a singular noun after its article, no preposition before
+  // them, is that subject's verb, whatever plural noun it owes (el client
+  // deu diners: el cliente debe dinero); a noun that is a verb form too may
+  // be the verb (compta deu segons: cuenta diez segundos), one after another
+  // determiner a time (cada any deu persones: cada año diez personas), one
+  // after a preposition a complement (de la ciutat deu persones).
+  const zuntrad::PartFlexio noun_before = zuntrad::TrPartVal(before, 0);
+  const int before_article = Low(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part);
+  const bool owed = host::LCase(zungl.paldic(0)) == "deu" && Low(noun_before.part) == host::PART_SUBS &&
+                    !Plural(noun_before.flexio) && !SpanishVerb(before).verb &&
+                    In(kSingularArticles, host::LCase(zungen::Palabra(-2))) && before_article != host::PART_PREP &&
+                    before_article != host::PART_CONTR;
+  const bool before_plural = !owed && HomographNumeralCounts(0);
   const bool hour = before == "las" || before == "los";
   // A figure or a numeral, not the indefinite article: the words before
   // the cursor are Spanish already, those after it still Catalan.
@@ -1828,7 +1851,8 @@ bool TriReNumeral() {
   const int class_before = Low(zuntrad::TrPartVal(before, 0).part);
   const bool after_verb = verb_before.verb && (class_before == 0 || class_before == host::PART_VERB) &&
                           (word == "deu" || (word == "set" && !In(kThirstVerbs, verb_before.infinitive)));
-  const bool understood = In(kBeforeCountingNumeral, before);
+  const bool understood = In(kBeforeCountingNumeral, before) || In(kNumberedNouns, before) ||
+                          (word != "nou" && In(kNumberedNounsButNew, before));
   // set before més or menys adds to or takes from a count (dues persones
   // han mort i set més han resultat ferides: siete más); thirst is not
   // graded so, and nou there may be the adjective (un cotxe nou més car).

@@ -1626,6 +1626,20 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"Ara en queden set.", "Ahora quedan siete."},
       {U8(u8"És nou."), "Es nuevo."},
       {"La casa deu molts diners.", "La casa debe mucho dinero."},  // casa, a noun too
+      // deu after its subject's article and noun owes the plural noun; after
+      // a noun that is a verb form too, another determiner or a preposition
+      // it counts it
+      {"El client deu diners al banc.", "El cliente debe dinero al banco."},
+      {"Compta deu segons.", "Cuenta diez segundos."},
+      {"Cada any deu persones moren.", U8(u8"Cada año diez personas mueren.")},
+      {"Van venir de la ciutat deu persones.", "Vinieron de la ciudad diez personas."},
+      // after a noun a figure names one of, the number that names it; nou
+      // after a noun it may make new stays new
+      {"El primer gol va arribar al minut deu.", U8(u8"El primer gol llegó al minuto diez.")},
+      {U8(u8"Vegeu la pàgina nou."), U8(u8"Ved la página nueve.")},
+      {"L'article deu de la llei.", U8(u8"El artículo diez de la ley.")},
+      {U8(u8"El capítol nou és més llarg."), U8(u8"El capítulo nuevo es más largo.")},
+      {"El punt deu quedar clar.", "El punto debe quedar claro."},
       {"Per deu euros.", "Por diez euros."},  // per before a finite form is not para
       {U8(u8"Dues han mort i set més han resultat ferides."), U8(u8"Dos han muerto y siete más han resultado heridas.")},
       {"Tinc set.", "Tengo sed."},
