@@ -831,13 +831,18 @@ TEST(CatalanVerbPhrasesTest, EstimarMoltAPersonIsQuererMuchoA) {
   });
 }
 
-// What is cooked or raw is a state, said with estar; an evaluation with the
+// What is cooked, raw or hot is a state, said with estar; an evaluation with the
 // simple past of estar is the adjective, while the progressive keeps its
 // gerund.
 TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
   ExpectCatalanTranslations({
       {"Quan sigui cuita, treu-la del foc.", U8(u8"Cuando esté cocida, sácala del fuego.")},
       {U8(u8"La carn encara és crua."), U8(u8"La carne todavía está cruda.")},
+      // and so is the heat of what is cooked or poured; a kind of colour is
+      // no state
+      {U8(u8"Quan l'oli sigui calent, afegiu-hi les patates."), U8(u8"Cuando el aceite esté caliente, añadid las patatas.")},
+      {U8(u8"El forn encara és molt calent."), U8(u8"El horno todavía está muy caliente.")},
+      {U8(u8"És un color calent."), "Es un color caliente."},
       {"El concert va estar impressionant.", "El concierto estuvo impresionante."},
       {"El partit va estar emocionant.", "El partido estuvo emocionante."},
       {"Va estar sortint amb ella.", "Estuvo saliendo con ella."},
