@@ -479,6 +479,10 @@ constexpr std::string_view kVerbsBeforeAName[] = {"anomenar", "arribar",   "cont
                                                   "preguntar", "respondre", "venir"};
 static_assert(std::ranges::is_sorted(kVerbsBeforeAName));
 
+// The Spanish definite articles, written already before the cursor.
+constexpr std::string_view kDefiniteArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kDefiniteArticles));
+
 // The Catalan word before the cursor as written, without an elided
 // pronoun written against it (s'anomena: anomena).
 std::string CatalanBefore() {
@@ -528,11 +532,14 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // surname of a first name.
   const bool opens = OpensSentence();
   if (opens && !FirstNameBeforeSurname(written)) return;
-  // Only after a preposition, where a place or a person is named (a Reus, de
-  // Maó), after a verb that names a person or after a name: a label of a
-  // program's message has its capital too (Bloc d'E/S, Massa petit).
+  // Only after a preposition or a definite article, where a place, a team
+  // or a person is named (a Reus, de Maó, contra l'Espanyol: contra el
+  // Espanyol), after a verb that names a person or after a name: a label of
+  // a program's message has its capital too (Bloc d'E/S, Massa petit).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
-  if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !AfterVerbOfAName() && !AfterAName())
+  const bool article = std::ranges::binary_search(kDefiniteArticles, std::string_view(host::LCase(zungl.paldic(-1))));
+  if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !article && !AfterVerbOfAName() &&
+      !AfterAName())
     return;
   // A word whose Spanish spells the name too gives it its Spanish spelling
   // (València: Valencia, by valència; Maria: María).

@@ -1052,6 +1052,11 @@ TEST(CatalanReadingsTest, TheNameAfterAVerbOfNamingOrAFirstName) {
       {U8(u8"Els Mossos se'n van fer càrrec."), "Los Mossos se hicieron cargo."},
       {"Segons els Mossos, el detingut no era al pis.", U8(u8"Según los Mossos, el detenido no estaba en el piso.")},
       {"Els mossos del restaurant.", "Los mozos del restaurante."},
+      // after the article, a team or a place the dictionary names so, also
+      // at the head of the sentence; the language keeps its small letter
+      {U8(u8"El Barça va guanyar contra l'Espanyol."), U8(u8"El Barça ganó contra el Espanyol.")},
+      {"L'Espanyol va empatar.", U8(u8"El Espanyol empató.")},
+      {"Aprenc l'espanyol.", U8(u8"Aprendo el español.")},
   });
 }
 
