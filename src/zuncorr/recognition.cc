@@ -438,6 +438,11 @@ bool AcuerdoSolo(std::string_view pal) {
   return pal == "vale" && (SignoOFin(-1) || host::LineEndAfter(-1)) && (SignoOFin(1) || host::LineEndAfter(0));
 }
 
+// The Spanish desde before que, of the time from which (Desde que va
+// marxar), is des que; before anything else it is the des de the
+// dictionary gives (Desde llavors).
+bool DesdeAnteQue(std::string_view pal) { return host::LCase(pal) == "desde" && zungl.paldic(1) == "que"; }
+
 // The Catalan alto, spelt as the Spanish adjective: the interjection that
 // orders a halt, alone between punctuation marks or line ends (Alto! No us
 // mogueu), and the noun alto el foc, the ceasefire; within a clause it is
@@ -687,9 +692,9 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
         return out;
       }
     }
-    if (mensaje == "Castellanisme" && AcuerdoSolo(pal)) {
+    if (mensaje == "Castellanisme" && (AcuerdoSolo(pal) || DesdeAnteQue(pal))) {
       MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
-      zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, "d'acord", "", 0, 0);
+      zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, AcuerdoSolo(pal) ? "d'acord" : "des", "", 0, 0);
       out.palrec = host::PALREC_SI_CASTERR;
       return out;
     }

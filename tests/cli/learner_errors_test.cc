@@ -595,6 +595,18 @@ TEST(LearnerErrorsTest, ValeAloneIsDacordAndValeInAClauseIsVal) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, DesdeBeforeQueIsDesQueAndDesDeElsewhere) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the des the word is put right to stands before the que written
+      {"Desde que va marxar no l'he vist.\n", "-:1:1: Castellanisme [Desde] -> Des\n"},
+      {"No el veig desde que va marxar.\n", "-:1:12: Castellanisme [desde] -> des\n"},
+      {"Desde llavors no l'he vist.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
+      {"Des que va marxar no l'he vist.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
