@@ -441,7 +441,7 @@ bool InicioDeOracion(long k) {
 // l'avi a fet, el meu pare a dit, l'ajuntament a posat, el pla a posat,
 // aquest any l'equip a fet).  Before mort it names a being: of anything
 // else a mort is the phrase (el duel a mort la va deixar sense forces).
-bool SujetoNominalAntes(long fin) {
+bool SujetoSimpleAntes(long fin) {
   if (SignoOFin(fin)) return false;
   const bool elidido = host::LCase(TextoEn(fin)).starts_with("l'");
   const std::string nombre = DicEn(fin);
@@ -451,6 +451,50 @@ bool SujetoNominalAntes(long fin) {
   long k = fin - 1;
   if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
   return !SignoOFin(k) && InList(PalabraDic(k), kDeterminantesDeSujetoSingular) && InicioDeOracion(k - 1);
+}
+
+// The most words with their capital a name after de is looked back over
+// (de Catalunya, de Sant Cugat).
+constexpr long kPalabrasDeNombreTrasDe = 2;
+
+// The articles of a complement after de (de la ciutat, de les escoles).
+constexpr std::string_view kArticulosTrasDeDeComplemento[] = {"la", "les"};
+static_assert(std::ranges::is_sorted(kArticulosTrasDeDeComplemento));
+
+// The words that end `fin` places from the cursor are a complement of de
+// of the noun before it: a name with its capital (de Catalunya, de Sant
+// Cugat, d'Andorra) or a noun with its article (del govern, dels veïns, de
+// l'escola, de la ciutat); a bare noun is none (la sala de casa).  The
+// place of the last word before the complement, or 0 when there is none.
+long AntesDeComplementoDeDe(long fin) {
+  if (SignoOFin(fin)) return 0;
+  const std::string escrito = TextoEn(fin);
+  const std::string pal = host::LCase(escrito);
+  if (pal.starts_with("d'")) return ConMayuscula(escrito.substr(2)) ? fin - 1 : 0;
+  for (long j = fin; j > fin - kPalabrasDeNombreTrasDe && !SignoOFin(j) && ConMayuscula(TextoEn(j)) &&
+                     TextoEn(j).find('\'') == std::string::npos;
+       --j)
+    if (!SignoOFin(j - 1) && PalabraDic(j - 1) == "de") return j - 2;
+  const std::string nombre = DicEn(fin);
+  if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return 0;
+  if (SignoOFin(fin - 1)) return 0;
+  const std::string antes = PalabraDic(fin - 1);
+  if (pal.starts_with("l'")) return antes == "de" ? fin - 2 : 0;
+  if (antes == "del" || antes == "dels") return fin - 2;
+  if (InList(antes, kArticulosTrasDeDeComplemento) && !SignoOFin(fin - 2) && PalabraDic(fin - 2) == "de")
+    return fin - 3;
+  return 0;
+}
+
+// The subject that ends `fin` places from the cursor is a noun with its
+// singular determiner at the head of its clause (SujetoSimpleAntes),
+// perhaps with a complement of de after the noun (la Generalitat de
+// Catalunya a posat, el president del govern a dit, la directora de
+// l'escola a fet).
+bool SujetoNominalAntes(long fin) {
+  if (SujetoSimpleAntes(fin)) return true;
+  const long cabeza = AntesDeComplementoDeDe(fin);
+  return cabeza < 0 && SujetoSimpleAntes(cabeza);
 }
 
 // The adverbs that stand between a subject and its ha (la Maria ja a dit,

@@ -1227,6 +1227,20 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"Avui el jutge a dit que no.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
       {"Aquest any el condemnat a mort va fugir.\n", ""},
       {"Aquest any l'home a mort.\n", ""},
+      // a subject whose noun takes a complement of de, a name or a noun
+      // with its article; a bare noun after de is none
+      {"La Generalitat de Catalunya a posat en marxa el pla.\n", "-:1:29: Error de sintaxi [a] -> ha\n"},
+      {"El president del govern a dit que no.\n", "-:1:25: Error de sintaxi [a] -> ha\n"},
+      {"La directora de l'escola a fet un discurs.\n", "-:1:26: Error de sintaxi [a] -> ha\n"},
+      {"L'Ajuntament de Sant Cugat a aprovat el pressupost.\n", "-:1:28: Error de sintaxi [a] -> ha\n"},
+      {U8(u8"El Departament d'Educació a posat en marxa el pla.\n"), U8(u8"-:1:27: Error de sintaxi [a] -> ha\n")},
+      {"L'alcalde de la ciutat a dit que no.\n", "-:1:24: Error de sintaxi [a] -> ha\n"},
+      {"La sala de casa a fosques fa por.\n", ""},
+      {U8(u8"El germà del condemnat a mort va fugir.\n"), ""},
+      {"La pena del condemnat a mort va ser commutada.\n", ""},
+      {"El duel del segle a mort la va deixar.\n", ""},
+      {"El nomenament del director a dit el va indignar.\n", ""},
+      {"Vaig veure el president del govern a dit.\n", ""},
       // after its verb, with surnames or an adverb, as below
       {"La va escollir la Marta Puig a dit.\n", ""},
       {"El van nomenar ja a dit.\n", ""},
