@@ -664,6 +664,12 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},
       {U8(u8"Es continua de totes formes.\n"),
        U8(u8"-:1:13: Locució incorrecta [de totes formes] -> de totes maneres\n")},
+      // en quant before a verb, maybe after its pronoun, is quan; before a,
+      // quant a; before a noun it asks how much
+      {U8(u8"En quant arribis, truca'm. En quant el vegis, digues-li.\n"),
+       U8(u8"-:1:1: Locució incorrecta [En quant] -> Quan\n-:1:28: Locució incorrecta [En quant el] -> Quan el\n")},
+      {U8(u8"En quant a la pregunta, no ho sé en quant temps.\n"),
+       U8(u8"-:1:1: Locució incorrecta [En quant a] -> Quant a\n")},
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Error de sintaxi [te] -> té\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
