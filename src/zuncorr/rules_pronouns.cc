@@ -532,14 +532,19 @@ bool CoReLaLesDativo() {
   if (dativo.empty() || SignoOFin(1)) return SI;
   // The verb, after the auxiliary of its past or compound tense (les vaig
   // dir, les he dit); alone, a form that is also a noun or an adjective
-  // may be one after the article (la pregunta que, les respostes que).
+  // of the article's gender and number may be one after the article (la
+  // pregunta que, les respostes que), one of another none (les dic que:
+  // el dic, the dike).
   const std::string aux = host::LCase(zungl.paltext(1));
   const bool auxiliar = InList(aux, kPastAuxiliaries) ||
                         std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const long v = auxiliar ? 2 : 1;
   if (SignoOFin(v) || !FormaDe(v, kVerbosDeDecir) || PalabraDic(v + 1) != "que") return SI;
-  if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [](const Lectura& r) {
-        return (r.part & 255) != host::PART_VERB;
+  const bool plural = pronombre == "les";
+  if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [plural](const Lectura& r) {
+        if ((r.part & 255) == host::PART_VERB) return false;
+        if (r.flexio == host::FLX_NO) return true;
+        return plural ? r.flexio == host::FLX_FPLU || r.flexio == host::FLX_FPLUALT : r.flexio == host::FLX_FSIN;
       }))
     return SI;
   Proponer(0, 1, PonMayuscula(dativo, zungl.infcomplact.tipoletra));

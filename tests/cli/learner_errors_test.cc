@@ -369,9 +369,13 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       {"Les he dit que vinguin.\n", "-:1:1: Error de sintaxi [Les] -> Els\n"},
       {U8(u8"La vaig demanar que vingués.\n"), "-:1:1: Error de sintaxi [La] -> Li\n"},
       {"No les diuen que vinguin.\n", "-:1:4: Error de sintaxi [les] -> els\n"},
+      // a present that is a noun of the other gender too (el dic, the dike)
+      {"Les dic que vinguin.\n", "-:1:1: Error de sintaxi [Les] -> Els\n"},
+      {"Ahir la dic que vingui.\n", "-:1:6: Error de sintaxi [la] -> li\n"},
       // the direct object, the article before a noun
       {"Les he vistes.\n", ""},
       {U8(u8"La pregunta que em fas és difícil.\n"), ""},
+      {"Les respostes que donen i la resposta que dona.\n", ""},
       {"Els he dit que vinguin.\n", ""},
   };
   ExpectFindings(kCases);
