@@ -463,7 +463,7 @@ static_assert(std::ranges::is_sorted(kArticulosTrasDeDeComplemento));
 
 // The words that end `fin` places from the cursor are a complement of de
 // of the noun before it: a name with its capital (de Catalunya, de Sant
-// Cugat, d'Andorra) or a noun with its article (del govern, dels veïns, de
+// Cugat, d'Andorra) or a noun with its article (del govern, dels veÃ¯ns, de
 // l'escola, de la ciutat); a bare noun is none (la sala de casa).  The
 // place of the last word before the complement, or 0 when there is none.
 long AntesDeComplementoDeDe(long fin) {
