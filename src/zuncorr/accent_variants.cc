@@ -115,6 +115,26 @@ void Acentos(const std::string& base, std::vector<std::string>& out) {
   }
 }
 
+// The plain vowel of each marked one.
+constexpr std::string_view kMarcadas = "àáèéíïòóúü";
+constexpr std::string_view kPlanas = "aaeeiioouu";
+static_assert(kMarcadas.size() == kPlanas.size());
+
+// Adds the known words that `base`, with one marked vowel, becomes when the
+// mark goes on another vowel (pàis: país; cafè stays a word of its own):
+// the mark written on the wrong one of two vowels side by side or on the
+// stress of the Spanish word.
+void AcentoDesplazado(const std::string& base, std::vector<std::string>& out) {
+  const std::size_t at = base.find_first_of(kMarcadas);
+  if (at == std::string::npos || base.find_first_of(kMarcadas, at + 1) != std::string::npos) return;
+  std::string plana = base;
+  plana[at] = kPlanas[kMarcadas.find(base[at])];
+  std::vector<std::string> variantes;
+  Acentos(plana, variantes);
+  for (std::string& v : variantes)
+    if (v.find_first_of(kMarcadas) != at) out.push_back(std::move(v));
+}
+
 }  // namespace
 
 std::string_view PalabrasPorOtras(std::string_view pal) {
@@ -169,6 +189,7 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
         Corregir(base, at, {g.escrita, g.por}, out);
     }
   }
+  if (out.empty()) AcentoDesplazado(base, out);
   return out;
 }
 

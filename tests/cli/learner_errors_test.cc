@@ -420,6 +420,15 @@ TEST(LearnerErrorsTest, AStemSpeltAsItsInfinitiveIsOfferedItsSpellingBeforeTheVo
 TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWords) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
+      // the accent mark on the wrong vowel, and a word whose mark only
+      // changes or goes
+      {U8(u8"El meu pàis i la fàmilia.\n"),
+       U8(u8"-:1:8: Paraula no reconeguda [pàis] -> país\n-:1:18: Paraula no reconeguda [fàmilia] -> família\n")},
+      {U8(u8"Ja tinc la rào, pàisos.\n"),
+       U8(u8"-:1:12: Paraula no reconeguda [rào] -> raó\n-:1:17: Paraula no reconeguda [pàisos] -> països\n")},
+      {U8(u8"Tinc molta féina, tambè.\n"),
+       U8(u8"-:1:12: Paraula no reconeguda [féina] -> feina\n-:1:19: Paraula no reconeguda [tambè] -> també\n")},
+      {U8(u8"El país, la família i la feina també.\n"), ""},
       // the geminate l and an accent mark both
       {U8(u8"Vaig veure una pelicula.\n"), U8(u8"-:1:16: Paraula no reconeguda [pelicula] -> pel·lícula\n")},
       // one s for ss and ss for one s, z for tz, l·l for one l
