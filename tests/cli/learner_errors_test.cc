@@ -89,6 +89,21 @@ TEST(LearnerErrorsTest, AWordWithoutItsAccentIsReportedAlone) {
   ExpectFindings(kCases);
 }
 
+// mos, the spoken ens, is wrong in every variety; after an article or a
+// determiner it is the noun, a bite.
+TEST(LearnerErrorsTest, TheSpokenMosIsEnsAndTheNounMosStays) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Mos veiem demà.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Mos veiem] -> Ens veiem\n")},
+      {"No mos ha dit res.\n", U8(u8"-:1:4: ús incorrecte de pronoms [mos ha] -> ens ha\n")},
+      {U8(u8"El mos va caure a terra. Un mos és poc i aquell mos va ser bo.\n"), ""},
+  };
+  for (const char* variety : {"central", "valencian", "balearic"}) {
+    SCOPED_TRACE(variety);
+    ExpectFindings(kCases, {"--variety", variety});
+  }
+}
+
 TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
