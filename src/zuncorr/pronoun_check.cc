@@ -169,6 +169,29 @@ std::string_view GrupoDelObjetoRepetido() {
   return "";
 }
 
+// The verbs whose els before hi is their direct object and hi the place
+// where it is found or kept, which take no one told (els hi vaig trobar,
+// the children, there; les hi he vist).
+constexpr std::string_view kHaverInf[] = {"haver"};
+constexpr std::string_view kVerbosDeObjetoYLugar[] = {"amagar", "tancar", "trobar", "veure"};
+static_assert(std::ranges::is_sorted(kVerbosDeObjetoYLugar));
+
+// The verb at the cursor, or the one after it when it is the auxiliary of
+// the periphrastic past or haver (vaig trobar, he vist), is one of
+// kVerbosDeObjetoYLugar, and no object follows it: els hi is the object
+// and the place.  An object after it leaves els the one told (els hi vaig
+// trobar feina), as trobar a faltar does, which says no place.
+bool ElsHiDeObjetoYLugar() {
+  const std::string verbo = zungl.paldic(0);
+  const long v = host::InList(verbo, kPastAuxiliaries) || FormaDe(0, kHaverInf) ? 1 : 0;
+  if (SignoOFin(v) || !FormaDe(v, kVerbosDeObjetoYLugar)) return false;
+  if (SignoOFin(v + 1)) return true;
+  const std::string despues = PalabraDic(v + 1);
+  if (despues == "a" && PalabraDic(v + 2) == "faltar") return false;  // trobar a faltar, of a lack
+  return !TieneLectura(despues, host::PART_ART) && !TieneLectura(despues, host::PART_DET) &&
+         !TieneLectura(despues, host::PART_SUBS) && !TieneLectura(despues, host::PART_SUBSADJ);
+}
+
 // The group at the position before or after `verbo`; with VosPorUs a "vos"
 // that is not right is tried as "us"; "es" before a verb in s is always
 // "se", and "se" is right before one in ce or ci as well (se cerca, se
@@ -556,7 +579,7 @@ int CoPronoms(int palrec) {
     // asks (els hi vaig donar, les claus: les hi vaig donar).
     if (r.r == PR_ERR && host::LCase(zungl.prpron) == "els hi") {
       const std::string_view grupo = GrupoDelObjetoRepetido();
-      if (grupo == "els hi") return PR_CORR;
+      if (grupo == "els hi" || ElsHiDeObjetoYLugar()) return PR_CORR;
       if (!grupo.empty()) r.corr = grupo;
     }
     if (r.r == PR_ERR) {

@@ -1012,6 +1012,12 @@ TEST(LearnerErrorsTest, ElsHiIsJudgedByTheObjectNamedAfterTheVerb) {
       {"Els hi vaig dir, a ells.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
       // a comma past the end of the sentence is another's
       {"Els hi vaig donar. Ara, els llibres.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
+      // a verb of finding or seeing with no object after it: els the object,
+      // hi the place; with an object, or in trobar a faltar, els the dative
+      {"Els hi vaig trobar. A l'escola els hi vaig veure.\n", ""},
+      {"Els hi he vist ahir i les hi veig cada dia.\n", ""},
+      {"Els hi vaig trobar feina.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi vaig] -> Els vaig\n")},
+      {"Els hi trobo a faltar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Els hi trobo] -> Els trobo\n")},
   };
   ExpectFindings(kCases);
 }
