@@ -96,6 +96,8 @@ TEST(LearnerErrorsTest, TheSpokenMosIsEnsAndTheNounMosStays) {
   const Case kCases[] = {
       {U8(u8"Mos veiem demà.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Mos veiem] -> Ens veiem\n")},
       {"No mos ha dit res.\n", U8(u8"-:1:4: ús incorrecte de pronoms [mos ha] -> ens ha\n")},
+      {"Mos ho va dir i mos n'anem.\n",
+       U8(u8"-:1:1: ús incorrecte de pronoms [Mos ho va] -> Ens ho va\n-:1:17: ús incorrecte de pronoms [mos n'anem] -> ens n'anem\n")},
       {U8(u8"El mos va caure a terra. Un mos és poc i aquell mos va ser bo.\n"), ""},
   };
   for (const char* variety : {"central", "valencian", "balearic"}) {
