@@ -73,9 +73,10 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 // veig, la casa que veig), a question word (què sents?, quin veus?) or the
 // com of a clause of manner, whose object is what was said before it (com
 // hem vist, com podeu veure); and the Spanish object pronouns lo and los
-// written for el and els, which the pronoun check reports (lo sento: ho
-// sento, not hi sento).
-constexpr std::string_view kObjectBefore = ":com:lo:los:que:què:qui:quin:quina:quins:quines:";
+// written for el and els, and nos and the spoken mos for ens, which the
+// pronoun check reports (lo sento: ho sento, not hi sento; nos veiem: ens
+// veiem, not hi veiem).
+constexpr std::string_view kObjectBefore = ":com:lo:los:mos:nos:que:què:qui:quin:quina:quins:quines:";
 
 // The words that link a verb to the infinitive it governs (acabar de,
 // haver de, tornar a).

@@ -99,6 +99,10 @@ TEST(LearnerErrorsTest, TheSpokenMosIsEnsAndTheNounMosStays) {
       {"Mos ho va dir i mos n'anem.\n",
        U8(u8"-:1:1: ús incorrecte de pronoms [Mos ho va] -> Ens ho va\n-:1:17: ús incorrecte de pronoms [mos n'anem] -> ens n'anem\n")},
       {U8(u8"El mos va caure a terra. Un mos és poc i aquell mos va ser bo.\n"), ""},
+      // before a verb of perceiving that ends the clause, as nos: the
+      // object, no want of hi
+      {"Mos veiem. Nos veiem.\n",
+       U8(u8"-:1:1: ús incorrecte de pronoms [Mos veiem] -> Ens veiem\n-:1:12: ús incorrecte de pronoms [Nos veiem] -> Ens veiem\n")},
   };
   for (const char* variety : {"central", "valencian", "balearic"}) {
     SCOPED_TRACE(variety);
