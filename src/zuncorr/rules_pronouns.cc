@@ -524,6 +524,10 @@ bool CoReFaltaEn(std::string_view pvb) {
   return AvisoRegla("CoReFaltaEn");
 }
 
+// The personal articles before a name (a la Maria, a en Joan, a na Joana).
+constexpr std::string_view kArticulosPersonalesTrasA[] = {"el", "en", "la", "na"};
+static_assert(std::ranges::is_sorted(kArticulosPersonalesTrasA));
+
 bool CoReLaLesDativo() {
   InicioRegla();
   if (EnTraduccion()) return SI;
@@ -539,7 +543,18 @@ bool CoReLaLesDativo() {
   const bool auxiliar = InList(aux, kPastAuxiliaries) ||
                         std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const long v = auxiliar ? 2 : 1;
-  if (SignoOFin(v) || !FormaDe(v, kVerbosDeDecir) || PalabraDic(v + 1) != "que") return SI;
+  if (SignoOFin(v) || !FormaDe(v, kVerbosDeDecir)) return SI;
+  // The one told may be named again after the verb, by a and a name with
+  // its capital, perhaps after its personal article (la dic a la Maria
+  // que: li dic).
+  long que = v + 1;
+  if (PalabraDic(que) == "a") {
+    const long nombre = InList(PalabraDic(que + 1), kArticulosPersonalesTrasA) ? que + 2 : que + 1;
+    const std::string escrito = nombre <= 2 ? zungl.paltext(nombre) : zungen::Palabra(nombre);
+    if (SignoOFin(nombre) || VerMayuscula(escrito) != host::TL_PRIMERAMAYUS) return SI;
+    que = nombre + 1;
+  }
+  if (SignoOFin(que) || PalabraDic(que) != "que") return SI;
   const bool plural = pronombre == "les";
   if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [plural](const Lectura& r) {
         if ((r.part & 255) == host::PART_VERB) return false;

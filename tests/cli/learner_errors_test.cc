@@ -393,6 +393,10 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       // a present that is a noun of the other gender too (el dic, the dike)
       {"Les dic que vinguin.\n", "-:1:1: Error de sintaxi [Les] -> Els\n"},
       {"Ahir la dic que vingui.\n", "-:1:6: Error de sintaxi [la] -> li\n"},
+      // the one told named again after the verb, by a and a name
+      {U8(u8"Ahir la dic a la Maria que vingui.\n"), "-:1:6: Error de sintaxi [la] -> li\n"},
+      {U8(u8"La vaig dir a en Joan que no.\n"), "-:1:1: Error de sintaxi [La] -> Li\n"},
+      {U8(u8"La vaig dir a la Maria. La pregunta a la Maria que fa.\n"), ""},
       // the direct object, the article before a noun
       {"Les he vistes.\n", ""},
       {U8(u8"La pregunta que em fas és difícil.\n"), ""},
