@@ -827,8 +827,11 @@ void AgreeAcrossAdjective() {
   const bool possessive = FindPossessive(zungl.paltext(-2)) != nullptr;
   if ((det == nullptr && !possessive) || zuntradi::IsCommandAt(-2)) return;
   // An adjective, also one whose first reading is another (mal, the adverb
-  // and the noun too).
-  if ((ClassOf(-1) & 255) != host::PART_ADJ && AgreeingWord(LowWord(-1)).gender == Gender::kNone) return;
+  // and the noun too; mejor and peor, adverbs first and of both genders:
+  // el mejor comida: la mejor comida).
+  if ((ClassOf(-1) & 255) != host::PART_ADJ && AgreeingWord(LowWord(-1)).gender == Gender::kNone &&
+      !Adjective(LowWord(-1)))
+    return;
   // One phrase on one line: a message on the next line opens with its own
   // noun (en el remot / camí a l'ordre).
   if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return;

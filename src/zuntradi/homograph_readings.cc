@@ -324,6 +324,12 @@ bool AfterGoingTo() {
 
 }  // namespace
 
+bool GradingAdjectiveAfterADeterminer() {
+  if (!DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)) return false;
+  return Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) == host::PART_ADV &&
+         HasAdjectiveReading(host::LCase(zungen::PalabraOri(-1)));
+}
+
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
   // al before an infinitive says when (en parlar: al hablar), but after a
@@ -331,9 +337,11 @@ void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (host::LCase(zungl.paldic(-1)) == "al" && !AfterGoingTo()) return;
   if (GradesAVerbOfLiking()) return;
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
-  // An adjective may stand between (un bon esmorzar: un buen desayuno).
+  // An adjective may stand between (un bon esmorzar: un buen desayuno; el
+  // millor dinar: la mejor comida).
   if (!DeterminerOrContraction(before) &&
-      !(IsAdjective(Low(before)) && DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)))
+      !(IsAdjective(Low(before)) && DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)) &&
+      !GradingAdjectiveAfterADeterminer())
     return;
   PlaceOnReading(forms, pal, IsNoun);
 }

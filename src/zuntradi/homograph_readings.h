@@ -153,6 +153,13 @@ bool NounBeforeItsAdjective();
 // museu: visitando el museo).
 bool AdjectiveAfterItsNoun(std::string_view verb);
 
+// The word before the cursor, after a determiner, is a Catalan adjective
+// that Spanish reads as an adverb first (el millor, la pitjor: mejor, peor):
+// the word at the cursor is the noun they open, not a verb form of its
+// spelling (el millor restaurant: el mejor restaurante, not restaurando;
+// el millor dinar: la mejor comida, not comer).
+bool GradingAdjectiveAfterADeterminer();
+
 // A word at the cursor whose Spanish verb reading `verb` is a gerund (-ndo),
 // right after the noun of a preposition that a finite verb of going
 // somewhere governs, or after the way it goes along, its object, tells how

@@ -2454,4 +2454,23 @@ TEST(CatalanReadingsTest, AplegarWithNoObjectIsLlegar) {
   });
 }
 
+// A noun that spells a gerund or an infinitive too, after a determiner and
+// an adjective that is an adverb as well (millor, pitjor), is the noun; the
+// determiner takes the Spanish noun's gender across the adjective.  After
+// a verb the gerund stays.
+TEST(CatalanReadingsTest, TheNounAfterMillorOrPitjor) {
+  ExpectCatalanTranslations({
+      {U8(u8"És el millor restaurant de la ciutat."), "Es el mejor restaurante de la ciudad."},
+      {"El pitjor restaurant del barri.", "El peor restaurante del barrio."},
+      {U8(u8"És la millor cantant del poble."), "Es la mejor cantante del pueblo."},
+      {"Els millors estudiants de la classe.", "Los mejores estudiantes de la clase."},
+      {U8(u8"Va ser el millor dinar de l'any."), U8(u8"Fue la mejor comida del año.")},
+      {"Els millors dinars.", "Las mejores comidas."},
+      {"La pitjor part del viatge.", "La peor parte del viaje."},
+      {U8(u8"És el millor moment per començar."), "Es el mejor momento para empezar."},
+      {U8(u8"Està restaurant el quadre."), U8(u8"Está restaurando el cuadro.")},
+      {"Ho fa millor cantant.", "Lo hace mejor cantando."},
+  });
+}
+
 }  // namespace
