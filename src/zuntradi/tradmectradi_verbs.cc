@@ -301,6 +301,18 @@ bool ComesAfterPassivePronoun() {
   return CatalanVerb(infinitive.substr(0, hyphen)).persona == host::VB_INF;
 }
 
+// tot before the determiner of a noun phrase (tots els cosins).
+constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
+static_assert(std::ranges::is_sorted(kWhole));
+// The articles of the islands, which the word tables read as pronouns and
+// as the possessive sa (tots es cosins, totes ses cosines).
+constexpr std::string_view kIslandArticles[] = {"es", "sa", "ses"};
+static_assert(std::ranges::is_sorted(kIslandArticles));
+
+bool IsDeterminerOrIslandArticle(long k) {
+  return IsDeterminer(CatalanWordAt(k).part) || host::InList(host::LCase(zungen::Palabra(k)), kIslandArticles);
+}
+
 // An object stands after the form, or its weak pronoun before it: a
 // determiner, a noun but one of time, or a figure, or the elided article,
 // after it; or the form is the passive of vendre.
@@ -316,10 +328,12 @@ bool ObjectAround() {
   const int part = CatalanWordAt(1).part;
   // A person or a crowd after a determiner, a possessive between them or
   // not, is the subject that comes (demà vendrà el meu germà: vendrá mi
-  // hermano; vendrà molta gent: vendrá mucha gente).
+  // hermano; vendrà molta gent: vendrá mucha gente), tot before the
+  // determiner too (vengueren tots es cosins: vinieron todos los primos).
   if (IsDeterminer(part)) {
-    const bool possessive = host::InList(host::LCase(zungen::Palabra(2)), zuncorr::kPosesivos);
-    return !ComingNounAt(possessive ? 3 : 2);
+    const long det = host::InList(next, kWhole) && IsDeterminerOrIslandArticle(2) ? 2 : 1;
+    const bool possessive = host::InList(host::LCase(zungen::Palabra(det + 1)), zuncorr::kPosesivos);
+    return !ComingNounAt(det + (possessive ? 2 : 1));
   }
   return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
 }

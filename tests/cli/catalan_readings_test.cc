@@ -881,8 +881,14 @@ TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
       {U8(u8"Me pareix que vendrà molta gent."), U8(u8"Me parece que vendrá mucha gente.")},
       {U8(u8"Vendran els veïns."), U8(u8"Vendrán los vecinos.")},
       {U8(u8"Vendrà un amic."), U8(u8"Vendrá un amigo.")},
+      // tot before the determiner, the article of the islands or not
+      {"Ahir vengueren tots es cosins.", "Ayer vinieron todos los primos."},
+      {U8(u8"Vengueren tots els veïns."), "Vinieron todos los vecinos."},
+      {U8(u8"Vendrà tota la família."), U8(u8"Vendrá toda la familia.")},
       // an object after the form, or its pronoun before it: vendre
       {U8(u8"Vendrà el cotxe."), U8(u8"Venderá el coche.")},
+      {"Vengueren tota la fruita.", "Vendieron toda la fruta."},
+      {"Vendran tots els mobles.", U8(u8"Venderán todos los muebles.")},
       {U8(u8"Vendrà les taronges al mercat."), U8(u8"Venderá las naranjas en el mercado.")},
       {U8(u8"Vendràs la casa?"), U8(u8"¿Venderás la casa?")},
       {U8(u8"Vendria la casa si pogués."), U8(u8"Vendería la casa si pudiera.")},
