@@ -416,6 +416,29 @@ bool TriReGuix() { return SenseOnTheLine(ChalkWordAt, PlasterWordAt, "guixos", "
 
 namespace {
 
+// The Catalan words that make taulell the Valencian tile, azulejo: where
+// tiles are made, laid and seen (una fàbrica de taulells; les parets del
+// bany de taulells; enrajolar amb taulells), as words or infinitives; those
+// that keep the counter, mostrador, of a shop, a bar or an office (la
+// cambrera és al taulell del bar; el taulell d'informació).
+constexpr std::string_view kTileWords[] = {"bany",    "banys",  "ceràmica", "col·locar", "enrajolar", "fàbrica",
+                                           "fàbriques", "paret", "parets",   "paviment",  "rajola",    "rajoles"};
+static_assert(std::ranges::is_sorted(kTileWords));
+constexpr std::string_view kCounterWords[] = {"bar",      "botiga",    "cafeteria", "caixa",     "cambrer",
+                                              "cambrera", "client",    "clienta",   "clients",   "farmàcia",
+                                              "informació", "recepció", "servir"};
+static_assert(std::ranges::is_sorted(kCounterWords));
+
+bool TileWordAt(long k) { return WordOrInfinitiveAt(k, kTileWords, /*elided=*/true); }
+
+bool CounterWordAt(long k) { return WordOrInfinitiveAt(k, kCounterWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReTaulell() { return SenseOnTheLine(CounterWordAt, TileWordAt, "taulells", "azulejo", "azulejos"); }
+
+namespace {
+
 // The Catalan nouns of an amount of money or a weight, after which net and
 // brut are what is left or what is counted whole (el sou net: el sueldo
 // neto; el pes brut: el peso bruto), not clean and dirty.

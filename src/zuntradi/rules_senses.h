@@ -67,6 +67,11 @@ bool TriReCargol();
 // guix: yeso, the plaster, where a broken limb or a wall is on its line and
 // no blackboard; the dictionary's tiza otherwise.
 bool TriReGuix();
+// taulell: azulejo, the Valencian tile, where a word of where tiles are
+// made or laid is on its line (una fàbrica de taulells: una fábrica de
+// azulejos) and no word of a shop or a bar; the counter, mostrador,
+// otherwise.
+bool TriReTaulell();
 // au: venga, the word that urges one on, opening a sentence before a comma
 // or !; the dictionary's bird, ave, otherwise.
 bool TriReAu();

@@ -155,6 +155,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"sota", TriReBaix},
     {"t", TriReAbrNum},
     {"taula", TriReTaula},
+    {"taulell", TriReTaulell},
+    {"taulells", TriReTaulell},
     {"taules", TriReTaula},
     {"tercer", TriRePrimer},
     {"teu", TriReElSeuEtc},
