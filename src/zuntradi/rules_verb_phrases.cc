@@ -1009,6 +1009,37 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Spanish verb of going before "a" and the infinitive at the cursor
+// took the reflexive pronoun of its person already (me'n vaig a jeure: me
+// voy a acostar; se'n va anar a jeure: se fue a acostar, ir's past spelt
+// as ser's), which the infinitive then goes without.
+bool ReflexiveOfGoingBefore() {
+  if (host::LCase(zungen::Palabra(-1)) != "a") return false;
+  const VerbReading ir = SpanishVerb(host::LCase(zungen::Palabra(-2)));
+  if ((ir.infinitive != "ir" && ir.infinitive != "ser") || ir.persona.empty()) return false;
+  const std::string pronoun = host::LCase(zungen::Palabra(-3));
+  const char digit = ir.persona.back();
+  return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == pronoun; });
+}
+
+}  // namespace
+
+bool TriReJeure(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person != host::VB_INF) return NO;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) return NO;
+  if (ReflexiveOfGoingBefore()) {
+    WriteCurrent("acostar");
+    return SI;
+  }
+  if (CausativeAt(host::LCase(zungen::Palabra(-1)), -1).infinitive == "hacer") return NO;
+  WriteCurrent(TriJuntaVbPron("acostar", ReflexiveOf(GoverningPerson()), person));
+  return SI;
+}
+
 bool TriReMarxar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string person = TriPersonaMeta(persona);

@@ -176,6 +176,16 @@ bool TriReAplegar(std::string_view persona, std::string_view pro);
 // nothing changed, elsewhere (el fum s'enlaira: el humo se eleva).
 bool TriReEnlairar(std::string_view persona, std::string_view pro);
 
+// jeure at the cursor as an infinitive, to lie down and to go to bed as the
+// islands and Valencia say it, which Spanish says with acostarse and the
+// reflexive pronoun of the person of the verb it depends on (vull jeure
+// una estona: quiero acostarme un rato; anem a jeure: vamos a
+// acostarnos); after the reflexive of a verb of going, written before it
+// already, acostar alone (me'n vaig a jeure: me voy a acostar).  NO, and
+// the dictionary's yacer, for the finite forms, with attached pronouns,
+// after a determiner and after hacer.
+bool TriReJeure(std::string_view persona, std::string_view pro);
+
 // marxar at the cursor as an infinitive or a gerund, to leave, which
 // Spanish says with irse and the reflexive pronoun of the person of the
 // verb it depends on (vull marxar: quiero irme; podeu marxar: podéis iros;

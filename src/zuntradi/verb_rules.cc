@@ -23,6 +23,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"fer", TriReFer},
     {"gitar", TriReGitar},
     {"haver", TriReHaver},
+    {"jeure", TriReJeure},
     {"llevar", TriReLlevar},
     {"marxar", TriReMarxar},
     {"pensar", TriRePensar},

@@ -1019,6 +1019,21 @@ TEST(CatalanVerbPhrasesTest, MarxarIsIrseWithThePronounOfTheVerbItDependsOn) {
   });
 }
 
+// jeure, lying down and going to bed, is acostarse with the pronoun of the
+// verb it depends on, or without one where the verb of going took it; its
+// finite forms stay yacer.
+TEST(CatalanVerbPhrasesTest, JeureIsAcostarse) {
+  ExpectCatalanTranslations({
+      {"Vull jeure una estona.", "Quiero acostarme un rato."},
+      {"Anem a jeure.", "Vamos a acostarnos."},
+      {U8(u8"És hora de jeure."), "Es hora de acostarse."},
+      {"Me'n vaig a jeure.", "Me voy a acostar."},
+      {"Ens n'anem a jeure.", "Nos vamos a acostar."},
+      {"Se'n va anar a jeure.", "Se fue a acostar."},
+      {"El gat jeu al sol.", "El gato yace al sol."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, LEndemaIsAlDiaSiguienteButAsTheObjectOfItsVerb) {
   ExpectCatalanTranslations({
       {U8(u8"Esperàvem l'endemà."), U8(u8"Esperábamos el día siguiente.")},
