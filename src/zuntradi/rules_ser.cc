@@ -107,8 +107,10 @@ bool BeforePlace() {
 
 // The adverbs of place after which ser says where something is (és fora de
 // l'interval: está fuera del intervalo; és dins del directori: está dentro
-// del directorio).
-constexpr std::string_view kPlaceAdverbs[] = {"damunt", "darrere", "davant", "dins", "fora", "lluny", "prop", "sota"};
+// del directorio), davall and dessota among them (el gat és davall el llit:
+// está debajo de la cama).
+constexpr std::string_view kPlaceAdverbs[] = {"damunt", "darrere", "davall", "davant", "dessota",
+                                              "dins",   "fora",    "lluny",  "prop",   "sota"};
 constexpr std::string_view kMore = "més";
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 // The adverbs of place after "a" (és a prop: está cerca; són a sobre de la

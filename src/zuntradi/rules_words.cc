@@ -560,4 +560,30 @@ bool TriReViu() {
   return SI;
 }
 
+namespace {
+
+// The forms of the Catalan adjective ver, true, with the Spanish adjective
+// each is after its noun.
+struct TrueForm {
+  std::string_view catalan, spanish;
+};
+constexpr TrueForm kTrueForms[] = {{"ver", "verdadero"}, {"vera", "verdadera"}};
+
+}  // namespace
+
+bool TriReVer() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto form = std::ranges::find(kTrueForms, std::string_view(word), &TrueForm::catalan);
+  if (form == std::end(kTrueForms)) return TriRePalDu();
+  if (CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive == "ser") {
+    WriteInCase("verdad", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if ((zuntrad::TrPartVal(zungl.paldic(-1), 0).part & 255) == host::PART_SUBS) {
+    WriteInCase(form->spanish, zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return TriRePalDu();
+}
+
 }  // namespace zuntradi

@@ -89,4 +89,12 @@ namespace zuntradi {
 // table holds nothing for them or their Spanish form is what is written.
 bool TriPronoms();
 
+// "ver" and "vera", true, of the islands' speech and of the written
+// language: after a form of ser the Spanish es verdad, which says a
+// statement true (això és vera: esto es verdad; no és ver: no es verdad);
+// after a noun verdadero or verdadera (una història vera: una historia
+// verdadera), where the verb tables read vera as veure's subjunctive.  SI
+// then; otherwise the doubtful words decide.
+bool TriReVer();
+
 }  // namespace zuntradi

@@ -178,6 +178,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"vares", TriReVaigEtc},
     {"vas", TriReVaigEtc},
     {"vau", TriReVaigEtc},
+    {"ver", TriReVer},
+    {"vera", TriReVer},
     {"vi", TriReVi},
     {"viu", TriReViu},
     {"vora", TriReVora},

@@ -1607,6 +1607,46 @@ TEST(CatalanSensesTest, TaulellIsATileOrACounter) {
   });
 }
 
+// ser before davall or dessota says where a thing is, estar, as before
+// damunt and sota, and both take de before the article.
+TEST(CatalanSensesTest, WhatIsUnderAThingIsThere) {
+  ExpectCatalanTranslations({
+      {U8(u8"El gat és davall el llit."), U8(u8"El gato está debajo de la cama.")},
+      {U8(u8"El gat és davall es llit."), U8(u8"El gato está debajo de la cama.")},
+      {U8(u8"Les sabates són dessota el llit."), U8(u8"Los zapatos están debajo de la cama.")},
+      {U8(u8"El paper és dessota les revistes."), U8(u8"El papel está debajo de las revistas.")},
+      {U8(u8"El llibre és damunt la taula."), U8(u8"El libro está encima de la mesa.")},
+  });
+}
+
+// ver and vera, true: es verdad after ser, verdadero after a noun; vera as
+// veure's subjunctive stays the verb.
+TEST(CatalanSensesTest, VerIsTrue) {
+  ExpectCatalanTranslations({
+      {U8(u8"Això és vera."), "Esto es verdad."},
+      {U8(u8"No és ver."), "No es verdad."},
+      {U8(u8"És vera que plou."), "Es verdad que llueve."},
+      {"Era vera.", "Era verdad."},
+      {U8(u8"Una història vera."), "Una historia verdadera."},
+      {"Si jo ho vera.", "Si yo lo viera."},
+  });
+}
+
+// la mar, the sea, is el mar, the article and its preposition with it; la
+// mar de before an adjective, an adverb or a noun stays.
+TEST(CatalanSensesTest, LaMarIsElMar) {
+  ExpectCatalanTranslations({
+      {"M'agrada molt la mar.", "Me gusta mucho el mar."},
+      {"M'agrada molt sa mar.", "Me gusta mucho el mar."},
+      {"Anam a la mar.", "Vamos al mar."},
+      {"Vivim devora sa mar.", "Vivimos junto al mar."},
+      {"La casa de la mar.", "La casa del mar."},
+      {U8(u8"És la mar de bonic."), "Es la mar de bonito."},
+      {U8(u8"Ho fa la mar de bé."), "Lo hace la mar de bien."},
+      {U8(u8"El mar és blau."), "El mar es azul."},
+  });
+}
+
 // corrent d'aire is a draught, corriente de aire, and corrent after a verb
 // of going the gerund.
 TEST(CatalanSensesTest, ADraughtAndRunning) {
