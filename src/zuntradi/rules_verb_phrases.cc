@@ -610,12 +610,32 @@ namespace {
 constexpr std::string_view kTimesOfTheDay[] = {"aviat", "d'hora", "prompte", "tard"};
 static_assert(std::ranges::is_sorted(kTimesOfTheDay));
 
+// A thing after the verb that it takes off: a determiner or the elided
+// article, and no noun of time after it, which says when one gets up (es
+// lleva cada dia a les set: se levanta cada día a las siete).
+bool ThingTakenOffAfter() {
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.starts_with("l'")) return !IsWhenNoun(next.substr(2));
+  return IsDeterminer(CatalanWord(1).part) && !IsWhenNoun(zungen::Palabra(2)) &&
+         !host::InList(host::LCase(zungen::Palabra(2)), kTimesOfTheDay);
+}
+
 }  // namespace
 
 bool TriReLlevar(std::string_view persona, std::string_view pro) {
   // With a weak pronoun, before it or attached, llevar-se is to get up,
-  // which dictionary translation gives (em llevo: me levanto).
-  if (!pro.empty() || AfterWeakPronoun()) return NO;
+  // which dictionary translation gives (em llevo: me levanto); with a thing
+  // after it, clothes or another, it takes it off, quitarse (lleva't eixa
+  // jaqueta: quítate esa chaqueta; es lleva el barret: se quita el
+  // sombrero).
+  if (!pro.empty() || AfterWeakPronoun()) {
+    const std::string person = TriPersonaMeta(persona);
+    if (person.empty() || person.starts_with("PART") || host::LineEndAfter(0) || !ThingTakenOffAfter()) return NO;
+    const std::string quitar = TriDamePersVb("quitar", person);
+    if (quitar.empty()) return NO;
+    WriteCurrent(pro.empty() ? quitar : TriJuntaVbPron(quitar, SpanishPronouns(pro), persona));
+    return SI;
+  }
   const std::string person = TriPersonaMeta(persona);
   if (person.empty() || person.starts_with("PART")) return NO;
   if (!IsDeterminer(CatalanWord(1).part)) return NO;

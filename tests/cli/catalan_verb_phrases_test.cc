@@ -1034,6 +1034,23 @@ TEST(CatalanVerbPhrasesTest, JeureIsAcostarse) {
   });
 }
 
+// llevar-se with a thing after it takes it off, quitarse; with none, or
+// with a time after it, it is getting up.
+TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
+  ExpectCatalanTranslations({
+      {"Lleva't eixa jaqueta.", U8(u8"Quítate esa chaqueta.")},
+      {"Lleva't la jaqueta, que fa calor.", U8(u8"Quítate la chaqueta, que hace calor.")},
+      {"Lleva't l'abric.", U8(u8"Quítate el abrigo.")},
+      {"Lleveu-vos les sabates.", "Quitaos los zapatos."},
+      {"Es lleva el barret.", "Se quita el sombrero."},
+      {"Llevar-se la jaqueta.", "Quitarse la chaqueta."},
+      {"Es lleva a les set.", "Se levanta a las siete."},
+      {"Es lleva cada dia a les set.", U8(u8"Se levanta cada día a las siete.")},
+      {"Em llevo d'hora.", "Me levanto temprano."},
+      {"Em llevo.", "Me levanto."},
+  });
+}
+
 TEST(CatalanVerbPhrasesTest, LEndemaIsAlDiaSiguienteButAsTheObjectOfItsVerb) {
   ExpectCatalanTranslations({
       {U8(u8"Esperàvem l'endemà."), U8(u8"Esperábamos el día siguiente.")},
