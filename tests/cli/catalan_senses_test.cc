@@ -995,6 +995,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
+      // the Balearic and the Valencian first person
+      {"Et trob molt a faltar.", "Te echo mucho de menos."},
+      {"Els trob a faltar.", "Los echo de menos."},
+      {"Et trobe molt a faltar.", "Te echo mucho de menos."},
   });
 }
 
