@@ -1043,6 +1043,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"Tant se val.", "Da igual."},
       {U8(u8"No pateixis, ja vindrà."), U8(u8"No te preocupes, ya vendrá.")},
       {"No pateixi, senyora.", U8(u8"No se preocupe, señora.")},
+      {"No patiu, tornarem prompte.", U8(u8"No os preocupéis, volveremos pronto.")},
+      {U8(u8"No patisques, ja vindrà."), U8(u8"No te preocupes, ya vendrá.")},
       // Déu is Dios wherever it stands, no name kept as written, and the
       // Mare de Déu of a place is the Virgen of it
       {U8(u8"Gràcies a Déu."), "Gracias a Dios."},
