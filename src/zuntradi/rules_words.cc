@@ -22,6 +22,7 @@
 #include "zuntrad/placeholders.h"
 #include "zuntrad/verb_types.h"
 #include "zuntradi/doubtful_words.h"
+#include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_readings.h"
@@ -584,6 +585,12 @@ bool TriReVer() {
     return SI;
   }
   return TriRePalDu();
+}
+
+bool TriRePrest() {
+  if (!TriEsVbPron(host::LCase(zungen::PalabraOri(-1)), "", "").flag) return TriRePalDu();
+  WriteInCase("pronto", zungl.infcomplact.tipoletra);
+  return SI;
 }
 
 }  // namespace zuntradi

@@ -97,4 +97,10 @@ bool TriPronoms();
 // then; otherwise the doubtful words decide.
 bool TriReVer();
 
+// "prest" after a verb with its weak pronouns attached is the Balearic
+// adverb soon, Spanish pronto (escriu-me prest: escríbeme pronto; fes-ho
+// prest: hazlo pronto), as after a verb alone, which a set phrase reads.
+// SI then; otherwise the doubtful words decide.
+bool TriRePrest();
+
 }  // namespace zuntradi

@@ -115,6 +115,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"picant", [] { return TriRePicar("GER", ""); }},
     {"pla", TriRePla},
     {"plans", TriRePla},
+    {"prest", TriRePrest},
     {"primer", TriRePrimer},
     {"prou", TriReProu},
     {"qual", TriReQual},

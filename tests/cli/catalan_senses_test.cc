@@ -1167,6 +1167,9 @@ TEST(CatalanSensesTest, DishesTheWindAndPhrasesOfSpeech) {
       {U8(u8"Sóc molt feliç."), "Soy muy feliz."},
       {"Un suc de taronja.", "Un zumo de naranja."},
       {U8(u8"Tenc ganes de veure't, vine prest."), "Tengo ganas de verte, ven pronto."},
+      // after a verb with its pronouns attached too
+      {"Escriu-me prest.", U8(u8"Escríbeme pronto.")},
+      {"Fes-ho prest.", "Hazlo pronto."},
       {"Avui horabaixa anirem al port.", U8(u8"Esta tarde iremos al puerto.")},
       // after a weekday, that day's afternoon, with its article but after cada
       {U8(u8"Ell m'ha dit que vendrà dissabte horabaixa."), U8(u8"Él me ha dicho que vendrá el sábado por la tarde.")},
