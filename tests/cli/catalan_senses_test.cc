@@ -1641,8 +1641,9 @@ TEST(CatalanSensesTest, VerIsTrue) {
   });
 }
 
-// la mar, the sea, is el mar, the article and its preposition with it; la
-// mar de before an adjective, an adverb or a noun stays.
+// la mar, the sea, is el mar, the article and its preposition with it,
+// but as the subject of a verb, whose predicate agrees with it; la mar de
+// before an adjective, an adverb or a noun stays.
 TEST(CatalanSensesTest, LaMarIsElMar) {
   ExpectCatalanTranslations({
       {"M'agrada molt la mar.", "Me gusta mucho el mar."},
@@ -1653,6 +1654,7 @@ TEST(CatalanSensesTest, LaMarIsElMar) {
       {U8(u8"És la mar de bonic."), "Es la mar de bonito."},
       {U8(u8"Ho fa la mar de bé."), "Lo hace la mar de bien."},
       {U8(u8"El mar és blau."), "El mar es azul."},
+      {"La mar estava molt brava.", "La mar estaba muy brava."},  // the predicate keeps its gender
   });
 }
 
