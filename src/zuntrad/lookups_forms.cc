@@ -253,25 +253,32 @@ constexpr std::string_view kPossessivesBefore[] = {"mi",      "mis",      "nuest
                                                    "vuestra", "vuestras", "vuestro", "vuestros"};
 static_assert(std::ranges::is_sorted(kPossessivesBefore));
 
-// The subject just before the passive's ser at the cursor is a person or a
-// place, of whom a story tells in the periphrastic past (la niña fue
-// hallada en el parque: va ser trobada; los edificios fueron divididos: van
-// ser dividits): a noun the dictionary marks as a person's, heading its
-// phrase, but for kPeopleOfAProgram, or a noun of kPlacesOfAStory.  A name is left to the
-// other tests: the dictionary reads a program's (Firefox) as it reads a
-// person's.
-bool PassiveOfAPersonOrPlace() {
-  if (host::LineEndAfter(-1)) return false;
-  const std::string subject = host::LCase(zungen::PalabraOri(-1));
+// The Spanish personal pronouns of the third persons, a subject that is a
+// person (ella se perdió: es va perdre).
+constexpr std::string_view kPersonalSubjects[] = {"ella", "ellas", "ellos", "usted", "ustedes", "\xE9l"};
+static_assert(std::ranges::is_sorted(kPersonalSubjects));
+
+// The subject `at` words before the cursor (just before the passive's ser,
+// or before the se of a pronominal verb) is a person or a place, of whom a
+// story tells in the periphrastic past (la niña fue hallada en el parque: va
+// ser trobada; los edificios fueron divididos: van ser dividits; el niño se
+// perdió: es va perdre): a personal pronoun, a noun the dictionary marks as
+// a person's, heading its phrase, but for kPeopleOfAProgram, or a noun of
+// kPlacesOfAStory.  A name is left to the other tests: the dictionary reads
+// a program's (Firefox) as it reads a person's.
+bool SubjectIsPersonOrPlace(long at) {
+  if (host::LineEndAfter(at)) return false;
+  const std::string subject = host::LCase(zungen::PalabraOri(at));
   if (subject.empty()) return false;
   if (std::ranges::binary_search(kPlacesOfAStory, std::string_view(subject))) return true;
+  if (std::ranges::binary_search(kPersonalSubjects, std::string_view(subject))) return true;
   if (std::ranges::binary_search(kPeopleOfAProgram, std::string_view(subject))) return false;
   // The noun heads its phrase after an article or a determiner (la niña, mi
   // hermano); one after another noun names a kind of it (el proceso hijo).
   // The Catalan words of a possessive (el meu) keep its source on one of
   // them.
   std::string before;
-  for (long k = -2; k >= -3 && before.empty(); --k) {
+  for (long k = at - 1; k >= at - 2 && before.empty(); --k) {
     if (host::LineEndAfter(k)) return false;
     before = host::LCase(zungen::PalabraOri(k));
   }
@@ -279,7 +286,7 @@ bool PassiveOfAPersonOrPlace() {
   if (before_class != host::PART_ART && before_class != host::PART_DET &&
       !std::ranges::binary_search(kPossessivesBefore, std::string_view(before)))
     return false;
-  return TrPartSubsAdj(subject, before, zungl.paldic(0), 0).part == host::PART_SUBSPERS;
+  return TrPartSubsAdj(subject, before, zungl.paldic(at + 1), 0).part == host::PART_SUBSPERS;
 }
 
 // The simple past at the cursor reports an event of a program: a verb of
@@ -289,9 +296,10 @@ bool PassiveOfAPersonOrPlace() {
 bool EventOfAMessage(char person, std::string_view infinitive) {
   if (PerfectAuxiliary(person).empty()) return false;
   const bool event = infinitive == kFallar ||
-                     (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive)) ||
+                     (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive) &&
+                      !SubjectIsPersonOrPlace(-2)) ||
                      (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent() && !PassiveOfAStory() &&
-                      !PassiveOfAPersonOrPlace());
+                      !SubjectIsPersonOrPlace(-1));
   return event && !PastInMessage();
 }
 

@@ -3409,6 +3409,16 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"La conexión se cerró prematuramente"), U8(u8"La connexió s'ha tancat prematurament")},
       {U8(u8"No se definieron paquetes."), "No s'han definit paquets."},  // the participle keeps its form
       {U8(u8"La tienda se cerró ayer."), "La botiga es va tancar ahir."},
+      // a person, an animal or a place before se is the subject of a story's
+      // pronominal verb, which keeps the simple past; a program's thing is not
+      {U8(u8"El niño se perdió en el bosque."), "El nen es va perdre al bosc."},
+      {U8(u8"Los niños se perdieron."), "Els nens es van perdre."},
+      {U8(u8"Mi perro se perdió en el parque."), "El meu gos es va perdre al parc."},
+      {U8(u8"Ella se perdió."), "Ella es va perdre."},
+      {U8(u8"Mi hermana se instaló en Madrid."), U8(u8"La meva germana es va instal·lar a Madrid.")},
+      {U8(u8"La casa se cerró."), "La casa es va tancar."},
+      {U8(u8"La conexión se perdió."), U8(u8"La connexió s'ha perdut.")},
+      {U8(u8"El usuario se eliminó."), "L'usuari s'ha eliminat."},
       // the passive's ser before a participle
       {"La imagen GIF fue truncada.", "La imatge GIF ha estat truncada."},
       {U8(u8"el proceso hijo fue interrumpido por la señal %d"),
