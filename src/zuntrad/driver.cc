@@ -1,5 +1,6 @@
 #include "zuntrad/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -136,6 +137,53 @@ void DeleteInvertedMarkAt(long mark) {
   zungen::DamePalabra(back - 1);
 }
 
+// The reflexive pronouns, as the first pass writes them before a verb, whole
+// or elided onto it or onto its auxiliary.
+constexpr std::string_view kReflexivesBefore[] = {"em", "ens", "es", "et", "me", "nos", "se", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kReflexivesBefore));
+constexpr std::string_view kElidedReflexives[] = {"m'", "s'", "t'"};
+
+// A reflexive pronoun stands one or two words before the word `k` of the
+// list, or is elided onto it or onto the word before it.
+bool ReflexiveBefore(long k) {
+  for (long back = 1; back <= 2; ++back) {
+    if (!Designates(k - back)) break;
+    if (host::InList(host::LCase(lspals.colTx[static_cast<std::size_t>(k - back)].paltext), kReflexivesBefore))
+      return true;
+  }
+  for (long at = k - 1; at <= k; ++at)
+    if (Designates(at) &&
+        host::InList(host::LCase(host::Left(lspals.colTx[static_cast<std::size_t>(at)].paltext, 2)), kElidedReflexives))
+      return true;
+  return false;
+}
+
+// The second pass closes only the last word of a set phrase.  A phrase that
+// opens with a verb Catalan uses with no reflexive where Spanish has one
+// (caer al suelo: caure a terra) would keep the pronoun the Spanish se gave
+// before it (se cayó al suelo: es va caure a terra), which the second pass
+// removes from that verb: its word, from the phrase's first word `first`
+// up to the one before the cursor, is closed by the second pass too (va
+// caure a terra).
+void CloseReflexiveVerbOfPhrase(long first) {
+  if (!late.Trad2.bound()) return;
+  const long last = lspals.ipa;
+  for (long k = first; k < last && Designates(k); ++k) {
+    const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
+    if (!TrVerTipoVbVal(word, 0, "", "", "", NO, host::VB_GR7_MASK, host::VB_GR7 * host::VB_OP1,
+                        host::TIPOVB_NORMAL))
+      continue;
+    if (!ReflexiveBefore(k)) return;
+    const long from_end = last - (WordCount() - 1);
+    zungen::DamePalabra(k - lspals.ipa);
+    zuncorr::CoInfCompl();
+    late.Trad2();
+    zungen::DamePalabra(from_end + (WordCount() - 1) - lspals.ipa);
+    zuncorr::CoInfCompl();
+    return;
+  }
+}
+
 // A set phrase replaces the words from the cursor on; an inverted mark
 // before it goes, however many words the phrase has (¿Te apetece venir?: Et
 // ve de gust venir?), where the closing step reaches only the two words
@@ -145,7 +193,9 @@ void StepFrHechas() {
       zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound();
   if (tried) late.TrLocCarga();
   const long mark = IsInvertedMark(zungen::Palabra(-1)) ? lspals.ipa - 1 : -1;
+  const long first = lspals.ipa;
   const bool replaced = tried && late.TrLocAnalisis();
+  if (replaced) CloseReflexiveVerbOfPhrase(first);
   if (replaced && mark >= 0) DeleteInvertedMarkAt(mark);
   _TrTrad_estado = replaced ? host::TR_OTRAPAL : host::TR_REGLAS;
 }

@@ -2352,7 +2352,7 @@ TEST(ImportedTablesTest, LoOfAVerbOfAPersonIsEl) {
 }
 
 // caure is not pronominal in Catalan: the reflexive Spanish gives it goes,
-// the person it happens to stays.  Spanish lo before an adjective that
+// alone or in a set phrase, the person it happens to stays.  Spanish lo before an adjective that
 // singles out one thing is that thing, before any other adjective and que
 // the degree.
 TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
@@ -2364,6 +2364,13 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       {U8(u8"Se te cayó."), "Et va caure.\n"},
       {U8(u8"Se le cayó."), "Li va caure.\n"},
       {U8(u8"Se cayó."), "Va caure.\n"},
+      // caer al suelo is a set phrase of the dictionary, caure a terra,
+      // whose verb loses the reflexive too, the person it happens to stays
+      {U8(u8"Se cayó al suelo."), "Va caure a terra.\n"},
+      {U8(u8"Me caí al suelo."), "Vaig caure a terra.\n"},
+      {U8(u8"El niño se cae al suelo."), "El nen cau a terra.\n"},
+      {U8(u8"Se me cayó al suelo."), "Em va caure a terra.\n"},
+      {U8(u8"Se sentó en el suelo."), "Es va asseure a terra.\n"},
       {U8(u8"Lo último que ha borrado."), U8(u8"L'últim que ha esborrat.\n")},
       {"Lo primero que hace.", "El primer que fa.\n"},
       {U8(u8"Lo difícil que es."), U8(u8"Com és de difícil.\n")},
