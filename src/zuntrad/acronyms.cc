@@ -33,12 +33,15 @@ bool IsSmall(char c) { return IsLetter(c) && c == host::LCaseChar(c); }
 bool EndsSentence(std::string_view w) { return w == "." || w == "?" || w == "!" || w == "..."; }
 
 // Whether a word of the sentence of the word at index `at`, on the side
-// `step` (-1 or 1) of it, holds a small letter.
+// `step` (-1 or 1) of it, holds a small letter.  A line end closes the
+// sentence too: a heading or a notice in capitals with no stop (SE VENDE
+// PISO) is a line of its own, whatever the line after it writes.
 bool SmallLetterOnSide(long at, long step) {
   const auto count = static_cast<long>(lspals.colTx.size());
   for (long k = 1; k <= kSentenceReach; ++k) {
     const long i = at + step * k;
     if (i < 0 || i >= count) return false;
+    if (host::LineEndAfter(std::min(i, i - step) - lspals.ipa)) return false;
     const std::string& w = lspals.colTx[static_cast<std::size_t>(i)].paltext;
     if (EndsSentence(w)) return false;
     if (std::ranges::any_of(w, IsSmall)) return true;

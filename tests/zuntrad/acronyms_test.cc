@@ -64,5 +64,29 @@ TEST(AcronymsTest, AWordBesideTheCursorReadsAsAnAcronymByItsSentence) {
   }
 }
 
+// A line end closes the sentence a word in capitals is read in: a heading
+// or a notice with no stop is a line of its own.
+TEST(AcronymsTest, ALineEndClosesTheSentenceOfACapitalWord) {
+  const struct {
+    std::string text;  // "[word]" marks the current word
+    std::string gaps;  // the gap after each word, as TestHost::Gaps reads it
+    bool acronym;
+  } kCases[] = {
+      {"SE [VENDE] PISO Llame al 555", "  n   ", false},    // the heading before a line of prose
+      {"Llame al 555 SE [VENDE] PISO", "  n   ", false},    // and after one
+      {"SE [VENDE] PISO Llame al 555", "      ", true},     // one line: in prose
+      {"Introduzca el [PIN] y pulse", "  n  ", true},       // its own line holds small letters
+      {"CLAVE [PIN] y pulse", " n  ", false},               // a line all in capitals
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    testing_host::TestHost host;
+    host.Load(c.text);
+    host.Gaps(c.gaps);
+    zungen::DamePalabra(0);
+    EXPECT_EQ(c.acronym, ReadsAsAcronym());
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad
