@@ -185,6 +185,9 @@ long Governor(const Frame& f, bool copular_verb) {
   // activat
   if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;
   if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
+  // noun + adjective + auxiliary + copula + adjective, the first adjective
+  // the noun's: les postres casolanes van arribar fredes
+  if (f.compound_copula && f.AgreeingAdjective(-3, -4)) return -4;
   // noun + haver + de + copula + adjective: la gent ha de ser valenta
   if (f.copula_after_de && f.Class(-4, host::PART_SUBS)) return -4;
   // noun + auxiliary + copula + (adverb or quantifier) + adjective: la nit
@@ -490,6 +493,44 @@ long SourcePlaceOfNoun(long at) {
   return at - 1;
 }
 
+// The Spanish articles, masculine and feminine, that tell the gender the
+// text gives a noun the Spanish forms hold in both (el postre and la
+// postre).
+constexpr std::string_view kSpanishMasculineArticles[] = {"el", "los", "un", "unos"};
+static_assert(std::ranges::is_sorted(kSpanishMasculineArticles));
+constexpr std::string_view kSpanishFeminineArticles[] = {"la", "las", "una", "unas"};
+static_assert(std::ranges::is_sorted(kSpanishFeminineArticles));
+
+// The Spanish noun that the noun `at` places from the cursor translates has
+// both genders in the forms, the Spanish article right before it gives it
+// one, which the ending of the Spanish predicate at the cursor shows too,
+// and the Catalan noun, of inflection `flexio`, has the other (los postres
+// llegaron fríos: les postres van arribar fredes, not freds).
+bool ArticleOfAnotherGender(long at, int flexio) {
+  if (!OfBothSourceGenders(at) || host::LineEndAfter(at - 1)) return false;
+  const std::string article = host::LCase(zungen::PalabraOri(at - 1));
+  const bool masculine = host::InList(article, kSpanishMasculineArticles);
+  if (!masculine && !host::InList(article, kSpanishFeminineArticles)) return false;
+  const std::string predicate = host::LCase(zungen::PalabraOri(0));
+  const bool shows = masculine ? predicate.ends_with('o') || predicate.ends_with("os")
+                               : predicate.ends_with('a') || predicate.ends_with("as");
+  return shows && IsFeminine(flexio) == masculine;
+}
+
+// The Spanish word at the cursor, which the translation read as an adverb,
+// ends as an adjective of one gender does (seguro, seguras; not mejor, mal)
+// and no adjective or participle follows it on its line, which it would
+// grade (medio dormidos).
+bool AdjectiveTakenAsAdverb() {
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  const bool ending = source.ends_with('o') || source.ends_with('a') || source.ends_with("os") || source.ends_with("as");
+  if (!ending || !OfOneSourceGender(0)) return false;
+  if (host::LineEndAfter(0)) return true;
+  constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  VerbData verb;
+  return !FormHeldAs(zungl.paldic(1), kAdjectives) && !ReadParticiple(zungl.paldic(1), verb);
+}
+
 // The queued word, an adjective or a participle, takes the inflection of the
 // noun `subject` places from the cursor, as AgreePredicate tells.
 bool AgreeWithNoun(long subject) {
@@ -560,7 +601,8 @@ bool AgreeWithNoun(long subject) {
   // necesario: els diners són necessaris).
   const bool of_both_genders = !participle && OfBothSourceGenders(0);
   const long source = SourcePlaceOfNoun(subject);
-  if ((!SourceOfAnotherGender(source, flexio) && !SourceOfAnotherNumber(source, flexio) && !of_both_genders) ||
+  if ((!SourceOfAnotherGender(source, flexio) && !SourceOfAnotherNumber(source, flexio) && !of_both_genders &&
+       !ArticleOfAnotherGender(source, flexio)) ||
       OfAnotherSourceGender(0, source, participle) || OfAnotherNumber(0, source, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);
@@ -569,9 +611,13 @@ bool AgreeWithNoun(long subject) {
   const std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal;
   // A predicate that the translation took for a noun it also spells, which
   // its forms leave as it is, is the adjective (el compte és car, not the
-  // noun la cara).
+  // noun la cara); so is one taken for an adverb it also spells, where the
+  // Spanish word ends as an adjective of one gender and grades no adjective
+  // after it (el dinero está seguro: els diners estan segurs; not están
+  // mejor, of both genders: estan millor; nor mal formados: mal formades).
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
-  if (form == adjective && (zuntrad::TrPartVal(adjective, 0).part & 255) == host::PART_SUBS)
+  const int taken_as = zuntrad::TrPartVal(adjective, 0).part & 255;
+  if (form == adjective && (taken_as == host::PART_SUBS || (taken_as == host::PART_ADV && AdjectiveTakenAsAdverb())))
     if (const std::optional<std::string> held = FormHeldAs(adjective, flexio, kAdjectives); held && !held->empty())
       return WriteForm(Predicative(*held));
   return WriteForm(Predicative(form));

@@ -1225,6 +1225,13 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Mi dinero se perdió."), "Els meus diners s'han perdut.\n"},
       {"No le importa nada el dinero.", "No li importa gens el diner.\n"},  // after its verb
       {"Tu dinero no es suficiente.", U8(u8"Els teus diners no són suficients.\n")},
+      // a predicate the translation read as the adverb it spells too, where
+      // the Spanish word has one gender; one of both stays the adverb
+      {U8(u8"Su dinero está seguro."), "Els seus diners estan segurs.\n"},
+      {"El dinero es seguro.", U8(u8"Els diners són segurs.\n")},
+      {U8(u8"El coche está seguro."), U8(u8"El cotxe està segur.\n")},
+      {U8(u8"Los niños están mejor."), "Els nens estan millor.\n"},
+      {U8(u8"Los niños están medio dormidos."), "Els nens estan mig adormits.\n"},  // grading the participle
       {U8(u8"Dijo que el dinero se destinará a los barrios."),
        U8(u8"Va dir que els diners es destinaran als barris.\n")},
       {U8(u8"El dinero público se gasta."), U8(u8"Els diners públics es gasten.\n")},
@@ -2196,6 +2203,13 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Cuando sirvieron el postre vino el café."), U8(u8"Quan van servir les postres va venir el cafè.\n")},
       {U8(u8"El postre llega frío."), "Les postres arriben fredes.\n"},  // arriba, also a command
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
+      // a plural of one number in both: the Spanish article tells the gender
+      // the forms leave open, and an adjective of the subject may stand
+      // before the verb
+      {U8(u8"Los postres llegaron fríos."), "Les postres van arribar fredes.\n"},
+      {U8(u8"Los postres caseros llegaron fríos."), "Les postres casolanes van arribar fredes.\n"},
+      {U8(u8"El postre casero llegó frío."), "Les postres casolanes van arribar fredes.\n"},
+      {U8(u8"Los niños llegaron cansados."), "Els nens van arribar cansats.\n"},
       {U8(u8"El habla andaluza es bonita."), U8(u8"La parla andalusa és bonica.\n")},
       {U8(u8"Tiene un habla muy clara."), U8(u8"Té una parla molt clara.\n")},
       {U8(u8"El agua está fría."), U8(u8"L'aigua està freda.\n")},
