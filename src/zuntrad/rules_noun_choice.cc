@@ -106,7 +106,7 @@ constexpr std::string_view kWordsOfATeam[] = {
     "campeones", "cansado", "cansados", "compañeros", "copa", "delantero", "derrota", "descenso", "dinámico",
     "división", "empate", "entrenador", "estadio", "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos",
     "integrantes", "jornada", "jugador", "jugadores", "labor", "liga", "marcador", "miembros", "multidisciplinar",
-    "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "rescate", "rival",
+    "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "rescate", "rival",
     "sanitario", "sanitarios", "temporada", "torneo", "victoria", "visitante", "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {
@@ -114,6 +114,11 @@ constexpr std::string_view kVerbsOfATeam[] = {
     "motivar", "remontar",
 };
 static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kVerbsOfATeam));
+// The halves of a match, two words of their own which a computer's sentence
+// does not write (tras el primer tiempo, el equipo mejoró: l'equip; en la
+// prórroga: the extra time, a word alone).
+constexpr std::string_view kPairsOfATeam[] = {"primer tiempo", "segundo tiempo"};
+static_assert(std::ranges::is_sorted(kPairsOfATeam));
 
 // The words of the stock market that tell the exchange (bolsa) from a bag.
 constexpr std::string_view kWordsOfTheMarket[] = {
@@ -148,18 +153,19 @@ constexpr std::string_view kVerbsOfGlue[] = {"encolar", "pegar"};
 static_assert(std::ranges::is_sorted(kWordsOfGlue) && std::ranges::is_sorted(kVerbsOfGlue));
 
 // A noun whose sense the words of its sentence tell: `catalan` where one of
-// `words` or a form of one of `verbs` (Spanish, in small letters) stands in
-// the sentence, the dictionary's translation elsewhere.
+// `words`, a form of one of `verbs` or two words of `pairs` one after the
+// other (Spanish, in small letters) stand in the sentence, the dictionary's
+// translation elsewhere.
 struct SenseBySentence {
   std::string_view word, catalan;
-  std::span<const std::string_view> words, verbs;
+  std::span<const std::string_view> words, verbs, pairs = {};
 };
 constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"cola", "cola", kWordsOfGlue, kVerbsOfGlue},
-    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam},
-    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam},
+    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam},
+    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},
@@ -195,20 +201,30 @@ bool Tells(const SenseBySentence& sense, const std::string& word) {
   return std::ranges::binary_search(sense.words, word) || FormOfOneOf(word, sense.verbs);
 }
 
+// `before` and `word`, Spanish words in small letters one after the other,
+// are a pair of the sense's.
+bool PairTells(const SenseBySentence& sense, const std::string& before, const std::string& word) {
+  return !before.empty() && !word.empty() && std::ranges::binary_search(sense.pairs, before + " " + word);
+}
+
 // A word that tells the sense stands in the sentence of the cursor or in a
 // sentence before it on its line: the Spanish words before (as the source
-// wrote them) and the words after it in its sentence.
+// wrote them; a set phrase keeps them on the words it wrote, el primer
+// tiempo: la primera part) and the words after it in its sentence.
 bool ToldInTheParagraph(const SenseBySentence& sense) {
   for (long k = -1; k >= -kParagraphReach; --k) {
     const std::string written = zungen::Palabra(k);
     if (written.empty() || host::LineEndAfter(k)) break;
     if (EndsSentence(written)) continue;
-    if (Tells(sense, host::LCase(zungen::PalabraOri(k)))) return true;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (Tells(sense, source)) return true;
+    if (!host::LineEndAfter(k - 1) && PairTells(sense, host::LCase(zungen::PalabraOri(k - 1)), source)) return true;
   }
   for (long k = 1; k <= kSentenceReach; ++k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || EndsSentence(word) || host::LineEndAfter(k - 1)) break;
     if (Tells(sense, word)) return true;
+    if (k > 1 && PairTells(sense, host::LCase(zungen::Palabra(k - 1)), word)) return true;
   }
   return false;
 }
