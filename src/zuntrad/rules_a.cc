@@ -619,10 +619,28 @@ bool CapitalisedAfter() {
          LowClass(TrPart(zungl.paldic(1), 0)) != host::PART_TOP;
 }
 
+// The Catalan verbs of a contest, whose object a city's name with a capital
+// names as the team of that city (ganó al Sevilla: va guanyar el Sevilla;
+// eliminó al Valencia: va eliminar el València), where after other verbs a
+// before a place is where one goes (llevó al Cairo: va portar al Caire).
+constexpr std::string_view kVerbsOfAContest[] = {"derrotar", "eliminar", "guanyar", "vèncer"};
+static_assert(std::ranges::is_sorted(kVerbsOfAContest));
+
+// The word before the trigger is a form of a verb of kVerbsOfAContest, and
+// the word after it is written with an initial capital: the name of the
+// rival it beat, a place's or a person's, or a word the dictionary holds as
+// a common noun too (Valencia, also the valence).
+bool RivalAfterAContest() {
+  const Reading verb = CatalanVerb(zungl.paldic(-1));
+  if (!verb.verb || !host::InList(verb.infinitive, kVerbsOfAContest) || host::LineEndAfter(0)) return NO;
+  return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS && zungl.paltext(1).size() > 1;
+}
+
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
-      (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
+      (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
+       (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
     return SI;
   }
   if (RelativeAfterA()) return SI;
@@ -649,7 +667,7 @@ bool TrReA() {
 
 bool TrReAl() {
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
-      (V1VerbBefore() || TrReCDPers() || (CoordinatedPersonalObject() && PersonAfter()))) {
+      (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;
   }

@@ -334,6 +334,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Apague el equipo antes de limpiarlo.", {"Apagui l'ordinador"}},
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
+      // a half of a match, two words, in a sentence before it on its line
+      {U8(u8"Tras el primer tiempo, el equipo mejoró."), {U8(u8"Després de la primera part, l'equip va millorar.")}},
+      {U8(u8"El equipo mejoró en el segundo tiempo."), {"L'equip va millorar a la segona part."}},
+      {U8(u8"En la prórroga el equipo marcó."), {"l'equip va marcar."}},
+      {U8(u8"El equipo tardará un tiempo."), {U8(u8"L'ordinador trigarà un temps.")}},
       {"Reinicie el equipo. El partido de hoy.", {U8(u8"Reiniciï l'ordinador.")}},  // another sentence's
       // llamada is a call by telephone, trucada, where the telephone, a
       // possessive or who made it tell one; the call of a program, what a
@@ -1243,6 +1248,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
        U8(u8"A la segona part l'equip va marcar dos gols.\n")},
       {U8(u8"El primer tiempo terminó sin goles."), "La primera part va acabar sense gols.\n"},
       {U8(u8"Marcó antes del segundo tiempo."), "Va marcar abans de la segona part.\n"},
+      {U8(u8"Al final del primer tiempo, marcó."), "Al final de la primera part, va marcar.\n"},  // after al final del
+      {U8(u8"Al final del día."), "Al final del dia.\n"},
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
       {"Baja la basura.", "Baixa les escombraries.\n"},  // baja, tira: nouns too
@@ -4402,6 +4409,18 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Conozco a tu padre y al vecino.", "", U8(u8"Conec el teu pare i el veí.")},
       {"Dio un regalo a su madre y a su padre.", "", "Va donar un regal a la seva mare i al seu pare."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
+      // the rival a verb of a contest beat, a team named by its city or a
+      // player; a place after another verb is where one goes, and a game
+      // keeps its a
+      {U8(u8"El Barça ganó al Sevilla."), "", U8(u8"El Barça va guanyar el Sevilla.")},
+      {U8(u8"Eliminó al Valencia de la Copa."), "", U8(u8"Va eliminar el València de la Copa.")},
+      {U8(u8"El Betis eliminó al Real Madrid."), "", "El Betis va eliminar el Real Madrid."},
+      {U8(u8"Derrotó al Getafe."), "", "Va derrotar el Getafe."},
+      {U8(u8"Ganó a Nadal en la final."), "", "Va guanyar Nadal en la final."},
+      {U8(u8"Eliminó al usuario."), "", "Va eliminar l'usuari."},
+      {U8(u8"Ganó el partido."), "", "Va guanyar el partit."},
+      {U8(u8"Llevó al Cairo."), "", "Va portar al Caire."},
+      {U8(u8"Ganó a las cartas."), "", "Va guanyar a les cartes."},
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
       {"Vio a los agentes.", "", "Va veure els agents."},
