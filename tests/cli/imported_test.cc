@@ -1250,6 +1250,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Marcó antes del segundo tiempo."), "Va marcar abans de la segona part.\n"},
       {U8(u8"Al final del primer tiempo, marcó."), "Al final de la primera part, va marcar.\n"},  // after al final del
       {U8(u8"Al final del día."), "Al final del dia.\n"},
+      // and the minute a thing happened in is al minut
+      {U8(u8"Marcó en el minuto diez."), "Va marcar al minut deu.\n"},
+      {U8(u8"En el minuto siguiente marcó."), U8(u8"Al minut següent va marcar.\n")},
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
       {"Baja la basura.", "Baixa les escombraries.\n"},  // baja, tira: nouns too
