@@ -522,8 +522,8 @@ bool MasculineNounBefore(long from) {
 // but may be a thing offered or asked for, received or refused: after a
 // clause that ends on its object noun, "lo" stands for that noun (si el
 // sistema le pide permiso, acéptelo: accepti'l).
-constexpr std::string_view kVerbsOfAThingOffered[] = {"aceptar", "admitir", "agradecer", "confirmar", "exigir",
-                                                      "ignorar", "merecer", "pedir",     "permitir"};
+constexpr std::string_view kVerbsOfAThingOffered[] = {"aceptar", "admitir", "agradecer", "confirmar", "dar",
+                                                      "exigir",  "ignorar", "merecer",   "pedir",     "permitir"};
 static_assert(std::ranges::is_sorted(kVerbsOfAThingOffered));
 // Those of them whose "lo" is a thing received, which the state it comes in
 // may make one refuse.
@@ -610,9 +610,25 @@ bool ObjectNounEndsTheClauseBefore(std::string_view infinitive, long from = -1) 
     if (noun.starts_with("l'")) return masculine_noun(noun.substr(2), "el", word(end - 1));
     return LowClass(TrPartVal(word(end - 3), 0)) == host::PART_ART && masculine_noun(noun, word(end - 3), word(end - 1));
   }
-  std::string noun = word(end);
-  std::string before = word(end - 1);
-  long at = end - 1;
+  // The noun a complement with de follows is the head (desi el justificant
+  // de pagament: justificant): the complement is passed over, its noun bare
+  // (de pagament), with its article (de la botiga, del client, de l'any) or
+  // elided onto it (d'accés).
+  long head = end;
+  if (word(head).starts_with("d'")) {
+    --head;
+  } else if (word(head - 1) == "de" || word(head - 1) == "del") {
+    head -= 2;
+  } else if (word(head - 1) == "l'" && word(head - 2) == "de") {
+    head -= 3;
+  } else if (word(head).starts_with("l'") && word(head - 1) == "de") {
+    head -= 2;
+  } else if (word(head - 2) == "de" && LowClass(TrPartVal(word(head - 1), 0)) == host::PART_ART) {
+    head -= 3;
+  }
+  std::string noun = word(head);
+  std::string before = word(head - 1);
+  long at = head - 1;
   if (noun.starts_with("l'")) {  // demana l'accés: the article elided onto the noun
     noun = noun.substr(2);
     before = "el";
@@ -623,9 +639,9 @@ bool ObjectNounEndsTheClauseBefore(std::string_view infinitive, long from = -1) 
     --at;  // ofereixen un descompte, donen el regal
   }
   if (noun.empty() || word(at).empty()) return false;
-  if (!masculine_noun(noun, before, word(end + 1))) return false;
+  if (!masculine_noun(noun, before, word(head + 1))) return false;
   // llegeixi bé un contracte: an adverb of the verb before its object
-  if (at < end - 1 && LowClass(TrPartVal(word(at), 0)) == host::PART_ADV) --at;
+  if (at < head - 1 && LowClass(TrPartVal(word(at), 0)) == host::PART_ADV) --at;
   // A finite verb or a participle: after an infinitive the clause before
   // is an action, which "lo" takes up (si quiere cambiar el idioma,
   // acéptelo: accepti-ho).
@@ -1224,8 +1240,54 @@ bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::strin
   return CarriedInfinitiveWithoutObject(verb, next, after_next, third);
 }
 
+namespace {
+
+// The Spanish words that may open the answer to a question before the
+// weak pronoun (—Sí, se lo di; No, todavía no se lo he dado).
+constexpr std::string_view kAnswerOpeners[] = {",", "no", "sí", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kAnswerOpeners));
+// How many of them, and of the dashes of a dialogue line, may stand there.
+constexpr long kAnswerReach = 4;
+
+// The question just before the cursor's word, the word `from` places from
+// it (-2 past the "se" of se lo) and the answer's opening words between, on
+// its line or ending the line before, ends on a masculine singular noun of a
+// thing with its article or determiner (¿Y el paquete? —Sí, se lo di ayer:
+// l'hi vaig donar), which "lo" then stands for.  The noun is read in
+// Catalan: a noun whose Catalan is feminine is none.
+bool ThingEndsTheQuestionBefore(long from) {
+  long k = from;
+  for (long n = 0; n < kAnswerReach; ++n, --k) {
+    if (zungen::Palabra(k) == "?") break;  // which may end the line before
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    const std::string written = zungen::Palabra(k);
+    const bool dash = std::ranges::find(kDialogueDashes, std::string_view(written)) != std::end(kDialogueDashes);
+    if (!dash && !host::InList(source, kAnswerOpeners)) break;
+  }
+  if (zungen::Palabra(k) != "?") return false;
+  const auto word = [](long at) {
+    return host::LineEndAfter(at) ? std::string() : host::LCase(zungen::Palabra(at));
+  };
+  std::string noun = word(k - 1);
+  std::string before = word(k - 2);
+  if (noun.starts_with("l'")) {
+    noun = noun.substr(2);
+    before = "el";
+  } else if (const int part = LowClass(TrPartVal(before, 0)); part != host::PART_ART && part != host::PART_DET) {
+    return false;
+  }
+  if (noun.empty()) return false;
+  const PartFlexio reading = TrPartValSubsAdj(noun, before, "?", 0);
+  return LowClass(reading) == host::PART_SUBS && reading.part != host::PART_SUBSPERS &&
+         reading.flexio == host::FLX_MSIN;
+}
+
+}  // namespace
+
 bool SeLoTakesUpTheObjectBefore(std::string_view infinitive) {
-  return host::InList(infinitive, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore(infinitive, -2);
+  return host::InList(infinitive, kVerbsOfAThingOffered) &&
+         (ObjectNounEndsTheClauseBefore(infinitive, -2) || ThingEndsTheQuestionBefore(-2));
 }
 
 bool TrReLe() {

@@ -98,6 +98,19 @@ std::string SpanishInfinitive(std::string_view pal) {
   return std::string(reading.Unpack<5>()[4].TextOr());
 }
 
+// The infinitive of the Spanish form `pal` that stands after its weak
+// pronouns, which no command does: a reading as a command is passed over
+// (se lo di: dar, not the di of decir).  "" for none.
+std::string InfinitiveAfterPronoun(std::string_view pal) {
+  zuncorr::VbLecturas l;
+  std::string infinitive;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, pal, l)) {
+    for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i)
+      if (!host::UCase(l.pers[i]).starts_with(host::VB_IMP)) infinitive = l.raiz[i] + l.terminf[i];
+  }
+  return infinitive.empty() ? SpanishInfinitive(pal) : infinitive;
+}
+
 // Adverbs of degree that may stand between the verb and the adverb of the
 // idiom (se lo pasa muy bien: s'ho passa molt bé).
 constexpr std::string_view kDegree[] = {"bastante", "muy", "super", "tan"};
@@ -427,7 +440,8 @@ bool TrReSelo1() {
   if (!participle.empty() && TakingAway(participle, 1)) ReflexiveOnly(groups);  // se lo ha llevado: se l'ha emportat
   if (!neuter && TodoAfterVerbAt(1)) {
     NeuterOnly(groups);  // se lo llevó todo: s'ho va emportar tot
-  } else if (!neuter && SeLoTakesUpTheObjectBefore(SpanishInfinitive(participle.empty() ? verb : participle))) {
+  } else if (!neuter && SeLoTakesUpTheObjectBefore(participle.empty() ? InfinitiveAfterPronoun(verb)
+                                                                        : SpanishInfinitive(participle))) {
     MasculineOnly(groups);  // Guarde el recibo; se lo pedirán: l'hi demanaran
   }
   const bool plural = PluralDativesOnly(groups, 2);

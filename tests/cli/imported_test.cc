@@ -1848,6 +1848,25 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Guarde el recibo, se lo pedirán."), "Guardi el rebut, l'hi demanaran.\n"},
       {U8(u8"Se lo pedirán."), "Li ho demanaran.\n"},
       {U8(u8"Traiga la factura; se lo pedirán."), "Porti la factura; li ho demanaran.\n"},
+      // the head of a noun with de is the noun named
+      {U8(u8"Guarde el justificante de pago; se lo pediremos."),
+       U8(u8"Desi el justificant de pagament; l'hi demanarem.\n")},
+      {U8(u8"Guarde el recibo de la tienda; se lo pedirán."), "Guardi el rebut de la botiga; l'hi demanaran.\n"},
+      {U8(u8"Traiga el código de acceso; se lo pedirán."), U8(u8"Porti el codi d'accés; l'hi demanaran.\n")},
+      {U8(u8"Guarde la copia del contrato; se lo pedirán."), U8(u8"Desi la còpia del contracte; li ho demanaran.\n")},
+      // dar the same, di read as dar's past, not as the command of decir;
+      // the thing may be named by the question the line answers
+      {U8(u8"Compré un regalo y se lo di."), "Vaig comprar un regal i l'hi vaig donar.\n"},
+      {U8(u8"Se lo di."), "Li ho vaig donar.\n"},
+      {U8(u8"—¿Y el paquete? —Sí, se lo di ayer."), U8(u8"—I el paquet? —Sí, l'hi vaig donar ahir.\n")},
+      {U8(u8"¿Y el paquete?\n—Sí, se lo di ayer."), U8(u8"I el paquet?\n—Sí, l'hi vaig donar ahir.\n")},
+      {U8(u8"¿Y el dinero? No, todavía no se lo he dado."), "I el diner? No, encara no l'hi he donat.\n"},
+      {U8(u8"¿Y la carta? Sí, se lo di."), U8(u8"I la carta? Sí, li ho vaig donar.\n")},
+      {U8(u8"¿Has visto a mi hermano? Sí, se lo di."), U8(u8"Has vist el meu germà? Sí, li ho vaig donar.\n")},
+      {U8(u8"¿Y el paquete?\nContacto\nSe lo di."), "I el paquet?\nContacte\nLi ho vaig donar.\n"},
+      // se of servir with lo is the one served
+      {U8(u8"Pidió un café, pero no se lo sirvieron."), U8(u8"Va demanar un cafè, però no l'hi van servir.\n")},
+      {U8(u8"Se sirvió un café."), U8(u8"Es va servir un cafè.\n")},
       // A verb rule that writes the periphrastic past, two words, has both
       // replaced with the group (not Es l'hi va portar).
       {U8(u8"Se lo llevó a casa."), "Se'l va emportar a casa.\n"},
