@@ -518,6 +518,43 @@ bool MasculineNounBefore(long from) {
   return false;
 }
 
+// The Spanish words a noun after is the complement of the noun before it.
+constexpr std::string_view kComplementOpeners[] = {"de", "del"};
+static_assert(std::ranges::is_sorted(kComplementOpeners));
+
+// "lo" that stands for a thing goes with the noun it stands for, whose
+// Catalan may be feminine (hemos recibido su pedido; puede recogerlo: la
+// seva comanda... recollir-la).  The nearest Spanish noun before the cursor,
+// not one after de, in the same sentence or the one before on the line, is a
+// masculine singular whose Catalan noun is a feminine singular.
+bool ReferentFeminineInCatalan() {
+  bool sentence_before = false;
+  for (long k = -1; k >= -kReferentReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added (la of la seva)
+    }
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
+      if (sentence_before) return false;
+      sentence_before = true;
+      continue;
+    }
+    const PartFlexio spanish = TrPart(source, 0);
+    if (LowClass(spanish) != host::PART_SUBS) continue;
+    if (host::InList(host::LCase(zungen::PalabraOri(k - 1)), kComplementOpeners)) continue;
+    if (spanish.flexio != host::FLX_MSIN) return false;
+    const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
+    return LowClass(catalan) == host::PART_SUBS && catalan.flexio == host::FLX_FSIN;
+  }
+  return false;
+}
+
+// The pronoun of "lo" standing for a thing: el, or la after the noun of
+// ReferentFeminineInCatalan.
+std::string_view ThingPronoun() { return ReferentFeminineInCatalan() ? "la" : "el"; }
+
 // The Spanish verbs whose "lo" is mostly a matter (lo acepto: ho accepto)
 // but may be a thing offered or asked for, received or refused: after a
 // clause that ends on its object noun, "lo" stands for that noun (si el
@@ -1065,13 +1102,13 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     EncliticByOption("el", SI, r);
     return SI;
   }
-  if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic("el");  // lo compro -> el compro
+  if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic(ThingPronoun());  // lo compro -> el compro
   if (!f.eslo && (f.vbraizop0 || f.vbraizop1 || f.vbraizop2) && TodoAfterVerbAt(0)) {
     EncliticByOption("ho", NO, r);  // perderlo todo -> perdre-ho tot
     return SI;
   }
   if (f.vbraizop1) {
-    EncliticByOption("el", SI, r);  // comprarlo -> comprar-lo
+    EncliticByOption(ThingPronoun(), SI, r);  // comprarlo -> comprar-lo
     return SI;
   }
   // si le ofrecen un descuento, lo acepta -> l'accepta; ..., acéptelo -> accepti'l

@@ -2252,6 +2252,14 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
       {"El aula nueva es grande.", U8(u8"L'aula nova és gran.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
+      // lo of a thing takes the gender of the Catalan noun it stands for,
+      // the nearest before it but for one after de
+      {U8(u8"Hemos recibido su pedido. Puede recogerlo mañana."),
+       U8(u8"Hem rebut la seva comanda. Pot recollir-la demà.\n")},
+      {U8(u8"Hemos recibido su pedido y lo enviaremos mañana."),
+       U8(u8"Hem rebut la seva comanda i l'enviarem demà.\n")},
+      {U8(u8"Abrí el paquete del pedido y lo tiré."), U8(u8"Vaig obrir el paquet de la comanda i el vaig tirar.\n")},
+      {U8(u8"Compré un libro y lo leí."), "Vaig comprar un llibre i el vaig llegir.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
