@@ -260,6 +260,36 @@ bool EnBeforeAdjectiveAndPlace() {
   return SI;
 }
 
+// The Spanish possessives other than su, sus, which Catalan writes after an
+// article (en nuestra tienda: a la nostra botiga).
+constexpr std::string_view kPossessivesWithArticle[] = {
+    "mi",       "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
+    "tu",       "tus",      "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kPossessivesWithArticle));
+
+// "en", one of those possessives and a noun whose translation is a noun of
+// place: "en" is "a", and the words after it are translated one by one (en
+// nuestra tienda: a la nostra botiga), and estar before it is ser.  The
+// cursor stays on "en".
+bool EnBeforePossessiveAndPlace() {
+  if (!host::InList(zungl.paldic(1), kPossessivesWithArticle)) return NO;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
+  const std::string after = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::Palabra(3));
+  if (LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), after, 0)) != host::PART_SUBS) return NO;
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+  late.TradMec(true, false);
+  bool place = false;
+  for (long row = host::LBound(zungl.arralt, 1); row <= host::UBound(zungl.arralt, 1); ++row)
+    if (!host::Trim(zungl.arralt(row, 0)).empty() && TakesA(zungl.arralt(row, 0))) place = true;
+  zungl.ls_alt.clear();
+  zungen::DamePalabra(-2);
+  zuncorr::CoInfCompl();
+  if (!place) return NO;
+  APlaceAfterEstar();  // está en nuestra tienda: és a la nostra botiga
+  return SI;
+}
+
 bool IsFourFigures(std::string_view pal) {
   if (pal.size() != 4) return NO;
   for (char c : pal)
@@ -322,6 +352,7 @@ bool TrReEn() {
     }
   }
   if (!governed && EnBeforeAdjectiveAndPlace() == SI) return SI;
+  if (!governed && EnBeforePossessiveAndPlace() == SI) return SI;
   bool handled = NO;
   // en comer -> a menjar
   if (TrEsVbInf(zungl.paldic(1)) == SI) {

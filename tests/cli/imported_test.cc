@@ -2285,6 +2285,12 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {"Las entradas se compran en la taquilla.", "Les entrades es compren a la taquilla.\n"},
       {"Vive en la vida.", "Viu en la vida.\n"},            // no place: en stays
       {"Piensa en la frontera.", "Pensa en la frontera.\n"},  // pensar en: governed
+      // a possessive that Catalan writes after the article
+      {"Puede recogerlo en nuestra tienda.", "Pot recollir-lo a la nostra botiga.\n"},
+      {"Trabajo en nuestra oficina de Madrid.", "Treballo a la nostra oficina de Madrid.\n"},
+      {U8(u8"El libro está en mi mesa."), U8(u8"El llibre és a la meva taula.\n")},
+      {U8(u8"En nuestra opinión, no."), U8(u8"En la nostra opinió, no.\n")},
+      {U8(u8"Confío en mi hermano."), U8(u8"Confio en el meu germà.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
