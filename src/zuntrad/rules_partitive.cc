@@ -562,6 +562,10 @@ constexpr long kAntecedentReach = 12;
 constexpr std::string_view kAntecedentBounds[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kAntecedentBounds));
 
+// The marks after which uno before other numbers counts them.
+constexpr std::string_view kMarksBeforeCounting[] = {"\"", "(", ":", "–", "—", "¡", "«", "¿"};
+static_assert(std::ranges::is_sorted(kMarksBeforeCounting));
+
 }  // namespace
 
 int AntecedentInflection(int flexio) {
@@ -582,6 +586,15 @@ int AntecedentInflection(int flexio) {
 }
 
 bool TrRePartitive() {
+  // uno counting, opening its line or after a mark, before a comma and the
+  // numbers after it, is the number, u (uno, dos, tres: u, dos, tres; Cuenta:
+  // uno, dos); after a verb it stands for a noun (quiero uno, dos no).
+  if (host::LCase(zungl.paltext(0)) == "uno" && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
+      (host::LineEndAfter(-1) || zungen::Palabra(-1).empty() || host::InList(zungen::PalabraOri(-1), kMarksBeforeCounting)) &&
+      zungen::PalabraOri(1) == "," && host::InList(host::LCase(zungen::PalabraOri(2)), kSpanishNumerals)) {
+    WriteCurrent("u");
+    return SI;
+  }
   const bool left_out = PutPartitiveEn();
   // uno, una standing for a noun named before take the gender of the
   // Catalan noun (perdió el trabajo, pero encontrará uno: en trobarà una).
@@ -593,7 +606,15 @@ bool TrRePartitive() {
       return SI;
     }
   }
-  return BeforeItsAdjective() ? SI : NO;
+  if (BeforeItsAdjective()) return SI;
+  // uno standing for a noun is un, whatever reading of the verb before made
+  // the dictionary take it for the number counted, u (falta uno: en falta
+  // un).
+  if (left_out && host::LCase(zungl.paltext(0)) == "uno") {
+    WriteCurrent("un");
+    return SI;
+  }
+  return NO;
 }
 
 }  // namespace zuntrad

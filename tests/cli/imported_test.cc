@@ -1452,6 +1452,14 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"¿Quieres uno?"), "En vols un?\n"},
       {"No tengo libro alguno.", "No tinc cap llibre.\n"},
       {U8(u8"La página uno."), U8(u8"La pàgina u.\n")},
+      // uno standing for a noun is un after a verb a noun spells too; the
+      // number u only where it counts
+      {"Falta uno.", "En falta un.\n"},
+      {"Sobra uno.", "En sobra un.\n"},
+      {U8(u8"Es el número uno."), U8(u8"És el número u.\n")},
+      {"uno, dos, tres", "u, dos, tres\n"},
+      {"Cuenta: uno, dos.", "Compta: u, dos.\n"},
+      {"Quiero uno, dos no.", "En vull un, dos no.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
