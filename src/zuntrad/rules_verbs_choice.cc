@@ -472,6 +472,21 @@ bool ReflexiveBeforeCarrier() {
   return false;
 }
 
+// The Spanish parts of the body one shows by putting them out of a window,
+// a door or a hole (asomó la cabeza: va treure el cap).
+constexpr std::string_view kPartsPutOut[] = {"brazo", "brazos", "cabeza", "cara",   "hocico", "lengua",
+                                             "mano",  "manos",  "morro",  "nariz",  "ojo",    "ojos",
+                                             "pata",  "patas",  "pie",    "pies"};
+static_assert(std::ranges::is_sorted(kPartsPutOut));
+// The Spanish words that may open such a part as asomar's object.
+constexpr std::string_view kPartOpeners[] = {"el", "la", "las", "los", "mi", "mis", "su", "sus", "tu", "tus"};
+static_assert(std::ranges::is_sorted(kPartOpeners));
+
+// asomar's object after it is a part of the body it puts out.
+bool PutsOutAPartOfTheBody() {
+  return InWords(SourceWordOnLine(1), kPartOpeners) && InWords(SourceWordOnLine(2), kPartsPutOut);
+}
+
 }  // namespace
 
 // asomarse, leaning out of a window or a door, with its own reflexive
@@ -479,8 +494,10 @@ bool ReflexiveBeforeCarrier() {
 // it or before its auxiliary (se asomó a la ventana: es va abocar a la
 // finestra), or before the verbs that carry its infinitive or its
 // participle (se quiso asomar; se va a asomar: s'abocarà; se ha asomado:
-// s'ha abocat): abocar-se.  asomar alone, showing a part of
-// something, is left to the dictionary (asoma el sol: apunta el sol).
+// s'ha abocat): abocar-se.  asomar alone putting out a part of the body
+// is treure (asomó la cabeza por la ventana: va treure el cap per la
+// finestra); showing a part of something, it is left to the dictionary
+// (asoma el sol: apunta el sol).
 bool TrReAsomar(std::string_view persona, std::string_view pro) {
   bool reflexive = false;
   if (!pro.empty()) {
@@ -494,7 +511,7 @@ bool TrReAsomar(std::string_view persona, std::string_view pro) {
       reflexive = IsOwnReflexive(host::LCase(zungen::PalabraOri(k)), persona) && IsWeakPronounBefore(zungl.paldic(k));
     }
   }
-  if (!reflexive) return NO;
+  if (!reflexive) return pro.empty() && PutsOutAPartOfTheBody() ? Write("treure", persona, pro) : NO;
   return Write("abocar", persona, pro);
 }
 

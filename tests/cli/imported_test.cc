@@ -252,7 +252,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Voy a dormir al niño."), {U8(u8"Adormiré el nen.")}},  // ir a: the future
       {"Se cruzaron en la calle.", {"Es van encreuar"}},
       // asomarse, leaning out: abocar-se, with the pronoun joined after the
-      // verb or before it; asomar alone stays the dictionary's apuntar
+      // verb or before it; asomar alone putting out a part of the body is
+      // treure, else it stays the dictionary's apuntar
       {U8(u8"Estaba asomándose a la puerta."), {"Estava abocant-se a la porta."}},
       {U8(u8"Se asomó a la ventana."), {"Es va abocar a la finestra."}},
       {U8(u8"Asómate a la ventana."), {"Aboca't a la finestra."}},
@@ -263,6 +264,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Me voy a asomar.", {U8(u8"M'abocaré.")}},
       {"Se quiso asomar a la ventana.", {"Es va voler abocar a la finestra."}},
       {"El sol asoma por el horizonte.", {"El sol apunta"}},
+      {U8(u8"Había asomado la cabeza por la ventana."), {"Havia tret el cap per la finestra."}},
+      {U8(u8"Asomó la cabeza por la puerta."), {"Va treure el cap per la porta."}},
+      {"El gato asomaba el hocico.", {"El gat treia el musell."}},
+      {"No asomes la nariz.", {"No treguis el nas."}},
       // an adjective after a verb of coming or going qualifies its subject,
       // though it spells a first person too (limpio, of limpiar)
       {"Al final sale limpio el palillo.", {"Al final surt net l'escuradents."}},
