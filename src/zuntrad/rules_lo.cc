@@ -454,6 +454,10 @@ bool AnswersTheLineBefore(long last) {
   return end == "?" || std::ranges::find(kDialogueDashes, std::string_view(opening)) != std::end(kDialogueDashes);
 }
 
+// The Catalan articles written as words of their own, sorted.
+constexpr std::string_view kCatalanArticles[] = {"el", "els", "l'", "la", "les"};
+static_assert(std::ranges::is_sorted(kCatalanArticles));
+
 // How many words back the noun that "lo" may stand for is sought, and how
 // many a noun of a person in the sentence before.
 constexpr long kReferentReach = 12;
@@ -507,6 +511,9 @@ bool MasculineNounBefore(long from) {
         elided ? TrPartValSubsAdj(word.substr(2), "el", after, 0) : TrPartValSubsAdj(word, before, after, 0);
     if (LowClass(reading) != host::PART_SUBS) continue;
     if (before == "de" || before == "del" || before == "dels") continue;
+    // de and an article of their own before it (el comandament de la tele)
+    const std::string two_before = at > 1 ? host::LCase(words[static_cast<std::size_t>(at - 2)].paltext) : "";
+    if (two_before == "de" && host::InList(before, kCatalanArticles)) continue;
     const bool masculine = reading.flexio == host::FLX_MSIN;
     if (near && !noun_seen) {
       if (masculine) return true;

@@ -2021,6 +2021,13 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
        U8(u8"Has vist el meu germà?\n—No, fa estona que no el veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nNo, no lo veo."), U8(u8"Has vist el meu germà?\nNo, no el veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nNo lo sé."), U8(u8"Has vist el meu germà?\nNo ho sé.\n")},
+      // a complement with de and its article is passed over for the noun
+      // before it
+      {U8(u8"—¿Y el mando de la tele?\n—Lo dejé en el sofá."),
+       U8(u8"—I el comandament de la tele?\n—El vaig deixar al sofà.\n")},
+      {U8(u8"Si no comprende el archivo de la carpeta, no lo necesita."),
+       U8(u8"Si no comprèn el fitxer de la carpeta, no el necessita.\n")},
+      {U8(u8"Si no comprende la opción, no lo necesita."), U8(u8"Si no comprèn l'opció, no ho necessita.\n")},
       {U8(u8"Ha llegado mi hermano.\nNo lo veo."), U8(u8"Ha arribat el meu germà.\nNo ho veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nContacto\nNo lo veo."),
        U8(u8"Has vist el meu germà?\nContacte\nNo ho veig.\n")},
