@@ -614,6 +614,17 @@ bool TrRePartitive() {
     WriteCurrent("un");
     return SI;
   }
+  // So is it after a verb that a weak pronoun or no before it marks as one
+  // (nos falta uno para el equipo: ens falta un).
+  if (host::LCase(zungl.paltext(0)) == "uno" && !host::LineEndAfter(-1) && !host::LineEndAfter(-2)) {
+    const std::string two_before = host::LCase(zungen::PalabraOri(-2));
+    zungen::ByRef reading;
+    if ((host::InList(two_before, kSpanishWeakPronouns) || two_before == "no") &&
+        TrEsVb(host::LCase(zungen::PalabraOri(-1)), reading.a({"", 0, 0, 0, ""})) == SI) {
+      WriteCurrent("un");
+      return SI;
+    }
+  }
   return NO;
 }
 

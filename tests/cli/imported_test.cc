@@ -1461,6 +1461,8 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       // number u only where it counts
       {"Falta uno.", "En falta un.\n"},
       {"Sobra uno.", "En sobra un.\n"},
+      {"Nos falta uno para la cena.", "Ens falta un per al sopar.\n"},
+      {"No falta uno.", "No falta un.\n"},
       {U8(u8"Es el número uno."), U8(u8"És el número u.\n")},
       {"uno, dos, tres", "u, dos, tres\n"},
       {"Cuenta: uno, dos.", "Compta: u, dos.\n"},
