@@ -529,11 +529,8 @@ bool MasculineNounBefore(long from) {
 constexpr std::string_view kComplementOpeners[] = {"de", "del"};
 static_assert(std::ranges::is_sorted(kComplementOpeners));
 
-// "lo" that stands for a thing goes with the noun it stands for, whose
-// Catalan may be feminine (hemos recibido su pedido; puede recogerlo: la
-// seva comanda... recollir-la).  The nearest Spanish noun before the cursor,
-// not one after de, in the same sentence or the one before on the line, is a
-// masculine singular whose Catalan noun is a feminine singular.
+}  // namespace
+
 bool ReferentFeminineInCatalan() {
   bool sentence_before = false;
   for (long k = -1; k >= -kReferentReach; --k) {
@@ -557,6 +554,8 @@ bool ReferentFeminineInCatalan() {
   }
   return false;
 }
+
+namespace {
 
 // The pronoun of "lo" standing for a thing: el, or la after the noun of
 // ReferentFeminineInCatalan.

@@ -61,6 +61,14 @@ long CarriedInfinitiveAt();
 // for (Guarde el recibo; se lo pedirán: l'hi demanaran, not li ho).
 bool SeLoTakesUpTheObjectBefore(std::string_view infinitive);
 
+// "lo" at the cursor, standing for a thing, goes with the noun it stands
+// for, whose Catalan may be feminine (hemos recibido su pedido; puede
+// recogerlo: la seva comanda... recollir-la).  The nearest Spanish noun
+// before the cursor, not one after de, in the same sentence or the one
+// before on the line, is a masculine singular whose Catalan noun is a
+// feminine singular.
+bool ReferentFeminineInCatalan();
+
 // "se" (the cursor on it) + la, las or los + a verb of the first or the
 // second person in all its readings: se is the dative, and the two become
 // the dative group in the form the options ask for (se la compré: la hi

@@ -277,6 +277,17 @@ void MasculineOnly(std::vector<Group>& groups) {
   groups = masculine;
 }
 
+// The masculine groups read as feminine (se'l: se la; l'hi: la hi; li'l:
+// li la), the neuter ones kept: "lo" stands for a noun whose Catalan is
+// feminine (su pedido... se lo enviaremos: la hi enviarem).
+void FeminineOfTheReferent(std::vector<Group>& groups) {
+  for (Group& g : groups) {
+    if (g.text == "se'l") g.text = "se la";
+    if (g.text == "l'hi") g.text = "la hi";
+    if (g.text == "li'l") g.text = "li la";
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -444,6 +455,7 @@ bool TrReSelo1() {
                                                                         : SpanishInfinitive(participle))) {
     MasculineOnly(groups);  // Guarde el recibo; se lo pedirán: l'hi demanaran
   }
+  if (!neuter && ReferentFeminineInCatalan()) FeminineOfTheReferent(groups);  // su pedido... la hi enviarem
   const bool plural = PluralDativesOnly(groups, 2);
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 

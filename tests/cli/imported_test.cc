@@ -2282,6 +2282,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"Hem rebut la seva comanda i l'enviarem demà.\n")},
       {U8(u8"Abrí el paquete del pedido y lo tiré."), U8(u8"Vaig obrir el paquet de la comanda i el vaig tirar.\n")},
       {U8(u8"Compré un libro y lo leí."), "Vaig comprar un llibre i el vaig llegir.\n"},
+      // so does the lo of se lo
+      {U8(u8"Hemos recibido su pedido. Se lo enviaremos mañana."),
+       U8(u8"Hem rebut la seva comanda. La hi enviarem demà.\n")},
+      {U8(u8"Hizo su pedido y se lo comió."), U8(u8"Va fer la seva comanda i se la va menjar.\n")},
+      {U8(u8"Compré un libro y se lo regalé."), "Vaig comprar un llibre i l'hi vaig regalar.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
