@@ -581,10 +581,10 @@ static_assert(std::ranges::is_sorted(kAdverbsBeforeLo));
 constexpr long kAdverbsReach = 2;
 
 // The Spanish words that join the clause of "lo" to the one before it
-// (pidió un café, pero no lo aceptó), and the adverbs of time that with de
-// open an infinitive clause after the noun of the one before (lea un
-// contrato antes de aceptarlo).
-constexpr std::string_view kLinksBeforeLo[] = {",", ";", "pero", "y"};
+// (pidió un café, pero no lo aceptó; guarde el recibo: se lo pedirán), and
+// the adverbs of time that with de open an infinitive clause after the noun
+// of the one before (lea un contrato antes de aceptarlo).
+constexpr std::string_view kLinksBeforeLo[] = {",", ":", ";", "pero", "y"};
 static_assert(std::ranges::is_sorted(kLinksBeforeLo));
 constexpr std::string_view kTimesBeforeAnInfinitive[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kTimesBeforeAnInfinitive));
@@ -596,7 +596,7 @@ constexpr std::string_view kMasculineParticiple = "PART1";
 // words back from the word `from` places from it (-1, or -2 past the "se"
 // of se lo) are sin, antes de or después de (before an infinitive with
 // "lo" joined), or the adverbs of kAdverbsBeforeLo, if any, after a comma,
-// a semicolon, pero or y.  0 where none stands there.
+// a colon, a semicolon, pero or y.  0 where none stands there.
 long EndOfTheClauseBefore(long from) {
   const auto source = [](long k) {
     return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::PalabraOri(k));

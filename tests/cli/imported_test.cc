@@ -1861,6 +1861,8 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // names the thing: the masculine
       {U8(u8"Guarde el recibo; se lo pedirán."), "Guardi el rebut; l'hi demanaran.\n"},
       {U8(u8"Guarde el recibo, se lo pedirán."), "Guardi el rebut, l'hi demanaran.\n"},
+      {U8(u8"Guarde el comprobante de compra: se lo pediremos."),
+       "Desi el comprovant de compra: l'hi demanarem.\n"},
       {U8(u8"Se lo pedirán."), "Li ho demanaran.\n"},
       {U8(u8"Traiga la factura; se lo pedirán."), "Porti la factura; li ho demanaran.\n"},
       // the head of a noun with de is the noun named
