@@ -525,6 +525,12 @@ bool MasculineNounBefore(long from) {
   return false;
 }
 
+// The Spanish possessives that stand before a noun.
+constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
+                                                    "su",      "sus",      "tu",      "tus",      "vuestra", "vuestras",
+                                                    "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kSpanishPossessives));
+
 // The Spanish words a noun after is the complement of the noun before it.
 constexpr std::string_view kComplementOpeners[] = {"de", "del"};
 static_assert(std::ranges::is_sorted(kComplementOpeners));
@@ -547,7 +553,16 @@ bool ReferentFeminineInCatalan() {
     }
     const PartFlexio spanish = TrPart(source, 0);
     if (LowClass(spanish) != host::PART_SUBS) continue;
-    if (host::InList(host::LCase(zungen::PalabraOri(k - 1)), kComplementOpeners)) continue;
+    // The Spanish word before, past a word the translation added (su: la
+    // seva, the source word on the article).
+    std::string before = host::LCase(zungen::PalabraOri(k - 1));
+    if (before.empty() && !host::LineEndAfter(k - 1)) before = host::LCase(zungen::PalabraOri(k - 2));
+    if (host::InList(before, kComplementOpeners)) continue;
+    // Without an article, a determiner or a possessive before it the word
+    // is no noun of a thing named (ha sido enviado: the participle).
+    if (const int part = LowClass(TrPart(before, 0));
+        part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
+      continue;
     if (spanish.flexio != host::FLX_MSIN) return false;
     const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
     return LowClass(catalan) == host::PART_SUBS && catalan.flexio == host::FLX_FSIN;

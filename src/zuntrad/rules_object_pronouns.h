@@ -64,9 +64,9 @@ bool SeLoTakesUpTheObjectBefore(std::string_view infinitive);
 // "lo" at the cursor, standing for a thing, goes with the noun it stands
 // for, whose Catalan may be feminine (hemos recibido su pedido; puede
 // recogerlo: la seva comanda... recollir-la).  The nearest Spanish noun
-// before the cursor, not one after de, in the same sentence or the one
-// before on the line, is a masculine singular whose Catalan noun is a
-// feminine singular.
+// before the cursor with an article or a determiner before it, not one
+// after de, in the same sentence or the one before on the line, is a
+// masculine singular whose Catalan noun is a feminine singular.
 bool ReferentFeminineInCatalan();
 
 // "se" (the cursor on it) + la, las or los + a verb of the first or the

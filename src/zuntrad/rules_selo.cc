@@ -414,6 +414,8 @@ bool GroupBeforeCarrier(long at) {
   std::vector<Group> groups = InNeuterIdiom(infinitive, at + 1) ? kNeuterGroup : Groups();
   DativeOutsideThirdPerson(groups, zungl.paldic(1));  // se lo voy a comprar: l'hi compraré
   if (TodoAfterVerbAt(at)) NeuterOnly(groups);  // se lo quiero dar todo: li ho vull donar tot
+  // su pedido... se lo volveremos a enviar: la hi tornarem a enviar
+  if (!InNeuterIdiom(infinitive, at + 1) && ReferentFeminineInCatalan()) FeminineOfTheReferent(groups);
   if (PluralDativesOnly(groups, at + 1))                 // se lo voy a dar a ellos: els el donaré
     for (Group& g : groups) g.text = PluralDativeGroup(g.text, "");
   const int se_case = zuncorr::VerMayuscula(zungl.paltext(-1));

@@ -2288,6 +2288,12 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Hemos recibido su pedido. Se lo enviaremos mañana."),
        U8(u8"Hem rebut la seva comanda. La hi enviarem demà.\n")},
       {U8(u8"Hizo su pedido y se lo comió."), U8(u8"Va fer la seva comanda i se la va menjar.\n")},
+      {U8(u8"Si el pedido no llega, se lo volveremos a enviar."),
+       U8(u8"Si la comanda no arriba, la hi tornarem a enviar.\n")},
+      // the noun of a thing named has its article, determiner or
+      // possessive: a participle the dictionary holds as a noun too is none
+      {U8(u8"Su pedido ha sido enviado. Puede recogerlo mañana."),
+       U8(u8"La seva comanda ha estat enviada. Pot recollir-la demà.\n")},
       {U8(u8"Compré un libro y se lo regalé."), "Vaig comprar un llibre i l'hi vaig regalar.\n"},
   };
   for (const auto& c : kCases) {
