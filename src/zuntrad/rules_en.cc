@@ -307,9 +307,13 @@ bool PlaceNameAt(long k) {
 
 bool TrReEn() {
   if (EnRelative() == SI) return SI;
+  // After a verb that governs en, en names no place and stays: penso en
+  // Barcelona, confio en la ciutat, penso en casa meva (pensar en, confiar
+  // en, convertir-se en).
+  const bool governed = TrVerTipoVbValTabla(zungl.paldic(-1), "vc2") == SI;
   // The home of a possessor is where one is: a casa seva (dormir en su casa:
   // dormir a casa seva; estamos en nuestra casa: som a casa nostra).
-  if (HomeOfPossessorAfter()) {
+  if (!governed && HomeOfPossessorAfter()) {
     const std::string estar = EstarBefore();
     WriteCurrent("a");
     zungen::DamePalabra(1);
@@ -318,9 +322,6 @@ bool TrReEn() {
     EstarOfPlace(estar, "a casa " + zungl.paltext(0));
     return SI;
   }
-  // After a verb that governs en, en names no place and stays: penso en
-  // Barcelona, confio en la ciutat (pensar en, confiar en, convertir-se en).
-  const bool governed = TrVerTipoVbValTabla(zungl.paldic(-1), "vc2") == SI;
   // Before a place name or a month: a Barcelona, a València, al gener (the
   // month is translated, and contracted, by the next steps).
   if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1))) {

@@ -458,6 +458,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"En su casa tienen dos perros."), {"A casa seva tenen dos gossos."}},
       {"Vive en su casa de Madrid.", {"Viu en la seva casa de Madrid."}},
       {"Pintaron su casa de blanco.", {"Van pintar la seva casa de blanc."}},
+      // after a verb that governs en the home is what one thinks of or trusts
+      {"Pienso en mi casa.", {"Penso en la meva casa."}},
+      {U8(u8"Siempre pienso en nuestra casa."), {"Sempre penso en la nostra casa."}},
       // para after a verb of going, before home, a place name or an adverb
       // of place, is where to: cap a; for whom or what for, per a, per
       {"Ve para casa, que es tarde.", {U8(u8"Vés cap a casa, que és tard.")}},
