@@ -397,7 +397,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   BalearicSomAfterYo(pal, t.vb);
   BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
-  const bool asked = TimeClauseBeforeCommand() || TimeClauseAfterCommand() || SubjunctiveAfterQue();
+  const bool time_to_come = TimeClauseBeforeCommand() || TimeClauseAfterCommand();
+  const bool asked = time_to_come || SubjunctiveAfterQue();
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,
@@ -408,6 +409,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                     CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
+  if (time_to_come) ReadFutureAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);

@@ -408,6 +408,11 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
   }
 }
 
+void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb) {
+  for (std::string& code : vb.pers)
+    if (code.starts_with(kFuture)) code.replace(0, kFuture.size(), kPresentSubjunctive);
+}
+
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
   const int n = ReadingCount(vb);

@@ -75,6 +75,12 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = fa
 // permís: no tenéis permiso).
 void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 
+// In such a clause of time (TimeClauseBeforeCommand, TimeClauseAfterCommand)
+// a future, which spoken Catalan writes there (quan arribareu, truqueu-me),
+// is read as the present subjunctive Spanish wants for the time to come
+// (cuando lleguéis, llamadme; quan haurem acabat: cuando hayamos acabado).
+void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb);
+
 // A present indicative of the first person singular whose verb the form
 // reads as a present subjunctive of the third person too (the Valencian
 // acabe, funcione) comes after the subjunctive readings when the form

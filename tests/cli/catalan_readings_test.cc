@@ -468,6 +468,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // that asks for one; not where no states a fact
       {"Quan escriviu el text, deseu-lo.", U8(u8"Cuando escribáis el texto, guardadlo.")},
       {"Quan acaba, premeu Intro.", "Cuando acabe, pulsad Intro."},
+      // a future in such a clause, as spoken Catalan writes it, is the
+      // subjunctive too; a question keeps it
+      {"Quan arribareu, truqueu-me.", U8(u8"Cuando lleguéis, llamadme.")},
+      {U8(u8"Quan acabaré, t'ho diré."), U8(u8"Cuando acabe, te lo diré.")},
+      {U8(u8"Truca'm quan arribaràs."), U8(u8"Llámame cuando llegues.")},
+      {"Quan haurem acabat, sortirem.", "Cuando hayamos acabado, saldremos."},
+      {U8(u8"Quan arribarà el tren?"), U8(u8"¿Cuándo llegará el tren?")},
+      {U8(u8"No sé quan arribarà."), U8(u8"No sé cuándo llegará.")},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
