@@ -3152,6 +3152,10 @@ TEST(ImportedTablesTest, TitlesAndPropioBeforeAName) {
       {"El propio Juan lo dijo.", "El mateix Juan ho va dir.\n"},
       {"La propia casa.", U8(u8"La pròpia casa.\n")},  // no name: the dictionary's
       {"Vd. puede entrar.", U8(u8"Vostè pot entrar.\n")},
+      // the salutation of a formal letter
+      {U8(u8"Muy señores míos: les escribo."), "Benvolguts senyors: els escric.\n"},
+      {U8(u8"Muy señora mía:"), "Benvolguda senyora:\n"},
+      {U8(u8"Son muy señores."), U8(u8"Són molt senyors.\n")},
       {"Son las dos casas.", U8(u8"Són les dues cases.\n")},
       // bajo asks where its neighbours leave it open: after a noun or an
       // adverb the adjective is what a run that asks nobody writes.
