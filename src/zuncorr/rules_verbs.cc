@@ -193,8 +193,55 @@ bool CoReDormir(std::string_view pvb) {
   return AvisoRegla("CoReDormir");
 }
 
+namespace {
+
+// The Spanish infinitive dar with the pronoun Spanish writes after it, as a
+// writer who thinks darse cuenta puts it before compte (darse compte,
+// dar-me compte): the pronoun adonar takes for it, "" for dar alone; false
+// for any other word.
+struct DarConPronombre {
+  std::string_view escrito, pronombre;
+};
+constexpr DarConPronombre kDarConPronombre[] = {
+    {"dar", ""},          {"dar-me", "-me"},   {"dar-nos", "-nos"}, {"dar-se", "-se"},  {"dar-te", "-te"},
+    {"dar-vos", "-vos"}, {"darme", "-me"},    {"darnos", "-nos"},  {"daros", "-vos"}, {"darse", "-se"},
+    {"darte", "-te"},    {"darvos", "-vos"},
+};
+static_assert(std::ranges::is_sorted(kDarConPronombre, {}, &DarConPronombre::escrito));
+
+bool EsDarConPronombre(std::string_view pal, std::string& pronombre) {
+  const std::string baja = host::LCase(pal);
+  const auto it = std::ranges::lower_bound(kDarConPronombre, baja, {}, &DarConPronombre::escrito);
+  if (it == std::end(kDarConPronombre) || it->escrito != baja) return false;
+  pronombre = it->pronombre;
+  return true;
+}
+
+// darse compte, es va dar compte: the Spanish dar before compte, which is
+// adonar's.  A reflexive pronoun before the auxiliary of the periphrastic
+// past (em vaig darme compte, es va dar compte) already stands for the one
+// who realises: the form is adonar alone; else adonar takes the pronoun
+// written after dar, and dar without one is left alone.
+bool CompteTrasDar() {
+  std::string pronombre;
+  if (!EsDarConPronombre(zungl.paltext(-1), pronombre)) return false;
+  const std::string aux = host::LCase(zungl.paltext(-2));
+  const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+  const bool con_auxiliar = fila != std::end(kAuxiliaresConPersona) && fila->forma == aux && aux.starts_with('v');
+  const bool reflexivo_antes = con_auxiliar && ReflexivoDe(kPronombresAntes, SinEn(host::LCase(zungen::Palabra(-3))), fila->personas);
+  if (reflexivo_antes) pronombre.clear();
+  else if (pronombre.empty()) return false;
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 2;
+  zungl.sustfrcorr = PonMayuscula("adonar" + pronombre, VerMayuscula(zungl.paltext(-1)));
+  return true;
+}
+
+}  // namespace
+
 bool CoReCompte() {
   InicioRegla();
+  if (CompteTrasDar()) return AvisoRegla("CoReCompte");
   zungen::ByRef celda;
   celda.a({"", 0, 0, 0, ""});
   if (late.TrEsVbVal(zungl.paldic(-1), celda) == NO) return SI;

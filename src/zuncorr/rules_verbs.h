@@ -19,7 +19,12 @@ namespace zuncorr {
 // of no person only the singular ones and es count.  The run is the form of
 // donar and "compte", and also the pronoun when it stands alone right
 // before the form (es donà).  Nothing when the verb tables give no form of
-// adonar for that person.
+// adonar for that person.  After the Spanish dar with the pronoun Spanish
+// writes after it (darse compte, dar-me compte), the run is dar and
+// "compte", which adonar replaces with that pronoun in its Catalan shape
+// (adonar-se, adonar-me), or alone after a reflexive pronoun and the
+// auxiliary of the periphrastic past (em vaig darme compte, es va dar
+// compte: adonar).
 bool CoReCompte();
 
 // "conte", the tale, or "conta", the counting, written for "compte", the

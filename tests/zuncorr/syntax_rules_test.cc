@@ -289,6 +289,19 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       // adonar has no imperfect: nothing to propose, and a pronoun alone
       // must not replace the verb.
       {"es donava [compte]", CoReCompte, "", "", 0, 0, ""},
+      // The Spanish dar with the pronoun Spanish writes after it.
+      {"cal darse [compte]", CoReCompte, "darse compte ", "adonar-se", 0, 2, "cal adonar-se"},
+      {"Darme [compte]", CoReCompte, "Darme compte ", "Adonar-me", 0, 2, "Adonar-me"},
+      {"per dar-nos [compte]", CoReCompte, "dar-nos compte ", "adonar-nos", 0, 2, "per adonar-nos"},
+      {"sense daros [compte]", CoReCompte, "daros compte ", "adonar-vos", 0, 2, "sense adonar-vos"},
+      // After a reflexive pronoun and the auxiliary, that pronoun stands
+      // for the one who realises: adonar alone.
+      {"em vaig darme [compte]", CoReCompte, "darme compte ", "adonar", 0, 2, "em vaig adonar"},
+      {"es va dar [compte]", CoReCompte, "dar compte ", "adonar", 0, 2, "es va adonar"},
+      {"ens vam darnos [compte]", CoReCompte, "darnos compte ", "adonar", 0, 2, "ens vam adonar"},
+      {"va darse [compte]", CoReCompte, "darse compte ", "adonar-se", 0, 2, "va adonar-se"},
+      {"va dar [compte]", CoReCompte, "", "", 0, 0, ""},   // no pronoun anywhere
+      {"dard [compte]", CoReCompte, "", "", 0, 0, ""},     // not dar
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
