@@ -400,6 +400,19 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
   });
 }
 
+// contesta, the noun of our own word list, is respuesta; the verb's form
+// stays contesta.
+TEST(CatalanSensesTest, ContestaIsTheAnswerOrTheVerb) {
+  ExpectCatalanTranslations({
+      {"La contesta que va fer.", "La respuesta que hizo."},
+      {"Les contestes eren bones.", "Las respuestas eran buenas."},
+      {"No va donar cap contesta.", "No dio ninguna respuesta."},
+      {"Contesta la pregunta.", "Contesta la pregunta."},
+      {U8(u8"Ell contesta ràpid."), U8(u8"Él contesta rápido.")},
+      {"La Maria contesta les cartes.", U8(u8"María contesta las cartas.")},
+  });
+}
+
 // clau is the llave of a door where what it opens or where it is kept
 // stands on its line, and the clave of data elsewhere.
 TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {

@@ -3036,6 +3036,17 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"Coses extranyes. D'extranys.",
        "-:1:7: Paraula incorrecta [extranyes] -> estranyes\n-:1:18: Paraula no reconeguda [D'extranys]\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
+      // Spanish verbs in a Catalan spelling, in the forms the table lists
+      {"Anyoro la terra i anyorava el mar.", "-:1:1: Paraula incorrecta [Anyoro] -> Enyoro\n"
+                                          "-:1:19: Paraula incorrecta [anyorava] -> enyorava\n"},
+      {U8(u8"Va tropeçar. No tropecem!"),
+       U8(u8"-:1:4: Paraula incorrecta [tropeçar] -> ensopegar | entropessar\n"
+          u8"-:1:17: Paraula incorrecta [tropecem] -> ensopeguem | entropessem\n")},
+      // contesta, a noun of our own word list, is no verb that wants li
+      {"La contesta que va fer.", ""},
+      // the Spanish dar before compte: adonar, not an unknown word
+      {"Em vaig darme compte.", "-:1:9: Error de sintaxi [darme compte] -> adonar\n"},
+      {"Cal darse compte.", "-:1:5: Error de sintaxi [darse compte] -> adonar-se\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
