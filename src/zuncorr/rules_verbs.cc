@@ -228,7 +228,8 @@ bool CompteTrasDar() {
   const std::string aux = host::LCase(zungl.paltext(-2));
   const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const bool con_auxiliar = fila != std::end(kAuxiliaresConPersona) && fila->forma == aux && aux.starts_with('v');
-  const bool reflexivo_antes = con_auxiliar && ReflexivoDe(kPronombresAntes, SinEn(host::LCase(zungen::Palabra(-3))), fila->personas);
+  const bool reflexivo_antes =
+      con_auxiliar && ReflexivoDe(kPronombresAntes, SinEn(host::LCase(zungen::Palabra(-3))), fila->personas);
   if (reflexivo_antes) pronombre.clear();
   else if (pronombre.empty()) return false;
   zungl.sustfrfin = 0;
