@@ -1819,10 +1819,16 @@ bool TriReNumeral() {
   // after a preposition a complement (de la ciutat deu persones).
   const zuntrad::PartFlexio noun_before = zuntrad::TrPartVal(before, 0);
   const int before_article = Low(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part);
-  const bool owed = host::LCase(zungl.paldic(0)) == "deu" && Low(noun_before.part) == host::PART_SUBS &&
-                    !Plural(noun_before.flexio) && !SpanishVerb(before).verb &&
-                    In(kSingularArticles, host::LCase(zungen::Palabra(-2))) && before_article != host::PART_PREP &&
-                    before_article != host::PART_CONTR;
+  const bool owed_by_noun = Low(noun_before.part) == host::PART_SUBS && !Plural(noun_before.flexio) &&
+                            !SpanishVerb(before).verb && In(kSingularArticles, host::LCase(zungen::Palabra(-2))) &&
+                            before_article != host::PART_PREP && before_article != host::PART_CONTR;
+  // A first name, whose article Spanish leaves out, is such a subject too
+  // (la Maria deu diners: María debe dinero), not after a preposition (a la
+  // Maria deu persones li van escriure: a María diez personas).
+  const int before_name = Low(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part);
+  const bool owed_by_name = CapitalisedFirstName(zungen::PalabraOri(-1)) && before_name != host::PART_PREP &&
+                            before_name != host::PART_CONTR;
+  const bool owed = host::LCase(zungl.paldic(0)) == "deu" && (owed_by_noun || owed_by_name);
   const bool before_plural = !owed && HomographNumeralCounts(0);
   const bool hour = before == "las" || before == "los";
   // A figure or a numeral, not the indefinite article: the words before

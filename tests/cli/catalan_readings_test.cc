@@ -1652,6 +1652,11 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"Compta deu segons.", "Cuenta diez segundos."},
       {"Cada any deu persones moren.", U8(u8"Cada año diez personas mueren.")},
       {"Van venir de la ciutat deu persones.", "Vinieron de la ciudad diez personas."},
+      // a first name, its article left out in Spanish, is such a subject;
+      // after a preposition deu counts
+      {"La Maria deu diners.", U8(u8"María debe dinero.")},
+      {"Avui el Joan deu diners al banc.", "Hoy Joan debe dinero al banco."},
+      {"A la Maria deu persones li van escriure.", U8(u8"A María diez personas le escribieron.")},
       // after a noun a figure names one of, the number that names it; nou
       // after a noun it may make new stays new
       {"El primer gol va arribar al minut deu.", U8(u8"El primer gol llegó al minuto diez.")},

@@ -993,6 +993,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Hi ha hagut un accident a l'autopista.", "Ha habido un accidente en la autopista."},
       {U8(u8"El concert es farà a l'amfiteatre."), U8(u8"El concierto se hará en el anfiteatro.")},
       {U8(u8"Vaig deixar el cotxe al pàrquing."), U8(u8"Dejé el coche en el parking.")},
+      // boards and counters, mostrador a noun or an adjective to the data
+      {U8(u8"Es publicarà al tauler d'anuncis."), U8(u8"Se publicará en el tablón de anuncios.")},
+      {"Posa la fitxa al tauler.", "Pone la ficha en el tablero."},
+      {"Deixa-ho al taulell.", U8(u8"Déjalo en el mostrador.")},
+      {"Vaig al taulell.", "Voy al mostrador."},
       // a list of places after a comma repeats the first one's en
       {U8(u8"Té oficines a Barcelona, a València i a Palma."), "Tiene oficinas en Barcelona, en Valencia y en Palma."},
       {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
