@@ -1627,10 +1627,10 @@ TEST(CatalanSensesTest, TaulellIsATileOrACounter) {
       {U8(u8"Treballa en una fàbrica de taulells."), U8(u8"Trabaja en una fábrica de azulejos.")},
       {U8(u8"Les parets del bany són de taulells blancs."), U8(u8"Las paredes del baño son de azulejos blancos.")},
       {U8(u8"Va comprar taulells de ceràmica."), U8(u8"Compró azulejos de cerámica.")},
-      {U8(u8"La cambrera és al taulell del bar."), U8(u8"La camarera está al mostrador del bar.")},
-      {"Els clients esperen al taulell, vora la paret.", "Los clientes esperan al mostrador, junto a la pared."},
+      {U8(u8"La cambrera és al taulell del bar."), U8(u8"La camarera está en el mostrador del bar.")},
+      {"Els clients esperen al taulell, vora la paret.", "Los clientes esperan en el mostrador, junto a la pared."},
       {U8(u8"El taulell d'informació és a l'entrada."), U8(u8"El mostrador de información está en la entrada.")},
-      {"Deixa-ho al taulell.", U8(u8"Déjalo al mostrador.")},
+      {"Deixa-ho al taulell.", U8(u8"Déjalo en el mostrador.")},
   });
 }
 
