@@ -234,6 +234,23 @@ constexpr std::string_view kAdjectivesBeforeNoun[] = {
     "últimas", "último",  "últimos"};
 static_assert(std::ranges::is_sorted(kAdjectivesBeforeNoun));
 
+// The noun `at` words after the cursor translates as a noun of place, one
+// that takes "a" in one of its translations (la otra habitación: l'altra
+// habitació; nuestra tienda: la nostra botiga).  The cursor comes back to
+// where it stood, and the translations are dropped.
+bool TranslatesAsAPlace(long at) {
+  zungen::DamePalabra(at);
+  zuncorr::CoInfCompl();
+  late.TradMec(true, false);
+  bool place = false;
+  for (long row = host::LBound(zungl.arralt, 1); row <= host::UBound(zungl.arralt, 1); ++row)
+    if (!host::Trim(zungl.arralt(row, 0)).empty() && TakesA(zungl.arralt(row, 0))) place = true;
+  zungl.ls_alt.clear();
+  zungen::DamePalabra(-at);
+  zuncorr::CoInfCompl();
+  return place;
+}
+
 // "en", an article, one of those adjectives and a noun whose translation is
 // a noun of place: "en" is "a", and the words after it are translated one by
 // one, the contraction then making al (en el último piso: a l'últim pis; en
@@ -245,16 +262,7 @@ bool EnBeforeAdjectiveAndPlace() {
   const std::string after = host::LCase(zungen::Palabra(4));
   if (LowClass(TrPartSubsAdj(host::LCase(zungen::Palabra(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
     return NO;
-  zungen::DamePalabra(3);
-  zuncorr::CoInfCompl();
-  late.TradMec(true, false);
-  bool place = false;
-  for (long row = host::LBound(zungl.arralt, 1); row <= host::UBound(zungl.arralt, 1); ++row)
-    if (!host::Trim(zungl.arralt(row, 0)).empty() && TakesA(zungl.arralt(row, 0))) place = true;
-  zungl.ls_alt.clear();
-  zungen::DamePalabra(-3);
-  zuncorr::CoInfCompl();
-  if (!place) return NO;
+  if (!TranslatesAsAPlace(3)) return NO;
   // está en la otra habitación: és a l'altra habitació
   APlaceAfterEstar();
   return SI;
@@ -276,16 +284,7 @@ bool EnBeforePossessiveAndPlace() {
   if (host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
   const std::string after = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::Palabra(3));
   if (LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), after, 0)) != host::PART_SUBS) return NO;
-  zungen::DamePalabra(2);
-  zuncorr::CoInfCompl();
-  late.TradMec(true, false);
-  bool place = false;
-  for (long row = host::LBound(zungl.arralt, 1); row <= host::UBound(zungl.arralt, 1); ++row)
-    if (!host::Trim(zungl.arralt(row, 0)).empty() && TakesA(zungl.arralt(row, 0))) place = true;
-  zungl.ls_alt.clear();
-  zungen::DamePalabra(-2);
-  zuncorr::CoInfCompl();
-  if (!place) return NO;
+  if (!TranslatesAsAPlace(2)) return NO;
   APlaceAfterEstar();  // está en nuestra tienda: és a la nostra botiga
   return SI;
 }
