@@ -550,13 +550,13 @@ int CoPronoms(int palrec) {
     if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
       continue;
     if (k == -1 && prefijo.empty() && ArticuloBalear(host::LCase(zungl.prpron), verbo)) continue;
+    Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
     // A word that is a noun too, after an article or a determiner, is that
     // noun, the verb's subject (el mos va caure: the bite, no spoken ens).
-    if (k == -1 && prefijo.empty() && !SignoOFin(-2) && TieneLectura(zungl.paldic(-1), host::PART_SUBS) &&
-        (TieneLectura(zungl.paldic(-2), host::PART_ART) || TieneLectura(zungl.paldic(-2), host::PART_DET)) &&
-        Consultar(zungl.prpron, zungl.prpos, verbo).r == PR_ERR)
+    if (r.r == PR_ERR && k == -1 && prefijo.empty() && !SignoOFin(-2) &&
+        TieneLectura(zungl.paldic(-1), host::PART_SUBS) &&
+        (TieneLectura(zungl.paldic(-2), host::PART_ART) || TieneLectura(zungl.paldic(-2), host::PART_DET)))
       continue;
-    Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
     if (k == -1 && SeDeTantSeVal(-1)) return PR_CORR;
     // The Spanish lo before a vowel, which the tables leave out for the
     // translation's sake, is the elided l' (lo obro: l'obro).
