@@ -57,6 +57,11 @@ static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
 // The Spanish indefinite articles.
 inline constexpr std::string_view kSpanishIndefiniteArticles[] = {"un", "una", "unas", "unos"};
 static_assert(std::ranges::is_sorted(kSpanishIndefiniteArticles));
+// The Spanish possessives that stand before a noun (mi casa, sus llaves).
+inline constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro",
+                                                           "nuestros", "su",      "sus",     "tu",       "tus",
+                                                           "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kSpanishPossessives));
 // The Spanish determiners of a feminine noun in the singular (la, una,
 // esta, nuestra, cada...).
 inline constexpr std::string_view kSpanishFeminineDeterminers[] = {

@@ -247,12 +247,6 @@ constexpr std::string_view kPlacesOfAStory[] = {
 };
 static_assert(std::ranges::is_sorted(kPlacesOfAStory));
 
-// The Spanish possessives before a noun.
-constexpr std::string_view kPossessivesBefore[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro",
-                                                   "nuestros", "su",      "sus",     "tu",       "tus",
-                                                   "vuestra", "vuestras", "vuestro", "vuestros"};
-static_assert(std::ranges::is_sorted(kPossessivesBefore));
-
 // The Spanish personal pronouns of the third persons, a subject that is a
 // person (ella se perdió: es va perdre).
 constexpr std::string_view kPersonalSubjects[] = {"ella", "ellas", "ellos", "usted", "ustedes", "\xE9l"};
@@ -284,7 +278,7 @@ bool SubjectIsPersonOrPlace(long at) {
   }
   const int before_class = TrPart(before, 0).part & 255;
   if (before_class != host::PART_ART && before_class != host::PART_DET &&
-      !std::ranges::binary_search(kPossessivesBefore, std::string_view(before)))
+      !std::ranges::binary_search(kSpanishPossessives, std::string_view(before)))
     return false;
   return TrPartSubsAdj(subject, before, zungl.paldic(at + 1), 0).part == host::PART_SUBSPERS;
 }

@@ -525,12 +525,6 @@ bool MasculineNounBefore(long from) {
   return false;
 }
 
-// The Spanish possessives that stand before a noun.
-constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
-                                                    "su",      "sus",      "tu",      "tus",      "vuestra", "vuestras",
-                                                    "vuestro", "vuestros"};
-static_assert(std::ranges::is_sorted(kSpanishPossessives));
-
 // The Spanish words a noun after is the complement of the noun before it.
 constexpr std::string_view kComplementOpeners[] = {"de", "del"};
 static_assert(std::ranges::is_sorted(kComplementOpeners));

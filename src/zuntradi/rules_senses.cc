@@ -176,13 +176,11 @@ void RewriteBefore(long k, std::string_view text) {
   zuncorr::CoInfCompl();
 }
 
-// The Spanish possessives before a noun: a birthday is someone's (el meu
-// aniversari: mi cumpleaños), and the keys a person's own are those of a
-// door (les meves claus: mis llaves), which programs' messages never write.
-constexpr std::string_view kSpanishPossessives[] = {"mi",      "mis",      "nuestra", "nuestras", "nuestro", "nuestros",
-                                                    "su",      "sus",      "tu",      "tus",      "vuestra", "vuestras",
-                                                    "vuestro", "vuestros"};
-static_assert(std::ranges::is_sorted(kSpanishPossessives));
+// A Spanish possessive before a noun (zuntrad::kSpanishPossessives) tells
+// a person's thing: a birthday is someone's (el meu aniversari: mi
+// cumpleaños), and the keys a person's own are those of a door (les meves
+// claus: mis llaves), which programs' messages never write.
+using zuntrad::kSpanishPossessives;
 
 // The Catalan words that make a clau the key of a door: what it opens,
 // where it is kept and the floor it is dropped on (una clau al terra), the

@@ -41,6 +41,13 @@ std::string NameOf(Handle h) {
   return it == kTables.end() ? "?" : std::string(it->name);
 }
 
+// The dictionary's tables, empty, in `folder`; the user tables are left for
+// opening to make.
+void CreateEmptyDictionary(const testing_host::TempDir& folder) {
+  for (const TableEntry& e : kTables)
+    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+}
+
 std::set<std::string> FilesIn(const std::string& folder) {
   std::set<std::string> files;
   for (const auto& f : std::filesystem::directory_iterator(folder)) files.insert(f.path().filename().string());
@@ -60,8 +67,7 @@ TEST(CatalogTest, OnlyTheUserTablesAreMadeWhenMissing) {
 
   // The forty-four dictionary tables, empty: opening makes the six user tables.
   testing_host::TempDir folder;
-  for (const TableEntry& e : kTables)
-    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+  CreateEmptyDictionary(folder);
   EXPECT_THROW(CreateEmptyTable(kTables[0], folder.File(std::string(kTables[0].name) + ".db")),
                host::DatabaseError) << "an existing table is not made again";
   SetTablePaths(folder.path());
@@ -595,8 +601,7 @@ TEST(CatalogTest, AUserTableIsSearchedAgainOnceARowIsStored) {
   // read, until a row is stored in it; a table opened with rows, or opened
   // again after a row was stored, is read.
   testing_host::TempDir folder;
-  for (const TableEntry& e : kTables)
-    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+  CreateEmptyDictionary(folder);
   SetTablePaths(folder.path());
   AbrirBd();
   const Handle personal = &Z::bd_p_personal_VeuPersonal;
@@ -810,8 +815,7 @@ TEST(CatalogTest, ClosingClosesEveryTableAndThenTheEnvironment) {
 // in a user table is in the file, and the dictionary stays open.
 TEST(CatalogTest, ClosingTheWrittenTablesLeavesTheDictionaryOpen) {
   testing_host::TempDir folder;
-  for (const TableEntry& e : kTables)
-    if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
+  CreateEmptyDictionary(folder);
   SetTablePaths(folder.path());
   AbrirBd();
   const auto user = std::ranges::find_if(kTables, [](const TableEntry& e) { return e.set == 'p'; });
