@@ -1740,6 +1740,9 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {U8(u8"Es gità tard."), U8(u8"Se acostó tarde.")},
       {"S'ha gitat d'hora.", "Se ha acostado temprano."},
       {"Vull gitar la xarxa.", "Quiero tirar la red."},
+      // where the thing thrown lands keeps a; where a thing is left, en
+      {"Tira la pilota a la piscina.", "Echa la pelota a la piscina."},
+      {"Deixa el llibre a la taula.", "Deja el libro en la mesa."},
       {"Queda't a ca la tia.", U8(u8"Quédate en casa de la tía.")},
       {"Vaig a casa.", "Voy a casa."},
   });
