@@ -185,7 +185,9 @@ using zuntrad::kSpanishPossessives;
 // The Catalan words that make a clau the key of a door: what it opens,
 // where it is kept and the floor it is dropped on (una clau al terra), the
 // rooms of a home where it is left (a la taula de la cuina hi havia les
-// claus: las llaves).
+// claus: las llaves), the rug or the mat it is hidden under and the coat,
+// the bag or the letterbox it is carried or left in (la clau és dessota la
+// catifa: la llave está debajo de la alfombra).
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
 // The first and second persons of tenir that a person says of the keys he
@@ -194,11 +196,12 @@ using zuntrad::kSpanishPossessives;
 // do not say of data; so the first persons of trobar (no trobo les claus:
 // no encuentro las llaves), where the messages say no s'ha trobat.
 constexpr std::string_view kDoorWords[] = {
-    "armari",    "bossa",      "butxaca", "calaix",  "casa",    "claudàtor", "claudàtors", "clauer",
-    "cotxe",     "cuina",      "despatx", "garatge", "habitació", "hotel",   "manyà",      "menjador",
-    "moto",      "pany",       "parèntesi", "parèntesis", "pis", "porta",   "portal",     "portes",
-    "rebedor",   "tancament",  "tenia",   "tenies",  "tenim",   "tens",      "teníem",     "terra",
-    "tinc",      "trobem",     "trobo"};
+    "abric",     "armari",     "bossa",   "butxaca", "bústia",  "calaix",    "casa",       "catifa",
+    "claudàtor", "claudàtors", "clauer",  "cotxe",   "cuina",   "despatx",   "estora",     "garatge",
+    "habitació", "hotel",      "jaqueta", "manyà",   "menjador", "moto",     "motxilla",   "pany",
+    "parèntesi", "parèntesis", "pis",     "porta",   "portal",  "portes",    "rebedor",    "tancament",
+    "tenia",     "tenies",     "tenim",   "tens",    "teníem",  "terra",     "tinc",       "trobem",
+    "trobo"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to

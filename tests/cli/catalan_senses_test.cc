@@ -450,6 +450,10 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"Compra uns claus i un martell.", "Compra unos clavos y un martillo."},
       {U8(u8"Els claus petits són a la caixa."), U8(u8"Los clavos pequeños están en la caja.")},
       {"Em va caure una clau al terra.", U8(u8"Me cayó una llave al suelo.")},
+      // hidden under a rug, carried in a coat or a bag
+      {U8(u8"La clau és dessota la catifa."), U8(u8"La llave está debajo de la alfombra.")},
+      {"La clau era dins la motxilla.", "La llave estaba dentro de la mochila."},
+      {U8(u8"La clau és a la bústia."), U8(u8"La llave está en el buzón.")},
   });
 }
 
