@@ -707,6 +707,8 @@ TEST(CatalanSensesTest, CridarShoutsWithNoOneCalled) {
       {U8(u8"Van cridar que volien pau."), U8(u8"Gritaron que querían paz.")},
       {"No cridis!", U8(u8"¡No grites!")},
       {"Crida el metge.", U8(u8"Llama al médico.")},
+      {"Van cridar els Mossos.", "Llamaron a los Mossos."},  // the police, persons
+      {"Va cridar el mosso.", U8(u8"Llamó al mozo.")},
       {"El va cridar.", U8(u8"Lo llamó.")},
       {"M'ha cridat.", "Me ha llamado."},
       {"Crida'l.", U8(u8"Llámalo.")},
