@@ -409,7 +409,9 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                     CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
-  if (time_to_come) ReadFutureAsSubjunctive(t.vb);
+  // A future after a sentence's quan tells a time to come with any main
+  // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
+  if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);

@@ -981,6 +981,8 @@ bool TimeClauseBeforeCommand() {
   return false;
 }
 
+bool TimeClauseOpensSentence() { return CuandoOpens(BeforePronouns(-1)) && !QuestionAhead(); }
+
 bool TimeClauseAfterCommand() {
   const long cuando = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(cuando)) != "cuando") return false;

@@ -194,6 +194,13 @@ bool TimeClauseBeforeCommand();
 // vuelvas; Et trucaré quan arribe: cuando llegue).
 bool TimeClauseAfterCommand();
 
+// Whether the word at the cursor follows "cuando" (weak pronouns between)
+// that opens its sentence or follows a mark, in a sentence that asks
+// nothing: a future there tells a time to come whatever the main clause
+// says (Quan tindràs temps, vine: Cuando tengas tiempo, ven), where a
+// question asks when (Quan tindràs temps?: ¿Cuándo tendrás tiempo?).
+bool TimeClauseOpensSentence();
+
 // Whether the word at the cursor follows "que" (weak pronouns, and "no"
 // before them, may stand between) that asks for the subjunctive: after "hasta", "menos", "para",
 // "sin", "antes de", "después de", "en caso de", "a fin de", "es" and an

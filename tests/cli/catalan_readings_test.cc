@@ -474,6 +474,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Quan acabaré, t'ho diré."), U8(u8"Cuando acabe, te lo diré.")},
       {U8(u8"Truca'm quan arribaràs."), U8(u8"Llámame cuando llegues.")},
       {"Quan haurem acabat, sortirem.", "Cuando hayamos acabado, saldremos."},
+      // whatever the main clause says after it
+      {U8(u8"Quan tindràs temps, vine."), "Cuando tengas tiempo, ven."},
+      {U8(u8"Quan vindràs, porta el pa."), "Cuando vengas, lleva el pan."},
+      {U8(u8"Quan tindràs temps?"), U8(u8"¿Cuándo tendrás tiempo?")},
+      {U8(u8"No sé quan tindràs temps."), U8(u8"No sé cuándo tendrás tiempo.")},
       {U8(u8"Quan arribarà el tren?"), U8(u8"¿Cuándo llegará el tren?")},
       {U8(u8"No sé quan arribarà."), U8(u8"No sé cuándo llegará.")},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
