@@ -273,11 +273,15 @@ static_assert(std::ranges::is_sorted(kBeforeTheirVerb));
 // and que, reach a verb in the third person plural, finite, before any
 // other verb form: the que is the relative of some who do it (n'hi ha que
 // diuen: los hay que dicen), not the que of what is to be done (n'hi ha que
-// comprar: hay que comprar).
+// comprar: hay que comprar).  A weak pronoun elided against the verb goes
+// (n'hi ha que l'han vist: los hay que lo han visto).
 bool SomeWhoDo() {
   for (long k = 3; k <= 6; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    std::string word = host::LCase(zungen::Palabra(k));
     if (std::ranges::binary_search(kBeforeTheirVerb, std::string_view(word))) continue;
+    if (word.size() > 2 && word[1] == '\'' &&
+        std::ranges::binary_search(kBeforeTheirVerb, std::string_view(word).substr(0, 2)))
+      word.erase(0, 2);
     const VerbReading verb = CatalanVerb(word);
     return verb.verb && verb.persona.ends_with('6') && !verb.persona.starts_with(host::VB_PRT) &&
            verb.persona != host::VB_INF && verb.persona != host::VB_GER;

@@ -131,10 +131,12 @@ static_assert(std::ranges::is_sorted(kPluralArticles));
 // havia els formularis: allá estaban los formularios; hi haurà la Maria:
 // estará María): Spanish haber takes no definite noun phrase, which is
 // somewhere rather than there.  The present hi ha before one is a set
-// phrase (data/phrases).  `article` and `after` are the Catalan words after the
-// form; "" before anything else and before the relative of those who (hi ha
-// els que diuen).
-std::string EstarBeforeDefinite(const std::string& pal, const std::string& article, const std::string& after) {
+// phrase (data/phrases).  `article`, `after` and `then` are the Catalan words
+// after the form; "" before anything else, before the relative of those who
+// (hi ha els que diuen) and before la mar de, a quantity and no definite
+// phrase (hi havia la mar de gent: había la mar de gente).
+std::string EstarBeforeDefinite(const std::string& pal, const std::string& article, const std::string& after,
+                                const std::string& then) {
   const VerbReading verb = CatalanVerb(pal);
   if (!verb.verb || verb.infinitive != kHaver) return "";
   if (!verb.persona.ends_with(kThirdPlural) && !verb.persona.ends_with(kThirdSingular)) return "";
@@ -143,6 +145,7 @@ std::string EstarBeforeDefinite(const std::string& pal, const std::string& artic
   const bool elided = word.starts_with("l'") && word.size() > 2;
   if (!plural && !elided && word != "el" && word != "la") return "";
   if (!elided && host::LCase(after) == "que") return "";
+  if (word == "la" && host::LCase(after) == "mar" && host::LCase(then) == "de") return "";
   std::string persona = verb.persona;
   persona.back() = plural ? kThirdPlural : kThirdSingular;
   return TriDamePersVb("estar", TriPersonaMeta(persona));
@@ -242,7 +245,8 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("habido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  if (const std::string estar = EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(1), zungen::Palabra(2));
+  if (const std::string estar = EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(1), zungen::Palabra(2),
+                                                            zungen::Palabra(3));
       !estar.empty()) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
     return host::SI;

@@ -618,12 +618,14 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Hi haurà les cadires."), U8(u8"Estarán las sillas.")},
       {U8(u8"Allà hi ha uns formularis."), U8(u8"Allá hay unos formularios.")},
       {"Hi ha els que diuen que no.", "Hay quienes dicen que no."},
+      {"Hi havia la mar de gent.", U8(u8"Había la mar de gente.")},  // a quantity
       // n'hi ha que before the verb of some who do a thing: los hay que;
       // before an infinitive what is to be done
       {"N'hi havia que havien vingut de lluny.", U8(u8"Los había que habían venido de lejos.")},
       {U8(u8"N'hi ha que diuen que no és veritat."), "Los hay que dicen que no es verdad."},
       {"N'hi ha que encara no ho saben.", U8(u8"Los hay que todavía no lo saben.")},
       {U8(u8"N'hi haurà que s'hi oposaran."), U8(u8"Los habrá que se opondrán.")},
+      {"N'hi ha que l'han vist.", "Los hay que lo han visto."},  // a pronoun elided against the verb
       {U8(u8"N'hi ha que comprar més."), U8(u8"Hay que comprar más.")},
       {"N'hi ha dos.", "Hay dos."},
       {U8(u8"On hi ha fitxers."), "Donde hay ficheros."},
