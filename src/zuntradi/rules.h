@@ -153,6 +153,12 @@ bool TriReQual();
 // began the text, so that the word that followed "hi" is translated next.
 // Always SI.
 bool TriReHi();
+// "clic" at the cursor after a form of fer that carries hi, "doble" between
+// or not (feu-hi clic, fes-hi doble clic): the hi stands for what is
+// clicked, which Spanish says after the click, "clic en él" (haced doble
+// clic en él).  NO where a place of the click follows (feu-hi clic a la
+// icona) and after anything else.
+bool TriReClic();
 
 // The possessive at the cursor (meu, meva, meua, teus, seves ...) after
 // the Spanish article it agrees with (el, le or lo before meu; la before

@@ -303,4 +303,28 @@ bool TriReCarrierOfHaverHi(std::string_view persona, std::string_view pro) {
   return host::SI;
 }
 
+namespace {
+
+// The hi written after a verb, which Spanish leaves unsaid.
+constexpr std::string_view kHiAfter = "-hi";
+constexpr std::string_view kDouble = "doble";
+// The Spanish place that the hi of fer-hi clic stands for.
+constexpr std::string_view kOnIt = "en él";
+// The Catalan words after the click that name where it goes, which the hi
+// only doubles (feu-hi clic a la icona: haced clic en el icono).
+constexpr std::string_view kPlacesOfAClick[] = {"a", "al", "damunt", "dins", "en", "sobre"};
+static_assert(std::ranges::is_sorted(kPlacesOfAClick));
+
+}  // namespace
+
+bool TriReClic() {
+  const long verb_at = host::LCase(zungen::PalabraOri(-1)) == kDouble ? -2 : -1;
+  const std::string source = host::LCase(zungen::PalabraOri(verb_at));
+  if (!source.ends_with(kHiAfter)) return host::NO;
+  if (CatalanVerb(source.substr(0, source.size() - kHiAfter.size())).infinitive != "fer") return host::NO;
+  if (host::InList(host::LCase(zungen::Palabra(1)), kPlacesOfAClick)) return host::NO;
+  WriteInCase(zungl.paltext(0) + " " + std::string(kOnIt), zungl.infcomplact.tipoletra);
+  return host::SI;
+}
+
 }  // namespace zuntradi

@@ -44,6 +44,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"cent", TriReCent},
     {"clau", TriReClau},
     {"claus", TriReClau},
+    {"clic", TriReClic},
     {"com", TriReInterrogativa},
     {"comissions", TriReComissio},
     {"comissió", TriReComissio},

@@ -750,6 +750,10 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {"Respon-hi.", U8(u8"Respóndele.")},
       {U8(u8"Pensa-hi bé abans de decidir."), U8(u8"Piénsalo bien antes de decidir.")},
       {"Posa-hi sal.", "Pon sal."},
+      // what is clicked, said after the click; not where a place follows
+      {"Feu-hi doble clic.", U8(u8"Haced doble clic en él.")},
+      {U8(u8"Fes-hi clic amb el botó dret."), U8(u8"Haz clic en él con el botón derecho.")},
+      {"Feu-hi clic a la icona.", "Haced clic en el icono."},
       {"Parla-n'hi.", "Habla de ello."},
       // and so before the verb, also past an auxiliary, but not after the
       // place it takes up
