@@ -50,10 +50,15 @@ static_assert(std::ranges::is_sorted(kCatalanWeekdays));
 constexpr std::string_view kJoiners[] = {"i", "o", "perquè", "però", "quan", "si"};
 static_assert(std::ranges::is_sorted(kJoiners));
 
+// The Catalan parts of the day that de after the weekday names (dissabte de
+// matí: el sábado por la mañana; divendres de nit).
+constexpr std::string_view kPartsOfTheDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vespre"};
+static_assert(std::ranges::is_sorted(kPartsOfTheDay));
+
 // The Catalan words after the weekday that tell the day it names: the line
 // or the clause ends, or a word says which day (dilluns passat, dijous
 // vinent, dimarts que ve) or what part of it (dilluns a la tarda, dissabte
-// al matí, divendres a les deu, diumenge per la tarda).
+// al matí, dissabte de matí, divendres a les deu, diumenge per la tarda).
 bool DayTold() {
   if (host::LineEndAfter(0)) return true;
   const std::string next = host::LCase(zungen::Palabra(1));
@@ -63,6 +68,7 @@ bool DayTold() {
     return !std::ranges::binary_search(kCatalanWeekdays, std::string_view(after));
   if (next == "passat" || next == "vinent" || next == "al") return true;
   if (next == "que") return after == "ve";
+  if (next == "de") return std::ranges::binary_search(kPartsOfTheDay, std::string_view(after));
   if (next == "a") return after == "la" || after == "les";
   return next == "per" && after == "la";
 }

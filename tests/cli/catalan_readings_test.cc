@@ -1346,6 +1346,9 @@ TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
       {"Vam arribar dilluns passat.", "Llegamos el pasado lunes."},
       {U8(u8"El dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
       {U8(u8"Dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
+      // de and the part of the day tell the day too
+      {U8(u8"Dissabte de matí anirem al mercat."), U8(u8"El sábado por la mañana iremos al mercado.")},
+      {"Divendres de nit sortirem.", "El viernes por la noche saldremos."},
       // antes de dates the day whatever follows it
       {U8(u8"Digues-m'ho abans de dimecres i t'ho enviaré."), U8(u8"Dímelo antes del miércoles y te lo enviaré.")},
       // de after a noun that its determiner names dates the day too; a
