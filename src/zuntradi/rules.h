@@ -134,8 +134,9 @@ bool TriRePel();
 // followed by an article and a noun the verb is translated and the article
 // becomes "su" or "sus" (en té la clau: tiene su llave); a verb whose
 // complement takes "de" (GovernsDe) is translated and "de ello" written
-// after it, the cursor on "ello" (no en parleu: no habléis de ello).
-// Always SI.
+// after it, the cursor on "ello" (no en parleu: no habléis de ello); after
+// parlar and how well one speaks, "de él" after that judgement, the cursor
+// on it (en parlava molt bé: hablaba muy bien de él).  Always SI.
 bool TriReEn();
 
 // "qual" or "quals" at the cursor: the possessive relative after a noun

@@ -4,6 +4,8 @@
 // article of the noun after that verb turned into the possessive (en té la
 // clau: tiene su llave); before a verb whose complement takes "de", that
 // complement written out after the verb (en parla: habla de ello).
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,43 @@ std::string_view Possessive(std::string_view article) {
   return lower == kPlurals[0] || lower == kPlurals[1] ? "sus" : "su";
 }
 
+// The Catalan words of how well one speaks of someone, and the degrees
+// before them, with their Spanish.
+struct Rendering {
+  std::string_view catalan, spanish;
+};
+constexpr Rendering kJudgements[] = {{"bé", "bien"}, {"malament", "mal"}};
+static_assert(std::ranges::is_sorted(kJudgements, {}, &Rendering::catalan));
+constexpr Rendering kDegrees[] = {{"força", "bastante"}, {"massa", "demasiado"}, {"molt", "muy"}, {"tan", "tan"}};
+static_assert(std::ranges::is_sorted(kDegrees, {}, &Rendering::catalan));
+
+const Rendering* FindRendering(const auto& table, const std::string& word) {
+  const auto row = std::ranges::lower_bound(table, std::string_view(word), {}, &Rendering::catalan);
+  return row != std::end(table) && row->catalan == word ? &*row : nullptr;
+}
+
+// After parlar, just translated at the cursor, how well one speaks, a
+// degree before it or not: en stands for the one spoken of, whom Spanish
+// names after that judgement (en parlava molt bé: hablaba muy bien de él).
+// The words of the judgement are written here, the cursor on the last; a
+// complement with de after them is the one en doubles, and nothing is done.
+bool SpokenWellOrIllOf() {
+  long at = 1;
+  const Rendering* degree = FindRendering(kDegrees, host::LCase(zungen::Palabra(1)));
+  if (degree != nullptr) at = 2;
+  const Rendering* judgement = FindRendering(kJudgements, host::LCase(zungen::Palabra(at)));
+  if (judgement == nullptr || OpensDe(host::LCase(zungen::Palabra(at + 1)))) return false;
+  if (degree != nullptr) {
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteInCase(degree->spanish, zungl.infcomplact.tipoletra);
+  }
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteInCase(std::string(judgement->spanish) + " de él", zungl.infcomplact.tipoletra);
+  return true;
+}
+
 }  // namespace
 
 bool TriReEn() {
@@ -74,6 +113,7 @@ bool TriReEn() {
   // (en va parlar: habló de ello).
   const bool periphrastic = PeriphrasticPastAt(1);
   const bool of_it = GovernsDe(zungl.paldic(periphrastic ? 2 : 1));
+  const bool speaks = CatalanVerb(zungl.paldic(periphrastic ? 2 : 1)).infinitive == "parlar";
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);
@@ -85,6 +125,7 @@ bool TriReEn() {
     if (periphrastic) TriReVaigEtc();  // the auxiliary and the infinitive become one simple past
     TradMeci(host::VBMissingArgument, true);
     zungen::DamePalabra(0);
+    if (speaks && SpokenWellOrIllOf()) return SI;
     const std::string verb = zungl.paltext(0);
     WriteInCase(verb + " " + std::string(kOfIt), zuncorr::VerMayuscula(verb));
     return SI;

@@ -1452,6 +1452,9 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       {"Surt-ne.", "Sal."},
       {"No en parleu.", U8(u8"No habléis de ello.")},
       {"En parla sovint.", "Habla de ello a menudo."},
+      // after how well one speaks, en is the one spoken of
+      {U8(u8"En Pere en parlava molt bé."), U8(u8"Pere hablaba muy bien de él.")},
+      {"En parlen malament.", U8(u8"Hablan mal de él.")},
       {"Compreu-ne dos.", "Comprad dos."},
       {"En vull dos.", "Quiero dos."},
       // a first person that a noun spells by chance (porto, the wine)
