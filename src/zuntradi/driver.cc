@@ -37,6 +37,7 @@
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_homographs.h"
+#include "zuntradi/rules_verbs.h"
 #include "zuntradi/rules_words.h"
 #include "zuntradi/word_rules.h"
 #include "zuntradi/written_as_is.h"
@@ -227,6 +228,7 @@ void StepFrHechas() {
   if (zunloc::TrLocAnalisis()) {
     _TriTrad_estado = host::TR_OTRAPAL;
     SetPhraseMood(first, verb);
+    TakeOffAfterGettingUp();
     if (first < lspals.ipa) zungl.tri_phrase_first = first;
   }
 }

@@ -650,6 +650,50 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The simple past of levantarse that the set phrases of llevar-se's
+// periphrastic past end with (em vaig llevar: me levanté), getting up, and
+// the same person of quitarse, taking something off.
+struct GotUp {
+  std::string_view levantarse, quitarse;
+};
+constexpr GotUp kGotUp[] = {{"levantamos", "quitamos"},     {"levantaron", "quitaron"}, {"levantaste", "quitaste"},
+                            {"levantasteis", "quitasteis"}, {"levanté", "quité"},       {"levantó", "quitó"}};
+static_assert(std::ranges::is_sorted(kGotUp, {}, &GotUp::levantarse));
+// The Spanish reflexive pronouns the phrases write before it.
+constexpr std::string_view kReflexivesOfGettingUp[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexivesOfGettingUp));
+
+// The noun after the determiner is a person's, who gets up (es va llevar
+// el nen: se levantó el niño), or a name with its capital after the
+// personal article (es va llevar la Maria: se levantó María).  The words
+// after the phrase are read as written: the window still holds the
+// phrase's own.  An elided article holds its noun (l'Anna, l'avi).
+bool PersonAfterTheDeterminer() {
+  const std::string next = zungen::Palabra(1);
+  const std::string noun = host::LCase(next).starts_with("l'") ? next.substr(2) : zungen::Palabra(2);
+  if (zuncorr::VerMayuscula(noun) == host::TL_PRIMERAMAYUS) return true;
+  const int part = zuntrad::TrPart(host::LCase(noun), 0).part;
+  const int person = part & (255 | (host::PART_SUBSPERS & ~255));
+  return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;
+}
+
+}  // namespace
+
+void TakeOffAfterGettingUp() {
+  const std::string written = zungl.paltext(0);
+  const auto row = std::ranges::lower_bound(kGotUp, std::string_view(host::LCase(written)), {}, &GotUp::levantarse);
+  if (row == std::end(kGotUp) || row->levantarse != host::LCase(written)) return;
+  if (!host::InList(host::LCase(zungen::Palabra(-1)), kReflexivesOfGettingUp)) return;
+  if (host::LineEndAfter(0)) return;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string noun = next.starts_with("l'") ? next.substr(2) : host::LCase(zungen::Palabra(2));
+  if (!next.starts_with("l'") && !IsDeterminer(zuntrad::TrPart(next, 0).part)) return;
+  if (IsWhenNoun(noun) || host::InList(noun, kTimesOfTheDay) || PersonAfterTheDeterminer()) return;
+  WriteInCase(row->quitarse, zuncorr::VerMayuscula(written));
+}
+
+namespace {
+
 // recordar-se with its reflexive pronoun attached: the pronoun of the
 // verb's own person (recorda't de trucar: acuérdate de llamar), and se
 // after an infinitive or a gerund (recordar-se de tot: acordarse de todo);

@@ -151,6 +151,12 @@ bool TriReDic();
 // determiner follows and where a quantity grades how early or late (em
 // feia llevar molt d'hora: me hacía levantar muy temprano).
 bool TriReLlevar(std::string_view persona, std::string_view pro);
+// The set phrase that ends at the cursor just written as levantarse in the
+// simple past, for llevar-se's periphrastic past (em vaig llevar: me levanté),
+// before a thing it takes off, a determiner and no noun of time or of a
+// person after it: quitarse (em vaig llevar la jaqueta: me quité la
+// chaqueta; es va llevar el nen: se levantó el niño).
+void TakeOffAfterGettingUp();
 
 // seure at the cursor, to sit down, which Spanish says with the reflexive
 // pronoun (sentarse): before a finite form the pronoun of its person

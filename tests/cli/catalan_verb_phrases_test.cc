@@ -1035,7 +1035,8 @@ TEST(CatalanVerbPhrasesTest, JeureIsAcostarse) {
 }
 
 // llevar-se with a thing after it takes it off, quitarse; with none, or
-// with a time after it, it is getting up.
+// with a time after it, it is getting up, as a person after it does; so in
+// the periphrastic past, which a set phrase writes.
 TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
   ExpectCatalanTranslations({
       {"Lleva't eixa jaqueta.", U8(u8"Quítate esa chaqueta.")},
@@ -1048,6 +1049,14 @@ TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
       {"Es lleva cada dia a les set.", U8(u8"Se levanta cada día a las siete.")},
       {"Em llevo d'hora.", "Me levanto temprano."},
       {"Em llevo.", "Me levanto."},
+      {"Em vaig llevar la jaqueta.", U8(u8"Me quité la chaqueta.")},
+      {"Ens vam llevar les sabates.", "Nos quitamos los zapatos."},
+      {"Es va llevar l'abric.", U8(u8"Se quitó el abrigo.")},
+      {"Em vaig llevar d'hora.", U8(u8"Me levanté temprano.")},
+      {"Em vaig llevar el dilluns a les set.", U8(u8"Me levanté el lunes a las siete.")},
+      {"Es va llevar el nen.", U8(u8"Se levantó el niño.")},
+      {"Es va llevar la Maria.", U8(u8"Se levantó María.")},
+      {"Es va girar vent.", U8(u8"Se levantó viento.")},  // another phrase of levantarse
   });
 }
 
