@@ -469,9 +469,12 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
       // after a verb form the day is dated whatever follows it
       {"veo [lunes] i dimarts", "veo el [lunes] i dimarts"},
       {"veo [sábado] a casa", "veo el [sábado] a casa"},
-      // but de, which may open a span of days, and ser after a day that it
-      // names (hoy es lunes)
-      {"veo [lunes] de matí", "veo [lunes] de matí"},
+      // but de, which may open a span of hours or days, and ser after a day
+      // that it names (hoy es lunes); de before a part of the day tells the
+      // day as al matí does
+      {"veo [lunes] de 9 a 14", "veo [lunes] de 9 a 14"},
+      {"veo [lunes] de matí", "veo el [lunes] de matí"},
+      {"[Sábado] de matí", "El [sábado] de matí"},
       // an infinitive or an imperative with its weak pronouns is a verb form
       {"de vernos [sábado] .", "de vernos el [sábado] ."},
       {"verlo [lunes] .", "verlo el [lunes] ."},
