@@ -245,8 +245,8 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("habido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  if (const std::string estar = EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(1), zungen::Palabra(2),
-                                                            zungen::Palabra(3));
+  if (const std::string estar =
+          EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(1), zungen::Palabra(2), zungen::Palabra(3));
       !estar.empty()) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
