@@ -1110,6 +1110,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Vaig a la feina.", "Voy al trabajo."},
       {U8(u8"És al cotxe."), U8(u8"Está en el coche.")},
       {"Puja al cotxe.", "Sube al coche."},
+      {"Vaig penjar l'abric al rebedor.", U8(u8"Colgué el abrigo en el recibidor.")},
+      {"Vaig anar al rebedor.", "Fui al recibidor."},
       {"Els nens juguen al pati.", U8(u8"Los niños juegan en el patio.")},
       {U8(u8"El llibre és al calaix."), U8(u8"El libro está en el cajón.")},
       {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},
