@@ -633,6 +633,12 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
     if (person.empty() || person.starts_with("PART") || host::LineEndAfter(0) || !ThingTakenOffAfter()) return NO;
     const std::string quitar = TriDamePersVb("quitar", person);
     if (quitar.empty()) return NO;
+    // The periphrastic past keeps the infinitive's pronouns, which go before
+    // the simple past it becomes (vaig llevar-me la bufanda: me quité).
+    if (!pro.empty() && !host::IsNonFinitePerson(person) && !person.starts_with("IMP")) {
+      WriteCurrent(SpanishPronouns(pro) + " " + quitar);
+      return SI;
+    }
     WriteCurrent(pro.empty() ? quitar : TriJuntaVbPron(quitar, SpanishPronouns(pro), persona));
     return SI;
   }

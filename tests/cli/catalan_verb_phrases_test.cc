@@ -1057,6 +1057,9 @@ TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
       {"Es va llevar el nen.", U8(u8"Se levantó el niño.")},
       {"Es va llevar la Maria.", U8(u8"Se levantó María.")},
       {"Es va girar vent.", U8(u8"Se levantó viento.")},  // another phrase of levantarse
+      // the infinitive's pronoun of the periphrastic past goes before
+      {"Vaig llevar-me la bufanda.", U8(u8"Me quité la bufanda.")},
+      {"Va llevar-se el barret.", U8(u8"Se quitó el sombrero.")},
   });
 }
 
