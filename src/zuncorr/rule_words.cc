@@ -132,7 +132,10 @@ bool SignoOFin(long k) {
 bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
   VbLecturas l;
   const std::string pal = PalabraDic(k);
-  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  if (pal.empty()) return false;
+  // Most words asked about are no form of those verbs, and the endings
+  // alone tell so: the word's other infinitives are not looked up.
+  if (!CoPuedeSerDe(zungl.tbvbmodval, pal, infinitivos) || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
     if (host::InList(l.raiz[i] + l.terminf[i], infinitivos)) return true;
   return false;
