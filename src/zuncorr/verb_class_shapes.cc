@@ -138,6 +138,8 @@ constexpr std::string_view kJustDone[] = {"acabar"};
 // Whether the word before the current one is a verb of wanting in one of
 // its readings (those of the verb models, as in VeureUsedAbsolutely).
 bool GovernedByWish() {
+  // The endings alone tell most words from the forms of those verbs.
+  if (!CoPuedeSerDe(zungl.tbvbmodmeta, D(-1), kWishVerbs)) return false;
   VbLecturas readings;
   if (!CoAnalizaVb(zungl.tbvbmodmeta, D(-1), readings)) return false;
   for (int i = 0; i < host::VB_NTREP && !readings.pers[i].empty(); ++i)

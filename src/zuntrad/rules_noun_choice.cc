@@ -187,6 +187,8 @@ bool EndsSentence(std::string_view word) { return word == "." || word == "!" || 
 // (sorted infinitives).
 bool FormOfOneOf(const std::string& word, std::span<const std::string_view> verbs) {
   if (word.empty()) return false;
+  // The endings alone tell most words from the forms of those verbs.
+  if (!zuncorr::CoPuedeSerDe(zungl.tbvbmodori, word, verbs)) return false;
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) return false;
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)

@@ -101,6 +101,8 @@ bool IsCatalanVerbForm(std::string_view word) {
 bool VerbBeforeIsOneOf(std::span<const std::string_view> verbs) { return VerbAtIsOneOf(-1, verbs); }
 
 bool VerbAtIsOneOf(long k, std::span<const std::string_view> verbs) {
+  // The endings alone tell most words from the forms of those verbs.
+  if (!zuncorr::CoPuedeSerDe(zungl.tbvbmodval, zungl.paldic(k), verbs)) return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(k), vb) != SI) return false;
   for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)

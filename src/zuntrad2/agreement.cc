@@ -349,11 +349,14 @@ static_assert(std::ranges::is_sorted(kSpanishCopulas));
 // word first (fos, of fuese, is also the participle of fondre, which the
 // verb reading leaves out before an adjective).
 bool TranslatesSpanishCopula(long pos) {
+  // The endings alone tell most source words from the forms of those
+  // verbs: neither word is analysed then.
+  const std::string source = host::LCase(zungen::PalabraOri(pos));
+  if (source.empty() || !zuncorr::CoPuedeSerDe(zungl.tbvbmodori, source, kSpanishCopulas)) return false;
   zungen::ByRef cell;
   if (zuntrad::TrEsVbVal(zungl.paldic(pos), cell.a({"", 0, 0, 0, ""})) != SI) return false;
-  const std::string source = host::LCase(zungen::PalabraOri(pos));
   zuncorr::VbLecturas readings;
-  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, readings)) return false;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, readings)) return false;
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
     if (host::InList(readings.raiz[i] + readings.terminf[i], kSpanishCopulas)) return true;
   return false;
