@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
@@ -252,18 +253,42 @@ static_assert(std::ranges::is_sorted(kPlacesOfAStory));
 constexpr std::string_view kPersonalSubjects[] = {"ella", "ellas", "ellos", "usted", "ustedes", "\xE9l"};
 static_assert(std::ranges::is_sorted(kPersonalSubjects));
 
+// The Spanish possessives of the first person: a subject they open is the
+// speaker's own, of which he tells a story (mi dinero se perdió: els meus
+// diners es van perdre), where a program's message speaks of its user's
+// things in the second or the third person (su sesión se cerró).
+constexpr std::string_view kFirstPersonPossessives[] = {"mi",       "mis",     "nuestra",
+                                                        "nuestras", "nuestro", "nuestros"};
+static_assert(std::ranges::is_sorted(kFirstPersonPossessives));
+// Their Catalan forms, which a set phrase writes with no Spanish source on
+// its words (mi dinero: els meus diners).
+constexpr std::string_view kCatalanFirstPersonPossessives[] = {"meu",    "meus",   "meva",
+                                                               "meves",  "nostra", "nostre", "nostres"};
+static_assert(std::ranges::is_sorted(kCatalanFirstPersonPossessives));
+
+// The class of the rules table that holds common Spanish first names of
+// people, which no program bears: the dictionary reads a program's name
+// (Firefox) as it reads a person's, this list only a person's.
+constexpr std::string_view kPersonsNameClass = "npr";
+
 // The subject `at` words before the cursor (just before the passive's ser,
 // or before the se of a pronominal verb) is a person or a place, of whom a
 // story tells in the periphrastic past (la niña fue hallada en el parque: va
 // ser trobada; los edificios fueron divididos: van ser dividits; el niño se
-// perdió: es va perdre): a personal pronoun, a noun the dictionary marks as
-// a person's, heading its phrase, but for kPeopleOfAProgram, or a noun of
-// kPlacesOfAStory.  A name is left to the other tests: the dictionary reads
-// a program's (Firefox) as it reads a person's.
+// perdió: es va perdre): a personal pronoun, a first name of
+// kPersonsNameClass written with a capital (Juan se perdió: es va perdre),
+// a noun the dictionary marks as a person's, heading its phrase, but for
+// kPeopleOfAProgram, a noun of kPlacesOfAStory, or any noun after a
+// possessive of kFirstPersonPossessives.
 bool SubjectIsPersonOrPlace(long at) {
   if (host::LineEndAfter(at)) return false;
-  const std::string subject = host::LCase(zungen::PalabraOri(at));
+  if (!host::LineEndAfter(at - 1) &&
+      std::ranges::binary_search(kCatalanFirstPersonPossessives, std::string_view(host::LCase(zungen::Palabra(at - 1)))))
+    return true;
+  const std::string written = zungen::PalabraOri(at);
+  const std::string subject = host::LCase(written);
   if (subject.empty()) return false;
+  if (written != subject && zungen::VerReglaPalId(subject, kPersonsNameClass)) return true;
   if (std::ranges::binary_search(kPlacesOfAStory, std::string_view(subject))) return true;
   if (std::ranges::binary_search(kPersonalSubjects, std::string_view(subject))) return true;
   if (std::ranges::binary_search(kPeopleOfAProgram, std::string_view(subject))) return false;
@@ -276,6 +301,7 @@ bool SubjectIsPersonOrPlace(long at) {
     if (host::LineEndAfter(k)) return false;
     before = host::LCase(zungen::PalabraOri(k));
   }
+  if (std::ranges::binary_search(kFirstPersonPossessives, std::string_view(before))) return true;
   const int before_class = TrPart(before, 0).part & 255;
   if (before_class != host::PART_ART && before_class != host::PART_DET &&
       !std::ranges::binary_search(kSpanishPossessives, std::string_view(before)))
