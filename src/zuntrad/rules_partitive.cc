@@ -223,9 +223,10 @@ static_assert(std::ranges::is_sorted(kPrepositionsAfterTheQuantity));
 
 // The Spanish adverbs of when or where that may end the quantity's clause
 // after it (ya te compré uno ayer: ja te'n vaig comprar un ahir; pon dos
-// aquí).  mañana is a noun too (dos mañanas).
-constexpr std::string_view kAdverbsAfterTheQuantity[] = {"ahora", "allí", "anoche", "antes", "aquí",
-                                                         "ayer",  "hoy",  "luego",  "también"};
+// aquí), and más and menos, which add to it or take from it (falta uno más:
+// en falta un més; quiero dos menos).  mañana is a noun too (dos mañanas).
+constexpr std::string_view kAdverbsAfterTheQuantity[] = {"ahora", "allí", "anoche", "antes", "aquí",   "ayer",
+                                                         "hoy",   "luego", "menos", "más",  "también"};
 static_assert(std::ranges::is_sorted(kAdverbsAfterTheQuantity));
 
 // The quantity at the cursor ends its clause, or an adverb of
