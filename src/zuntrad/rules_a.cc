@@ -636,8 +636,32 @@ bool RivalAfterAContest() {
   return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS && zungl.paltext(1).size() > 1;
 }
 
+// The dative li before a verb of kVerbsOfAContest doubles the rival after a
+// or al, whom Catalan makes the verb's object with no pronoun (le ganó al
+// Sevilla: va guanyar el Sevilla).  The pronoun goes, the word after it
+// taking its capital, and the cursor comes back to the trigger.
+bool DropDativeOfARival() {
+  if (!RivalAfterAContest()) return false;
+  for (long k = -2; k >= -3; --k) {
+    if (Word(k) != "li") continue;
+    const bool capital = zuncorr::VerMayuscula(zungen::Palabra(k)) == host::TL_PRIMERAMAYUS;
+    zungen::DamePalabra(k);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after li
+    zuncorr::CoInfCompl();
+    if (capital) zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungen::Palabra(0), host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
+    zungen::DamePalabra(-k - 1);
+    zuncorr::CoInfCompl();
+    return true;
+  }
+  return false;
+}
+
 bool TrReA() {
-  if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
+  if (TrReBarraAAs()) return SI;
+  if (DativeBeforeVerb() && DropDativeOfARival()) {
+    DropTrigger();  // le ganó a Nadal: va guanyar Nadal
+    return SI;
+  }  // director / a: the ending of a feminine
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
        (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
@@ -666,6 +690,10 @@ bool TrReA() {
 }
 
 bool TrReAl() {
+  if (DativeBeforeVerb() && DropDativeOfARival()) {
+    WriteCurrent("el");
+    return SI;
+  }
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
