@@ -106,8 +106,9 @@ bool VerbOpensSentence() {
   if (small_after && (TrEsVbInf(zungl.paldic(1)) || Masked(class_after, host::PART_SUBS))) return true;
   // A third person before a preposition in small letters but de, which a
   // name's place or kin takes (Miró por la ventana: Va mirar per la
-  // finestra; Cantó en la fiesta), not the name.
-  if (small_after && IsPreposition(class_after) && host::LCase(next) != "de") {
+  // finestra; Cantó en la fiesta), or before al, a with its article (Miró
+  // al suelo: Va mirar a terra), not the name.
+  if (small_after && (IsPreposition(class_after) || next == "al") && host::LCase(next) != "de") {
     const std::string code = host::UCase(SpanishVerb(zungl.paldic(0)).code);
     if (!code.empty() && (code.back() == '3' || code.back() == '6')) return true;
   }
