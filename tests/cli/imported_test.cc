@@ -649,6 +649,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // en el suelo and por el suelo that end their clause are a terra and
       // per terra; the land a complement names stays sòl
       {U8(u8"Se sentó en el suelo."), {"Es va asseure a terra."}},
+      {U8(u8"Se cayó al suelo."), {"Va caure a terra."}},  // so is al suelo
+      {U8(u8"El vaso cayó al suelo, y se rompió."), {"Va caure a terra,"}},
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
       {U8(u8"Construyen en el suelo urbano."), {U8(u8"en el sòl urbà.")}},
       // monte is muntanya, a place where one is (a la muntanya); with a
@@ -1235,7 +1237,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"El dinero no da la felicidad.", "Els diners no donen la felicitat.\n"},
       {"El dinero es necesario.", U8(u8"Els diners són necessaris.\n")},
       {U8(u8"Este dinero es mío."), U8(u8"Aquests diners són meus.\n")},
-      {U8(u8"Mi dinero se perdió."), "Els meus diners s'han perdut.\n"},
+      {U8(u8"Mi dinero se perdió."), "Els meus diners es van perdre.\n"},
       {"No le importa nada el dinero.", "No li importa gens el diner.\n"},  // after its verb
       {"Tu dinero no es suficiente.", U8(u8"Els teus diners no són suficients.\n")},
       // a predicate the translation read as the adverb it spells too, where
@@ -1260,6 +1262,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Al final del día."), "Al final del dia.\n"},
       // and the minute a thing happened in is al minut
       {U8(u8"Marcó en el minuto diez."), "Va marcar al minut deu.\n"},
+      {U8(u8"Llegó en el último minuto."), U8(u8"Va arribar a l'últim minut.\n")},
+      {U8(u8"Lo cambió en el último momento."), U8(u8"El va canviar a l'últim moment.\n")},
       {U8(u8"En el minuto siguiente marcó."), U8(u8"Al minut següent va marcar.\n")},
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
@@ -1463,6 +1467,9 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       // uno standing for a noun is un after a verb a noun spells too; the
       // number u only where it counts
       {"Falta uno.", "En falta un.\n"},
+      {U8(u8"Falta uno más."), U8(u8"En falta un més.\n")},  // más, menos add to it
+      {U8(u8"Quiero dos más."), U8(u8"En vull dos més.\n")},
+      {U8(u8"Quiero dos más grandes."), U8(u8"Vull dos més grans.\n")},  // of an adjective
       {"Sobra uno.", "En sobra un.\n"},
       {"Nos falta uno para la cena.", "Ens falta un per al sopar.\n"},
       {"No falta uno.", "No falta un.\n"},
@@ -3319,6 +3326,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // name.
       {U8(u8"Miró por la ventana."), "", "Va mirar per la finestra."},
       {U8(u8"Miró a su alrededor."), "", "Va mirar al seu voltant."},
+      {U8(u8"Miró al suelo."), "", "Va mirar a terra."},
+      {U8(u8"Miró al cielo."), "", "Va mirar al cel."},
       {U8(u8"Miró de reojo."), "", U8(u8"Miró de reüll.")},
       {U8(u8"Joan Miró pintaba."), "", U8(u8"Joan Miró pintava.")},
       // before an adverb of manner or degree, the verb
@@ -3532,6 +3541,14 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {U8(u8"Los niños se perdieron."), "Els nens es van perdre."},
       {U8(u8"Mi perro se perdió en el parque."), "El meu gos es va perdre al parc."},
       {U8(u8"Ella se perdió."), "Ella es va perdre."},
+      // a common first name of a person, and what a possessive of the first
+      // person opens, the speaker's own; a program's name keeps the perfect
+      {U8(u8"Juan se perdió en la ciudad."), "es va perdre a la ciutat."},
+      {U8(u8"María se instaló en Madrid."), U8(u8"es va instal·lar a Madrid.")},
+      {U8(u8"Nuestra casa se construyó en 1990."), "es va construir"},
+      {U8(u8"Mi conexión se cerró."), U8(u8"La meva connexió es va tancar.")},
+      {U8(u8"Firefox se cerró."), "Firefox s'ha tancat."},
+      {U8(u8"Su sesión se cerró."), U8(u8"La seva sessió s'ha tancat.")},
       {U8(u8"Mi hermana se instaló en Madrid."), U8(u8"La meva germana es va instal·lar a Madrid.")},
       {U8(u8"La casa se cerró."), "La casa es va tancar."},
       {U8(u8"La conexión se perdió."), U8(u8"La connexió s'ha perdut.")},
@@ -4510,6 +4527,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Ganó el partido."), "", "Va guanyar el partit."},
       {U8(u8"Llevó al Cairo."), "", "Va portar al Caire."},
       {U8(u8"Ganó a las cartas."), "", "Va guanyar a les cartes."},
+      {U8(u8"Ganó al ajedrez."), "", "Va guanyar als escacs."},  // chess, a plural
+      {U8(u8"Juega una partida de ajedrez."), "", "Juga una partida d'escacs."},
+      // the dative that doubles the rival goes
+      {U8(u8"Le ganó al Sevilla por dos goles."), "", "Va guanyar el Sevilla per dos gols."},
+      {U8(u8"El Barça le ganó al Sevilla."), "", "El Barça va guanyar el Sevilla."},
+      {U8(u8"Le ganó a Nadal."), "", "Va guanyar Nadal."},
+      {U8(u8"Le ganó la apuesta a su hermano."), "", "Li va guanyar l'aposta al seu germà."},  // no rival after the verb
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
       {"Vio a los agentes.", "", "Va veure els agents."},
