@@ -626,22 +626,28 @@ bool CapitalisedAfter() {
 constexpr std::string_view kVerbsOfAContest[] = {"derrotar", "eliminar", "guanyar", "vèncer"};
 static_assert(std::ranges::is_sorted(kVerbsOfAContest));
 
-// The word before the trigger is a form of a verb of kVerbsOfAContest, and
-// the word after it is written with an initial capital: the name of the
-// rival it beat, a place's or a person's, or a word the dictionary holds as
-// a common noun too (Valencia, also the valence).
-bool RivalAfterAContest() {
+// The word before the trigger is a form of a verb of kVerbsOfAContest.
+bool AfterAContest() {
   const Reading verb = CatalanVerb(zungl.paldic(-1));
-  if (!verb.verb || !host::InList(verb.infinitive, kVerbsOfAContest) || host::LineEndAfter(0)) return NO;
+  return verb.verb && host::InList(verb.infinitive, kVerbsOfAContest) && !host::LineEndAfter(0);
+}
+
+// The trigger stands after a verb of kVerbsOfAContest, and the word after
+// it is written with an initial capital: the name of the rival it beat, a
+// place's or a person's, or a word the dictionary holds as a common noun too
+// (Valencia, also the valence).
+bool RivalAfterAContest() {
+  if (!AfterAContest()) return NO;
   return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS && zungl.paltext(1).size() > 1;
 }
 
 // The dative li before a verb of kVerbsOfAContest doubles the rival after a
-// or al, whom Catalan makes the verb's object with no pronoun (le ganó al
-// Sevilla: va guanyar el Sevilla).  The pronoun goes, the word after it
-// taking its capital, and the cursor comes back to the trigger.
+// or al, a name or a person, whom Catalan makes the verb's object with no
+// pronoun (le ganó al Sevilla: va guanyar el Sevilla; le ganó a su hermano:
+// va guanyar el seu germà).  The pronoun goes, the word after it taking its
+// capital, and the cursor comes back to the trigger.
 bool DropDativeOfARival() {
-  if (!RivalAfterAContest()) return false;
+  if (!RivalAfterAContest() && !(AfterAContest() && PersonAfter())) return false;
   for (long k = -2; k >= -3; --k) {
     if (Word(k) != "li") continue;
     const bool capital = zuncorr::VerMayuscula(zungen::Palabra(k)) == host::TL_PRIMERAMAYUS;
