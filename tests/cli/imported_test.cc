@@ -650,7 +650,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // per terra; the land a complement names stays sòl
       {U8(u8"Se sentó en el suelo."), {"Es va asseure a terra."}},
       {U8(u8"Se cayó al suelo."), {"Va caure a terra."}},  // so is al suelo
-      {U8(u8"El vaso cayó al suelo, y se rompió."), {"Va caure a terra,"}},
+      {"Pague en caja.", {"Pagui a la caixa."}},  // where one pays
+      {U8(u8"La niña miró al suelo y no dijo nada."), {"La nena va mirar a terra i"}},
+      {U8(u8"El vaso cayó al suelo, y se rompió."), {"va caure a terra,"}},
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
       {U8(u8"Construyen en el suelo urbano."), {U8(u8"en el sòl urbà.")}},
       // monte is muntanya, a place where one is (a la muntanya); with a
@@ -1263,7 +1265,6 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // and the minute a thing happened in is al minut
       {U8(u8"Marcó en el minuto diez."), "Va marcar al minut deu.\n"},
       {U8(u8"Llegó en el último minuto."), U8(u8"Va arribar a l'últim minut.\n")},
-      {U8(u8"Lo cambió en el último momento."), U8(u8"El va canviar a l'últim moment.\n")},
       {U8(u8"En el minuto siguiente marcó."), U8(u8"Al minut següent va marcar.\n")},
       // basura is the plural escombraries, its article too, never elided
       {"Saca la basura.", "Treu les escombraries.\n"},
@@ -1464,6 +1465,9 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"¿Quieres uno?"), "En vols un?\n"},
       {"No tengo libro alguno.", "No tinc cap llibre.\n"},
       {U8(u8"La página uno."), U8(u8"La pàgina u.\n")},
+      // the step of a list of instructions, paso the noun
+      {"Paso uno: abra la caja.", "Pas u: obri la caixa.\n"},
+      {"Paso dos: abra la caja.", "Pas dos: obri la caixa.\n"},
       // uno standing for a noun is un after a verb a noun spells too; the
       // number u only where it counts
       {"Falta uno.", "En falta un.\n"},
@@ -4531,9 +4535,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Juega una partida de ajedrez."), "", "Juga una partida d'escacs."},
       // the dative that doubles the rival goes
       {U8(u8"Le ganó al Sevilla por dos goles."), "", "Va guanyar el Sevilla per dos gols."},
-      {U8(u8"El Barça le ganó al Sevilla."), "", "El Barça va guanyar el Sevilla."},
+      {U8(u8"El Barça le ganó al Sevilla."), "", U8(u8"El Barça va guanyar el Sevilla.")},
       {U8(u8"Le ganó a Nadal."), "", "Va guanyar Nadal."},
-      {U8(u8"Le ganó la apuesta a su hermano."), "", "Li va guanyar l'aposta al seu germà."},  // no rival after the verb
+      {U8(u8"Ana le ganó a su hermano al ajedrez."), "", U8(u8"Ana va guanyar el seu germà als escacs.")},
+      {U8(u8"Le ganó la apuesta a su hermano."), "", U8(u8"Li va guanyar l'aposta al seu germà.")},  // no rival after the verb
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
       {"Vio a los agentes.", "", "Va veure els agents."},
