@@ -3549,7 +3549,8 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       // person opens, the speaker's own; a program's name keeps the perfect
       {U8(u8"Juan se perdió en la ciudad."), "es va perdre a la ciutat."},
       {U8(u8"María se instaló en Madrid."), U8(u8"es va instal·lar a Madrid.")},
-      {U8(u8"Nuestra casa se construyó en 1990."), "es va construir"},
+      {U8(u8"Nuestro servidor se cerró."), "El nostre servidor es va tancar."},
+      {U8(u8"El servidor se cerró."), "El servidor s'ha tancat."},  // no possessive: a message
       {U8(u8"Mi conexión se cerró."), U8(u8"La meva connexió es va tancar.")},
       {U8(u8"Firefox se cerró."), "Firefox s'ha tancat."},
       {U8(u8"Su sesión se cerró."), U8(u8"La seva sessió s'ha tancat.")},
