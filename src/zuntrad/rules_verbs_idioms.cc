@@ -219,7 +219,8 @@ bool Tells(std::string_view persona, std::string_view pro) {
 // of the speaker's or the listener's, joined after it or before it, then
 // when the call is to come or the end of the sentence (llámame mañana:
 // truca'm demà; te llamo luego: et truco després; llámame si quieres: truca'm
-// si vols; te llamo y quedamos: et truco i quedem; puede llamarnos de
+// si vols; te llamo y quedamos: et truco i quedem; te llamé pero no
+// contestaste: et vaig trucar però no vas contestar; puede llamarnos de
 // lunes a viernes: pot trucar-nos de dilluns a divendres), and a la puerta, al
 // timbre after it (llaman a la puerta: truquen a la porta).  A pronoun of
 // the subject's own person is llamarse's, which names (me llamo Juan), and
@@ -234,8 +235,8 @@ bool Tells(std::string_view persona, std::string_view pro) {
 constexpr const auto& kCalledJoined = kSpanishFirstAndSecondPersons;
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
-    ",", ".", "?", "ahora", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pronto",
-    "si", "y",
+    ",", ".", "?", "ahora", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pero",
+    "pronto", "si", "y",
 };
 // The words of when the call was made or what it is for, after a pronoun of
 // the speaker's or the listener's (me llamó ayer: em va trucar ahir; te

@@ -511,6 +511,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a service after a possessive, or the one the call came from
       {U8(u8"Me llamó ayer para decírmelo."), {"Em va trucar ahir"}},
       {U8(u8"Te llamé tres veces, pero no contestaste."), {U8(u8"Et vaig trucar tres vegades, però")}},
+      {U8(u8"Te llamé pero no contestaste."), {U8(u8"Et vaig trucar però no vas contestar.")}},
+      {U8(u8"Le llamé pero no contestó."), {U8(u8"Li vaig trucar però no va contestar.")}},
+      {U8(u8"Me llamó la atención."), {U8(u8"Em va cridar l'atenció.")}},
+      {U8(u8"Llamaron a la puerta pero no abrí."), {U8(u8"Van trucar a la porta però no vaig obrir.")}},
       {"Si tiene dudas, llame a nuestra oficina.", {"truqui a la nostra oficina."}},
       {"Me llamaron del banco.", {"Em van trucar del banc."}},
       // what a call to the speaker or the listener is for; how often before
