@@ -439,6 +439,7 @@ void EncliticByOption(std::string_view pronoun, bool shaped, Replacement& r) {
 
 constexpr std::string_view kNeuter = "con un referente neutro";
 constexpr std::string_view kMasculine = "con un referente masculino";
+constexpr std::string_view kFeminine = "con un referente femenino";
 
 // The Catalan dashes that open a line of dialogue.
 constexpr std::string_view kDialogueDashes[] = {"-", "–", "—"};
@@ -806,15 +807,20 @@ long WordsOfTheCurrentSourceWordAfter() {
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun, before
 // an adjective of the state of a thing or after a verb of seeing in a past.
+// A thing whose Catalan noun is feminine is "la", first (su pedido. Lo
+// prepararemos hoy: la seva comanda. La prepararem avui).
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   const bool seen = SeeingOutsideThePresent();
+  const bool feminine = ReferentFeminineInCatalan();
+  const std::string_view thing = feminine ? "la" : "el";
+  const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
-  const bool masculine_first =
-      seen || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
+  const bool thing_first =
+      feminine || seen || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
   // The translations of the verb and their glosses.  A rule of the verb
   // that wrote a reading of its own in words of their own, which none of
   // the dictionary's translations spells, has chosen the verb: its words
@@ -832,15 +838,15 @@ bool ProcliticAsked(Replacement& r) {
   zungl.ls_alt.clear();
   for (const auto& [translation, gloss] : verbs) {
     const std::string verb = CasedLikeCurrent(translation);
-    std::string el = zuncorr::PonMayuscula(zuncorr::PonPronCorr("el", "a", verb), lo_case);
-    if (!el.ends_with('\'')) el += " ";
-    const auto masculine = [&] {
-      zuncorr::CoAltDobleteSemantico(el + verb, zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+    std::string with_thing = zuncorr::PonMayuscula(zuncorr::PonPronCorr(std::string(thing), "a", verb), lo_case);
+    if (!with_thing.ends_with('\'')) with_thing += " ";
+    const auto of_a_thing = [&] {
+      zuncorr::CoAltDobleteSemantico(with_thing + verb, zuncorr::CoAltAclara(gloss, std::string(thing_gloss)));
     };
-    if (masculine_first) masculine();
+    if (thing_first) of_a_thing();
     zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula("ho ", lo_case) + verb,
                                    zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
-    if (!masculine_first) masculine();
+    if (!thing_first) of_a_thing();
   }
   r.txorig = zungl.paltext(-1) + " " + zungl.paltext(0);
   const std::string chosen = TrPidePal(zungen::DamePalEnLista(zungl.ls_alt.at(0)), r.txorig);
@@ -860,14 +866,18 @@ bool ProcliticAsked(Replacement& r) {
 }
 
 // A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
-// for each translation, asked; "el" first after a masculine noun, before an
+// ("la" of a thing whose Catalan noun is feminine, first) for each
+// translation, asked; "el" first after a masculine noun, before an
 // adjective of the state of a thing, or when the verb of infinitive
 // `infinitive` is one of seeing after "a", where one goes or comes to see
 // someone or something (fui a verlo al hospital: vaig anar a veure'l).
 bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool seen =
       host::InList(infinitive, kVerbsOfSeeing) && host::LCase(zungen::PalabraOri(-1)) == "a" && !JudgementAt(1);
-  const bool masculine_first = seen || MasculineNounBefore(-1) || StateOfAThingAt(1);
+  const bool feminine = ReferentFeminineInCatalan();
+  const std::string_view thing = feminine ? "la" : "el";
+  const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
+  const bool thing_first = feminine || seen || MasculineNounBefore(-1) || StateOfAThingAt(1);
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
@@ -883,13 +893,13 @@ bool EncliticAsked(const std::string& infinitive, Replacement& r) {
     // No translation, or the word left as written: nothing to offer.
     if (host::Trim(split.vb).empty() || host::EqualIgnoringCase(zungl.arralt(i, 0), source)) continue;
     const std::string& gloss = zungl.arralt(i, 1);
-    const auto masculine = [&] {
-      zuncorr::CoAltDobleteSemantico(WithPronoun(split, "el", SI),
-                                     zuncorr::CoAltAclara(gloss, std::string(kMasculine)));
+    const auto of_a_thing = [&] {
+      zuncorr::CoAltDobleteSemantico(WithPronoun(split, thing, SI),
+                                     zuncorr::CoAltAclara(gloss, std::string(thing_gloss)));
     };
-    if (masculine_first) masculine();
+    if (thing_first) of_a_thing();
     zuncorr::CoAltDobleteSemantico(WithPronoun(split, "ho", SI), zuncorr::CoAltAclara(gloss, std::string(kNeuter)));
-    if (!masculine_first) masculine();
+    if (!thing_first) of_a_thing();
   }
   r.txorig = zungl.paltext(0);
   if (zungl.ls_alt.empty()) {
@@ -1088,6 +1098,16 @@ std::optional<std::string> PronounOfCarriedInfinitive(const Facts& f) {
   return host::Trim(chosen);
 }
 
+bool ThingEndsTheQuestionBefore(long from);
+
+// Where the word before "lo" stands, counted from the cursor, past a weak
+// pronoun of the speaker or the listener just before it (me lo pide: -2).
+long BeforeTheFirstOfTwo() {
+  const bool first_of_two =
+      !host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kSpanishFirstAndSecondPersons);
+  return first_of_two ? -2 : -1;
+}
+
 bool LoPronoun(const Facts& f, Replacement& r) {
   const auto proclitic = [&](std::string_view pronoun) {
     r.txorig = zungl.paltext(0);
@@ -1126,9 +1146,11 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     EncliticByOption(ThingPronoun(), SI, r);  // comprarlo -> comprar-lo
     return SI;
   }
-  // si le ofrecen un descuento, lo acepta -> l'accepta; ..., acéptelo -> accepti'l
+  // si le ofrecen un descuento, lo acepta -> l'accepta; ..., acéptelo -> accepti'l;
+  // ¿Y el casco? Me lo pide mi hermano -> me'l demana
   if (f.eslo && f.vb1op2 && OnTheLine(1) && host::InList(SpanishInfinitive(zungl.paldic(1)), kVerbsOfAThingOffered) &&
-      ObjectNounEndsTheClauseBefore(SpanishInfinitive(zungl.paldic(1))))
+      (ObjectNounEndsTheClauseBefore(SpanishInfinitive(zungl.paldic(1)), BeforeTheFirstOfTwo()) ||
+       ThingEndsTheQuestionBefore(BeforeTheFirstOfTwo())))
     return proclitic("el");
   if (f.vbraizop2 && host::InList(f.raizinf, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore(f.raizinf)) {
     EncliticByOption("el", SI, r);

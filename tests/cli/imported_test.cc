@@ -1899,6 +1899,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"¿Y la carta? Sí, se lo di."), U8(u8"I la carta? Sí, li ho vaig donar.\n")},
       {U8(u8"¿Has visto a mi hermano? Sí, se lo di."), U8(u8"Has vist el meu germà? Sí, li ho vaig donar.\n")},
       {U8(u8"¿Y el paquete?\nContacto\nSe lo di."), "I el paquet?\nContacte\nLi ho vaig donar.\n"},
+      // so may it be after a pronoun of the speaker or the listener, of a
+      // verb whose lo is mostly a matter: the neuter where nothing names it
+      {U8(u8"¿Y el casco?\nMe lo pide mi hermano."), U8(u8"I el casc?\nMe'l demana el meu germà.\n")},
+      {U8(u8"¿Y el casco? Me lo pide mi hermano."), U8(u8"I el casc? Me'l demana el meu germà.\n")},
+      {U8(u8"¿Y el casco? Lo pide mi hermano."), U8(u8"I el casc? El demana el meu germà.\n")},
+      {U8(u8"Compré un casco, pero me lo pidió mi hermano."),
+       U8(u8"Vaig comprar un casc, però me'l va demanar el meu germà.\n")},
+      {U8(u8"Me lo pide mi hermano."), U8(u8"M'ho demana el meu germà.\n")},
+      {U8(u8"¿Vienes? Me lo pide mi hermano."), U8(u8"Véns? M'ho demana el meu germà.\n")},
       // se of servir with lo is the one served
       {U8(u8"Pidió un café, pero no se lo sirvieron."), U8(u8"Va demanar un cafè, però no l'hi van servir.\n")},
       {U8(u8"Se sirvió un café."), U8(u8"Es va servir un cafè.\n")},
@@ -2300,6 +2309,13 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"Hem rebut la seva comanda. Pot recollir-la demà.\n")},
       {U8(u8"Hemos recibido su pedido y lo enviaremos mañana."),
        U8(u8"Hem rebut la seva comanda i l'enviarem demà.\n")},
+      // of a verb whose lo may be a thing or a matter too, before it and
+      // after it
+      {U8(u8"Hemos recibido su pedido. Lo prepararemos hoy."), "Hem rebut la seva comanda. La prepararem avui.\n"},
+      {U8(u8"Hemos recibido su pedido. Estamos preparándolo."), "Hem rebut la seva comanda. Estem preparant-la.\n"},
+      {U8(u8"Hemos recibido su pedido. Tenemos que prepararlo."), "Hem rebut la seva comanda. Hem de preparar-la.\n"},
+      {U8(u8"He leído el informe. Lo revisaré mañana."), U8(u8"He llegit l'informe. El revisaré demà.\n")},
+      {U8(u8"Hemos recibido su reclamación. La estudiaremos."), U8(u8"Hem rebut la seva reclamació. L'estudiarem.\n")},
       {U8(u8"Abrí el paquete del pedido y lo tiré."), U8(u8"Vaig obrir el paquet de la comanda i el vaig tirar.\n")},
       {U8(u8"Compré un libro y lo leí."), "Vaig comprar un llibre i el vaig llegir.\n"},
       // so does the lo of se lo
