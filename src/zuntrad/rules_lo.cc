@@ -455,6 +455,13 @@ bool AnswersTheLineBefore(long last) {
   return end == "?" || std::ranges::find(kDialogueDashes, std::string_view(opening)) != std::end(kDialogueDashes);
 }
 
+// The marks that set a word apart from the clause around it: a comma, a
+// semicolon, a dash of dialogue or the end of a sentence.
+bool SetApartMark(std::string_view word) {
+  return word == "," || word == ";" || std::ranges::binary_search(kSentenceEnds, word) ||
+         std::ranges::find(kDialogueDashes, word) != std::end(kDialogueDashes);
+}
+
 // The Catalan articles written as words of their own, sorted.
 constexpr std::string_view kCatalanArticles[] = {"el", "els", "l'", "la", "les"};
 static_assert(std::ranges::is_sorted(kCatalanArticles));
@@ -512,6 +519,10 @@ bool MasculineNounBefore(long from) {
         elided ? TrPartValSubsAdj(word.substr(2), "el", after, 0) : TrPartValSubsAdj(word, before, after, 0);
     if (LowClass(reading) != host::PART_SUBS) continue;
     if (before == "de" || before == "del" || before == "dels") continue;
+    // A noun set apart by marks on both sides is a word said on its own,
+    // as the thanks of an answer (—No, gràcies, ja me l'he pres), and no
+    // thing named.
+    if (SetApartMark(before) && SetApartMark(after)) continue;
     // de and an article of their own before it (el comandament de la tele)
     const std::string two_before = at > 1 ? host::LCase(words[static_cast<std::size_t>(at - 2)].paltext) : "";
     if (two_before == "de" && host::InList(before, kCatalanArticles)) continue;

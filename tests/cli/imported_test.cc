@@ -2052,6 +2052,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
        U8(u8"Has vist el meu germà?\n—No, fa estona que no el veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nNo, no lo veo."), U8(u8"Has vist el meu germà?\nNo, no el veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nNo lo sé."), U8(u8"Has vist el meu germà?\nNo ho sé.\n")},
+      // a noun set apart by commas, the thanks of the answer, names nothing
+      {U8(u8"—¿Quieres un café?\n—No, gracias, ya me lo he tomado."),
+       U8(u8"—Vols un cafè?\n—No, gràcies, ja me l'he pres.\n")},
+      {U8(u8"¿Quieres un café? No, gracias, ya lo he tomado."), U8(u8"Vols un cafè? No, gràcies, ja l'he pres.\n")},
       // a complement with de and its article is passed over for the noun
       // before it
       {U8(u8"—¿Y el mando de la tele?\n—Lo dejé en el sofá."),
