@@ -543,7 +543,7 @@ static_assert(std::ranges::is_sorted(kComplementOpeners));
 
 }  // namespace
 
-bool ReferentFeminineInCatalan() {
+bool ReferentFeminineInCatalan(bool outside_a_complement) {
   bool sentence_before = false;
   for (long k = -1; k >= -kReferentReach; --k) {
     if (host::LineEndAfter(k)) return false;
@@ -561,8 +561,9 @@ bool ReferentFeminineInCatalan() {
     if (LowClass(spanish) != host::PART_SUBS) continue;
     // The Spanish word before, past a word the translation added (su: la
     // seva, the source word on the article).
-    std::string before = host::LCase(zungen::PalabraOri(k - 1));
-    if (before.empty() && !host::LineEndAfter(k - 1)) before = host::LCase(zungen::PalabraOri(k - 2));
+    long at = k - 1;
+    std::string before = host::LCase(zungen::PalabraOri(at));
+    if (before.empty() && !host::LineEndAfter(at)) before = host::LCase(zungen::PalabraOri(--at));
     if (host::InList(before, kComplementOpeners)) continue;
     // Without an article, a determiner or a possessive before it the word
     // is no noun of a thing named (ha sido enviado: the participle).
@@ -570,6 +571,13 @@ bool ReferentFeminineInCatalan() {
         part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
       continue;
     if (spanish.flexio != host::FLX_MSIN) return false;
+    if (outside_a_complement) {
+      // The Spanish word before the determiner, past a word the
+      // translation added (con su: amb la seva).
+      std::string governing = host::LineEndAfter(at - 1) ? std::string() : host::LCase(zungen::PalabraOri(at - 1));
+      if (governing.empty() && !host::LineEndAfter(at - 2)) governing = host::LCase(zungen::PalabraOri(at - 2));
+      if (LowClass(TrPart(governing, 0)) == host::PART_PREP) return false;
+    }
     const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
     return LowClass(catalan) == host::PART_SUBS && catalan.flexio == host::FLX_FSIN;
   }
@@ -819,11 +827,13 @@ long WordsOfTheCurrentSourceWordAfter() {
 // translation of the verb, asked; "el" first after a masculine noun, before
 // an adjective of the state of a thing or after a verb of seeing in a past.
 // A thing whose Catalan noun is feminine is "la", first (su pedido. Lo
-// prepararemos hoy: la seva comanda. La prepararem avui).
+// prepararemos hoy: la seva comanda. La prepararem avui), but for a noun a
+// preposition governs, no object to take up (si tiene algún problema con
+// su pedido, díganoslo y lo solucionaremos: ho solucionarem).
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   const bool seen = SeeingOutsideThePresent();
-  const bool feminine = ReferentFeminineInCatalan();
+  const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
   zungen::DamePalabra(1);
@@ -885,7 +895,7 @@ bool ProcliticAsked(Replacement& r) {
 bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool seen =
       host::InList(infinitive, kVerbsOfSeeing) && host::LCase(zungen::PalabraOri(-1)) == "a" && !JudgementAt(1);
-  const bool feminine = ReferentFeminineInCatalan();
+  const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
   const bool thing_first = feminine || seen || MasculineNounBefore(-1) || StateOfAThingAt(1);

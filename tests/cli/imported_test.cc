@@ -2320,6 +2320,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Hemos recibido su pedido. Tenemos que prepararlo."), "Hem rebut la seva comanda. Hem de preparar-la.\n"},
       {U8(u8"He leído el informe. Lo revisaré mañana."), U8(u8"He llegit l'informe. El revisaré demà.\n")},
       {U8(u8"Hemos recibido su reclamación. La estudiaremos."), U8(u8"Hem rebut la seva reclamació. L'estudiarem.\n")},
+      // a noun a preposition governs is no object such a verb takes up
+      {U8(u8"Si tiene algún problema con su pedido, díganoslo y lo solucionaremos."),
+       U8(u8"Si té algun problema amb la seva comanda, digui'ns-ho i ho solucionarem.\n")},
       {U8(u8"Abrí el paquete del pedido y lo tiré."), U8(u8"Vaig obrir el paquet de la comanda i el vaig tirar.\n")},
       {U8(u8"Compré un libro y lo leí."), "Vaig comprar un llibre i el vaig llegir.\n"},
       // so does the lo of se lo
