@@ -987,6 +987,19 @@ bool PresentOfCreerAfter() {
   return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kPresentOfCreer);
 }
 
+// The present of sentir of the speaker, whose lo is what is regretted, a
+// matter, whatever noun stands before (el teu gos va morir. Lo siento: ho
+// sento; no tengo tiempo, lo siento: ho sento; lo sentimos: ho sentim),
+// but before an infinitive of what comes by itself, whose subject lo is
+// (lo siento llegar), left to the rule of such infinitives.
+constexpr std::string_view kRegretOfTheSpeaker[] = {"sentimos", "siento"};
+static_assert(std::ranges::is_sorted(kRegretOfTheSpeaker));
+
+bool RegretOfTheSpeakerAfter() {
+  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kRegretOfTheSpeaker) &&
+         !CarriesAnInfinitiveWithoutObject("sentir", 2);
+}
+
 // The word after the cursor is a form of ir that opens the periphrasis of
 // the future or the conditional, with "a" and an infinitive after it (lo
 // vas a comprar).
@@ -1138,6 +1151,7 @@ bool LoPronoun(const Facts& f, Replacement& r) {
   if (f.eslo && f.vb1 && NeuterJustBefore()) return proclitic("ho");  // esto no lo configura -> ho configura
   if (f.eslo && f.vb1 && TodoAfterVerbAt(1)) return proclitic("ho");     // lo sabe todo -> ho sap tot
   if (f.eslo && PresentOfCreerAfter()) return proclitic("ho");         // no lo creo -> no ho crec
+  if (f.eslo && RegretOfTheSpeakerAfter()) return proclitic("ho");     // lo siento -> ho sento
   if (f.eslo && OpensMissIdiom(1)) return proclitic("el");  // lo echamos de menos -> el trobem a faltar
   if (f.eslo) {
     // lo vas a comprar -> el compraràs: ir's rule writes the future after it

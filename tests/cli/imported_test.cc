@@ -2088,6 +2088,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // The present of creer, which crear's spells too: a belief's neuter.
       {"No lo creo.", "No ho crec.\n"},
       {"No me lo creo.", "No m'ho crec.\n"},
+      // The present of sentir of the speaker: what is regretted, after a
+      // masculine noun too.
+      {"No tengo tiempo, lo siento.", "No tinc temps, ho sento.\n"},
+      {U8(u8"Tu perro murió. Lo siento."), "El teu gos va morir. Ho sento.\n"},
+      {U8(u8"Lo sentimos, el producto está agotado."), U8(u8"Ho sentim, el producte està esgotat.\n")},
+      {U8(u8"Lo sentí mucho."), "Ho vaig sentir molt.\n"},
       // A noun that is an adjective too is read by its neighbours.
       {"Tengo un informe y lo he terminado.", "Tinc un informe i l'he acabat.\n"},
       // A verb on the next line, another message, tells nothing of lo.
