@@ -302,6 +302,30 @@ bool TimeOfTheCall(long skip) {
   return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
 }
 
+// The weak pronoun of kCalledBefore the first pass elided onto the
+// auxiliary of the participle `persona`, the two one word (te he llamado:
+// t'he), "" where there is none.
+std::string ElidedOntoTheAuxiliary(std::string_view persona) {
+  if (!persona.starts_with(host::VB_PRT)) return "";
+  const std::string written = host::LCase(zungen::Palabra(-1));
+  if (written.size() < 3 || written[1] != '\'' || !InWords(written.substr(0, 2), kCalledBefore)) return "";
+  zungen::ByRef reading;
+  if (TrEsVbVal(written.substr(2), reading.a({"", 0, 0, 0, ""})) != SI) return "";
+  return reading.Unpack<5>()[4].TextOr() == "haver" ? written.substr(0, 2) : "";
+}
+
+// The person digit of who calls: of the verb `persona`, or of the
+// auxiliary before it where it is a participle, whose code tells its
+// gender and number and no person (me ha llamado: m'ha, the third).
+char CallerDigit(std::string_view persona) {
+  if (!persona.starts_with(host::VB_PRT)) return PersonDigit(persona);
+  std::string auxiliary = host::LCase(zungen::Palabra(-1));
+  if (auxiliary.size() > 2 && auxiliary[1] == '\'') auxiliary = auxiliary.substr(2);
+  zungen::ByRef reading;
+  if (TrEsVbVal(auxiliary, reading.a({"", 0, 0, 0, ""})) != SI) return 0;
+  return PersonDigit(reading.Unpack<5>()[0].TextOr());
+}
+
 bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   // The words of how often are skipped.
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
@@ -314,10 +338,10 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
     pronoun = pro;
   } else {
     const std::string before = WordAt(-1 - AuxiliaryBefore(persona));
-    if (!InWords(before, kCalledBefore)) return false;
-    pronoun = before;
+    pronoun = InWords(before, kCalledBefore) ? before : ElidedOntoTheAuxiliary(persona);
+    if (pronoun.empty()) return false;
   }
-  if (PersonDigit(persona) == PronounPerson(pronoun)) return false;
+  if (CallerDigit(persona) == PronounPerson(pronoun)) return false;
   // llamar de todo calls someone names (me llamó de todo: em va dir de tot).
   if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::Palabra(2)) == "todo") return false;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||

@@ -515,6 +515,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Le llamé pero no contestó."), {U8(u8"Li vaig trucar però no va contestar.")}},
       {U8(u8"Me llamó la atención."), {U8(u8"Em va cridar l'atenció.")}},
       {U8(u8"Llamaron a la puerta pero no abrí."), {U8(u8"Van trucar a la porta però no vaig obrir.")}},
+      // in a compound tense, the pronoun elided onto the auxiliary, whose
+      // person is the caller's
+      {U8(u8"Te he llamado pero no lo cogías."), {U8(u8"T'he trucat però no l'agafaves.")}},
+      {U8(u8"Me ha llamado hoy."), {U8(u8"M'ha trucat avui.")}},
+      {U8(u8"Me habías llamado ayer."), {U8(u8"M'havies trucat ahir.")}},
+      {U8(u8"Nos hemos llamado luego."), {U8(u8"Ens hem cridat després.")}},
       {"Si tiene dudas, llame a nuestra oficina.", {"truqui a la nostra oficina."}},
       {"Me llamaron del banco.", {"Em van trucar del banc."}},
       // what a call to the speaker or the listener is for; how often before
