@@ -4429,6 +4429,12 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   } kCases[] = {
       {"conjugate servir", {"  Present             serveixo, ", "he servit, has servit", "vaig servir"}},
       {"conjugate servir --variety valencian", {"  Present             servisc, "}},
+      // The short inchoative form after a vowel of the stem takes the
+      // diaeresis, but after the silent u of qu.
+      {"conjugate construir --variety valencian",
+       {U8(u8"construïxes (o construeixes), construïx (o construeix), construïm, construïu, construïxen")}},
+      {"conjugate distribuir --inchoative ix", {U8(u8"distribuïx (o distribueix)")}},
+      {"conjugate delinquir --variety valencian", {"delinquixes (o delinqueixes), delinquix"}},
       // The Valencian default is the subjunctive in -ara, simple and compound.
       {"conjugate cantar --variety valencian",
        {"  Imperfet            cantara, cantares, cantara, ", "haguera cantat, hagueres cantat"}},
@@ -4651,6 +4657,8 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Lo difícil que es."), "", U8(u8"Com és de difícil.")},
       {"Quiero hacerlo.", "", "Vull fer-ho."},
       {"Esas casas.", "--variety valencian --demonstratives este", "Eixes cases."},
+      {U8(u8"Ellos construyen y él distribuye."), "--variety valencian",
+       U8(u8"Ells construïxen i ell distribuïx.")},
       // "se lo" before a verb: one Catalan group, by the verb's reading of
       // "se" and "lo"; in a compound tense the participle's verb decides.
       {U8(u8"Se lo comió."), "", U8(u8"Se'l va menjar.")},

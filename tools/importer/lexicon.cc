@@ -624,11 +624,27 @@ constexpr std::string_view kThirdForm = "##";
 constexpr std::string_view kFourthForm = "###";
 constexpr std::string_view kInchoativeVariant = "&";
 
-// The form of an inchoative person with its last "eix" written "ix".
-std::string ShortInchoative(std::string_view form) {
+// The form of an inchoative person with its last "eix" written "ix", and
+// "ïx" after a vowel, whose i is then a syllable of its own (construeix:
+// construïx, traeixen: traïxen); the u of gu and qu is no vowel there
+// (delinqueix: delinquix).  `plain` keeps "ix" everywhere.
+std::string ShortInchoative(std::string_view form, bool plain = false) {
   const std::size_t at = form.rfind("eix");
   if (at == std::string_view::npos) return "";
-  return std::string(form.substr(0, at)) + "ix" + std::string(form.substr(at + 3));
+  const std::string_view stem = form.substr(0, at);
+  const char last = stem.empty() ? '\0' : stem.back();
+  const bool silent_u =
+      last == 'u' && stem.size() > 1 && (stem[stem.size() - 2] == 'g' || stem[stem.size() - 2] == 'q');
+  const bool vowel = (last == 'a' || last == 'e' || last == 'o' || last == 'u') && !silent_u;
+  return std::string(stem) + (vowel && !plain ? "\xEFx" : "ix") + std::string(form.substr(at + 3));
+}
+
+// The dictionary spells some inchoative persons of such a stem without the
+// diaeresis (construix, construixen): `form`, one of the forms of a person
+// whose form in "-eix-" is `central`, with it.
+std::string WithDiaeresis(const std::string& form, std::string_view central) {
+  const std::string plain = ShortInchoative(central, /*plain=*/true);
+  return !plain.empty() && form == plain ? ShortInchoative(central) : form;
 }
 
 // The forms one table of models stores for one person of one verb: the
@@ -685,6 +701,15 @@ struct Pattern {
 std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, bool variant_rows, const std::string& name,
                                           Problems* problems) {
   std::map<std::string, std::vector<std::string>> paradigm = e.paradigm;
+  std::map<std::string, std::string> variant_forms = e.variant_paradigm;
+  for (const std::string_view code : kInchoativeCodes) {
+    const auto it = paradigm.find(std::string(code));
+    if (it == paradigm.end() || it->second.empty()) continue;
+    const std::string central = it->second.front();
+    for (std::string& f : it->second) f = WithDiaeresis(f, central);
+    if (const auto v = variant_forms.find(std::string(code)); v != variant_forms.end())
+      v->second = WithDiaeresis(v->second, central);
+  }
   std::vector<std::string>& infinitives = paradigm[std::string(VB_INF)];
   if (layer > 0) infinitives.assign(1, infinitives[layer]);
   const std::string& infinitive = infinitives.front();
@@ -711,8 +736,8 @@ std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, boo
       problems->Add(name + ": fifth form of a verb person, not in the model", host::ToUtf8(forms.back()), left);
     std::vector<std::string> all = forms;
     std::string own = forms.front();
-    const auto v = e.variant_paradigm.find(code);
-    if (v != e.variant_paradigm.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
+    const auto v = variant_forms.find(code);
+    if (v != variant_forms.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
       own = v->second;
       if (std::ranges::find(all, own) == all.end()) all.push_back(own);
     } else if (IsSubjunctiveSeries(code) && !IsSecondSeries(code)) {
