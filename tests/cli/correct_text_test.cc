@@ -403,6 +403,9 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const Case kValencian[] = {
       {U8(u8"Este café és anglés i vosté ho sap.\n"), ""},
+      {U8(u8"Vull conéixer-te i véncer la por.\n"), ""},
+      {U8(u8"Ha d'aparèixer.\n"),
+       U8(u8"-:1:4: Accentuació no ajustada a les opcions de configuració [d'aparèixer] -> d'aparéixer\n")},
       {U8(u8"Eixa casa i estos xiquets.\n"), ""},
       // vejam, let us see, no Spanish verb with a Catalan ending
       {U8(u8"Vejam què passa.\n"), ""},
@@ -433,6 +436,9 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
           u8"-:1:6: Accentuació no ajustada a les opcions de configuració [café] -> cafè\n"
           u8"-:1:14: Accentuació no ajustada a les opcions de configuració [anglés] -> anglès\n")},
       {U8(u8"Aquest cafè.\n"), ""},
+      {U8(u8"Vull conèixer-te. Ha de vèncer.\n"), ""},
+      {U8(u8"Vull conéixer-te.\n"),
+       U8(u8"-:1:6: Accentuació no ajustada a les opcions de configuració [conéixer-te] -> conèixer-te\n")},
   };
   ExpectFindings(kCentralForms, {"--option-checks", "yes"});
   ExpectFindings(kCentralForms, {"--variety", "valencian", "--accents", "grave", "--demonstratives", "aquest",

@@ -60,6 +60,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // a verb's form keeps its accent on both settings, though the
       // adjective tornès shares its letters
       {"Le dijo que volviera.", "--accents acute", {U8(u8"que tornés.")}, {U8(u8"que tornés.")}},
+      // a verb written both ways: its infinitive, an enclitic after it or not
+      {"Quiero conocerte y vencer.", "--accents acute", {U8(u8"conèixer-te i vèncer")},
+       {U8(u8"conéixer-te i véncer")}},
+      {"Debe aparecer.", "--variety valencian", {U8(u8"d'aparèixer")}, {U8(u8"d'aparéixer")}},
       {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
       {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
       {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},

@@ -424,6 +424,14 @@ void Lexicon::TakeVariants() {
       }
       for (auto& [code, form] : add) AddUnique(e.paradigm[code], std::move(form));
       AddSecondParticiple(e);
+      // A verb whose Valencian infinitive writes "é" for the standard "è"
+      // (conéixer, aparéixer, véncer) is written both ways: the option of
+      // the accents chooses its infinitive.
+      const auto inf = e.paradigm.find(std::string(VB_INF));
+      const auto v_inf = e.variant_paradigm.find(std::string(VB_INF));
+      if (inf != e.paradigm.end() && !inf->second.empty() && v_inf != e.variant_paradigm.end() &&
+          OnlyAcuteForGrave(inf->second.front(), v_inf->second))
+        e.doble_acc = true;
       continue;
     }
     // Double accent: the variant writes "é" where the standard writes "è";
