@@ -404,6 +404,7 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
   const Case kValencian[] = {
       {U8(u8"Este café és anglés i vosté ho sap.\n"), ""},
       {U8(u8"Vull conéixer-te i véncer la por.\n"), ""},
+      {U8(u8"Ja ens vorem, i ho voràs com ho voria ella.\n"), ""},
       {U8(u8"Ha d'aparèixer.\n"),
        U8(u8"-:1:4: Accentuació no ajustada a les opcions de configuració [d'aparèixer] -> d'aparéixer\n")},
       {U8(u8"Eixa casa i estos xiquets.\n"), ""},

@@ -3291,6 +3291,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Así es"), "", U8(u8"Així és")},
       {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
       {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
+      // vore makes its future and conditional on itself
+      {U8(u8"Nos veremos y lo verías."), "--variety valencian --second-rendering ver",
+       U8(u8"Ens vorem i ho vories.")},
       {"Hemos comido pan.", "", "Hem menjat pa"},       // the participle, not comedir
       {"Nunca la he visto.", "", "l'he vist"},          // not vestir
       {"Me visto deprisa.", "", "Em vesteixo"},         // after a weak pronoun the verb
@@ -4433,6 +4436,8 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
   } kCases[] = {
       {"conjugate servir", {"  Present             serveixo, ", "he servit, has servit", "vaig servir"}},
       {"conjugate servir --variety valencian", {"  Present             servisc, "}},
+      {"conjugate vore --variety valencian",
+       {U8(u8"  Futur               voré, voràs, vorà, "), "  Condicional         voria, vories, "}},
       // The short inchoative form after a vowel of the stem takes the
       // diaeresis, but after the silent u of qu.
       {"conjugate construir --variety valencian",

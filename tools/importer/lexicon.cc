@@ -721,6 +721,21 @@ std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, boo
   std::vector<std::string>& infinitives = paradigm[std::string(VB_INF)];
   if (layer > 0) infinitives.assign(1, infinitives[layer]);
   const std::string& infinitive = infinitives.front();
+  // A further spelling in -re makes its future and its conditional on
+  // itself, as a verb does on its infinitive: vore, voré, voria, where the
+  // paradigm of veure gives veuré, veuria.
+  const std::string& lemma_infinitive = e.paradigm.at(std::string(VB_INF)).front();
+  if (layer > 0 && lemma_infinitive.ends_with("re") && infinitive.ends_with("re")) {
+    const std::string from = lemma_infinitive.substr(0, lemma_infinitive.size() - 1);
+    const std::string to = infinitive.substr(0, infinitive.size() - 1);
+    const auto respell = [&](const std::string& code, std::string& form) {
+      if ((code.starts_with("FS") || code.starts_with("CS")) && form.starts_with(from))
+        form = to + form.substr(from.size());
+    };
+    for (auto& [code, forms] : paradigm)
+      for (std::string& f : forms) respell(code, f);
+    for (auto& [code, form] : variant_forms) respell(code, form);
+  }
   // The rows of each table: the standard one, and the variant (Valencian)
   // one, which takes the variant generator's form of each person.  The
   // infinitive stays the lemma's (the stem is cut from it) and the
