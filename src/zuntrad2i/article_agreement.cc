@@ -27,6 +27,7 @@
 #include "zuntrad2i/rules.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/verb_person.h"
 #include "zuntradi/written_as_is.h"
 
 namespace zuntrad2i {
@@ -450,16 +451,23 @@ Agreeing AgreeingWord(const std::string& low) {
   return word;
 }
 
-// `low` in the gender `gender`, its number kept; "" when it has no such form.
-std::string OtherGender(const std::string& low, const Agreeing& word, Gender gender) {
+// `low` in the gender `gender` and the number `plural`; "" when it has no
+// such form.  A participle changes its ending (creada: creado, creados).
+std::string OtherInflection(const std::string& low, const Agreeing& word, Gender gender, bool plural) {
   if (word.idmeta.IntOr() != 0) {
     RSet forms(zungl.bd_metaflex_IdMetaFlex);
-    forms.Seek({word.idmeta, Inflection(gender, word.plural)});
+    forms.Seek({word.idmeta, Inflection(gender, plural)});
     return forms.noesta ? "" : std::string(forms("Veu").TextOr());
   }
-  std::string form = low;
-  form[low.size() - (word.plural ? 2 : 1)] = gender == Gender::kMasculine ? 'o' : 'a';
-  return form;
+  std::string form = low.substr(0, low.size() - (word.plural ? 1 : 0));
+  if (form.empty()) return "";
+  form.back() = gender == Gender::kMasculine ? 'o' : 'a';
+  return plural ? form + "s" : form;
+}
+
+// `low` in the gender `gender`, its number kept; "" when it has no such form.
+std::string OtherGender(const std::string& low, const Agreeing& word, Gender gender) {
+  return OtherInflection(low, word, gender, word.plural);
 }
 
 std::string LowWord(long i) { return host::LCase(zungen::Palabra(i)); }
@@ -658,6 +666,34 @@ long NounOrItsHead(long noun, bool& past_complement) {
   return OnlyNounAgreed(noun) ? noun : 0;
 }
 
+// The person digit of a third person code, singular or plural (PRI3, PRI6);
+// npos for any other person.
+std::size_t ThirdPersonDigit(const std::string& persona) {
+  const std::size_t at = persona.find_first_of("123456");
+  return at != std::string::npos && (persona[at] == '3' || persona[at] == '6') ? at : std::string::npos;
+}
+
+// The conjunctions after which a copula whose subject is left out speaks
+// of the object of the verb before them (bullid las patatas hasta que estén
+// tiernas; retirad las judías cuando estén cocidas).
+constexpr std::string_view kUntilOrWhen[] = {"cuando", "hasta"};
+static_assert(std::ranges::is_sorted(kUntilOrWhen));
+
+// The noun right before "hasta que" or "cuando" and the copula at `k`, with a
+// determiner of its own, of the third person's number of the copula: the
+// subject left out; its offset, 0 when there is none such.
+long ObjectBeforeConjunction(long k) {
+  long at = k - 1;
+  if (LowWord(at) == "que") --at;
+  if (!host::InList(LowWord(at), kUntilOrWhen) || (LowWord(at) == "hasta") != (LowWord(k - 1) == "que")) return 0;
+  const std::string persona = VerbReading(LowWord(k)).first;
+  const std::size_t digit = ThirdPersonDigit(persona);
+  if (digit == std::string::npos) return 0;
+  bool plural = false;
+  if (NounWithDeterminer(at - 1, plural) == Gender::kNone || plural != (persona[digit] == '6')) return 0;
+  return at - 1;
+}
+
 // The noun that the adjective or participle at the cursor agrees with: the
 // noun before it (el icono blanca, datos cifradas), or the subject of a
 // copula before it (el resto es muy pequeÃ±a, el atajo que has creado es
@@ -695,6 +731,7 @@ long NounAgreedWith(bool& past_complement) {
                ? NounOrItsHead(k, past_complement)
                : 0;
   if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
+  if (const long object = ObjectBeforeConjunction(k); object != 0) return object;
   long noun = SubjectOfCopula(k);
   if (noun == 0) return 0;
   if (!OpensClauseWithDeterminer(noun)) noun = HeadOfComplement(noun);
@@ -997,6 +1034,23 @@ void AgreeParticipleBeforeArticle(const Determiner& article, Gender gender) {
 
 }  // namespace
 
+namespace {
+
+// The Catalan word `i` places from the cursor is a name after the article
+// of gender `gender`: written with a capital, and in small letters no noun
+// of that gender (València, also the feminine valència, the chemist's).
+bool IsNameAfter(long i, Gender gender) {
+  const long at = host::lspals.ipa + i;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
+  const std::string& written = host::lspals.colTx[static_cast<std::size_t>(at)].palori;
+  if (written.empty() || written == host::LCase(written)) return false;
+  bool plural = false;
+  const Gender source = SourceGender(SourceWord(i), IsNounClass, plural);
+  return source != gender && source != Gender::kBoth;
+}
+
+}  // namespace
+
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
   if (det == nullptr) {
@@ -1020,6 +1074,9 @@ void Tr2iConcordArticulo() {
     const long jo = SourceWord(-2) == "no" ? -3 : -2;
     if (SourceWord(jo) == "jo" && zuntradi::BalearicFirstPerson(source)) return;
   }
+  // A name after the masculine article names a club or a team (el
+  // València: el Valencia, el Girona), which keeps it.
+  if (det->gender == Gender::kMasculine && !det->plural && IsNameAfter(0, det->gender)) return;
   bool plural = det->plural;
   Gender gender = NounGender(noun, plural);
   if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), noun);
@@ -1058,6 +1115,49 @@ void Tr2iConcordArticulo() {
   zuncorr::CoInfCompl();
 }
 
+namespace {
+
+// The words that may stand between a subject noun and its verb: weak
+// pronouns, the negation, adverbs and the adjectives and participles of the
+// noun (el dinero recaudado no se destina), this many at the most.
+constexpr int kMaxBeforeVerb = 4;
+
+bool BeforeVerb(long k) {
+  const std::string low = LowWord(k);
+  return low == "no" || std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(low)) ||
+         (ClassOf(k) & 255) == host::PART_ADV || IsModifier(k);
+}
+
+}  // namespace
+
+void Tr2iConcordVerbo() {
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(LowWord(0));
+  if (!verb.verb || host::IsNonFinitePerson(verb.persona)) return;
+  std::string persona = verb.persona;
+  const std::size_t digit = ThirdPersonDigit(persona);
+  if (digit == std::string::npos) return;
+  const bool verb_plural = persona[digit] == '6';
+  long k = -1;
+  for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !host::LineEndAfter(k); ++words) --k;
+  if (host::LineEndAfter(k)) return;
+  // The subject may end in a complement of its own (el dinero de la rifa
+  // se destina).
+  if (!OpensClauseWithDeterminer(k)) k = HeadOfComplement(k);
+  bool plural = false;
+  if (k == 0 || NounWithDeterminer(k, plural) == Gender::kNone || !OpensClauseWithDeterminer(k)) return;
+  // The Catalan noun is of one number, the verb's, and the Spanish noun of
+  // the other.
+  bool source_plural = false;
+  const Gender source = SourceGender(SourceWord(k), IsNounClass, source_plural);
+  if (source == Gender::kNone || source_plural != verb_plural || plural == verb_plural) return;
+  persona[digit] = plural ? '6' : '3';
+  const std::string form = zuntradi::TriDamePersVb(verb.infinitive, persona);
+  if (form.empty()) return;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
 // The Catalan determiners that open a phrase of cosa written algo.
 constexpr std::string_view kSomeThing[] = {"alguna", "qualque"};
 static_assert(std::ranges::is_sorted(kSomeThing));
@@ -1088,10 +1188,13 @@ void Tr2iConcordAdjetivo() {
   bool past_complement = false;
   const long at = NounAgreedWith(past_complement);
   if (at == 0 || (!past_complement && !SourceAgrees(at))) return;
+  // A Spanish noun of one number only may differ in number from the
+  // Catalan one it translates, with which the word agrees (els diners
+  // recaptats: el dinero recaudado); it takes the Spanish noun's number too.
   bool plural = word.plural;
   const Gender noun = NounOfOneGender(at, plural);
-  if (noun == Gender::kNone || noun == word.gender || plural != word.plural) return;
-  const std::string form = OtherGender(low, word, noun);
+  if (noun == Gender::kNone || (noun == word.gender && plural == word.plural)) return;
+  const std::string form = OtherInflection(low, word, noun, plural);
   if (form.empty() || form == low) return;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
   zungen::DamePalabra(0);

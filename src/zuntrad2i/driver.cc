@@ -96,6 +96,7 @@ void Trad2i() {
   Tr2iDoler();
   Tr2iConcordArticulo();
   Tr2iConcordAdjetivo();
+  if (verb) Tr2iConcordVerbo();
   Tr2iContraccion();
   Tr2iAntesQue();
   if (verb) Tr2iDeInfinitivo();

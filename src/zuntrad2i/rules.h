@@ -40,6 +40,13 @@ void Tr2iCuantificadorDe();
 // of its own gender and number that opens a clause; the Catalan noun and
 // word must agree.  The word keeps its letter case; the cursor stays on it.
 void Tr2iConcordAdjetivo();
+// The Spanish finite verb at the cursor, of the third person, after its
+// subject, a noun with a determiner that opens the clause (weak pronouns,
+// the negation, adverbs and the noun's adjectives between), takes the
+// Spanish noun's number where the Catalan noun, of the verb's number,
+// translates into a noun of the other (els diners es destinen: el dinero se
+// destina).  The cursor stays on the verb.
+void Tr2iConcordVerbo();
 // The pronoun la, las, lo or los just before the Spanish verb form at the
 // cursor (`verb`: the word is one), or
 // written onto the infinitive at the cursor, turns to the other gender where

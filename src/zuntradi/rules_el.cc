@@ -355,6 +355,11 @@ std::string_view ElReading() {
   // tables give its verb (ell el parla: Ã©l lo habla).
   if (after_subject && target == next) return "lo";
   const zuntrad::PartFlexio word = zuntrad::TrPart(target, 0);
+  // A name after el written whole keeps it, whatever noun its small letters
+  // spell (el València: el Valencia, the club, not valència).
+  if (target == next && host::LCase(zungl.paltext(0)) == "el" &&
+      zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS)
+    return "el";
   if (IsNoun(word.part & 255)) return ArticleOf(word.flexio);
   // A word the dictionary lacks is most likely the noun: the article stays
   // as Catalan wrote it (el PNG, el desxifratge).

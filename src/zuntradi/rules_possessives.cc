@@ -11,6 +11,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
+#include "zuntradi/rules_homographs.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
@@ -53,7 +54,10 @@ static_assert(std::ranges::is_sorted(kStops));
 // entorn: su entorno), an adjective its noun's (el seu primer fitxer: su
 // primer fichero).  So is a verb form that the dictionary holds as no word of
 // another class (el seu és millor: el suyo es mejor).
+// A numeral spelt as a verb form that counts the noun after it is none
+// (els meus deu fills: mis diez hijos).
 bool EndsTheNounPhrase(const std::string& word) {
+  if (HomographNumeralCounts(1)) return false;
   const int part = zuntrad::TrPart(word, 0).part;
   if (part == 0 && CatalanVerb(word).verb) return true;
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&

@@ -1082,6 +1082,13 @@ TEST(CatalanReadingsTest, TheNameAfterAVerbOfNamingOrAFirstName) {
       {U8(u8"El Barça va guanyar contra l'Espanyol."), U8(u8"El Barça ganó contra el Espanyol.")},
       {"L'Espanyol va empatar.", U8(u8"El Espanyol empató.")},
       {"Aprenc l'espanyol.", U8(u8"Aprendo el español.")},
+      // a club's name after el keeps it, whatever the gender of its small
+      // letters; the city takes none
+      {U8(u8"Van jugar contra el València."), "Jugaron contra el Valencia."},
+      {U8(u8"El València va guanyar."), U8(u8"El Valencia ganó.")},
+      {"El Girona i el Sevilla.", "El Girona y el Sevilla."},
+      {U8(u8"La ciutat de València."), "La ciudad de Valencia."},
+      {"La Barcelona dels anys vint.", U8(u8"La Barcelona de los años veinte.")},
   });
 }
 

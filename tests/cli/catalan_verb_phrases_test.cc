@@ -137,6 +137,29 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {"Els carrers quedaran tallats.", U8(u8"Las calles quedarán cortadas.")},
       {"Els carrers romandran tancats.", U8(u8"Las calles permanecerán cerradas.")},
       {"Els carrers segueixen tancats.", "Las calles siguen cerradas."},
+      // a copula whose subject is left out, after fins que or quan, speaks
+      // of the object before them
+      {"Bulliu les patates fins que estiguin tendres.", U8(u8"Hervid las patatas hasta que estén tiernas.")},
+      {"Retireu les patates quan siguin tendres.", "Retirad las patatas cuando sean tiernas."},
+      // not when its number is not the object's
+      {"Bulliu les patates fins que estigui tendre.", U8(u8"Hervid las patatas hasta que esté tierno.")},
+  });
+}
+
+// A Catalan noun of one number whose Spanish noun has the other (els
+// diners: el dinero) gives that number to its adjective and to the verb it
+// is the subject of, also past a complement of the subject.
+TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
+  ExpectCatalanTranslations({
+      {"Els diners recaptats es destinen a la festa.", "El dinero recaudado se destina a la fiesta."},
+      {U8(u8"Els diners són necessaris."), "El dinero es necesario."},
+      {"Els diners de la rifa es van destinar a comprar llibres.",
+       U8(u8"El dinero de la rifa se destinó a comprar libros.")},
+      {"Els diners no arriben.", "El dinero no llega."},
+      // a noun of one number in both languages, or a verb of another
+      // subject, keep theirs
+      {"Les vacances comencen al juny.", "Las vacaciones empiezan en junio."},
+      {"Amb els diners compren pa.", "Con el dinero compran pan."},
   });
 }
 
@@ -169,6 +192,10 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Hi ha una mala olor.", "Hay un mal olor."},
       {"Aquesta mala olor.", "Este mal olor."},
       {"La gran senyal.", U8(u8"La gran señal.")},  // an adjective of both genders
+      // a numeral between the possessive and its noun
+      {"Els meus deu fills.", "Mis diez hijos."},
+      {"Les vostres nou propostes.", "Vuestras nueve propuestas."},
+      {"Els nostres dos cotxes.", "Nuestros dos coches."},
       {U8(u8"La nova versió."), U8(u8"La nueva versión.")},  // the same gender: nothing changes
       {"Aneu a la nova icona.", "Id al nuevo icono."},  // the article made masculine contracts
       // a message on each line: the noun of the next one is its own
