@@ -674,24 +674,62 @@ std::size_t ThirdPersonDigit(const std::string& persona) {
 }
 
 // The conjunctions after which a copula whose subject is left out speaks
-// of the object of the verb before them (bullid las patatas hasta que estén
-// tiernas; retirad las judías cuando estén cocidas).
+// of the object of the verb before them (bullid las patatas hasta que estÃ©n
+// tiernas; retirad las judÃ­as cuando estÃ©n cocidas).
 constexpr std::string_view kUntilOrWhen[] = {"cuando", "hasta"};
 static_assert(std::ranges::is_sorted(kUntilOrWhen));
 
-// The noun right before "hasta que" or "cuando" and the copula at `k`, with a
-// determiner of its own, of the third person's number of the copula: the
-// subject left out; its offset, 0 when there is none such.
-long ObjectBeforeConjunction(long k) {
+// The offset of "hasta" of "hasta que", or of "cuando", right before the
+// copula of the third person at `k`, whose number it sets in `plural`; 0
+// when there is none such.
+long ConjunctionOfLeftOutSubject(long k, bool& plural) {
   long at = k - 1;
   if (LowWord(at) == "que") --at;
   if (!host::InList(LowWord(at), kUntilOrWhen) || (LowWord(at) == "hasta") != (LowWord(k - 1) == "que")) return 0;
   const std::string persona = VerbReading(LowWord(k)).first;
   const std::size_t digit = ThirdPersonDigit(persona);
   if (digit == std::string::npos) return 0;
+  plural = persona[digit] == '6';
+  return at;
+}
+
+// The noun right before "hasta que" or "cuando" and the copula at `k`, with a
+// determiner of its own, of the third person's number of the copula: the
+// subject left out; its offset, 0 when there is none such.
+long ObjectBeforeConjunction(long k) {
+  bool copula_plural = false;
+  const long at = ConjunctionOfLeftOutSubject(k, copula_plural);
   bool plural = false;
-  if (NounWithDeterminer(at - 1, plural) == Gender::kNone || plural != (persona[digit] == '6')) return 0;
+  if (at == 0 || NounWithDeterminer(at - 1, plural) == Gender::kNone || plural != copula_plural) return 0;
   return at - 1;
+}
+
+// The Spanish object pronouns of a thing that show its gender and number.
+struct ObjectPronoun {
+  std::string_view form;
+  Gender gender;
+  bool plural;
+};
+constexpr ObjectPronoun kObjectPronouns[] = {{"la", Gender::kFeminine, false},
+                                             {"las", Gender::kFeminine, true},
+                                             {"lo", Gender::kMasculine, false},
+                                             {"los", Gender::kMasculine, true}};
+static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::form));
+
+// The object pronoun written onto the verb before "hasta que" or "cuando"
+// and the copula right before the cursor stands for the subject left out
+// (hervidlas hasta que estÃ©n tiernas): its gender and number, kNone when
+// there is none such or it is not of the copula's number.
+Gender PronounBeforeConjunction(bool& plural) {
+  if (!std::ranges::binary_search(kCopulas, VerbReading(LowWord(-1)).second)) return Gender::kNone;
+  bool copula_plural = false;
+  const long at = ConjunctionOfLeftOutSubject(-1, copula_plural);
+  if (at == 0) return Gender::kNone;
+  const std::string pronouns = zuntradi::SpanishVerbAndPronouns(LowWord(at - 1)).pronouns;
+  const auto it = std::ranges::lower_bound(kObjectPronouns, std::string_view(pronouns), {}, &ObjectPronoun::form);
+  if (it == std::end(kObjectPronouns) || it->form != pronouns || it->plural != copula_plural) return Gender::kNone;
+  plural = it->plural;
+  return it->gender;
 }
 
 // The noun that the adjective or participle at the cursor agrees with: the
@@ -1038,7 +1076,7 @@ namespace {
 
 // The Catalan word `i` places from the cursor is a name after the article
 // of gender `gender`: written with a capital, and in small letters no noun
-// of that gender (València, also the feminine valència, the chemist's).
+// of that gender (ValÃ¨ncia, also the feminine valÃ¨ncia, the chemist's).
 bool IsNameAfter(long i, Gender gender) {
   const long at = host::lspals.ipa + i;
   if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
@@ -1075,7 +1113,7 @@ void Tr2iConcordArticulo() {
     if (SourceWord(jo) == "jo" && zuntradi::BalearicFirstPerson(source)) return;
   }
   // A name after the masculine article names a club or a team (el
-  // València: el Valencia, el Girona), which keeps it.
+  // ValÃ¨ncia: el Valencia, el Girona), which keeps it.
   if (det->gender == Gender::kMasculine && !det->plural && IsNameAfter(0, det->gender)) return;
   bool plural = det->plural;
   Gender gender = NounGender(noun, plural);
@@ -1116,6 +1154,15 @@ void Tr2iConcordArticulo() {
 }
 
 namespace {
+
+// The word at the cursor, `low` in small letters, written as `form` in its
+// letter case; an empty form or `low` itself changes nothing.
+void RewriteAtCursor(const std::string& form, const std::string& low) {
+  if (form.empty() || form == low) return;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
 
 // The words that may stand between a subject noun and its verb: weak
 // pronouns, the negation, adverbs and the adjectives and participles of the
@@ -1187,18 +1234,29 @@ void Tr2iConcordAdjetivo() {
   // have one gender (not u, the number and the letter).
   bool past_complement = false;
   const long at = NounAgreedWith(past_complement);
-  if (at == 0 || (!past_complement && !SourceAgrees(at))) return;
+  if (at == 0) {
+    // The subject left out may be a pronoun's, which shows its gender; the
+    // Catalan word has the Spanish one's number.
+    bool source_plural = false;
+    const std::string source = SourceWord(0);
+    Gender source_gender = SourceGender(source, IsAdjectiveClass, source_plural);
+    if (source_gender == Gender::kNone) source_gender = SourceParticiple(source, source_plural);
+    bool plural = false;
+    const Gender pronoun = PronounBeforeConjunction(plural);
+    if (pronoun == Gender::kNone || pronoun == word.gender || plural != word.plural ||
+        source_gender == Gender::kNone || source_plural != word.plural)
+      return;
+    RewriteAtCursor(OtherGender(low, word, pronoun), low);
+    return;
+  }
+  if (!past_complement && !SourceAgrees(at)) return;
   // A Spanish noun of one number only may differ in number from the
   // Catalan one it translates, with which the word agrees (els diners
   // recaptats: el dinero recaudado); it takes the Spanish noun's number too.
   bool plural = word.plural;
   const Gender noun = NounOfOneGender(at, plural);
   if (noun == Gender::kNone || (noun == word.gender && plural == word.plural)) return;
-  const std::string form = OtherInflection(low, word, noun, plural);
-  if (form.empty() || form == low) return;
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
+  RewriteAtCursor(OtherInflection(low, word, noun, plural), low);
 }
 
 }  // namespace zuntrad2i

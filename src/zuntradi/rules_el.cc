@@ -356,7 +356,7 @@ std::string_view ElReading() {
   if (after_subject && target == next) return "lo";
   const zuntrad::PartFlexio word = zuntrad::TrPart(target, 0);
   // A name after el written whole keeps it, whatever noun its small letters
-  // spell (el València: el Valencia, the club, not valència).
+  // spell (el ValÃ¨ncia: el Valencia, the club, not valÃ¨ncia).
   if (target == next && host::LCase(zungl.paltext(0)) == "el" &&
       zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS)
     return "el";

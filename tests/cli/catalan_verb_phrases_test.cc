@@ -141,8 +141,13 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // of the object before them
       {"Bulliu les patates fins que estiguin tendres.", U8(u8"Hervid las patatas hasta que estén tiernas.")},
       {"Retireu les patates quan siguin tendres.", "Retirad las patatas cuando sean tiernas."},
+      // or of the object pronoun written onto that verb
+      {"Talleu les pastanagues i bulliu-les fins que estiguin tendres.",
+       U8(u8"Cortad las zanahorias y hervidlas hasta que estén tiernas.")},
       // not when its number is not the object's
       {"Bulliu les patates fins que estigui tendre.", U8(u8"Hervid las patatas hasta que esté tierno.")},
+      {"Talleu la carbassa i bulliu-la fins que estiguin tendres.",
+       U8(u8"Cortad la calabaza y hervidla hasta que estén tiernos.")},
   });
 }
 
