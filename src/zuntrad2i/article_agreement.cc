@@ -1256,6 +1256,14 @@ void Tr2iConcordAdjetivo() {
   bool plural = word.plural;
   const Gender noun = NounOfOneGender(at, plural);
   if (noun == Gender::kNone || (noun == word.gender && plural == word.plural)) return;
+  // The number changes only where the Spanish word has that of the Catalan
+  // noun, which the Spanish noun has not (segments de text sols: segmentos
+  // de texto solo, an adverb).
+  if (plural != word.plural) {
+    bool source_plural = !word.plural;
+    const Gender source = SourceGender(SourceWord(at), IsNounClass, source_plural);
+    if (source == Gender::kNone || source_plural != word.plural) return;
+  }
   RewriteAtCursor(OtherInflection(low, word, noun, plural), low);
 }
 

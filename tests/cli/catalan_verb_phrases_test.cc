@@ -165,6 +165,9 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       // subject, keep theirs
       {"Les vacances comencen al juny.", "Las vacaciones empiezan en junio."},
       {"Amb els diners compren pa.", "Con el dinero compran pan."},
+      // a word whose Spanish has another number than the Catalan's (sols,
+      // the adverb solo) is not made to agree in number
+      {"segments de text sols lectura", "segmentos de texto solo lectura"},
   });
 }
 
