@@ -271,6 +271,15 @@ const Determiner* FindDeterminer(std::string_view written) {
   return det == std::end(kDeterminers) || det->form != low ? nullptr : &*det;
 }
 
+// The word at the cursor, `low` in small letters, written as `form` in its
+// letter case; an empty form or `low` itself changes nothing.
+void RewriteAtCursor(const std::string& form, const std::string& low) {
+  if (form.empty() || form == low) return;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
 // --- Adjectives and participles that agree with a noun further back ---
 
 // The Catalan word as written in the source at `i` places from the cursor,
@@ -1089,6 +1098,40 @@ bool IsNameAfter(long i, Gender gender) {
 
 }  // namespace
 
+namespace {
+
+// The Spanish noun `noun` (small letters), of the other gender in the
+// number `plural`, in the gender `gender`: a form of the same lemma, also
+// one that is an adjective too (maestros: maestras); "" when the form is of
+// `gender` already or no such lemma has one.
+std::string NounInGender(const std::string& noun, Gender gender, bool plural) {
+  RSet forms(zungl.bd_metaflex_Veu);
+  RSet lemmas(zungl.bd_metabas_IdMeta);
+  RSet others(zungl.bd_metaflex_IdMetaFlex);
+  forms.Seek({noun});
+  for (; !forms.eof && forms("Veu").TextOr() == noun; forms.MoveNext()) {
+    lemmas.Seek({forms("IdMeta")});
+    if (lemmas.noesta || !IsNounClass(zungen::Int(lemmas, "Part") & 255)) continue;
+    const int flex = zungen::Int(forms, "Flexio");
+    if (GenderOf(flex) == gender) return "";
+    if (GenderOf(flex) == Gender::kNone || PluralInflection(flex) != plural) continue;
+    others.Seek({forms("IdMeta"), Inflection(gender, plural)});
+    if (!others.noesta) return std::string(others("Veu").TextOr());
+  }
+  return "";
+}
+
+// The Catalan noun at the cursor is one form of both genders in the number
+// of the determiner `det` (mestres, of mestre and mestra), and the Catalan
+// determiner before it is of `det`'s gender: it tells the noun's.
+bool DeterminerTellsTheGender(const Determiner& det) {
+  if (SourceGenderIn(SourceWord(0), IsNounClass, det.plural) != Gender::kBoth) return false;
+  bool plural = false;
+  return SourceGender(SourceWord(-1), IsDeterminerClass, plural) == det.gender && plural == det.plural;
+}
+
+}  // namespace
+
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
   if (det == nullptr) {
@@ -1099,6 +1142,17 @@ void Tr2iConcordArticulo() {
   if (zuntradi::IsCommandAt(-1)) return;
   // The reading this run chose for the word must be the noun.
   const std::string noun = zungl.paldic(0);
+  // A Catalan noun of both genders takes the determiner's, and so does its
+  // Spanish noun, also one that is an adjective too (les mestres: las
+  // maestras, not las maestros), where its lemma has that form.
+  if (IsNounClass(zuntrad::TrPartVal(noun, 0).part & 255) && DeterminerTellsTheGender(*det) &&
+      (!det->pronoun || WrittenForSourceNoun(*det))) {
+    const std::string low = host::LCase(noun);
+    if (const std::string form = NounInGender(low, det->gender, det->plural); !form.empty()) {
+      RewriteAtCursor(form, low);
+      return;
+    }
+  }
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return;
   // la, las and los are the weak pronouns too: before a Catalan verb form
   // that is no noun they stay, whatever noun the Spanish verb spells (la
@@ -1154,15 +1208,6 @@ void Tr2iConcordArticulo() {
 }
 
 namespace {
-
-// The word at the cursor, `low` in small letters, written as `form` in its
-// letter case; an empty form or `low` itself changes nothing.
-void RewriteAtCursor(const std::string& form, const std::string& low) {
-  if (form.empty() || form == low) return;
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
-}
 
 // The words that may stand between a subject noun and its verb: weak
 // pronouns, the negation, adverbs and the adjectives and participles of the

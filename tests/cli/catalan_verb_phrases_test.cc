@@ -200,6 +200,13 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Hi ha una mala olor.", "Hay un mal olor."},
       {"Aquesta mala olor.", "Este mal olor."},
       {"La gran senyal.", U8(u8"La gran señal.")},  // an adjective of both genders
+      // a Catalan noun of both genders is of its determiner's, and so is
+      // the Spanish noun, also one that is an adjective too
+      {U8(u8"Les mestres són amables."), "Las maestras son amables."},
+      {"Unes mestres.", "Unas maestras."},
+      {"Les nostres mestres.", "Nuestras maestras."},
+      {"Els mestres.", "Los maestros."},
+      {"Les turistes.", "Las turistas."},
       // a numeral between the possessive and its noun
       {"Els meus deu fills.", "Mis diez hijos."},
       {"Les vostres nou propostes.", "Vuestras nueve propuestas."},
