@@ -1130,11 +1130,33 @@ bool DeterminerTellsTheGender(const Determiner& det) {
   return SourceGender(SourceWord(-1), IsDeterminerClass, plural) == det.gender && plural == det.plural;
 }
 
+// After a Spanish possessive of both genders (sus), the gender the Catalan
+// possessive it was written from shows (les seves mestres: sus maestras);
+// kNone when the Catalan noun at the cursor is not of both genders in that
+// number or the possessive shows none.
+Gender PossessiveTellsTheGender(const PossessiveOfBothGenders& possessive) {
+  if (SourceGenderIn(SourceWord(0), IsNounClass, possessive.plural) != Gender::kBoth) return Gender::kNone;
+  bool plural = false;
+  const Gender gender = SourceGender(SourceWord(-1), IsDeterminerClass, plural);
+  return plural == possessive.plural && (gender == Gender::kMasculine || gender == Gender::kFeminine) ? gender
+                                                                                                      : Gender::kNone;
+}
+
 }  // namespace
 
 void Tr2iConcordArticulo() {
   const Determiner* det = FindDeterminer(zungl.paltext(-1));
   if (det == nullptr) {
+    if (const PossessiveOfBothGenders* possessive = FindPossessive(zungl.paltext(-1));
+        possessive != nullptr && IsNounClass(zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255)) {
+      const Gender gender = PossessiveTellsTheGender(*possessive);
+      const std::string low = host::LCase(zungl.paldic(0));
+      const std::string form = gender == Gender::kNone ? "" : NounInGender(low, gender, possessive->plural);
+      if (!form.empty()) {
+        RewriteAtCursor(form, low);
+        return;
+      }
+    }
     AgreeAcrossAdjective();
     return;
   }

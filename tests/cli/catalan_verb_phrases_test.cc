@@ -205,6 +205,8 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {U8(u8"Les mestres són amables."), "Las maestras son amables."},
       {"Unes mestres.", "Unas maestras."},
       {"Les nostres mestres.", "Nuestras maestras."},
+      {U8(u8"Les seves mestres són amables."), "Sus maestras son amables."},  // after a possessive of both
+      {"Els seus mestres.", "Sus maestros."},
       {"Els mestres.", "Los maestros."},
       {"Les turistes.", "Las turistas."},
       // a numeral between the possessive and its noun
