@@ -14,6 +14,9 @@ namespace zuntrad2i {
 // gender (orden), a determiner of another number or a word read otherwise
 // than as a noun changes nothing.  So with an adjective between them, which
 // takes the noun's gender too (el vostre nou compte: vuestra nueva cuenta).
+// A Catalan noun of both genders (mestres) is of its determiner's or its
+// possessive's, and the Spanish noun takes that gender (las maestras, sus
+// maestras); a name after el keeps it (el València: el Valencia).
 // The cursor ends on the noun and the window is reloaded there when the
 // determiner changed.
 void Tr2iConcordArticulo();
@@ -29,7 +32,9 @@ void Tr2iConcordArticulo();
 void Tr2iCuantificadorDe();
 // The adjective or participle at the cursor, of one gender, takes the gender
 // of the noun it plainly agrees with, when they differ and their number is
-// the same: the noun before it (el icono blanca: el icono blanco; datos
+// the same, and the number of a Spanish noun of one number whose Catalan
+// noun has the other (els diners recaptats: el dinero recaudado): the noun
+// before it (el icono blanca: el icono blanco; datos
 // cifradas: datos cifrados), or the subject of ser, estar or parecer before
 // it (el resto es muy pequeña: el resto es muy pequeño), also through a
 // relative clause of verbs, weak pronouns and adverbs (el atajo que has
@@ -38,7 +43,10 @@ void Tr2iCuantificadorDe();
 // a conjunction after an adjective may stand between (el tamaño máximo
 // permitida; son incorrectos y vacías).  A subject must have a determiner
 // of its own gender and number that opens a clause; the Catalan noun and
-// word must agree.  The word keeps its letter case; the cursor stays on it.
+// word must agree.  A copula right after hasta que or cuando, its subject
+// left out, agrees with the noun or the object pronoun before them (bullid
+// las patatas hasta que estén tiernas).  The word keeps its letter case;
+// the cursor stays on it.
 void Tr2iConcordAdjetivo();
 // The Spanish finite verb at the cursor, of the third person, after its
 // subject, a noun with a determiner that opens the clause (weak pronouns,
