@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -16,6 +17,7 @@
 #include "zuncorr/particle_table.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -240,6 +242,43 @@ bool CompteTrasDar() {
 
 }  // namespace
 
+namespace {
+
+// How far back a conjugated verb is sought for the person of an infinitive
+// or a gerund (no tinc temps per donar-te compte: tinc, four words back).
+constexpr long kDistanciaVerboRector = 6;
+
+// The person digits of the readings of the nearest conjugated verb before
+// the word `k` places from the cursor, within its clause: the one who does
+// what the infinitive after it says (vull donar-te compte: I give you an
+// account; has de donar-te compte: you realise).  "" when none stands there.
+std::string PersonasDelVerboAnterior(long k) {
+  for (long i = k - 1; i >= k - kDistanciaVerboRector && !SignoOFin(i); --i) {
+    const std::string pal = PalabraDic(i);
+    if (pal.empty()) continue;
+    // The codes of the readings the verb models give, and of the one the
+    // dictionary's forms give (the irregular vull, tinc).
+    std::vector<std::string> codigos;
+    VbLecturas l;
+    if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == SI)
+      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) codigos.push_back(l.pers[r]);
+    zungen::ByRef celda;
+    celda.a({"", 0, 0, 0, ""});
+    if (late.TrEsVbVal(pal, celda) == SI) codigos.emplace_back(celda.Unpack<5>()[0].TextOr());
+    std::string personas;
+    for (const std::string& escrito : codigos) {
+      const std::string codigo = host::UCase(PersonaSimple(escrito));
+      if (codigo.empty() || host::IsNonFinitePerson(codigo)) continue;
+      if (const char p = codigo.back(); std::isdigit(static_cast<unsigned char>(p)) && personas.find(p) == std::string::npos)
+        personas += p;
+    }
+    if (!personas.empty()) return personas;
+  }
+  return "";
+}
+
+}  // namespace
+
 bool CoReCompte() {
   InicioRegla();
   if (CompteTrasDar()) return AvisoRegla("CoReCompte");
@@ -286,6 +325,14 @@ bool CoReCompte() {
     if (const std::size_t at = aux.find('\''); at != std::string::npos) aux.erase(0, at + 1);
     const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
     if (fila != std::end(kAuxiliaresConPersona) && fila->forma == aux) personas = fila->personas;
+  }
+  if (personas.empty()) {
+    // An infinitive or a gerund does what the verb before it says its
+    // subject does: a pronoun of another person on it, or before that verb,
+    // is the one given the account (no tinc temps per donar-te compte de
+    // tot; et vull donar compte de tot).  The third person's pronoun is
+    // reflexive whoever the subject (cal donar-se compte).
+    if (const std::string rector = PersonasDelVerboAnterior(-1); !rector.empty()) personas = rector + "36";
   }
   if (personas.empty()) personas = kPersonasSinPersona;
   if (!ReflexivoDe(kPronombresAntes, SinEn(antes), personas) &&

@@ -284,6 +284,12 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       {"ens va donar [compte]", CoReCompte, "", "", 0, 0, ""},
       // A plural pronoun on a form of no person may be the indirect object.
       {"donar-nos [compte]", CoReCompte, "", "", 0, 0, ""},
+      // On an infinitive the verb before it tells whose the pronoun is: its
+      // subject's own, or another's, who is given the account.
+      {"no parlo prou per donar-te [compte]", CoReCompte, "", "", 0, 0, ""},
+      {"parla per donar-me [compte]", CoReCompte, "", "", 0, 0, ""},
+      {"miro de donar-me [compte]", CoReCompte, "donar-me compte ", "adonar-me", 0, 2, "miro de adonar-me"},
+      {"parlo per donar-se [compte]", CoReCompte, "donar-se compte ", "adonar-se", 0, 2, "parlo per adonar-se"},
       {"va donar [compte]", CoReCompte, "", "", 0, 0, ""},       // no pronoun
       {"la [compte]", CoReCompte, "", "", 0, 0, ""},             // no donar
       // adonar has no imperfect: nothing to propose, and a pronoun alone
