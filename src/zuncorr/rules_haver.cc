@@ -12,6 +12,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -83,6 +84,12 @@ std::string Singular(std::string_view pvb) {
   return codigo;
 }
 
+// The verbs whose form carries the infinitive haver-hi after it (van
+// haver-hi, pot haver-hi, deu haver-hi, sol haver-hi), whose subject is the
+// impersonal one of haver-hi.
+constexpr std::string_view kVerbosAnteHaverHi[] = {"anar", "deure", "poder", "soler"};
+static_assert(std::ranges::is_sorted(kVerbosAnteHaverHi));
+
 // si les ha, en cas que les ha, en el cas que les ha: the words before the
 // article.
 bool TrasSi() {
@@ -121,6 +128,23 @@ bool CoReHaver(std::string_view pvb) {
     if (!singular.empty()) {
       Proponer(0, 1, late.TrDamePersVb("haver", singular));
       return AvisoRegla("CoReHaver");
+    }
+  }
+
+  // van haver-hi accidents -> va haver-hi: the verb before the infinitive
+  // haver-hi takes its impersonal singular.
+  if (dic == "haver" && host::LCase(texto) == "haver-hi" && !SignoOFin(-1) && !DeDespues()) {
+    VbLecturas l;
+    if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) == SI) {
+      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) {
+        const std::string infinitivo = l.raiz[r] + l.terminf[r];
+        const std::string singular = Singular(l.pers[r]);
+        if (singular.empty() || !InList(infinitivo, kVerbosAnteHaverHi)) continue;
+        if (const std::string forma = late.TrDamePersVb(infinitivo, singular); !forma.empty()) {
+          Proponer(0, 2, PonMayuscula(forma, VerMayuscula(zungl.paltext(-1))) + " " + texto);
+          return AvisoRegla("CoReHaver");
+        }
+      }
     }
   }
 

@@ -30,6 +30,7 @@ inline constexpr std::string_view kRuleVbModVal = R"(
 {'Model': 2, 'Persona': 'INF', 'Termin': 'anar'}
 {'Model': 2, 'Persona': 'PRI1', 'Termin': 'vaig'}
 {'Model': 2, 'Persona': 'PRI3', 'Termin': 'va'}
+{'Model': 2, 'Persona': 'PRI6', 'Termin': 'van'}
 {'Model': 3, 'Persona': 'INF', 'Termin': 'aver'}
 {'Model': 3, 'Persona': 'GER', 'Termin': 'avent'}
 {'Model': 3, 'Persona': 'PART1', 'Termin': 'agut'}

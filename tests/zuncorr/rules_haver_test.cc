@@ -78,6 +78,11 @@ TEST_F(RulesHaverTest, ExistentialHaverDoesNotAgree) {
       {"hi [han] de fer", Pri6, "", "", 0, 0, ""},
       {"hi [ha] tres cadires", Pri3, "", "", 0, 0, ""},
       {"[han] tres cadires", Pri6, "", "", 0, 0, ""},  // no hi: a plain plural
+      // the verb before haver-hi takes the impersonal singular
+      {"van [haver-hi] accidents", Inf, "van haver-hi ", "va haver-hi", 0, 2, "va haver-hi accidents"},
+      {"Van [haver-hi] accidents", Inf, "Van haver-hi ", "Va haver-hi", 0, 2, "Va haver-hi accidents"},
+      {"va [haver-hi] accidents", Inf, "", "", 0, 0, ""},
+      {"van [haver-hi] de fer", Inf, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
