@@ -157,10 +157,11 @@ bool CaminoPrincipal(CheckState& w) {
     const std::string pal = zungl.paltext(0);
     if (Reportable()) {
       // A misspelling that the wrong-words table lists has its word to write
-      // (emmig: enmig).  One after an elided particle (d'extranys) is left to
-      // the plain report: whether the particle elides before the word to
-      // write is told by a dictionary row, and the misspelling has none.
-      if (host::Trim(zungl.infcomplact.pre).empty() && CoPalabraIncorrecta() == NO) return NO;
+      // (emmig: enmig), also after an elided particle (d'extranys:
+      // d'estranys; l'anyorava: l'enyorava): whether the particle elides
+      // before the word to write is told by that word's own dictionary row,
+      // or for a verb form by its first letter (FormasListadas).
+      if (CoPalabraIncorrecta() == NO) return NO;
       if (CoPalabraPorOtras() == NO) return NO;
       // lo qual, which the dictionary lacks as it lacks lo, is reported by
       // its syntax rule, whose proposal replaces both words.

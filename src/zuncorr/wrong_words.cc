@@ -9,6 +9,8 @@
 #include "zuncorr/accent_variants.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/recognition.h"
+#include "zuncorr/rule_words.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zuncorr/warnings.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
@@ -35,7 +37,17 @@ std::string FormasListadas() {
   // the dictionary lacks leaves the word unreported.
   const bool particula = !host::Trim(zungl.infcomplact.pre).empty();
   const auto montar = [&](std::string_view forma, std::string& out) {
-    if (particula && !BuscaPalVal(forma)) return false;
+    if (particula && !BuscaPalVal(forma)) {
+      // A verb form after an elided weak pronoun (l'anyorava: l'enyorava)
+      // keeps it elided where it begins with a vowel or h as well; before
+      // another letter the pronoun's full form may be el or la, which the
+      // row cannot tell.
+      if (!EsFormaVerbal(forma)) return false;
+      const std::string pronombre = host::LCase(host::Trim(zungl.infcomplact.pre)) + "'";
+      if (PronPosition("a", host::LCase(forma)) != host::PR_PRVOCHVB) return false;
+      out += PonMayuscula(pronombre + std::string(forma), zungl.infcomplact.tipoletra);
+      return true;
+    }
     out += MontarPalAlt(forma);
     return true;
   };

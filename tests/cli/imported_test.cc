@@ -3086,9 +3086,14 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
        U8(u8"-:1:7: Paraula incorrecta [carinyo] -> estimat | amor\n-:1:24: Paraula incorrecta [carinyosa] -> afectuosa\n"
           u8"-:1:35: Paraula incorrecta [Carinyo] -> Estimat | Amor\n")},
-      // after an elided particle, whose elision no row tells: the plain report
+      // after an elided particle, the particle as the row of the word to
+      // write asks for it (not De estranys), or for a verb form, elided
+      // before its vowel
       {"Coses extranyes. D'extranys.",
-       "-:1:7: Paraula incorrecta [extranyes] -> estranyes\n-:1:18: Paraula no reconeguda [D'extranys]\n"},
+       "-:1:7: Paraula incorrecta [extranyes] -> estranyes\n-:1:18: Paraula incorrecta [D'extranys] -> D'estranys\n"},
+      {"D'acera n'hi ha poca.", "-:1:1: Paraula incorrecta [D'acera] -> De vorera\n"},
+      {"Ella l'anyorava molt. T'anyoro.",
+       "-:1:6: Paraula incorrecta [l'anyorava] -> l'enyorava\n-:1:23: Paraula incorrecta [T'anyoro] -> T'enyoro\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
       // Spanish verbs in a Catalan spelling, in the forms the table lists
       {"Anyoro la terra i anyorava el mar.", "-:1:1: Paraula incorrecta [Anyoro] -> Enyoro\n"

@@ -301,6 +301,10 @@ TEST(LearnerErrorsTest, AnarABeforeAStateIsTheFuture) {
       // haver-hi, in whatever person anar is written
       {"Va a haver-hi problemes.\n", U8(u8"-:1:1: Error de sintaxi [Va a haver-hi] -> Hi haurà\n")},
       {"No van a haver-hi eleccions.\n", U8(u8"-:1:4: Error de sintaxi [van a haver-hi] -> hi haurà\n")},
+      // the verb before haver-hi keeps the impersonal singular
+      {"Van haver-hi molts accidents.\n", "-:1:1: Error de sintaxi [Van haver-hi] -> Va haver-hi\n"},
+      {"Diuen que poden haver-hi problemes.\n", "-:1:11: Error de sintaxi [poden haver-hi] -> pot haver-hi\n"},
+      {"Va haver-hi molts accidents.\n", ""},
       // a movement, which no going aims at
       {"Van a venir els cosins.\n", U8(u8"-:1:1: Error de sintaxi [Van a venir] -> Vindran\n")},
       {"Vaig a anar al metge.\n", U8(u8"-:1:1: Error de sintaxi [Vaig a anar] -> Aniré\n")},
@@ -656,6 +660,8 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       // offered takes its own (la vorera, no el vorera)
       {"Camina per la acera.\n", "-:1:15: Paraula incorrecta [acera] -> vorera\n"},
       {"Va caure a l'acera.\n", "-:1:12: Paraula incorrecta [l'acera] -> la vorera\n"},
+      {"Vull alquilar un pis.\n", "-:1:6: Paraula incorrecta [alquilar] -> llogar\n"},
+      {"Han alquilat una casa.\n", "-:1:5: Paraula incorrecta [alquilat] -> llogat\n"},
       // a misspelling the dictionary lacks
       {U8(u8"Tinc un montó de feina.\n"), U8(u8"-:1:9: Paraula incorrecta [montó] -> munt\n")},
       {"Mentre tu dormies, jo treballava.\n", ""},
