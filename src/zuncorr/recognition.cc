@@ -402,6 +402,32 @@ std::optional<EntradaDeOrigen> LecturaPronombreOAdverbio(const std::string& pal)
   return grado ? adverbio : pronombre;
 }
 
+// A Spanish word that is a noun and an adverb (mañana: matí, demà) reads as
+// the noun after an article or a determiner (aquesta mañana, la mañana: el
+// matí) and as the entry the dictionary lists first elsewhere.  The entry
+// of the noun's reading among the rows of the form `pal`, when it has both
+// and a determiner stands before it.
+std::optional<EntradaDeOrigen> LecturaNombreTrasDeterminante(const std::string& pal) {
+  if (SignoOFin(-1)) return std::nullopt;
+  const std::string antes = PalabraDic(-1);
+  if (!TieneLectura(antes, host::PART_ART) && !TieneLectura(antes, host::PART_DET)) return std::nullopt;
+  RSet& origen = Shared(zungl.roriflex);
+  origen.Open(zungl.bd_oriflex_VeuOri);
+  if (!SeekPalabra(origen, pal, "VeuOri")) return std::nullopt;
+  std::optional<EntradaDeOrigen> nombre;
+  bool adverbio = false;
+  zungen::KeptRSet kept_lema("LecturaNombreTrasDeterminante lema", zungl.bd_metabas_IdOri);
+  for (; !origen.eof && host::EqualIgnoringCase(origen("VeuOri").TextOr(), pal); origen.MoveNext()) {
+    kept_lema->Seek({origen("IdOri")});
+    if (kept_lema->noesta) continue;
+    const int part = static_cast<int>(zungen::Int(*kept_lema, "Part") & 255);
+    if (part == host::PART_SUBS && !nombre)
+      nombre = EntradaDeOrigen{origen("IdOri"), static_cast<int>(zungen::Int(origen, "Flexio"))};
+    if (part == host::PART_ADV) adverbio = true;
+  }
+  return adverbio ? nombre : std::nullopt;
+}
+
 // The Catalan verb forms that the source-language form `pal`, in lower
 // case, becomes with an accent mark on one of its vowels, "|" between them
 // (estas: estàs; compraras: compraràs; sera: serà): in Catalan text the verb
@@ -719,6 +745,8 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
       if (const std::optional<EntradaDeOrigen> lectura = LecturaQuePregunta(origen, pal))
         entrada = *lectura;
       else if (const std::optional<EntradaDeOrigen> lectura = LecturaPronombreOAdverbio(pal))
+        entrada = *lectura;
+      else if (const std::optional<EntradaDeOrigen> lectura = LecturaNombreTrasDeterminante(pal))
         entrada = *lectura;
     }
     MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);

@@ -2853,6 +2853,10 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {"Vull algo de menjar.", "-:1:6: Castellanisme [algo] -> alguna cosa | una cosa\n"},
       {"Hi ha algo que no entenc.", "-:1:7: Castellanisme [algo] -> alguna cosa | una cosa\n"},
       {"Estic algo cansat.", "-:1:7: Castellanisme [algo] -> una mica\n"},
+      // a noun and an adverb: the noun after a determiner
+      {U8(u8"Aquesta mañana he anat al mercat."), U8(u8"-:1:9: Castellanisme [mañana] -> matí\n")},
+      {U8(u8"Tota la mañana."), U8(u8"-:1:9: Castellanisme [mañana] -> matí\n")},
+      {U8(u8"Ho farem mañana."), U8(u8"-:1:10: Castellanisme [mañana] -> demà\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
