@@ -84,6 +84,24 @@ constexpr std::string_view kSignosDeCierre[] = {"!", ",", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSignosDeCierre));
 bool VerboAntesDeCierre() { return !SignoOFin(-1) && host::InList(zungl.paltext(1), kSignosDeCierre); }
 
+// The Balearic article es before a masculine noun that is the subject of
+// the verb after it (es cotxe és nou: el cotxe; es llibres costen: els
+// llibres): the central article in the noun's number, "" for any other
+// word.  A noun with a reading as an adjective or a verb may be what és
+// predicates (es veritat que, es important), so it is none.
+std::string ArticuloBalear() {
+  if (SignoOFin(1) || SignoOFin(2)) return "";
+  const std::string nombre = PalabraDic(1);
+  const std::string verbo = PalabraDic(2);
+  if (!FormaPersonal(verbo) || FormaPersonal(nombre) || TieneLectura(nombre, host::PART_ADJ)) return "";
+  for (const Lectura& l : Lecturas(nombre)) {
+    if ((l.part & 255) != host::PART_SUBS) continue;
+    if (l.flexio == host::FLX_MSIN) return "el";
+    if (l.flexio == host::FLX_MPLU || l.flexio == host::FLX_MPLUALT) return "els";
+  }
+  return "";
+}
+
 }  // namespace
 
 bool CoReEs() {
@@ -93,6 +111,10 @@ bool CoReEs() {
   // es la veu, se la veu), though written se'l, se la...: after a
   // demonstrative, before a word that is also a noun or an adjective of the
   // article's gender and number, es is the verb (Aquesta es la casa).
+  if (const std::string el = ArticuloBalear(); !el.empty()) {
+    Proponer(0, 1, PonMayuscula(el, zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReEs");
+  }
   const bool articulo = host::InList(PalabraDic(1), kArticulosDefinidos);
   const bool tras_demostrativo = !SignoOFin(-1) && host::InList(PalabraDic(-1), kDemostrativos);
   if (articulo ? (NoVaTrasPronombre(2) || (tras_demostrativo && NombreTrasArticulo(2))) && !SignoOFin(1)

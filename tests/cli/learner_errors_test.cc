@@ -85,6 +85,10 @@ TEST(LearnerErrorsTest, AWordWithoutItsAccentIsReportedAlone) {
       {"No ho se.\n", U8(u8"-:1:7: Error de sintaxi [se] -> sé\n")},
       {"Mes o menys hi eren tots.\n", U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
       {"No es pot fer.\n", ""},
+      {U8(u8"Es veritat que plou.\n"), U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
+      // the Balearic article before a noun and its verb, in central text
+      {U8(u8"Es cotxe és nou.\n"), "-:1:1: Error de sintaxi [Es] -> El\n"},
+      {"Es llibres costen molt.\n", "-:1:1: Error de sintaxi [Es] -> Els\n"},
   };
   ExpectFindings(kCases);
 }

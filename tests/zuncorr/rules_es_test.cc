@@ -22,6 +22,10 @@ TEST_F(RulesEsTest, EsWhereNoVerbFollowsIsTheVerbEs) {
       {"tu [es] la primer", CoReEs, "es ", "és", 0, 1, "tu és la primer"},
       {"[Es] el primer", CoReEs, "Es ", "És", 0, 1, "És el primer"},
       {"[ES] MOLT GRAN", CoReEs, "ES ", "ÉS", 0, 1, "ÉS MOLT GRAN"},
+      // The Balearic article before a masculine noun and its verb: the
+      // central article in the noun's number.
+      {"[es] passeig acaba", CoReEs, "es ", "el", 0, 1, "el passeig acaba"},
+      {"[Es] llibres acaben", CoReEs, "Es ", "Els", 0, 1, "Els llibres acaben"},
       // The pronoun before a verb, also after el, la...; before another
       // pronoun, an unknown word, a mark or the end: nothing.
       {"[es] trucava", CoReEs, "", "", 0, 0, ""},
