@@ -254,7 +254,12 @@ constexpr long kDistanciaVerboRector = 6;
 // account; has de donar-te compte: you realise).  "" when none stands there.
 std::string PersonasDelVerboAnterior(long k) {
   for (long i = k - 1; i >= k - kDistanciaVerboRector && !SignoOFin(i); --i) {
-    const std::string pal = PalabraDic(i);
+    // The verb without the weak pronouns written onto it (t'oblidis,
+    // digues-me: oblidis, digues).
+    std::string pal = PalabraDic(i);
+    if (const std::size_t guion = pal.find('-'); guion != std::string::npos) pal.resize(guion);
+    if (const std::size_t apostrofo = pal.find('\''); apostrofo != std::string::npos && apostrofo < 3)
+      pal.erase(0, apostrofo + 1);
     if (pal.empty()) continue;
     // The codes of the readings the verb models give, and of the one the
     // dictionary's forms give (the irregular vull, tinc).

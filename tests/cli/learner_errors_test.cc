@@ -833,6 +833,7 @@ TEST(LearnerErrorsTest, DonarseCompteIsAdonarseWhereThePronounIsTheVerbsOwn) {
       {"No tinc temps per donar-te compte de tot.\n", ""},
       {"Vull donar-te compte de tot.\n", ""},
       {"Et vull donar compte de tot.\n", ""},
+      {"No t'oblidis de donar-me compte de tot.\n", ""},
       {"Em vull donar compte de tot.\n", "-:1:9: Error de sintaxi [donar compte] -> adonar\n"},
       {U8(u8"Has de donar-te compte que és tard.\n"), "-:1:8: Error de sintaxi [donar-te compte] -> adonar-te\n"},
       {"Cal donar-se compte de tot.\n", "-:1:5: Error de sintaxi [donar-se compte] -> adonar-se\n"},

@@ -288,6 +288,7 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       // subject's own, or another's, who is given the account.
       {"no parlo prou per donar-te [compte]", CoReCompte, "", "", 0, 0, ""},
       {"parla per donar-me [compte]", CoReCompte, "", "", 0, 0, ""},
+      {"t'estima per donar-me [compte]", CoReCompte, "", "", 0, 0, ""},  // the verb's own pronoun apart
       {"miro de donar-me [compte]", CoReCompte, "donar-me compte ", "adonar-me", 0, 2, "miro de adonar-me"},
       {"parlo per donar-se [compte]", CoReCompte, "donar-se compte ", "adonar-se", 0, 2, "parlo per adonar-se"},
       {"va donar [compte]", CoReCompte, "", "", 0, 0, ""},       // no pronoun
