@@ -125,23 +125,30 @@ const host::VerbInfinitive& Infinitivo(std::size_t lado, std::string_view inf) {
   return host::Keep(store, inf, lado == kSourceSide ? InfinitivoOrigen(inf) : InfinitivoDestino(inf));
 }
 
-bool DeModelo(const host::VerbInfinitive& v, int modelo) {
-  return std::ranges::find(v.models, modelo) != v.models.end();
+bool DeModelo(const std::vector<int>& models, int modelo) {
+  return std::ranges::find(models, modelo) != models.end();
 }
 
-// Whether stem + infinitive ending is a dictionary verb of the model; on
-// the source side an infinitive ending with "è" whose form is not there is
-// retried with "é", and `terminf` then holds that ending.
-bool Confirma(std::size_t lado, int modelo, std::string_view raiz, std::string& terminf) {
+// What the tables tell of stem + infinitive ending, whatever the model: the
+// models of which it is a dictionary verb and the infinitive ending as
+// confirmed.  On the source side an infinitive ending with "è" whose form is
+// not there is retried with "é", and the ending is then that one.
+struct Confirmacion {
+  std::vector<int> models;
+  std::string terminf;
+};
+Confirmacion Confirma(std::size_t lado, std::string_view raiz, std::string terminf) {
   std::string inf(raiz);
   inf += terminf;
   const host::VerbInfinitive& v = Infinitivo(lado, inf);
-  if (lado == kTargetSide || v.found || terminf.find("è") == std::string::npos) return DeModelo(v, modelo);
+  if (lado == kTargetSide || v.found || terminf.find("è") == std::string::npos)
+    return {v.models, std::move(terminf)};
   terminf = Reemplaza(terminf, "è", "é");
   inf.assign(raiz);
   inf += terminf;
   const host::VerbInfinitive& w = Infinitivo(lado, inf);
-  return w.found && DeModelo(w, modelo);
+  // An infinitive not there has no models.
+  return {w.models, std::move(terminf)};
 }
 
 // The first cut of `pal` whose ending the ending index may hold: an ending
@@ -178,13 +185,24 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
     }
   }
   std::vector<host::VerbReading> lecturas;
+  // The persons of a model at a cut, and the models of an infinitive
+  // ending, give one infinitive: each is asked of the tables once.
+  struct Confirmada {
+    std::size_t corte;
+    const std::string* terminf;  // as InfinitiveEnding keeps it
+    Confirmacion c;
+  };
+  std::vector<Confirmada> confirmadas;
   const auto examina = [&](const Candidato& c) {
     if (lecturas.size() >= host::VB_NTREP - 1) return;
     const std::optional<std::string>& ti = InfinitiveEnding(filas, c.modelo);
     if (!ti) return;
-    std::string ending = *ti;
-    if (!Confirma(lado, c.modelo, pal.substr(0, c.corte), ending)) return;
-    lecturas.push_back({c.modelo, *c.pers, static_cast<std::uint32_t>(c.corte), std::move(ending)});
+    auto it = std::ranges::find_if(confirmadas,
+                                   [&](const Confirmada& h) { return h.corte == c.corte && *h.terminf == *ti; });
+    if (it == confirmadas.end())
+      it = confirmadas.insert(it, {c.corte, &*ti, Confirma(lado, pal.substr(0, c.corte), *ti)});
+    if (!DeModelo(it->c.models, c.modelo)) return;
+    lecturas.push_back({c.modelo, *c.pers, static_cast<std::uint32_t>(c.corte), it->c.terminf});
   };
   for (auto it = presentes.rbegin(); it != presentes.rend(); ++it) examina(*it);
   for (const Candidato& c : otros) examina(c);

@@ -166,6 +166,29 @@ TEST_F(CoAnalizaVbTest, PresentReadingsComeLastFoundFirst) {
   EXPECT_EQ(want, Lecturas(l));
 }
 
+TEST_F(CoAnalizaVbTest, EachModelAndCutIsConfirmedOfItsOwnInfinitive) {
+  // canta cut as cant|a for the models 1 (cantar) and 4 (canter), and as
+  // can|ta for the model 3, whose infinitive ending is that of the model 1.
+  // cantar is a verb of the models 1 and 3, canter of the model 4, and canar
+  // is no word: can|ta is no reading, though cantar is one of its model.
+  VerbRows extra;
+  extra.vbmodval =
+      "{'Model': 3, 'Persona': 'INF', 'Termin': 'ar'}\n"
+      "{'Model': 3, 'Persona': 'PRI3', 'Termin': 'ta'}\n"
+      "{'Model': 4, 'Persona': 'INF', 'Termin': 'er'}\n"
+      "{'Model': 4, 'Persona': 'PRI3', 'Termin': 'a'}\n";
+  extra.metaflex =
+      "{'IdMeta': 40, 'Flexio': 0, 'Veu': 'cantar'}\n"
+      "{'IdMeta': 41, 'Flexio': 0, 'Veu': 'canter'}\n";
+  extra.metabas =
+      "{'IdMeta': 40, 'Part': PART_VERB, 'ModelVb': 3}\n"
+      "{'IdMeta': 41, 'Part': PART_VERB, 'ModelVb': 4}\n";
+  VerbFixture fixture(extra);
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
+  EXPECT_EQ((std::vector<std::string>{"4 PRI3 cant|a+er", "1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}), Lecturas(l));
+}
+
 TEST_F(CoAnalizaVbTest, StoresAtMostAllSlotsButTheLast) {
   // Twelve more persons of cantar ending in "a": fourteen readings in all.
   VerbRows extra;
