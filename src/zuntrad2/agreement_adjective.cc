@@ -418,6 +418,91 @@ std::string Predicative(const std::string& form) {
   return found != std::end(kBeforeNounForms) && found->before_noun == form ? std::string(found->elsewhere) : form;
 }
 
+// The Catalan noun that labels another with the figure after it (la seva
+// comanda número 4521).
+constexpr std::string_view kNumberLabel = "n\xFAmero";
+
+// The place before the copula that its auxiliary (ha estat, va ser) and
+// the negation leave (la comanda no ha estat enviada: comanda), for a
+// copula at `copula`.
+long BeforeCopulaGroup(long copula) {
+  long pos = copula - 1;
+  VerbData auxiliary;
+  if (ReadVerb(NounAt(pos), auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries)) --pos;
+  if (NounAt(pos) == kNegation) --pos;
+  return pos;
+}
+
+// The copula follows a noun and the number that labels it, on one line (la
+// seva comanda número 4521 ha estat enviada): that noun is the subject, not
+// the figure.  nullopt when no such label stands there.
+std::optional<long> NounBeforeNumberLabel() {
+  const long copula = CopulaPlace();
+  if (copula == 0) return std::nullopt;
+  const long figure = BeforeCopulaGroup(copula);
+  const std::string digits = NounAt(figure);
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  if (NounAt(figure - 1) != kNumberLabel || !ClassAt(figure - 2, host::PART_SUBS)) return std::nullopt;
+  for (long k = figure - 2; k < copula; ++k)
+    if (host::LineEndAfter(k)) return std::nullopt;
+  return figure - 2;
+}
+
+// The ending of a Spanish adjective or participle that tells its gender and
+// number (enviado: "o", enviadas: "as"), "" for one that tells none.
+std::string_view SourceEnding(long at) {
+  const std::string source = host::LCase(zungen::PalabraOri(at));
+  for (const std::string_view ending : {"os", "as", "o", "a"})
+    if (source.size() > ending.size() && source.ends_with(ending)) return ending;
+  return {};
+}
+
+// The copula, with its auxiliary or none, follows i and the predicate of a
+// copula before it, a participle or an adjective, on one line (la seva
+// comanda està preparada i serà enviada demà): the second predicate of the
+// same subject, which takes the inflection the first one agreed in where
+// the two Spanish words end alike (preparado y será enviado).  That
+// inflection; nullopt where no such predicate stands there.
+std::optional<int> InflectionOfFirstPredicate() {
+  const long copula = CopulaPlace();
+  if (copula == 0) return std::nullopt;
+  const long conjunction = BeforeCopulaGroup(copula);
+  const long first = conjunction - 1;
+  if (NounAt(conjunction) != "i") return std::nullopt;
+  for (long k = first - 2; k < copula; ++k)
+    if (host::LineEndAfter(k)) return std::nullopt;
+  // The first predicate stands right after its copula or after an adverb.
+  VerbData copula_before;
+  const bool after_copula =
+      (ReadVerb(NounAt(first - 1), copula_before) && IsCopular(copula_before.infinitive)) ||
+      (ClassAt(first - 1, host::PART_ADV) && ReadVerb(NounAt(first - 2), copula_before) &&
+       IsCopular(copula_before.infinitive));
+  const std::string_view ending = SourceEnding(0);
+  if (!after_copula || ending.empty() || SourceEnding(first) != ending) return std::nullopt;
+  const std::string predicate = NounAt(first);
+  VerbData participle;
+  unsigned held = 0;
+  if (ReadParticiple(predicate, participle)) {
+    const char digit = participle.person.empty() ? '0' : participle.person.back();
+    if (digit >= '1' && digit <= '4') held = 1U << (digit - '0');
+  } else {
+    held = AdjectiveInflections(predicate);
+  }
+  if (!std::has_single_bit(held)) return std::nullopt;
+  return std::countr_zero(held);
+}
+
+// The queued word, a participle or an adjective, takes the inflection
+// `flexio`.
+bool AgreeInInflection(int flexio) {
+  const std::string& word = zungl.paldic(0);
+  VerbData verb;
+  if (ReadParticiple(word, verb))
+    return WriteForm(zuncorr::VerFlexionParti(word, zungl.paldic(-1), verb.infinitive, flexio, word));
+  return WriteForm(Predicative(zuncorr::VerFlexion(word, 0, 0, host::NO, flexio, "").npal));
+}
+
 // The inflection of the noun `at` places from the cursor by its noun
 // readings, narrowed by the word before it; nullopt when they leave more
 // than one or none.
@@ -630,6 +715,9 @@ bool AgreePredicate() {
   std::optional<long> before = AntecedentOfRelative();
   if (!before) before = NounBeforePlaceholder();
   if (!before) before = NounBeforeAgent();
+  if (!before) before = NounBeforeNumberLabel();
+  if (!before)
+    if (const std::optional<int> first = InflectionOfFirstPredicate()) return AgreeInInflection(*first);
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 
