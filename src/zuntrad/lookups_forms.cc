@@ -203,6 +203,42 @@ bool PassiveWithNamedAgent() {
   return agent.size() > 1 && host::LCaseChar(agent[0]) != agent[0] && host::LCase(agent) != agent;
 }
 
+// The Spanish articles and determiners that open an agent after por (por
+// el satélite, por un vecino, por otro proceso).
+constexpr std::string_view kAgentOpeners[] = {"el", "la", "las", "los", "otra", "otro", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kAgentOpeners));
+
+// The Spanish nouns of what acts in a program's messages, the agents of
+// their passives (fue interrumpido por la señal %d, fue rechazada por el
+// servidor, fue cancelada por el usuario, fue modificado por otro proceso),
+// and the faults that cause them (fue detenido por un error).
+constexpr std::string_view kAgentsOfAProgram[] = {
+    "administrador", "administradores", "antivirus", "aplicación", "cliente", "controlador", "cortafuegos",
+    "equipo",        "error",           "errores",   "fallo",      "gestor",  "host",        "kernel",
+    "navegador",     "núcleo",          "proceso",   "procesos",   "programa", "propietario", "remitente",
+    "script",        "servicio",        "servidor",  "señal",      "sistema", "usuario",     "usuarios",
+};
+static_assert(std::ranges::is_sorted(kAgentsOfAProgram));
+
+// The passive at the cursor names its agent after por with an article or a
+// determiner, a common noun that is no agent of kAgentsOfAProgram (la señal
+// fue recibida por el satélite, la patrulla fue avisada por un vecino): a
+// story's event, told in the periphrastic past (va ser rebut pel satèl·lit).
+bool PassiveWithAgentOfTheWorld() {
+  if (host::LCase(zungen::PalabraOri(2)) != "por") return false;
+  const auto opens = [](long at) {
+    return std::ranges::binary_search(kAgentOpeners, std::string_view(host::LCase(zungen::PalabraOri(at))));
+  };
+  if (!opens(3)) return false;
+  const long at = opens(4) ? 5 : 4;  // por el otro equipo
+  const std::string written = zungen::PalabraOri(at);
+  const std::string agent = host::LCase(written);
+  if (agent.empty() || agent != written || std::ranges::binary_search(kAgentsOfAProgram, std::string_view(agent)))
+    return false;
+  const int part = TrPart(agent, 0).part & 255;
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+
 // The Spanish verbs of what befalls people and the things of their world,
 // whose passive no program's message reports: after ser's simple past they
 // tell a story's event, in the periphrastic past (las bodas fueron
@@ -318,7 +354,8 @@ bool EventOfAMessage(char person, std::string_view infinitive) {
   const bool event = infinitive == kFallar ||
                      (AfterSe(host::lspals.ipa) && std::ranges::binary_search(kMessageEvents, infinitive) &&
                       !SubjectIsPersonOrPlace(-2)) ||
-                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent() && !PassiveOfAStory() &&
+                     (PassiveAuxiliary(infinitive) && !PassiveWithNamedAgent() && !PassiveWithAgentOfTheWorld() &&
+                      !PassiveOfAStory() &&
                       !SubjectIsPersonOrPlace(-1));
   return event && !PastInMessage();
 }
