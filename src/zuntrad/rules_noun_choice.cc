@@ -107,11 +107,11 @@ constexpr std::string_view kWordsOfATeam[] = {
     "división", "empate", "entrenador", "estadio", "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos",
     "integrantes", "jornada", "jugador", "jugadores", "labor", "liga", "marcador", "miembros", "multidisciplinar",
     "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "rescate", "rival",
-    "sanitario", "sanitarios", "temporada", "torneo", "victoria", "visitante", "árbitro",
+    "rivales", "sanitario", "sanitarios", "temporada", "torneo", "victoria", "visitante", "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {
-    "animar", "atender", "empatar", "entrenar", "felicitar", "fichar", "ganar", "golear", "jugar", "liderar",
-    "motivar", "remontar",
+    "animar", "atender", "derrotar", "empatar", "entrenar", "felicitar", "fichar", "ganar", "golear", "jugar",
+    "liderar", "motivar", "remontar", "vencer",
 };
 static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kVerbsOfATeam));
 // The halves of a match, two words of their own which a computer's sentence
