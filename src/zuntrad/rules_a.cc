@@ -641,15 +641,26 @@ bool RivalAfterAContest() {
   return zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS && zungl.paltext(1).size() > 1;
 }
 
-// The dative li before a verb of kVerbsOfAContest doubles the rival after a
-// or al, a name or a person, whom Catalan makes the verb's object with no
-// pronoun (le ganó al Sevilla: va guanyar el Sevilla; le ganó a su hermano:
-// va guanyar el seu germà).  The pronoun goes, the word after it taking its
+// The word `k` places from the cursor is a dative before the verb: li, or
+// els where it translates the Spanish les, the dative of the plural (les
+// ganó a todos: els va guanyar).
+bool DativeAt(long k) {
+  return Word(k) == "li" || (Word(k) == "els" && host::LCase(zungen::PalabraOri(k)) == "les");
+}
+
+// A dative of DativeAt stands before the verb or its auxiliary.
+bool RivalDativeBeforeVerb() { return DativeAt(-2) || DativeAt(-3); }
+
+// The dative li or els before a verb of kVerbsOfAContest doubles the rival
+// after a or al, a name or a person, whom Catalan makes the verb's object
+// with no pronoun (le ganó al Sevilla: va guanyar el Sevilla; le ganó a su
+// hermano: va guanyar el seu germà; les ganó a todos los rivales: va
+// guanyar tots els rivals).  The pronoun goes, the word after it taking its
 // capital, and the cursor comes back to the trigger.
 bool DropDativeOfARival() {
   if (!RivalAfterAContest() && !(AfterAContest() && PersonAfter())) return false;
   for (long k = -2; k >= -3; --k) {
-    if (Word(k) != "li") continue;
+    if (!DativeAt(k)) continue;
     const bool capital = zuncorr::VerMayuscula(zungen::Palabra(k)) == host::TL_PRIMERAMAYUS;
     zungen::DamePalabra(k);
     zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after li
@@ -663,11 +674,11 @@ bool DropDativeOfARival() {
 }
 
 bool TrReA() {
-  if (TrReBarraAAs()) return SI;
-  if (DativeBeforeVerb() && DropDativeOfARival()) {
+  if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
+  if (RivalDativeBeforeVerb() && DropDativeOfARival()) {
     DropTrigger();  // le ganó a Nadal: va guanyar Nadal
     return SI;
-  }  // director / a: the ending of a feminine
+  }
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
        (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
@@ -696,7 +707,7 @@ bool TrReA() {
 }
 
 bool TrReAl() {
-  if (DativeBeforeVerb() && DropDativeOfARival()) {
+  if (RivalDativeBeforeVerb() && DropDativeOfARival()) {
     WriteCurrent("el");
     return SI;
   }
