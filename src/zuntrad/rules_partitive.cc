@@ -232,18 +232,34 @@ static_assert(std::ranges::is_sorted(kAdverbsAfterTheQuantity));
 // The quantity at the cursor ends its clause, or an adverb of
 // kAdverbsAfterTheQuantity that ends it, or a complement that opens with a
 // preposition of kPrepositionsAfterTheQuantity, follows it.
+// A complement that opens with a preposition of
+// kPrepositionsAfterTheQuantity stands `k` places from the cursor, no other
+// quantity that pairs with the cursor's after it.
+bool ComplementAt(long k) {
+  if (!host::InList(host::LCase(zungen::Palabra(k)), kPrepositionsAfterTheQuantity) || host::LineEndAfter(k))
+    return false;
+  const std::string after = host::LCase(zungen::Palabra(k + 1));
+  if (after.empty() || ClauseEndAt(k + 1)) return false;
+  const bool paired = (host::InList(after, kQuantities) || IsNumberText(after)) &&
+                      (ClauseEndsAfter(k + 1) ||
+                       host::InList(host::LCase(zungen::Palabra(k + 2)), kPrepositionsAfterTheQuantity));
+  return !paired;
+}
+
+// más and menos, which add to the quantity or take from it: a complement
+// after them ends the clause as after the quantity (tengo tres más en casa:
+// en tinc tres més a casa).
+constexpr std::string_view kMoreOrLess[] = {"menos", "más"};
+static_assert(std::ranges::is_sorted(kMoreOrLess));
+
 bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
   const std::string next = host::LCase(zungen::Palabra(1));
-  if (host::InList(next, kAdverbsAfterTheQuantity)) return !host::LineEndAfter(0) && ClauseEndsAfter(1);
-  if (host::InList(next, kPrepositionsAfterTheQuantity)) {
-    if (host::LineEndAfter(1)) return false;
-    const std::string after = host::LCase(zungen::Palabra(2));
-    if (after.empty() || ClauseEndAt(2)) return false;
-    const bool paired = (host::InList(after, kQuantities) || IsNumberText(after)) &&
-                        (ClauseEndsAfter(2) || host::InList(host::LCase(zungen::Palabra(3)), kPrepositionsAfterTheQuantity));
-    return !paired;
+  if (host::InList(next, kAdverbsAfterTheQuantity)) {
+    if (host::LineEndAfter(0)) return false;
+    return ClauseEndsAfter(1) || (host::InList(next, kMoreOrLess) && ComplementAt(2));
   }
+  if (host::InList(next, kPrepositionsAfterTheQuantity)) return ComplementAt(1);
   if (!host::InList(next, kNextClauseOpeners)) return false;
   if (next != "y") return true;
   const std::string after = host::LCase(zungen::Palabra(2));
