@@ -11,12 +11,14 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/tradmec.h"
 #include "zuntrad/verb_predicates.h"
@@ -260,6 +262,50 @@ bool IrAfterModalThroughDe() {
   return Replace(0, elided ? 3 : 4, std::string(pronoun->with_en) + verb + " d'anar", model);
 }
 
+// The Spanish weak pronouns of venirse and the persons of venir each goes
+// with (se: 3 and 6).
+struct ComingPronoun {
+  std::string_view pronoun, persons;
+};
+constexpr ComingPronoun kComingPronouns[] = {
+    {"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"},
+};
+static_assert(std::ranges::is_sorted(kComingPronouns, {}, &ComingPronoun::pronoun));
+
+// The Spanish infinitives after venirse a that tell what one comes to do
+// and take no pronoun of their own (se vino a vivir aquí: va venir a viure
+// aquí); others may take the pronoun themselves (se vino a sentar: es va
+// venir a asseure), and are left out.
+constexpr std::string_view kComingToDo[] = {"cenar", "comer", "estudiar", "trabajar", "vivir"};
+static_assert(std::ranges::is_sorted(kComingToDo));
+
+// The pronoun at the cursor is venirse's, before a form of venir of its
+// person, a and an infinitive of kComingToDo: coming somewhere to do a
+// thing, which Catalan says with venir alone (que se venga a vivir con
+// nosotros: que vingui a viure amb nosaltres; me vine a vivir aquí: vaig
+// venir a viure aquí).  The pronoun goes and the verb is translated.
+bool VenirseA() {
+  const ComingPronoun* pronoun = FindSorted(kComingPronouns, host::LCase(zungl.paldic(0)), &ComingPronoun::pronoun);
+  if (pronoun == nullptr || zungl.paldic(2) != "a" || !In(kComingToDo, host::LCase(zungen::Palabra(3))) ||
+      host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2))
+    return NO;
+  const std::string& verb = zungl.paldic(1);
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, host::LCase(verb), readings)) return NO;
+  std::string coming;  // the person code of the reading of venir
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty() && coming.empty(); ++i) {
+    const std::string& person = readings.pers[i];
+    const std::size_t digit = person.find_last_of("123456");
+    if (readings.raiz[i] + readings.terminf[i] == "venir" && digit != std::string::npos &&
+        pronoun->persons.find(person[digit]) != std::string_view::npos)
+      coming = host::UCase(person);
+  }
+  if (coming.empty()) return NO;
+  const std::string v = TrDamePersVb(zungl.opttener ? "vindre" : "venir", coming);
+  if (host::Trim(v).empty()) return NO;
+  return Replace(1, 2, v, zungl.paltext(0) + " " + zungl.paltext(1));
+}
+
 }  // namespace
 
 bool GoesOffTo(std::string_view pal) { return zungen::VerReglaVbOriId(pal, "ir1"); }
@@ -302,6 +348,7 @@ bool TrReIr() {
 bool TrReMeTeSeNosOs() {
   zungl.sustfrcorr.clear();
   if (TrReSeDative()) return SI;  // se la compré: la hi vaig comprar
+  if (VenirseA()) return SI;      // se venga a vivir: vingui a viure
   const std::string second_plural = zungl.optdemostra ? "vos " : "us ";
   // Each of words 2 to 4 may be the infinitive or gerund that the pronoun
   // belongs to (me voy a comer).  All three are analysed, whatever follows.
