@@ -343,6 +343,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Apague el equipo antes de limpiarlo.", {"Apagui l'ordinador"}},
       {U8(u8"Los jugadores del equipo están cansados."), {"Els jugadors de l'equip"}},
       {U8(u8"El equipo perdió la conexión."), {"L'ordinador va perdre"}},
+      {"El equipo fue derrotado.", {"L'equip va ser derrotat."}},  // beaten, as a team is
+      {U8(u8"Venció al equipo rival."), {U8(u8"Va vèncer l'equip rival.")}},
       // a half of a match, two words, in a sentence before it on its line
       {U8(u8"Tras el primer tiempo, el equipo mejoró."), {U8(u8"Després de la primera part, l'equip va millorar.")}},
       {U8(u8"El equipo mejoró en el segundo tiempo."), {"L'equip va millorar a la segona part."}},
@@ -667,6 +669,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Pague en caja.", {"Pagui a la caixa."}},  // where one pays
       {U8(u8"La niña miró al suelo y no dijo nada."), {"La nena va mirar a terra i"}},
       {U8(u8"El vaso cayó al suelo, y se rompió."), {"va caure a terra,"}},
+      {U8(u8"El gato saltó al suelo desde la mesa."), {"El gat va saltar a terra des de la taula."}},
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
       {U8(u8"Construyen en el suelo urbano."), {U8(u8"en el sòl urbà.")}},
       // monte is muntanya, a place where one is (a la muntanya); with a
@@ -1488,6 +1491,8 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Falta uno más."), U8(u8"En falta un més.\n")},  // más, menos add to it
       {U8(u8"Quiero dos más."), U8(u8"En vull dos més.\n")},
       {U8(u8"Quiero dos más grandes."), U8(u8"Vull dos més grans.\n")},  // of an adjective
+      {U8(u8"Tengo tres más en casa."), U8(u8"En tinc tres més a casa.\n")},  // a complement after más
+      {U8(u8"Tengo dos más de los que quiero."), U8(u8"Tinc dos més dels que vull.\n")},
       {"Sobra uno.", "En sobra un.\n"},
       {"Nos falta uno para la cena.", "Ens falta un per al sopar.\n"},
       {"No falta uno.", "No falta un.\n"},
@@ -3626,6 +3631,15 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {"Las bodas fueron celebradas en la iglesia.", U8(u8"Les noces van ser celebrades a l'església.")},
       {"El puente fue construido en el siglo XIX.", U8(u8"El pont va ser construït en el segle XIX.")},
       {"Las casas fueron destruidas por el terremoto.", U8(u8"Les cases van ser destruïdes pel terratrèmol.")},
+      // an agent after its article, a thing or a person of the world; the
+      // agents of a program's messages keep the perfect
+      {U8(u8"La señal fue recibida por el satélite."), U8(u8"El senyal va ser rebut pel satèl·lit.")},
+      {U8(u8"La patrulla fue avisada por un vecino."), U8(u8"La patrulla va ser avisada per un veí.")},
+      {U8(u8"La conexión fue rechazada por el servidor."), U8(u8"La connexió ha estat rebutjada pel servidor.")},
+      {"El archivo fue modificado por otro proceso.", U8(u8"El fitxer ha estat modificat per un altre procés.")},
+      {U8(u8"La operación fue cancelada por error."), U8(u8"L'operació ha estat cancel·lada per error.")},
+      {U8(u8"El proceso fue interrumpido por un error interno."),
+       U8(u8"El procés ha estat interromput per un error intern.")},
       // a person's or a place's passive, and one a date or a day sets in
       // the past; a person of a program keeps the message's perfect
       {U8(u8"La niña fue hallada en el parque."), "La nena va ser trobada al parc."},
@@ -4234,6 +4248,15 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Ayer la señal fue activada."), U8(u8"Ahir el senyal va ser activat.\n")},
       {U8(u8"La señal ya fue activada."), U8(u8"El senyal ja ha estat activat.\n")},  // a message's passive
       {U8(u8"Las señales han sido activadas."), U8(u8"Els senyals han estat activats.\n")},
+      // past the number that labels the subject, and in a second predicate
+      // after i, which takes the first one's inflection
+      {U8(u8"Su pedido número 4521 ha sido enviado."), U8(u8"La seva comanda número 4521 ha estat enviada.\n")},
+      {U8(u8"El pedido número 12 no está preparado."), U8(u8"La comanda número 12 no està preparada.\n")},
+      {U8(u8"Su pedido ya está preparado y será enviado mañana."),
+       U8(u8"La seva comanda ja està preparada i serà enviada demà.\n")},
+      {U8(u8"Los pedidos están preparados y han sido enviados."),
+       U8(u8"Les comandes estan preparades i han estat enviades.\n")},
+      {U8(u8"La señal está activada y será enviada."), U8(u8"El senyal està activat i serà enviat.\n")},
       {U8(u8"El análisis es correcto."), U8(u8"L'anàlisi és correcta.\n")},
       {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
       {"La nariz es roja.", U8(u8"El nas és vermell.\n")},
@@ -4513,6 +4536,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Quedamos en la estación a las diez."), "", U8(u8"Quedem a l'estació a les deu.")},
       {"Vivo en la ciudad.", "", "Visc a la ciutat."},
       {"Jugamos en el parque.", "", "Juguem al parc."},
+      {U8(u8"Circulaba en la autopista."), "", "Circulava a l'autopista."},  // the roads one drives on
       // the places a tourist walk ends at or a guide describes
       {"El paseo termina en el mirador.", "", "El passeig acaba al mirador."},
       {"Vivieron en el monasterio.", "", "Van viure al monestir."},
@@ -4602,6 +4626,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"El Barça le ganó al Sevilla."), "", U8(u8"El Barça va guanyar el Sevilla.")},
       {U8(u8"Le ganó a Nadal."), "", "Va guanyar Nadal."},
       {U8(u8"Ana le ganó a su hermano al ajedrez."), "", U8(u8"Ana va guanyar el seu germà als escacs.")},
+      {U8(u8"Les ganó a todos los rivales."), "", "Va guanyar tots els rivals."},  // les, the plural's
+      {U8(u8"Le ganó a su rival."), "", "Va guanyar el seu rival."},
+      {U8(u8"Ganó a todos los rivales."), "", "Va guanyar tots els rivals."},
       {U8(u8"Le ganó la apuesta a su hermano."), "", U8(u8"Li va guanyar l'aposta al seu germà.")},  // no rival after the verb
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
@@ -4986,6 +5013,14 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {"Me voy a dormir.", "", "Me'n vaig a dormir."},
       {"Nos vamos a dormir.", "", "Ens n'anem a dormir."},
       {"Se van a vivir a Madrid.", "", "Se'n van a viure a Madrid."},
+      // venirse before a and what one comes to do is venir: the pronoun goes;
+      // one that an infinitive takes for itself stays
+      {U8(u8"Hace meses que le decimos que se venga a vivir con nosotros."), "",
+       "Fa mesos que li diem que vingui a viure amb nosaltres."},
+      {"Se vino a vivir con nosotros.", "", "Va venir a viure amb nosaltres."},
+      {U8(u8"Me vine a vivir aquí."), "", U8(u8"Vaig venir a viure aquí.")},
+      {U8(u8"Se vino a sentar a mi lado."), "", "Es va venir a asseure al meu costat."},
+      {"Me vino a ver.", "", "Em va venir a veure."},  // venir of another person: me is ver's
       {U8(u8"Me iré a dormir."), "", U8(u8"Me n'aniré a dormir.")},
       {"Me voy a nadar.", "", "Me'n vaig a nedar."},  // a manner of going
       {"Me voy a duchar.", "", U8(u8"Em dutxaré.")},
