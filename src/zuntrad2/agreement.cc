@@ -1193,7 +1193,7 @@ bool AfterLabelledNoun() { return CatalanWords() && AfterLabelledNoun(CursorWord
 bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
-  return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) ||
+  return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
          (w.read && !w.Participle() && VerbAfterSubjectOfAnotherNumber());
 }
 
@@ -1209,6 +1209,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreePredicate();
   } else if (w && SecondAdjective(*w)) {
     changed = AgreeWithFirstAdjective();
+  } else if (w && w->Participle() && SecondParticiple()) {
+    changed = AgreeWithFirstParticiple();
   } else if (w && w->read && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
     changed = AgreeVerbWithSubject();
   } else {

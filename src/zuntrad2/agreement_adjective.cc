@@ -458,6 +458,27 @@ std::string_view SourceEnding(long at) {
   return {};
 }
 
+// The inflection of the participle or the adjective `at` places from the
+// cursor, whose Spanish word ends as the one at the cursor does (preparado,
+// enviado): the word at the cursor joins it, and takes that inflection.
+// nullopt where the endings differ or tell nothing, or the word tells no
+// single inflection (alegre).
+std::optional<int> InflectionOfAlike(long at) {
+  const std::string_view ending = SourceEnding(0);
+  if (ending.empty() || SourceEnding(at) != ending) return std::nullopt;
+  const std::string word = NounAt(at);
+  VerbData participle;
+  unsigned held = 0;
+  if (ReadParticiple(word, participle)) {
+    const char digit = participle.person.empty() ? '0' : participle.person.back();
+    if (digit >= '1' && digit <= '4') held = 1U << (digit - '0');
+  } else {
+    held = AdjectiveInflections(word);
+  }
+  if (!std::has_single_bit(held)) return std::nullopt;
+  return std::countr_zero(held);
+}
+
 // The copula, with its auxiliary or none, follows i and the predicate of a
 // copula before it, a participle or an adjective, on one line (la seva
 // comanda està preparada i serà enviada demà): the second predicate of the
@@ -478,19 +499,8 @@ std::optional<int> InflectionOfFirstPredicate() {
       (ReadVerb(NounAt(first - 1), copula_before) && IsCopular(copula_before.infinitive)) ||
       (ClassAt(first - 1, host::PART_ADV) && ReadVerb(NounAt(first - 2), copula_before) &&
        IsCopular(copula_before.infinitive));
-  const std::string_view ending = SourceEnding(0);
-  if (!after_copula || ending.empty() || SourceEnding(first) != ending) return std::nullopt;
-  const std::string predicate = NounAt(first);
-  VerbData participle;
-  unsigned held = 0;
-  if (ReadParticiple(predicate, participle)) {
-    const char digit = participle.person.empty() ? '0' : participle.person.back();
-    if (digit >= '1' && digit <= '4') held = 1U << (digit - '0');
-  } else {
-    held = AdjectiveInflections(predicate);
-  }
-  if (!std::has_single_bit(held)) return std::nullopt;
-  return std::countr_zero(held);
+  if (!after_copula) return std::nullopt;
+  return InflectionOfAlike(first);
 }
 
 // The queued word, a participle or an adjective, takes the inflection
@@ -802,6 +812,32 @@ bool AgreeVerbWithSubject() {
   VerbData verb;
   ReadVerb(zungl.paldic(0), verb);
   return WriteForm(zuntrad::TrDamePersVb(verb.infinitive, person));
+}
+
+namespace {
+
+// The participle at the cursor follows i and another participle, or an
+// adjective the forms hold it as, on one line, whose Spanish word ends as
+// its own: the two are of one noun (la
+// seva comanda ha estat preparada i enviada), the inflection the first
+// agreed in; nullopt otherwise.
+std::optional<int> InflectionOfParticipleBefore() {
+  constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  VerbData participle;
+  if (NounAt(-1) != "i" || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
+      !ReadParticiple(zungl.paldic(0), participle) ||
+      (!ReadParticiple(NounAt(-2), participle) && !FormHeldAs(NounAt(-2), kAdjectives)))
+    return std::nullopt;
+  return InflectionOfAlike(-2);
+}
+
+}  // namespace
+
+bool SecondParticiple() { return InflectionOfParticipleBefore().has_value(); }
+
+bool AgreeWithFirstParticiple() {
+  const std::optional<int> first = InflectionOfParticipleBefore();
+  return first && AgreeInInflection(*first);
 }
 
 bool AgreeWithFirstAdjective() {

@@ -198,6 +198,13 @@ bool AgreeAdjective();
 // senyal clar i precís), as AgreeAdjective writes it.
 bool AgreeWithFirstAdjective();
 
+// The queued word is a participle after i and another participle whose
+// Spanish word ends as its own (preparado y enviado): it takes that
+// participle's inflection, which its noun gave it (la seva comanda ha estat
+// preparada i enviada).  SecondParticiple tells whether it stands so.
+bool SecondParticiple();
+bool AgreeWithFirstParticiple();
+
 // The queued word is the predicate of a copular verb (PredicateOfCopula):
 // it takes the inflection of the subject noun before the verb where that
 // noun is of one inflection and of another gender than the Spanish noun it
