@@ -4257,6 +4257,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Los pedidos están preparados y han sido enviados."),
        U8(u8"Les comandes estan preparades i han estat enviades.\n")},
       {U8(u8"La señal está activada y será enviada."), U8(u8"El senyal està activat i serà enviat.\n")},
+      // a participle after i and another takes its inflection
+      {"Su pedido ha sido preparado y enviado.", "La seva comanda ha estat preparada i enviada.\n"},
+      {U8(u8"El postre está frío y servido."), "Les postres estan fredes i servides.\n"},
+      {U8(u8"He preparado y enviado el pedido."), "He preparat i enviat la comanda.\n"},  // no predicate
       {U8(u8"El análisis es correcto."), U8(u8"L'anàlisi és correcta.\n")},
       {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
       {"La nariz es roja.", U8(u8"El nas és vermell.\n")},
