@@ -78,11 +78,14 @@ struct Frame {
     return Exactly(pos, host::PART_ADV) || Exactly(pos, host::PART_DETQUAN);
   }
   // An adjective or a participle at `pos` (-2 or -3) in the inflection of
-  // the noun at `noun` (les dades serialitzades).
+  // the noun at `noun` (les dades serialitzades), or an adjective of one form
+  // for both genders that the forms hold in it too (el carrer principal).
   bool AgreeingAdjective(long pos, long noun) const {
     if (!Class(noun, host::PART_SUBS)) return false;
     const int flexio = (*this)[noun].flexio;
-    if (Class(pos, host::PART_ADJ) || Class(pos, host::PART_SUBSADJ)) return (*this)[pos].flexio == flexio;
+    if (Class(pos, host::PART_ADJ) || Class(pos, host::PART_SUBSADJ))
+      return (*this)[pos].flexio == flexio ||
+             (flexio > 0 && flexio < 32 && (AdjectiveInflections(pos == -2 ? dic_m2 : lower_m3) & (1U << flexio)) != 0);
     VerbData verb;
     return ReadParticiple(pos == -2 ? dic_m2 : lower_m3, verb) && verb.person.back() - '0' == flexio;
   }
