@@ -4257,6 +4257,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Los pedidos están preparados y han sido enviados."),
        U8(u8"Les comandes estan preparades i han estat enviades.\n")},
       {U8(u8"La señal está activada y será enviada."), U8(u8"El senyal està activat i serà enviat.\n")},
+      // an adjective of both genders between the subject and the copula
+      {U8(u8"La calle principal está cortada."), U8(u8"El carrer principal està tallat.\n")},
+      {U8(u8"La calle Mayor estará cortada."), U8(u8"El carrer Major estarà tallat.\n")},
+      {U8(u8"La entrada principal estará cerrada."), U8(u8"L'entrada principal estarà tancada.\n")},
       // a participle after i and another takes its inflection
       {"Su pedido ha sido preparado y enviado.", "La seva comanda ha estat preparada i enviada.\n"},
       {U8(u8"El postre está frío y servido."), "Les postres estan fredes i servides.\n"},
