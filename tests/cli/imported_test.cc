@@ -4643,6 +4643,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Vio a los agentes.", "", "Va veure els agents."},
       {U8(u8"La policía busca a los sospechosos."), "", "La policia cerca els sospitosos."},
       {U8(u8"Detuvieron al ladrón."), "", "Van detenir el lladre."},
+      // verbs whose object is a person: applauding, backing
+      {U8(u8"Los aficionados aplaudieron a sus jugadores."), "", "Els afeccionats van aplaudir els seus jugadors."},
+      {U8(u8"Aplaudieron al cantante."), "", "Van aplaudir el cantant."},
+      {U8(u8"Apoyó a su amigo."), "", "Va secundar el seu amic."},
       {"Hay humedad en las paredes.", "--level convergent", "Hi ha humitat a les parets."},
       {"No se puede encontrar al usuario %s", "", "No es pot trobar l'usuari %s"},
       {"Veo a la casa.", "", "Veig a la casa."},
