@@ -268,6 +268,25 @@ bool EnBeforeAdjectiveAndPlace() {
   return SI;
 }
 
+// The Spanish forms of todo before the article of a noun.
+constexpr std::string_view kAllOf[] = {"toda", "todas", "todo", "todos"};
+static_assert(std::ranges::is_sorted(kAllOf));
+
+// "en", todo, an article and a noun whose translation is a noun of place:
+// "en" is "a", and the words after it are translated one by one (en toda la
+// ciudad: a tota la ciutat; en todo el edificio: a tot l'edifici), and estar
+// before it is ser.  The cursor stays on "en".
+bool EnBeforeAllOfAPlace() {
+  if (!host::InList(zungl.paldic(1), kAllOf) || TrEsArtDet(zungl.paldic(2)) != SI) return NO;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return NO;
+  const std::string after = host::LineEndAfter(3) ? std::string() : host::LCase(zungen::Palabra(4));
+  if (LowClass(TrPartSubsAdj(host::LCase(zungen::Palabra(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
+    return NO;
+  if (!TranslatesAsAPlace(3)) return NO;
+  APlaceAfterEstar();
+  return SI;
+}
+
 // The Spanish possessives other than su, sus, which Catalan writes after an
 // article (en nuestra tienda: a la nostra botiga).
 constexpr std::string_view kPossessivesWithArticle[] = {
@@ -353,6 +372,7 @@ bool TrReEn() {
   }
   if (!governed && EnBeforeAdjectiveAndPlace() == SI) return SI;
   if (!governed && EnBeforePossessiveAndPlace() == SI) return SI;
+  if (!governed && EnBeforeAllOfAPlace() == SI) return SI;
   bool handled = NO;
   // en comer -> a menjar
   if (TrEsVbInf(zungl.paldic(1)) == SI) {

@@ -4545,6 +4545,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Vivo en la ciudad.", "", "Visc a la ciutat."},
       {"Jugamos en el parque.", "", "Juguem al parc."},
       {U8(u8"Circulaba en la autopista."), "", "Circulava a l'autopista."},  // the roads one drives on
+      // after todo and its article too; not after a verb that governs en,
+      // nor before a noun of no place
+      {"Llueve en toda la ciudad.", "", "Plou a tota la ciutat."},
+      {U8(u8"Se prohíbe fumar en todo el recinto."), "", "Es prohibeix fumar a tot el recinte."},
+      {"Pienso en toda la casa.", "", "Penso en tota la casa."},
+      {"En todos los casos.", "", "En tots els casos."},
       // the places a tourist walk ends at or a guide describes
       {"El paseo termina en el mirador.", "", "El passeig acaba al mirador."},
       {"Vivieron en el monasterio.", "", "Van viure al monestir."},
