@@ -213,10 +213,10 @@ static_assert(std::ranges::is_sorted(kAgentOpeners));
 // servidor, fue cancelada por el usuario, fue modificado por otro proceso),
 // and the faults that cause them (fue detenido por un error).
 constexpr std::string_view kAgentsOfAProgram[] = {
-    "administrador", "administradores", "antivirus", "aplicación", "cliente", "controlador", "cortafuegos",
-    "equipo",        "error",           "errores",   "fallo",      "gestor",  "host",        "kernel",
-    "navegador",     "núcleo",          "proceso",   "procesos",   "programa", "propietario", "remitente",
-    "script",        "servicio",        "servidor",  "señal",      "sistema", "usuario",     "usuarios",
+    "administrador", "administradores", "antivirus", "aplicación", "cliente",  "controlador", "cortafuegos",
+    "error",         "errores",         "fallo",     "gestor",     "host",     "kernel",      "navegador",
+    "núcleo",        "proceso",         "procesos",  "programa",   "propietario", "remitente", "script",
+    "servicio",      "servidor",        "señal",     "sistema",    "usuario",  "usuarios",
 };
 static_assert(std::ranges::is_sorted(kAgentsOfAProgram));
 

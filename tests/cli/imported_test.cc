@@ -3635,6 +3635,7 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       // agents of a program's messages keep the perfect
       {U8(u8"La señal fue recibida por el satélite."), U8(u8"El senyal va ser rebut pel satèl·lit.")},
       {U8(u8"La patrulla fue avisada por un vecino."), U8(u8"La patrulla va ser avisada per un veí.")},
+      {U8(u8"El Valencia fue eliminado por un equipo de segunda división."), U8(u8"El València va ser eliminat per un equip")},
       {U8(u8"La conexión fue rechazada por el servidor."), U8(u8"La connexió ha estat rebutjada pel servidor.")},
       {"El archivo fue modificado por otro proceso.", U8(u8"El fitxer ha estat modificat per un altre procés.")},
       {U8(u8"La operación fue cancelada por error."), U8(u8"L'operació ha estat cancel·lada per error.")},
