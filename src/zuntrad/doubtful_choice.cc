@@ -25,6 +25,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/record_sets.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -252,7 +253,11 @@ bool CapitalTellsNothing() {
   // A word in small letters is no name, wherever it stands (rama, first on
   // its line: the branch, not the name Rama).
   if (!CapitalInitial()) return false;
-  return zungl.paltext(-1) == "." || zungl.paltext(-1).empty() || host::LineEndAfter(-1);
+  const std::string& before = zungl.paltext(-1);
+  if (before == "." || before.empty() || host::LineEndAfter(-1)) return true;
+  // The first word of a quotation that opens a sentence (Dijo: «Lee el
+  // archivo».; "Lee el archivo", dijo.).
+  return OpeningQuoteAt(-1) && OpensSentence();
 }
 
 bool CapitalInitial() {

@@ -33,7 +33,8 @@ std::string Answer(std::string_view proposal);
 // A capital tells nothing of a word all in capitals (or without letters),
 // and of a word with an initial capital after a full stop, at the start of
 // the text or at the start of a line, which opens a message of its own in a
-// list.  Small letters always tell: the common noun.
+// list, or first in a quotation that opens a sentence (Dijo: «Lee...»).
+// Small letters always tell: the common noun.
 bool CapitalTellsNothing();
 // The current word's first character equals its upper-case form.
 bool CapitalInitial();

@@ -14,9 +14,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -64,13 +67,46 @@ inline int ContractionCase(std::string_view preposition, std::string_view articl
 inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "—"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 
-// Whether the current word opens a sentence: the first word of the text, or
-// the word after a full stop, a colon, a question or exclamation mark or a
-// dash of dialogue.
-inline bool OpensSentence() {
-  const std::string& before = host::zungl.paltext(-1);
-  return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+// The quotation marks that open a quotation: ‘ “ « always, the straight
+// double and single ones where written against the word after them (a
+// straight one after its last word closes it).
+inline constexpr std::string_view kOpeningQuotes[] = {"\"", "'", "\x91", "\x93", "\xAB"};
+static_assert(std::ranges::is_sorted(kOpeningQuotes));
+// How many of them may stand together before the first word ("‘Ven).
+inline constexpr long kOpeningQuotesMax = 2;
+
+// Whether the word `k` places from the cursor is a mark that opens a
+// quotation.
+inline bool OpeningQuoteAt(long k) {
+  const std::string word = zungen::Palabra(k);
+  if (!std::ranges::binary_search(kOpeningQuotes, std::string_view(word))) return false;
+  if (word != "\"" && word != "'") return true;
+  const long at = host::lspals.ipa + k;
+  return host::GapAfter(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].nordori) == host::Gap::kNone;
 }
+
+// Where the words before the word `k` places from the cursor end, past the
+// quotation marks that open a quotation right before it: the place of the
+// word that decides whether it opens a sentence.
+inline long BeforeOpeningQuotes(long k) {
+  long before = k - 1;
+  while (before > k - 1 - kOpeningQuotesMax && OpeningQuoteAt(before)) --before;
+  return before;
+}
+
+// Whether the word `k` places from the cursor opens a sentence: the first
+// word of the text or of its line, or the word after a full stop, a colon,
+// a question or exclamation mark or a dash of dialogue; or the first word
+// of a quotation opened there (Le dijo: «Ven aquí».; "Ven aquí", le dijo.).
+// A quotation inside a sentence opens none (el botón "Aceptar").
+inline bool OpensSentenceAt(long k) {
+  const long before = BeforeOpeningQuotes(k);
+  const std::string word = zungen::Palabra(before);
+  return word.empty() || host::LineEndAfter(before) || std::ranges::binary_search(kSentenceEnds, std::string_view(word));
+}
+
+// Whether the current word opens a sentence.
+inline bool OpensSentence() { return OpensSentenceAt(0); }
 
 // The row of a table sorted by `column` whose `column` is `key`, or null.
 template <class Row, std::size_t N>

@@ -20,6 +20,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 #include "zuntradi/verb_person.h"
@@ -202,11 +203,19 @@ bool GoingSomewhere(const VerbReading& read, long k) {
 
 bool ClauseEnds(const std::string& written) { return written.empty() || zungen::InStr(kClauseMarks, written) > 0; }
 
-// The marks after which a sentence starts: those that end one, the em dash
-// that opens a turn of a dialogue (—Seu aquí: —Siéntate aquí) and the
-// opening quotes (« “).
-constexpr std::string_view kSentenceEnds[] = {"!", ".", "?", "\x93", "\x97", "\xAB"};
+// The marks after which a sentence starts: those that end one and the em
+// dash that opens a turn of a dialogue (—Seu aquí: —Siéntate aquí); before
+// the quotation marks that open a quotation, a colon too (Li va dir: «Seu
+// aquí».).
+constexpr std::string_view kSentenceEnds[] = {"!", ".", "?", "\x97"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// The sentence opens after `word`, the word `k` places from the cursor, or
+// after the quotation marks that open a quotation after it when `quoted`.
+bool OpensAfter(long k, std::string_view word, bool quoted) {
+  return word.empty() || host::LineEndAfter(k) || std::ranges::binary_search(kSentenceEnds, word) ||
+         (quoted && word == ":");
+}
 
 // The person codes of a participle begin with it.
 constexpr std::string_view kParticiple = "PART";
@@ -562,15 +571,13 @@ bool OnTheSeatAhead() {
 }
 
 bool OpensSentence() {
-  const std::string& before = zungl.paltext(-1);
-  return before.empty() || host::LineEndAfter(-1) ||
-         std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+  const long before = zuntrad::BeforeOpeningQuotes(0);
+  return OpensAfter(before, before == -1 ? zungl.paltext(-1) : zungen::Palabra(before), before != -1);
 }
 
 bool OpensSentenceAt(long k) {
-  const std::string before = zungen::PalabraOri(k - 1);
-  return before.empty() || host::LineEndAfter(k - 1) ||
-         std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+  const long before = zuntrad::BeforeOpeningQuotes(k);
+  return OpensAfter(before, zungen::PalabraOri(before), before != k - 1);
 }
 
 bool OpensTheSentenceWhere(long noun) {

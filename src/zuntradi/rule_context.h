@@ -128,7 +128,9 @@ bool AfterSitting();
 bool OnTheSeatAhead();
 
 // The word at the cursor opens the text, a line or a sentence (after "!",
-// "." or "?"), a turn of a dialogue (after an em dash) or a quotation.
+// "." or "?"), a turn of a dialogue (after an em dash), or a quotation
+// opened where one of them opens or after a colon (not one inside a
+// sentence: el botó «Desa»).
 bool OpensSentence();
 // So the word `k` places from the cursor, read from the source text beyond
 // the window.

@@ -627,6 +627,12 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
       // A line opens a message of its own, as a sentence does.
       {"una [Rosa]", "", "una Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}, "n "},
       {"una [rosa]", "", "una rosa", {}, "n "},
+      // First in a quotation that opens a sentence; not in one inside a
+      // sentence, nor after a straight quote that closes one.
+      {"dijo : « [Rosa]", "", "dijo : « Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}},
+      {". \" [Rosa]", "", ". \" Rosa", {"1.Rosa [nombre propio]", "2.Rosa [nombre común]"}, " _ "},
+      {"una « [Rosa]", "", "una « Rosa", {}},
+      {". \" [Rosa]", "", ". \" Rosa", {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");

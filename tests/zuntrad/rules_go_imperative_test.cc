@@ -77,11 +77,13 @@ TEST_F(GoImperativeRuleTest, TheRuleWritesOnlyTheCurrentWord) {
 // ven opening a sentence, or after a comma before the end of the sentence, a
 // place or a purpose, is the command of venir; elsewhere it is left to
 // dictionary translation, which reads the present of ver (ellos ven: veuen).
+// A quotation opened where a sentence opens opens one too.
 TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
   const struct {
     std::string_view text;
     std::string_view want;
     bool applied;
+    std::string_view gaps = {};  // the gap after each word, as TestHost::Gaps reads it
   } kCases[] = {
       {"[Ven] aquí", "[Vine] aquí", SI},
       {"casa . [ven] a casa", "casa . [vine] a casa", SI},
@@ -93,11 +95,26 @@ TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
       {"casa , [ven] .", "casa , [vine] .", SI},
       {"casa , [ven] a casa", "casa , [vine] a casa", SI},
       {"casa , [ven] la casa", "casa , [ven] la casa", NO},  // an object: ver
+      // the first word of a quotation: after a colon, a full stop, a dash
+      // of dialogue or first on its line
+      {"dijo : « [Ven] aquí", "dijo : « [Vine] aquí", SI},
+      {"dijo : \x93 [Ven] aquí", "dijo : \x93 [Vine] aquí", SI},
+      {"casa . — « [Ven] aquí", "casa . — « [Vine] aquí", SI},
+      {"« [Ven] aquí", "« [Vine] aquí", SI},
+      {"casa \x91 [Ven] aquí", "casa \x91 [Vine] aquí", SI, "n  "},
+      {"dijo : \" [Ven] aquí", "dijo : \" [Vine] aquí", SI, "  _ "},
+      {"dijo : ' [Ven] aquí", "dijo : ' [Vine] aquí", SI, "  _ "},
+      // a quotation inside a sentence opens none
+      {"el botón « [Ven] aquí", "el botón « [Ven] aquí", NO},
+      {"el botón \" [Ven] aquí", "el botón \" [Ven] aquí", NO, "  _ "},
+      // a straight quote apart from the word after it closes a quotation
+      {"dijo : \" [Ven] aquí", "dijo : \" [Ven] aquí", NO},
   };
   zungl.modalitat = "c";
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     Load(c.text);
+    if (!c.gaps.empty()) host_.Gaps(c.gaps);
     EXPECT_EQ(c.applied, TrReVen());
     EXPECT_EQ(c.want, host_.Render(true));
   }

@@ -322,6 +322,9 @@ TEST_F(DoubtfulTest, ProperOrCommonByTheCapital) {
       {"[Pau]", "Pau", "1.Pau [nom propi]", "2.Paz [nom comú]"},
       {". [Pau]", ". Pau", "1.Pau [nom propi]", "2.Paz [nom comú]"},
       {"la [PAU]", "la PAU", "1.PAU [nom propi]", "2.PAZ [nom comú]"},  // all in capitals
+      // first in a quotation that opens a sentence, not in one inside it
+      {"va dir : « [Pau]", "va dir : « Pau", "1.Pau [nom propi]", "2.Paz [nom comú]"},
+      {"la « [Pau]", "la « Pau", "", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
