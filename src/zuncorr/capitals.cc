@@ -162,11 +162,18 @@ bool SignosDeApertura(std::string_view texto) {
          std::ranges::all_of(texto, [](char c) { return kSignosDeApertura.find(c) != std::string_view::npos; });
 }
 
-// The current word starts a sentence after opening signs alone.
+// The quotation marks that open a quotation: " ' ‘ “ «.
+constexpr std::string_view kComillasDeApertura = "\"'\x91\x93\xAB";
+
+// The current word starts a sentence after opening signs alone; a
+// quotation opened after a colon starts one too (va dir: «Aixó és bo»).
 bool EmpiezaFraseTrasApertura() {
   long k = -1;
   while (k >= -kSignosDeAperturaMax && SignosDeApertura(zungen::Palabra(k))) --k;
   if (k == -1 || k < -kSignosDeAperturaMax) return false;
+  const std::string comilla = zungen::Palabra(-1);
+  if (zungen::Palabra(k) == ":" && comilla.size() == 1 && kComillasDeApertura.find(comilla[0]) != std::string_view::npos)
+    return true;
   const std::string antes2 = zungen::Palabra(k - 1);
   const int clase2 = late.TrPartVal(host::LCase(antes2), 0, host::VBMissingArgument).part;
   return InicioDeFrase(zungen::Palabra(k), antes2, clase2);

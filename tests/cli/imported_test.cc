@@ -3058,6 +3058,12 @@ TEST(ImportedTablesTest, AMisspeltFirstWordAfterAListMarkOrABracketIsFound) {
       {U8(u8"Text.\n(Ademés, no.)"), U8(u8"-:2:2: Paraula incorrecta [Ademés] -> A més\n")},
       {U8(u8"Viu a Girona (Catalunya) i a Vilaür."), ""},
       {"- Logitech Cordless.", ""},
+      // A quotation opened after a colon or a full stop opens a sentence; a
+      // short one inside a sentence is a term as it is written.
+      {U8(u8"Li va dir: «Ademés, no»."), U8(u8"-:1:13: Paraula incorrecta [Ademés] -> A més\n")},
+      {U8(u8"Li va dir: \"Ademés, no\"."), U8(u8"-:1:13: Paraula incorrecta [Ademés] -> A més\n")},
+      {U8(u8"Ho va dir. «Ademés, no»."), U8(u8"-:1:13: Paraula incorrecta [Ademés] -> A més\n")},
+      {U8(u8"Premeu el botó «Ademés»."), ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
