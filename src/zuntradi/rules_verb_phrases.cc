@@ -1128,9 +1128,10 @@ bool TriReMarxar(std::string_view persona, std::string_view pro) {
 namespace {
 
 // The words after which "seu" opening a sentence is the command to sit
-// down: a place (seu aquí; seu a taula) or the sentence's end (Seu!).
-constexpr std::string_view kAfterSitDown[] = {"!", ",", ".", "a", "ací", "al", "allà", "allí", "aquí", "damunt",
-                                              "i", "sobre"};
+// down: a place (seu aquí; seu a taula) or the sentence's end (Seu!), the
+// close of a quotation among them (Li va dir: «Vine i seu».).
+constexpr std::string_view kAfterSitDown[] = {"!", "\"", "'", ",", ".", "a", "ací", "al", "allà", "allí", "aquí",
+                                              "damunt", "i", "sobre", "\x92", "\x94", "\xBB"};
 static_assert(std::ranges::is_sorted(kAfterSitDown));
 
 // The Spanish feminine determiners, before which seu is the noun, the see

@@ -474,6 +474,9 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
       {"Seu al meu costat.", U8(u8"Siéntate a mi lado.")},
       {U8(u8"—Seu aquí, que et portaré un cafè."), U8(u8"—Siéntate aquí, que te llevaré un café.")},
       {U8(u8"«Seu aquí», li va dir."), U8(u8"«Siéntate aquí», le dijo.")},
+      {U8(u8"Li va dir: «Vine ací i seu»."), U8(u8"Le dijo: «Ven aquí y siéntate».")},
+      {U8(u8"Li va dir: “Seu”."), U8(u8"Le dijo: “Siéntate”.")},
+      {U8(u8"Li va dir: \"Seu\"."), U8(u8"Le dijo: \"Siéntate\".")},
   });
 }
 
