@@ -85,7 +85,8 @@ static_assert(std::ranges::is_sorted(kBeforeTheChamber));
 }  // namespace
 
 bool TrReSal() {
-  if (!OpensSentence() && zungl.paltext(-1) != ",") return NO;
+  const std::string& before = zungl.paltext(-1);
+  if (!OpensSentence() && before != "," && before != "¡") return NO;
   if (host::LineEndAfter(0)) return NO;
   const std::string next = host::LCase(zungen::Palabra(1));
   if (!host::InList(next, kAfterGoingOut)) return NO;

@@ -73,11 +73,12 @@ bool TrReFirme();
 // noun, the report (el informe; Informe final; Informe de errores).
 bool TrReInforme();
 
-// sal opening its sentence or after a comma, before where to or how soon
-// (de aquí, de casa, del coche, fuera, ya, ahora): the command of salir, surt,
-// ix in the Valencian forms (Sal de aquí: Surt d'aquí; sal fuera: surt
-// fora); NO elsewhere, for the dictionary's salt (sal y pimienta, sal al
-// gusto, sal de mar, sal del Himalaya).
+// sal opening its sentence or an exclamation, or after a comma, before where
+// to or how soon (de aquí, de casa, del coche, fuera, ya, ahora): the command
+// of salir, surt, ix in the Valencian forms (Sal de aquí: Surt d'aquí; sal
+// fuera: surt fora; ¡Sal de ahí!: Surt d'aquí!); NO elsewhere, for the
+// dictionary's salt (sal y pimienta, sal al gusto, sal de mar, sal del
+// Himalaya).
 bool TrReSal();
 
 // predeterminado, predeterminada alone between brackets or at the head of
