@@ -102,7 +102,8 @@ inline long BeforeOpeningQuotes(long k) {
 inline bool OpensSentenceAt(long k) {
   const long before = BeforeOpeningQuotes(k);
   const std::string word = zungen::Palabra(before);
-  return word.empty() || host::LineEndAfter(before) || std::ranges::binary_search(kSentenceEnds, std::string_view(word));
+  return word.empty() || host::LineEndAfter(before) ||
+         std::ranges::binary_search(kSentenceEnds, std::string_view(word));
 }
 
 // Whether the current word opens a sentence.

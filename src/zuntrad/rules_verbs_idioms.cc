@@ -711,7 +711,8 @@ static_assert(std::ranges::is_sorted(kCallingWords, {}, &CallingWord::form));
 constexpr std::string_view kBeforeCallingWord[] = {"!", ".", ":", "?", "—", "¡"};
 constexpr std::string_view kBeforeWordAlone[] = {"!", ".", ":", "?", "—", "¡", "¿"};
 constexpr std::string_view kAfterCallingWord[] = {"!", ","};
-constexpr std::string_view kAfterWordAlone[] = {"!", ",", ".", "?"};
+// The close of a quotation ends what is said as well: " ' ” ».
+constexpr std::string_view kAfterWordAlone[] = {"!", "\"", "'", ",", ".", "?", "\x94", "\xBB"};
 static_assert(std::ranges::is_sorted(kBeforeCallingWord) && std::ranges::is_sorted(kAfterCallingWord) &&
               std::ranges::is_sorted(kBeforeWordAlone) && std::ranges::is_sorted(kAfterWordAlone));
 
@@ -721,9 +722,9 @@ bool WriteCallingWord(std::string_view persona, std::string_view pro) {
   if (row == nullptr) return NO;
   if (!(row->alone ? InWords(zungen::Palabra(1), kAfterWordAlone) : InWords(zungen::Palabra(1), kAfterCallingWord)))
     return NO;
+  // First in a quotation that opens a sentence too (Dijo: «Vale, ya voy».).
   const std::string before = zungl.paltext(-1);
-  if (!before.empty() && !host::LineEndAfter(-1) &&
-      !(row->alone ? InWords(before, kBeforeWordAlone) : InWords(before, kBeforeCallingWord)))
+  if (!OpensSentence() && !(row->alone ? InWords(before, kBeforeWordAlone) : InWords(before, kBeforeCallingWord)))
     return NO;
   return WriteVerb(row->verb.empty() ? std::string(row->word) : ConjugateCandidate(row->verb, persona, ""));
 }
@@ -741,7 +742,7 @@ namespace {
 // to a place just named (Cómprate uno. —Vale, ahora voy: ara vaig).
 constexpr std::string_view kAnswersBeforeVoy[] = {"ya"};
 constexpr std::string_view kBeforeTheAnswer[] = {"!", ",", ".", ":", ";", "?", "sí", "—", "¡", "¿"};
-constexpr std::string_view kAnswerEnds[] = {"!", ",", ".", ";", "?", "…"};
+constexpr std::string_view kAnswerEnds[] = {"!", "\"", "'", ",", ".", ";", "?", "…", "\x94", "\xBB"};
 static_assert(std::ranges::is_sorted(kAnswersBeforeVoy) && std::ranges::is_sorted(kAnswerEnds));
 static_assert(std::ranges::is_sorted(kBeforeTheAnswer));
 
@@ -749,7 +750,7 @@ bool AnswersACall(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || persona != "PRI1" || host::LCase(zungl.paltext(0)) != "voy") return false;
   if (host::LineEndAfter(-1) || !InWords(host::LCase(zungen::PalabraOri(-1)), kAnswersBeforeVoy)) return false;
   const std::string before = host::LineEndAfter(-2) ? std::string() : host::LCase(zungen::Palabra(-2));
-  if (!before.empty() && !InWords(before, kBeforeTheAnswer)) return false;
+  if (!before.empty() && !InWords(before, kBeforeTheAnswer) && !OpensSentenceAt(-1)) return false;
   return host::LineEndAfter(0) || zungen::Palabra(1).empty() || InWords(zungen::Palabra(1), kAnswerEnds);
 }
 
