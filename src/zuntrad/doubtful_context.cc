@@ -19,6 +19,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/noun_gender.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -127,10 +128,11 @@ constexpr std::string_view kInfinitiveClauseOpenings[] = {"al", "antes de", "des
 static_assert(std::ranges::is_sorted(kInfinitiveClauseOpenings));
 
 // The sentence opens at the word `offset` places from the cursor: nothing
-// stands before it on its line but a sentence mark.
+// stands before it on its line but a sentence mark, or it opens a quotation
+// that opens a sentence (Contestó: «Canto en un coro».).
 bool SentenceOpensAt(long offset) {
   const std::string before = zungen::Palabra(offset - 1);
-  if (before.empty() || host::LineEndAfter(offset - 1)) return true;
+  if (before.empty() || host::LineEndAfter(offset - 1) || OpensSentenceAt(offset)) return true;
   const auto first = static_cast<unsigned char>(before[0]);
   return before.size() == 1 && std::ispunct(first) != 0 && first != '%' && first != ',';
 }

@@ -4063,6 +4063,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Quiero llevarme el libro.", "Vull emportar-me el llibre.\n"},
       {U8(u8"Llévate el paraguas."), "Emporta't el paraigua.\n"},
       {"Trabajo en el hospital.", "Treballo a l'hospital.\n"},
+      // first in a quotation that opens a sentence as well
+      {U8(u8"Contestó: «Canto en un coro»."), U8(u8"Va contestar: «Canto en un cor».\n")},
+      {U8(u8"Dijo: «Trabajo como diseñadora»."), U8(u8"Va dir: «Treballo com a dissenyadora».\n")},
       // after y joined to a clause of the first person singular too; a list
       // of nouns keeps the noun
       {"Soy enfermera y trabajo en un centro de salud.", U8(u8"Sóc infermera i treballo en un centre de salut.\n")},
