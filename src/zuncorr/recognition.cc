@@ -14,6 +14,7 @@
 #include "zuncorr/code_words.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/particle_table.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
@@ -469,6 +470,26 @@ bool AcuerdoSolo(std::string_view pal) {
 // dictionary gives (Desde llavors).
 bool DesdeAnteQue(std::string_view pal) { return host::LCase(pal) == "desde" && zungl.paldic(1) == "que"; }
 
+// The des de of desde before a Catalan word that elides de (Desde ahir: Des
+// d'ahir; desde un any: des d'un any), which the finding takes in, so that
+// its proposal is written elided.  Not before el and els, which contract
+// with it (des del), nor before the i and u of a semivowel (des de hui, de
+// iogurt), nor across a line end.
+std::string DesdeElidido(std::string_view pal) {
+  if (host::LCase(pal) != "desde" || host::LineEndAfter(0)) return {};
+  const std::string& siguiente = zungl.paldic(1);
+  if (siguiente.empty() || kElisionInitials.find(siguiente.front()) == std::string_view::npos) return {};
+  if (siguiente == "el" || siguiente == "els") return {};
+  const std::size_t vocal = siguiente.front() == 'h' ? 1 : 0;
+  if (siguiente.size() > vocal + 1 && (siguiente[vocal] == 'i' || siguiente[vocal] == 'u') &&
+      std::string_view("aeiouàéèóò").find(siguiente[vocal + 1]) != std::string_view::npos)
+    return {};
+  const zungen::KeptRSet formas("DesdeElidido", zungl.bd_metaflex_Veu);
+  formas->Seek({siguiente});
+  if (formas->noesta) return {};
+  return PonMayuscula("des d'" + zungl.paltext(1), VerMayuscula(zungl.paltext(0)));
+}
+
 // The Catalan alto, spelt as the Spanish adjective: the interjection that
 // orders a halt, alone between punctuation marks or line ends (Alto! No us
 // mogueu), and the noun alto el foc, the ceasefire; within a clause it is
@@ -717,6 +738,16 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
         out.palrec = host::PALREC_SI_CASTERR;
         return out;
       }
+    }
+    if (const std::string des = DesdeElidido(pal); mensaje == "Castellanisme" && !des.empty()) {
+      // Written over both words, as a locution's proposal is.
+      MarkFinding("CoPalReconocida", host::CORR_LOCS, 0, 2);
+      zungl.funcorract = host::CORR_LOCS;
+      zungl.sustfrfin = 1;
+      zungl.sustfrnumpals = 2;
+      zungen::PostAviso(host::NO, zungl.paltext(0) + " " + zungl.paltext(1), mensaje, des, "", 0, 0);
+      out.palrec = host::PALREC_SI_CASTERR;
+      return out;
     }
     if (mensaje == "Castellanisme" && (AcuerdoSolo(pal) || DesdeAnteQue(pal))) {
       MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);

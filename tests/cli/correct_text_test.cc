@@ -224,6 +224,7 @@ TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAboutAndTheLineEnds) {
     std::string text, fixed;
   } kCases[] = {
       {"Ha de ajudar-li.\n", "Ha d'ajudar-li.\n"},
+      {"Desde ahir no et veig.\nEstic aqui desde\nahir.\n", "Des d'ahir no et veig.\nEstic aqui des\nd'ahir.\n"},
       {"No li puc ajudar.\n", "No li puc ajudar.\n"},
       {"No li puc ajudar el nen.\n", "No el puc ajudar el nen.\n"},
       {U8(u8"Cal fer la operació. Li va ajudar.\n"), U8(u8"Cal fer l'operació. Li va ajudar.\n")},

@@ -648,6 +648,13 @@ TEST(LearnerErrorsTest, DesdeBeforeQueIsDesQueAndDesDeElsewhere) {
       {"Desde que va marxar no l'he vist.\n", "-:1:1: Castellanisme [Desde] -> Des\n"},
       {"No el veig desde que va marxar.\n", "-:1:12: Castellanisme [desde] -> des\n"},
       {"Desde llavors no l'he vist.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
+      // before a word that elides de, the finding takes the word in and elides
+      {"Desde ahir no et veig.\n", "-:1:1: Castellanisme [Desde ahir] -> Des d'ahir\n"},
+      {U8(u8"Treballo aquí desde abril.\n"), "-:1:15: Castellanisme [desde abril] -> des d'abril\n"},
+      {"Desde un any.\n", "-:1:1: Castellanisme [Desde un] -> Des d'un\n"},
+      // el contracts with de, the semivowel of hui keeps it whole
+      {"Desde el principi.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
+      {"Desde hui no et veig.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
       {"Des que va marxar no l'he vist.\n", ""},
   };
   ExpectFindings(kCases);
