@@ -193,4 +193,25 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
   return out;
 }
 
+std::string ConLetraOlvidada(std::string_view pal) {
+  if (pal.size() < 6 || pal.size() > 30) return {};
+  const std::string base = host::LCase(pal);
+  std::string hallada;
+  // Not before the first letter: a word that lacks its first is seldom a
+  // slip, more often a word of another language (current: ocurrent).
+  for (std::size_t at = 1; at <= base.size(); ++at) {
+    for (const char c : std::string_view("abcdefghijklmnopqrstuvwxyz")) {
+      // A letter doubled where it stands already is the same word however
+      // it is put in (dimarss from either s): counted once.
+      if (at > 0 && base[at - 1] == c) continue;
+      std::string variante = base;
+      variante.insert(at, 1, c);
+      if (variante == hallada || !Conocida(variante)) continue;
+      if (!hallada.empty()) return {};
+      hallada = std::move(variante);
+    }
+  }
+  return hallada;
+}
+
 }  // namespace zuncorr

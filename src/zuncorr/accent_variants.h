@@ -41,4 +41,11 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal);
 // "" for any other word.
 std::string_view PalabrasPorOtras(std::string_view pal);
 
+// The one known form that `pal` becomes with one letter that a writer left
+// out put back (dimars: dimarts; tambe, whose accent is missing, is none),
+// in lower case; "" when none does or several do, and for a
+// word of fewer than 6 letters or more than 30.  The letter goes after the
+// first.
+std::string ConLetraOlvidada(std::string_view pal);
+
 }  // namespace zuncorr

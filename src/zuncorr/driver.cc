@@ -175,8 +175,13 @@ bool CaminoPrincipal(CheckState& w) {
       // l'anàlisi).
       const std::string_view sin_particula = SinParticulaElidida();
       const std::string particula = pal.substr(0, pal.size() - sin_particula.size());
-      for (const std::string& variante : VariantesDeAcento(sin_particula))
-        CoAltPalabra(sin_particula, particula + variante);
+      const std::vector<std::string> variantes = VariantesDeAcento(sin_particula);
+      for (const std::string& variante : variantes) CoAltPalabra(sin_particula, particula + variante);
+      // Else the one word it is with a letter left out put back (dimars:
+      // dimarts).
+      if (variantes.empty())
+        if (const std::string completa = ConLetraOlvidada(sin_particula); !completa.empty())
+          CoAltPalabra(sin_particula, particula + completa);
       if (ArticuloNeutroCastellano()) CoAltPalabra(pal, "el");
       if (const std::string separado = PronombreConEnSoldado(pal); !separado.empty()) CoAltPalabra(pal, separado);
       AvisoGeneral(pal, kMensajeNoReconocida, "");

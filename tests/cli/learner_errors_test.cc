@@ -501,6 +501,14 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {U8(u8"Vull pendre un cafè.\n"), "-:1:6: Paraula no reconeguda [pendre] -> prendre\n"},
       {U8(u8"Vull apendre català.\n"), "-:1:6: Paraula no reconeguda [apendre] -> aprendre\n"},
       {U8(u8"No ho compendrà.\n"), U8(u8"-:1:7: Paraula no reconeguda [compendrà] -> comprendrà\n")},
+      // a letter left out, where putting one back makes one word alone,
+      // also after an elided particle and at the end
+      {"Tinc hora el dimars.\n", "-:1:14: Paraula no reconeguda [dimars] -> dimarts\n"},
+      {"Els dimecrs.\n", "-:1:5: Paraula no reconeguda [dimecrs] -> dimecres\n"},
+      {"El preu d'orinador.\n", "-:1:9: Paraula no reconeguda [d'orinador] -> d'ordinador\n"},
+      {"He comprat un ordinadr nou.\n", "-:1:15: Paraula no reconeguda [ordinadr] -> ordinador\n"},
+      // two letters left out: no proposal
+      {"Un gos simpatc.\n", "-:1:8: Paraula no reconeguda [simpatc]\n"},
   };
   ExpectFindings(kCases);
 }
