@@ -15,6 +15,7 @@
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/rules_pronouns.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zuncorr/wrong_words.h"
@@ -140,6 +141,32 @@ std::string PronombreConEnSoldado(const std::string& pal) {
   return pronombre + "'n " + verbo;
 }
 
+// An imperative that ends in a vowel written together with the weak
+// pronoun after it, its apostrophe left out (Donam, donans, donals: Dona'm,
+// dona'ns, dona'ls): the imperative, the apostrophe and the pronoun; "" when
+// the word before the pronoun has no imperative reading.  The glued s is
+// taken only off a word that is no noun nor adjective (the plural of one).
+// Not in Balearic text, whose first person plural ends in m (donam: we
+// give).
+constexpr std::string_view kPronombresTrasVocal[] = {"ls", "ns", "m", "s", "t"};  // the longer first
+std::string ImperativoConPronombreSoldado(const std::string& pal) {
+  if (zungl.modalitat == "b") return "";
+  const std::string minus = host::LCase(pal);
+  for (const std::string_view pronombre : kPronombresTrasVocal) {
+    if (minus.size() < pronombre.size() + 2 || !minus.ends_with(pronombre)) continue;
+    const std::string verbo = minus.substr(0, minus.size() - pronombre.size());
+    if (std::string_view("aeio").find(verbo.back()) == std::string_view::npos) continue;
+    if (pronombre == "s" && (TieneLectura(verbo, host::PART_SUBS) || TieneLectura(verbo, host::PART_ADJ))) continue;
+    VbLecturas l;
+    if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) continue;
+    bool imperativo = false;
+    for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+      if (host::UCase(l.pers[i]).starts_with(host::VB_IMP)) imperativo = true;
+    if (imperativo) return pal.substr(0, verbo.size()) + "'" + pal.substr(verbo.size());
+  }
+  return "";
+}
+
 // Steps 6 to 9 for a word that is neither a punctuation mark nor a number.
 bool CaminoPrincipal(CheckState& w) {
   w.recognition = host::PALREC_SI;
@@ -177,9 +204,11 @@ bool CaminoPrincipal(CheckState& w) {
       const std::string particula = pal.substr(0, pal.size() - sin_particula.size());
       const std::vector<std::string> variantes = VariantesDeAcento(sin_particula);
       for (const std::string& variante : variantes) CoAltPalabra(sin_particula, particula + variante);
+      const std::string imperativo = particula.empty() ? ImperativoConPronombreSoldado(pal) : "";
+      if (!imperativo.empty()) CoAltPalabra(pal, imperativo);
       // Else the one word it is with a letter left out put back (dimars:
       // dimarts).
-      if (variantes.empty())
+      if (variantes.empty() && imperativo.empty())
         if (const std::string completa = ConLetraOlvidada(sin_particula); !completa.empty())
           CoAltPalabra(sin_particula, particula + completa);
       if (ArticuloNeutroCastellano()) CoAltPalabra(pal, "el");

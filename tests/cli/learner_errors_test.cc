@@ -205,6 +205,24 @@ TEST(LearnerErrorsTest, AnElidedPronounBeforeEnIsWrittenWhole) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostrophe) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Donam el llibre.\n", "-:1:1: Paraula no reconeguda [Donam] -> Dona'm\n"},
+      {"Ara donans el llibre.\n", "-:1:5: Paraula no reconeguda [donans] -> dona'ns\n"},
+      {"Agafals.\n", "-:1:1: Paraula no reconeguda [Agafals] -> Agafa'ls\n"},
+      {"Donim.\n", "-:1:1: Paraula no reconeguda [Donim] -> Doni'm\n"},
+      // written as they go
+      {"Dona'm el llibre. Dona'ns el llibre.\n", ""},
+  };
+  ExpectFindings(kCases);
+  // the Balearic first person plural ends in m: the word is only unknown
+  const Case kBalearic[] = {
+      {"Donam el llibre.\n", "-:1:1: Paraula no reconeguda [Donam]\n"},
+  };
+  ExpectFindings(kBalearic, {"--variety", "balearic"});
+}
+
 TEST(LearnerErrorsTest, EnAndAComplementWithDeSayItTwice) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
