@@ -3100,6 +3100,7 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
       {"Vullc que vinguis.", "-:1:1: Paraula incorrecta [Vullc] -> Vull\n"},
+      {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
       // several words to offer, each in the word's letter case
       {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
        U8(u8"-:1:7: Paraula incorrecta [carinyo] -> estimat | amor\n-:1:24: Paraula incorrecta [carinyosa] -> afectuosa\n"
