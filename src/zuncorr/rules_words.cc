@@ -1463,6 +1463,44 @@ bool CoReLocucionJunta() {
 
 namespace {
 
+// The nouns of an event, in both numbers: an event takes place at an hour,
+// which Catalan tells with ser (la reunió és a les cinc), as it tells where
+// it takes place.
+constexpr std::string_view kNombresDeSuceso[] = {
+    "assemblea", "assemblees", "classe",   "classes", "concert",  "concerts", "conferència", "conferències",
+    "festa",     "festes",     "missa",    "misses",  "partit",   "partits",  "reunions",    "reunió",
+    "sessions",  "sessió",     "trobada",  "trobades", "xerrada", "xerrades",
+};
+static_assert(std::ranges::is_sorted(kNombresDeSuceso));
+// Each form of estar the rule reads and the form of ser in its person and tense.
+struct EstarSer {
+  std::string_view estar, ser;
+};
+constexpr EstarSer kEstarSer[] = {{"estan", "són"}, {"estava", "era"}, {"estaven", "eren"}, {"està", "és"}};
+static_assert(std::ranges::is_sorted(kEstarSer, {}, &EstarSer::estar));
+
+}  // namespace
+
+bool CoReEstarSuceso() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  const std::string& verbo = zungl.paldic(0);
+  const auto fila = std::ranges::lower_bound(kEstarSer, verbo, {}, &EstarSer::estar);
+  if (fila == std::end(kEstarSer) || fila->estar != verbo) return SI;
+  if (host::LCase(zungl.paltext(0)) != verbo || !InList(PalabraDic(-1), kNombresDeSuceso)) return SI;
+  // a les cinc, a les 17 h, a la una: the hour of a clock.
+  if (PalabraDic(1) != "a") return SI;
+  const std::string articulo = PalabraDic(2), hora = PalabraDic(3);
+  const bool de_reloj = (articulo == "les" && hora != "una" &&
+                         (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2))) ||
+                        (articulo == "la" && (hora == "una" || hora == "1"));
+  if (!de_reloj) return SI;
+  Proponer(0, 1, std::string(fila->ser));
+  return AvisoRegla("CoReEstarSuceso");
+}
+
+namespace {
+
 constexpr std::string_view kSaber[] = {"saber"};
 
 // "que" after a form of saber, before an infinitive and nothing after it

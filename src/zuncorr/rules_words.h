@@ -225,6 +225,11 @@ bool CoRePortarTiempo(std::string_view pvb);
 // comptabilitat), nor elided (l'apunt).
 bool CoReLocucionJunta();
 
+// A form of estar after a noun of an event and before the hour of a clock is
+// the form of ser in its person and tense (La reunió està a les cinc -> és;
+// les classes estaven a les nou -> eren): an event is at an hour.
+bool CoReEstarSuceso();
+
 // "que" opening a question before a verb that asks for a thing, with
 // nothing but a demonstrative pronoun after the verb, is the interrogative
 // què (Que és això? -> Què és això?, Que passa? -> Què passa?); with more

@@ -223,6 +223,22 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
   ExpectFindings(kBalearic, {"--variety", "balearic"});
 }
 
+TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"La reunió està a les cinc.\n"), U8(u8"-:1:11: Error de sintaxi [està] -> és\n")},
+      {"Les classes estaven a les nou.\n", "-:1:13: Error de sintaxi [estaven] -> eren\n"},
+      {U8(u8"El concert està a les 21 h.\n"), U8(u8"-:1:12: Error de sintaxi [està] -> és\n")},
+      {U8(u8"El partit està a la una.\n"), U8(u8"-:1:11: Error de sintaxi [està] -> és\n")},
+      // no hour after it, or no event before it
+      {U8(u8"La festa està a punt de començar.\n"), ""},
+      {U8(u8"La classe està en silenci.\n"), ""},
+      {U8(u8"El nen està a les cinc a casa.\n"), ""},
+      {U8(u8"La reunió és a les cinc.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, EnAndAComplementWithDeSayItTwice) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
