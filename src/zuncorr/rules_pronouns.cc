@@ -139,6 +139,14 @@ bool ComplementoConDe() {
   return false;
 }
 
+// A clause with que follows the current word, or molt and the clause (me
+// n'alegro molt que hagis vingut): the complement with de, which loses its
+// de before que.
+bool ComplementoConQue() {
+  if (zungl.paldic(1) == "que") return true;
+  return zungl.paldic(1) == "molt" && !SignoOFin(1) && zungl.paldic(2) == "que";
+}
+
 // --- en that such a verb wants when its complement is left out ---
 
 // The reflexive weak pronouns before a verb, the persons each stands for,
@@ -262,7 +270,7 @@ std::string GrupoDeDos(const EncliticoSimple& a, const EncliticoSimple& b, std::
 
 bool CoReEnDe() {
   InicioRegla();
-  if (EnTraduccion() || !ComplementoConDe()) return SI;
+  if (EnTraduccion() || !(ComplementoConDe() || ComplementoConQue())) return SI;
   const auto texto = [](long k) { return host::LCase(zungl.paltext(k)); };
   // An infinitive or gerund with the pronouns after it: recordar-se'n de
   // tu, adonant-se'n de l'error.

@@ -49,7 +49,10 @@ bool CoReMeTeSe();
 // recordar-se).  A complement is del, dels, or de or d' before an article,
 // a determiner, a stressed pronoun, a name or an infinitive: de before
 // anything else may open no complement of the verb (me'n vaig adonar de
-// seguida), nor does it after a comma (me'n recordo, de tu).
+// seguida), nor does it after a comma (me'n recordo, de tu).  A clause
+// with que is the complement too, right after the verb or after molt (me
+// n'alegro molt que hagis vingut -> m'alegro; me'n recordo que hi eres ->
+// em recordo).
 bool CoReEnDe();
 
 // Such a verb with its reflexive pronoun and no complement after it, a

@@ -246,12 +246,19 @@ TEST(LearnerErrorsTest, EnAndAComplementWithDeSayItTwice) {
       {"Se'n va adonar de l'error.\n", "-:1:1: Error de sintaxi [Se'n va adonar] -> Es va adonar\n"},
       {"Me n'he oblidat de tancar la porta.\n", "-:1:1: Error de sintaxi [Me n'he oblidat] -> M'he oblidat\n"},
       {"No vol recordar-se'n de res.\n", "-:1:8: Error de sintaxi [recordar-se'n] -> recordar-se\n"},
+      // the complement a clause with que, which drops the de
+      {"Me n'alegro molt que hagis vingut.\n", "-:1:1: Error de sintaxi [Me n'alegro] -> M'alegro\n"},
+      {"Me'n recordo que hi eres.\n", "-:1:1: Error de sintaxi [Me'n recordo] -> Em recordo\n"},
+      {"No se'n va adonar que era tard.\n", "-:1:4: Error de sintaxi [se'n va adonar] -> es va adonar\n"},
       // en alone, de alone, a comma between, de opening no complement
       {"Me'n recordo molt.\n", ""},
       {"Em recordo de tu.\n", ""},
       {"Me'n recordo, de tu.\n", ""},
       {"Me'n vaig adonar de seguida.\n", ""},
       {"Se'n va de casa.\n", ""},
+      {"Me n'alegro, que ja era hora.\n", ""},
+      {"M'alegro que hagis vingut.\n", ""},
+      {"Se'n va que plou.\n", ""},
   };
   ExpectFindings(kCases);
 }
