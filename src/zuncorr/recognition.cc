@@ -729,9 +729,9 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     EntradaDeOrigen entrada{id_ori, static_cast<int>(zungen::Int(origen, "Flexio"))};
     // A word the wrong-words table lists is offered the row's words, which
     // say it as Catalan does where the first translation does not (Cuidado!:
-    // Compte!, not the cura of a cure).  Not after an elided particle, which
-    // the row cannot tell elides before them.
-    if (host::Trim(zungl.infcomplact.pre).empty()) {
+    // Compte!, not the cura of a cure), after an elided particle with the
+    // particle the words to write take (FormasListadas).
+    {
       if (const std::string formas = FormasListadas(); !formas.empty()) {
         MarkFinding("CoPalReconocida", host::CORR_PAL_NO_RECONOCIDA);
         zungen::PostAviso(host::NO, zungl.paltext(0), mensaje, formas, "", 0, 0);

@@ -40,12 +40,26 @@ std::string FormasListadas() {
     if (particula && !BuscaPalVal(forma)) {
       // A verb form after an elided weak pronoun (l'anyorava: l'enyorava)
       // keeps it elided where it begins with a vowel or h as well; before
-      // another letter the pronoun's full form may be el or la, which the
-      // row cannot tell.
+      // another letter the pronoun takes its full form (s'alquila: es
+      // lloga; m'alquilo: em llogo, me llogo where the variety writes the
+      // full forms), and l' either article's form, which the elided one
+      // does not tell (l'alquilarem: el llogarem | la llogarem).
       if (!EsFormaVerbal(forma)) return false;
-      const std::string pronombre = host::LCase(host::Trim(zungl.infcomplact.pre)) + "'";
-      if (PronPosition("a", host::LCase(forma)) != host::PR_PRVOCHVB) return false;
-      out += PonMayuscula(pronombre + std::string(forma), zungl.infcomplact.tipoletra);
+      const std::string letra = host::LCase(host::Trim(zungl.infcomplact.pre));
+      const int tl = zungl.infcomplact.tipoletra;
+      if (PronPosition("a", host::LCase(forma)) == host::PR_PRVOCHVB) {
+        out += PonMayuscula(letra + "'" + std::string(forma), tl);
+        return true;
+      }
+      const bool plenas = FormasPlenasAnteConsonante();
+      const std::string f(forma);
+      if (letra == "l") {
+        out += PonMayuscula("el " + f, tl) + " | " + PonMayuscula("la " + f, tl);
+      } else if (letra == "m" || letra == "t" || letra == "s" || letra == "n") {
+        out += PonMayuscula((plenas ? letra + "e" : "e" + letra) + " " + f, tl);
+      } else {
+        return false;
+      }
       return true;
     }
     out += MontarPalAlt(forma);

@@ -3113,6 +3113,10 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"D'acera n'hi ha poca.", "-:1:1: Paraula incorrecta [D'acera] -> De vorera\n"},
       {"Ella l'anyorava molt. T'anyoro.",
        "-:1:6: Paraula incorrecta [l'anyorava] -> l'enyorava\n-:1:23: Paraula incorrecta [T'anyoro] -> T'enyoro\n"},
+      // before a consonant the pronoun in full, l' as either article's form
+      {"El pis, l'alquilarem. S'alquila pis.",
+       "-:1:9: Paraula incorrecta [l'alquilarem] -> el llogarem | la llogarem\n"
+       "-:1:23: Paraula incorrecta [S'alquila] -> Es lloga\n"},
       {"La casa doname.", U8(u8"-:1:9: ús incorrecte de pronoms [doname] -> dona'm\n")},
       // Spanish verbs in a Catalan spelling, in the forms the table lists
       {"Anyoro la terra i anyorava el mar.", "-:1:1: Paraula incorrecta [Anyoro] -> Enyoro\n"

@@ -615,6 +615,19 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsTakesTheFormOfTheVariety) 
   ExpectFindings(kValencianFirstPerson, {"--variety", "valencian"});
 }
 
+TEST(LearnerErrorsTest, AListedVerbAfterAnElidedPronounTakesItsFullFormBeforeAConsonant) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCentral[] = {
+      {"M'alquilen un cotxe.\n", "-:1:1: Paraula incorrecta [M'alquilen] -> Em lloguen\n"},
+      {"L'alquilo.\n", "-:1:1: Paraula incorrecta [L'alquilo] -> El llogo | La llogo\n"},
+  };
+  ExpectFindings(kCentral);
+  const Case kValencian[] = {
+      {"M'alquilen un cotxe.\n", "-:1:1: Paraula incorrecta [M'alquilen] -> Me lloguen\n"},
+  };
+  ExpectFindings(kValencian, {"--variety", "valencian"});
+}
+
 TEST(LearnerErrorsTest, DormirWithAReflexivePronounOfItsPersonIsAdormir) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
