@@ -196,6 +196,10 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
 std::string ConLetraOlvidada(std::string_view pal) {
   if (pal.size() < 6 || pal.size() > 30) return {};
   const std::string base = host::LCase(pal);
+  // A word that one letter taken out makes known may as well have a letter
+  // too many (dolentt: dolent, not dolentot): neither is offered.
+  for (std::size_t at = 0; at < base.size(); ++at)
+    if (Conocida(std::string(base).erase(at, 1))) return {};
   std::string hallada;
   // Not before the first letter: a word that lacks its first is seldom a
   // slip, more often a word of another language (current: ocurrent).

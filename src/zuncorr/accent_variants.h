@@ -43,7 +43,8 @@ std::string_view PalabrasPorOtras(std::string_view pal);
 
 // The one known form that `pal` becomes with one letter that a writer left
 // out put back (dimars: dimarts; tambe, whose accent is missing, is none),
-// in lower case; "" when none does or several do, and for a
+// in lower case; "" when none does or several do, when one letter taken
+// out makes a known form (dolentt: dolent, a letter too many), and for a
 // word of fewer than 6 letters or more than 30.  The letter goes after the
 // first.
 std::string ConLetraOlvidada(std::string_view pal);

@@ -163,7 +163,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // Misspellings and Spanish words of the prose around them are reported.
       {U8(u8"S'han escrit %lu octets dolentts.\n"), U8(u8"-:1:25: Paraula no reconeguda [dolentts]\n")},
       {U8(u8"Executeu «git add -N» a la ciudad.\n"), U8(u8"-:1:28: Castellanisme [ciudad] -> ciutat\n")},
-      {U8(u8"Línies selecionades\n  -T, --initial-tab\n"), U8(u8"-:1:8: Paraula no reconeguda [selecionades]\n")},
+      {U8(u8"Línies selecionades\n  -T, --initial-tab\n"), U8(u8"-:1:8: Paraula no reconeguda [selecionades] -> seleccionades\n")},
       {U8(u8"Amb la la opció -v.\n"), U8(u8"-:1:5: Paraula duplicada [la la] -> la\n")},
       {U8(u8"El repositori de git de la ciudad.\n"), U8(u8"-:1:28: Castellanisme [ciudad] -> ciutat\n")},
       {U8(u8"Vegeu també: git help dolentts ara.\n"),  // a command goes to the end of its stretch
@@ -305,7 +305,7 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       {U8(u8"Accions d'execució sincrónica de tar.\n"),
        U8(u8"-:1:20: Castellanisme [sincrónica] -> sincrònica\n")},
       {U8(u8"Llista els objectes compatits del diff.\n"),
-       U8(u8"-:1:21: Paraula no reconeguda [compatits]\n")},
+       U8(u8"-:1:21: Paraula no reconeguda [compatits] -> compartits\n")},
       {U8(u8"Ha fallat el grep, degut a un error.\n"), U8(u8"-:1:20: Locució incorrecta [degut a] -> a causa de\n")},
       {U8(u8"Bloquejat degut al fred.\n"), U8(u8"-:1:11: Locució incorrecta [degut al] -> a causa del\n")},
       // After ser the participle agrees with its subject and is right.
