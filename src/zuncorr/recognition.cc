@@ -484,10 +484,12 @@ std::string DesdeElidido(std::string_view pal) {
   if (siguiente.size() > vocal + 1 && (siguiente[vocal] == 'i' || siguiente[vocal] == 'u') &&
       std::string_view("aeiouàéèóò").find(siguiente[vocal + 1]) != std::string_view::npos)
     return {};
+  // A name is held with its capital (desde Andorra: des d'Andorra).
   const zungen::KeptRSet formas("DesdeElidido", zungl.bd_metaflex_Veu);
   formas->Seek({siguiente});
+  if (formas->noesta) formas->Seek({zungl.paltext(1)});
   if (formas->noesta) return {};
-  return PonMayuscula("des d'" + zungl.paltext(1), VerMayuscula(zungl.paltext(0)));
+  return PonMayuscula("des d'", VerMayuscula(zungl.paltext(0))) + zungl.paltext(1);
 }
 
 // The Catalan alto, spelt as the Spanish adjective: the interjection that

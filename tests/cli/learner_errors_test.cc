@@ -714,6 +714,7 @@ TEST(LearnerErrorsTest, DesdeBeforeQueIsDesQueAndDesDeElsewhere) {
       {"Desde ahir no et veig.\n", "-:1:1: Castellanisme [Desde ahir] -> Des d'ahir\n"},
       {U8(u8"Treballo aquí desde abril.\n"), "-:1:15: Castellanisme [desde abril] -> des d'abril\n"},
       {"Desde un any.\n", "-:1:1: Castellanisme [Desde un] -> Des d'un\n"},
+      {"Vinc desde Andorra.\n", "-:1:6: Castellanisme [desde Andorra] -> des d'Andorra\n"},
       // el contracts with de, the semivowel of hui keeps it whole
       {"Desde el principi.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
       {"Desde hui no et veig.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
