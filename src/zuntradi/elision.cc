@@ -107,6 +107,8 @@ bool Finite(const std::string& word) {
          !verb.persona.starts_with(host::VB_PRT);
 }
 
+}  // namespace
+
 // The antecedent of the elided object pronoun at the cursor is feminine and
 // singular: past the subject of the pronoun's own clause, in the nearest
 // clause before it in its sentence or, from the sentence's first clause,
@@ -159,6 +161,8 @@ bool FeminineAntecedent() {
   }
   return false;
 }
+
+namespace {
 
 // The Catalan determiners of a feminine singular noun phrase (la meva
 // àvia, na Maria, aquesta noia).

@@ -16,6 +16,12 @@ struct Elided {
   friend bool operator==(const Elided&, const Elided&) = default;
 };
 
+// The noun phrase an object pronoun at the cursor stands for, named before
+// it past the subject of its own clause, is a feminine singular one (la
+// Núria va arribar i tothom l'esperava: la esperaba).  The words before the
+// cursor are Spanish.
+bool FeminineAntecedent();
+
 // Cuts `IzqPalDer` at its first apostrophe: a one-letter word before it (an
 // apostrophe in second place) is the left part, and a further apostrophe
 // before weak pronouns cuts them off the rest as a right part; an apostrophe

@@ -17,6 +17,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
+#include "zuntradi/elision.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules_homographs.h"
 #include "zuntradi/rules.h"
@@ -73,7 +74,8 @@ const Rendering* FindRendering(const auto& table, const std::string& word) {
 
 // After parlar, just translated at the cursor, how well one speaks, a
 // degree before it or not: en stands for the one spoken of, whom Spanish
-// names after that judgement (en parlava molt bé: hablaba muy bien de él).
+// names after that judgement (en parlava molt bé: hablaba muy bien de él),
+// in the gender of that person.
 // The words of the judgement are written here, the cursor on the last; a
 // complement with de after them is the one en doubles, and nothing is done.
 bool SpokenWellOrIllOf() {
@@ -82,6 +84,9 @@ bool SpokenWellOrIllOf() {
   if (degree != nullptr) at = 2;
   const Rendering* judgement = FindRendering(kJudgements, host::LCase(zungen::Palabra(at)));
   if (judgement == nullptr || OpensDe(host::LCase(zungen::Palabra(at + 1)))) return false;
+  // The one spoken of is the one named before, past the speaker (la Maria
+  // és amable i en Pere en parla bé: habla bien de ella); else the masculine.
+  const bool feminine = FeminineAntecedent();
   if (degree != nullptr) {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
@@ -89,7 +94,7 @@ bool SpokenWellOrIllOf() {
   }
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
-  WriteInCase(std::string(judgement->spanish) + " de él", zungl.infcomplact.tipoletra);
+  WriteInCase(std::string(judgement->spanish) + (feminine ? " de ella" : " de él"), zungl.infcomplact.tipoletra);
   return true;
 }
 

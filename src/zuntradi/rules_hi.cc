@@ -22,6 +22,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntradi/elision.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
@@ -308,8 +309,11 @@ namespace {
 // The hi written after a verb, which Spanish leaves unsaid.
 constexpr std::string_view kHiAfter = "-hi";
 constexpr std::string_view kDouble = "doble";
-// The Spanish place that the hi of fer-hi clic stands for.
+// The Spanish place that the hi of fer-hi clic stands for, in the gender of
+// the thing named before (seleccioneu la carpeta i feu-hi doble clic: haced
+// doble clic en ella); the masculine where none is.
 constexpr std::string_view kOnIt = "en él";
+constexpr std::string_view kOnHer = "en ella";
 // The Catalan words after the click that name where it goes, which the hi
 // only doubles (feu-hi clic a la icona: haced clic en el icono).
 constexpr std::string_view kPlacesOfAClick[] = {"a", "al", "damunt", "dins", "en", "sobre"};
@@ -323,7 +327,8 @@ bool TriReClic() {
   if (!source.ends_with(kHiAfter)) return host::NO;
   if (CatalanVerb(source.substr(0, source.size() - kHiAfter.size())).infinitive != "fer") return host::NO;
   if (host::InList(host::LCase(zungen::Palabra(1)), kPlacesOfAClick)) return host::NO;
-  WriteInCase(zungl.paltext(0) + " " + std::string(kOnIt), zungl.infcomplact.tipoletra);
+  const std::string_view on_it = FeminineAntecedent() ? kOnHer : kOnIt;
+  WriteInCase(zungl.paltext(0) + " " + std::string(on_it), zungl.infcomplact.tipoletra);
   return host::SI;
 }
 

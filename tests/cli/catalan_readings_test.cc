@@ -752,6 +752,9 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {"Posa-hi sal.", "Pon sal."},
       // what is clicked, said after the click; not where a place follows
       {"Feu-hi doble clic.", U8(u8"Haced doble clic en él.")},
+      // in the gender of what was named before
+      {"Seleccioneu la carpeta i feu-hi doble clic.", "Seleccionad la carpeta y haced doble clic en ella."},
+      {"Obriu el document i feu-hi clic.", U8(u8"Abrid el documento y haced clic en él.")},
       {U8(u8"Fes-hi clic amb el botó dret."), U8(u8"Haz clic en él con el botón derecho.")},
       {"Feu-hi clic a la icona.", "Haced clic en el icono."},
       {"Parla-n'hi.", "Habla de ello."},
@@ -1464,6 +1467,8 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       // after how well one speaks, en is the one spoken of
       {U8(u8"En Pere en parlava molt bé."), U8(u8"Pere hablaba muy bien de él.")},
       {"En parlen malament.", U8(u8"Hablan mal de él.")},
+      {U8(u8"La Maria és molt amable i en Pere en parlava molt bé."),
+       U8(u8"María es muy amable y Pere hablaba muy bien de ella.")},
       {"Compreu-ne dos.", "Comprad dos."},
       {"En vull dos.", "Quiero dos."},
       // a first person that a noun spells by chance (porto, the wine)
