@@ -650,6 +650,10 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {U8(u8"Si el que voleu és baixar."), U8(u8"Si lo que queréis es bajar.")},
       {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
       {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
+      // after an adverb of the day, per demà being para mañana
+      {U8(u8"No s'ha de deixar per demà el que es pot fer avui."),
+       U8(u8"No se debe dejar para mañana lo que se puede hacer hoy.")},
+      {U8(u8"La feina per demà."), U8(u8"El trabajo para mañana.")},
       {"El color amb el que es dibuixa.", "El color con el que se dibuja."},
       // after segons and d'acord amb no noun it could stand for comes before
       {U8(u8"D'acord amb el que estableix l'article 12."), U8(u8"De acuerdo con lo que establece el artículo 12.")},
