@@ -537,6 +537,20 @@ bool OnTheHead() {
   return part == host::PART_SUBS || part == host::PART_SUBSADJ;
 }
 
+// The Spanish verbs of throwing, whose thing thrown goes a la cabeza (li va
+// tirar una pedra al cap: le echó una piedra a la cabeza).
+constexpr std::string_view kThrowingVerbs[] = {"arrojar", "echar", "lanzar", "tirar"};
+static_assert(std::ranges::is_sorted(kThrowingVerbs));
+
+// The noun before al cap is the object of a verb of throwing right before
+// it, after its determiner or not.
+bool ThrownAtTheHead() {
+  long verb_at = -3;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) verb_at = -4;
+  // The verb may carry its weak pronouns (tira-li una pedra: échale).
+  return In(kThrowingVerbs, SpanishVerbAndPronouns(host::LCase(zungen::Palabra(verb_at))).verb.infinitive);
+}
+
 // The head hurts after doler, also with a word of how much between (em fa
 // molt mal el cap: me duele mucho la cabeza).
 bool AfterDoler() {
@@ -627,9 +641,10 @@ bool TriReCap() {
       return SI;
     }
     if (before == "al" && next != "de" && OnTheHead()) {
+      const bool thrown = ThrownAtTheHead();
       zungen::DamePalabra(-1);
       zuncorr::CoInfCompl();
-      WriteInCase("en la", zungl.infcomplact.tipoletra);
+      WriteInCase(thrown ? "a la" : "en la", zungl.infcomplact.tipoletra);
       zungen::DamePalabra(1);
       zuncorr::CoInfCompl();
       WriteInCase("cabeza", tipoletra);

@@ -793,6 +793,9 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Cal rentar-se el cap.", "Hay que lavarse la cabeza."},  // the verb with its pronoun
       // al cap after a noun, the thing on the head; after a verb, the boss
       {"Es va donar un cop al cap.", U8(u8"Se dio un golpe en la cabeza.")},
+      // but a thing thrown goes a la cabeza
+      {"Li va tirar una pedra al cap.", U8(u8"Le echó una piedra a la cabeza.")},
+      {"Tira-li la pilota al cap.", U8(u8"Échale la pelota a la cabeza.")},
       {"Porta un barret al cap.", "Lleva un sombrero en la cabeza."},
       {U8(u8"Ho diré al cap."), U8(u8"Lo diré al jefe.")},
       {"Va parlar al cap de l'empresa.", U8(u8"Habló al jefe de la empresa.")},  // the head of a group
