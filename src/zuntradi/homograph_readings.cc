@@ -721,10 +721,20 @@ bool WayOfAVerbOfGoing() {
   return Finite(verb) && zungen::VerReglaPalId(verb.infinitive, "vpa");
 }
 
+// The Spanish verb reading `verb` is a gerund right after a finite verb of
+// going somewhere that translates a Catalan verb (va venir corrent: vino
+// corriendo), whatever noun that Spanish form spells too (vino, the wine).
+bool GerundAfterAVerbOfGoing(std::string_view verb) {
+  if (!verb.ends_with("ndo") || !CatalanVerb(host::LCase(zungen::PalabraOri(-1))).verb) return false;
+  const VerbReading going = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  return Finite(going) && zungen::VerReglaPalId(going.infinitive, "vpa");
+}
+
 }  // namespace
 
 bool MannerOfGoing(std::string_view verb) {
-  return GerundAfterANoun(verb) && (NounOfAPrepositionAfterAVerb() || WayOfAVerbOfGoing());
+  return (GerundAfterANoun(verb) && (NounOfAPrepositionAfterAVerb() || WayOfAVerbOfGoing())) ||
+         GerundAfterAVerbOfGoing(verb);
 }
 
 bool AdjectiveAfterItsNoun(std::string_view verb) {

@@ -165,7 +165,8 @@ bool GradingAdjectiveAfterADeterminer();
 // somewhere governs, or after the way it goes along, its object, tells how
 // one went, whatever the word's other readings (va sortir de casa corrent:
 // salió de casa corriendo; va sortir de l'estadi cantant: salió del estadio
-// cantando; va baixar les escales corrent: bajó las escaleras corriendo).
+// cantando; va baixar les escales corrent: bajó las escaleras corriendo),
+// and right after that verb (va venir corrent: vino corriendo).
 bool MannerOfGoing(std::string_view verb);
 
 // A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a

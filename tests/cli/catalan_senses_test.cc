@@ -383,6 +383,7 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"El compte corrent.", "La cuenta corriente."},
       {"Aigua corrent.", "Agua corriente."},
       {"Va sortir corrent.", U8(u8"Salió corriendo.")},
+      {"Van cridar el nen i va venir corrent.", U8(u8"Llamaron al niño y vino corriendo.")},  // vino, the wine too
       {"Tots els senyals eren vermells.", U8(u8"Todas las señales eran rojas.")},
   });
 }
