@@ -289,8 +289,12 @@ bool SpendsTime(const VerbReading& verb, long k) {
 // la plaça: dieron un concierto en la plaza; dona classes a l'escola: da
 // clases en la escuela; donen informació a l'oficina: dan información en la
 // oficina; li va donar un cop al colze: le dio un golpe en el codo).
-constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "donar",  "entregar",
+// So faltar, whose "a" names the thing a part is missing from (falta un
+// cargol a la cadira: falta un tornillo a la silla), but a place that keeps
+// data, where it is missing in (falta un camp al fitxer: en el fichero).
+constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "donar",  "entregar", "faltar",
                                              "notificar", "permitir", "regalar"};
+constexpr std::string_view kFaltar = "faltar";
 static_assert(std::ranges::is_sorted(kGivingVerbs));
 constexpr std::string_view kEventsGiven[] = {
     "asesoramiento", "atención", "baile",     "charla",   "clase",    "concierto", "conferencia",
@@ -314,6 +318,9 @@ bool EventGivenAt(long k) {
 // is no form of dar's, whose subjunctive it spells without its accent.
 bool GivesTo(const VerbReading& verb, long k) {
   if (!host::InList(verb.infinitive, kGivingVerbs)) return false;
+  if (verb.infinitive == kFaltar &&
+      (KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)))))
+    return false;
   if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(-k)), 0).part & 255) == host::PART_PREP) return false;
   for (long i = 1; i < k; ++i)
     if (EventGivenAt(i)) return false;

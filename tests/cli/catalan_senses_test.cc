@@ -52,6 +52,7 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"A la taula hi havia l'ordinador.", "En la mesa estaba el ordenador."},
       {"A la taula hi ha pa.", "En la mesa hay pan."},
       {"A la taula hi ha tres columnes.", "En la tabla hay tres columnas."},
+      {"Hi havia els llibres a la taula.", "Estaban los libros en la mesa."},
       // free to sit at, or booked
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
       {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
@@ -1753,6 +1754,11 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       // where the thing thrown lands keeps a; where a thing is left, en
       {"Tira la pilota a la piscina.", "Echa la pelota a la piscina."},
       {"Deixa el llibre a la taula.", "Deja el libro en la mesa."},
+      // so on the furniture of a room
+      {"La mare va deixar la tovallola a la cadira.", U8(u8"La madre dejó la toalla en la silla.")},
+      {"Deixa el llibre a la prestatgeria.", U8(u8"Deja el libro en la estantería.")},
+      {"Deixa-ho al tamboret.", U8(u8"Déjalo en el taburete.")},
+      {"Deixa el llum a la tauleta de nit.", "Deja la luz en la mesita de noche."},
       {"Queda't a ca la tia.", U8(u8"Quédate en casa de la tía.")},
       {"Vaig a casa.", "Voy a casa."},
   });
