@@ -96,7 +96,10 @@ std::string InfinitiveOf(std::string_view word) {
 bool WordOrInfinitiveAt(long k, std::span<const std::string_view> list, bool elided = false) {
   std::string word = CatalanAt(k);
   if (const auto apostrophe = word.find('\''); elided && apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
-  return host::InList(word, list) || host::InList(InfinitiveOf(word), list);
+  if (host::InList(word, list) || host::InList(InfinitiveOf(word), list)) return true;
+  // A verb with its weak pronouns written after it (estrenyeu-los).
+  const std::size_t hyphen = word.find('-', 1);
+  return hyphen != std::string::npos && host::InList(InfinitiveOf(word.substr(0, hyphen)), list);
 }
 
 bool FurnitureWordAt(long k) { return WordOrInfinitiveAt(k, kFurnitureWords); }
@@ -192,7 +195,9 @@ using zuntrad::kSpanishPossessives;
 // rooms of a home where it is left (a la taula de la cuina hi havia les
 // claus: las llaves), the rug or the mat it is hidden under and the coat,
 // the bag or the letterbox it is carried or left in (la clau és dessota la
-// catifa: la llave está debajo de la alfombra).
+// catifa: la llave está debajo de la alfombra), and the screws, nuts and
+// pieces a wrench fastens (cargoleu la peça amb la clau que trobareu a la
+// caixa: con la llave que encontraréis).
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
 // The first and second persons of tenir that a person says of the keys he
@@ -201,22 +206,25 @@ using zuntrad::kSpanishPossessives;
 // do not say of data; so the first persons of trobar (no trobo les claus:
 // no encuentro las llaves), where the messages say no s'ha trobat.
 constexpr std::string_view kDoorWords[] = {
-    "abric",     "armari",     "bossa",   "butxaca", "bústia",  "calaix",    "casa",       "catifa",
-    "claudàtor", "claudàtors", "clauer",  "cotxe",   "cuina",   "despatx",   "estora",     "garatge",
-    "habitació", "hotel",      "jaqueta", "manyà",   "menjador", "moto",     "motxilla",   "pany",
-    "parèntesi", "parèntesis", "pis",     "porta",   "portal",  "portes",    "rebedor",    "tancament",
-    "tenia",     "tenies",     "tenim",   "tens",    "teníem",  "terra",     "tinc",       "trobem",
-    "trobo"};
+    "abric",     "armari",     "bossa",   "butxaca", "bústia",  "calaix",    "cargol",     "cargols",
+    "casa",      "catifa",     "claudàtor", "claudàtors", "clauer", "cotxe",  "cuina",      "despatx",
+    "estora",    "femella",    "femelles", "garatge", "habitació", "hotel",  "jaqueta",    "manyà",
+    "menjador",  "moto",       "motxilla", "pany",    "parèntesi", "parèntesis", "peces",  "peça",
+    "pis",       "porta",      "portal",  "portes",  "rebedor", "tancament", "tenia",      "tenies",
+    "tenim",     "tens",       "teníem",  "terra",   "tinc",    "trobem",    "trobo"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
 // their infinitives (he perdut les claus: he perdido las llaves; gira la
 // clau: gira la llave; m'he deixat les claus a la feina: me he dejado las
-// llaves en el trabajo; torni la clau: devuelva la llave).  Not trobar nor
+// llaves en el trabajo; torni la clau: devuelva la llave), and those of
+// the wrench, which screws, tightens and loosens (cargoleu-ho amb la clau).
+// Not trobar nor
 // buscar, which programs' messages say of the keys of data (no s'ha trobat
 // la clau).
-constexpr std::string_view kDoorVerbs[] = {"agafar", "deixar", "girar",  "oblidar", "perdre",
-                                           "portar", "robar",  "tancar", "tornar"};
+constexpr std::string_view kDoorVerbs[] = {"afluixar", "agafar", "cargolar", "deixar", "descargolar", "estrènyer",
+                                           "girar",    "oblidar", "perdre",  "portar", "robar",       "tancar",
+                                           "tornar"};
 static_assert(std::ranges::is_sorted(kDoorVerbs));
 
 // The Catalan words that keep the key of data (la clau pública, el servidor

@@ -456,6 +456,11 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {U8(u8"La clau és dessota la catifa."), U8(u8"La llave está debajo de la alfombra.")},
       {"La clau era dins la motxilla.", "La llave estaba dentro de la mochila."},
       {U8(u8"La clau és a la bústia."), U8(u8"La llave está en el buzón.")},
+      // the wrench of screws, nuts and pieces
+      {U8(u8"Cargoleu la peça amb la clau que trobareu a la caixa."),
+       U8(u8"Atornillad la pieza con la llave que encontraréis en la caja.")},
+      {"Afluixeu el cargol amb la clau.", "Aflojad el tornillo con la llave."},
+      {"Tanqueu la clau de pas.", "Cerrad la llave de paso."},
   });
 }
 
@@ -1604,6 +1609,9 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
       {U8(u8"Cal estrènyer els cargols."), "Hay que apretar los tornillos."},
       {"Falta un cargol a la cadira.", "Falta un tornillo a la silla."},
       {"Fixeu el tauler amb els cargols.", "Fijad el tablero con los tornillos."},
+      // tightened by a verb with its pronouns, apretar too
+      {U8(u8"Poseu els cargols i estrenyeu-los bé."), "Poned los tornillos y apretadlos bien."},
+      {"Estreny-ho.", U8(u8"Apriétalo.")},
       {"Traieu els cargols de transport de la rentadora.", "Sacad los tornillos de transporte de la lavadora."},
       // nus, the knot one tightens, and after a verb the plural of nu
       {"Estreny el nus.", "Aprieta el nudo."},
