@@ -411,6 +411,29 @@ bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", 
 
 namespace {
 
+// The Catalan words that make a rovell the yolk of an egg: the egg, its
+// white, and what a recipe beats or mixes it with (separeu els rovells de
+// les clares: separad las yemas de las claras; bateu els rovells amb el
+// sucre), the verbs as infinitives, which the verbs' forms are read back to.
+constexpr std::string_view kYolkWords[] = {"batre", "clara", "clares", "crema", "farina", "llet", "ou", "ous",
+                                           "sucre"};
+static_assert(std::ranges::is_sorted(kYolkWords));
+
+// The Catalan words that keep the rust: the iron and metal it eats and
+// what is rusted (el rovell de la reixa; el ferro ple de rovell).
+constexpr std::string_view kRustWords[] = {"cadena", "ferro", "metall", "oxidar", "reixa", "rovellar"};
+static_assert(std::ranges::is_sorted(kRustWords));
+
+bool YolkWordAt(long k) { return WordOrInfinitiveAt(k, kYolkWords, /*elided=*/true); }
+
+bool RustWordAt(long k) { return WordOrInfinitiveAt(k, kRustWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReRovell() { return SenseOnTheLine(RustWordAt, YolkWordAt, "rovells", "yema", "yemas"); }
+
+namespace {
+
 // The Catalan words that make guix the plaster of a broken limb or of a
 // wall (porta guix al braç: lleva yeso en el brazo; una paret de guix), as
 // words or infinitives; those that keep the chalk of a blackboard.
@@ -1014,6 +1037,49 @@ bool TriReTaula() {
   const bool free = host::InList(host::LCase(zungen::Palabra(1)), kFree);
   if (!OnOrUnderIt() && !PutOnIt() && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
+  return SI;
+}
+
+}  // namespace zuntradi
+
+namespace zuntradi {
+namespace {
+
+// The Catalan spans of time that a price or a count is given by, and their
+// Spanish.
+struct Span {
+  std::string_view catalan, spanish;
+};
+constexpr Span kSpansOfTime[] = {{"any", "año"}, {"dia", "día"}, {"mes", "mes"}, {"setmana", "semana"}};
+static_assert(std::ranges::is_sorted(kSpansOfTime, {}, &Span::catalan));
+
+// The Spanish word `k` places from the cursor is a count: a figure or a
+// numeral written as a word (cien, tres, trescientos, una).
+bool CountAt(long k) {
+  const std::string word = host::LCase(zungen::Palabra(k));
+  return host::IsNumeric(word) || host::InList(word, zuntrad::kSpanishNumerals) || word.ends_with("cientos") ||
+         word == "un" || word == "una";
+}
+
+}  // namespace
+
+bool TriReSpanOfTime() {
+  const std::string catalan = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kSpansOfTime, std::string_view(catalan), {}, &Span::catalan);
+  if (row == std::end(kSpansOfTime) || row->catalan != catalan) return TriRePalDu();
+  // After a count and what it counts, the article of the span is how often
+  // or by how much (costa cent euros l'any: cuesta cien euros al año;
+  // treballa quaranta hores la setmana: cuarenta horas a la semana); the
+  // span closes its clause: a word after it makes it a time of its own (la
+  // setmana passada).
+  const std::string article = host::LCase(zungen::Palabra(-1));
+  if (article != "el" && article != "la") return TriRePalDu();
+  const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part & 255;
+  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || !CountAt(-3)) return TriRePalDu();
+  const std::string next = zungen::Palabra(1);
+  if (!host::LineEndAfter(0) && !next.empty() && !host::InList(next, zuntrad::kClauseEnds)) return TriRePalDu();
+  RewriteBefore(-1, article == "el" ? "al" : "a la");
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -64,6 +64,18 @@ bool TriReCor();
 // dictionary translation's caracol stays.  SI when it wrote tornillo;
 // otherwise the doubtful words decide.
 bool TriReCargol();
+// "rovell" and "rovells" at the cursor are the Spanish "yema" and "yemas",
+// the yolk, where an egg, its white or what a recipe beats it with stands
+// on their line (separeu els rovells de les clares: separad las yemas de las
+// claras) and no iron or metal it rusts does, where the dictionary
+// translation's rust stays.  SI when it wrote yema; otherwise the doubtful
+// words decide.
+bool TriReRovell();
+// "any", "dia", "mes" and "setmana" at the cursor after a count, what it
+// counts and the article, closing the clause, are how often or by how much:
+// the article is al or a la (costa cent euros l'any: cuesta cien euros al
+// año).  SI when it wrote them; otherwise the doubtful words decide.
+bool TriReSpanOfTime();
 // guix: yeso, the plaster, where a broken limb or a wall is on its line and
 // no blackboard; the dictionary's tiza otherwise.
 bool TriReGuix();

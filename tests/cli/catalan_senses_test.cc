@@ -1627,6 +1627,20 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   });
 }
 
+// rovell is the yolk of an egg beside the egg, its white or what a recipe
+// beats it with, and the rust of iron elsewhere; ous ferrats are fried.
+TEST(CatalanSensesTest, RovellIsTheYolkOrTheRust) {
+  ExpectCatalanTranslations({
+      {"Separeu els rovells de les clares.", "Separad las yemas de las claras."},
+      {"Bateu els rovells amb el sucre.", U8(u8"Batid las yemas con el azúcar.")},
+      {"Un rovell d'ou.", "Una yema de huevo."},
+      {U8(u8"El ferro està ple de rovell."), U8(u8"El hierro está lleno de herrumbre.")},
+      {"Els rovells de la reixa.", "Las herrumbres de la reja."},
+      {"Per sopar vam menjar uns ous ferrats.", "Para cenar comimos unos huevos fritos."},
+      {"Un ou ferrat.", "Un huevo frito."},
+  });
+}
+
 // guix is the plaster of a broken limb or a wall, yeso, and the chalk of a
 // blackboard, tiza, where that is on its line and where nothing tells.
 TEST(CatalanSensesTest, GuixIsPlasterOrChalk) {
@@ -1787,6 +1801,20 @@ TEST(CatalanSensesTest, SomebodyTheCountryAndExceptFor) {
       {"Tots hi van anar, llevat d'ella.", "Todos fueron, salvo ella."},
       {"Tots hi van anar, llevat de la Maria.", U8(u8"Todos fueron, salvo María.")},
       {"M'he llevat d'hora.", "Me he levantado temprano."},
+  });
+}
+
+// the span after a count and what it counts, closing its clause, is how
+// often or by how much, al or a la; with a word after it a time of its own.
+TEST(CatalanSensesTest, ASpanOfTimeAfterACountIsHowOften) {
+  ExpectCatalanTranslations({
+      {"Costa cent euros l'any.", U8(u8"Cuesta cien euros al año.")},
+      {U8(u8"Paguem tres-cents euros el mes."), "Pagamos trescientos euros al mes."},
+      {"Treballa quaranta hores la setmana.", "Trabaja cuarenta horas a la semana."},
+      {"Va costar deu euros el dia.", U8(u8"Costó diez euros al día.")},
+      {"Tres dies la setmana, dos el mes.", U8(u8"Tres días a la semana, dos el mes.")},  // no noun counted
+      {"Va treballar quaranta hores la setmana passada.", U8(u8"Trabajó cuarenta horas la semana pasada.")},
+      {U8(u8"Vaig veure la pel·lícula l'any passat."), U8(u8"Vi la película el año pasado.")},
   });
 }
 
