@@ -1053,6 +1053,12 @@ struct Span {
 constexpr Span kSpansOfTime[] = {{"any", "año"}, {"dia", "día"}, {"mes", "mes"}, {"setmana", "semana"}};
 static_assert(std::ranges::is_sorted(kSpansOfTime, {}, &Span::catalan));
 
+// The Catalan conjunctions that join another clause or phrase after the
+// span, which closes its own (treballa quaranta hores la setmana i cobra mil
+// euros el mes: a la semana y cobra).
+constexpr std::string_view kJoiningAfterASpan[] = {"i", "o", "però"};
+static_assert(std::ranges::is_sorted(kJoiningAfterASpan));
+
 // The Spanish word `k` places from the cursor is a count: a figure or a
 // numeral written as a word (cien, tres, trescientos, una).
 bool CountAt(long k) {
@@ -1070,14 +1076,16 @@ bool TriReSpanOfTime() {
   // After a count and what it counts, the article of the span is how often
   // or by how much (costa cent euros l'any: cuesta cien euros al año;
   // treballa quaranta hores la setmana: cuarenta horas a la semana); the
-  // span closes its clause: a word after it makes it a time of its own (la
-  // setmana passada).
+  // span closes its clause, or a conjunction follows it: another word after
+  // it makes it a time of its own (la setmana passada).
   const std::string article = host::LCase(zungen::Palabra(-1));
   if (article != "el" && article != "la") return TriRePalDu();
   const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part & 255;
   if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || !CountAt(-3)) return TriRePalDu();
-  const std::string next = zungen::Palabra(1);
-  if (!host::LineEndAfter(0) && !next.empty() && !host::InList(next, zuntrad::kClauseEnds)) return TriRePalDu();
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (!host::LineEndAfter(0) && !next.empty() && !host::InList(next, zuntrad::kClauseEnds) &&
+      !host::InList(next, kJoiningAfterASpan))
+    return TriRePalDu();
   RewriteBefore(-1, article == "el" ? "al" : "a la");
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;

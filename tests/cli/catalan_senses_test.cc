@@ -1811,6 +1811,8 @@ TEST(CatalanSensesTest, ASpanOfTimeAfterACountIsHowOften) {
       {"Costa cent euros l'any.", U8(u8"Cuesta cien euros al año.")},
       {U8(u8"Paguem tres-cents euros el mes."), "Pagamos trescientos euros al mes."},
       {"Treballa quaranta hores la setmana.", "Trabaja cuarenta horas a la semana."},
+      {"Treballa quaranta hores la setmana i cobra mil euros el mes.",
+       "Trabaja cuarenta horas a la semana y cobra mil euros al mes."},
       {"Va costar deu euros el dia.", U8(u8"Costó diez euros al día.")},
       {"Tres dies la setmana, dos el mes.", U8(u8"Tres días a la semana, dos el mes.")},  // no noun counted
       {"Va treballar quaranta hores la setmana passada.", U8(u8"Trabajó cuarenta horas la semana pasada.")},
