@@ -401,14 +401,24 @@ bool TriReHora() {
   // weak pronoun that is no article too before it, one elided onto it, or
   // the auxiliary haver makes a form that is also a noun the verb (es lleva
   // d'hora: se levanta temprano; m'he llevat d'hora: me he levantado).
+  // Weak pronouns written after it make it the verb too (cal llevar-se
+  // d'hora: hay que levantarse temprano; lleva't d'hora: levántate).
   std::string verb = host::LCase(zungen::PalabraOri(-2));
+  bool pronouns_after = false;
+  if (const std::size_t hyphen = verb.find('-', 1); hyphen != std::string::npos) {
+    verb.erase(hyphen);
+    pronouns_after = true;
+  } else if (const std::size_t mark = verb.rfind('\''); mark != std::string::npos && mark >= 2) {
+    verb.erase(mark);
+    pronouns_after = true;
+  }
   const std::size_t apostrophe = verb.rfind('\'');
   const bool elided_pronoun = apostrophe != std::string::npos;
   if (elided_pronoun) verb.erase(0, apostrophe + 1);
   std::string before = host::LineEndAfter(-3) ? "" : host::LCase(zungen::PalabraOri(-3));
   const bool pronoun_before = !In(zuncorr::kArticulosDefinidos, before) && zuntrad::IsWeakPronounBefore(before);
   if (const std::size_t mark = before.rfind('\''); mark != std::string::npos) before.erase(0, mark + 1);
-  const bool verbal = elided_pronoun || pronoun_before || CatalanVerb(before).infinitive == "haver";
+  const bool verbal = elided_pronoun || pronouns_after || pronoun_before || CatalanVerb(before).infinitive == "haver";
   if (!CatalanVerb(verb).verb || (HasNounReading(verb) && !verbal)) return NO;
   const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
   zungen::DamePalabra(-1);

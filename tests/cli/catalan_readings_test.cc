@@ -1830,6 +1830,10 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
       {"Arribarem d'hora.", "Llegaremos temprano."},
       {"Ha arribat d'hora.", "Ha llegado temprano."},
       {"el canvi d'hora", "el cambio de hora"},  // after a noun: the hour
+      // a verb with its weak pronouns after it
+      {"Vaig llevar-me d'hora.", U8(u8"Me levanté temprano.")},
+      {"Cal llevar-se d'hora.", "Hay que levantarse temprano."},
+      {"Lleva't d'hora.", U8(u8"Levántate temprano.")},
       {"No ho feu llevat que sigui necessari.", U8(u8"No lo hagáis salvo que sea necesario.")},
   });
 }
