@@ -1006,6 +1006,17 @@ bool ThereIsOnIt() {
 
 }  // namespace
 
+bool TriReTauleta() {
+  // A small table a thing is put or left on, or is on or under, is the
+  // mesita, a place of its own (va deixar les claus a la tauleta de
+  // l'entrada: dejó las llaves en la mesita de la entrada); elsewhere the
+  // dictionary's tableta, the tablet.
+  if (!OnOrUnderIt() && !PutOnIt()) return TriRePalDu();
+  if (CatalanAt(-2) == "a" && host::LCase(zungen::Palabra(-2)) == "a") RewriteBefore(-2, "en");
+  WriteInCase(host::LCase(zungl.paldic(0)) == "tauletes" ? "mesitas" : "mesita", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReTaula() {
   const bool plural = host::LCase(zungl.paldic(0)) == "taules";
   const std::string mesa = plural ? "mesas" : "mesa";

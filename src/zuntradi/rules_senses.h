@@ -24,6 +24,12 @@ namespace zuntradi {
 // it wrote mesa; otherwise the doubtful words decide, as for a word
 // without a rule.
 bool TriReTaula();
+// "tauleta" and "tauletes" at the cursor are the Spanish "mesita" and
+// "mesitas", the small table, where a thing is put or left on it or is on
+// or under it, the "a" of where it is left turned to "en" (deixa-les a la
+// tauleta: déjalas en la mesita).  SI when it wrote mesita; otherwise the
+// doubtful words decide.
+bool TriReTauleta();
 
 // "clau" and "claus" at the cursor are the Spanish "llave" and "llaves",
 // the key of a door, where a word of what it opens or where it is kept, or

@@ -166,6 +166,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"taulell", TriReTaulell},
     {"taulells", TriReTaulell},
     {"taules", TriReTaula},
+    {"tauleta", TriReTauleta},
+    {"tauletes", TriReTauleta},
     {"tercer", TriRePrimer},
     {"teu", TriReElSeuEtc},
     {"teua", TriReElSeuEtc},

@@ -57,6 +57,12 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
       {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
       {U8(u8"No queda memòria lliure a la taula."), "No queda memoria libre en la tabla."},  // not right after it
+      // the small table a thing is left on is the mesita, the tableta elsewhere
+      {"El meu pare va deixar les claus a la tauleta de l'entrada.",
+       U8(u8"Mi padre dejó las llaves en la mesita de la entrada.")},
+      {"Deixa-les a la tauleta.", U8(u8"Déjalas en la mesita.")},
+      {U8(u8"El got és damunt la tauleta."), U8(u8"El vaso está encima de la mesita.")},
+      {"Connecteu la tauleta a l'ordinador.", "Conectad la tableta al ordenador."},
   });
 }
 
