@@ -148,8 +148,8 @@ constexpr long kPutReach = 4;
 // (ho deixo a la taula; deixa-ho a la taula; les he deixat a la taula), or
 // with the thing it puts between (ha posat el llibre a la taula; deixa les
 // claus a la taula), on the same line and with no punctuation between.
-// So hi and haver before what there is on it (hi havia els llibres a la
-// taula: estaban los libros en la mesa).
+// So hi and haver before the things there are on it (hi havia els llibres
+// a la taula: estaban los libros en la mesa).
 bool PutOnIt() {
   if (CatalanAt(-2) != "a") return false;
   for (long k = -3; k >= -2 - kPutReach; --k) {
@@ -161,9 +161,12 @@ bool PutOnIt() {
     if (first == 0 || (first < 0xC0 && !std::isalnum(first))) return false;
     verb.erase(std::min(verb.find('-'), verb.size()));
     if (host::InList(InfinitiveOf(verb), kPuttingVerbs)) return true;
-    // The hi before haver may be gone into its translation (hi havia:
-    // estaban, the slot of hi empty).
-    if (InfinitiveOf(verb) == "haver" && (CatalanAt(k - 1) == "hi" || CatalanAt(k - 1).empty())) return true;
+    // hi haver before a definite noun phrase, which Spanish says with estar
+    // (hi havia els llibres a la taula: estaban los libros en la mesa): the
+    // things are somewhere, not found in a table of data (hi havia un error
+    // a la taula: había un error en la tabla).
+    if (InfinitiveOf(verb) == "haver" && SpanishVerb(host::LCase(zungen::Palabra(k))).infinitive == "estar")
+      return true;
   }
   return false;
 }

@@ -53,6 +53,8 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"A la taula hi ha pa.", "En la mesa hay pan."},
       {"A la taula hi ha tres columnes.", "En la tabla hay tres columnas."},
       {"Hi havia els llibres a la taula.", "Estaban los libros en la mesa."},
+      {"Vam entrar. Hi havia els llibres a la taula.", "Entramos. Estaban los libros en la mesa."},  // not opening the text
+      {"Hi havia un error a la taula.", U8(u8"Había un error en la tabla.")},  // a thing found in data
       // free to sit at, or booked
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
       {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
