@@ -23,6 +23,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
@@ -326,6 +327,56 @@ char CallerDigit(std::string_view persona) {
   return PersonDigit(reading.Unpack<5>()[0].TextOr());
 }
 
+// The Spanish word after the verb, on its line, is a name: written with a
+// capital initial.
+bool NameAfter() {
+  const std::string next = host::LineEndAfter(0) ? std::string() : zungen::Palabra(1);
+  return !next.empty() && zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
+}
+
+// The Spanish verbs that ask for what their que tells: a subjunctive of
+// llamar after them with a pronoun of the speaker or the listener asks for
+// a call (dile que me llame cuanto antes: digues-li que em truqui com més
+// aviat millor; le pedí que me llamara: li vaig demanar que em truqués).
+constexpr std::string_view kAskingVerbs[] = {"decir", "pedir"};
+// The weak pronouns a Spanish form of theirs may stand after or carry
+// written onto it (le dije, dile, díganles).
+constexpr std::string_view kAskedPronouns[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kAskingVerbs) && std::ranges::is_sorted(kAskedPronouns));
+
+// The Spanish word `word`, in lower case, is a form of one of kAskingVerbs,
+// or one with a weak pronoun written onto it.
+bool AsksFor(std::string word) {
+  const auto reads_as_asking = [](std::string_view form) {
+    zuncorr::VbLecturas readings;
+    if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, form, readings) &&
+        !zuncorr::CoAnalizaVb(zungl.tbvbmodori, TrQuitaAcentos(form), readings))
+      return false;
+    for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+      if (InWords(readings.raiz[i] + readings.terminf[i], kAskingVerbs)) return true;
+    return false;
+  };
+  if (reads_as_asking(word)) return true;
+  for (std::string_view pronoun : kAskedPronouns)
+    if (word.size() > pronoun.size() + 1 && word.ends_with(pronoun) &&
+        reads_as_asking(std::string_view(word).substr(0, word.size() - pronoun.size())))
+      return true;
+  return false;
+}
+
+// The subjunctive `persona` of llamar stands after a pronoun of its object
+// before it, que and a form of kAskingVerbs, the pronoun of whom it is asked
+// of between them or not (dile que me llame; le pido que te llame), all on
+// one line, and no name follows, which may be the one who calls.
+bool AskedToCall(std::string_view persona) {
+  if (!persona.starts_with("PRS") && !persona.starts_with("PIS")) return false;
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-3) || host::LCase(zungen::PalabraOri(-2)) != "que" || NameAfter())
+    return false;
+  const std::string verb = host::LCase(zungen::PalabraOri(-3));
+  if (AsksFor(verb)) return true;
+  return InWords(verb, kAskedPronouns) && !host::LineEndAfter(-4) && AsksFor(host::LCase(zungen::PalabraOri(-4)));
+}
+
 bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   // The words of how often are skipped.
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
@@ -344,6 +395,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   if (CallerDigit(persona) == PronounPerson(pronoun)) return false;
   // llamar de todo calls someone names (me llamó de todo: em va dir de tot).
   if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::Palabra(2)) == "todo") return false;
+  if (pro.empty() && AskedToCall(persona)) return true;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
          TimeOfTheCall(skip);
 }
@@ -365,13 +417,6 @@ bool SpellsTheThirdPersonToo() {
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, zungl.paldic(0), readings)) return false;
   return std::ranges::any_of(readings.pers, [](const std::string& p) { return !p.empty() && p.back() == '3'; });
-}
-
-// The Spanish word after the verb, on its line, is a name: written with a
-// capital initial.
-bool NameAfter() {
-  const std::string next = host::LineEndAfter(0) ? std::string() : zungen::Palabra(1);
-  return !next.empty() && zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
 }
 
 bool GivesOwnName(std::string_view persona, std::string_view pro) {

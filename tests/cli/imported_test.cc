@@ -545,6 +545,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // made to me but before a name
       {"Dile que me llame cuando pueda.", {"que em truqui quan pugui."}},
       {"Quiero que me llame.", {"Vull que em truqui."}},
+      // a subjunctive after que and a form of decir or pedir, with the
+      // pronoun of whom it is asked of or without, asks for a call
+      {"Dile que me llame cuanto antes.", {U8(u8"Digues-li que em truqui com més aviat millor.")}},
+      {U8(u8"Le pedí que me llamara urgentemente."), {U8(u8"Li vaig demanar que em truqués")}},
+      {U8(u8"Pídele que nos llame a las diez."), {"Demana-li que ens truqui a les deu."}},
+      {"Te digo que me llames pronto.", {"que em truquis aviat."}},
       {"De joven me llamaba Pepe.", {"em deia Pepe."}},
       // llevar with a pronoun of the first person after a subject noun: the
       // form of the third that spells the first's too takes someone along
