@@ -1399,8 +1399,84 @@ bool SeLoTakesUpTheObjectBefore(std::string_view infinitive) {
          (ObjectNounEndsTheClauseBefore(infinitive, -2) || ThingEndsTheQuestionBefore(-2));
 }
 
+namespace {
+
+// The Spanish noun `source` in lower case, `written` as the text has it,
+// with `before` and `after` its neighbours, names a person: a noun of a
+// person, or a name written with a capital inside its sentence.
+bool NamesAPerson(std::string_view source, std::string_view written, std::string_view before,
+                  std::string_view after) {
+  if (zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS && !host::InList(before, kSentenceEnds) &&
+      !before.empty())
+    return true;
+  const PartFlexio reading = TrPartSubsAdj(source, before, after, 0);
+  return reading.part == host::PART_SUBSPERS || LowClass(reading) == host::PART_NOMPR;
+}
+
+// How many words back the thing or person paid attention to is sought.
+constexpr long kAttentionReach = 16;
+
+// "le" before prestar atención stands for what is paid attention to: hi
+// for a thing, li for a person (encendí la televisión, aunque no le presté
+// atención: no hi vaig parar esment; no le prestó atención a su hijo: no li
+// va parar esment al seu fill).  The one named after a or al says which;
+// else the nearest Spanish noun before, after its article, determiner or
+// possessive, in the sentence or the one before on the line.  li where no
+// noun is found.  `verb` is where prestar stands.
+bool AttentionPaidToAThing(long verb) {
+  if (SpanishInfinitive(LeWord(verb)) != "prestar" || LeWord(verb + 1) != "atención") return false;
+  const std::string after = LeWord(verb + 2);
+  if (after == "a" || after == "al") {
+    // a su hijo, a la tele: the noun after its determiner; a Juan: the name.
+    long at = verb + 3;
+    std::string before = after == "al" ? "el" : "a";
+    if (const int part = LowClass(TrPart(LeWord(at), 0));
+        after == "a" && (part == host::PART_ART || part == host::PART_DET || host::InList(LeWord(at), kSpanishPossessives)))
+      before = LeWord(at++);
+    const std::string noun = LeWord(at);
+    return !noun.empty() && LowClass(TrPart(noun, 0)) == host::PART_SUBS &&
+           !NamesAPerson(noun, zungen::Palabra(at), before, LeWord(at + 1));
+  }
+  bool sentence_before = false;
+  for (long k = -1; k >= -kAttentionReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added (la of la seva)
+    }
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
+      if (sentence_before) return false;
+      sentence_before = true;
+      continue;
+    }
+    long at = k - 1;
+    std::string before = host::LCase(zungen::PalabraOri(at));
+    if (before.empty() && !host::LineEndAfter(at)) before = host::LCase(zungen::PalabraOri(--at));
+    // A name is a person whatever stands before it (vi a Juan).
+    if (const std::string written = zungen::PalabraOri(k);
+        zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS && !before.empty() &&
+        !host::InList(before, kSentenceEnds) && LowClass(TrPart(source, 0)) != host::PART_SUBS)
+      return false;
+    const PartFlexio spanish = TrPart(source, 0);
+    if (LowClass(spanish) != host::PART_SUBS) continue;
+    if (host::InList(before, kComplementOpeners)) continue;
+    if (const int part = LowClass(TrPart(before, 0));
+        part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
+      continue;
+    return !NamesAPerson(source, zungen::PalabraOri(k), before, host::LCase(zungen::PalabraOri(k + 1)));
+  }
+  return false;
+}
+
+}  // namespace
+
 bool TrReLe() {
   const long verb = LeVerb();
+  if (verb > 0 && AttentionPaidToAThing(verb)) {
+    WriteCurrent("hi");
+    return SI;
+  }
   // After cómo the verb of the class le2 asks the name the person goes by,
   // whose Catalan verb takes the person as a dative (¿cómo le llaman?: com
   // li diuen?).

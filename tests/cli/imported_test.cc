@@ -5561,6 +5561,20 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Le dejó un libro."), "Li va deixar un llibre."},
       {U8(u8"Le dijo que sí."), U8(u8"Li va dir que sí.")},
       {U8(u8"Le dio un libro."), "Li va donar un llibre."},
+      // le before prestar atención: hi for a thing, the one after a or the
+      // nearest noun before; li for a person or a name, or where no noun
+      // stands before
+      {U8(u8"Encendí la televisión, aunque no le presté atención."),
+       U8(u8"Vaig encendre la televisió, encara que no hi vaig parar esment.")},
+      {U8(u8"El ruido era fuerte, pero no le prestamos atención."),
+       U8(u8"El soroll era fort, però no hi parem esment.")},
+      {U8(u8"No le prestó atención al problema."), "No hi va parar esment al problema."},
+      {U8(u8"No le prestó atención a su hijo."), "No li va parar esment al seu fill."},
+      {U8(u8"No le prestó atención a Juan."), "No li va parar esment a Juan."},
+      {U8(u8"Mi madre me hablaba, pero no le presté atención."),
+       U8(u8"La meva mare em parlava, però no li vaig parar esment.")},
+      {U8(u8"Vi a Juan, pero no le presté atención."), U8(u8"Vaig veure Juan, però no li vaig parar esment.")},
+      {U8(u8"No le prestes atención."), "No li paris esment."},
       // a count of times with its determiner is how often
       {"Le vi una vez.", "El vaig veure una vegada."},
       {"Le vi otra vez.", "El vaig veure una altra vegada."},
