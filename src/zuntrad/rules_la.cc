@@ -38,11 +38,16 @@ static_assert(std::ranges::is_sorted(kTurnedPronouns, {}, &TurnedPronoun::spanis
 // How many words back the noun the pronoun stands for is sought.
 constexpr long kReferentReach = 12;
 
-// The Spanish word `pal` is a verb form and no noun's or adjective's in any
-// row of the forms (encontré, vi, vendí; not pruebas, limpia): after it la,
-// las and los can only be its pronoun.
-bool OnlyAVerb(const std::string& pal) {
+// The Spanish word `pal` is a verb form and no noun's or adjective's of the
+// inflection `flexio` in any row of the forms (encontré, vi, vendí; not
+// limpia after la): after it la, las and los can only be its pronoun.  A
+// noun or an adjective of another gender or number cannot follow them as
+// their article (la pruebas, las cuento: the verb).
+bool OnlyAVerb(const std::string& pal, int flexio) {
   if (TrVerTipoVbCas(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) != SI) return false;
+  const int alternative = flexio == host::FLX_MPLU ? host::FLX_MPLUALT
+                          : flexio == host::FLX_FPLU ? host::FLX_FPLUALT
+                                                     : flexio;
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Seek({pal});
   for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext()) {
@@ -50,9 +55,10 @@ bool OnlyAVerb(const std::string& pal) {
     lemma.Seek({forms("IdOri")});
     if (lemma.noesta) continue;
     const auto part = lemma("Part").IntOr() & 255;
-    if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ ||
-        part == host::PART_NOMPR)
-      return false;
+    if (part == host::PART_NOMPR) return false;
+    if (part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ) continue;
+    const auto inflection = forms("Flexio").IntOr();
+    if (inflection == host::FLX_NO || inflection == flexio || inflection == alternative) return false;
   }
   return true;
 }
@@ -122,8 +128,11 @@ std::string_view TurnedObjectPronoun(std::string_view spanish) {
 }
 
 bool TrReLaLasLos() {
-  if (host::LineEndAfter(0) || !OnlyAVerb(host::LCase(zungl.paldic(1)))) return NO;
-  const std::string_view turned = TurnedObjectPronoun(host::LCase(zungl.paldic(0)));
+  if (host::LineEndAfter(0)) return NO;
+  const std::string pronoun = host::LCase(zungl.paldic(0));
+  const TurnedPronoun* row = FindSorted(kTurnedPronouns, pronoun, &TurnedPronoun::spanish);
+  if (row == nullptr || !OnlyAVerb(host::LCase(zungl.paldic(1)), row->flexio)) return NO;
+  const std::string_view turned = TurnedObjectPronoun(pronoun);
   if (turned.empty()) return NO;
   WriteCurrent(turned);
   return SI;

@@ -5735,6 +5735,11 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Compré el coche y la vendí."), "Vaig comprar el cotxe i la vaig vendre."},
       // An article before a noun that is a verb form too: no pronoun.
       {"Las pruebas las hice ayer.", "Les proves les vaig fer ahir."},
+      {U8(u8"Compré una tarta. La cocina es nueva."), U8(u8"Vaig comprar un pastís. La cuina és nova.")},
+      // A verb form that is a noun of another number or gender only, which
+      // the article could not stand before: the pronoun.
+      {U8(u8"He hecho una tarta. ¿La pruebas?"), U8(u8"He fet un pastís. El proves?")},
+      {U8(u8"La sábana estaba sucia. La lavas tú."), U8(u8"El llençol estava brut. El rentes tu.")},
       // Written onto the verb.
       {U8(u8"Busqué las sábanas para lavarlas."), U8(u8"Vaig buscar els llençols per rentar-los.")},
       {U8(u8"Datos arbitrarios de la aplicación para serializarlos"), U8(u8"Dades arbitràries de l'aplicació per serialitzar-les")},
