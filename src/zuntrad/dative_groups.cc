@@ -11,6 +11,8 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_numbers.h"
 
 namespace zuntrad {
@@ -80,6 +82,52 @@ bool PluralIndirectObjectAfter(long from) {
     if (host::LineEndAfter(k + 1)) return false;
     const std::string count = host::LCase(zungen::Palabra(k + 2));
     return !IsNumberText(count) && !std::ranges::binary_search(kCounts, std::string_view(count));
+  }
+  return false;
+}
+
+namespace {
+
+// The Spanish subject pronouns of persons, each of its number.
+constexpr std::string_view kPluralPersonPronouns[] = {"ellas", "ellos"};
+constexpr std::string_view kSingularPersonPronouns[] = {"ella", "él"};
+static_assert(std::ranges::is_sorted(kPluralPersonPronouns) && std::ranges::is_sorted(kSingularPersonPronouns));
+// How many words back the person is looked for.
+constexpr long kPersonReach = 16;
+
+}  // namespace
+
+bool PluralPersonBefore(long from) {
+  bool sentence_before = false;
+  for (long k = from; k > from - kPersonReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string written = zungen::PalabraOri(k);
+    const std::string source = host::LCase(written);
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added (la of la seva)
+    }
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
+      if (sentence_before) return false;
+      sentence_before = true;
+      continue;
+    }
+    if (host::InList(source, kPluralPersonPronouns)) return true;
+    if (host::InList(source, kSingularPersonPronouns)) return false;
+    const PartFlexio spanish = TrPart(source, 0);
+    // A name: a person, one (Juan quiere caramelos).
+    if (LowClass(spanish) == 0 && zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS) return false;
+    if (LowClass(spanish) != host::PART_SUBS && LowClass(spanish) != host::PART_SUBSADJ) continue;
+    std::string before = host::LCase(zungen::PalabraOri(k - 1));
+    if (before.empty() && !host::LineEndAfter(k - 1)) before = host::LCase(zungen::PalabraOri(k - 2));
+    const PartFlexio reading = TrPartSubsAdj(source, before, host::LCase(zungen::PalabraOri(k + 1)), 0);
+    if (reading.part != host::PART_SUBSPERS) continue;
+    // The noun of a person heads its phrase after a determiner.
+    if (const int part = LowClass(TrPart(before, 0));
+        part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
+      continue;
+    return reading.flexio == host::FLX_MPLU || reading.flexio == host::FLX_FPLU ||
+           reading.flexio == host::FLX_MPLUALT || reading.flexio == host::FLX_FPLUALT;
   }
   return false;
 }

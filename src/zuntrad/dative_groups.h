@@ -38,6 +38,13 @@ std::string DativeGroupAfterVerb(std::string_view group);
 // dos días).
 bool PluralIndirectObjectAfter(long from);
 
+// The nearest person named before the word `from` places from the cursor,
+// in its sentence or the one before on the line, is plural: a noun of
+// persons after its determiner, or ellos, ellas (los niños quieren
+// caramelos. Se los compré: els els vaig comprar).  A name or a singular
+// noun of a person nearer is one person.
+bool PluralPersonBefore(long from);
+
 // The dative group `group` with the plural els for li, before the verb
 // `verb` or written onto it (li ho: els ho; l'hi, li'l: els el, els l'
 // before a vowel; -li-ho: -los-ho, 'ls-ho after a vowel); any other group

@@ -312,7 +312,9 @@ bool TrReSeDative() {
   std::string group = "li " + std::string(object->catalan);
   for (const DativeGroup& g : kDativeGroups)
     if (g.written == group && (g.every_variety || StandardCentralDative())) group = g.standard;
-  if (PluralIndirectObjectAfter(3)) group = PluralDativeGroup(group, "");  // se las di a ellos: els les vaig donar
+  // se las di a ellos: els les vaig donar; los niños quieren caramelos. Se
+  // los compré: els els vaig comprar
+  if (PluralIndirectObjectAfter(3) || PluralPersonBefore(-1)) group = PluralDativeGroup(group, "");
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
   zungl.sustfrcorr = zuncorr::PonMayuscula(group, zuncorr::VerMayuscula(zungl.paltext(0)));
@@ -458,7 +460,11 @@ bool TrReSelo1() {
     MasculineOnly(groups);  // Guarde el recibo; se lo pedirán: l'hi demanaran
   }
   if (!neuter && ReferentFeminineInCatalan()) FeminineOfTheReferent(groups);  // su pedido... la hi enviarem
-  const bool plural = PluralDativesOnly(groups, 2);
+  // The dative of a verb of the speaker or the listener takes up the
+  // persons named before (los niños quieren un caramelo. Se lo compré: els
+  // el vaig comprar).
+  const bool plural = PluralDativesOnly(groups, 2) || (NeverThirdPerson(verb) && !groups.empty() &&
+                                                       std::ranges::none_of(groups, Reflexive) && PluralPersonBefore(-2));
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 
   zungen::DamePalabra(1);

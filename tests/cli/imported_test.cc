@@ -1895,6 +1895,22 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Se lo voy a comprar."), U8(u8"L'hi compraré.\n")},
       {"Se lo va a comer.", U8(u8"Se'l menjarà.\n")},  // the third person: the reflexive may stand
       {U8(u8"Se lo compré ayer."), "L'hi vaig comprar ahir.\n"},
+      // the dative of the speaker's or the listener's verb takes up the
+      // persons named just before: plural after a plural noun of persons or
+      // ellos, singular after a singular one or a name; a verb of the third
+      // person keeps the reflexive
+      {U8(u8"Los niños quieren caramelos. Se los compré ayer."),
+       U8(u8"Els nens volen caramels. Els els vaig comprar ahir.\n")},
+      {U8(u8"Los niños quieren un caramelo. Se lo compré ayer."),
+       U8(u8"Els nens volen un caramel. Els el vaig comprar ahir.\n")},
+      {U8(u8"Mis hijos quieren las fotos. Se las mandé ayer."),
+       U8(u8"Els meus fills volen les fotos. Els les vaig enviar ahir.\n")},
+      {U8(u8"Ellos querían los libros. Se los di."), "Ells volien els llibres. Els els vaig donar.\n"},
+      {U8(u8"Juan quiere caramelos. Se los compré ayer."), U8(u8"Juan vol caramels. Li'ls vaig comprar ahir.\n")},
+      {U8(u8"Mi hijo quiere un libro. Se lo compré."), U8(u8"El meu fill vol un llibre. L'hi vaig comprar.\n")},
+      {U8(u8"Mis hijos y su madre quieren libros. Se los compré."),
+       U8(u8"Els meus fills i la seva mare volen llibres. Li'ls vaig comprar.\n")},
+      {U8(u8"Los niños quieren un caramelo. Se lo come."), U8(u8"Els nens volen un caramel. Se'l menja.\n")},
       // se of a verb of handing a thing to someone is the dative
       {U8(u8"Si le pide el número, facilíteselo."), U8(u8"Si li demana el número, faciliti-l'hi.\n")},
       {U8(u8"Se lo indicó ayer."), "L'hi va indicar ahir.\n"},
