@@ -604,11 +604,14 @@ namespace {
 constexpr std::string_view kWordsOfKeeping[] = {
     "alcance",  "armario",  "bolsillo",   "cajón",  "congelador", "consultas", "dinero",  "fresca",
     "fresco",   "frescos",  "frigorífico", "garantía", "hermético", "herméticos", "llaves", "nevera",
-    "oscuro",   "recibo",   "recibos",    "rencor", "seca",       "secas",     "seco",    "secos",
+    "oscuro",   "recibo",   "recibos",    "recuerdo", "rencor", "seca",       "secas",     "seco",    "secos",
     "secreto",  "secretos", "temperatura",
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;
+// The marks that close the clause after siempre.
+constexpr std::string_view kClauseClosers[] = {"!", ",", ".", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseClosers));
 
 bool KeptSomewhere() {
   for (long k = 1; k <= kKeepingReach; ++k) {
@@ -616,6 +619,12 @@ bool KeptSomewhere() {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
     if (InWords(word, kWordsOfKeeping)) return true;
+    // siempre closing the clause keeps a thing for good, no file saved
+    // each time (lo guardaré siempre: el guardaré sempre; lo guardaré para
+    // siempre; not guarde siempre los cambios).
+    if (word == "siempre" && (host::LineEndAfter(k) || zungen::Palabra(k + 1).empty() ||
+                              InWords(zungen::Palabra(k + 1), kClauseClosers)))
+      return true;
   }
   return false;
 }

@@ -1576,6 +1576,12 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       // the things of a house or a shop one keeps
       {"Guarde el recibo.", "Guardi el rebut.\n"},
       {U8(u8"Guarda las llaves en el cajón."), "Guarda les claus al calaix.\n"},
+      // kept for good: siempre closing the clause, a memory; siempre before
+      // what a program saves each time is no such keeping
+      {U8(u8"Me regaló un reloj. Lo guardaré siempre."), U8(u8"Em va regalar un rellotge. El guardaré sempre.\n")},
+      {U8(u8"Lo guardaré para siempre."), U8(u8"El guardaré per sempre.\n")},
+      {U8(u8"Guardaré siempre un buen recuerdo de ti."), U8(u8"Guardaré sempre un bon record de tu.\n")},
+      {"Guarde siempre los cambios.", "Desi sempre els canvis.\n"},
       {U8(u8"La caché del disco."), U8(u8"La memòria cau del disc.\n")},
       {U8(u8"Los archivos de caché."), U8(u8"Els fitxers de memòria cau.\n")},
       {"El disparador se activa.", "L'activador s'activa.\n"},
