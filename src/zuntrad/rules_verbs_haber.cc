@@ -18,6 +18,7 @@
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_partitive.h"
 #include "zuntrad/rules_verbs.h"
+#include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -95,6 +96,11 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
     if (const std::string with_en = WithEnAfterVerb(attached); !with_en.empty() && zungl.paldic(1) == "ido")
       attached = zuncorr::PonPronCorr(with_en, "p", form);
     form += attached;
+  } else if (zungl.paldic(1) == "estado" && !host::IsNonFinitePerson(host::UCase(persona)) &&
+             AnswersAQuestionOfPlace(0, 1)) {
+    // been there, the place the question names (—¿Has estado en Roma? —Sí,
+    // ya he estado: —Sí, ja hi he estat).
+    form = "hi " + form;
   }
   WriteCurrent(form);
   // A form of two words (vaig haver) is queued by its second word.

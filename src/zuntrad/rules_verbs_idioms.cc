@@ -27,6 +27,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/tradmec_stages.h"
@@ -808,14 +809,85 @@ bool AnswersACall(std::string_view persona, std::string_view pro) {
   return host::LineEndAfter(0) || zungen::Palabra(1).empty() || InWords(zungen::Palabra(1), kAnswerEnds);
 }
 
+// The Spanish words that may open a short answer before its verb (—Sí, ya
+// he estado; —No, nunca he estado; —Sí, voy), and the dashes and marks
+// there; how many may stand between the question and the verb.
+constexpr std::string_view kShortAnswerOpeners[] = {",",     "aún", "claro", "no",      "nunca",
+                                                    "sí",    "también", "todavía", "ya",   "—", "¡"};
+static_assert(std::ranges::is_sorted(kShortAnswerOpeners));
+constexpr long kShortAnswerReach = 5;
+// How far back in the question the place is sought.
+constexpr long kQuestionReach = 14;
+// The Spanish prepositions of where one is or goes.
+constexpr std::string_view kPlacePrepositions[] = {"a", "al", "en"};
+static_assert(std::ranges::is_sorted(kPlacePrepositions));
+// The marks that end a short answer after its verb.
+constexpr std::string_view kShortAnswerEnds[] = {"!", ",", ".", "…"};
+static_assert(std::ranges::is_sorted(kShortAnswerEnds));
+
+// The Spanish words from `at` on, in the question, name a place after a
+// preposition of place: a name or a noun, with its article, determiner or
+// possessive or without (en Roma, a la fiesta, en casa); an infinitive after
+// a is what one goes to do (¿vienes a comer?).
+bool PlaceAfterPreposition(long at) {
+  const std::string written = zungen::PalabraOri(at);
+  std::string word = host::LCase(written);
+  if (zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS && LowClass(TrPart(word, 0)) != host::PART_VERB)
+    return true;
+  if (const int part = LowClass(TrPart(word, 0));
+      part == host::PART_ART || part == host::PART_DET || InWords(word, kSpanishPossessives))
+    word = host::LCase(zungen::PalabraOri(at + 1));
+  return !word.empty() && TrEsVbInf(word) != SI && LowClass(TrPart(word, 0)) == host::PART_SUBS;
+}
+
+}  // namespace
+
+bool AnswersAQuestionOfPlace(long first, long last) {
+  if (!host::LineEndAfter(last) && !zungen::Palabra(last + 1).empty() &&
+      !InWords(zungen::Palabra(last + 1), kShortAnswerEnds))
+    return false;
+  long k = first - 1;
+  bool dash = false;  // the answer opens with a dash of dialogue
+  for (long n = 0; n < kShortAnswerReach; ++n, --k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word == "?") break;
+    if (host::LineEndAfter(k) || !InWords(word, kShortAnswerOpeners)) return false;
+    dash = dash || word == "—";
+  }
+  if (zungen::PalabraOri(k) != "?") return false;
+  // The question may end the line before where the answer is a line of
+  // dialogue; one line holds it all.
+  if (host::LineEndAfter(k) && !dash) return false;
+  for (long at = k - 1; at > k - kQuestionReach; --at) {
+    if (host::LineEndAfter(at)) return false;
+    const std::string word = host::LCase(zungen::PalabraOri(at));
+    if (word.empty() || word == "¿" || word == "." || word == "?" || word == "!") return false;
+    if (InWords(word, kPlacePrepositions) && at + 1 < k && PlaceAfterPreposition(at + 1)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// ir and venir alone in the answer to a question of a place go there, hi
+// before the verb (—¿Vienes a la fiesta? —Sí, voy: —Sí, hi vaig).
+bool WriteGoingThere(std::string_view infinitive, std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona)) || !AnswersAQuestionOfPlace(0, 0)) return NO;
+  const std::string form = ConjugateCandidate(infinitive, persona, "");
+  return form.empty() ? NO : WriteVerb("hi " + form);
+}
+
 }  // namespace
 
 bool TrReIrCalling(std::string_view persona, std::string_view pro) {
+  if (WriteGoingThere("anar", persona, pro)) return SI;
   if (AnswersACall(persona, pro)) return WriteVerb(ConjugateCandidate("venir", persona, ""));
   return WriteCallingWord(persona, pro);
 }
 bool TrReVale() { return WriteCallingWord("", ""); }
-bool TrReVenir(std::string_view persona, std::string_view pro) { return WriteCallingWord(persona, pro); }
+bool TrReVenir(std::string_view persona, std::string_view pro) {
+  return WriteGoingThere("venir", persona, pro) || WriteCallingWord(persona, pro);
+}
 
 bool TrRePegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || (zungl.paldic(1) != "a" && zungl.paldic(1) != "al")) return NO;

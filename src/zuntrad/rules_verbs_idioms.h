@@ -37,9 +37,20 @@ bool TrReGuardar(std::string_view persona, std::string_view pro);
 // call by telephone is to come (mañana, luego, cuando, si).
 bool CallToCome(std::string_view next);
 
+// The verb group from `first` to `last` places from the cursor (0 and 1
+// for haber and its participle, 0 and 0 for a simple form) ends a short answer to the question
+// just before, which names a place after a, al or en: only words such as
+// sí, no, ya, nunca stand between, and a mark of its end or the line end
+// follows the verb (—¿Has estado alguna vez en Roma? —Sí, ya he estado;
+// —¿Vienes a la fiesta? —Sí, voy).  The place is where the answer's verb
+// is or goes: hi.
+bool AnswersAQuestionOfPlace(long first, long last);
+
 // oír, venir and ir in the commands that open a sentence as words of
 // calling, urging or surprise: "escolta", "escolti", "vinga", "vaja" (Oye,
-// ven: Escolta, vine; ¡Venga, vamos!: Vinga, anem!; ¡Vaya!: Vaja!).
+// ven: Escolta, vine; ¡Venga, vamos!: Vinga, anem!; ¡Vaya!: Vaja!).  ir and
+// venir in the answer of AnswersAQuestionOfPlace take hi before them
+// (—Sí, voy: —Sí, hi vaig).
 bool TrReOir(std::string_view persona, std::string_view pro);
 bool TrReIrCalling(std::string_view persona, std::string_view pro);
 bool TrReVenir(std::string_view persona, std::string_view pro);

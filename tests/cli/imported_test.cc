@@ -587,6 +587,18 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cómprate uno. —Vale, ahora voy."), {"ara vaig."}},
       {"Ya voy a la tienda.", {"Ja vaig a la botiga."}},
       {"Yo ya voy.", {"Jo ja vaig."}},
+      // a short answer of ir, venir or haber estado to a question that names
+      // a place goes or has been there, hi; not after a question of what one
+      // goes to do or with whom, nor across a line that opens no dialogue
+      {U8(u8"—¿Vienes a la fiesta? —Sí, voy."), {U8(u8"—Sí, hi vaig.")}},
+      {U8(u8"—¿Vas a Madrid mañana? —No, no voy."), {U8(u8"—No, no hi vaig.")}},
+      {U8(u8"—¿Vienes a la fiesta?\n—Sí, voy."), {U8(u8"—Sí, hi vaig.")}},
+      {U8(u8"—¿Has estado alguna vez en Roma? —Sí, ya he estado."), {U8(u8"—Sí, ja hi he estat.")}},
+      {U8(u8"—¿Habéis estado en la playa? —No, nunca hemos estado."), {U8(u8"—No, mai hi hem estat.")}},
+      {U8(u8"—¿Has estado enfermo? —Sí, he estado."), {U8(u8"—Sí, he estat.")}},
+      {U8(u8"—¿Vienes a comer? —Sí, voy."), {U8(u8"—Sí, vaig.")}},
+      {U8(u8"—¿Vienes con nosotros? —Sí, voy."), {U8(u8"—Sí, vaig.")}},
+      {"Abrir en Word?\nVoy.", {"\nVaig."}},
       {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
       {U8(u8"Que venga mañana."), {U8(u8"Que vingui demà.")}},
       {U8(u8"Venga usted aquí."), {U8(u8"Vingui vostè aquí.")}},
