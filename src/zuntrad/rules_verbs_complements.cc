@@ -18,6 +18,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_prepositions.h"
+#include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_idiom_frame.h"
 #include "zuntrad/verb_predicates.h"
@@ -105,7 +106,9 @@ bool SaysWhere(std::string_view persona, std::string_view pro) {
 }
 
 // estar after no at the end of its clause says that someone or something is
-// not there: no hi és (el jefe no está: el cap no hi és).
+// not there: no hi és (el jefe no está: el cap no hi és); so does estar
+// alone answering a question of a place, that one is there (—¿Estás en
+// casa? —Sí, estoy: —Sí, hi sóc).
 bool NotThere(std::string_view persona, std::string_view pro) {
   if (!EstarOfItsOwn(persona, pro) || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
   if (host::LCase(zungen::PalabraOri(-1)) != "no" || !std::ranges::binary_search(kClauseEnd, zungl.paltext(1)))
@@ -161,7 +164,7 @@ bool TrReEstar(std::string_view persona, std::string_view pro) {
   const CivilState* state = FindSorted(kCivilStates, zungl.paldic(1), &CivilState::spanish);
   if (state == nullptr) {
     // Only the verb changes; the words after it are translated next.
-    if (NotThere(persona, pro))
+    if (NotThere(persona, pro) || (EstarOfItsOwn(persona, pro) && AnswersAQuestionOfPlace(0, 0)))
       return ReplaceVerbIdiom(persona, {.infinitive = "ser",
                                         .last = 0,
                                         .words = 1,

@@ -96,10 +96,11 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
     if (const std::string with_en = WithEnAfterVerb(attached); !with_en.empty() && zungl.paldic(1) == "ido")
       attached = zuncorr::PonPronCorr(with_en, "p", form);
     form += attached;
-  } else if (zungl.paldic(1) == "estado" && !host::IsNonFinitePerson(host::UCase(persona)) &&
-             AnswersAQuestionOfPlace(0, 1)) {
-    // been there, the place the question names (—¿Has estado en Roma? —Sí,
-    // ya he estado: —Sí, ja hi he estat).
+  } else if ((zungl.paldic(1) == "estado" || zungl.paldic(1) == "ido") &&
+             !host::IsNonFinitePerson(host::UCase(persona)) && AnswersAQuestionOfPlace(0, 1)) {
+    // been or gone there, the place the question names (—¿Has estado en
+    // Roma? —Sí, ya he estado: —Sí, ja hi he estat; —¿Has ido alguna vez a
+    // París? —No, nunca he ido: —No, mai hi he anat).
     form = "hi " + form;
   }
   WriteCurrent(form);
