@@ -41,6 +41,7 @@
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/tradmec_stages.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -518,7 +519,12 @@ bool MasculineNounBefore(long from) {
     const PartFlexio reading =
         elided ? TrPartValSubsAdj(word.substr(2), "el", after, 0) : TrPartValSubsAdj(word, before, after, 0);
     if (LowClass(reading) != host::PART_SUBS) continue;
-    if (before == "de" || before == "del" || before == "dels") continue;
+    // A noun after de is the complement of the noun before it, but for the
+    // object of a verb that governs de (et recordes del llibre que et vaig
+    // prestar? El necessito).
+    if ((before == "de" || before == "del" || before == "dels") &&
+        !(at > 1 && IsCatalanVerbForm(host::LCase(words[static_cast<std::size_t>(at - 2)].paltext))))
+      continue;
     // A noun set apart by marks on both sides is a word said on its own,
     // as the thanks of an answer (—No, gràcies, ja me l'he pres), and no
     // thing named.

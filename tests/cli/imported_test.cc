@@ -2122,6 +2122,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
        U8(u8"—I el comandament de la tele?\n—El vaig deixar al sofà.\n")},
       {U8(u8"Si no comprende el archivo de la carpeta, no lo necesita."),
        U8(u8"Si no comprèn el fitxer de la carpeta, no el necessita.\n")},
+      // but the object of a verb that governs de is no complement of a noun
+      {U8(u8"¿Te acuerdas del libro que te presté? Lo necesito para el lunes."),
+       U8(u8"Et recordes del llibre que et vaig prestar? El necessito per al dilluns.\n")},
+      {U8(u8"El archivo de configuración lo emplean varios programas."),
+       U8(u8"El fitxer de configuració l'empren diversos programes.\n")},
       {U8(u8"Si no comprende la opción, no lo necesita."), U8(u8"Si no comprèn l'opció, no ho necessita.\n")},
       {U8(u8"Ha llegado mi hermano.\nNo lo veo."), U8(u8"Ha arribat el meu germà.\nNo ho veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nContacto\nNo lo veo."),
