@@ -1421,6 +1421,9 @@ bool NamesAPerson(std::string_view source, std::string_view written, std::string
 
 // How many words back the thing or person paid attention to is sought.
 constexpr long kAttentionReach = 16;
+// The words of how much attention is paid.
+constexpr std::string_view kHowMuchAttention[] = {"menos", "mucha", "más", "ninguna", "poca", "suficiente"};
+static_assert(std::ranges::is_sorted(kHowMuchAttention));
 
 // "le" before prestar atención stands for what is paid attention to: hi
 // for a thing, li for a person (encendí la televisión, aunque no le presté
@@ -1430,7 +1433,10 @@ constexpr long kAttentionReach = 16;
 // possessive, in the sentence or the one before on the line.  li where no
 // noun is found.  `verb` is where prestar stands.
 bool AttentionPaidToAThing(long verb) {
-  if (SpanishInfinitive(LeWord(verb)) != "prestar" || LeWord(verb + 1) != "atención") return false;
+  if (SpanishInfinitive(LeWord(verb)) != "prestar") return false;
+  // how much attention, between (no le presté mucha atención)
+  if (host::InList(LeWord(verb + 1), kHowMuchAttention)) ++verb;
+  if (LeWord(verb + 1) != "atención") return false;
   const std::string after = LeWord(verb + 2);
   if (after == "a" || after == "al") {
     // a su hijo, a la tele: the noun after its determiner; a Juan: the name.
@@ -1440,7 +1446,8 @@ bool AttentionPaidToAThing(long verb) {
         after == "a" && (part == host::PART_ART || part == host::PART_DET || host::InList(LeWord(at), kSpanishPossessives)))
       before = LeWord(at++);
     const std::string noun = LeWord(at);
-    return !noun.empty() && LowClass(TrPart(noun, 0)) == host::PART_SUBS &&
+    const int part = noun.empty() ? 0 : LowClass(TrPart(noun, 0));
+    return (part == host::PART_SUBS || part == host::PART_SUBSADJ) &&
            !NamesAPerson(noun, zungen::Palabra(at), before, LeWord(at + 1));
   }
   bool sentence_before = false;

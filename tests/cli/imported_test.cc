@@ -5613,6 +5613,13 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"No le prestó atención al problema."), "No hi va parar esment al problema."},
       {U8(u8"No le prestó atención a su hijo."), "No li va parar esment al seu fill."},
       {U8(u8"No le prestó atención a Juan."), "No li va parar esment a Juan."},
+      {U8(u8"No le prestó atención al niño."), "No li va parar esment al nen."},
+      {U8(u8"No le prestes atención al asunto."), "No hi paris esment a l'assumpte."},
+      // with how much attention between
+      {U8(u8"La película era aburrida y no le presté mucha atención."),
+       U8(u8"La pel·lícula era avorrida i no hi vaig prestar gaire atenció.")},
+      {U8(u8"Mi hijo lloraba, pero no le presté mucha atención."),
+       U8(u8"El meu fill plorava, però no li vaig prestar gaire atenció.")},
       {U8(u8"Mi madre me hablaba, pero no le presté atención."),
        U8(u8"La meva mare em parlava, però no li vaig parar esment.")},
       {U8(u8"Vi a Juan, pero no le presté atención."), U8(u8"Vaig veure Juan, però no li vaig parar esment.")},
