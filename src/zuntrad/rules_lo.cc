@@ -1370,6 +1370,10 @@ constexpr long kAnswerReach = 4;
 // thing with its article or determiner (¿Y el paquete? —Sí, se lo di ayer:
 // l'hi vaig donar), which "lo" then stands for.  The noun is read in
 // Catalan: a noun whose Catalan is feminine is none.
+// How many words the person after a, al, the article and a possessive
+// included, may take at the end of a question (a la meva mare).
+constexpr long kDativeAfterTheThing = 5;
+
 bool ThingEndsTheQuestionBefore(long from) {
   long k = from;
   for (long n = 0; n < kAnswerReach; ++n, --k) {
@@ -1384,6 +1388,21 @@ bool ThingEndsTheQuestionBefore(long from) {
   const auto word = [](long at) {
     return host::LineEndAfter(at) ? std::string() : host::LCase(zungen::Palabra(at));
   };
+  // A person the thing is given to may close the question after it: the
+  // thing stands before a, al (¿Ya le has dado el regalo a tu padre? —Sí, se
+  // lo di ayer: l'hi vaig donar).
+  if (const std::string last = word(k - 1);
+      !last.empty() && (TrPartValSubsAdj(last, word(k - 2), "?", 0).part == host::PART_SUBSPERS ||
+                        zuncorr::VerMayuscula(zungen::Palabra(k - 1)) == host::TL_PRIMERAMAYUS)) {
+    for (long j = k - 2; j >= k - kDativeAfterTheThing; --j) {
+      const std::string w = word(j);
+      if (w.empty()) break;
+      if (w == "a" || w == "al" || w == "als") {
+        k = j;
+        break;
+      }
+    }
+  }
   std::string noun = word(k - 1);
   std::string before = word(k - 2);
   if (noun.starts_with("l'")) {

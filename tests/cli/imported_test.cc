@@ -1958,6 +1958,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"¿Y el dinero? No, todavía no se lo he dado."), "I el diner? No, encara no l'hi he donat.\n"},
       {U8(u8"¿Y la carta? Sí, se lo di."), U8(u8"I la carta? Sí, li ho vaig donar.\n")},
       {U8(u8"¿Has visto a mi hermano? Sí, se lo di."), U8(u8"Has vist el meu germà? Sí, li ho vaig donar.\n")},
+      // the person it is given to may close the question after the thing
+      {U8(u8"—¿Ya le has dado el regalo a tu padre? —Sí, se lo di ayer."),
+       U8(u8"—Ja li has donat el regal al teu pare? —Sí, l'hi vaig donar ahir.\n")},
+      {U8(u8"—¿Le has dado el libro a Juan? —Sí, se lo di."),
+       U8(u8"—Li has donat el llibre a Juan? —Sí, l'hi vaig donar.\n")},
       {U8(u8"¿Y el paquete?\nContacto\nSe lo di."), "I el paquet?\nContacte\nLi ho vaig donar.\n"},
       // so may it be after a pronoun of the speaker or the listener, of a
       // verb whose lo is mostly a matter: the neuter where nothing names it
