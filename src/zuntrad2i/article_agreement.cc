@@ -727,14 +727,19 @@ static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::form))
 
 // The object pronoun written onto the verb before "hasta que" or "cuando"
 // and the copula right before the cursor stands for the subject left out
-// (hervidlas hasta que estén tiernas): its gender and number, kNone when
+// (hervidlas hasta que estén tiernas; dejadlos cocer hasta que estén
+// blandos): its gender and number, kNone when
 // there is none such or it is not of the copula's number.
 Gender PronounBeforeConjunction(bool& plural) {
   if (!std::ranges::binary_search(kCopulas, VerbReading(LowWord(-1)).second)) return Gender::kNone;
   bool copula_plural = false;
   const long at = ConjunctionOfLeftOutSubject(-1, copula_plural);
   if (at == 0) return Gender::kNone;
-  const std::string pronouns = zuntradi::SpanishVerbAndPronouns(LowWord(at - 1)).pronouns;
+  std::string pronouns = zuntradi::SpanishVerbAndPronouns(LowWord(at - 1)).pronouns;
+  // The pronoun may be written onto the verb before the infinitive before
+  // them (dejadlos cocer hasta que estén blandos).
+  if (pronouns.empty() && zuntradi::SpanishVerb(LowWord(at - 1)).persona == host::VB_INF && !host::LineEndAfter(at - 2))
+    pronouns = zuntradi::SpanishVerbAndPronouns(LowWord(at - 2)).pronouns;
   const auto it = std::ranges::lower_bound(kObjectPronouns, std::string_view(pronouns), {}, &ObjectPronoun::form);
   if (it == std::end(kObjectPronouns) || it->form != pronouns || it->plural != copula_plural) return Gender::kNone;
   plural = it->plural;

@@ -127,6 +127,17 @@ bool OnlyAVerb() {
 // The Spanish infinitive endings a pronoun is written onto (guardarlas).
 constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir"};
 
+// `lower` is a Spanish infinitive, imperative or gerund with the one pronoun
+// `pronoun` written onto it, `stem` the form before it.
+bool BearsPronoun(const std::string& lower, std::string_view stem, std::string_view pronoun) {
+  if (std::ranges::any_of(kInfinitiveEndings, [&](std::string_view e) { return stem.ends_with(e); }))
+    return zuntradi::SpanishVerb(std::string(stem)).persona == host::VB_INF;
+  const zuntradi::SpanishVerbForm form = zuntradi::SpanishVerbAndPronouns(lower);
+  if (form.pronouns != pronoun) return false;
+  const std::string& persona = form.verb.persona;
+  return persona.starts_with(host::VB_IMP) || persona.starts_with(host::VB_GER);
+}
+
 }  // namespace
 
 void Tr2iGeneroPronombre(bool verb) {
@@ -141,14 +152,14 @@ void Tr2iGeneroPronombre(bool verb) {
     zuncorr::CoInfCompl();
     return;
   }
-  // Written onto the infinitive at the cursor.
+  // Written onto the infinitive, the imperative or the gerund at the cursor
+  // (guardarlas; añadid los tomates y dejadlos cocer; déjalo, dejándolo).
   const std::string word = zungl.paltext(0);
   const std::string lower = host::LCase(word);
   for (const TurnedPronoun& row : kTurnedPronouns) {
     if (lower.size() <= row.spanish.size() + 2 || !lower.ends_with(row.spanish)) continue;
     const std::string_view stem = std::string_view(lower).substr(0, lower.size() - row.spanish.size());
-    if (std::ranges::none_of(kInfinitiveEndings, [&](std::string_view e) { return stem.ends_with(e); })) continue;
-    if (zuntradi::SpanishVerb(std::string(stem)).persona != host::VB_INF) continue;
+    if (!BearsPronoun(lower, stem, row.spanish)) continue;
     if (!FromObjectPronoun(host::lspals.ipa, true) || !ReferentTurns(host::lspals.ipa, row.flexio)) return;
     const std::string turned = word.substr(0, stem.size()) +
                                zuncorr::PonMayuscula(row.turned, zuncorr::VerMayuscula(word.substr(stem.size())));

@@ -144,6 +144,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // or of the object pronoun written onto that verb
       {"Talleu les pastanagues i bulliu-les fins que estiguin tendres.",
        U8(u8"Cortad las zanahorias y hervidlas hasta que estén tiernas.")},
+      // or onto the verb before the infinitive before them
+      {"Afegiu les tomaques i deixeu-les coure fins que estiguin toves.",
+       U8(u8"Añadid los tomates y dejadlos cocer hasta que estén blandos.")},
+      {"Poseu les cebes i deixeu-les coure fins que estiguin daurades.",
+       U8(u8"Poned las cebollas y dejadlas cocer hasta que estén doradas.")},
       // not when its number is not the object's
       {"Bulliu les patates fins que estigui tendre.", U8(u8"Hervid las patatas hasta que esté tierno.")},
       {"Talleu la carbassa i bulliu-la fins que estiguin tendres.",
@@ -268,6 +273,11 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"No s'han pogut llegir les dades perquè el programa no les troba."),
        "No se han podido leer los datos porque el programa no los encuentra."},
       {"Heu d'escriure les dades abans de desar-les.", U8(u8"Debéis escribir los datos antes de guardarlos.")},
+      // written onto an imperative or a gerund
+      {"Renteu les tomaques i talleu-les a trossos.", "Lavad los tomates y cortadlos en trozos."},
+      {"Renta la tomaca i talla-la.", U8(u8"Lava el tomate y córtalo.")},
+      {"Renta les tomaques tallant-les a trossos.", U8(u8"Lava los tomates cortándolos en trozos.")},
+      {"Renteu les patates i talleu-les.", "Lavad las patatas y cortadlas."},
       {U8(u8"El senyal és feble i no el rebem."), U8(u8"La señal es débil y no la recibimos.")},
       {U8(u8"El senyal és feble i l'he amplificat."), U8(u8"La señal es débil y la he amplificado.")},
       // a noun after its elided article; a verb form that Spanish also
