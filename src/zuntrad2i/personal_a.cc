@@ -302,16 +302,47 @@ bool InfinitiveOfTheDoer(long k) {
   return verb.verb && host::InList(verb.infinitive, kVerbsOfTheDoer) && !ObjectPronounBefore(k + 1);
 }
 
+// The Spanish verbs of a contest, whose object is who loses it: a club or
+// a team after them takes the a as a person does (van guanyar el Sevilla:
+// ganaron al Sevilla), what is won does not (ganaron el partido).
+constexpr std::string_view kVerbsOfAContest[] = {"derrotar", "eliminar", "ganar", "golear", "vencer"};
+static_assert(std::ranges::is_sorted(kVerbsOfAContest));
+
+// The Spanish word `k` places back is a form of such a verb whose subject
+// the club after it cannot be: not a third person singular that opens its
+// sentence (va guanyar el Sevilla: ganó el Sevilla, the club won).
+bool ContestVerbOfTheClub(long k) {
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k)));
+  if (!verb.verb || !host::InList(verb.infinitive, kVerbsOfAContest)) return false;
+  if (!verb.persona.ends_with("3")) return true;
+  const std::string before = zungen::Palabra(-k - 1);
+  return !(before.empty() || host::InList(before, kSentenceEnds) || host::LineEndAfter(-k - 1));
+}
+
+// The Catalan source of the word after the article el at the cursor is a
+// name written with its capital that the article cannot be of as a word in
+// small letters: a club or a team (el Sevilla, el Girona, el València; not
+// el Premi, a masculine noun written with a capital).
+bool ClubAfterArticle() {
+  const std::string source = zungen::PalabraOri(1);
+  if (zungl.paldic(0) != "el" || zuncorr::VerMayuscula(source) != host::TL_PRIMERAMAYUS) return false;
+  const zuntrad::PartFlexio word = zuntrad::TrPart(host::LCase(source), 0);
+  const int part = LowByte(word.part);
+  const bool nominal = part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
+  return !nominal || word.flexio == host::FLX_FSIN;
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
 // ends it, and an object pronoun before that verb makes the noun phrase its
 // subject (me ayudó mi padre), as a Catalan verb whose person takes a does
-// (va trucar la meva mare: llamó mi madre).
+// (va trucar la meva mare: llamó mi madre).  A `club` after the
+// determiner, which is no person, takes it after a verb of a contest only.
 // A noun or an adjective spelt like a form of such a verb is the verb: no
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
-bool FollowsPersonalVerb(bool& adjective) {
+bool FollowsPersonalVerb(bool& adjective, bool club) {
   for (long k = 1; k <= 3; ++k) {
     // A message of a list of its own ends the walk: the verb that closes the
     // line before governs nothing on this one (s'ha rebut %s / La família
@@ -346,7 +377,9 @@ bool FollowsPersonalVerb(bool& adjective) {
     if (part == host::PART_ADV || host::InList(w, kHowMuch)) continue;
     if (part == host::PART_PREP) return false;
     if (AsksTheName(k)) return false;
-    if (IsPersonalVerb(w)) return !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
+    if (club && ContestVerbOfTheClub(k)) return !ObjectPronounBefore(k);
+    if (IsPersonalVerb(w))
+      return !club && !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ || host::InList(w, kAll)) adjective = true;
@@ -406,7 +439,7 @@ void InsertABeforeEverybody() {
   zungen::DamePalabra(-2);  // onto todo
   zuncorr::CoInfCompl();
   bool adjective = false;
-  if (!FollowsPersonalVerb(adjective) || adjective) {
+  if (!FollowsPersonalVerb(adjective, false) || adjective) {
     zungen::DamePalabra(2);
     zuncorr::CoInfCompl();
     return;
@@ -426,7 +459,7 @@ void InsertA(bool noun_translated) {
   }
   if (host::InList(zungl.paldic(0), kPersonPronouns)) {
     bool adjective = false;
-    if (!FollowsPersonalVerb(adjective) || adjective) return;
+    if (!FollowsPersonalVerb(adjective, false) || adjective) return;
     const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
     zungen::DamePalabra(-1);
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
@@ -446,9 +479,10 @@ void InsertA(bool noun_translated) {
   if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET &&
       !host::InList(zungl.paldic(0), kPluralPossessives))
     return;
-  if (!IsPersonObject(next_part)) return;
+  const bool club = !IsPersonObject(next_part) && ClubAfterArticle();
+  if (!IsPersonObject(next_part) && !club) return;
   bool adjective = false;
-  if (!FollowsPersonalVerb(adjective)) {
+  if (!FollowsPersonalVerb(adjective, club)) {
     if (!SecondMemberOfAPersonalObject()) return;
     adjective = false;  // the a goes right after y, before the determiner
   }

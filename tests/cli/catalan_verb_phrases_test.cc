@@ -414,6 +414,19 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Van ajudar el metge i la infermera.", U8(u8"Ayudaron al médico y a la enfermera.")},
       {"Va saludar el metge i la infermera va arribar.", U8(u8"Saludó al médico y la enfermera llegó.")},
       {U8(u8"Van contractar el traductor."), "Contrataron al traductor."},
+      // a club after a verb of a contest, which a third person singular
+      // that opens the sentence has for its subject; not what is won, nor
+      // a noun written with a capital
+      {"Van guanyar el Sevilla.", "Ganaron al Sevilla."},
+      {U8(u8"El Barça va guanyar el Sevilla per dos a zero."), U8(u8"El Barça ganó al Sevilla por dos a cero.")},
+      {U8(u8"El Madrid ha eliminat el València."), "El Madrid ha eliminado al Valencia."},
+      {"Van golejar el Girona.", "Golearon al Girona."},
+      {U8(u8"Vam vèncer el Girona."), "Vencimos al Girona."},
+      {"Va guanyar el Sevilla.", U8(u8"Ganó el Sevilla.")},
+      {"Guanyar el partit.", "Ganar el partido."},
+      {"Van guanyar la lliga.", "Ganaron la liga."},
+      {"Va guanyar el Premi Nacional.", U8(u8"Ganó el Premio Nacional.")},
+      {"Han eliminat el Fitxer.", "Han eliminado el Fichero."},
       {"Era un home jove.", "Era un hombre joven."},
       // a first name that also names a place, after the article, is the
       // person
