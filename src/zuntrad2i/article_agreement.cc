@@ -1249,6 +1249,103 @@ bool BeforeVerb(long k) {
 
 }  // namespace
 
+namespace {
+
+// The subject right before the verb at `v`: a noun with a determiner that
+// opens the clause, or the head of the complement it ends (el dinero de la
+// rifa se destina), past the words that may stand between; its offset, 0
+// when there is none.
+long SubjectRightBefore(long v) {
+  long k = v - 1;
+  for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !host::LineEndAfter(k); ++words) --k;
+  if (host::LineEndAfter(k)) return 0;
+  if (!OpensClauseWithDeterminer(k)) k = HeadOfComplement(k);
+  bool plural = false;
+  if (k == 0 || NounWithDeterminer(k, plural) == Gender::kNone || !OpensClauseWithDeterminer(k)) return 0;
+  return k;
+}
+
+// How many words a relative clause between a subject and its verb, or the
+// complements between two verbs joined by a conjunction, may have.
+constexpr int kMaxClauseWords = 8;
+
+// The word at `i` ends the walk over a clause: a mark of punctuation, the
+// end of a line, que or a conjunction, which open another.
+bool EndsClauseWalk(long i) {
+  const std::string low = LowWord(i);
+  return low.empty() || IsPunctuation(low) || host::LineEndAfter(i) || low == "que" ||
+         (ClassOf(i) & 255) == host::PART_CONJ;
+}
+
+// The word at `i` is a finite verb form and no noun (tenía, dan; not
+// bolsillo, nor cuenta after its article).
+bool FiniteVerbAt(long i) {
+  const std::string persona = VerbReading(LowWord(i)).first;
+  if (persona.empty() || host::IsNonFinitePerson(persona)) return false;
+  const int part = ClassOf(i) & 255;
+  return part != host::PART_SUBS && part != host::PART_SUBSADJ && part != host::PART_ADJ &&
+         FindDeterminer(zungen::Palabra(i - 1)) == nullptr;
+}
+
+// The subject before a relative clause right before the verb at `v`, the
+// clause a que with one finite verb of its own and its complements (el
+// dinero que tenía en el bolsillo ha desaparecido); its offset, 0 when
+// there is none.
+long SubjectBeforeRelative(long v) {
+  int verbs = 0;
+  long i = v - 1;
+  for (int words = 0; LowWord(i) != "que"; ++words, --i) {
+    if (words == kMaxClauseWords || EndsClauseWalk(i)) return 0;
+    if (FiniteVerbAt(i)) ++verbs;
+  }
+  if (verbs != 1 || host::LineEndAfter(i - 1)) return 0;
+  long noun = i - 1;
+  if (!OpensClauseWithDeterminer(noun)) noun = HeadOfComplement(noun);
+  bool plural = false;
+  if (noun == 0 || NounWithDeterminer(noun, plural) == Gender::kNone || !OpensClauseWithDeterminer(noun)) return 0;
+  return noun;
+}
+
+long SubjectOf(long v) {
+  const long subject = SubjectRightBefore(v);
+  return subject != 0 ? subject : SubjectBeforeRelative(v);
+}
+
+// The conjunctions that join a second verb to the first, the subject left
+// out of the second (el dinero llegará mañana y se destinará a la fiesta).
+constexpr std::string_view kJoiningVerbs[] = {"e", "pero", "y"};
+static_assert(std::ranges::is_sorted(kJoiningVerbs));
+
+// The verb at the cursor joined by such a conjunction to a finite verb
+// before it of the third person, with no noun phrase after the cursor that
+// might be its own subject (y se destinarán las ayudas): the subject of that
+// verb, its offset, and that verb's number in `first_plural`; 0 when there
+// is none such.
+long SubjectOfFirstVerb(bool& first_plural) {
+  long k = -1;
+  for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !IsModifier(k) && !host::LineEndAfter(k); ++words)
+    --k;
+  if (!host::InList(LowWord(k), kJoiningVerbs) || host::LineEndAfter(k) || host::LineEndAfter(k - 1)) return 0;
+  // The word after it is still Catalan or Spanish already.
+  const int after = zuntrad::TrPart(SourceWord(1), 0).part & 255;
+  if (FindDeterminer(zungen::Palabra(1)) != nullptr || IsNounClass(ClassOf(1) & 255) || after == host::PART_ART ||
+      after == host::PART_DET || IsNounClass(after) || SourceWord(1).starts_with("l'"))
+    return 0;
+  long i = k - 1;
+  for (int words = 0; !FiniteVerbAt(i); ++words, --i)
+    if (words == kMaxClauseWords || EndsClauseWalk(i)) return 0;
+  // The imperative of tu is spelt as the third person singular of the
+  // present (llega), which the look-up may read first.
+  const std::string persona = VerbReading(LowWord(i)).first;
+  const bool singular_imperative = persona.starts_with(host::VB_IMP) && persona.find('2') != std::string::npos;
+  const std::size_t digit = ThirdPersonDigit(persona);
+  if (digit == std::string::npos && !singular_imperative) return 0;
+  first_plural = !singular_imperative && persona[digit] == '6';
+  return SubjectOf(i);
+}
+
+}  // namespace
+
 void Tr2iConcordVerbo() {
   const zuntradi::VerbReading verb = zuntradi::SpanishVerb(LowWord(0));
   if (!verb.verb || host::IsNonFinitePerson(verb.persona)) return;
@@ -1256,14 +1353,17 @@ void Tr2iConcordVerbo() {
   const std::size_t digit = ThirdPersonDigit(persona);
   if (digit == std::string::npos) return;
   const bool verb_plural = persona[digit] == '6';
-  long k = -1;
-  for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !host::LineEndAfter(k); ++words) --k;
-  if (host::LineEndAfter(k)) return;
-  // The subject may end in a complement of its own (el dinero de la rifa
-  // se destina).
-  if (!OpensClauseWithDeterminer(k)) k = HeadOfComplement(k);
+  // The subject right before it, before a relative clause, or that of the
+  // verb before it that a conjunction joins it to, which has the Spanish
+  // noun's number already (el dinero llegará y se destinará).
+  long k = SubjectOf(0);
+  if (k == 0) {
+    bool first_plural = false;
+    k = SubjectOfFirstVerb(first_plural);
+    if (k == 0 || first_plural == verb_plural) return;
+  }
   bool plural = false;
-  if (k == 0 || NounWithDeterminer(k, plural) == Gender::kNone || !OpensClauseWithDeterminer(k)) return;
+  if (NounWithDeterminer(k, plural) == Gender::kNone) return;
   // The Catalan noun is of one number, the verb's, and the Spanish noun of
   // the other.
   bool source_plural = false;

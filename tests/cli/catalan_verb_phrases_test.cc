@@ -166,6 +166,20 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners de la rifa es van destinar a comprar llibres.",
        U8(u8"El dinero de la rifa se destinó a comprar libros.")},
       {"Els diners no arriben.", "El dinero no llega."},
+      // past a relative clause with a verb of its own, and on a second verb
+      // joined to the first with its subject left out
+      {"Els diners que tenia a la butxaca han desaparegut.",
+       U8(u8"El dinero que tenía en el bolsillo ha desaparecido.")},
+      {"Els diners que donen els bancs es destinen a la festa.", "El dinero que dan los bancos se destina a la fiesta."},
+      {U8(u8"Els diners arribaran demà i es destinaran a la festa."),
+       U8(u8"El dinero llegará mañana y se destinará a la fiesta.")},
+      {"Els diners arriben i es gasten.", "El dinero llega y se gasta."},
+      {U8(u8"Els diners han arribat però no es destinaran a la festa."),
+       U8(u8"El dinero ha llegado pero no se destinará a la fiesta.")},
+      // a second verb with a subject of its own, before it or after it
+      {U8(u8"Els diners arribaran demà i els nens es posaran contents."),
+       U8(u8"El dinero llegará mañana y los niños se pondrán contentos.")},
+      {"Els diners arribaran i es destinaran les ajudes.", U8(u8"El dinero llegará y se destinarán las ayudas.")},
       // a noun of one number in both languages, or a verb of another
       // subject, keep theirs
       {"Les vacances comencen al juny.", "Las vacaciones empiezan en junio."},
@@ -1040,6 +1054,9 @@ TEST(CatalanVerbPhrasesTest, NadalTheFeastIsNavidad) {
       {U8(u8"Per Nadal vindré a veure't."), U8(u8"Por Navidad vendré a verte.")},
       {U8(u8"Vindré per Nadal."), U8(u8"Vendré por Navidad.")},
       {"El sopar de Nadal.", "La cena de Navidad."},
+      // with its article: the Spanish feminine article
+      {U8(u8"El Nadal és a prop."), U8(u8"La Navidad está cerca.")},
+      {U8(u8"Després del Nadal tornarem."), U8(u8"Después de la Navidad volveremos.")},
       {"Rafael Nadal va guanyar.", U8(u8"Rafael Nadal ganó.")},
   });
 }
