@@ -1251,6 +1251,17 @@ bool BeforeVerb(long k) {
 
 namespace {
 
+// The noun whose complement ends at `noun`, right before it or before the
+// participle or adjective of that noun the complement belongs to (el
+// dinero recaudado durante la fiesta se destina); 0 when there is none.
+long HeadOfComplementOfModifier(long noun) {
+  if (const long head = HeadOfComplement(noun); head != 0) return head;
+  long at = noun - 1;
+  if (FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
+  if ((ClassOf(at) & 255) != host::PART_PREP || !IsModifier(at - 1) || host::LineEndAfter(at - 2)) return 0;
+  return IsNounClass(ClassOf(at - 2) & 255) ? at - 2 : 0;
+}
+
 // The subject right before the verb at `v`: a noun with a determiner that
 // opens the clause, or the head of the complement it ends (el dinero de la
 // rifa se destina), past the words that may stand between; its offset, 0
@@ -1259,7 +1270,7 @@ long SubjectRightBefore(long v) {
   long k = v - 1;
   for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !host::LineEndAfter(k); ++words) --k;
   if (host::LineEndAfter(k)) return 0;
-  if (!OpensClauseWithDeterminer(k)) k = HeadOfComplement(k);
+  if (!OpensClauseWithDeterminer(k)) k = HeadOfComplementOfModifier(k);
   bool plural = false;
   if (k == 0 || NounWithDeterminer(k, plural) == Gender::kNone || !OpensClauseWithDeterminer(k)) return 0;
   return k;

@@ -504,12 +504,43 @@ struct Grandchild {
 constexpr Grandchild kGrandchildren[] = {{"net", "nieto"}, {"neta", "nieta"}, {"netes", "nietas"}, {"nets", "nietos"}};
 static_assert(std::ranges::is_sorted(kGrandchildren, {}, &Grandchild::catalan));
 
+// The Catalan articles and contractions, and the numerals, before net as a
+// noun, the head of its phrase (els nets: los nietos; tinc tres nets: tengo
+// tres nietos); not the words of degree (és molt net: es muy limpio).
+constexpr std::string_view kBeforeGrandchild[] = {"al",   "als",    "cinc", "del", "dels",  "deu", "dos",
+                                                  "dues", "el",     "els",  "la",  "les",   "nou", "pel",
+                                                  "pels", "quatre", "set",  "sis", "tres",  "un",  "una",
+                                                  "unes", "uns",    "vuit"};
+static_assert(std::ranges::is_sorted(kBeforeGrandchild));
+// The kin that net is named with (els avis i els nets, fills i nets).
+constexpr std::string_view kKin[] = {"avi", "avis", "besnets", "fill", "filla", "filles", "fills", "àvia", "àvies"};
+static_assert(std::ranges::is_sorted(kKin));
+
+// The Catalan word `k` places from the cursor, in small letters.
+std::string SourceAt(long k) { return host::LCase(zungen::PalabraOri(k)); }
+
+// net at the cursor is the grandchild: after an article or a numeral with
+// no noun after it, or joined by i or o to a word of kin, with its article
+// or without (els avis i els nets; fills i nets).
+bool GrandchildHere() {
+  const auto either = [](long k) { return SourceAt(k) == "i" || SourceAt(k) == "o"; };
+  long before = -1;
+  if (host::InList(SourceAt(before), kBeforeGrandchild)) --before;
+  if (either(before) && host::InList(SourceAt(before - 1), kKin)) return true;
+  const long kin = host::InList(SourceAt(2), kBeforeGrandchild) ? 3 : 2;
+  if (either(1) && host::InList(SourceAt(kin), kKin)) return true;
+  if (!host::InList(SourceAt(-1), kBeforeGrandchild)) return false;
+  const std::string next = SourceAt(1);
+  return next.empty() || (CatalanClass(next) & 255) != host::PART_SUBS;
+}
+
 }  // namespace
 
 bool TriReNetBrut() {
   const std::string word = host::LCase(zungl.paldic(0));
-  // After a possessive (el meu net: mi nieto; les seves netes: sus nietas).
-  if (host::InList(host::LCase(zungen::PalabraOri(-1)), zuncorr::kPosesivos)) {
+  // After a possessive (el meu net: mi nieto; les seves netes: sus nietas),
+  // or as a noun after its article, or named with other kin.
+  if (host::InList(host::LCase(zungen::PalabraOri(-1)), zuncorr::kPosesivos) || GrandchildHere()) {
     const auto grandchild = std::ranges::lower_bound(kGrandchildren, std::string_view(word), {}, &Grandchild::catalan);
     if (grandchild != std::end(kGrandchildren) && grandchild->catalan == word) {
       WriteInCase(grandchild->spanish, zungl.infcomplact.tipoletra);

@@ -512,8 +512,8 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
 
 // net and brut after an amount of money or a weight, or after a form of ser
 // after one, are neto and bruto in the Spanish noun's gender, with the
-// copula ser; net after a possessive is the grandchild; elsewhere clean and
-// dirty.
+// copula ser; net after a possessive, an article or a numeral as a noun,
+// or named with other kin, is the grandchild; elsewhere clean and dirty.
 TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
   ExpectCatalanTranslations({
       {"Pes net: 200 g.", "Peso neto: 200 g."},
@@ -521,6 +521,14 @@ TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
       {"Un guany net de mil euros.", "Una ganancia neta de mil euros."},
       {U8(u8"El meu net té cinc anys."), U8(u8"Mi nieto tiene cinco años.")},
       {"Les nostres netes.", "Nuestras nietas."},
+      // and after an article or a numeral as a noun, or named with other kin
+      {"Els nets.", "Los nietos."},
+      {"Els avis i els nets van dinar junts.", "Los abuelos y los nietos comieron juntos."},
+      {"Tinc tres nets.", "Tengo tres nietos."},
+      {"Fills i nets.", "Hijos y nietos."},
+      {U8(u8"Té un net."), "Tiene un nieto."},
+      {"Els plats nets.", "Los platos limpios."},
+      {U8(u8"És molt net."), U8(u8"Está muy limpio.")},
       {"La roba neta.", "La ropa limpia."},
       {"Les mans brutes.", "Las manos sucias."},
       // clean and dirty after ser are states, said with estar

@@ -171,6 +171,8 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners que tenia a la butxaca han desaparegut.",
        U8(u8"El dinero que tenía en el bolsillo ha desaparecido.")},
       {"Els diners que donen els bancs es destinen a la festa.", "El dinero que dan los bancos se destina a la fiesta."},
+      {"Els diners recaptats durant la festa es destinaran a la biblioteca.",
+       U8(u8"El dinero recaudado durante la fiesta se destinará a la biblioteca.")},
       {U8(u8"Els diners arribaran demà i es destinaran a la festa."),
        U8(u8"El dinero llegará mañana y se destinará a la fiesta.")},
       {"Els diners arriben i es gasten.", "El dinero llega y se gasta."},
