@@ -308,12 +308,19 @@ bool InfinitiveOfTheDoer(long k) {
 constexpr std::string_view kVerbsOfAContest[] = {"derrotar", "eliminar", "ganar", "golear", "vencer"};
 static_assert(std::ranges::is_sorted(kVerbsOfAContest));
 
+// The kind of word after the article that names a club.
+enum class Club { kNone, kName, kUnknownWord };
+
 // The Spanish word `k` places back is a form of such a verb whose subject
 // the club after it cannot be: not a third person singular that opens its
-// sentence (va guanyar el Sevilla: ganó el Sevilla, the club won).
-bool ContestVerbOfTheClub(long k) {
+// sentence (va guanyar el Sevilla: ganó el Sevilla, the club won).  A word
+// the dictionary lacks is a club after the verbs of winning only, not
+// after eliminar, whose object it may be a program's name (ha eliminat el
+// Dropbox: ha eliminado el Dropbox).
+bool ContestVerbOfTheClub(long k, Club club) {
   const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k)));
   if (!verb.verb || !host::InList(verb.infinitive, kVerbsOfAContest)) return false;
+  if (club == Club::kUnknownWord && verb.infinitive == "eliminar") return false;
   if (!verb.persona.ends_with("3")) return true;
   const std::string before = zungen::Palabra(-k - 1);
   return !(before.empty() || host::InList(before, kSentenceEnds) || host::LineEndAfter(-k - 1));
@@ -323,13 +330,14 @@ bool ContestVerbOfTheClub(long k) {
 // name written with its capital that the article cannot be of as a word in
 // small letters: a club or a team (el Sevilla, el Girona, el València; not
 // el Premi, a masculine noun written with a capital).
-bool ClubAfterArticle() {
+Club ClubAfterArticle() {
   const std::string source = zungen::PalabraOri(1);
-  if (zungl.paldic(0) != "el" || zuncorr::VerMayuscula(source) != host::TL_PRIMERAMAYUS) return false;
+  if (zungl.paldic(0) != "el" || zuncorr::VerMayuscula(source) != host::TL_PRIMERAMAYUS) return Club::kNone;
   const zuntrad::PartFlexio word = zuntrad::TrPart(host::LCase(source), 0);
+  if (word.part == 0 && zuntrad::TrPart(source, 0).part == 0) return Club::kUnknownWord;
   const int part = LowByte(word.part);
   const bool nominal = part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
-  return !nominal || word.flexio == host::FLX_FSIN;
+  return !nominal || word.flexio == host::FLX_FSIN ? Club::kName : Club::kNone;
 }
 
 // Walks back over at most three words before the determiner, over adverbs,
@@ -337,12 +345,13 @@ bool ClubAfterArticle() {
 // verb of the class "vi1".  A preposition, an a already there, or a copula
 // ends it, and an object pronoun before that verb makes the noun phrase its
 // subject (me ayudó mi padre), as a Catalan verb whose person takes a does
-// (va trucar la meva mare: llamó mi madre).  A `club` after the
-// determiner, which is no person, takes it after a verb of a contest only.
+// (va trucar la meva mare: llamó mi madre).  The noun after the determiner
+// is a `person`, or a `club`, which takes the a after a verb of a contest
+// only (if it is no person too).
 // A noun or an adjective spelt like a form of such a verb is the verb: no
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
-bool FollowsPersonalVerb(bool& adjective, bool club) {
+bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
   for (long k = 1; k <= 3; ++k) {
     // A message of a list of its own ends the walk: the verb that closes the
     // line before governs nothing on this one (s'ha rebut %s / La família
@@ -377,9 +386,9 @@ bool FollowsPersonalVerb(bool& adjective, bool club) {
     if (part == host::PART_ADV || host::InList(w, kHowMuch)) continue;
     if (part == host::PART_PREP) return false;
     if (AsksTheName(k)) return false;
-    if (club && ContestVerbOfTheClub(k)) return !ObjectPronounBefore(k);
+    if (club != Club::kNone && ContestVerbOfTheClub(k, club)) return !ObjectPronounBefore(k);
     if (IsPersonalVerb(w))
-      return !club && !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
+      return person && !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ || host::InList(w, kAll)) adjective = true;
@@ -439,7 +448,7 @@ void InsertABeforeEverybody() {
   zungen::DamePalabra(-2);  // onto todo
   zuncorr::CoInfCompl();
   bool adjective = false;
-  if (!FollowsPersonalVerb(adjective, false) || adjective) {
+  if (!FollowsPersonalVerb(adjective, true, Club::kNone) || adjective) {
     zungen::DamePalabra(2);
     zuncorr::CoInfCompl();
     return;
@@ -459,7 +468,7 @@ void InsertA(bool noun_translated) {
   }
   if (host::InList(zungl.paldic(0), kPersonPronouns)) {
     bool adjective = false;
-    if (!FollowsPersonalVerb(adjective, false) || adjective) return;
+    if (!FollowsPersonalVerb(adjective, true, Club::kNone) || adjective) return;
     const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
     zungen::DamePalabra(-1);
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
@@ -479,10 +488,11 @@ void InsertA(bool noun_translated) {
   if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET &&
       !host::InList(zungl.paldic(0), kPluralPossessives))
     return;
-  const bool club = !IsPersonObject(next_part) && ClubAfterArticle();
-  if (!IsPersonObject(next_part) && !club) return;
+  const bool person = IsPersonObject(next_part);
+  const Club club = ClubAfterArticle();
+  if (!person && club == Club::kNone) return;
   bool adjective = false;
-  if (!FollowsPersonalVerb(adjective, club)) {
+  if (!FollowsPersonalVerb(adjective, person, club)) {
     if (!SecondMemberOfAPersonalObject()) return;
     adjective = false;  // the a goes right after y, before the determiner
   }

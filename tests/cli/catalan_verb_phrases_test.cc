@@ -443,6 +443,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Van guanyar la lliga.", "Ganaron la liga."},
       {"Va guanyar el Premi Nacional.", U8(u8"Ganó el Premio Nacional.")},
       {"Han eliminat el Fitxer.", "Han eliminado el Fichero."},
+      // a name the dictionary lacks is a club after the verbs of winning,
+      // a program's name after eliminar; a club the dictionary holds as a
+      // name takes the a after ganar too
+      {U8(u8"Van guanyar el Barça."), U8(u8"Ganaron al Barça.")},
+      {"Heu eliminat el Dropbox.", U8(u8"Habéis eliminado el Dropbox.")},
+      {"Van guanyar el Betis.", "Ganaron al Betis."},
       {"Era un home jove.", "Era un hombre joven."},
       // a first name that also names a place, after the article, is the
       // person
