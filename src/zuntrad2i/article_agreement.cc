@@ -1342,7 +1342,10 @@ long SubjectOfFirstVerb(bool& first_plural) {
   if (FindDeterminer(zungen::Palabra(1)) != nullptr || IsNounClass(ClassOf(1) & 255) || after == host::PART_ART ||
       after == host::PART_DET || IsNounClass(after) || SourceWord(1).starts_with("l'"))
     return 0;
+  // A comma may stand before pero (el dinero no da la felicidad, pero
+  // ayuda).
   long i = k - 1;
+  if (LowWord(i) == "," && LowWord(k) == "pero") --i;
   for (int words = 0; !FiniteVerbAt(i); ++words, --i)
     if (words == kMaxClauseWords || EndsClauseWalk(i)) return 0;
   // The imperative of tu is spelt as the third person singular of the

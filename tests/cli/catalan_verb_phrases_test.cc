@@ -176,6 +176,7 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {U8(u8"Els diners arribaran demà i es destinaran a la festa."),
        U8(u8"El dinero llegará mañana y se destinará a la fiesta.")},
       {"Els diners arriben i es gasten.", "El dinero llega y se gasta."},
+      {U8(u8"Els diners no donen la felicitat, però ajuden."), "El dinero no da la felicidad, pero ayuda."},
       {U8(u8"Els diners han arribat però no es destinaran a la festa."),
        U8(u8"El dinero ha llegado pero no se destinará a la fiesta.")},
       // a second verb with a subject of its own, before it or after it
