@@ -728,12 +728,14 @@ static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::form))
 // The object pronoun written onto the verb before "hasta que" or "cuando"
 // and the copula right before the cursor stands for the subject left out
 // (hervidlas hasta que estén tiernas; dejadlos cocer hasta que estén
-// blandos): its gender and number, kNone when
-// there is none such or it is not of the copula's number.
+// blandos), an adverb between the copula and the cursor or not (hasta que
+// estén bien blandos): its gender and number, kNone when there is none such
+// or it is not of the copula's number.
 Gender PronounBeforeConjunction(bool& plural) {
-  if (!std::ranges::binary_search(kCopulas, VerbReading(LowWord(-1)).second)) return Gender::kNone;
+  const long copula = (ClassOf(-1) & 255) == host::PART_ADV ? -2 : -1;
+  if (!std::ranges::binary_search(kCopulas, VerbReading(LowWord(copula)).second)) return Gender::kNone;
   bool copula_plural = false;
-  const long at = ConjunctionOfLeftOutSubject(-1, copula_plural);
+  const long at = ConjunctionOfLeftOutSubject(copula, copula_plural);
   if (at == 0) return Gender::kNone;
   std::string pronouns = zuntradi::SpanishVerbAndPronouns(LowWord(at - 1)).pronouns;
   // The pronoun may be written onto the verb before the infinitive before

@@ -149,6 +149,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
        U8(u8"Añadid los tomates y dejadlos cocer hasta que estén blandos.")},
       {"Poseu les cebes i deixeu-les coure fins que estiguin daurades.",
        U8(u8"Poned las cebollas y dejadlas cocer hasta que estén doradas.")},
+      // an adverb between the copula and the predicate
+      {"Talleu les pastanagues i bulliu-les fins que estiguin ben tendres.",
+       U8(u8"Cortad las zanahorias y hervidlas hasta que estén bien tiernas.")},
+      {"Afegiu les tomaques i deixeu-les coure fins que estiguin ben toves.",
+       U8(u8"Añadid los tomates y dejadlos cocer hasta que estén bien blandos.")},
       // not when its number is not the object's
       {"Bulliu les patates fins que estigui tendre.", U8(u8"Hervid las patatas hasta que esté tierno.")},
       {"Talleu la carbassa i bulliu-la fins que estiguin tendres.",
