@@ -414,6 +414,29 @@ bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", 
 
 namespace {
 
+// The Catalan words that make a femella the nut, besides those of the
+// screw: the screw and the bolt it goes on (estrenyeu la femella amb la
+// clau: apretad la tuerca con la llave; el cargol i la femella).
+constexpr std::string_view kNutWords[] = {"cargol", "cargols", "vis", "visos"};
+static_assert(std::ranges::is_sorted(kNutWords));
+
+// The Catalan words that keep the female of an animal: the animals, their
+// males, young and eggs (la femella del gat; el mascle i la femella).
+constexpr std::string_view kFemaleAnimalWords[] = {"animal", "animals", "au", "aus", "cadells", "cria",
+                                                   "cries", "espècie", "gat", "gos", "mascle", "mascles",
+                                                   "ocell", "ous", "parir", "pondre"};
+static_assert(std::ranges::is_sorted(kFemaleAnimalWords));
+
+bool NutWordAt(long k) { return ScrewWordAt(k) || WordOrInfinitiveAt(k, kNutWords, /*elided=*/true); }
+
+bool FemaleAnimalWordAt(long k) { return WordOrInfinitiveAt(k, kFemaleAnimalWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReFemella() { return SenseOnTheLine(FemaleAnimalWordAt, NutWordAt, "femelles", "tuerca", "tuercas"); }
+
+namespace {
+
 // The Catalan words that make a rovell the yolk of an egg: the egg, its
 // white, and what a recipe beats or mixes it with (separeu els rovells de
 // les clares: separad las yemas de las claras; bateu els rovells amb el

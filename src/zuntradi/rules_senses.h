@@ -70,6 +70,13 @@ bool TriReCor();
 // dictionary translation's caracol stays.  SI when it wrote tornillo;
 // otherwise the doubtful words decide.
 bool TriReCargol();
+// "femella" and "femelles" at the cursor are the Spanish "tuerca" and
+// "tuercas", the nut, where a screw, a bolt or a word of tightening them
+// stands on their line (estrenyeu la femella amb la clau: apretad la tuerca
+// con la llave) and no animal, male or young does, where the dictionary
+// translation's hembra stays.  SI when it wrote tuerca; otherwise the
+// doubtful words decide.
+bool TriReFemella();
 // "rovell" and "rovells" at the cursor are the Spanish "yema" and "yemas",
 // the yolk, where an egg, its white or what a recipe beats it with stands
 // on their line (separeu els rovells de les clares: separad las yemas de las

@@ -74,6 +74,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"escala", TriReEscala},
     {"escales", TriReEscala},
     {"estat", TriReEstat},
+    {"femella", TriReFemella},
+    {"femelles", TriReFemella},
     {"fins", TriReFins},
     {"força", TriReForca},
     {"gaire", TriReGaire},
