@@ -1628,6 +1628,12 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
       // tightened by a verb with its pronouns, apretar too
       {U8(u8"Poseu els cargols i estrenyeu-los bé."), "Poned los tornillos y apretadlos bien."},
       {"Estreny-ho.", U8(u8"Apriétalo.")},
+      // femella is the nut beside the screw and the female of an animal
+      {U8(u8"Introduïu els cargols als forats i estrenyeu la femella amb la clau."),
+       "Introducid los tornillos en los agujeros y apretad la tuerca con la llave."},
+      {"Les femelles i els cargols.", "Las tuercas y los tornillos."},
+      {"El mascle i la femella del gat.", "El macho y la hembra del gato."},
+      {"La femella pon els ous.", "La hembra pone los huevos."},
       {"Traieu els cargols de transport de la rentadora.", "Sacad los tornillos de transporte de la lavadora."},
       // nus, the knot one tightens, and after a verb the plural of nu
       {"Estreny el nus.", "Aprieta el nudo."},
@@ -1654,6 +1660,17 @@ TEST(CatalanSensesTest, RovellIsTheYolkOrTheRust) {
       {"Els rovells de la reixa.", "Las herrumbres de la reja."},
       {"Per sopar vam menjar uns ous ferrats.", "Para cenar comimos unos huevos fritos."},
       {"Un ou ferrat.", "Un huevo frito."},
+  });
+}
+
+// Kitchen words the words one by one get wrong: en remull is soaking, the
+// batedora the blender, not the feminine of batedor.
+TEST(CatalanSensesTest, SoakingAndTheBlender) {
+  ExpectCatalanTranslations({
+      {"Deixeu les mongetes en remull tota la nit.", U8(u8"Dejad las judías en remojo toda la noche.")},
+      {"Abans de fer servir la batedora, llegiu les instruccions.",
+       "Antes de usar la batidora, leed las instrucciones."},
+      {"Passeu-ho per una batedora.", "Pasadlo por una batidora."},
   });
 }
 
@@ -1797,6 +1814,9 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {"Deixa el llibre a la prestatgeria.", U8(u8"Deja el libro en la estantería.")},
       {"Deixa-ho al tamboret.", U8(u8"Déjalo en el taburete.")},
       {"Deixa el llum a la tauleta de nit.", "Deja la luz en la mesita de noche."},
+      // and in a money box, a ranking
+      {"Guarda les monedes a la guardiola.", "Guarda las monedas en la hucha."},
+      {U8(u8"És tercer a la classificació."), U8(u8"Es tercero en la clasificación.")},
       {"Queda't a ca la tia.", U8(u8"Quédate en casa de la tía.")},
       {"Vaig a casa.", "Voy a casa."},
   });
