@@ -492,6 +492,17 @@ std::string DesdeElidido(std::string_view pal) {
   return PonMayuscula("des d'", VerMayuscula(zungl.paltext(0))) + zungl.paltext(1);
 }
 
+// desde before the Spanish hace or hacía of the time gone by (Desde hace
+// dos anys: Des de fa dos anys), both words put right in one finding rather
+// than each in its own.
+std::string DesdeHace(std::string_view pal) {
+  if (host::LCase(pal) != "desde" || host::LineEndAfter(0)) return {};
+  const std::string& siguiente = zungl.paldic(1);
+  const char* verbo = siguiente == "hace" ? "fa" : siguiente == "hacía" ? "feia" : nullptr;
+  if (verbo == nullptr) return {};
+  return PonMayuscula(std::string("des de ") + verbo, VerMayuscula(zungl.paltext(0)));
+}
+
 // The Catalan alto, spelt as the Spanish adjective: the interjection that
 // orders a halt, alone between punctuation marks or line ends (Alto! No us
 // mogueu), and the noun alto el foc, the ceasefire; within a clause it is
@@ -741,7 +752,9 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
         return out;
       }
     }
-    if (const std::string des = DesdeElidido(pal); mensaje == "Castellanisme" && !des.empty()) {
+    std::string des = DesdeElidido(pal);
+    if (des.empty()) des = DesdeHace(pal);
+    if (mensaje == "Castellanisme" && !des.empty()) {
       // Written over both words, as a locution's proposal is.
       MarkFinding("CoPalReconocida", host::CORR_LOCS, 0, 2);
       zungl.funcorract = host::CORR_LOCS;

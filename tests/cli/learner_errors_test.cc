@@ -715,6 +715,9 @@ TEST(LearnerErrorsTest, DesdeBeforeQueIsDesQueAndDesDeElsewhere) {
       {U8(u8"Treballo aquí desde abril.\n"), "-:1:15: Castellanisme [desde abril] -> des d'abril\n"},
       {"Desde un any.\n", "-:1:1: Castellanisme [Desde un] -> Des d'un\n"},
       {"Vinc desde Andorra.\n", "-:1:6: Castellanisme [desde Andorra] -> des d'Andorra\n"},
+      // hace and hacía of the time gone by are put right in the same finding
+      {"Desde hace dos anys.\n", "-:1:1: Castellanisme [Desde hace] -> Des de fa\n"},
+      {U8(u8"Ho sabia desde hacía temps.\n"), U8(u8"-:1:10: Castellanisme [desde hacía] -> des de feia\n")},
       // el contracts with de, the semivowel of hui keeps it whole
       {"Desde el principi.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
       {"Desde hui no et veig.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
