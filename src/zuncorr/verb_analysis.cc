@@ -393,6 +393,24 @@ std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s) {
 
 namespace {
 
+// Sentat that opens a sentence and reads as a command, alone before an
+// exclamation mark or before a word of the place where and the sentence's
+// end (Sentat aquí.: Seu aquí, Asseu-te aquí), the Spanish siéntate; the
+// participle the word is elsewhere is assegut (Sentat a la taula, llegia).
+constexpr std::string_view kAbrenFrase[] = {"", "!", ".", ":", "?", "¡"};
+static_assert(std::ranges::is_sorted(kAbrenFrase));
+constexpr std::string_view kLugaresDeOrden[] = {"ací", "allà", "allí", "aqui", "aquí"};
+static_assert(std::ranges::is_sorted(kLugaresDeOrden));
+bool SentatOrden() {
+  const std::string& escrito = zungl.paltext(0);
+  if (host::LCase(escrito) != "sentat" || escrito.empty() || host::LCaseChar(escrito.front()) == escrito.front()) return false;
+  if (!SignoOFin(-1) || !host::InList(zungl.paltext(-1), kAbrenFrase)) return false;
+  if (SignoOFin(1)) return zungl.paltext(1) == "!";
+  if (!host::InList(host::LCase(zungl.paltext(1)), kLugaresDeOrden)) return false;
+  if (!SignoOFin(2)) return false;
+  return zungl.paltext(2).empty() || zungl.paltext(2) == "!" || zungl.paltext(2) == ".";
+}
+
 // A reading of `pal` as a Catalan ending after the stem of a Spanish verb
 // that Catalan lacks (olvid-at, enter-es: olvidar, enterar, which Catalan
 // says oblidar, assabentar): the stem with the ending's model's infinitive
@@ -539,6 +557,7 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   else if (!despues.empty())
     propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
 
+  if (SentatOrden()) propuesta = "Seu | Asseu-te";
   MarkFinding("CoVbReconocido", host::CORR_VB);
   zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
   out.palrec = host::PALREC_SI_CASTERR;

@@ -579,6 +579,13 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
       // other persons are left to the speller
       {"He recogit els papers.\n", "-:1:4: Castellanisme [recogit] -> recollit\n"},
       {"M'he metit a la dutxa.\n", "-:1:6: Castellanisme [metit] -> ficat\n"},
+      // sentat opening a sentence as a command is the imperative; the
+      // participle elsewhere, and before anything but a place and the end
+      {U8(u8"Sentat aquí.\n"), "-:1:1: Castellanisme [Sentat] -> Seu | Asseu-te\n"},
+      {"Sentat!\n", "-:1:1: Castellanisme [Sentat] -> Seu | Asseu-te\n"},
+      {U8(u8"Estava sentat aquí.\n"), "-:1:8: Castellanisme [sentat] -> assegut\n"},
+      {"Sentat a la taula, llegia.\n", "-:1:1: Castellanisme [Sentat] -> Assegut\n"},
+      {U8(u8"Sentat aquí, el nen esperava.\n"), "-:1:1: Castellanisme [Sentat] -> Assegut\n"},
       {"Llegeix un comic.\n", U8(u8"-:1:12: Paraula no reconeguda [comic] -> còmic\n")},
       {"No ho creis.\n", U8(u8"-:1:7: Paraula no reconeguda [creis] -> creïs\n")},
       // a Spanish verb that Catalan spells alike keeps its Catalan forms
