@@ -1478,12 +1478,37 @@ struct EstarSer {
 };
 constexpr EstarSer kEstarSer[] = {{"estan", "són"}, {"estava", "era"}, {"estaven", "eren"}, {"està", "és"}};
 static_assert(std::ranges::is_sorted(kEstarSer, {}, &EstarSer::estar));
+// The adjectives that judge a whole event once it is over (el concert va
+// ser genial), which Catalan tells with ser: the event was so, it did not
+// stay so.
+constexpr std::string_view kJuiciosDeSuceso[] = {"fantàstic", "fantàstica", "fantàstics", "fantàstiques",
+                                                 "genial",    "genials"};
+static_assert(std::ranges::is_sorted(kJuiciosDeSuceso));
+constexpr std::string_view kBueno[] = {"bo", "bona", "bones", "bons"};
+static_assert(std::ranges::is_sorted(kBueno));
+
+// estar of the past with va or van after a noun of an event and before a
+// judgement of it (el concert va estar genial, molt bo, un èxit): ser.
+bool EstarSucesoJuicio() {
+  if (zungl.paldic(0) != "estar" || host::LCase(zungl.paltext(0)) != "estar") return false;
+  const std::string aux = host::LCase(zungl.paltext(-1));
+  if ((aux != "va" && aux != "van") || SignoOFin(-2) || !InList(PalabraDic(-2), kNombresDeSuceso)) return false;
+  const std::string siguiente = PalabraDic(1);
+  if (InList(siguiente, kJuiciosDeSuceso)) return true;
+  if (SignoOFin(2)) return false;
+  if (siguiente == "molt") return InList(PalabraDic(2), kBueno);
+  return siguiente == "un" && PalabraDic(2) == "èxit";
+}
 
 }  // namespace
 
 bool CoReEstarSuceso() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  if (EstarSucesoJuicio()) {
+    Proponer(0, 1, "ser");
+    return AvisoRegla("CoReEstarSuceso");
+  }
   const std::string& verbo = zungl.paldic(0);
   const auto fila = std::ranges::lower_bound(kEstarSer, verbo, {}, &EstarSer::estar);
   if (fila == std::end(kEstarSer) || fila->estar != verbo) return SI;

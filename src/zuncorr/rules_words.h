@@ -227,7 +227,10 @@ bool CoReLocucionJunta();
 
 // A form of estar after a noun of an event and before the hour of a clock is
 // the form of ser in its person and tense (La reunió està a les cinc -> és;
-// les classes estaven a les nou -> eren): an event is at an hour.
+// les classes estaven a les nou -> eren): an event is at an hour.  estar
+// after va or van and such a noun, before a judgement of the event over
+// (genial, fantàstic, molt bo, un èxit), is ser (El concert va estar genial
+// -> va ser).
 bool CoReEstarSuceso();
 
 // "que" opening a question before a verb that asks for a thing, with

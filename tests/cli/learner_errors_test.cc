@@ -235,6 +235,16 @@ TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
       {U8(u8"La classe està en silenci.\n"), ""},
       {U8(u8"El nen està a les cinc a casa.\n"), ""},
       {U8(u8"La reunió és a les cinc.\n"), ""},
+      // an event over, judged with va estar: va ser
+      {"El concert va estar genial.\n", "-:1:15: Error de sintaxi [estar] -> ser\n"},
+      {U8(u8"Els concerts van estar fantàstics.\n"), "-:1:18: Error de sintaxi [estar] -> ser\n"},
+      {"La festa va estar molt bona.\n", "-:1:13: Error de sintaxi [estar] -> ser\n"},
+      {U8(u8"La festa va estar un èxit.\n"), "-:1:13: Error de sintaxi [estar] -> ser\n"},
+      // how it went, no event, or no judgement
+      {U8(u8"La festa va estar molt bé.\n"), ""},
+      {"El nen va estar genial.\n", ""},
+      {U8(u8"El concert va estar a punt de començar.\n"), ""},
+      {"El concert va ser genial.\n", ""},
   };
   ExpectFindings(kCases);
 }
