@@ -165,6 +165,19 @@ namespace {
 // translates; "" for a word the translation inserted.
 std::string SourceWord(long at) { return host::LCase(zungen::PalabraOri(at)); }
 
+// The inflections the Spanish forms hold the word `source` as.
+unsigned SourceInflections(const std::string& source) {
+  zungen::RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Select({source});
+  unsigned held = 0;
+  for (const host::Row& row : forms.t) {
+    const host::Value* flexio = row.Find("Flexio");
+    const long f = flexio == nullptr ? 0 : flexio->IntOr(0);
+    if (f >= host::FLX_MSIN && f <= host::FLX_FPLUALT) held |= Bit(static_cast<int>(f));
+  }
+  return held;
+}
+
 // The number of the Spanish word that the word `at` places from the cursor
 // translates: kSingular, kPlural, or 0 when it tells none (a word the
 // translation inserted, a word of both numbers).
@@ -174,8 +187,13 @@ unsigned SourceNumber(long at, bool participle = false) {
   const std::string source = SourceWord(at);
   if (source.empty()) return 0;
   const int flexio = zuntrad::TrPart(source, 0).flexio;
-  if (flexio >= host::FLX_MSIN && flexio <= host::FLX_FPLU)
+  // A noun of one form for both numbers (el análisis, los análisis) tells
+  // none, whichever its first reading is.
+  if (flexio >= host::FLX_MSIN && flexio <= host::FLX_FPLU) {
+    const unsigned held = SourceInflections(source);
+    if ((held & kSingular) != 0 && (held & kPlural) != 0) return 0;
     return (Bit(flexio) & kSingular) != 0 ? kSingular : kPlural;
+  }
   if (!participle || flexio != host::FLX_NO) return 0;
   if (source.ends_with("os") || source.ends_with("as")) return kPlural;
   if (source.ends_with("o") || source.ends_with("a")) return kSingular;
@@ -196,19 +214,6 @@ namespace {
 // translates: kMasculine, kFeminine, or 0 when it tells none (a word the
 // translation inserted, a word of both genders: gran, joven).  A Spanish
 // participle the forms lack tells it by its ending (terminado, terminadas).
-// The inflections the Spanish forms hold the word `source` as.
-unsigned SourceInflections(const std::string& source) {
-  zungen::RSet forms(zungl.bd_oriflex_VeuOri);
-  forms.Select({source});
-  unsigned held = 0;
-  for (const host::Row& row : forms.t) {
-    const host::Value* flexio = row.Find("Flexio");
-    const long f = flexio == nullptr ? 0 : flexio->IntOr(0);
-    if (f >= host::FLX_MSIN && f <= host::FLX_FPLUALT) held |= Bit(static_cast<int>(f));
-  }
-  return held;
-}
-
 unsigned SourceGender(long at, bool participle = false) {
   const std::string source = SourceWord(at);
   if (source.empty()) return 0;

@@ -4380,6 +4380,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // A noun after no determiner is the head the adjective agrees with
       // (anàlisi is feminine in Catalan).
       {U8(u8"Se guarda en análisis crudo."), U8(u8"Es desa en anàlisi crua.\n")},
+      // A Spanish noun of one form for both numbers tells no number that
+      // could set a plural adjective apart from it.
+      {U8(u8"Los análisis clínicos."), U8(u8"Les anàlisis clíniques.\n")},
+      {U8(u8"Unos análisis clínicos completos."), U8(u8"Unes anàlisis clíniques completes.\n")},
+      {U8(u8"Los análisis de sangre son caros."), U8(u8"Les anàlisis de sang són cares.\n")},
       // A verb form before the noun spelled like an adjective (tens): the verb.
       {"Tienes cambios nuevos.", "Tens canvis nous.\n"},
       // The Spanish article ahead is not taken as the adjective las.
