@@ -1,7 +1,7 @@
 // zunmanifest: writes the manifest of a dictionary set (zungen/table_files.h),
 // once every table of the set is built: each table file's rows, size and id,
 // the longest word of each direction, and the version of the data the set
-// was built from.
+// was built from; beside it, the longest verb ending of each last letter.
 //
 //   zunmanifest build/data/sample sample
 #include <iostream>

@@ -88,6 +88,10 @@ struct VerbModelRows {
   Db* termin = nullptr;         // the ending index the rows were read from
   Db* model_persona = nullptr;  // the model rows
   bool loaded = false;
+  // By a word's last letter lowered, the longest ending the index holds
+  // that ends in it, as the set's builder measured it; nullopt when the set
+  // does not tell, and every cut is looked up.
+  std::optional<std::array<unsigned char, 256>> longest_ending;
   // The ending index's key text (the ending padded to its key width) to its
   // rows, in the order the index holds them; none for a key it lacks.  Only
   // the keys looked up are read: a short text meets a few hundred endings

@@ -151,12 +151,18 @@ Confirmacion Confirma(std::size_t lado, std::string_view raiz, std::string termi
   return {w.models, std::move(terminf)};
 }
 
-// The first cut of `pal` whose ending the ending index may hold: an ending
-// longer than the width the index is keyed at is no ending of any model (a
-// test checks the built sets), so a long word costs as many look-ups as a
-// short one.
-std::size_t PrimerCorte(std::string_view pal) {
-  const std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+// The first cut of `pal` whose ending the ending index of `filas` may
+// hold: an ending longer than the width the index is keyed at is no ending
+// of any model (a test checks the built sets), so a long word costs as many
+// look-ups as a short one; and where the set's builder measured the
+// longest ending that ends in each letter, none longer than that of the
+// word's last letter.
+std::size_t PrimerCorte(const host::VerbModelRows& filas, std::string_view pal) {
+  std::size_t longest = static_cast<std::size_t>(zungen::kTerminWidth);
+  if (filas.longest_ending && !pal.empty()) {
+    const auto last = static_cast<unsigned char>(host::LCaseChar(pal.back()));
+    longest = std::min<std::size_t>(longest, (*filas.longest_ending)[last]);
+  }
   return pal.size() > longest ? pal.size() - longest : 0;
 }
 
@@ -176,7 +182,7 @@ const std::vector<host::VerbModelRows::Ending>* FilasDelCorte(host::VerbModelRow
 std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t lado, std::string_view pal) {
   std::vector<Candidato> presentes, otros;
   std::string clave;
-  for (std::size_t corte = PrimerCorte(pal); corte <= pal.size(); ++corte) {
+  for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows) {
@@ -314,7 +320,7 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
   if (const auto* hechas = LecturasHechas(tbv, tabla, pal))
     return std::ranges::any_of(*hechas, [&](const host::VerbReading& l) { return l.person.starts_with(prefijo); });
   std::string clave;
-  for (std::size_t corte = PrimerCorte(pal); corte <= pal.size(); ++corte) {
+  for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows)
@@ -335,7 +341,7 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
       });
     });
   std::string clave;
-  for (std::size_t corte = PrimerCorte(pal); corte <= pal.size(); ++corte) {
+  for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     // A reading's infinitive begins with its stem, the cut's first letters.
     const std::string_view raiz = pal.substr(0, corte);
     if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return inf.starts_with(raiz); })) break;
@@ -428,8 +434,9 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
   // asked of the index once.
   const ContextoTras antes = ContextoDe(host::LCase(zungl.paltext(-1)));
   std::vector<std::string> sin_forma;
+  const std::size_t primero = PrimerCorte(filas, pal);
   for (const bool presente : {true, false}) {
-    for (std::size_t corte = pal.size(); corte-- > PrimerCorte(pal);) {
+    for (std::size_t corte = pal.size(); corte-- > primero;) {
       if (corte < 3) break;  // a stem of two letters is no verb's
       const auto* rows = FilasDelCorte(filas, pal, corte, clave);
       if (rows == nullptr) continue;

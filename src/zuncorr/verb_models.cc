@@ -14,6 +14,7 @@
 #include "zungen/record_text.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/table_files.h"
 
 namespace zuncorr {
 namespace {
@@ -137,6 +138,7 @@ host::VerbModelRows& VerbModels(std::size_t slot, Db* termin, Db* model_persona)
   rows.termin = termin;
   rows.model_persona = model_persona;
   rows.loaded = true;
+  rows.longest_ending = zungen::ReadLongestEndings(termin);
   return rows;
 }
 

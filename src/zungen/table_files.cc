@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/errors.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/catalog.h"
 #include "zungen/rset.h"
@@ -167,6 +168,92 @@ bool IsOpen(Db* db) { return db != nullptr && db->get_DB() != nullptr; }
 
 }  // namespace
 
+LongestEndings MeasureEndings(Db* termin) {
+  LongestEndings longest{};
+  Dbc* c = nullptr;
+  try {
+    termin->cursor(nullptr, &c, 0);
+    Dbt key, data;
+    data.set_flags(DB_DBT_PARTIAL);  // only the keys are wanted
+    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT_NODUP) {
+      std::string_view ending(static_cast<const char*>(key.get_data()), key.get_size());
+      while (!ending.empty() && ending.back() == ' ') ending.remove_suffix(1);
+      if (ending.empty() || ending.size() > 255) continue;
+      unsigned char& n = longest[static_cast<unsigned char>(host::LCaseChar(ending.back()))];
+      n = std::max(n, static_cast<unsigned char>(ending.size()));
+    }
+    c->close();
+  } catch (const DbException& e) {
+    if (c != nullptr) c->close();
+    throw host::DamagedTable("the verb endings cannot be read (" + TableFault(e.get_errno()) + ")");
+  }
+  return longest;
+}
+
+void WriteVerbEndings(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.ends_with("_Termin.db")) files.push_back(name);
+  }
+  std::ranges::sort(files);
+  std::ostringstream text;
+  text << "# The longest verb ending that ends in each letter (hexadecimal), by ending\n"
+          "# index and the id of the file measured.\n";
+  for (const std::string& name : files) {
+    ReadOnlyTable table((fs::path(folder) / name).string());
+    text << name << " " << IdOf(table.get(), table.path()).first;
+    const LongestEndings longest = MeasureEndings(table.get());
+    for (std::size_t c = 0; c < longest.size(); ++c) {
+      const auto letter = static_cast<std::uint8_t>(c);
+      if (longest[c] != 0) text << " " << Hex(&letter, 1) << ":" << int{longest[c]};
+    }
+    text << "\n";
+  }
+  const fs::path target = fs::path(folder) / kVerbEndingsFile;
+  const fs::path temp = fs::path(folder) / (std::string(kVerbEndingsFile) + ".tmp");
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text.str();
+    out.close();
+    if (!out) throw host::IOError(temp.string() + ": cannot write");
+  }
+  fs::rename(temp, target);
+}
+
+std::optional<LongestEndings> ReadLongestEndings(Db* termin) {
+  const char* file = nullptr;
+  const char* database = nullptr;
+  try {
+    termin->get_dbname(&file, &database);
+  } catch (const DbException&) {
+    return std::nullopt;
+  }
+  if (file == nullptr) return std::nullopt;
+  const fs::path path(file);
+  std::ifstream in(path.parent_path() / kVerbEndingsFile, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string name = path.filename().string();
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::vector<std::string_view> f = Fields(line);
+    if (f.size() < 2 || f[0] != name) continue;
+    if (f[1] != IdOf(termin, path.string()).first) return std::nullopt;
+    LongestEndings longest{};
+    for (std::size_t i = 2; i < f.size(); ++i) {
+      unsigned letter = 0, n = 0;
+      const std::string_view x = f[i];
+      if (x.size() < 4 || x[2] != ':') return std::nullopt;
+      const auto a = std::from_chars(x.data(), x.data() + 2, letter, 16);
+      if (a.ec != std::errc() || a.ptr != x.data() + 2) return std::nullopt;
+      if (!ParseNumber(x.substr(3), n) || n == 0 || n > 255) return std::nullopt;
+      longest[letter] = static_cast<unsigned char>(n);
+    }
+    return longest;
+  }
+  return std::nullopt;
+}
+
 TableFacts InspectTable(const std::string& path, bool count) {
   ReadOnlyTable table(path);
   TableFacts facts;
@@ -270,6 +357,7 @@ Manifest WriteManifest(const std::string& folder, std::string_view version) {
     if (!out) throw host::IOError(temp.string() + ": cannot write");
   }
   fs::rename(temp, target);
+  WriteVerbEndings(folder);
   return m;
 }
 

@@ -17,6 +17,7 @@
 //   d_metabas_IdMeta.db 61234 12541952 9c3d...
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -76,6 +77,30 @@ std::optional<Manifest> ReadManifest(const std::string& folder);
 // file not made by the table builder), throws host::ValueError naming it,
 // and no manifest is written.
 Manifest WriteManifest(const std::string& folder, std::string_view version);
+
+// Beside the manifest, WriteManifest writes "verb-endings": for each verb
+// ending index of the set (a file whose name ends in "_Termin.db") and the
+// id of the file it was measured in, the longest ending that ends in each
+// letter, the letter (as it reads without letter case) in hexadecimal:
+//
+//   d_vbmodcas_Termin.db 9c3d... 61:9 65:9 6e:8 6f:7 ...
+//
+// The verb analysis cuts no ending off a word longer than the longest of
+// its last letter.  A run of a set without the file, or a file measured in
+// another build of the table, cuts every ending as before.
+inline constexpr std::string_view kVerbEndingsFile = "verb-endings";
+// By the last letter lowered (host::LCaseChar) of an ending: the longest
+// ending, in characters, that ends in it; 0 for none.
+using LongestEndings = std::array<unsigned char, 256>;
+// The longest endings of the open ending index `termin`, walking its keys.
+LongestEndings MeasureEndings(Db* termin);
+// Measures every ending index of `folder` and writes its verb-endings file.
+void WriteVerbEndings(const std::string& folder);
+// The longest endings of the open ending index `termin` as its folder's
+// verb-endings file gives them for that file and id; nullopt when the
+// file, its line for the table or that id is missing, or the line does not
+// read.
+std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 
 // What is wrong with the table file `file` whose facts are `now`, given the
 // manifest's line for it; "" when it matches.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "fixture_tables.h"
 #include "verb_fixture.h"
 #include "zungen/rset.h"
+#include "zungen/table_files.h"
 #include "zuncorr/verb_models.h"
 
 namespace zuncorr {
@@ -187,6 +190,44 @@ TEST_F(CoAnalizaVbTest, EachModelAndCutIsConfirmedOfItsOwnInfinitive) {
   VbLecturas l;
   ASSERT_TRUE(CoAnalizaVb("vbmodval", "canta", l));
   EXPECT_EQ((std::vector<std::string>{"4 PRI3 cant|a+er", "1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}), Lecturas(l));
+}
+
+TEST_F(CoAnalizaVbTest, CutsNoEndingLongerThanTheSetsBuilderMeasured) {
+  // The Spanish models end nothing in n and their longest ending in o is
+  // iendo; the Catalan ones end eixen in n and eixo in o.  Each table's own
+  // measure lets its endings be read; a measure of another build of the
+  // table is not read, nor is a set without the file.
+  enum Facts { kNone, kMeasured, kCatalanShort, kCatalanShortOfAnotherFile };
+  const struct {
+    Facts facts;
+    std::string_view tbv, pal;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {kNone, "vbmodval", "serveixen", {"2 PRI6 serv|eixen+ir"}},
+      {kMeasured, "vbmodval", "serveixen", {"2 PRI6 serv|eixen+ir"}},
+      {kMeasured, "vbmodcas", "comiendo", {"2 GER com|iendo+er"}},
+      {kMeasured, "vbmodval", "serveixo", {"2 PRI1 serv|eixo+ir"}},
+      {kMeasured, "vbmodcas", "cantando", {"1 GER cant|ando+ar"}},
+      // The table's line read: an ending in n is at most one letter long.
+      {kCatalanShort, "vbmodval", "serveixen", {}},
+      {kCatalanShort, "vbmodval", "canten", {}},
+      {kCatalanShortOfAnotherFile, "vbmodval", "serveixen", {"2 PRI6 serv|eixen+ir"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.facts) + " " + std::string(c.tbv) + " " + std::string(c.pal));
+    VerbFixture fixture;
+    const std::filesystem::path folder = std::filesystem::path(zungl.tb_d_vbmodval_Termin).parent_path();
+    if (c.facts == kMeasured) zungen::WriteVerbEndings(folder.string());
+    if (c.facts == kCatalanShort || c.facts == kCatalanShortOfAnotherFile) {
+      const std::string id = c.facts == kCatalanShort ? zungen::InspectTable(zungl.tb_d_vbmodval_Termin).id
+                                                      : std::string(40, '0');
+      std::ofstream(folder / zungen::kVerbEndingsFile)
+          << std::filesystem::path(zungl.tb_d_vbmodval_Termin).filename().string() << " " << id << " 6e:1\n";
+    }
+    VbLecturas l;
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb(c.tbv, c.pal, l));
+    EXPECT_EQ(c.want, Lecturas(l));
+  }
 }
 
 TEST_F(CoAnalizaVbTest, StoresAtMostAllSlotsButTheLast) {
