@@ -702,15 +702,27 @@ long ConjunctionOfLeftOutSubject(long k, bool& plural) {
   return at;
 }
 
+// The prepositions of a complement of the verb that may stand between its
+// object and "hasta que" or "cuando" (batid las yemas con el azúcar hasta
+// que queden blancas).
+constexpr std::string_view kWithOrIn[] = {"con", "en"};
+static_assert(std::ranges::is_sorted(kWithOrIn));
+
 // The noun right before "hasta que" or "cuando" and the copula at `k`, with a
 // determiner of its own, of the third person's number of the copula: the
-// subject left out; its offset, 0 when there is none such.
+// subject left out; or, when that noun is of the other number and ends a
+// complement with con or en, the noun with a determiner before the
+// complement, of the copula's number.  Its offset, 0 when there is none such.
 long ObjectBeforeConjunction(long k) {
   bool copula_plural = false;
   const long at = ConjunctionOfLeftOutSubject(k, copula_plural);
   bool plural = false;
-  if (at == 0 || NounWithDeterminer(at - 1, plural) == Gender::kNone || plural != copula_plural) return 0;
-  return at - 1;
+  if (at == 0 || NounWithDeterminer(at - 1, plural) == Gender::kNone) return 0;
+  if (plural == copula_plural) return at - 1;
+  const long opening = OpeningOf(at - 1).at;
+  if (!host::InList(LowWord(opening - 1), kWithOrIn) || host::LineEndAfter(opening - 2)) return 0;
+  if (NounWithDeterminer(opening - 2, plural) == Gender::kNone || plural != copula_plural) return 0;
+  return opening - 2;
 }
 
 // The Spanish object pronouns of a thing that show its gender and number.

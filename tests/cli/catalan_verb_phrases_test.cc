@@ -154,6 +154,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
        U8(u8"Cortad las zanahorias y hervidlas hasta que estén bien tiernas.")},
       {"Afegiu les tomaques i deixeu-les coure fins que estiguin ben toves.",
        U8(u8"Añadid los tomates y dejadlos cocer hasta que estén bien blandos.")},
+      // past a complement of the verb with con or en of the other number
+      {"Bulliu les tomaques amb la sal fins que quedin toves.",
+       U8(u8"Hervid los tomates con la sal hasta que queden blandos.")},
+      {"Bulliu les tomaques en una olla fins que semblin toves.",
+       U8(u8"Hervid los tomates en una olla hasta que parezcan blandos.")},
       // not when its number is not the object's
       {"Bulliu les patates fins que estigui tendre.", U8(u8"Hervid las patatas hasta que esté tierno.")},
       {"Talleu la carbassa i bulliu-la fins que estiguin tendres.",
