@@ -1270,6 +1270,9 @@ TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
       {"Estic tip de menjar sempre el mateix.", "Estoy harto de comer siempre lo mismo."},
       {"El mateix dia.", U8(u8"El mismo día.")},  // before its noun
       {U8(u8"Afegiu-hi el tomàquet ratllat."), U8(u8"Añadid el tomate rallado.")},
+      {U8(u8"Afegiu-hi els tomàquets ratllats."), U8(u8"Añadid los tomates rallados.")},
+      {"Afegiu-hi les tomaques ratllades.", U8(u8"Añadid los tomates rallados.")},
+      {"Afegiu-hi la tomaca ratllada.", U8(u8"Añadid el tomate rallado.")},
       {"Pa ratllat.", "Pan rallado."},
   });
 }
