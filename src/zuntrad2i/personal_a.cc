@@ -38,6 +38,11 @@ constexpr std::string_view kArticles[] = {"el", "la", "las", "los"};
 // The pronouns that name a person and take the a as a noun does, with no
 // determiner (busco a alguien, no veo a nadie).
 constexpr std::string_view kPersonPronouns[] = {"alguien", "nadie"};
+// The Spanish nouns that count, the object of a verb when de and persons
+// follow them (miles de personas).
+constexpr std::string_view kCountingNouns[] = {"centenar", "centenares", "decenas", "docenas", "miles",
+                                               "millar",   "millares",   "millones"};
+static_assert(std::ranges::is_sorted(kCountingNouns));
 // The words that are the preposition a already.
 constexpr std::string_view kPrepositionA[] = {"a", "al"};
 // The articles over which the rule runs on the article instead (ayudó el
@@ -467,6 +472,19 @@ void InsertA(bool noun_translated) {
     return;
   }
   if (host::InList(zungl.paldic(0), kPersonPronouns)) {
+    bool adjective = false;
+    if (!FollowsPersonalVerb(adjective, true, Club::kNone) || adjective) return;
+    const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+    zungen::DamePalabra(-1);
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
+    zungen::DamePalabra(2);
+    return;
+  }
+  // A noun that counts persons, with de before them, opens the object as a
+  // determiner does (afectarà milers de famílies: afectará a miles de
+  // familias).
+  if (host::InList(zungl.paldic(0), kCountingNouns) && zungl.paldic(1) == "de" &&
+      IsPersonObject(zuntrad::TrPart(zungl.paldic(2), 0).part)) {
     bool adjective = false;
     if (!FollowsPersonalVerb(adjective, true, Club::kNone) || adjective) return;
     const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;

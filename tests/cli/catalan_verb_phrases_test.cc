@@ -425,6 +425,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
+      // a noun that counts persons opens the object as a determiner does
+      {U8(u8"La crisi afectarà milers de famílies."), U8(u8"La crisis afectará a miles de familias.")},
+      {"Ajudarem centenars de persones.", "Ayudaremos a centenares de personas."},
+      {"Hi havia milers de persones.", U8(u8"Había miles de personas.")},
+      {"Van venir milers de persones.", "Vinieron miles de personas."},
+      {U8(u8"La crisi afectarà milers d'empreses."), U8(u8"La crisis afectará miles de empresas.")},
       // the person made, let, seen or heard to do what the infinitive says,
       // with no object pronoun before the verb: then the subject
       {"Va fer venir el metge.", U8(u8"Hizo venir al médico.")},
