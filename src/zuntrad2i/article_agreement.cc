@@ -740,7 +740,7 @@ static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::form))
 // The object pronoun written onto the verb before "hasta que" or "cuando"
 // and the copula right before the cursor stands for the subject left out
 // (hervidlas hasta que estén tiernas; dejadlos cocer hasta que estén
-// blandos), an adverb between the copula and the cursor or not (hasta que
+// blandos; las hervimos hasta que estén tiernas), an adverb between the copula and the cursor or not (hasta que
 // estén bien blandos): its gender and number, kNone when there is none such
 // or it is not of the copula's number.
 Gender PronounBeforeConjunction(bool& plural) {
@@ -754,6 +754,13 @@ Gender PronounBeforeConjunction(bool& plural) {
   // them (dejadlos cocer hasta que estén blandos).
   if (pronouns.empty() && zuntradi::SpanishVerb(LowWord(at - 1)).persona == host::VB_INF && !host::LineEndAfter(at - 2))
     pronouns = zuntradi::SpanishVerbAndPronouns(LowWord(at - 2)).pronouns;
+  // Or before the finite verb right before them (las hervimos hasta que
+  // sean tiernas).
+  if (pronouns.empty()) {
+    const zuntradi::VerbReading verb = zuntradi::SpanishVerb(LowWord(at - 1));
+    if (verb.verb && !host::IsNonFinitePerson(verb.persona) && !host::LineEndAfter(at - 2))
+      pronouns = LowWord(at - 2);
+  }
   const auto it = std::ranges::lower_bound(kObjectPronouns, std::string_view(pronouns), {}, &ObjectPronoun::form);
   if (it == std::end(kObjectPronouns) || it->form != pronouns || it->plural != copula_plural) return Gender::kNone;
   plural = it->plural;

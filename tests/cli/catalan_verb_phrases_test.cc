@@ -149,6 +149,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
        U8(u8"Añadid los tomates y dejadlos cocer hasta que estén blandos.")},
       {"Poseu les cebes i deixeu-les coure fins que estiguin daurades.",
        U8(u8"Poned las cebollas y dejadlas cocer hasta que estén doradas.")},
+      // or before the verb
+      {"Rentem les mongetes i les bullim fins que siguin tendres.",
+       U8(u8"Lavamos las judías y las hervimos hasta que sean tiernas.")},
+      {U8(u8"Rentem els tomàquets i els bullim fins que estiguin tous."),
+       U8(u8"Lavamos los tomates y los hervimos hasta que estén blandos.")},
       // an adverb between the copula and the predicate
       {"Talleu les pastanagues i bulliu-les fins que estiguin ben tendres.",
        U8(u8"Cortad las zanahorias y hervidlas hasta que estén bien tiernas.")},
