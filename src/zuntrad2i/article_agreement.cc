@@ -688,13 +688,25 @@ std::size_t ThirdPersonDigit(const std::string& persona) {
 constexpr std::string_view kUntilOrWhen[] = {"cuando", "hasta"};
 static_assert(std::ranges::is_sorted(kUntilOrWhen));
 
+// The verbs that with se link their predicate as a copula does (hasta que
+// se vuelvan doradas, se pongan blandas).
+constexpr std::string_view kVerbsOfBecoming[] = {"poner", "volver"};
+static_assert(std::ranges::is_sorted(kVerbsOfBecoming));
+
+// The word at `k` is a form of such a verb after se.
+bool Becoming(long k) {
+  return LowWord(k - 1) == "se" && host::InList(VerbReading(LowWord(k)).second, kVerbsOfBecoming);
+}
+
 // The offset of "hasta" of "hasta que", or of "cuando", right before the
-// copula of the third person at `k`, whose number it sets in `plural`; 0
+// copula (or the se of a verb of becoming) of the third person at `k`, whose number it sets in `plural`; 0
 // when there is none such.
 long ConjunctionOfLeftOutSubject(long k, bool& plural) {
   long at = k - 1;
-  if (LowWord(at) == "que") --at;
-  if (!host::InList(LowWord(at), kUntilOrWhen) || (LowWord(at) == "hasta") != (LowWord(k - 1) == "que")) return 0;
+  if (Becoming(k)) --at;
+  const bool que = LowWord(at) == "que";
+  if (que) --at;
+  if (!host::InList(LowWord(at), kUntilOrWhen) || (LowWord(at) == "hasta") != que) return 0;
   const std::string persona = VerbReading(LowWord(k)).first;
   const std::size_t digit = ThirdPersonDigit(persona);
   if (digit == std::string::npos) return 0;
@@ -745,7 +757,8 @@ static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::form))
 // or it is not of the copula's number.
 Gender PronounBeforeConjunction(bool& plural) {
   const long copula = (ClassOf(-1) & 255) == host::PART_ADV ? -2 : -1;
-  if (!std::ranges::binary_search(kCopulas, VerbReading(LowWord(copula)).second)) return Gender::kNone;
+  if (!std::ranges::binary_search(kCopulas, VerbReading(LowWord(copula)).second) && !Becoming(copula))
+    return Gender::kNone;
   bool copula_plural = false;
   const long at = ConjunctionOfLeftOutSubject(copula, copula_plural);
   if (at == 0) return Gender::kNone;
@@ -799,6 +812,9 @@ long NounAgreedWith(bool& past_complement) {
   // A noun with no determiner, unless it reads as the copula (son); one
   // whose determiner is of another gender or number has not been read as
   // this noun.
+  // A verb of becoming after se links the predicate to the object before
+  // hasta que or cuando only.
+  if (Becoming(k)) return ObjectBeforeConjunction(k);
   if (!std::ranges::binary_search(kCopulas, infinitive))
     return NounOfOneGender(k, plural) != Gender::kNone && FindDeterminer(zungen::Palabra(k - 1)) == nullptr
                ? NounOrItsHead(k, past_complement)

@@ -154,6 +154,10 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
        U8(u8"Lavamos las judías y las hervimos hasta que sean tiernas.")},
       {U8(u8"Rentem els tomàquets i els bullim fins que estiguin tous."),
        U8(u8"Lavamos los tomates y los hervimos hasta que estén blandos.")},
+      // tornar-se and posar-se link their predicate too
+      {"Fregiu les tomaques fins que es tornin toves.", U8(u8"Freíd los tomates hasta que se vuelvan blandos.")},
+      {"Afegiu les tomaques i deixeu-les coure fins que es posin toves.",
+       U8(u8"Añadid los tomates y dejadlos cocer hasta que se pongan blandos.")},
       // an adverb between the copula and the predicate
       {"Talleu les pastanagues i bulliu-les fins que estiguin ben tendres.",
        U8(u8"Cortad las zanahorias y hervidlas hasta que estén bien tiernas.")},
