@@ -1,6 +1,7 @@
 #include "zuntrad/dative_groups.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "host/constants.h"
@@ -98,38 +99,25 @@ constexpr long kPersonReach = 16;
 }  // namespace
 
 bool PluralPersonBefore(long from) {
-  bool sentence_before = false;
-  for (long k = from; k > from - kPersonReach; --k) {
-    if (host::LineEndAfter(k)) return false;
+  return WalkBackOverSource(from, kPersonReach, [&](long k, const std::string& source) -> std::optional<bool> {
     const std::string written = zungen::PalabraOri(k);
-    const std::string source = host::LCase(written);
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return false;  // the start of the text
-      continue;                                      // a word the translation added (la of la seva)
-    }
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
-      if (sentence_before) return false;
-      sentence_before = true;
-      continue;
-    }
     if (host::InList(source, kPluralPersonPronouns)) return true;
     if (host::InList(source, kSingularPersonPronouns)) return false;
     const PartFlexio spanish = TrPart(source, 0);
     // A name: a person, one (Juan quiere caramelos).
     if (LowClass(spanish) == 0 && zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS) return false;
-    if (LowClass(spanish) != host::PART_SUBS && LowClass(spanish) != host::PART_SUBSADJ) continue;
+    if (LowClass(spanish) != host::PART_SUBS && LowClass(spanish) != host::PART_SUBSADJ) return std::nullopt;
     std::string before = host::LCase(zungen::PalabraOri(k - 1));
     if (before.empty() && !host::LineEndAfter(k - 1)) before = host::LCase(zungen::PalabraOri(k - 2));
     const PartFlexio reading = TrPartSubsAdj(source, before, host::LCase(zungen::PalabraOri(k + 1)), 0);
-    if (reading.part != host::PART_SUBSPERS) continue;
+    if (reading.part != host::PART_SUBSPERS) return std::nullopt;
     // The noun of a person heads its phrase after a determiner.
     if (const int part = LowClass(TrPart(before, 0));
         part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
-      continue;
+      return std::nullopt;
     return reading.flexio == host::FLX_MPLU || reading.flexio == host::FLX_FPLU ||
            reading.flexio == host::FLX_MPLUALT || reading.flexio == host::FLX_FPLUALT;
-  }
-  return false;
+  });
 }
 
 std::string PluralDativeGroup(std::string_view group, std::string_view verb) {

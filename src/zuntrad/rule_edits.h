@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,32 @@ inline int ContractionCase(std::string_view preposition, std::string_view articl
 // line of dialogue among them.
 inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "—"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// Walks back over the source words from `from` (an offset before the
+// cursor) for at most `reach` places, in the sentence of the word at `from`
+// and the one before it: `visit(k, source)` is given each source word in
+// small letters and answers what the walk answers, or nullopt to go on.  A
+// word the translation added (la of la seva) is passed over; a line end, the
+// start of the text or a second sentence end ends the walk with false.
+template <class Visit>
+bool WalkBackOverSource(long from, long reach, Visit visit) {
+  bool sentence_before = false;
+  for (long k = from; k > from - reach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added
+    }
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
+      if (sentence_before) return false;
+      sentence_before = true;
+      continue;
+    }
+    if (const std::optional<bool> answer = visit(k, source)) return *answer;
+  }
+  return false;
+}
 
 // The quotation marks that open a quotation: ‘ “ « always, the straight
 // double and single ones where written against the word after them (a

@@ -550,32 +550,20 @@ static_assert(std::ranges::is_sorted(kComplementOpeners));
 }  // namespace
 
 bool ReferentFeminineInCatalan(bool outside_a_complement) {
-  bool sentence_before = false;
-  for (long k = -1; k >= -kReferentReach; --k) {
-    if (host::LineEndAfter(k)) return false;
-    const std::string source = host::LCase(zungen::PalabraOri(k));
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return false;  // the start of the text
-      continue;                                      // a word the translation added (la of la seva)
-    }
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
-      if (sentence_before) return false;
-      sentence_before = true;
-      continue;
-    }
+  return WalkBackOverSource(-1, kReferentReach, [&](long k, const std::string& source) -> std::optional<bool> {
     const PartFlexio spanish = TrPart(source, 0);
-    if (LowClass(spanish) != host::PART_SUBS) continue;
+    if (LowClass(spanish) != host::PART_SUBS) return std::nullopt;
     // The Spanish word before, past a word the translation added (su: la
     // seva, the source word on the article).
     long at = k - 1;
     std::string before = host::LCase(zungen::PalabraOri(at));
     if (before.empty() && !host::LineEndAfter(at)) before = host::LCase(zungen::PalabraOri(--at));
-    if (host::InList(before, kComplementOpeners)) continue;
+    if (host::InList(before, kComplementOpeners)) return std::nullopt;
     // Without an article, a determiner or a possessive before it the word
     // is no noun of a thing named (ha sido enviado: the participle).
     if (const int part = LowClass(TrPart(before, 0));
         part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
-      continue;
+      return std::nullopt;
     if (spanish.flexio != host::FLX_MSIN) return false;
     if (outside_a_complement) {
       // The Spanish word before the determiner, past a word the
@@ -586,8 +574,7 @@ bool ReferentFeminineInCatalan(bool outside_a_complement) {
     }
     const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
     return LowClass(catalan) == host::PART_SUBS && catalan.flexio == host::FLX_FSIN;
-  }
-  return false;
+  });
 }
 
 namespace {
@@ -1469,19 +1456,7 @@ bool AttentionPaidToAThing(long verb) {
     return (part == host::PART_SUBS || part == host::PART_SUBSADJ) &&
            !NamesAPerson(noun, zungen::Palabra(at), before, LeWord(at + 1));
   }
-  bool sentence_before = false;
-  for (long k = -1; k >= -kAttentionReach; --k) {
-    if (host::LineEndAfter(k)) return false;
-    const std::string source = host::LCase(zungen::PalabraOri(k));
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return false;  // the start of the text
-      continue;                                      // a word the translation added (la of la seva)
-    }
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) {
-      if (sentence_before) return false;
-      sentence_before = true;
-      continue;
-    }
+  return WalkBackOverSource(-1, kAttentionReach, [&](long k, const std::string& source) -> std::optional<bool> {
     long at = k - 1;
     std::string before = host::LCase(zungen::PalabraOri(at));
     if (before.empty() && !host::LineEndAfter(at)) before = host::LCase(zungen::PalabraOri(--at));
@@ -1491,14 +1466,13 @@ bool AttentionPaidToAThing(long verb) {
         !host::InList(before, kSentenceEnds) && LowClass(TrPart(source, 0)) != host::PART_SUBS)
       return false;
     const PartFlexio spanish = TrPart(source, 0);
-    if (LowClass(spanish) != host::PART_SUBS) continue;
-    if (host::InList(before, kComplementOpeners)) continue;
+    if (LowClass(spanish) != host::PART_SUBS) return std::nullopt;
+    if (host::InList(before, kComplementOpeners)) return std::nullopt;
     if (const int part = LowClass(TrPart(before, 0));
         part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
-      continue;
+      return std::nullopt;
     return !NamesAPerson(source, zungen::PalabraOri(k), before, host::LCase(zungen::PalabraOri(k + 1)));
-  }
-  return false;
+  });
 }
 
 }  // namespace
