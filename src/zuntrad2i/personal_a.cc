@@ -471,20 +471,12 @@ void InsertA(bool noun_translated) {
     InsertABeforeEverybody();
     return;
   }
-  if (host::InList(zungl.paldic(0), kPersonPronouns)) {
-    bool adjective = false;
-    if (!FollowsPersonalVerb(adjective, true, Club::kNone) || adjective) return;
-    const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
-    zungen::DamePalabra(-1);
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", pattern), host::MODO_INSERTAR);
-    zungen::DamePalabra(2);
-    return;
-  }
-  // A noun that counts persons, with de before them, opens the object as a
-  // determiner does (afectarà milers de famílies: afectará a miles de
-  // familias).
-  if (host::InList(zungl.paldic(0), kCountingNouns) && zungl.paldic(1) == "de" &&
-      IsPersonObject(zuntrad::TrPart(zungl.paldic(2), 0).part)) {
+  // A pronoun of a person, or a noun that counts persons with de before
+  // them, which opens the object as a determiner does (afectarà milers de
+  // famílies: afectará a miles de familias).
+  if (host::InList(zungl.paldic(0), kPersonPronouns) ||
+      (host::InList(zungl.paldic(0), kCountingNouns) && zungl.paldic(1) == "de" &&
+       IsPersonObject(zuntrad::TrPart(zungl.paldic(2), 0).part))) {
     bool adjective = false;
     if (!FollowsPersonalVerb(adjective, true, Club::kNone) || adjective) return;
     const int pattern = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
