@@ -1138,9 +1138,6 @@ bool IsNameAfter(long i, Gender gender) {
   return source != gender && source != Gender::kBoth;
 }
 
-}  // namespace
-
-namespace {
 
 // The Spanish noun `noun` (small letters), of the other gender in the
 // number `plural`, in the gender `gender`: a form of the same lemma, also
@@ -1422,10 +1419,7 @@ void Tr2iConcordVerbo() {
   if (source == Gender::kNone || source_plural != verb_plural || plural == verb_plural) return;
   persona[digit] = plural ? '6' : '3';
   const std::string form = zuntradi::TriDamePersVb(verb.infinitive, persona);
-  if (form.empty()) return;
-  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
+  RewriteAtCursor(form, LowWord(0));
 }
 
 // The Catalan determiners that open a phrase of cosa written algo.
@@ -1445,11 +1439,7 @@ void Tr2iConcordAdjetivo() {
   // before an adjective (no està gens cansada: no está nada cansada).
   if (word.gender == Gender::kFeminine && !word.plural && host::LCase(zungen::Palabra(-1)) == "algo" &&
       std::ranges::binary_search(kSomeThing, std::string_view(SourceWord(-1)))) {
-    const std::string form = OtherGender(low, word, Gender::kMasculine);
-    if (form.empty() || form == low) return;
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
+    RewriteAtCursor(OtherGender(low, word, Gender::kMasculine), low);
     return;
   }
   // A head past a complement has been tested by HeadPastComplement, which
