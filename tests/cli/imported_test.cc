@@ -81,6 +81,11 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Recibo muchas cartas.", "--variety valencian --level standard", {"Rebo"}, {"Rep"}},
       {"Levanto la mesa.", "--variety valencian --level standard", {"Aixeco"}, {"Aixeque"}},
       {"Quiero que la levantes.", "--variety valencian --level standard", {"aixequis"}, {"aixeques"}},
+      // the Valencian present subjunctive of eixir, merèixer, whose first
+      // person plural the imperative takes too
+      {"Quiero que salgamos.", "--variety valencian", {"que sortim"}, {"que isquem"}},
+      {"Salgamos ya.", "--variety valencian", {"Sortim"}, {"Isquem"}},
+      {"Quiero que merezcamos el premio.", "--variety valencian", {"que mereixem"}, {"que meresquem"}},
       // the verb a set phrase opens with (echo de menos: trobo a faltar)
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},

@@ -710,14 +710,16 @@ TEST(ImportRegionalFormsTest, AVelarVerbTakesTheValencianPresentSubjunctive) {
 // gives in the central first person, takes in the Valencian table the
 // Valencian forms, the central ones staying as its second forms: aixeque
 // for aixeco and aixequi, rep for rebo, sofrisc for sofreixo.  Another
-// person the generator gives stands, and with no Valencian dump the
+// person the generator gives stands (but the imperative's first plural,
+// which follows its subjunctive: isquem), and with no Valencian dump the
 // Valencian table repeats the central rows.
 TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPresent) {
   DumpTexts d;
   d.es_analyser = AttOf({{"pensar", "pensar<vblex><inf>"}});
   d.es_generator = AttOf({{"pensar<vblex><inf>", "pensar"}});
   d.ca_analyser = AttOf({{"aixecar", "aixecar<vblex><inf>"}, {"rebre", "rebre<vblex><inf>"},
-                         {"sofrir", "sofrir<vblex><inf>"}, {"pensar", "pensar<vblex><inf>"}});
+                         {"sofrir", "sofrir<vblex><inf>"}, {"pensar", "pensar<vblex><inf>"},
+                         {"eixir", "eixir<vblex><inf>"}});
   d.ca_generator = AttOf({{"aixecar<vblex><inf>", "aixecar"},
                           {"aixecar<vblex><pri><p1><sg>", "aixeco"},
                           {"aixecar<vblex><pri><p3><sg>", "aixeca"},
@@ -732,9 +734,14 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
                           {"pensar<vblex><inf>", "pensar"},
                           {"pensar<vblex><pri><p1><sg>", "penso"},
                           {"pensar<vblex><prs><p1><sg>", "pensi"},
-                          {"pensar<vblex><prs><p2><sg>", "pensis"}});
+                          {"pensar<vblex><prs><p2><sg>", "pensis"},
+                          {"eixir<vblex><inf>", "eixir"},
+                          {"eixir<vblex><prs><p1><pl>", "eixim"},
+                          {"eixir<vblex><imp><p1><pl>", "eixim"},
+                          {"eixir<vblex><imp><p2><pl>", "eixiu"}});
   d.ca_valencian_generator = AttOf({{"pensar<vblex><pri><p1><sg>", "pense"}, {"rebre<vblex><pri><p1><sg>", "rebo"},
-                                     {"pensar<vblex><prs><p2><sg>", "pensis"}});
+                                     {"pensar<vblex><prs><p2><sg>", "pensis"},
+                                     {"eixir<vblex><prs><p1><pl>", "isquem"}});
   d.es_ca_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
   d.ca_es_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
   // Each model's rows as its infinitive ending, person and ending.
@@ -768,6 +775,10 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
       {"ar PRI1=e", true},      {"ar PRI1#=o", true},     // the generator's
       {"ar PRS1=e", true},      {"ar PRS1#=i", true},     {"ar PRS1=i", false},     // the generator has none
       {"ar PRS2=is", true},     {"ar PRS2=es", false},    // the generator's, which stands
+      // the imperative's first person plural is the Valencian subjunctive's;
+      // the second plural, the indicative's, stays
+      {"eixir PRS4=isquem", true}, {"eixir IMP4=isquem", true}, {"eixir IMP4=eixim", false},
+      {"eixir IMP5=eixiu", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);

@@ -612,6 +612,13 @@ void Lexicon::AddValencianPresents() {
         continue;
       e.variant_paradigm[std::string(code)] = source.substr(0, source.size() - central.size()) + std::string(valencian);
     }
+    // The first person plural of the imperative is that of the present
+    // subjunctive, whose Valencian form the central one may not share
+    // (isquem, meresquem, nasquem, where the central tables write eixim,
+    // mereixem, naixem for both).
+    const auto subjunctive = e.variant_paradigm.find("PRS4");
+    if (subjunctive != e.variant_paradigm.end() && e.paradigm.contains("IMP4"))
+      e.variant_paradigm["IMP4"] = subjunctive->second;
   }
 }
 

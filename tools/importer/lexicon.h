@@ -155,7 +155,8 @@ class Lexicon {
   // Gives the verbs the Valencian generator conjugates in no person of the
   // present the Valencian forms of the central ones, which take the
   // first person in -o and, in -ar, the subjunctive in -i (aixeco: aixeque;
-  // que aixequi: que aixeque; rebo: rep; sofreixo: sofrisc).
+  // que aixequi: que aixeque; rebo: rep; sofreixo: sofrisc), and the
+  // imperative's first person plural the Valencian subjunctive's (isquem).
   void AddValencianPresents();
   // Gives a verb with no simple past, which the generator lists for no
   // person (the dictionary conjugates some verbs for generating alone, whose
