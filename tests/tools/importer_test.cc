@@ -709,10 +709,10 @@ TEST(ImportRegionalFormsTest, AVelarVerbTakesTheValencianPresentSubjunctive) {
 // A verb whose present the Valencian generator does not conjugate, or
 // gives in the central first person, takes in the Valencian table the
 // Valencian forms, the central ones staying as its second forms: aixeque
-// for aixeco and aixequi, rep for rebo, sofrisc for sofreixo.  Another
-// person the generator gives stands (but the imperative's first plural,
-// which follows its subjunctive: isquem), and with no Valencian dump the
-// Valencian table repeats the central rows.
+// for aixeco and aixequi, rep for rebo, sofrisc for sofreixo, sofrisca for
+// sofreixi.  Another person the generator gives stands (but the
+// imperative's first plural, which follows its subjunctive: isquem), and
+// with no Valencian dump the Valencian table repeats the central rows.
 TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPresent) {
   DumpTexts d;
   d.es_analyser = AttOf({{"pensar", "pensar<vblex><inf>"}});
@@ -731,6 +731,8 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
                           {"rebre<vblex><pri><p3><sg>", "rep"},
                           {"sofrir<vblex><inf>", "sofrir"},
                           {"sofrir<vblex><pri><p1><sg>", "sofreixo"},
+                          {"sofrir<vblex><prs><p1><sg>", "sofreixi"},
+                          {"sofrir<vblex><prs><p3><pl>", "sofreixin"},
                           {"pensar<vblex><inf>", "pensar"},
                           {"pensar<vblex><pri><p1><sg>", "penso"},
                           {"pensar<vblex><prs><p1><sg>", "pensi"},
@@ -772,6 +774,7 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
       {"car PRI1=que", true},   {"car PRI1#=co", true},   {"car PRS1=que", true},   {"car PRS1#=qui", true},
       {"car PRS2=ques", true},  {"car PRS6=quen", true},  {"car PRI3=ca", true},    {"bre PRI1=p", true},
       {"bre PRI1#=bo", true},   {"ir PRI1=isc", true},    {"ir PRI1#=eixo", true},
+      {"ir PRS1=isca", true},   {"ir PRS1#=eixi", true},  {"ir PRS6=isquen", true},
       {"ar PRI1=e", true},      {"ar PRI1#=o", true},     // the generator's
       {"ar PRS1=e", true},      {"ar PRS1#=i", true},     {"ar PRS1=i", false},     // the generator has none
       {"ar PRS2=is", true},     {"ar PRS2=es", false},    // the generator's, which stands

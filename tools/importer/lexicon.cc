@@ -580,7 +580,9 @@ namespace {
 // the first person of the indicative too (aixequi: aixeque for aixeco and
 // aixequi; aixequis: aixeques); -bre verbs take the third person's form for
 // the first (rep for rebo); inchoative verbs -isc for -eixo (sofrisc for
-// sofreixo).  A first person is made only for a central one in -o.
+// sofreixo) and -isca for the -eixi of the subjunctive, in the commands
+// made of it too (sofreixi: sofrisca; sofreixin: sofrisquen).  A first
+// person is made only for a central one in -o.
 struct ValencianEnding {
   std::string_view infinitive, code, from, central, valencian;
 };
@@ -588,6 +590,9 @@ constexpr ValencianEnding kValencianEndings[] = {
     {"ar", "IMP3", "IMP3", "i", "e"},   {"ar", "IMP6", "IMP6", "in", "en"}, {"ar", "PRI1", "PRS1", "i", "e"},
     {"ar", "PRS1", "PRS1", "i", "e"},   {"ar", "PRS2", "PRS2", "is", "es"}, {"ar", "PRS3", "PRS3", "i", "e"},
     {"ar", "PRS6", "PRS6", "in", "en"}, {"bre", "PRI1", "PRI3", "", ""},     {"ir", "PRI1", "PRI1", "eixo", "isc"},
+    {"ir", "IMP3", "IMP3", "eixi", "isca"}, {"ir", "IMP6", "IMP6", "eixin", "isquen"},
+    {"ir", "PRS1", "PRS1", "eixi", "isca"}, {"ir", "PRS2", "PRS2", "eixis", "isques"},
+    {"ir", "PRS3", "PRS3", "eixi", "isca"}, {"ir", "PRS6", "PRS6", "eixin", "isquen"},
 };
 
 }  // namespace

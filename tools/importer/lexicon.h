@@ -153,10 +153,11 @@ class Lexicon {
   // of their persons, which the checker reads.
   void AddRegionalForms();
   // Gives the verbs the Valencian generator conjugates in no person of the
-  // present the Valencian forms of the central ones, which take the
-  // first person in -o and, in -ar, the subjunctive in -i (aixeco: aixeque;
-  // que aixequi: que aixeque; rebo: rep; sofreixo: sofrisc), and the
-  // imperative's first person plural the Valencian subjunctive's (isquem).
+  // present the Valencian forms of the central ones, which take the first
+  // person in -o and, in -ar, the subjunctive in -i (aixeco: aixeque; que
+  // aixequi: que aixeque; rebo: rep; sofreixo: sofrisc; que sofreixi: que
+  // sofrisca), and the imperative's first person plural the Valencian
+  // subjunctive's (isquem).
   void AddValencianPresents();
   // Gives a verb with no simple past, which the generator lists for no
   // person (the dictionary conjugates some verbs for generating alone, whose
