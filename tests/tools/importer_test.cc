@@ -719,7 +719,7 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
   d.es_generator = AttOf({{"pensar<vblex><inf>", "pensar"}});
   d.ca_analyser = AttOf({{"aixecar", "aixecar<vblex><inf>"}, {"rebre", "rebre<vblex><inf>"},
                          {"sofrir", "sofrir<vblex><inf>"}, {"pensar", "pensar<vblex><inf>"},
-                         {"eixir", "eixir<vblex><inf>"}});
+                         {"eixir", "eixir<vblex><inf>"}, {"solsir", "solsir<vblex><inf>"}});
   d.ca_generator = AttOf({{"aixecar<vblex><inf>", "aixecar"},
                           {"aixecar<vblex><pri><p1><sg>", "aixeco"},
                           {"aixecar<vblex><pri><p3><sg>", "aixeca"},
@@ -740,10 +740,18 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
                           {"eixir<vblex><inf>", "eixir"},
                           {"eixir<vblex><prs><p1><pl>", "eixim"},
                           {"eixir<vblex><imp><p1><pl>", "eixim"},
-                          {"eixir<vblex><imp><p2><pl>", "eixiu"}});
+                          {"eixir<vblex><imp><p2><pl>", "eixiu"},
+                          {"eixir<vblex><pri><p2><pl>", "eixiu"},
+                          {"solsir<vblex><inf>", "solsir"},
+                          {"solsir<vblex><pri><p2><pl>", "solsiu"},
+                          {"solsir<vblex><prs><p1><pl>", "solsim"},
+                          {"solsir<vblex><prs><p2><pl>", "solsiu"},
+                          {"solsir<vblex><imp><p1><pl>", "solsim"}});
   d.ca_valencian_generator = AttOf({{"pensar<vblex><pri><p1><sg>", "pense"}, {"rebre<vblex><pri><p1><sg>", "rebo"},
                                      {"pensar<vblex><prs><p2><sg>", "pensis"},
-                                     {"eixir<vblex><prs><p1><pl>", "isquem"}});
+                                     {"eixir<vblex><prs><p1><pl>", "isquem"},
+                                     {"eixir<vblex><prs><p2><pl>", "isqueu"},
+                                     {"solsir<vblex><prs><p1><pl>", "solsisquem"}});
   d.es_ca_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
   d.ca_es_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
   // Each model's rows as its infinitive ending, person and ending.
@@ -782,6 +790,8 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
       // the second plural, the indicative's, stays
       {"eixir PRS4=isquem", true}, {"eixir IMP4=isquem", true}, {"eixir IMP4=eixim", false},
       {"eixir IMP5=eixiu", true},
+      // but not a first of its own beside a second plural the indicative's
+      {"r IMP4=m", true},       {"r IMP4=squem", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);

@@ -620,9 +620,17 @@ void Lexicon::AddValencianPresents() {
     // The first person plural of the imperative is that of the present
     // subjunctive, whose Valencian form the central one may not share
     // (isquem, meresquem, nasquem, where the central tables write eixim,
-    // mereixem, naixem for both).
+    // mereixem, naixem for both).  A subjunctive whose second person plural
+    // is the indicative's has the indicative's first too (servim, serviu):
+    // a first of its own there (esmortisquem beside esmortiu) is a slip of
+    // the generator, which the imperative does not take.
+    const auto valencian_form = [&](std::string_view code) {
+      const auto it = e.variant_paradigm.find(std::string(code));
+      return it != e.variant_paradigm.end() ? it->second : first_form(e, code);
+    };
     const auto subjunctive = e.variant_paradigm.find("PRS4");
-    if (subjunctive != e.variant_paradigm.end() && e.paradigm.contains("IMP4"))
+    if (subjunctive != e.variant_paradigm.end() && e.paradigm.contains("IMP4") &&
+        valencian_form("PRS5") != valencian_form("PRI5"))
       e.variant_paradigm["IMP4"] = subjunctive->second;
   }
 }
