@@ -254,13 +254,21 @@ constexpr std::string_view kSubjectPronouns[] = {"ell", "ella",      "elles", "e
                                                  "nosaltres", "tu", "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kSubjectPronouns));
 
-// The word before "el" is a subject pronoun or a first name written with
-// its capital.
+// The word `k` places from the cursor is a subject pronoun or a first name
+// written with its capital.
+bool SubjectAt(long k) {
+  const std::string word = zungen::PalabraOri(k);
+  if (std::ranges::binary_search(kSubjectPronouns, std::string_view(host::LCase(word)))) return true;
+  return CapitalisedFirstName(word);
+}
+
+// The word before "el" is such a subject, or an adverb that stands before a
+// weak pronoun (també, ja, no, sempre) comes between them (la Maria també
+// el parla: María también lo habla).
 bool SubjectBeforeEl() {
-  const std::string before = zungen::PalabraOri(-1);
-  const std::string lower = host::LCase(before);
-  if (std::ranges::binary_search(kSubjectPronouns, std::string_view(lower))) return true;
-  return CapitalisedFirstName(before);
+  if (SubjectAt(-1)) return true;
+  return std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1)))) &&
+         SubjectAt(-2);
 }
 
 // The Catalan reflexive pronoun of the third person before a verb, whole

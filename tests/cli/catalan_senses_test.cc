@@ -506,6 +506,10 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {U8(u8"El català, la Maria el parla molt bé."), U8(u8"El catalán, María lo habla muy bien.")},
       {"Joan el vol.", "Joan lo quiere."},
       {"Ella el canta.", "Ella lo canta."},
+      // ... with an adverb that stands before a weak pronoun between them
+      {U8(u8"La Maria també el parla."), U8(u8"María también lo habla.")},
+      {"Ell no el parla.", U8(u8"Él no lo habla.")},
+      {"Joan sempre el vol.", "Joan siempre lo quiere."},
       {U8(u8"Ell és el pare."), U8(u8"Él es el padre.")},  // no verb after it: the article
   });
 }
