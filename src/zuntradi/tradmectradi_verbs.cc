@@ -402,10 +402,11 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,
-  // as often its subject (Surt el sol!).
+  // as often its subject (Surt el sol!).  So is one sent away from a place
+  // or told to go now (Surt d'aquí ara mateix.: Sal de aquí ahora mismo.).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
   OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(),
-                CommandsTu() || exclaims || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue() ||
+                CommandsTu() || exclaims || SentAway() || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue() ||
                     CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);

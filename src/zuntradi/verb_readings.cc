@@ -219,6 +219,47 @@ bool ExclamationAhead() {
   return false;
 }
 
+namespace {
+
+// The Catalan verbs of going away from a place.
+constexpr std::string_view kVerbsOfGoingAway[] = {"eixir", "fugir", "marxar", "sortir"};
+static_assert(std::ranges::is_sorted(kVerbsOfGoingAway));
+// The adverbs of the place one is sent away from with de (d'aquí, d'allà),
+// and the words of one Catalan phrase each that say now.
+constexpr std::string_view kPlacesLeft[] = {"ací", "allà", "allí", "aquí"};
+static_assert(std::ranges::is_sorted(kPlacesLeft));
+struct Urgency {
+  std::string_view first, second;
+};
+constexpr Urgency kUrgencies[] = {{"ara", "mateix"}, {"de", "seguida"}, {"immediatament", ""}};
+
+}  // namespace
+
+bool SentAway() {
+  const VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraOri(0)));
+  if (!verb.verb || !std::ranges::binary_search(kVerbsOfGoingAway, std::string_view(verb.infinitive))) return false;
+  // The elided de stands alone or written against its adverb.
+  const std::string first = host::LCase(zungen::Palabra(1));
+  const long place = first == "d'" && std::ranges::binary_search(kPlacesLeft, std::string_view(host::LCase(zungen::Palabra(2))))
+                         ? 2
+                     : first.starts_with("d'") && std::ranges::binary_search(kPlacesLeft, std::string_view(first).substr(2))
+                         ? 1
+                         : 0;
+  long k = 1 + place;
+  const std::string word = host::LCase(zungen::Palabra(k));
+  const auto urgency = std::ranges::find_if(kUrgencies, [&](const Urgency& u) {
+    return word == u.first && (u.second.empty() || host::LCase(zungen::Palabra(k + 1)) == u.second);
+  });
+  if (urgency != std::end(kUrgencies))
+    k += urgency->second.empty() ? 1 : 2;
+  else if (place == 0)
+    return false;
+  const std::string end = zungen::Palabra(k);
+  const bool closes = end.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(end)) ||
+                      host::LineEndAfter(k - 1);
+  return closes && OpensClause() && !QuestionAhead();
+}
+
 bool QuestionAhead() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = zungen::Palabra(n);

@@ -126,6 +126,13 @@ bool QuestionAhead();
 // sentence mark after it is one (Surt d'aquí!).
 bool ExclamationAhead();
 
+// Whether the word at the cursor, a verb of going away that opens its
+// clause, is told to leave a place or to leave now: d'aquí or d'allà, ara
+// mateix, de seguida or immediatament after it close the sentence, which
+// asks nothing (Surt d'aquí ara mateix.: Sal de aquí ahora mismo.; Marxa
+// d'aquí.: Vete de aquí.).
+bool SentAway();
+
 // Whether the word at the cursor opens its clause: the text's first word,
 // one after a word of punctuation only, or one at the start of a line (a
 // program's messages, one to a line, go without a stop and often without

@@ -79,6 +79,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Surt ara mateix!", U8(u8"¡Sal ahora mismo!")},
       {"Surt el sol!", U8(u8"¡Sale el sol!")},
       {"Surt el sol.", "Sale el sol."},
+      // ... and so does a verb of going away sent from a place or told to go
+      // now, the sentence closed there; not a question, nor another verb
+      {U8(u8"Surt d'aquí ara mateix."), U8(u8"Sal de aquí ahora mismo.")},
+      {U8(u8"Surt d'aquí."), U8(u8"Sal de aquí.")},
+      {"Surt de seguida.", "Sal enseguida."},
+      {U8(u8"Surt d'aquí?"), U8(u8"¿Sale de aquí?")},
+      {U8(u8"Surt d'aquí un tren cada hora."), U8(u8"Sale de aquí un tren cada hora.")},
+      {U8(u8"Ve d'aquí."), U8(u8"Viene de aquí.")},
       // ... and exhorts us where the present of nosaltres is the
       // imperative too; a statement where no ! closes it
       {"Mengem!", U8(u8"¡Comamos!")},
