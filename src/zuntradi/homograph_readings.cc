@@ -519,10 +519,13 @@ bool AfterAName() {
 // The word at the cursor, written with its capital, is a first name (rule
 // class "ant") and a word with its capital follows it, the surname (Pau
 // Serra va arribar: Pau Serra llegó, not Paz Serra), or i or o and another
-// first name (Pau i Marta: Pau y Marta).
+// first name (Pau i Marta: Pau y Marta), or a call by name.
 bool FirstNameBeforeSurname(std::string_view written) {
   if (!zungen::VerReglaPalId(host::LCase(written), "ant")) return false;
   if (zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS) return true;
+  // A comma and words said to tu after it: the one they are said to, called
+  // by name (Pau, vine aquí: Pau, ven aquí).
+  if (zungl.paltext(1) == "," && VerbOfTuAt(2)) return true;
   const std::string joined = host::LCase(zungl.paltext(1));
   return (joined == "i" || joined == "o") && zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS &&
          zungen::VerReglaPalId(host::LCase(zungl.paltext(2)), "ant");

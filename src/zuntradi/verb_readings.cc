@@ -853,6 +853,23 @@ constexpr std::string_view kCatalanWeakPronouns[] = {"el",  "els", "em", "en",  
                                                      "la",  "les", "li", "me",  "ne",  "se", "te", "us"};
 static_assert(std::ranges::is_sorted(kWithinTimeClause) && std::ranges::is_sorted(kCatalanWeakPronouns));
 
+}  // namespace
+
+bool VerbOfTuAt(long k) {
+  const long last = k + 3;  // no and two pronouns at most before the verb
+  if (host::LCase(zungen::Palabra(k)) == "no") ++k;
+  while (k < last && std::ranges::binary_search(kCatalanWeakPronouns, std::string_view(host::LCase(zungen::Palabra(k)))))
+    ++k;
+  std::string word = host::LCase(zungen::Palabra(k));
+  if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1) word.erase(0, elided + 1);
+  word = word.substr(0, word.find_first_of("-'"));
+  zuncorr::VbLecturas vb;
+  if (word.empty() || zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, word, vb) != host::SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return !p.empty() && Person(p) == '2'; });
+}
+
+namespace {
+
 // One of the verb readings of the Catalan `pal` is the future (veurà).
 bool ReadsAsFuture(std::string_view pal) {
   zuncorr::VbLecturas vb;

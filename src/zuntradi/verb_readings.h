@@ -133,6 +133,11 @@ bool ExclamationAhead();
 // d'aquí.: Vete de aquí.).
 bool SentAway();
 
+// Whether the Catalan words from `k` places from the cursor on are a verb
+// with a reading of the second person singular, past a "no" and the weak
+// pronouns before it (no facis, escolta'm, m'ajudes): words said to tu.
+bool VerbOfTuAt(long k);
+
 // Whether the word at the cursor opens its clause: the text's first word,
 // one after a word of punctuation only, or one at the start of a line (a
 // program's messages, one to a line, go without a stop and often without

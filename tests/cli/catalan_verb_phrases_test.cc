@@ -986,6 +986,10 @@ TEST(CatalanVerbPhrasesTest, AFirstNameBeforeItsSurnameOpensASentence) {
       {"Pau i Marta han vingut.", "Pau y Marta han venido."},
       {"Pau o Jordi vindran.", U8(u8"Pau o Jordi vendrán.")},
       {"Pau i pa per a tothom.", "Paz y pan para todo el mundo."},  // no name after i
+      // or called by name before words said to tu
+      {U8(u8"Pau, vine aquí."), U8(u8"Pau, ven aquí.")},
+      {"Pau, escolta'm.", U8(u8"Pau, escúchame.")},
+      {U8(u8"Pau, amor i llibertat."), U8(u8"Paz, amor y libertad.")},
   });
 }
 
