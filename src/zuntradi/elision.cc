@@ -146,6 +146,13 @@ bool FeminineAntecedent() {
     verb = verb || Finite(word);
     // del is de and the article: a complement (la filla del veí).
     if (nearest != Antecedent::kNone || word == "del") continue;
+    // The masculine object pronoun of a clause before stands for what this
+    // one speaks of too, nearer than the subject before it (el català, la
+    // Maria el parla però no l'escriu: lo habla, pero no lo escribe).
+    if (word == "lo" && Finite(host::LCase(zungen::Palabra(1 - n))) && host::LCase(zungen::PalabraOri(-n)) == "el") {
+      nearest = Antecedent::kOther;
+      continue;
+    }
     const bool name = host::LCaseChar(written[0]) != written[0] && zungen::VerReglaPalId(word, kFirstNames);
     if (InComplement(-n, name)) continue;
     bool feminine = false;
@@ -192,6 +199,21 @@ bool FeminineDoubledAfter() {
   return false;
 }
 
+// The Catalan conjunctions that join a clause to the one before.
+constexpr std::string_view kJoiningConjunctions[] = {"i", "o", "però"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+
+// The word before the cursor is such a conjunction after a finite verb that
+// spells no noun, which ends the clause before: the one at the cursor opens
+// with its own verb and weak pronouns (el coneix i l'estima: lo conoce y la
+// quiere, not y el aprecio).
+bool JoinedToVerbBefore() {
+  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kJoiningConjunctions)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-2));
+  const VerbReading verb = CatalanVerb(before);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(before);
+}
+
 // The Spanish word for an elided l' before `bare`: "se lo" before "hi",
 // the article of a masculine or feminine singular word, else the object
 // pronoun before a verb by its class, else the masculine article.  A noun
@@ -210,7 +232,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // After a subject pronoun, the negation or an adverb that stands before a
   // verb, a word that is a noun and a verb's finite form is the verb, whose
   // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
-  const bool before_a_verb = finite && host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun);
+  const bool before_a_verb =
+      finite && (host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun) || JoinedToVerbBefore());
   // A noun of both genders that the running text means in the feminine.
   if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";

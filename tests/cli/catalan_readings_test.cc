@@ -874,6 +874,11 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
       {U8(u8"En Pere va arribar tard i tothom l'esperava."), U8(u8"Pere llegó tarde y todo el mundo lo esperaba.")},
       {U8(u8"La mare va obrir l'armari i l'ha tancat."), U8(u8"La madre abrió el armario y lo ha cerrado.")},
       {U8(u8"El llibre de la Maria, l'he llegit."), U8(u8"El libro de María, lo he leído.")},
+      // the masculine object pronoun of the clause before stands for the
+      // same thing, nearer than that clause's subject
+      {U8(u8"El català, la Maria el parla molt bé, però no l'escriu."),
+       U8(u8"El catalán, María lo habla muy bien, pero no lo escribe.")},
+      {U8(u8"La Maria el parla, però el seu germà no l'entén."), U8(u8"María lo habla, pero su hermano no lo entiende.")},
       // from the first clause of its sentence, in the sentence before on its
       // line
       {U8(u8"La Marta va arribar tard. La seva àvia l'esperava a la porta."),

@@ -792,6 +792,9 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       // verb the word spells, the noun at the head of the sentence
       {"Ell l'estima molt.", U8(u8"Él le estima mucho.")},
       {"No l'estima.", "No le estima."},
+      // ... or a conjunction after a finite verb that spells no noun
+      {"Ella el coneix i l'estima molt.", "Ella lo conoce y le estima mucho."},
+      {U8(u8"Compra la casa i l'estima de tothom."), U8(u8"Compra la casa y el aprecio de todo el mundo.")},
       {U8(u8"L'estima que li té és gran."), "El aprecio que le tiene es grande."},
       {"Veig la nostra mare.", "Veo a nuestra madre."},
       {"Conec el vostre pare.", "Conozco a vuestro padre."},
