@@ -417,13 +417,18 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);
   ConditionalAfterSiAsSubjunctive(t.vb);
+  // The auxiliary of a periphrastic past told the person, which the simple
+  // past it was written as may share with another (em va escriure: escriví,
+  // the first person's spelling too: me escribió, not me escribí).
+  const bool periphrastic = TriEsPasadoPerifrastico();
   TriLecturaPerifrastica(t.vb);
   const std::string of_it = OfItAfterDativeAndEn(pal);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
-    // em canto, es canta: a reading of another person gives way to a later one.
-    if (!TriComprPersona(t.vb.pers, i)) continue;
+    // em canto, es canta: a reading of another person gives way to a later
+    // one, but not the auxiliary's person, read first.
+    if (!(periphrastic && i == 0) && !TriComprPersona(t.vb.pers, i)) continue;
     const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
     SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
     VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kConjugated, "");

@@ -5305,6 +5305,12 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
       {U8(u8"Vaig cantar una cançó."), "--variety valencian", U8(u8"Canté una canción.")},
       {U8(u8"La casa va bé."), "", "La casa va bien."},
       {"Va a casa.", "", "Va a casa."},
+      // A simple past the first and the third person spell alike (escriví,
+      // llegí): the auxiliary's person, whatever weak pronoun stands before.
+      {"Ella em va escriure una carta.", "", U8(u8"Ella me escribió una carta.")},
+      {"Em va llegir el conte.", "", U8(u8"Me leyó el cuento.")},
+      {"Em vaig escriure una nota.", "", U8(u8"Me escribí una nota.")},
+      {"Es va escriure molt.", "", U8(u8"Se escribió mucho.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
