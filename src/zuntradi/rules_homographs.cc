@@ -1424,6 +1424,22 @@ constexpr std::string_view kVerbsBeforeTheirSubject[] = {
     "preguntar", "replicar", "responder", "salir",   "venir",    "volver"};
 static_assert(std::ranges::is_sorted(kVerbsBeforeTheirSubject));
 
+// The Spanish adverbs of time that open a clause before its subject (ayer
+// en Pere me escribió: ayer Pere me escribió).
+constexpr std::string_view kOpeningTimeAdverbs[] = {"ahora", "anoche", "ayer",  "después", "entonces",
+                                                    "hoy",   "luego",  "mañana"};
+static_assert(std::ranges::is_sorted(kOpeningTimeAdverbs));
+
+// The Spanish word before is such an adverb, which opens its clause, and a
+// first name (rule class "ant") follows: a firm there may be a place (ayer
+// en Google anunciaron).
+bool AfterOpeningTimeAdverb() {
+  if (!In(kOpeningTimeAdverbs, SpanishBefore()) || !zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant"))
+    return false;
+  const std::string before = zungl.paltext(-2);
+  return before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) || host::LineEndAfter(-2);
+}
+
 // The Spanish word before is a form of such a verb.
 bool AfterVerbOfName() {
   const VerbReading verb = SpanishVerb(SpanishBefore());
@@ -1451,7 +1467,9 @@ bool TriReArticuloPersonal() {
     return SI;
   }
   const bool na = host::LCase(zungl.paltext(0)) == "na";
-  if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName()) return NO;
+  if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName() &&
+      !AfterOpeningTimeAdverb())
+    return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);

@@ -1067,6 +1067,10 @@ TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
       {U8(u8"—No —va respondre en Pau."), U8(u8"—No —respondió Pau.")},
       {"La Maria i en Pau.", U8(u8"María y Pau.")},
       {"Treballa en Google.", "Trabaja en Google."},
+      // so after an adverb of time that opens the clause, before a first name
+      {"Ahir en Pere em va escriure.", U8(u8"Ayer Pere me escribió.")},
+      {U8(u8"Després en Joan va marxar."), U8(u8"Después Joan se fue.")},
+      {"Ahir en Google van anunciar un canvi.", "Ayer en Google anunciaron un cambio."},
       {"Penso en Joan.", "Pienso en Joan."},
   });
 }
