@@ -858,14 +858,25 @@ static_assert(std::ranges::is_sorted(kWithinTimeClause) && std::ranges::is_sorte
 bool VerbOfTuAt(long k) {
   const long last = k + 3;  // no and two pronouns at most before the verb
   if (host::LCase(zungen::Palabra(k)) == "no") ++k;
-  while (k < last && std::ranges::binary_search(kCatalanWeakPronouns, std::string_view(host::LCase(zungen::Palabra(k)))))
-    ++k;
+  // A weak pronoun of tu before the verb says the words are said to tu
+  // whatever the verb's person (t'estimo, et dic).
+  bool to_tu = false;
+  for (std::string w = host::LCase(zungen::Palabra(k));
+       k < last && std::ranges::binary_search(kCatalanWeakPronouns, std::string_view(w));
+       w = host::LCase(zungen::Palabra(++k)))
+    to_tu = to_tu || w == "et" || w == "te";
   std::string word = host::LCase(zungen::Palabra(k));
-  if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1) word.erase(0, elided + 1);
+  if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1) {
+    to_tu = to_tu || word.starts_with("t'");
+    word.erase(0, elided + 1);
+    // A group of weak pronouns written as one word before the verb (t'ho he
+    // dit, m'hi acosto).
+    if (std::ranges::binary_search(kCatalanWeakPronouns, std::string_view(word))) word = host::LCase(zungen::Palabra(k + 1));
+  }
   word = word.substr(0, word.find_first_of("-'"));
   zuncorr::VbLecturas vb;
   if (word.empty() || zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, word, vb) != host::SI) return false;
-  return std::ranges::any_of(vb.pers, [](const std::string& p) { return !p.empty() && Person(p) == '2'; });
+  return to_tu || std::ranges::any_of(vb.pers, [](const std::string& p) { return !p.empty() && Person(p) == '2'; });
 }
 
 namespace {

@@ -134,8 +134,9 @@ bool ExclamationAhead();
 bool SentAway();
 
 // Whether the Catalan words from `k` places from the cursor on are a verb
-// with a reading of the second person singular, past a "no" and the weak
-// pronouns before it (no facis, escolta'm, m'ajudes): words said to tu.
+// with a reading of the second person singular, or one after a weak
+// pronoun of tu, past a "no" and the weak pronouns before it (no facis,
+// escolta'm, m'ajudes, t'estimo): words said to tu.
 bool VerbOfTuAt(long k);
 
 // Whether the word at the cursor opens its clause: the text's first word,

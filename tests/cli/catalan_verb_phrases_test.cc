@@ -992,6 +992,8 @@ TEST(CatalanVerbPhrasesTest, AFirstNameBeforeItsSurnameOpensASentence) {
       // or called by name before words said to tu
       {U8(u8"Pau, vine aquí."), U8(u8"Pau, ven aquí.")},
       {"Pau, escolta'm.", U8(u8"Pau, escúchame.")},
+      {"Pau, t'estimo.", "Pau, te quiero."},  // a weak pronoun of tu, any verb
+      {"Pau, t'ho he dit mil vegades.", "Pau, te lo he dicho mil veces."},
       {U8(u8"Pau, amor i llibertat."), U8(u8"Paz, amor y libertad.")},
   });
 }
