@@ -465,6 +465,13 @@ namespace {
 // The Catalan verbs of going out of a place.
 constexpr std::string_view kVerbsOfGoingOut[] = {"eixir", "sortir"};
 static_assert(std::ranges::is_sorted(kVerbsOfGoingOut));
+// The Catalan verbs of going whose reflexive with en says one goes away
+// (anar-se'n, venir-se'n, tornar-se'n: irse, venirse, volverse), and those
+// groups of a reflexive and en written after the verb.
+constexpr std::string_view kVerbsOfLeavingWithEn[] = {"anar", "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kVerbsOfLeavingWithEn));
+constexpr std::string_view kReflexiveAndEn[] = {"'ns-en", "-me'n", "-nos-en", "-se'n", "-te'n", "-us-en", "-vos-en"};
+static_assert(std::ranges::is_sorted(kReflexiveAndEn));
 
 // The imperatives of tu and of vosaltres.
 constexpr std::string_view kCommandOfTu = "IMP2";
@@ -529,7 +536,14 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   // With a verb of going out en is the place left, which Spanish leaves
   // unsaid (ix-te'n!: ¡salte!; surt-ne: sal).
   const bool de_follows = OpensDe(host::LCase(zungl.paltext(1)));
-  const bool leaves = host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfGoingOut);
+  // So is en with a reflexive after a verb of going away (vine-te'n amb
+  // nosaltres: vente con nosotros, not vente de ello).
+  // Every reading of the verb is looked at: vine reads as vindre first.
+  bool goes_away = false;
+  for (int i = 0; i < host::VB_NTREP && !t.vb.pers[i].empty(); ++i)
+    goes_away = goes_away || host::InList(t.vb.raiz[i] + t.vb.terminf[i], kVerbsOfLeavingWithEn);
+  goes_away = goes_away && host::InList(host::LCase(pronoun), kReflexiveAndEn);
+  const bool leaves = host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfGoingOut) || goes_away;
   const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows && !leaves ? " " + std::string(kOfIt)
                                                                                           : "");
 

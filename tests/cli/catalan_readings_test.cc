@@ -1483,6 +1483,11 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       // and for a verb of going out, whose en is the place left
       {U8(u8"Ix-te'n!"), U8(u8"¡Salte!")},
       {"Surt-ne.", "Sal."},
+      // or one of going away with a reflexive before en, which Spanish says
+      // with the reflexive alone
+      {"Vine-te'n amb nosaltres.", "Vente con nosotros."},
+      {"Veniu-vos-en a casa.", U8(u8"Veníos a casa.")},
+      {"Informeu-vos-en.", "Informaos de ello."},
       {"No en parleu.", U8(u8"No habléis de ello.")},
       {"En parla sovint.", "Habla de ello a menudo."},
       // after how well one speaks, en is the one spoken of
