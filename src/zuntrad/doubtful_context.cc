@@ -573,6 +573,22 @@ bool AfterClauseBeforeTheMain() {
   return false;
 }
 
+// The Spanish nouns that label a step of instructions before its number and
+// a colon (Paso dos: cierre la tapa; Fase 1: abra la caja).
+constexpr std::string_view kStepLabels[] = {"etapa", "fase", "paso"};
+static_assert(std::ranges::is_sorted(kStepLabels));
+
+// The word follows a step label that opens its sentence, its number, in
+// figures or in words, and a colon, all on one line: what follows is the
+// step's instruction, however its first letter is written.
+bool AfterStepLabel() {
+  if (zungen::Palabra(-1) != ":" || host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3))
+    return false;
+  const std::string number = host::LCase(zungen::PalabraOri(-2));
+  if (!host::IsNumeric(number) && number != "uno" && !In(kSpanishNumerals, number)) return false;
+  return In(kStepLabels, host::LCase(zungen::PalabraOri(-3))) && SentenceOpensAt(-3);
+}
+
 // The word opens its sentence, or follows the words of courtesy of a
 // request or a clause before the main one, or a command before it that opens
 // its sentence (Abra la caja y
@@ -583,14 +599,15 @@ bool AfterClauseBeforeTheMain() {
 // Not a word in capitals, a heading's or a placeholder's (NOMBRE), nor one
 // set apart from the words after it by a wider gap (a term and its
 // description), nor one in small letters after a colon, which goes on the
-// words before it (Git: parte dos).
+// words before it (Git: parte dos), save after a step label (Paso dos:
+// cierre la tapa).
 bool CommandBeforeSourceObject() {
   if (!(SentenceOpensAt(0) || AfterCourtesy() || AfterClauseBeforeTheMain() || CoordinatedCommand()) ||
       !SourceObjectAfter())
     return false;
   const int letters = zungl.infcomplact.tipoletra;
   if (letters == host::TL_TODOMAYUS) return false;
-  if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS) return false;
+  if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS && !AfterStepLabel()) return false;
   const long at = host::lspals.ipa;
   return at < 0 || host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) != host::Gap::kWide;
 }

@@ -3484,6 +3484,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Cierre la puerta al salir.", "", "Tanqui la porta en sortir."},
       {"Cierre todas las ventanas.", "", "Tanqui totes les finestres."},
       {"Por favor, cierre la puerta.", "", "Si us plau, tanqui la porta."},  // after the words of courtesy
+      // after a step label, its number and a colon, in small letters too
+      {"Paso dos: cierre la tapa.", "", "Pas dos: tanqui la tapa."},
+      {"Paso 3: cierre la tapa y abra la caja.", "", "Pas 3: tanqui la tapa i obri la caixa."},
+      {"Fase 2: cierre todas las ventanas.", "", "Fase 2: tanqui totes les finestres."},
+      {"Paso dos: el cierre de la tapa.", "", "Pas dos: el tancament de la tapa."},
+      {"Git: parte dos", "", "Git: part dos"},  // a colon after no step label
       // saque after i, o or a comma in a sentence a command of its person
       // opens is the next command, no noun.
       {"Abra la caja y saque el aparato.", "", "Obri la caixa i tregui l'aparell."},
