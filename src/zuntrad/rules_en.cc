@@ -308,6 +308,64 @@ bool EnBeforePossessiveAndPlace() {
   return SI;
 }
 
+// The verbs of travelling, by their Catalan infinitives: after one of them
+// "en" before a vehicle with its determiner says how one travels, which
+// Catalan says with amb (llegaremos en el último tren: arribarem amb l'últim
+// tren; vino en el autobús de las ocho: va venir amb l'autobús de les vuit),
+// where a vehicle elsewhere is a place (las llaves están en el coche: les
+// claus són al cotxe).  The bare vehicle is a phrase of the dictionary (en
+// coche: amb cotxe).  The verb before is read in Catalan, as the first pass
+// wrote it: the source word of a periphrastic past is lost to the auxiliary
+// it added (se marchó: va marxar).
+constexpr std::string_view kVerbsOfTravel[] = {"anar",    "arribar", "desplaçar", "fugir",  "marxar",
+                                               "partir",  "regressar", "sortir",  "tornar", "traslladar",
+                                               "venir",   "viatjar"};
+static_assert(std::ranges::is_sorted(kVerbsOfTravel));
+
+// The Spanish nouns of the vehicles one travels in.
+constexpr std::string_view kVehicles[] = {"autobús", "autocar", "avioneta", "avión", "barca", "barco", "bicicleta",
+                                          "coche", "ferri", "furgoneta", "helicóptero", "metro", "moto",
+                                          "motocicleta", "taxi", "tranvía", "tren", "vuelo"};
+static_assert(std::ranges::is_sorted(kVehicles));
+
+// The Catalan word `word` is a form of a verb of travelling.
+bool IsVerbOfTravel(const std::string& word) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, word, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (host::InList(readings.raiz[i] + readings.terminf[i], kVerbsOfTravel)) return true;
+  return false;
+}
+
+// The word before "en", on its line, is a form of a verb of travelling, or
+// one stands before an adverb there (llegó ayer en el tren: va arribar ahir
+// amb el tren).
+bool AfterVerbOfTravel() {
+  for (long k = -1; k >= -2; --k) {
+    if (host::LineEndAfter(k)) return false;
+    if (IsVerbOfTravel(zungl.paldic(k))) return true;
+    if (LowClass(TrPartVal(zungl.paldic(k), 0)) != host::PART_ADV) return false;
+  }
+  return false;
+}
+
+// The Spanish words after "en", on its line, are a determiner, maybe one of
+// the adjectives that stand before a noun, and a vehicle (en el último tren,
+// en un taxi, en su coche).
+bool VehicleWithDeterminerAfter() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
+  const std::string& determiner = zungl.paldic(1);
+  if (TrEsArtDet(determiner) != SI && determiner != "un" && determiner != "una" && determiner != "su" &&
+      !host::InList(determiner, kPossessivesWithArticle))
+    return false;
+  long at = 2;
+  if (host::InList(zungl.paldic(2), kAdjectivesBeforeNoun)) {
+    if (host::LineEndAfter(2)) return false;
+    at = 3;
+  }
+  return host::InList(host::LCase(zungen::PalabraOri(at)), kVehicles);
+}
+
 bool IsFourFigures(std::string_view pal) {
   if (pal.size() != 4) return NO;
   for (char c : pal)
@@ -329,6 +387,11 @@ bool TrReEn() {
   // Barcelona, confio en la ciutat, penso en casa meva (pensar en, confiar
   // en, convertir-se en).
   const bool governed = TrVerTipoVbValTabla(zungl.paldic(-1), "vc2") == SI;
+  // llegaremos en el último tren: arribarem amb l'últim tren
+  if (!governed && AfterVerbOfTravel() && VehicleWithDeterminerAfter()) {
+    WriteCurrent("amb");
+    return SI;
+  }
   // The home of a possessor is where one is: a casa seva (dormir en su casa:
   // dormir a casa seva; estamos en nuestra casa: som a casa nostra).
   if (!governed && HomeOfPossessorAfter()) {

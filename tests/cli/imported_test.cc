@@ -2448,6 +2448,14 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {U8(u8"El libro está en mi mesa."), U8(u8"El llibre és a la meva taula.\n")},
       {U8(u8"En nuestra opinión, no."), U8(u8"En la nostra opinió, no.\n")},
       {U8(u8"Confío en mi hermano."), U8(u8"Confio en el meu germà.\n")},
+      // a vehicle after a verb of travelling is the way one goes: amb
+      {U8(u8"Llegaremos en el último tren."), U8(u8"Arribarem amb l'últim tren.\n")},
+      {U8(u8"Vino en el autobús de las ocho."), U8(u8"Va venir amb l'autobús de les vuit.\n")},
+      {U8(u8"Se marchó en su coche."), "Va marxar amb el seu cotxe.\n"},
+      {U8(u8"Llegó ayer en un taxi."), "Va arribar ahir amb un taxi.\n"},
+      {"Vamos en el coche de mi padre.", "Anem amb el cotxe del meu pare.\n"},
+      {U8(u8"Llegaremos en el último minuto."), U8(u8"Arribarem a l'últim minut.\n")},  // no vehicle
+      {"Las llaves se quedaron en el coche.", "Les claus es van quedar al cotxe.\n"},  // no travelling
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
