@@ -337,14 +337,26 @@ bool IsVerbOfTravel(const std::string& word) {
   return false;
 }
 
+// The Catalan days of the week, which with their article say when one
+// travels between the verb and "en".
+constexpr std::string_view kWeekdays[] = {"dijous", "dilluns", "dimarts", "dimecres", "dissabte", "diumenge",
+                                          "divendres"};
+static_assert(std::ranges::is_sorted(kWeekdays));
+
 // The word before "en", on its line, is a form of a verb of travelling, or
-// one stands before an adverb there (llegó ayer en el tren: va arribar ahir
-// amb el tren).
+// one stands before an adverb or a day there, the day with its article or
+// without (llegó ayer en el tren: va arribar ahir amb el tren; llegaremos el
+// viernes en el último tren: arribarem divendres amb l'últim tren).
 bool AfterVerbOfTravel() {
-  for (long k = -1; k >= -2; --k) {
+  // The window holds the dictionary forms of two words back; further back
+  // the words are read as written.
+  const auto word_at = [](long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); };
+  for (long k = -1; k >= -3; --k) {
     if (host::LineEndAfter(k)) return false;
-    if (IsVerbOfTravel(zungl.paldic(k))) return true;
-    if (LowClass(TrPartVal(zungl.paldic(k), 0)) != host::PART_ADV) return false;
+    const std::string word = word_at(k);
+    if (IsVerbOfTravel(word)) return true;
+    const bool day = host::InList(word, kWeekdays) || (word == "el" && host::InList(word_at(k + 1), kWeekdays));
+    if (!day && LowClass(TrPartVal(word, 0)) != host::PART_ADV) return false;
   }
   return false;
 }

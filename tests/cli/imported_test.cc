@@ -335,6 +335,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
       {U8(u8"El equipo bajó a segunda división."), {U8(u8"L'equip va baixar a segona divisió.")}},
       {"El portero del equipo.", {"El porter de l'equip."}},
+// the day between the verb of travelling and en before a vehicle
+      {U8(u8"Llegaremos el viernes en el último tren."), {U8(u8"amb l'últim tren.")}},
+      {"Trabajo el lunes en el tren.", {"al tren."}},
       // and the team of people working together or tending others
       {U8(u8"Se incorporará a un equipo joven y dinámico."), {U8(u8"S'incorporarà a un equip jove i dinàmic.")}},
       {U8(u8"El equipo médico atendió a los heridos."), {U8(u8"L'equip mèdic va atendre els ferits.")}},
