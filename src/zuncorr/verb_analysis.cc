@@ -151,6 +151,23 @@ Confirmacion Confirma(std::size_t lado, std::string_view raiz, std::string termi
   return {w.models, std::move(terminf)};
 }
 
+// Whether no form of the form index of side `lado` begins with the first
+// `corte` letters of `pal`, so that no infinitive made on that stem is a
+// form there: most cuts of a word that is none (a misspelling, a word of
+// another language) leave a stem that begins no form, and its infinitives
+// need not be looked up one by one.  `compartida` keeps what the index told
+// of the word (IndexSharedPrefix), asked at the first question.  A key is
+// its form cut to the key's width; a stem with a capital may find a key
+// with its small letter, so only a stem in small letters is answered.
+bool RaizSinFormas(std::size_t lado, std::string_view pal, std::size_t corte,
+                   std::optional<std::size_t>& compartida) {
+  const std::size_t n = std::min(corte, zungen::kKeyTextWidth);
+  if (std::ranges::any_of(pal.substr(0, n), [](char c) { return host::LCaseChar(c) != c; })) return false;
+  if (!compartida)
+    compartida = zungen::IndexSharedPrefix(lado == kSourceSide ? zungl.bd_oriflex_VeuOri : zungl.bd_metaflex_Veu, pal);
+  return *compartida != std::string_view::npos && n > *compartida;
+}
+
 // The first cut of `pal` whose ending the ending index of `filas` may
 // hold: an ending longer than the width the index is keyed at is no ending
 // of any model (a test checks the built sets), so a long word costs as many
@@ -182,7 +199,11 @@ const std::vector<host::VerbModelRows::Ending>* FilasDelCorte(host::VerbModelRow
 std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t lado, std::string_view pal) {
   std::vector<Candidato> presentes, otros;
   std::string clave;
+  std::optional<std::size_t> compartida;
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
+    // A stem that begins no form makes no infinitive: its ending is not
+    // looked up.
+    if (RaizSinFormas(lado, pal, corte, compartida)) continue;
     const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows) {

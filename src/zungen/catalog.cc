@@ -552,6 +552,53 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   return true;
 }
 
+std::size_t IndexSharedPrefix(Db* index, std::string_view text) {
+  host::Zungl::KeyProbe* p = ProbeOf(index);
+  if (p == nullptr || p->cursor == nullptr) return std::string_view::npos;
+  // The keys sharing the longest beginning with `text` stand next to the
+  // place it would take: the last key below it and the first not below it.
+  const auto shared = [text](const std::optional<std::string>& key) -> std::size_t {
+    if (!key) return 0;
+    return static_cast<std::size_t>(std::ranges::mismatch(text, *key).in1 - text.begin());
+  };
+  auto& gaps = p->gaps;
+  auto above = gaps.upper_bound(text);
+  if (above != gaps.begin()) {
+    const auto it = std::prev(above);  // the gap that begins last at or below `text`
+    const host::Zungl::KeyGap& gap = it->second;
+    // A gap from a key of the index to the next holds no key: those two are
+    // the keys on either side.
+    if (gap.at_key && (!gap.next || text <= *gap.next)) return std::max(shared(it->first), shared(gap.next));
+  }
+  if (gaps.size() >= kMaxKeyGaps) {
+    gaps.clear();
+    above = gaps.end();
+  }
+  Dbt k(const_cast<char*>(text.data()), static_cast<u_int32_t>(text.size()));
+  Dbt d;  // the entries' data (primary keys) is not wanted
+  d.set_flags(DB_DBT_PARTIAL);
+  d.set_doff(0);
+  d.set_dlen(0);
+  std::optional<std::string> after, before;
+  p->walked.reset();  // the searches below move the cursor
+  try {
+    int r = p->cursor->get(&k, &d, DB_SET_RANGE);
+    if (r != 0 && r != DB_NOTFOUND) return std::string_view::npos;
+    if (r == 0) after.emplace(static_cast<const char*>(k.get_data()), k.get_size());
+    Dbt previous;
+    r = p->cursor->get(&previous, &d, after ? DB_PREV : DB_LAST);
+    if (r != 0 && r != DB_NOTFOUND) return std::string_view::npos;
+    if (r == 0) before.emplace(static_cast<const char*>(previous.get_data()), previous.get_size());
+  } catch (const DbException&) {
+    return std::string_view::npos;
+  }
+  // A key read back that is not below `text` (a duplicate of the one
+  // after) is no neighbour: it cannot tell then.
+  if (before && !(*before < text)) return std::string_view::npos;
+  if (before) gaps.insert_or_assign(above, *before, host::Zungl::KeyGap{after, true});
+  return std::max(shared(before), shared(after));
+}
+
 const TableEntry* FindTable(std::string_view name) {
   const auto it = std::ranges::find(kTables, name, &TableEntry::name);
   return it == kTables.end() ? nullptr : &*it;

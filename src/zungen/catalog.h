@@ -147,6 +147,13 @@ void ReadsInPlace(Dbc* cursor);
 // asks this first.  False when it cannot tell (not such a table, a read
 // that fails): the search itself then answers.
 bool IndexLacksKey(Db* index, std::string_view key);
+// The length of the longest beginning of `text` that some key of the
+// dictionary index `index` begins with, byte for byte (a key begins with a
+// beginning of `text` no longer than that); std::string_view::npos when it
+// cannot tell (not such a table, a read that fails).  Asked, as
+// IndexLacksKey is, of the index's own file, and answered from its gaps
+// where a search before found the keys on either side of `text`.
+std::size_t IndexSharedPrefix(Db* index, std::string_view text);
 // The cursor of that handle on the index's own file, whose entries are the
 // index's keys and, as their data, the keys of the primary rows: for a
 // reader of `key` that wants only those.  Null when `index` is no such table

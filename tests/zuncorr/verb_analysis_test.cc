@@ -230,6 +230,46 @@ TEST_F(CoAnalizaVbTest, CutsNoEndingLongerThanTheSetsBuilderMeasured) {
   }
 }
 
+TEST_F(CoAnalizaVbTest, AStemIsConfirmedWhereSomeFormBeginsWithIt) {
+  // A form the lexicon does not list is read on a stem that begins a form
+  // (cant: cantar), however little more of the word the forms share; a stem
+  // that begins none is no reading.
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"cantes", {"1 PRI2 cant|es+ar"}},        // cantar shares cant alone
+      {"serveixen", {"2 PRI6 serv|eixen+ir"}},  // servir shares serv alone
+      {"cantat", {"1 PART1 cant|at+ar"}},
+      {"cantant", {"1 GER cant|ant+ar"}},
+      {"canntat", {}},
+      {"xcanta", {}},
+      {"cantaa", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    VbLecturas l;
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb("vbmodval", c.pal, l));
+    EXPECT_EQ(c.want, Lecturas(l));
+  }
+}
+
+TEST_F(CoAnalizaVbTest, AStemInCapitalsIsConfirmedAsTheSearchOfItsInfinitiveFindsIt) {
+  // On the source side an infinitive is found but for letter case: CANT
+  // begins no form, yet CANTar finds cantar.
+  FixtureTables tables(
+      {{"d_vbmodval_ModelPersona",
+        "{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}\n{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}\n"},
+       {"i_oriflex_IdOriFlex", "{'IdOri': 140, 'Flexio': 0, 'VeuOri': 'cantar'}"},
+       {"i_metabas_IdMeta", "{'IdMeta': 40, 'IdOri': 140, 'Part': PART_VERB, 'ModelVbOri': 1}"}},
+      zungl.dtrvalcas);
+  VbLecturas l;
+  ASSERT_TRUE(CoAnalizaVb("vbmodval", "CANTa", l));
+  EXPECT_EQ((std::vector<std::string>{"1 PRI3 CANT|a+ar"}), Lecturas(l));
+  EXPECT_FALSE(CoAnalizaVb("vbmodval", "xanta", l));
+}
+
 TEST_F(CoAnalizaVbTest, StoresAtMostAllSlotsButTheLast) {
   // Twelve more persons of cantar ending in "a": fourteen readings in all.
   VerbRows extra;

@@ -283,6 +283,51 @@ TEST(CatalogTest, AKeyAskedAfterOthersIsAnsweredAsItsSearchWouldBe) {
   ask_all("in reverse key order");
 }
 
+TEST(CatalogTest, TheSharedBeginningOfATextIsTheLongestAnyKeyOfTheIndexBeginsWith) {
+  const std::vector<std::string_view> forms = {"cantar", "Cases", "cantava", "dormir", "menjar", "cantar"};
+  std::string rows;
+  for (std::size_t i = 0; i < forms.size(); ++i)
+    rows += "{'Veu': '" + std::string(forms[i]) + "', 'IdMeta': " + std::to_string(i + 1) + ", 'Flexio': 1}\n";
+  FixtureTables tables({{"d_metaflex_IdMetaFlex", rows}});
+  // What every key of the index tells, key by key.
+  const auto longest = [&](std::string_view text) {
+    std::size_t most = 0;
+    for (std::string_view form : forms) {
+      const std::string key = Clave({form});
+      most = std::max(most, static_cast<std::size_t>(std::ranges::mismatch(text, key).in1 - text.begin()));
+    }
+    return most;
+  };
+  // Before the first key and past the last, between keys and on them, a
+  // key's beginning, a text longer than the keys, letter case, and the
+  // blanks that fill a key out.
+  std::vector<std::string_view> texts = {"a",       "cant",   "canta",  "cantadors", "cantar", "cantara",
+                                         "cantava", "cantavx", "cases",  "Cas",       "CASES",  "dorm",
+                                         "dormira", "menjaria", "zurcir", "cantar   x", "b",     "cantarcantarcantarcantarcantar"};
+  const auto ask_all = [&](std::string_view order) {
+    SCOPED_TRACE(order);
+    AbrirBd();  // new handles, asked afresh
+    Db* index = host::zungl.bd_d_metaflex_Veu;
+    for (std::string_view text : texts) {
+      SCOPED_TRACE(text);
+      EXPECT_EQ(longest(text), IndexSharedPrefix(index, text));
+      // A probe of a key between moves the same handle and leaves the gaps
+      // it read, which a later question may be answered from.
+      IndexLacksKey(index, Clave({text}));
+      EXPECT_EQ(longest(text), IndexSharedPrefix(index, text));
+    }
+  };
+  ask_all("as listed");
+  std::ranges::reverse(texts);
+  ask_all("reversed");
+  std::ranges::sort(texts);
+  ask_all("in key order");
+  // Only a dictionary index is asked: of a primary table and of no table it
+  // cannot tell.
+  EXPECT_EQ(std::string_view::npos, IndexSharedPrefix(host::zungl.bd_d_metaflex_IdMetaFlex, "cantar"));
+  EXPECT_EQ(std::string_view::npos, IndexSharedPrefix(nullptr, "cantar"));
+}
+
 TEST(CatalogTest, TheEntryAfterASearchOfAnIndexIsTheOneItsCursorReadsNext) {
   FixtureTables tables({
       {"d_metaflex_IdMetaFlex",
