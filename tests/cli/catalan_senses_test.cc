@@ -857,7 +857,8 @@ TEST(CatalanSensesTest, ActesByTheDeterminersGender) {
 }
 
 // Homographs a noun reads otherwise after its noun or determiner: vaga is
-// the strike but after its noun, mans the hands but after its noun, seu
+// the strike but after its noun, mans the hands but after its noun,
+// ratllada the stroke but after its noun, where it is lined, seu
 // the sede after a feminine determiner, the command to sit down opening a
 // sentence before a place, and the possessive elsewhere; tomb is a vuelta,
 // which fer gives as dar.
@@ -869,6 +870,9 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {"T'has de rentar les mans abans de dinar.", "Te debes lavar las manos antes de comer."},
       {"Amb les dues mans.", "Con las dos manos."},
       {"Uns gossos mans.", "Unos perros mansos."},
+      {U8(u8"Les línies ratllades no compten."), U8(u8"Las líneas rayadas no cuentan.")},
+      {"Una fulla ratllada.", "Una hoja rayada."},
+      {"La ratllada es veu molt.", "La tachadura se ve mucho."},
       {"La seu de l'empresa.", "La sede de la empresa."},
       {"Una seu nova.", "Una sede nueva."},
       // where something is done, with en as any place
@@ -1278,6 +1282,9 @@ TEST(CatalanSensesTest, ThirstSaltWashingCoffeeAndGratedFood) {
       {"Afegiu-hi les tomaques ratllades.", U8(u8"Añadid los tomates rallados.")},
       {"Afegiu-hi la tomaca ratllada.", U8(u8"Añadid el tomate rallado.")},
       {"Pa ratllat.", "Pan rallado."},
+      {"Afegiu-hi la ceba ratllada.", U8(u8"Añadid la cebolla rallada.")},
+      {"Dues pomes ratllades.", "Dos manzanas ralladas."},
+      {"Xocolata ratllada per sobre.", "Chocolate rallado por encima."},
   });
 }
 
