@@ -1031,6 +1031,13 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
+      // the pots and vessels a thing is put in, and a verb of throwing
+      // that keeps a
+      {"Poseu-los a l'olla.", "Ponedlos en la olla."},
+      {"Poseu-les a la cassola amb l'oli.", "Ponedlas en la cazuela con el aceite."},
+      {"Posa-ho al bol.", "Ponlo en el bol."},
+      {"Tira-ho a l'olla.", U8(u8"Échalo a la olla.")},
+      {"Es va posar a plorar.", "Se puso a llorar."},
       {"Hi ha un forat a la paret.", "Hay un agujero en la pared."},
       {"Hi ha hagut un accident a l'autopista.", "Ha habido un accidente en la autopista."},
       {U8(u8"El concert es farà a l'amfiteatre."), U8(u8"El concierto se hará en el anfiteatro.")},
