@@ -502,6 +502,42 @@ bool TriReTaulell() { return SenseOnTheLine(CounterWordAt, TileWordAt, "taulells
 
 namespace {
 
+// The Catalan words of a football match that make a passada the ball passed
+// to a player: the players it goes to, the ball, the goal and the shot.
+constexpr std::string_view kFootballWords[] = {"davanter", "davanters", "futbol",     "futbolista", "gol",
+                                               "gols",     "jugador",   "jugadors",   "migcampista", "pilota",
+                                               "porter",   "porteria",  "xut"};
+static_assert(std::ranges::is_sorted(kFootballWords));
+
+// The Spanish feminine determiners before pasada and the masculine ones pase
+// takes in their place (una passada: un pase; la passada: el pase).
+struct DeterminerOfPase {
+  std::string_view feminine, masculine;
+};
+constexpr DeterminerOfPase kDeterminersOfPase[] = {
+    {"aquella", "aquel"}, {"aquellas", "aquellos"}, {"esa", "ese"},   {"esas", "esos"},   {"esta", "este"},
+    {"estas", "estos"},   {"la", "el"},             {"las", "los"},   {"otra", "otro"},   {"otras", "otros"},
+    {"primera", "primer"}, {"una", "un"},           {"unas", "unos"}};
+static_assert(std::ranges::is_sorted(kDeterminersOfPase, {}, &DeterminerOfPase::feminine));
+
+bool FootballWordAt(long k) { return host::InList(CatalanAt(k), kFootballWords); }
+
+}  // namespace
+
+bool TriRePassada() {
+  const auto determiner = std::ranges::lower_bound(kDeterminersOfPase, host::LCase(zungl.paldic(-1)), {},
+                                                   &DeterminerOfPase::feminine);
+  if (determiner == std::end(kDeterminersOfPase) || determiner->feminine != host::LCase(zungl.paldic(-1)) ||
+      !OnTheLine(FootballWordAt))
+    return TriRePalDu();
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  RewriteBefore(-1, determiner->masculine);
+  WriteInCase(host::LCase(zungl.paldic(0)) == "passades" ? "pases" : "pase", tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan nouns of an amount of money or a weight, after which net and
 // brut are what is left or what is counted whole (el sou net: el sueldo
 // neto; el pes brut: el peso bruto), not clean and dirty.

@@ -97,6 +97,13 @@ bool TriReGuix();
 // azulejos) and no word of a shop or a bar; the counter, mostrador,
 // otherwise.
 bool TriReTaulell();
+// "passada" and "passades" after a feminine determiner are the Spanish
+// "pase" and "pases", the ball passed to a player, where a word of football
+// stands on their line (va fer una passada al davanter: hizo un pase al
+// delantero), the determiner turned masculine.  Elsewhere the doubtful
+// words decide: the pass over a thing, pasada (una passada final: una
+// pasada final).
+bool TriRePassada();
 // au: venga, the word that urges one on, opening a sentence before a comma
 // or !; the dictionary's bird, ave, otherwise.
 bool TriReAu();

@@ -112,6 +112,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"nou", TriReNumeral},
     {"on", TriReInterrogativa},
     {"pas", TriRePas},
+    {"passada", TriRePassada},
+    {"passades", TriRePassada},
     {"pel", TriRePel},
     {"pels", TriRePel},
     {"per", TriRePer},
