@@ -56,6 +56,7 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Vam entrar. Hi havia els llibres a la taula.", "Entramos. Estaban los libros en la mesa."},  // not opening the text
       {"Hi havia un error a la taula.", U8(u8"Había un error en la tabla.")},  // a thing found in data
       {"Hi ha llibres a la taula.", "Hay libros en la mesa."},  // a thing laid on it
+      {"Hi havia dues ampolles d'aigua a la taula.", U8(u8"Había dos botellas de agua en la mesa.")},
       {"Hi ha dos llibres de cuina damunt la taula.", U8(u8"Hay dos libros de cocina encima de la mesa.")},
       // free to sit at, or booked
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
