@@ -1050,6 +1050,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Posa-ho al bol.", "Ponlo en el bol."},
       {"Tira-ho a l'olla.", U8(u8"Échalo a la olla.")},
       {"Es va posar a plorar.", "Se puso a llorar."},
+      {"Cal deixar-los a la vorera.", "Hay que dejarlos en la acera."},
+      {"Va anar a la vorera.", "Fue a la acera."},
       {"Hi ha un forat a la paret.", "Hay un agujero en la pared."},
       {"Hi ha hagut un accident a l'autopista.", "Ha habido un accidente en la autopista."},
       {U8(u8"El concert es farà a l'amfiteatre."), U8(u8"El concierto se hará en el anfiteatro.")},
