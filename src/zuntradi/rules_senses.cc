@@ -511,27 +511,43 @@ static_assert(std::ranges::is_sorted(kFootballWords));
 
 // The Spanish feminine determiners before pasada and the masculine ones pase
 // takes in their place (una passada: un pase; la passada: el pase).
-struct DeterminerOfPase {
+struct FormsOfPase {
   std::string_view feminine, masculine;
 };
-constexpr DeterminerOfPase kDeterminersOfPase[] = {
+constexpr FormsOfPase kDeterminersOfPase[] = {
     {"aquella", "aquel"}, {"aquellas", "aquellos"}, {"esa", "ese"},   {"esas", "esos"},   {"esta", "este"},
     {"estas", "estos"},   {"la", "el"},             {"las", "los"},   {"otra", "otro"},   {"otras", "otros"},
     {"primera", "primer"}, {"una", "un"},           {"unas", "unos"}};
-static_assert(std::ranges::is_sorted(kDeterminersOfPase, {}, &DeterminerOfPase::feminine));
+static_assert(std::ranges::is_sorted(kDeterminersOfPase, {}, &FormsOfPase::feminine));
+
+// The Spanish feminine adjectives that grade a pass before it, and their
+// masculine before pase; gran, of both genders, keeps its form.
+constexpr FormsOfPase kAdjectivesOfPase[] = {
+    {"buena", "buen"}, {"buenas", "buenos"}, {"gran", "gran"}, {"mala", "mal"}, {"malas", "malos"}};
+static_assert(std::ranges::is_sorted(kAdjectivesOfPase, {}, &FormsOfPase::feminine));
+
+// The row of `table` whose feminine the Spanish word `k` places from the
+// cursor is, nullptr when none is.
+const FormsOfPase* MasculineOfPase(std::span<const FormsOfPase> table, long k) {
+  const std::string word = host::LCase(zungl.paldic(k));
+  const auto row = std::ranges::lower_bound(table, word, {}, &FormsOfPase::feminine);
+  return row != table.end() && row->feminine == word ? &*row : nullptr;
+}
 
 bool FootballWordAt(long k) { return host::InList(CatalanAt(k), kFootballWords); }
 
 }  // namespace
 
 bool TriRePassada() {
-  const auto determiner = std::ranges::lower_bound(kDeterminersOfPase, host::LCase(zungl.paldic(-1)), {},
-                                                   &DeterminerOfPase::feminine);
-  if (determiner == std::end(kDeterminersOfPase) || determiner->feminine != host::LCase(zungl.paldic(-1)) ||
-      !OnTheLine(FootballWordAt))
-    return TriRePalDu();
+  // An adjective of how good it was may stand between (una bona passada: un
+  // buen pase), turned masculine as the determiner is.
+  const FormsOfPase* adjective = MasculineOfPase(kAdjectivesOfPase, -1);
+  const long at = adjective ? -2 : -1;
+  const FormsOfPase* determiner = MasculineOfPase(kDeterminersOfPase, at);
+  if (!determiner || !OnTheLine(FootballWordAt)) return TriRePalDu();
   const int tipoletra = zungl.infcomplact.tipoletra;
-  RewriteBefore(-1, determiner->masculine);
+  RewriteBefore(at, determiner->masculine);
+  if (adjective) RewriteBefore(-1, adjective->masculine);
   WriteInCase(host::LCase(zungl.paldic(0)) == "passades" ? "pases" : "pase", tipoletra);
   return SI;
 }

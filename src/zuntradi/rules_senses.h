@@ -97,10 +97,11 @@ bool TriReGuix();
 // azulejos) and no word of a shop or a bar; the counter, mostrador,
 // otherwise.
 bool TriReTaulell();
-// "passada" and "passades" after a feminine determiner are the Spanish
-// "pase" and "pases", the ball passed to a player, where a word of football
-// stands on their line (va fer una passada al davanter: hizo un pase al
-// delantero), the determiner turned masculine.  Elsewhere the doubtful
+// "passada" and "passades" after a feminine determiner, or after one and an
+// adjective of how good they were, are the Spanish "pase" and "pases", the
+// ball passed to a player, where a word of football stands on their line
+// (va fer una passada al davanter: hizo un pase al delantero; una bona
+// passada: un buen pase), the words before turned masculine.  Elsewhere the doubtful
 // words decide: the pass over a thing, pasada (una passada final: una
 // pasada final).
 bool TriRePassada();

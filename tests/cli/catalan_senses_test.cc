@@ -72,10 +72,12 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
 }
 
 // passada is the pase of a ball where a word of football tells it, its
-// determiner turned masculine, and the pasada over a thing elsewhere.
+// determiner and an adjective before it turned masculine, and the pasada
+// over a thing elsewhere.
 TEST(CatalanSensesTest, PassadaIsThePaseOfABall) {
   ExpectCatalanTranslations({
       {"Va fer una passada al davanter.", "Hizo un pase al delantero."},
+      {U8(u8"Gràcies a una bona passada de l'extrem al davanter."), "Gracias a un buen pase del extremo al delantero."},
       {"La passada del porter va arribar a l'extrem.", U8(u8"El pase del portero llegó al extremo.")},
       {"Va fer una passada final de sobreescriptura.", "Hizo una pasada final de sobrescritura."},
       {"La setmana passada va fer un gol.", "La semana pasada hizo un gol."},  // no determiner of its own
