@@ -1053,6 +1053,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Tira-ho a l'olla.", U8(u8"Échalo a la olla.")},
       {"Es va posar a plorar.", "Se puso a llorar."},
       {"Cal deixar-los a la vorera.", "Hay que dejarlos en la acera."},
+      {"Poseu el paper al contenidor blau.", "Poned el papel en el contenedor azul."},
+      {"Llenceu-ho al contenidor.", "Tiradlo al contenedor."},
       {"Va anar a la vorera.", "Fue a la acera."},
       {"Hi ha un forat a la paret.", "Hay un agujero en la pared."},
       {"Hi ha hagut un accident a l'autopista.", "Ha habido un accidente en la autopista."},
