@@ -645,8 +645,10 @@ bool TriReCap() {
     const std::string before = SpanishBefore();
     // The head that hurts, after doler (em fa mal el cap: me duele la
     // cabeza), or that one turns or keeps clear, which the article before
-    // it then agrees with.
-    if (AfterDoler() || HeadOfTheBody(next)) {
+    // it then agrees with; al cap de after a verb of the head is the end
+    // of a time (gireu-la al cap de cinc minuts: giradla al cabo de cinco
+    // minutos), as it is after any other verb.
+    if (AfterDoler() || (HeadOfTheBody(next) && !(before == "al" && OpensDe(next)))) {
       WriteInCase("cabeza", tipoletra);
       return SI;
     }

@@ -1862,7 +1862,8 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
 
 // Where something is, behind a possessive or an adjective too: en (és a la
 // teva habitació: está en tu habitación), but after a verb of going; al cap de
-// before an article elided against de is al cabo de.
+// before an article elided against de is al cabo de, and after a verb one
+// does with the head.
 TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
   ExpectCatalanTranslations({
       {U8(u8"És a la teva habitació."), U8(u8"Está en tu habitación.")},
@@ -1874,6 +1875,10 @@ TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
       {"Al cap d'uns segons.", "Al cabo de unos segundos."},
       {U8(u8"Al cap d'una hora va tornar."), U8(u8"Al cabo de una hora volvió.")},
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
+      // after a verb of the head too, whose head is el cap
+      {"Gireu-la al cap de cinc minuts.", "Giradla al cabo de cinco minutos."},
+      {"Va tornar al cap de dos dies.", U8(u8"Volvió al cabo de dos días.")},
+      {"Va girar el cap.", U8(u8"Giró la cabeza.")},
   });
 }
 
