@@ -27,6 +27,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/run_cache.h"
+#include "zunloc/phrase_text.h"
 #include "zuntrad/acronyms.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
@@ -994,9 +995,26 @@ class NounPhrase {
 // Rewrites the run the registers name and queues every word of it again,
 // each as the dictionary form the third pass will find: without an elided
 // prefix of one letter (l'antigues -> antigues).
+// A contraction that opens the run and agrees splits in two (dels dades ->
+// de les dades): its second word gets a record of its own right after it,
+// so that each word after it keeps the Spanish word it translates (dades,
+// datos), which a run rewritten whole would shift one word on.
 void Apply() {
   const std::string text = zungl.sustfrcorr;
-  Tr2Modif(zungl.sustfrfin, zungl.sustfrnumpals, text);
+  const long fin = zungl.sustfrfin;
+  const long count = zungl.sustfrnumpals;
+  const long first = fin - count + 1;
+  const std::size_t blank = text.find(' ');
+  const std::size_t second_blank = blank == std::string::npos ? blank : text.find(' ', blank + 1);
+  if (count > 1 && first < 0 && second_blank != std::string::npos && host::InList(Cut(first), kContractions) &&
+      zunloc::TrLocAnaFrase(text).first == count + 1) {
+    // The contraction first: the cursor comes back onto its word, and the
+    // rest of the run stands where it stood from there.
+    Tr2Modif(first, 1, text.substr(0, second_blank));
+    Tr2Modif(fin, count - 1, text.substr(second_blank + 1));
+  } else {
+    Tr2Modif(fin, count, text);
+  }
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find(' ', start);

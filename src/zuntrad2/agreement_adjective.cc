@@ -648,7 +648,14 @@ bool AgreeWithNoun(long subject) {
     const auto head_tells = [](long at) {
       return OfOneSourceGender(at) || SourceOfAnotherNumber(at, zuntrad::TrPartVal(NounAt(at), 0).flexio);
     };
-    if (head && head_tells(*head) && OfAnotherSourceGender(0, subject, participle) &&
+    // So where it has the number of the noun before de and another than the
+    // complement's (el análisis de los datos es correcto: l'anàlisi de les
+    // dades és correcta).
+    const auto not_the_complements = [&](long at) {
+      return OfAnotherSourceGender(0, subject, participle) ||
+             (OfAnotherNumber(0, subject, participle) && !OfAnotherNumber(0, at, participle));
+    };
+    if (head && head_tells(*head) && not_the_complements(*head) &&
         !OfAnotherSourceGender(0, *head, participle) && ComplementedNoun(*head) == 0)
       subject = *head;
     // A complement with no article names what the subject is made of or
@@ -721,6 +728,104 @@ bool AgreeWithNoun(long subject) {
   return WriteForm(Predicative(form));
 }
 
+constexpr int kArticlesAndDeterminers[] = {host::PART_ART, host::PART_DET};
+
+// The adverbs that may stand between a subject and its verb, or between i
+// and a second verb of the same subject (els diners ja van ser cobrats, i
+// també són bones).
+constexpr std::string_view kAdverbsBeforeVerb[] = {"encara", "ja", "sempre", "també"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
+
+// The place before the verb `verb` places from the cursor that the
+// reflexive es, the negation and such an adverb leave (les postres no es
+// serveix, els diners ja va ser cobrats).
+long BeforeVerbGroup(long verb) {
+  long pos = verb - 1;
+  if (host::LCase(zungen::Palabra(pos)) == "es") --pos;  // les postres es serveix
+  if (host::LCase(zungen::Palabra(pos)) == "no") --pos;
+  if (host::InList(host::LCase(zungen::Palabra(pos)), kAdverbsBeforeVerb)) --pos;
+  for (long k = pos; k < verb; ++k)
+    if (host::LineEndAfter(k)) return 0;
+  return pos;
+}
+
+// The verb `verb` places from the cursor stands after its subject, a noun
+// opened by an article or a determiner, right before it or before the words
+// BeforeVerbGroup passes, with a complement through de or none, no
+// complement of a preposition nor the object of a verb before it (les
+// postres va arribar, les postres de l'àvia no va arribar), and the Catalan
+// noun has one number, another than the Spanish noun it translates: whether
+// the subject's place and whether that number is the plural; nullopt
+// otherwise.
+struct SubjectOfAnotherNumber {
+  long place;
+  bool plural;
+};
+std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
+  long subject = BeforeVerbGroup(verb);
+  if (subject == 0) return std::nullopt;
+  // An adjective after the subject's noun is the subject's own (els diners
+  // públics es gasta).
+  if ((ClassAt(subject, host::PART_ADJ) || ClassAt(subject, host::PART_SUBSADJ)) && ClassAt(subject - 1, host::PART_SUBS))
+    --subject;
+  if (!ClassAt(subject, host::PART_SUBS)) return std::nullopt;
+  // A noun after de is the complement of the subject before it (les postres
+  // de l'àvia va arribar).
+  if (const std::optional<long> head = NounBeforeOf(subject, kOf)) subject = *head;
+  if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return std::nullopt;
+  const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
+  // A possessive between the article and the noun opens the phrase with the
+  // article (els meus diners s'ha perdut).
+  const bool possessive = !elided_article && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) &&
+                          !host::LineEndAfter(subject - 2);
+  const long article = possessive ? subject - 2 : subject - 1;
+  if (!elided_article && !FormHeldAs(NounAt(article), kArticlesAndDeterminers)) return std::nullopt;
+  // After a verb the phrase is that verb's object, and the subject of the
+  // verb at the cursor comes after it (van servir les postres, va venir el
+  // cafè).
+  const long opening = elided_article ? subject : article;
+  if (VerbData before; !host::LineEndAfter(opening - 1) && ReadVerb(NounAt(opening - 1), before)) return std::nullopt;
+  constexpr int kNouns[] = {host::PART_SUBS};
+  unsigned held = ChosenNounInflections(NounAt(subject));
+  if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
+  constexpr unsigned kSingular = (1U << host::FLX_MSIN) | (1U << host::FLX_FSIN);
+  if (held == 0) return std::nullopt;
+  const bool plural = (held & kSingular) == 0;
+  if (!plural && (held & ~kSingular) != 0) return std::nullopt;  // el tipus, els tipus: the noun tells no number
+  if (!SourceOfAnotherNumber(SourcePlaceOfNoun(subject), std::countr_zero(held))) return std::nullopt;
+  return SubjectOfAnotherNumber{subject, plural};
+}
+
+// How many words of a predicate (adjectives, adverbs, participles) may
+// stand between a verb and the i before a second verb of its subject.
+constexpr long kPredicateReach = 3;
+
+// The verb `verb` places from the cursor follows i, or i and the words BeforeVerbGroup
+// passes, after a finite verb and up to kPredicateReach words of its
+// predicate on one line (les postres estan fredes i és bones, els diners
+// són aquí i és meu): the Spanish left out the subject the two verbs share,
+// and the place of the first verb, the auxiliary of a periphrastic past
+// (van arribar fredes i és bones), is returned; nullopt where no such verb
+// stands there, or a noun, the subject of the second verb, comes between.
+std::optional<long> VerbOfSubjectLeftOut(long verb) {
+  const long conjunction = BeforeVerbGroup(verb);
+  if (conjunction == 0 || NounAt(conjunction) != "i") return std::nullopt;
+  for (long pos = conjunction - 1; pos >= conjunction - 1 - kPredicateReach; --pos) {
+    if (host::LineEndAfter(pos)) return std::nullopt;
+    const std::string word = NounAt(pos);
+    if (IsFiniteVerb(word)) return pos;
+    VerbData verb;
+    if (ReadVerb(word, verb) && host::UCase(verb.person).starts_with(host::VB_INF)) {
+      if (!host::LineEndAfter(pos - 1) && IsFiniteVerb(NounAt(pos - 1))) return pos - 1;
+      return std::nullopt;
+    }
+    const bool predicate = ClassAt(pos, host::PART_ADJ) || ClassAt(pos, host::PART_SUBSADJ) ||
+                           ClassAt(pos, host::PART_ADV) || ReadParticiple(word, verb);
+    if (!predicate) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool AgreePredicate() {
@@ -731,12 +836,15 @@ bool AgreePredicate() {
   if (!before) before = NounBeforeNumberLabel();
   if (!before)
     if (const std::optional<int> first = InflectionOfFirstPredicate()) return AgreeInInflection(*first);
+  // The predicate of a second verb after i whose subject the Spanish left
+  // out is that subject's (els diners són aquí i són meus).
+  if (const long copula = CopulaPlace(); !before && copula != 0)
+    if (const std::optional<long> first = VerbOfSubjectLeftOut(copula))
+      if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(*first)) before = subject->place;
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 
 namespace {
-
-constexpr int kArticlesAndDeterminers[] = {host::PART_ART, host::PART_DET};
 
 // The digit of the person in the person code of a finite verb form (PRI3,
 // PRI3%): 0 for a code without one.
@@ -745,14 +853,12 @@ char PersonDigit(std::string_view person) {
   return at == std::string_view::npos ? '0' : person[at];
 }
 
-// The finite verb form at the cursor, of the third person, stands after its
-// subject, a noun opened by an article or a determiner, right before it or
-// before the negation or the reflexive es, with a complement through de or
-// none, no complement of a preposition nor the object of a verb before it
-// (les postres va arribar, les postres de l'àvia no va arribar), and the
-// Catalan noun has one number, another than the Spanish noun it translates,
-// in whose number the first pass wrote the verb: the person code the verb
-// takes in the noun's number (PRI6 for PRI3); "" otherwise.
+// The finite verb form at the cursor, of the third person, has a subject
+// whose Catalan noun has one number, another than the Spanish noun it
+// translates (SubjectBeforeVerb), before it or before a first
+// verb of the same subject (VerbOfSubjectLeftOut), and the first pass wrote
+// the verb in the Spanish number: the person code the verb takes in the
+// noun's number (PRI6 for PRI3); "" otherwise.
 std::string PersonOfSubject() {
   VerbData verb;
   if (!ReadVerb(zungl.paldic(0), verb) || !IsFiniteVerb(zungl.paldic(0))) return {};
@@ -765,43 +871,12 @@ std::string PersonOfSubject() {
   }
   const char digit = PersonDigit(person);
   if (digit != '3' && digit != '6') return {};
-  long subject = -1;
-  if (host::LCase(zungen::Palabra(subject)) == "es") --subject;  // les postres es serveix
-  if (host::LCase(zungen::Palabra(subject)) == "no") --subject;
-  for (long k = subject; k < 0; ++k)
-    if (host::LineEndAfter(k)) return {};
-  // An adjective after the subject's noun is the subject's own (els diners
-  // públics es gasta).
-  if ((ClassAt(subject, host::PART_ADJ) || ClassAt(subject, host::PART_SUBSADJ)) && ClassAt(subject - 1, host::PART_SUBS))
-    --subject;
-  if (!ClassAt(subject, host::PART_SUBS)) return {};
-  // A noun after de is the complement of the subject before it (les postres
-  // de l'àvia va arribar).
-  if (const std::optional<long> head = NounBeforeOf(subject, kOf)) subject = *head;
-  if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return {};
-  const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
-  // A possessive between the article and the noun opens the phrase with the
-  // article (els meus diners s'ha perdut).
-  const bool possessive = !elided_article && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) &&
-                          !host::LineEndAfter(subject - 2);
-  const long article = possessive ? subject - 2 : subject - 1;
-  if (!elided_article && !FormHeldAs(NounAt(article), kArticlesAndDeterminers)) return {};
-  // After a verb the phrase is that verb's object, and the subject of the
-  // verb at the cursor comes after it (van servir les postres, va venir el
-  // cafè).
-  const long opening = elided_article ? subject : article;
-  if (VerbData before; !host::LineEndAfter(opening - 1) && ReadVerb(NounAt(opening - 1), before)) return {};
-  constexpr int kNouns[] = {host::PART_SUBS};
-  unsigned held = ChosenNounInflections(NounAt(subject));
-  if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
-  constexpr unsigned kSingular = (1U << host::FLX_MSIN) | (1U << host::FLX_FSIN);
-  if (held == 0) return {};
-  const bool plural = (held & kSingular) == 0;
-  if (!plural && (held & ~kSingular) != 0) return {};  // el tipus, els tipus: the noun tells no number
-  const int flexio = std::countr_zero(held);
-  if (!SourceOfAnotherNumber(SourcePlaceOfNoun(subject), flexio) || (digit == '6') == plural) return {};
+  std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(0);
+  if (!subject)
+    if (const std::optional<long> first = VerbOfSubjectLeftOut(0)) subject = SubjectBeforeVerb(*first);
+  if (!subject || (digit == '6') == subject->plural) return {};
   std::string agreed = person;
-  agreed[person.find_last_of(digit)] = plural ? '6' : '3';
+  agreed[person.find_last_of(digit)] = subject->plural ? '6' : '3';
   return agreed;
 }
 

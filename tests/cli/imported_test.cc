@@ -2384,6 +2384,16 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // estar of where a thing is becomes ser, in the Catalan number too
       {U8(u8"El postre está en la mesa."), U8(u8"Les postres són a la taula.\n")},
       {U8(u8"El postre no estaba en la mesa."), "Les postres no eren a la taula.\n"},
+      // a second verb after y whose subject the Spanish leaves out, and its
+      // predicate, take the Catalan number too, past the negation or an
+      // adverb; a new subject after y keeps its own
+      {U8(u8"El postre está frío y es bueno."), U8(u8"Les postres estan fredes i són bones.\n")},
+      {U8(u8"El dinero está aquí y es mío."), U8(u8"Els diners són aquí i són meus.\n")},
+      {U8(u8"El postre llegó frío y no es bueno."), U8(u8"Les postres van arribar fredes i no són bones.\n")},
+      {U8(u8"El postre está frío y también es bueno."), U8(u8"Les postres estan fredes i també són bones.\n")},
+      {U8(u8"El postre está frío y el café es bueno."), U8(u8"Les postres estan fredes i el cafè és bo.\n")},
+      {U8(u8"El pedido está pagado y el dinero ya fue cobrado."),
+       U8(u8"La comanda està pagada i els diners ja han estat cobrats.\n")},
       {U8(u8"El libro está en la mesa."), U8(u8"El llibre és a la taula.\n")},
       {U8(u8"El dinero está en el banco."), U8(u8"Els diners són al banc.\n")},
       {U8(u8"Los agentes dijeron que el dinero estaba en el coche."),
@@ -4364,6 +4374,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"El postre está frío y servido."), "Les postres estan fredes i servides.\n"},
       {U8(u8"He preparado y enviado el pedido."), "He preparat i enviat la comanda.\n"},  // no predicate
       {U8(u8"El análisis es correcto."), U8(u8"L'anàlisi és correcta.\n")},
+      // the head before de, not the noun of the complement, where the
+      // Spanish predicate has the head's number
+      {U8(u8"El análisis de los datos es correcto."), U8(u8"L'anàlisi de les dades és correcta.\n")},
+      {U8(u8"Los datos del análisis son correctos."), U8(u8"Les dades de l'anàlisi són correctes.\n")},
       {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
       {"La nariz es roja.", U8(u8"El nas és vermell.\n")},
       {"Las rosas son rojas.", U8(u8"Les roses són vermelles.\n")},
