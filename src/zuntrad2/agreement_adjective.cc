@@ -21,6 +21,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
+#include "zuntrad/verb_types.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
 
@@ -640,7 +641,14 @@ bool AgreeWithNoun(long subject) {
   // tráfico quedó doblada: el senyal de trànsit va quedar doblegat).
   if (subject < 0 && ComplementedNoun(subject) != 0) {
     VerbData verb;
-    const bool participle = ReadParticiple(zungl.paldic(0), verb);
+    // The Spanish word is a participle, whose ending tells its gender and
+    // number where the Spanish forms lack it, even where the Catalan one is
+    // also an adjective (acabat, apagades): las señales de los trenes están
+    // apagadas: els senyals dels trens estan apagats.
+    const std::string source = host::LCase(zungen::PalabraOri(0));
+    const bool participle = ReadParticiple(zungl.paldic(0), verb) ||
+                            (!source.empty() && zuntrad::TrVerTipoVbCas(source, 0, host::VB_PRT, "", "", host::SI, 0, 0,
+                                                                        host::TIPOVB_NORMAL) == host::SI);
     const std::optional<long> head = NounBeforeOf(subject, kOf);
     // The Spanish noun before de tells its gender, or its Catalan noun has
     // another number, which the verb shows (el postre de la abuela llegó

@@ -4378,6 +4378,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // Spanish predicate has the head's number
       {U8(u8"El análisis de los datos es correcto."), U8(u8"L'anàlisi de les dades és correcta.\n")},
       {U8(u8"Los datos del análisis son correctos."), U8(u8"Les dades de l'anàlisi són correctes.\n")},
+      // a Spanish participle the forms lack tells it by its ending, where
+      // the Catalan one is also an adjective
+      {U8(u8"El análisis de la muestra está terminado."), U8(u8"L'anàlisi de la mostra està acabada.\n")},
+      {U8(u8"Las señales de los trenes están apagadas."), U8(u8"Els senyals dels trens estan apagats.\n")},
       {U8(u8"Los análisis no están terminados."), U8(u8"Les anàlisis no estan acabades.\n")},
       {"La nariz es roja.", U8(u8"El nas és vermell.\n")},
       {"Las rosas son rojas.", U8(u8"Les roses són vermelles.\n")},
