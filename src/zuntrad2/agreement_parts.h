@@ -219,7 +219,9 @@ bool AgreePredicate();
 // subject, a noun opened by an article or a determiner (or the negation
 // between them), whose Catalan word has one number and another than the
 // Spanish noun's, in which the first pass wrote the verb (el postre llegó:
-// les postres va arribar; el dinero es: els diners és).
+// les postres va arribar; el dinero es: els diners és); or it follows i and
+// a first verb of such a subject with its predicate, the subject the Spanish
+// left out (les postres estan fredes i és bones).
 bool VerbAfterSubjectOfAnotherNumber();
 
 // The queued verb of VerbAfterSubjectOfAnotherNumber takes the number of its
