@@ -1332,11 +1332,24 @@ bool FiniteVerbAt(long i) {
          FindDeterminer(zungen::Palabra(i - 1)) == nullptr;
 }
 
+// A que within the walk's reach before the verb at `v`, no mark of
+// punctuation nor line end between: the walk below seeks the class and the
+// verb reading of every word it passes, and most verbs have no que before.
+bool QueWithinReach(long v) {
+  for (int words = 0;; ++words) {
+    const long i = v - 1 - words;
+    const std::string low = LowWord(i);
+    if (low == "que") return true;
+    if (words == kMaxClauseWords || IsPunctuation(low) || host::LineEndAfter(i)) return false;
+  }
+}
+
 // The subject before a relative clause right before the verb at `v`, the
 // clause a que with one finite verb of its own and its complements (el
 // dinero que tenía en el bolsillo ha desaparecido); its offset, 0 when
 // there is none.
 long SubjectBeforeRelative(long v) {
+  if (!QueWithinReach(v)) return 0;
   int verbs = 0;
   long i = v - 1;
   for (int words = 0; LowWord(i) != "que"; ++words, --i) {

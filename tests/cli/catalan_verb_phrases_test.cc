@@ -190,6 +190,9 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners que tenia a la butxaca han desaparegut.",
        U8(u8"El dinero que tenía en el bolsillo ha desaparecido.")},
       {"Els diners que donen els bancs es destinen a la festa.", "El dinero que dan los bancos se destina a la fiesta."},
+      // the que eight words before the verb, as far back as it is sought
+      {"Els diners que tenia a la butxaca de la jaqueta blava han desaparegut.",
+       U8(u8"El dinero que tenía en el bolsillo de la chaqueta azul ha desaparecido.")},
       {"Els diners recaptats durant la festa es destinaran a la biblioteca.",
        U8(u8"El dinero recaudado durante la fiesta se destinará a la biblioteca.")},
       {U8(u8"Els diners arribaran demà i es destinaran a la festa."),
