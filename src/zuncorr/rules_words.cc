@@ -1481,8 +1481,11 @@ static_assert(std::ranges::is_sorted(kEstarSer, {}, &EstarSer::estar));
 // The adjectives that judge a whole event once it is over (el concert va
 // ser genial), which Catalan tells with ser: the event was so, it did not
 // stay so.
-constexpr std::string_view kJuiciosDeSuceso[] = {"fantàstic", "fantàstica", "fantàstics", "fantàstiques",
-                                                 "genial",    "genials"};
+constexpr std::string_view kJuiciosDeSuceso[] = {
+    "avorrida",   "avorrides",     "avorrit",      "avorrits",  "divertida", "divertides", "divertit",
+    "divertits",  "espectacular",  "espectaculars", "fantàstic", "fantàstica", "fantàstics", "fantàstiques",
+    "genial",     "genials",       "interessant",  "interessants",
+};
 static_assert(std::ranges::is_sorted(kJuiciosDeSuceso));
 constexpr std::string_view kBueno[] = {"bo", "bona", "bones", "bons"};
 static_assert(std::ranges::is_sorted(kBueno));
@@ -1496,7 +1499,7 @@ bool EstarSucesoJuicio() {
   const std::string siguiente = PalabraDic(1);
   if (InList(siguiente, kJuiciosDeSuceso)) return true;
   if (SignoOFin(2)) return false;
-  if (siguiente == "molt") return InList(PalabraDic(2), kBueno);
+  if (siguiente == "molt") return InList(PalabraDic(2), kBueno) || InList(PalabraDic(2), kJuiciosDeSuceso);
   return siguiente == "un" && PalabraDic(2) == "èxit";
 }
 
@@ -1680,6 +1683,14 @@ bool CoRePues() {
   if (!SignoOFin(-1) && (VaAntesDeNombre(antes) || EsCifra(antes) || TieneLectura(antes, host::PART_ADJ))) return SI;
   Proponer(0, 1, PonMayuscula("doncs", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoRePues");
+}
+
+bool CoReParticipioOrden() {
+  InicioRegla();
+  if (EnTraduccion() || !LeidaComoOrden()) return SI;
+  const std::string imperativo = host::LCase(zungl.paltext(0));
+  Proponer(0, 1, PonMayuscula(imperativo.substr(0, imperativo.size() - 1) + "'t", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReParticipioOrden");
 }
 
 bool CoReSonMes() {

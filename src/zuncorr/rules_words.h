@@ -207,6 +207,14 @@ bool CoReIgual();
 // pues? -> i doncs?).
 bool CoRePues();
 
+// A participle in -at of a verb said with its pronoun, opening a sentence as
+// a command (alone before an exclamation mark, or before aquí, allà and the
+// sentence's end): the imperative in -a with the pronoun glued on, its
+// apostrophe left out (Quedat aquí. -> Queda't aquí.; Aixecat! ->
+// Aixeca't!).  Elsewhere it is the participle (Amagat allà dins, no el
+// trobaven).
+bool CoReParticipioOrden();
+
 // A form of portar in the present or the imperfect before a quantity of
 // time and a gerund: the Spanish llevar, which Catalan says with fer ...
 // que and the verb of the gerund in portar's person and tense (Porto tres

@@ -40,6 +40,9 @@ bool DeterminanteYAdjetivo(std::string_view) {
 
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
+    {Trigger::kWord, "acostat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
+    {Trigger::kWord, "afanyat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
+    {Trigger::kWord, "aixecat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "algun", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "alguna", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
@@ -48,8 +51,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "als", 0, 0, "CoReAl", [](std::string_view) { return CoReAl(); }},
     {Trigger::kWord, "altra", 0, 0, "CoReAltre", [](std::string_view) { return CoReAltre(); }},
     {Trigger::kWord, "altre", 0, 0, "CoReAltre", [](std::string_view) { return CoReAltre(); }},
+    {Trigger::kWord, "amagat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "amb", 0, 0, "CoReAmb", [](std::string_view) { return CoReAmb(); }},
     {Trigger::kWord, "apart", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
+    {Trigger::kWord, "apropat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "apunt", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "aquell", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "aquella", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
@@ -141,6 +146,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quantes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quants", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "que", 0, 0, "CoReQue", [](std::string_view) { return CoReQue() == NO ? NO : CoReQueDe(); }},
+    {Trigger::kWord, "quedat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "qui", 0, 0, "CoReQui", [](std::string_view) { return CoReQui(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "sembla", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

@@ -412,6 +412,25 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
   return lecturas.empty() ? host::NO : host::SI;
 }
 
+namespace {
+
+constexpr std::string_view kAbrenFrase[] = {"", "!", ".", ":", "?", "¡"};
+static_assert(std::ranges::is_sorted(kAbrenFrase));
+constexpr std::string_view kLugaresDeOrden[] = {"ací", "allà", "allí", "aqui", "aquí"};
+static_assert(std::ranges::is_sorted(kLugaresDeOrden));
+
+}  // namespace
+
+bool LeidaComoOrden() {
+  const std::string& escrito = zungl.paltext(0);
+  if (escrito.empty() || host::LCaseChar(escrito.front()) == escrito.front()) return false;
+  if (!SignoOFin(-1) || !host::InList(zungl.paltext(-1), kAbrenFrase)) return false;
+  if (SignoOFin(1)) return zungl.paltext(1) == "!";
+  if (!host::InList(host::LCase(zungl.paltext(1)), kLugaresDeOrden)) return false;
+  if (!SignoOFin(2)) return false;
+  return zungl.paltext(2).empty() || zungl.paltext(2) == "!" || zungl.paltext(2) == ".";
+}
+
 std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s) {
   const std::size_t at = s.find(';');
   if (at == std::string_view::npos) return {std::string(), std::string(s)};
@@ -420,23 +439,10 @@ std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s) {
 
 namespace {
 
-// Sentat that opens a sentence and reads as a command, alone before an
-// exclamation mark or before a word of the place where and the sentence's
-// end (Sentat aquí.: Seu aquí, Asseu-te aquí), the Spanish siéntate; the
-// participle the word is elsewhere is assegut (Sentat a la taula, llegia).
-constexpr std::string_view kAbrenFrase[] = {"", "!", ".", ":", "?", "¡"};
-static_assert(std::ranges::is_sorted(kAbrenFrase));
-constexpr std::string_view kLugaresDeOrden[] = {"ací", "allà", "allí", "aqui", "aquí"};
-static_assert(std::ranges::is_sorted(kLugaresDeOrden));
-bool SentatOrden() {
-  const std::string& escrito = zungl.paltext(0);
-  if (host::LCase(escrito) != "sentat" || escrito.empty() || host::LCaseChar(escrito.front()) == escrito.front()) return false;
-  if (!SignoOFin(-1) || !host::InList(zungl.paltext(-1), kAbrenFrase)) return false;
-  if (SignoOFin(1)) return zungl.paltext(1) == "!";
-  if (!host::InList(host::LCase(zungl.paltext(1)), kLugaresDeOrden)) return false;
-  if (!SignoOFin(2)) return false;
-  return zungl.paltext(2).empty() || zungl.paltext(2) == "!" || zungl.paltext(2) == ".";
-}
+// Sentat that reads as a command (Sentat aquí.: Seu aquí, Asseu-te aquí),
+// the Spanish siéntate; the participle the word is elsewhere is assegut
+// (Sentat a la taula, llegia).
+bool SentatOrden() { return host::LCase(zungl.paltext(0)) == "sentat" && LeidaComoOrden(); }
 
 // A reading of `pal` as a Catalan ending after the stem of a Spanish verb
 // that Catalan lacks (olvid-at, enter-es: olvidar, enterar, which Catalan

@@ -78,6 +78,11 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
 // article, written apart or elided (les id, l'id).
 bool ContextoAdmite(std::string_view pers);
 
+// Whether the word at the cursor, with its capital, opens a sentence and
+// reads as a command: alone before an exclamation mark, or before a word of
+// the place where and the sentence's end (Sentat aquí., Quedat!).
+bool LeidaComoOrden();
+
 // Takes the first element off a candidate list "a;b;...:": (the text before
 // the first ";", the text after it), or ("", s) when `s` holds no ";".
 std::pair<std::string, std::string> CoAnalizaVbElem(std::string_view s);

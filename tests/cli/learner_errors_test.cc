@@ -214,6 +214,18 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Donim.\n", "-:1:1: Paraula no reconeguda [Donim] -> Doni'm\n"},
       // written as they go
       {"Dona'm el llibre. Dona'ns el llibre.\n", ""},
+      // a participle in -at that opens a sentence as a command, alone before
+      // an exclamation mark or before a place and the end: the imperative
+      // with its pronoun
+      {U8(u8"Quedat aquí.\n"), "-:1:1: Error de sintaxi [Quedat] -> Queda't\n"},
+      {"Aixecat!\n", "-:1:1: Error de sintaxi [Aixecat] -> Aixeca't\n"},
+      {U8(u8"Ho he vist. Amagat allà!\n"), "-:1:13: Error de sintaxi [Amagat] -> Amaga't\n"},
+      // the participle: after its auxiliary, in small letters, before more
+      {U8(u8"Ens hem quedat aquí.\n"), ""},
+      {U8(u8"Ho he vist. quedat aquí.\n"), ""},
+      {U8(u8"Quedat aquí, el nen esperava.\n"), ""},
+      {U8(u8"Amagat allà dins, no el trobaven.\n"), ""},
+      {U8(u8"Queda't aquí. Aixeca't!\n"), ""},
   };
   ExpectFindings(kCases);
   // the Balearic first person plural ends in m: the word is only unknown
@@ -240,9 +252,12 @@ TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
       {U8(u8"Els concerts van estar fantàstics.\n"), "-:1:18: Error de sintaxi [estar] -> ser\n"},
       {"La festa va estar molt bona.\n", "-:1:13: Error de sintaxi [estar] -> ser\n"},
       {U8(u8"La festa va estar un èxit.\n"), "-:1:13: Error de sintaxi [estar] -> ser\n"},
+      {U8(u8"La sessió va estar avorrida.\n"), "-:1:14: Error de sintaxi [estar] -> ser\n"},
+      {"La festa va estar molt divertida.\n", "-:1:13: Error de sintaxi [estar] -> ser\n"},
       // how it went, no event, or no judgement
       {U8(u8"La festa va estar molt bé.\n"), ""},
       {"El nen va estar genial.\n", ""},
+      {"El nen va estar avorrit.\n", ""},  // a person was bored
       {U8(u8"El concert va estar a punt de començar.\n"), ""},
       {"El concert va ser genial.\n", ""},
   };
