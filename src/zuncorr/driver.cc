@@ -144,11 +144,14 @@ std::string PronombreConEnSoldado(const std::string& pal) {
 // An imperative that ends in a vowel written together with the weak
 // pronoun after it, its apostrophe left out (Donam, donans, donals: Dona'm,
 // dona'ns, dona'ls): the imperative, the apostrophe and the pronoun; "" when
-// the word before the pronoun has no imperative reading.  The glued s is
+// the word before the pronoun has no imperative reading.  The glued t, the
+// pronoun of tu, goes only with the imperative of tu (queda't; not senta,
+// the imperative of vostè of sentir in Valencian).  The glued s is
 // taken only off a word that is no noun nor adjective (the plural of one).
 // Not in Balearic text, whose first person plural ends in m (donam: we
 // give).
 constexpr std::string_view kPronombresTrasVocal[] = {"ls", "ns", "m", "s", "t"};  // the longer first
+constexpr std::string_view kImperativoDeTu = "IMP2";
 std::string ImperativoConPronombreSoldado(const std::string& pal) {
   if (zungl.modalitat == "b") return "";
   const std::string minus = host::LCase(pal);
@@ -161,7 +164,7 @@ std::string ImperativoConPronombreSoldado(const std::string& pal) {
     if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) continue;
     bool imperativo = false;
     for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
-      if (host::UCase(l.pers[i]).starts_with(host::VB_IMP)) imperativo = true;
+      if (host::UCase(l.pers[i]).starts_with(pronombre == "t" ? kImperativoDeTu : host::VB_IMP)) imperativo = true;
     if (imperativo) return pal.substr(0, verbo.size()) + "'" + pal.substr(verbo.size());
   }
   return "";

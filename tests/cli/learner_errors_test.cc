@@ -212,6 +212,8 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Ara donans el llibre.\n", "-:1:5: Paraula no reconeguda [donans] -> dona'ns\n"},
       {"Agafals.\n", "-:1:1: Paraula no reconeguda [Agafals] -> Agafa'ls\n"},
       {"Donim.\n", "-:1:1: Paraula no reconeguda [Donim] -> Doni'm\n"},
+      // t is the pronoun of tu, and doni the imperative of vostè
+      {U8(u8"Donit la mà.\n"), "-:1:1: Paraula no reconeguda [Donit]\n"},
       // written as they go
       {"Dona'm el llibre. Dona'ns el llibre.\n", ""},
       // a participle in -at that opens a sentence as a command, alone before
