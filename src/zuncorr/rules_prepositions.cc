@@ -113,15 +113,18 @@ bool SerDesde(long k, bool (*de_ser)(std::string_view)) {
   return !SignoOFin(k) && de_ser(PalabraDic(k));
 }
 
-// The words after the current "a" are a definite article, perhaps a
-// possessive, and a noun that names a being (a la mare, a la seva mare, a
-// l'amic, a la policia), perhaps after tots or totes (a tots els veïns, a
+// The words after the current "a" are an article, perhaps a possessive, and
+// a noun that names a being (a la mare, a la seva mare, a l'amic, a la
+// policia, a una noia), perhaps after tots or totes (a tots els veïns, a
 // totes les persones): the person a verb of vc1n has for its object.
+constexpr std::string_view kArticulosIndefinidos[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticulosIndefinidos));
 bool SerTrasArticulo() {
   const long k = zungl.paldic(1) == "tots" || zungl.paldic(1) == "totes" ? 2 : 1;
   const std::string art = host::LCase(zungl.paltext(k));
   if (art.starts_with("l'")) return NombreDeSer(zungl.paldic(k));
-  return InList(art, kArticulosDefinidos) && SerDesde(k + 1, NombreDeSer);
+  const bool articulo = InList(art, kArticulosDefinidos) || (k == 1 && InList(art, kArticulosIndefinidos));
+  return articulo && SerDesde(k + 1, NombreDeSer);
 }
 
 // The indefinite pronouns of persons: after a verb of vc1n "a" before them

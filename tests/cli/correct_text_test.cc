@@ -747,6 +747,11 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
+      // the same before an indefinite article; a verb that says a to its
+      // person keeps it, and a distance is no being
+      {U8(u8"Vaig veure a un home i conec a una noia.\n"),
+       U8(u8"-:1:6: Error de sintaxi [veure a] -> veure\n-:1:24: Error de sintaxi [conec a] -> conec\n")},
+      {U8(u8"Va trucar a una amiga, va escriure a un amic i ho va veure a un quilòmetre.\n"), ""},
       // tots and totes before the article, the same; before no article or
       // a thing they mark no object.
       {U8(u8"Cal avisar a tots els veïns.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
