@@ -127,6 +127,13 @@ bool SerTrasArticulo() {
   return articulo && SerDesde(k + 1, NombreDeSer);
 }
 
+// The word `k` places off is a noun too, right after a verb form that has
+// it for object (va demanar ajuda a un amic: the noun ajuda, no form of
+// ajudar).
+bool NombreTrasVerbo(long k) {
+  return !SignoOFin(k - 1) && TieneLectura(zungl.paldic(k), host::PART_SUBS) && EsFormaVerbal(zungl.paldic(k - 1));
+}
+
 // The indefinite pronouns of persons: after a verb of vc1n "a" before them
 // marks the person the verb has for its object (no he vist a ningú: no he
 // vist ningú).
@@ -629,7 +636,7 @@ bool CoReA() {
              (Clase(zungl.paldic(-1)) == host::PART_ADV || zungl.paldic(-1).ends_with("ment"))) {
     Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
     mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);
-  } else if (EsVerboVc1n(zungl.paldic(-1)) &&
+  } else if (EsVerboVc1n(zungl.paldic(-1)) && !NombreTrasVerbo(-1) &&
              (NombreDePersonaTras() || (!ReflexivoDelVerbo(-1) && (SerTrasArticulo() ||
                                                                     InList(zungl.paldic(1), kIndefinidosDePersona))))) {
     Proponer(0, 2, p1);  // vaig veure a la Maria, cal avisar a la policia, no conec a ningú

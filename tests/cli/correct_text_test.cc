@@ -752,6 +752,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Vaig veure a un home i conec a una noia.\n"),
        U8(u8"-:1:6: Error de sintaxi [veure a] -> veure\n-:1:24: Error de sintaxi [conec a] -> conec\n")},
       {U8(u8"Va trucar a una amiga, va escriure a un amic i ho va veure a un quilòmetre.\n"), ""},
+      // a noun that a verb has for object is no verb before the a (ajuda)
+      {U8(u8"Va demanar ajuda a la policia i ofereix ajuda a un veí.\n"), ""},
       // tots and totes before the article, the same; before no article or
       // a thing they mark no object.
       {U8(u8"Cal avisar a tots els veïns.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
