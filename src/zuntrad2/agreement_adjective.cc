@@ -808,15 +808,16 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
 // stand between a verb and the i before a second verb of its subject.
 constexpr long kPredicateReach = 3;
 
-// The verb `verb` places from the cursor follows i, or i and the words BeforeVerbGroup
-// passes, after a finite verb and up to kPredicateReach words of its
-// predicate on one line (les postres estan fredes i és bones, els diners
-// són aquí i és meu): the Spanish left out the subject the two verbs share,
-// and the place of the first verb, the auxiliary of a periphrastic past
-// (van arribar fredes i és bones), is returned; nullopt where no such verb
-// stands there, or a noun, the subject of the second verb, comes between.
-std::optional<long> VerbOfSubjectLeftOut(long verb) {
-  const long conjunction = BeforeVerbGroup(verb);
+// The verb `second` places from the cursor follows i, or i and the words
+// BeforeVerbGroup passes, after a finite verb and up to kPredicateReach
+// words of its predicate on one line (les postres estan fredes i és bones,
+// els diners són aquí i és meu): the Spanish left out the subject the two
+// verbs share, and the place of the first verb, the auxiliary of a
+// periphrastic past (van arribar fredes i és bones), is returned; nullopt
+// where no such verb stands there, or a noun, the subject of the second
+// verb, comes between.
+std::optional<long> VerbOfSubjectLeftOut(long second) {
+  const long conjunction = BeforeVerbGroup(second);
   if (conjunction == 0 || NounAt(conjunction) != "i") return std::nullopt;
   for (long pos = conjunction - 1; pos >= conjunction - 1 - kPredicateReach; --pos) {
     if (host::LineEndAfter(pos)) return std::nullopt;
