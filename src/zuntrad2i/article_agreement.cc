@@ -1374,12 +1374,24 @@ long SubjectOf(long v) {
 constexpr std::string_view kJoiningVerbs[] = {"e", "pero", "y"};
 static_assert(std::ranges::is_sorted(kJoiningVerbs));
 
+// A joining conjunction among the words the walk of SubjectOfFirstVerb may
+// stop at, before the cursor.
+bool JoiningWithinReach() {
+  for (long k = -1; k >= -1 - kMaxBeforeVerb; --k)
+    if (host::InList(LowWord(k), kJoiningVerbs)) return true;
+  return false;
+}
+
 // The verb at the cursor joined by such a conjunction to a finite verb
 // before it of the third person, with no noun phrase after the cursor that
 // might be its own subject (y se destinarán las ayudas): the subject of that
 // verb, its offset, and that verb's number in `first_plural`; 0 when there
 // is none such.
 long SubjectOfFirstVerb(bool& first_plural) {
+  // The walk below stops within reach of the cursor, at a joining
+  // conjunction or before; most verbs have none there, and the walk seeks
+  // the class and verb reading of every word it passes.
+  if (!JoiningWithinReach()) return 0;
   long k = -1;
   for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !IsModifier(k) && !host::LineEndAfter(k); ++words)
     --k;
@@ -1407,8 +1419,10 @@ long SubjectOfFirstVerb(bool& first_plural) {
 
 }  // namespace
 
-void Tr2iConcordVerbo() {
-  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(LowWord(0));
+void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_of) {
+  // A rule before it may have rewritten the word.
+  const std::string low = LowWord(0);
+  const zuntradi::VerbReading verb = low == read_of ? read : zuntradi::SpanishVerb(low);
   if (!verb.verb || host::IsNonFinitePerson(verb.persona)) return;
   std::string persona = verb.persona;
   const std::size_t digit = ThirdPersonDigit(persona);

@@ -11,9 +11,8 @@
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
-#include "zungen/frame.h"
-#include "zuntrad/verb_predicates.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntrad2i {
 namespace {
@@ -32,13 +31,6 @@ int Recognition() {
     if (r.palrec != host::PALREC_SI) r = zuncorr::CoPalReconocida(r.ivb, r.pvb, r.tvb);
   }
   return r.palrec;
-}
-
-// Whether the current word is a conjugated Spanish verb form.
-bool IsSpanishVerbForm() {
-  zungen::ByRef cell;
-  cell.a({"", 0, 0, 0, ""});
-  return zuntrad::TrEsVbVal(zungl.paldic(0), cell);
 }
 
 // The last `n` characters of `s` lower-cased; all of it when shorter.
@@ -87,7 +79,10 @@ void Trad2i() {
   // Spanish verb models recognise the rest.  A word of the user's own
   // dictionaries stays as the user wrote it.
   const int recognition = Recognition();
-  const bool verb = recognition != host::PALREC_SI_PERS && IsSpanishVerbForm();
+  const std::string form = zungl.paldic(0);
+  zuntradi::VerbReading reading;
+  if (recognition != host::PALREC_SI_PERS) reading = zuntradi::SpanishVerb(form);
+  const bool verb = reading.verb;
   Tr2iGeneroPronombre(verb);
   Tr2iSinSeImpersonal();
   if (recognition != host::PALREC_SI && !verb) return;
@@ -96,7 +91,7 @@ void Trad2i() {
   Tr2iDoler();
   Tr2iConcordArticulo();
   Tr2iConcordAdjetivo();
-  if (verb) Tr2iConcordVerbo();
+  if (verb) Tr2iConcordVerbo(reading, form);
   Tr2iContraccion();
   Tr2iAntesQue();
   if (verb) Tr2iDeInfinitivo();

@@ -5,6 +5,10 @@
 // word.
 #pragma once
 
+#include <string_view>
+
+#include "zuntradi/rule_context.h"
+
 namespace zuntrad2i {
 
 // A Spanish noun just translated whose gender, on every noun row of its
@@ -53,8 +57,10 @@ void Tr2iConcordAdjetivo();
 // the negation, adverbs and the noun's adjectives between), takes the
 // Spanish noun's number where the Catalan noun, of the verb's number,
 // translates into a noun of the other (els diners es destinen: el dinero se
-// destina).  The cursor stays on the verb.
-void Tr2iConcordVerbo();
+// destina).  The cursor stays on the verb.  `read` is the reading of the
+// verb form `read_of` the driver asked for, taken when the word at the
+// cursor is still that form.
+void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_of);
 // The pronoun la, las, lo or los just before the Spanish verb form at the
 // cursor (`verb`: the word is one), or
 // written onto the infinitive at the cursor, turns to the other gender where

@@ -198,6 +198,10 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {U8(u8"Els diners arribaran demà i es destinaran a la festa."),
        U8(u8"El dinero llegará mañana y se destinará a la fiesta.")},
       {"Els diners arriben i es gasten.", "El dinero llega y se gasta."},
+      // the conjunction four words before the verb, as far back as it is
+      // sought
+      {"Els diners arribaran i potser encara no es destinaran a la festa.",
+       U8(u8"El dinero llegará y quizás todavía no se destinará a la fiesta.")},
       {U8(u8"Els diners no donen la felicitat, però ajuden."), "El dinero no da la felicidad, pero ayuda."},
       {U8(u8"Els diners han arribat però no es destinaran a la festa."),
        U8(u8"El dinero ha llegado pero no se destinará a la fiesta.")},
