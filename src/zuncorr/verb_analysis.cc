@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/document.h"
@@ -118,11 +119,20 @@ host::VerbInfinitive InfinitivoDestino(std::string_view inf) {
   return v;
 }
 
-// The infinitive as the side's tables answer, read once per direction.
+// What the tables answer of a word that is no form of the side.
+const host::VerbInfinitive kSinInfinitivo{};
+
+// The infinitive as the side's tables answer, read once per direction.  A
+// word the side lacks is not kept: most are asked once (each stem of a word
+// with each model's infinitive ending), and one asked again is answered by
+// the gap of the form index that the first question read (IndexLacksKey),
+// at little more than the store's cost.
 const host::VerbInfinitive& Infinitivo(std::size_t lado, std::string_view inf) {
   auto& store = zungl.caches.infinitives[lado];
   if (const auto it = store.find(inf); it != store.end()) return it->second;
-  return host::Keep(store, inf, lado == kSourceSide ? InfinitivoOrigen(inf) : InfinitivoDestino(inf));
+  host::VerbInfinitive v = lado == kSourceSide ? InfinitivoOrigen(inf) : InfinitivoDestino(inf);
+  if (!v.found && v.models.empty()) return kSinInfinitivo;
+  return host::Keep(store, inf, std::move(v));
 }
 
 bool DeModelo(const std::vector<int>& models, int modelo) {

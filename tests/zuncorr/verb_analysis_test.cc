@@ -320,6 +320,43 @@ TEST_F(CoAnalizaVbTest, SourceSideRetriesAnInfinitiveEndingWithAnOpenAccent) {
   EXPECT_EQ((std::vector<std::string>{"3 PRI3 cant|eu+ér"}), Lecturas(l));
 }
 
+TEST_F(CoAnalizaVbTest, AnInfinitiveAskedAgainIsAnsweredAsTheFirstTime) {
+  // Forms of one stem ask of the same infinitives, one after another: on the
+  // source side cantèr, a noun, is a form and so takes no retry with "é"
+  // (the verb cantér is not read on it), and cantar, of no form, is no
+  // reading either; parlar, a verb, reads each time.
+  constexpr std::string_view kModels =
+      "{'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}\n"
+      "{'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}\n"
+      "{'Model': 1, 'Persona': 'PRI6', 'Termin': 'en'}\n"
+      "{'Model': 3, 'Persona': 'INF', 'Termin': 'èr'}\n"
+      "{'Model': 3, 'Persona': 'PRI4', 'Termin': 'em'}\n"
+      "{'Model': 3, 'Persona': 'PRI5', 'Termin': 'eu'}\n";
+  FixtureTables tables(
+      {{"d_vbmodval_ModelPersona", kModels},
+       {"i_oriflex_IdOriFlex",
+        "{'IdOri': 140, 'Flexio': 0, 'VeuOri': 'cantér'}\n{'IdOri': 141, 'Flexio': 0, 'VeuOri': 'cantèr'}\n"
+        "{'IdOri': 142, 'Flexio': 0, 'VeuOri': 'parlar'}"},
+       {"i_metabas_IdMeta",
+        "{'IdMeta': 40, 'IdOri': 140, 'Part': PART_VERB, 'ModelVbOri': 3}\n"
+        "{'IdMeta': 41, 'IdOri': 141, 'Part': PART_SUBS}\n"
+        "{'IdMeta': 42, 'IdOri': 142, 'Part': PART_VERB, 'ModelVbOri': 1}"}},
+      zungl.dtrvalcas);
+  const struct {
+    std::string_view pal;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"canteu", {}}, {"cantem", {}}, {"canta", {}}, {"canten", {}},
+      {"parla", {"1 PRI3 parl|a+ar"}}, {"parlen", {"1 PRI6 parl|en+ar"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    VbLecturas l;
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb("vbmodval", c.pal, l));
+    EXPECT_EQ(c.want, Lecturas(l));
+  }
+}
+
 TEST_F(CoAnalizaVbTest, TheCatalanTableIsTheOneTbvbmodvalNames) {
   // One model in two Catalan tables: the central present "canto", and the
   // Valencian "cante" with the central form as its second form ("#").
