@@ -1,6 +1,7 @@
 #include "zuntradi/rule_context.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -296,20 +297,56 @@ constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "donar",  
                                              "notificar", "permitir", "regalar"};
 constexpr std::string_view kFaltar = "faltar";
 static_assert(std::ranges::is_sorted(kGivingVerbs));
+// The Spanish verbs of asking and of writing, whose "a" before a body that
+// answers, the Catalan nouns of kBodies, names who is asked or written to
+// (demanarà explicacions a l'empresa: pedirá explicaciones a la empresa; va
+// escriure una carta a l'empresa: escribió una carta a la empresa), and
+// before another place says where (va demanar un cafè al bar: pidió un café
+// en el bar).
+constexpr std::string_view kAskingVerbs[] = {"escribir", "pedir", "preguntar", "reclamar", "solicitar"};
+static_assert(std::ranges::is_sorted(kAskingVerbs));
+constexpr std::string_view kBodies[] = {
+    "administració", "ajuntament",  "ajuntaments", "associació", "banc",    "companyia",  "conselleria",
+    "departament",   "direcció",    "empresa",     "empreses",   "entitat", "entitats",   "escola",
+    "fundació",      "govern",      "institut",    "ministeri",  "oficina", "oficines",   "organització",
+    "secretaria",    "servei",      "sindicat",    "tribunal",   "universitat"};
+static_assert(std::ranges::is_sorted(kBodies));
 constexpr std::string_view kEventsGiven[] = {
     "asesoramiento", "atención", "baile",     "charla",   "clase",    "concierto", "conferencia",
     "curso",         "discurso", "entrevista", "espectáculo", "fiesta", "funciones", "función",
     "golpe",         "información", "misa",   "mitin",    "paseo",    "patada",    "puñetazo",
     "recital",       "servicio", "taller",    "vuelta"};
 static_assert(std::ranges::is_sorted(kEventsGiven));
+// An address of electronic mail is the one written to, no place of data
+// (escriviu a l'adreça electrònica: escribid a la dirección electrónica).
+constexpr std::string_view kAddress = "adreça";
+constexpr std::string_view kOfMail[] = {"correu", "electrònica"};
+static_assert(std::ranges::is_sorted(kOfMail));
 
-// An event of kEventsGiven in the Spanish word `k` places from the cursor,
-// in the singular or with the plural ending -s or -es (clases).
-bool EventGivenAt(long k) {
+// What escribir sends to the one its "a" names (va escriure una carta a
+// l'empresa: escribió una carta a la empresa); with another object between
+// them its "a" may say where the writing was done or put.
+constexpr std::string_view kThingsWritten[] = {"carta", "correo", "mensaje", "nota", "queja", "solicitud"};
+static_assert(std::ranges::is_sorted(kThingsWritten));
+constexpr std::string_view kEscribir = "escribir";
+
+// The noun after "a", past its determiner, is one of kBodies or an address
+// of electronic mail.
+bool BodyOrAddressAhead() {
+  const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
+  const std::string place = host::LCase(zungl.paldic(noun));
+  if (host::InList(place, kBodies)) return true;
+  const long next = host::LCase(zungen::Palabra(noun + 1)) == "de" ? noun + 2 : noun + 1;
+  return place == kAddress && host::InList(host::LCase(zungen::Palabra(next)), kOfMail);
+}
+
+// A noun of `nouns` in the Spanish word `k` places before the cursor, in the
+// singular or with the plural ending -s or -es (clases).
+bool NounOfListAt(long k, std::span<const std::string_view> nouns) {
   const std::string word = host::LCase(zungen::Palabra(-k));
   const std::string_view last = std::string_view(word).substr(word.rfind(' ') + 1);
   for (const std::string_view ending : {"", "s", "es"})
-    if (last.ends_with(ending) && host::InList(last.substr(0, last.size() - ending.size()), kEventsGiven)) return true;
+    if (last.ends_with(ending) && host::InList(last.substr(0, last.size() - ending.size()), nouns)) return true;
   return false;
 }
 
@@ -317,13 +354,20 @@ bool EventGivenAt(long k) {
 // and the cursor: its "a" names who receives, no place.  The preposition de
 // is no form of dar's, whose subjunctive it spells without its accent.
 bool GivesTo(const VerbReading& verb, long k) {
-  if (!host::InList(verb.infinitive, kGivingVerbs)) return false;
+  const bool asks = host::InList(verb.infinitive, kAskingVerbs);
+  if (!asks && !host::InList(verb.infinitive, kGivingVerbs)) return false;
   if (verb.infinitive == kFaltar &&
       (KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)))))
     return false;
+  if (asks && !BodyOrAddressAhead()) return false;
   if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(-k)), 0).part & 255) == host::PART_PREP) return false;
   for (long i = 1; i < k; ++i)
-    if (EventGivenAt(i)) return false;
+    if (NounOfListAt(i, kEventsGiven)) return false;
+  if (verb.infinitive == kEscribir && k > 1) {
+    for (long i = 1; i < k; ++i)
+      if (NounOfListAt(i, kThingsWritten)) return true;
+    return false;
+  }
   return true;
 }
 

@@ -1022,6 +1022,18 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
       {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
       {U8(u8"Ho hauran de comunicar a l'oficina."), U8(u8"Lo deberán comunicar a la oficina.")},
+      // after a verb of asking or writing a body is asked or written to,
+      // another place and a place of data say where
+      {U8(u8"Demanarà explicacions a l'empresa."), U8(u8"Pedirá explicaciones a la empresa.")},
+      {"Va escriure una carta a l'empresa.", U8(u8"Escribió una carta a la empresa.")},
+      {U8(u8"Escriviu a l'adreça electrònica."), U8(u8"Escribid a la dirección electrónica.")},
+      {U8(u8"Heu de sol·licitar el permís a l'ajuntament."), U8(u8"Debéis solicitar el permiso al ayuntamiento.")},
+      {U8(u8"Va demanar un cafè al bar."), U8(u8"Pidió un café en el bar.")},
+      {U8(u8"Va escriure la novel·la a l'escola."), U8(u8"Escribió la novela en la escuela.")},
+      {U8(u8"Escriu el valor a l'adreça de memòria."), U8(u8"Escribe el valor en la dirección de memoria.")},
+      {"No s'ha pogut escriure al fitxer temporal.", "No se ha podido escribir en el fichero temporal."},
+      // sacar takes a thing out to where a says
+      {"Traieu els objectes al carrer.", "Sacad los objetos a la calle."},
       // a noun after the article that follows a verb is no verb form of its
       // own, whatever it spells (facturas: facturar's)
       {"Van enviar les factures a l'oficina.", "Enviaron las facturas a la oficina."},
