@@ -1164,6 +1164,9 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       // alone, of food done just right
       {U8(u8"Està al punt de sortir."), U8(u8"Está a punto de salir.")},
       {"Deixeu-ho al punt verd.", "Dejadlo en el punto limpio."},
+      {"Porteu-ho a la deixalleria.", "Llevadlo al punto limpio."},
+      {"Hi ha una deixalleria al poble.", "Hay un punto limpio en el pueblo."},
+      {"Les deixalleries tanquen.", "Los puntos limpios cierran."},
       {U8(u8"El punt verd és a prop."), U8(u8"El punto limpio está cerca.")},
       {"La carn al punt.", "La carne en su punto."},
       {"Estic mort de son.", U8(u8"Estoy muerto de sueño.")},
