@@ -1164,6 +1164,12 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       // alone, of food done just right
       {U8(u8"Està al punt de sortir."), U8(u8"Está a punto de salir.")},
       {"Deixeu-ho al punt verd.", "Dejadlo en el punto limpio."},
+      // the current is la corriente, but al corriente, being told
+      {"Desendolleu-lo del corrent.", "Desenchufadlo de la corriente."},
+      {U8(u8"El corrent elèctric s'ha tallat."), U8(u8"La corriente eléctrica se ha cortado.")},
+      {U8(u8"Hi ha un corrent d'aire."), "Hay una corriente de aire."},
+      {"Estic al corrent.", "Estoy al corriente."},
+      {"El compte corrent.", "La cuenta corriente."},
       {"Porteu-ho a la deixalleria.", "Llevadlo al punto limpio."},
       {"Hi ha una deixalleria al poble.", "Hay un punto limpio en el pueblo."},
       {"Les deixalleries tanquen.", "Los puntos limpios cierran."},
