@@ -266,6 +266,32 @@ std::string_view FirstMemberPreposition() {
   return "";
 }
 
+// After "y" (or "o") and the noun of a second object, "a" before a place
+// opens the second member of a phrase whose verb the first one shares, and
+// takes the "en" of the first member's place (vaig posar els llibres a la
+// prestatgeria i la roba a l'armari: puse los libros en la estantería y la
+// ropa en el armario).  The words before the cursor hold the Spanish: the
+// noun, its determiner, the conjunction, then the first member's place.
+bool SecondObjectsPlaceTakesEn() {
+  if (!PlaceAhead(IsNounOfPlace)) return false;
+  const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part & 255;
+  if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ) return false;
+  if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part)) return false;
+  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions,
+                                  std::string_view(host::LCase(zungen::Palabra(-3)))))
+    return false;
+  for (long k = 4; k <= 3 + kFirstMemberReach; ++k) {
+    if (host::MessageBreakAfter(-k)) return false;
+    const std::string word = host::LCase(zungen::Palabra(-k));
+    if (word.empty() || kClauseMarks.find(word) != std::string_view::npos) return false;
+    if (word == "en") return true;
+    if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_PREP) return false;
+    if (SpanishVerb(word).verb && !NounAfterDeterminer(-k) && !IsDeterminer(zuntrad::TrPartVal(word, 0).part))
+      return false;
+  }
+  return false;
+}
+
 // "a" before an hour of the clock tells when, and stays "a" after any verb
 // (ens trobarem a les deu: nos encontraremos a las diez; arriba a la una).
 bool AtAnHour() {
@@ -336,6 +362,10 @@ bool TriReA() {
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
   if (AtAnHour()) return NO;
+  if (SecondObjectsPlaceTakesEn()) {
+    WriteInCase("en", tipoletra);
+    return SI;
+  }
   // The seat of sentarse takes "en", the table of a meal keeps "a" (s'asseu
   // a la cadira: se sienta en la silla; seu a taula: siéntate a la mesa).
   if (AfterSitting()) {

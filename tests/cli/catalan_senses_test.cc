@@ -1082,6 +1082,13 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
       {"Va anar a Girona, a Figueres i a Olot.", "Fue a Girona, a Figueres y a Olot."},
       {"Som a Girona, a les deu.", "Estamos en Girona, a las diez."},  // an hour after the comma
+      // a second object and its place after y share the first one's en,
+      // and a verb of going keeps a for both
+      {U8(u8"Vaig posar els llibres a la prestatgeria i la roba a l'armari."),
+       U8(u8"Puse los libros en la estantería y la ropa en el armario.")},
+      {U8(u8"Vaig deixar el cotxe al pàrquing i les claus a l'oficina."),
+       U8(u8"Dejé el coche en el parking y las llaves en la oficina.")},
+      {"Va portar els nens a l'escola i la roba a l'armari.", U8(u8"Llevó a los niños a la escuela y la ropa al armario.")},
       // where a way from a place goes
       {"El vol de Barcelona a Londres.", "El vuelo de Barcelona a Londres."},
       {"Va anar de la cuina al menjador.", "Fue de la cocina al comedor."},
