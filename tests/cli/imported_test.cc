@@ -331,7 +331,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El equipo local marca un gol.", {"L'equip local marca un gol."}},
       {"Reinicie el equipo local.", {U8(u8"Reiniciï l'ordinador local.")}},
       {"El equipo visitante.", {"L'equip visitant."}},
-      {"Se abre en el equipo local.", {"en l'ordinador local."}},
+      {"Se abre en el equipo local.", {"a l'ordinador local."}},
       {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
       {U8(u8"El equipo bajó a segunda división."), {U8(u8"L'equip va baixar a segona divisió.")}},
       {"El portero del equipo.", {"El porter de l'equip."}},
@@ -2469,6 +2469,15 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {"Vamos en el coche de mi padre.", "Anem amb el cotxe del meu pare.\n"},
       {U8(u8"Llegaremos en el último minuto."), U8(u8"Arribarem a l'últim minut.\n")},  // no vehicle
       {"Las llaves se quedaron en el coche.", "Les claus es van quedar al cotxe.\n"},  // no travelling
+      // the papers and offices a notice sends one to
+      {"Presente la solicitud en el registro.", U8(u8"Presenti la sol·licitud al registre.\n")},
+      {U8(u8"Se publicará en el boletín oficial."), U8(u8"Es publicarà al butlletí oficial.\n")},
+      {"Como se indica en el anexo.", U8(u8"Com s'indica a l'annex.\n")},
+      {"Escriba su nombre en el formulario.", "Escrigui el seu nom al formulari.\n"},
+      {"Los datos se guardan en el servidor.", "Les dades es desen al servidor.\n"},
+      {U8(u8"Entre en la aplicación y pulse Aceptar."), U8(u8"Entri a l'aplicació i premi Acceptar.\n")},
+      {"Busca la palabra en el diccionario.", "Busca la paraula al diccionari.\n"},
+      {U8(u8"Hay una avería en la vía."), "Hi ha una avaria a la via.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -6092,7 +6101,7 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Como no podía ser de otra manera, ganó."), "Com no podia ser d'una altra manera, va guanyar."},
       {U8(u8"Como dije ayer, no iré."), U8(u8"Com vaig dir ahir, no aniré.")},
       {"El equipo local se impuso anoche.", "L'equip local es va imposar anit."},
-      {"Copie el archivo en el equipo local.", U8(u8"Copiï el fitxer en l'ordinador local.")},
+      {"Copie el archivo en el equipo local.", U8(u8"Copiï el fitxer a l'ordinador local.")},
       {U8(u8"Marque el número de emergencias."), U8(u8"Marqui el número d'emergències.")},
       {U8(u8"El número de casos."), "El nombre de casos."},
       {U8(u8"¡Cuidado!"), "Compte!"},
