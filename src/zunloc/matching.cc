@@ -294,7 +294,11 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
   long part = pf.part;
   std::string person;
   bool person_known = false;
-  if (part == 0) {
+  if (part == 0 && host::IsNumeric(word)) {
+    // A number written in figures counts as the number words do (mayores
+    // de 65 años as mayores de sesenta y cinco años).
+    part = host::PART_DETQUAN;
+  } else if (part == 0) {
     zungen::ByRef cell = FreshCell();
     if (verb(cell)) {
       part = cell.r()[2].IntOr(0);

@@ -4276,18 +4276,57 @@ TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
   }
 }
 
+// hacer falta before que or an infinitive is caldre, before a noun fer
+// falta; bastar con is haver-n'hi prou, with de before an infinitive, in
+// bastar's tense; mayor before de and a number is major, the age's gran
+// elsewhere.
+TEST(ImportedTablesTest, WhatMustBeDoneWhatIsEnoughAndTheAgeAtLeast) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Hace falta que vengas.", "Cal que vinguis.\n"},
+      {"No hace falta que vengas.", "No cal que vinguis.\n"},
+      {U8(u8"Hace falta presentar el carné."), "Cal presentar el carnet.\n"},
+      {U8(u8"No hará falta esperar."), U8(u8"No caldrà esperar.\n")},
+      {U8(u8"Hizo falta que viniera la policía."), U8(u8"Va caldre que vingués la policia.\n")},
+      {"Ha hecho falta que venga.", "Ha calgut que vingui.\n"},
+      {"Me hace falta hablar contigo.", "Em cal parlar amb tu.\n"},
+      {U8(u8"Hace falta más tiempo."), U8(u8"Fa falta més temps.\n")},  // a noun
+      {"Si hace falta, te llamo.", "Si fa falta, et truco.\n"},
+      {U8(u8"Bastará con presentar el carné."), U8(u8"N'hi haurà prou de presentar el carnet.\n")},
+      {U8(u8"Basta con pulsar el botón."), U8(u8"N'hi ha prou de prémer el botó.\n")},
+      {"Basta con eso.", U8(u8"N'hi ha prou amb això.\n")},
+      {U8(u8"Bastaría con un poco de paciencia."), U8(u8"N'hi hauria prou amb una mica de paciència.\n")},
+      {U8(u8"Bastará con que lo digas."), U8(u8"N'hi haurà prou que ho diguis.\n")},
+      {U8(u8"Las personas mayores de sesenta y cinco años pueden entrar."),
+       "Les persones majors de seixanta-cinc anys poden entrar.\n"},
+      {U8(u8"Las personas mayores de 65 años pueden entrar."), "Les persones majors de 65 anys poden entrar.\n"},
+      {U8(u8"Las mujeres mayores de cuarenta años."), "Les dones majors de quaranta anys.\n"},
+      {"Las personas mayores de la residencia.", U8(u8"Les persones grans de la residència.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // A copula in the infinitive has no subject in the noun right before it:
-// the predicate keeps the gender its own word gives (hace falta ser: falta is
-// the object of fer), while a subject before the verb it depends on is its.
+// the predicate keeps the gender its own word gives (le da vergüenza ser
+// sincero: vergonya is the object of fer), while a subject before the verb
+// it depends on is its.
 TEST(ImportedTablesTest, AnInfinitiveCopulaTakesNoSubjectFromTheNounBeforeIt) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
     std::string text, want;
   } kCases[] = {
-      {"Hace falta ser valiente.", "Fa falta ser valent.\n"},
-      {"Hace falta ser muy valiente.", "Fa falta ser molt valent.\n"},
-      {"Hace falta estar tranquilo.", "Fa falta estar tranquil.\n"},
+      {"Hace falta ser valiente.", "Cal ser valent.\n"},
+      {"Hace falta ser muy valiente.", "Cal ser molt valent.\n"},
+      {"Hace falta estar tranquilo.", "Cal estar tranquil.\n"},
+      {U8(u8"Le da vergüenza ser sincero."), "Li fa vergonya ser sincer.\n"},
+      {"Da rabia ser tan lento.", U8(u8"Fa ràbia ser tan lent.\n")},
       {"La gente tiene que ser valiente.", "La gent ha de ser valenta.\n"},
       {"La noche fue muy triste.", "La nit va ser molt trista.\n"},
       {"La casa es blanca.", U8(u8"La casa és blanca.\n")},
