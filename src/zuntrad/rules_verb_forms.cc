@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
@@ -37,7 +38,38 @@ static_assert(std::ranges::is_sorted(kSayTo, {}, &SayTo::spanish));
 constexpr int kExistentClasses[] = {host::PART_SUBS, host::PART_ADJ, host::PART_SUBSADJ, host::PART_DET};
 static_assert(std::ranges::is_sorted(kExistentClasses));
 
+// The words of what is said after the article or tu, before which di
+// opening a sentence is the command of decir (Di la verdad: Digues la
+// veritat; Di tu nombre: Digues el teu nom); with other nouns it is the past
+// of dar, whose idioms take an article too (Di la vuelta: Vaig donar la
+// volta; Di las gracias).
+constexpr std::string_view kThingsSaid[] = {"contraseña", "edad",    "fecha",  "frase",     "hora",   "mentira",
+                                            "nombre",     "número",  "opinión", "palabra", "respuesta", "verdad"};
+static_assert(std::ranges::is_sorted(kThingsSaid));
+
+// The words that open what is said, before which di opening a sentence is
+// the command (Di algo: Digues alguna cosa; Di que sí; Di lo que quieras;
+// Di, ¿qué quieres?; Di qué quieres).
+constexpr std::string_view kOpeningWhatIsSaid[] = {",",     "adiós", "algo", "cuál",  "cuándo", "cuánto", "cómo",
+                                                   "dónde", "lo",    "que",  "quién", "qué",    "sí"};
+static_assert(std::ranges::is_sorted(kOpeningWhatIsSaid));
+
+constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "tu", "tus", "un", "una"};
+static_assert(std::ranges::is_sorted(kArticles));
+
 }  // namespace
+
+bool TrReDi() {
+  if (!OpensSentence() && zungl.paltext(-1) != "¡") return NO;
+  if (host::LineEndAfter(0)) return NO;
+  const std::string next = host::LCase(zungl.paltext(1));
+  const bool said = std::ranges::binary_search(kOpeningWhatIsSaid, next) ||
+                    (std::ranges::binary_search(kArticles, next) && !host::LineEndAfter(1) &&
+                     std::ranges::binary_search(kThingsSaid, host::LCase(zungl.paltext(2))));
+  if (!said) return NO;
+  WriteCurrent(zungl.modalitat == "c" ? "digues" : "dis");
+  return SI;
+}
 
 bool TrReCabe() {
   WriteCurrent(TrEsVbInf(zungl.paldic(1)) ? "cal" : "cap");

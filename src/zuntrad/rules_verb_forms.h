@@ -22,6 +22,13 @@ bool TrReCarteo();
 // fitxer): the dictionary translates the verb.
 bool TrReExiste();
 
+// di opening a sentence before what is said (que, algo, lo que, an
+// article and a word such as verdad or nombre): the command of decir,
+// "digues" in the central forms, "dis" in the others (Di la verdad: Digues
+// la veritat).  NO elsewhere, where the dictionary's dar stands (Le di el
+// libro: Li vaig donar el llibre; Di la vuelta: Vaig donar la volta).
+bool TrReDi();
+
 // dime, dile, dinos, diles: "digues-me", "digues-li", "digues-nos",
 // "digues-los" in the central forms, "dis-me"... in the others.  NO for any
 // other dictionary form.

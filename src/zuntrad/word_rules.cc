@@ -69,7 +69,7 @@ constexpr WordRule kWordRules[] = {
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos}, {"cuarenta", TrRePartitive, true}, {"cuatro", TrRePartitive, true},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},
     {"cuál", TrReCual}, {"cuáles", TrReCual}, {"cuánto", TrReCuantoTanto}, {"cámara", TrReCamara, true}, {"cámaras", TrReCamara, true},
-    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"demasiada", TrRePartitive, true}, {"demasiadas", TrRePartitive, true}, {"demasiados", TrRePartitive, true}, {"dentro", TrReDentro}, {"desde", TrReDesde}, {"detrás", TrReDetras}, {"dicha", TrReDicho, true}, {"dichas", TrReDicho, true}, {"dicho", TrReDicho, true}, {"dichos", TrReDicho, true}, {"diez", TrRePartitive, true},
+    {"dado", TrReDado, true}, {"de", TrReDe}, {"del", TrReDel}, {"delante", TrReDelante}, {"demasiada", TrRePartitive, true}, {"demasiadas", TrRePartitive, true}, {"demasiados", TrRePartitive, true}, {"dentro", TrReDentro}, {"desde", TrReDesde}, {"detrás", TrReDetras}, {"di", TrReDi}, {"dicha", TrReDicho, true}, {"dichas", TrReDicho, true}, {"dicho", TrReDicho, true}, {"dichos", TrReDicho, true}, {"diez", TrRePartitive, true},
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc}, {"doce", TrRePartitive, true},
     {"domingo", TrReLunesEtc}, {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ee", TrReEEUU}, {"ello", TrReEllo},

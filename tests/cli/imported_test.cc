@@ -4312,6 +4312,33 @@ TEST(ImportedTablesTest, WhatMustBeDoneWhatIsEnoughAndTheAgeAtLeast) {
   }
 }
 
+// di opening a sentence before what is said is the command of decir; the
+// past of dar elsewhere and before the nouns of its idioms.
+TEST(ImportedTablesTest, DiOpeningASentenceBeforeWhatIsSaidIsTheCommand) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Di la verdad.", "Digues la veritat.\n"},
+      {U8(u8"¡Di la verdad!"), "Digues la veritat!\n"},
+      {"Di tu nombre.", "Digues el teu nom.\n"},
+      {"Di algo.", "Digues alguna cosa.\n"},
+      {U8(u8"Di que sí."), U8(u8"Digues que sí.\n")},
+      {"Di lo que quieras.", "Digues el que vulguis.\n"},
+      {U8(u8"Di, ¿qué quieres?"), U8(u8"Digues, què vols?\n")},
+      {U8(u8"Él dijo: di la verdad."), "Ell va dir: digues la veritat.\n"},
+      {"Le di el libro.", "Li vaig donar el llibre.\n"},  // not opening: dar
+      {"Yo di la orden.", "Jo vaig donar l'ordre.\n"},
+      {"Di la vuelta y me fui.", "Vaig donar la volta i me'n vaig anar.\n"},  // an idiom of dar
+      {"Di las gracias.", U8(u8"Vaig donar les gràcies.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // A copula in the infinitive has no subject in the noun right before it:
 // the predicate keeps the gender its own word gives (le da vergüenza ser
 // sincero: vergonya is the object of fer), while a subject before the verb
