@@ -488,13 +488,14 @@ bool KnocksAtTheDoor() {
 // The services and trades one calls by telephone, after llamar a (llamé a
 // la policía: vaig trucar a la policia; llama a los bomberos: truca als
 // bombers; he llamado al servicio técnico: he trucat al servei tècnic), and
-// a number (llama al 112: truca al 112); after de, del the service the call
-// came from (me llamaron del banco: em van trucar del banc).
+// a number, in figures or named (llama al 112: truca al 112; llamad al
+// número de abajo: truqueu al número de baix); after de, del the service the
+// call came from (me llamaron del banco: em van trucar del banc).
 constexpr std::string_view kServicesCalled[] = {
     "ambulancia", "aseguradora", "banco",    "bomberos",  "cerrajero", "compañía",    "dentista",
     "electricista", "emergencias", "empresa", "farmacia", "fontanero", "grúa",        "hospital",
-    "hotel",      "médico",      "oficina",  "policía",   "restaurante", "servicio",  "taxi",
-    "tienda",     "técnico",     "urgencias", "veterinario"};
+    "hotel",      "médico",      "número",   "oficina",   "policía",   "restaurante", "servicio",
+    "taxi",       "teléfono",    "tienda",   "técnico",   "urgencias", "veterinario"};
 // The words that open what is called: articles and possessives (llame a
 // nuestra oficina: truqui a la nostra oficina).
 constexpr std::string_view kArticlesOfACall[] = {"el",      "la", "las", "los", "mi",  "nuestra",
