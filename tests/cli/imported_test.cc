@@ -3338,6 +3338,9 @@ TEST(ImportedTablesTest, TitlesAndPropioBeforeAName) {
       // the salutation of a formal letter
       {U8(u8"Muy señores míos: les escribo."), "Benvolguts senyors: els escric.\n"},
       {U8(u8"Muy señora mía:"), "Benvolguda senyora:\n"},
+      // and its closing
+      {"Un cordial saludo.", U8(u8"Una salutació cordial.\n")},
+      {"Reciba un afectuoso saludo.", U8(u8"Rebi una salutació afectuosa.\n")},
       {U8(u8"Son muy señores."), U8(u8"Són molt senyors.\n")},
       {"Son las dos casas.", U8(u8"Són les dues cases.\n")},
       // bajo asks where its neighbours leave it open: after a noun or an
