@@ -242,7 +242,8 @@ bool ComoNombreOCodigoEn(bool cita_o_codigo) {
   return cifra || VerMayuscula(pal) == host::TL_MAYUSMINUS || (cita_o_codigo && (EsTerminoCitado() || EsCodigo())) ||
          NombreDeMensaje(lspals.ipa) || NombreDePrograma(pal) || SedComoPrograma(pal) || PrestamoTecnico(pal) ||
          EnCitaDePrograma(lspals.ipa) || PrimeraColumna(lspals.ipa) || OrdenTrasPrograma(lspals.ipa) ||
-         EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal);
+         EnListaDeCodigo(lspals.ipa) || EnListaDeNombres(lspals.ipa) || CompuestoDeCodigo(pal) ||
+         NombreDePila(pal);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "zuncorr/rule_words.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
+#include "zungen/rule_tables.h"
 
 namespace zuncorr {
 
@@ -156,6 +157,9 @@ bool LeeComoNombre() {
     case host::TL_TODOMAYUS:
       if (EnMayusculas(pal)) return EsSigla() || EnSerieTrasMinusculas();
       break;
+    case host::TL_PRIMERAMAYUS:
+      if (NombreDePila(pal)) return true;
+      break;
     default:
       break;
   }
@@ -167,6 +171,13 @@ bool LeeComoNombre() {
 }
 
 }  // namespace
+
+// The class of the rules table that holds common Spanish first names.
+constexpr std::string_view kNombresDePila = "npr";
+
+bool NombreDePila(std::string_view pal) {
+  return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && zungen::VerReglaPalId(host::LCase(pal), kNombresDePila);
+}
 
 // The answer depends on the word list alone, besides the elided particle
 // that the word's own analysis notes: it is kept while neither moves.

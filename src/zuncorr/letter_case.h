@@ -73,8 +73,14 @@ bool EsTerminoCitado();
 // acronym in capitals (ID, MIME) with no neighbour in capitals, which would
 // make it a heading, or one of a run of words in capitals after a word with
 // a small letter of its line (substr CADENA POS LONGITUD: the values a usage
-// line names); a capital letter alone before no word (Y:).
+// line names); a capital letter alone before no word (Y:); a first name
+// of NombreDePila.
 bool SeLeeComoNombre();
+// `pal` is a common Spanish first name written with its capital, which
+// names a person wherever it stands, at the start of a sentence too
+// (Amparo, vine aquí; Dolores va trucar): no castellanism (empara, dolors)
+// and no unknown word.
+bool NombreDePila(std::string_view pal);
 
 // Whether `pal`, the current word, is sed in small letters where it names
 // the program: no verb it goes with as thirst (tenir, passar, fer), no

@@ -837,4 +837,24 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
   ExpectFindings(kCapitals, {"--capitals", "yes"});
 }
 
+// A Spanish first name that is also a Spanish common word names a person
+// when it is written with its capital, at the start of a sentence too: no
+// castellanism (Amparo: empara) and no unknown word.  The common word in
+// small letters, and a Spanish word with a capital that is no name, are
+// still reported.
+TEST(CorrectTextTest, ASpanishFirstNameWithItsCapitalIsNoCastellanism) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kCases[] = {
+      {U8(u8"Amparo, vine aquí. Dolores va trucar ahir.\n"), ""},
+      {U8(u8"Remedios, Mercedes i Consuelo han arribat.\n"), ""},
+      {U8(u8"Inmaculada, Rocío: veniu.\n"), ""},
+      {U8(u8"Vaig parlar amb Amparo i amb Soledad.\n"), ""},
+      {"No trobo consuelo enlloc.\n", "-:1:10: Castellanisme [consuelo] -> consol\n"},
+      {U8(u8"Hombre, vine aquí.\n"), "-:1:1: Castellanisme [Hombre] -> Home\n"},
+      {"Vaig parlar de Amparo.\n", U8(u8"-:1:13: ús incorrecte de l'apòstrof [de Amparo] -> d'Amparo\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 }  // namespace
