@@ -3190,6 +3190,9 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
       {"Vullc que vinguis.", "-:1:1: Paraula incorrecta [Vullc] -> Vull\n"},
+      {U8(u8"No fagis això. Que ho fagi ell, o que ho fagin ells."),
+       "-:1:4: Paraula incorrecta [fagis] -> facis\n-:1:23: Paraula incorrecta [fagi] -> faci\n"
+       "-:1:42: Paraula incorrecta [fagin] -> facin\n"},
       {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
       // several words to offer, each in the word's letter case
       {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
