@@ -608,6 +608,16 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   return out;
 }
 
+// The word carries the elided t of tu alone after it (senta't), and none
+// of the readings `l` of its form is the imperative of tu.
+bool SinImperativoDeTu(const VbLecturas& l) {
+  const zunfr::infopal& w = zungl.infcomplact;
+  if (host::LCase(host::Trim(w.post)) != "t" || Presente(w.pre) || Presente(w.pal2)) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == "IMP2") return false;
+  return true;
+}
+
 }  // namespace
 
 PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
@@ -617,7 +627,10 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   VbLecturas l;
 
   // A Catalan form: the first reading whose infinitive is a known word.
-  if (CoAnalizaVb(zungl.tbvbmodval, pal, l)) {
+  // With the elided t of tu after it the form is tu's imperative: a form
+  // with no such reading (senta, of sentir) is read as the Spanish verb
+  // whose imperative it is (Senta't: sentar, which Catalan says seure).
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) && !SinImperativoDeTu(l)) {
     for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
       const std::string inf = l.raiz[i] + l.terminf[i];
       if (BuscaPalVal(inf))

@@ -613,6 +613,12 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
       {U8(u8"Estava sentat aquí.\n"), "-:1:8: Castellanisme [sentat] -> assegut\n"},
       {"Sentat a la taula, llegia.\n", "-:1:1: Castellanisme [Sentat] -> Assegut\n"},
       {U8(u8"Sentat aquí, el nen esperava.\n"), "-:1:1: Castellanisme [Sentat] -> Assegut\n"},
+      // a form with the elided t of tu that is no imperative of tu (senta,
+      // of sentir) is the Spanish sentar's; the Catalan imperatives and
+      // infinitives keep their t
+      {U8(u8"Senta't aquí.\n"), "-:1:1: Castellanisme [Senta't] -> Asseu-te\n"},
+      {U8(u8"Queda't aquí, renta't les mans i fixa't bé.\n"), ""},
+      {U8(u8"Vull veure't demà. Deixa't estar.\n"), ""},
       {"Llegeix un comic.\n", U8(u8"-:1:12: Paraula no reconeguda [comic] -> còmic\n")},
       {"No ho creis.\n", U8(u8"-:1:7: Paraula no reconeguda [creis] -> creïs\n")},
       // a Spanish verb that Catalan spells alike keeps its Catalan forms
