@@ -49,6 +49,17 @@ constexpr std::string_view kPersonIsIndirect[] = {"agradar", "bastar",   "caldre
                                                   "importar", "interessar", "mancar", "plaure", "semblar",
                                                   "sobrar"};
 static_assert(std::ranges::is_sorted(kPersonIsIndirect));
+// The verbs that take no object either, but lead an a and an infinitive
+// whose object the pronoun then is (els va arribar la notícia: les llegó; no
+// els arribo a entendre: no los llego a entender).
+constexpr std::string_view kNoObjectBeforeInfinitive[] = {"arribar", "correspondre", "pertànyer"};
+static_assert(std::ranges::is_sorted(kNoObjectBeforeInfinitive));
+// passar says what happens to the person in the third person, but what is
+// handed over or who is fetched in the others and before a or per (què els
+// passa?: qué les pasa; els passo a buscar: los paso a buscar; els va passar
+// per alt: los pasó por alto).
+constexpr std::string_view kHappen = "passar";
+constexpr std::string_view kImperativeOfTu = "IMP2";
 
 // The words that open the clause a verb of saying or giving has for its
 // object (els he dit que vinguin; els explicaré com es fa).
@@ -409,10 +420,26 @@ bool TriReEl() {
   return SI;
 }
 
+// The verb `at`, whose person the finite verb `finite` gives, takes its
+// person as the indirect object and no object of its own.
+bool TakesNoObject(long finite, long at) {
+  const std::string infinitive = CatalanVerb(host::LCase(zungen::Palabra(at))).infinitive;
+  if (std::ranges::binary_search(kPersonIsIndirect, infinitive)) return true;
+  const std::string next = host::LCase(zungen::Palabra(at + 1));
+  const bool before_infinitive =
+      next == "a" && CatalanVerb(host::LCase(zungen::Palabra(at + 2))).persona == host::VB_INF;
+  if (std::ranges::binary_search(kNoObjectBeforeInfinitive, infinitive)) return !before_infinitive;
+  if (infinitive != kHappen || next == "a" || next == "per") return false;
+  // A form of the imperative of tu is the present's third person too, which
+  // is the one a weak pronoun before it leaves (els passa: les pasa).
+  const std::string person = CatalanVerb(host::LCase(zungen::Palabra(finite))).persona;
+  return person.ends_with('3') || person.ends_with('6') || person == kImperativeOfTu;
+}
+
 bool PluralObjectIsIndirect(long at_verb) {
   const std::string& verb = zungl.paldic(at_verb);
   if (!MayBeVerb(verb) || !CatalanVerb(verb).verb) return false;
-  if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(verb).infinitive))) return true;
+  if (TakesNoObject(at_verb, at_verb)) return true;
   std::string last_verb = verb;
   for (long k = at_verb + 1; k <= at_verb + 4; ++k) {
     const std::string word = zungen::Palabra(k);
@@ -439,7 +466,7 @@ bool PluralObjectIsIndirect(long at_verb) {
       // So is the person of such a verb after the auxiliary of a compound
       // tense or of the past (els ha agradat: les ha gustado; els va costar:
       // les costó).
-      if (std::ranges::binary_search(kPersonIsIndirect, std::string_view(CatalanVerb(word).infinitive))) return true;
+      if (TakesNoObject(at_verb, k)) return true;
     }
     // The de of an obligation joins haver to the verb it obliges to (els
     // vaig haver de dir que no: les tuve que decir que no).

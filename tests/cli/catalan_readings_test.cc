@@ -730,6 +730,17 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // els before a verb whose person is the indirect object: les
       {"Els agrada molt llegir.", "Les gusta mucho leer."},
       {U8(u8"Els sembla bé."), "Les parece bien."},
+      // and before one that takes no object, but for the a and infinitive
+      // it leads, and passar only in the third person, what happens
+      {"El fum els va arribar fins a casa.", U8(u8"El humo les llegó hasta casa.")},
+      {U8(u8"La notícia els arribarà demà."), U8(u8"La noticia les llegará mañana.")},
+      {"No els arribo a entendre.", "No los llego a entender."},
+      {U8(u8"Això no els pertany."), "Esto no les pertenece."},
+      {U8(u8"Què els passa?"), U8(u8"¿Qué les pasa?")},
+      {U8(u8"Això els va passar ahir."), U8(u8"Esto les pasó ayer.")},
+      {U8(u8"Els passo demà."), U8(u8"Los paso mañana.")},
+      {U8(u8"Els passaré a buscar."), U8(u8"Los pasaré a buscar.")},
+      {"Els va passar per alt.", U8(u8"Los pasó por alto.")},
       {"Els veig.", "Los veo."},
       {U8(u8"Els veig cada dia."), U8(u8"Los veo cada día.")},
       {"Els espero dilluns.", "Los espero el lunes."},
