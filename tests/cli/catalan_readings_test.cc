@@ -1154,6 +1154,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Puja al cotxe.", "Sube al coche."},
       {"Vaig penjar l'abric al rebedor.", U8(u8"Colgué el abrigo en el recibidor.")},
       {"Vaig anar al rebedor.", "Fui al recibidor."},
+      {"El gat dorm al graner.", "El gato duerme en el granero."},
+      {"Vaig pujar al graner.", U8(u8"Subí al granero.")},
       {"Els nens juguen al pati.", U8(u8"Los niños juegan en el patio.")},
       {U8(u8"El llibre és al calaix."), U8(u8"El libro está en el cajón.")},
       {U8(u8"Està al menjador."), U8(u8"Está en el comedor.")},

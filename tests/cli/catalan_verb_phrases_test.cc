@@ -499,6 +499,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Em va ajudar el meu pare.", U8(u8"Me ayudó mi padre.")},
       {"La va veure el metge.", U8(u8"La vio el médico.")},
       {"Va ajudar el seu pare.", U8(u8"Ayudó a su padre.")},
+      {U8(u8"Havia amagat el seu germà al graner."), U8(u8"Había escondido a su hermano en el granero.")},
+      {"Va ocultar el seu fill.", U8(u8"Ocultó a su hijo.")},
+      {"Va amagar el llibre.", U8(u8"Escondió el libro.")},
       // trucar takes its person with a: without it the noun phrase after
       // the verb is its subject
       {U8(u8"Mentre sopàvem, va trucar la meva mare."), U8(u8"Mientras cenábamos, llamó mi madre.")},
