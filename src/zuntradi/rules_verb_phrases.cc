@@ -1113,6 +1113,17 @@ bool TriReJeure(std::string_view persona, std::string_view pro) {
 bool TriReMarxar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string person = TriPersonaMeta(persona);
+  // The command to go away is irse's, with the reflexive of its person
+  // (Marxeu d'aquí!: ¡Idos de aquí!; marxi: váyase).  Not the one of
+  // nosaltres, the present subjunctive's form (marxem: vámonos), nor one
+  // after a word, where the form is the subjunctive it spells too (no
+  // marxeu: no marchéis; que marxi: que se vaya).
+  if ((person == "IMP2" || person == "IMP3" || person == "IMP5" || person == "IMP6") && OpensClause()) {
+    const std::string ir = TriDamePersVb("ir", person);
+    if (ir.empty()) return NO;
+    WriteCurrent(TriJuntaVbPron(ir, ReflexiveOf(person.back()), person));
+    return SI;
+  }
   if (person != host::VB_INF && person != host::VB_GER) return NO;
   // After a determiner the infinitive is a noun (el marxar).
   if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) return NO;

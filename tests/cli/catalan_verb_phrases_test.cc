@@ -1156,6 +1156,15 @@ TEST(CatalanVerbPhrasesTest, MarxarIsIrseWithThePronounOfTheVerbItDependsOn) {
       {"Els va fer marxar.", "Los hizo marchar."},
       // the finite forms as before
       {"Va marxar ahir.", "Se fue ayer."},
+      {U8(u8"Ell marxa demà."), U8(u8"Él marcha mañana.")},
+      // and the command to go away, with the reflexive of its person
+      {U8(u8"Marxeu d'aquí!"), U8(u8"¡Idos de aquí!")},
+      {"Marxi ara mateix.", U8(u8"Váyase ahora mismo.")},
+      {U8(u8"Marxin d'aquí!"), U8(u8"¡Váyanse de aquí!")},
+      {"Si us plau, marxi.", U8(u8"Por favor, váyase.")},
+      // not the subjunctive it spells after a word
+      {"No marxeu.", U8(u8"No marchéis.")},
+      {"Que marxi.", "Que se vaya."},
   });
 }
 
