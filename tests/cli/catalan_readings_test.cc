@@ -1036,6 +1036,12 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {U8(u8"Viuen aquí des de fa anys."), U8(u8"Viven aquí desde hace años.")},
       {"Des de fa dos dies no menja.", U8(u8"Desde hace dos días no come.")},
       {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
+      // fer anys of a person who is no third singular is the birthday; the
+      // fa anys of a time ago stays
+      {U8(u8"Demà faig anys."), U8(u8"Mañana cumplo años.")},
+      {"Quan fas anys?", U8(u8"¿Cuándo cumples años?")},
+      {"Els bessons fan anys dijous.", U8(u8"Los gemelos cumplen años el jueves.")},
+      {"Fa anys que no el veig.", U8(u8"Hace años que no lo veo.")},
       // al segle of when something was; a capital I after a numbered noun or
       // a name is the Roman one, and the conjunction elsewhere
       {U8(u8"Va néixer al segle XV."), U8(u8"Nació en el siglo XV.")},
