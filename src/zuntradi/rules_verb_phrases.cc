@@ -656,6 +656,43 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The clothes and things worn that one takes off (es treu l'abric: se
+// quita el abrigo).
+constexpr std::string_view kThingsWorn[] = {
+    "abric",  "anell",   "barret",   "bufanda",  "camisa",  "casc",    "corbata", "faldilla", "gorra",
+    "guants", "jaqueta", "jersei",   "mitjons",  "pantalons", "rellotge", "sabates", "samarreta", "ulleres",
+    "vestit"};
+static_assert(std::ranges::is_sorted(kThingsWorn));
+
+// A thing worn after the verb, with its article or determiner before it.
+bool ThingWornAfter() {
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.starts_with("l'")) return host::InList(next.substr(2), kThingsWorn);
+  return IsDeterminer(CatalanWord(1).part) && host::InList(host::LCase(zungen::Palabra(2)), kThingsWorn);
+}
+
+}  // namespace
+
+bool TriReTreure(std::string_view persona, std::string_view pro) {
+  // treure's with a thing worn after it is taking it off, quitarse (es
+  // treu l'abric: se quita el abrigo; treu-te la jaqueta: quítate la
+  // chaqueta); elsewhere sacar, which the dictionary gives (treu les claus
+  // de la bossa: saca).
+  if (pro.empty() && !AfterWeakPronoun()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person.empty() || person.starts_with("PART") || host::LineEndAfter(0) || !ThingWornAfter()) return NO;
+  const std::string quitar = TriDamePersVb("quitar", person);
+  if (quitar.empty()) return NO;
+  if (!pro.empty() && !host::IsNonFinitePerson(person) && !person.starts_with("IMP")) {
+    WriteCurrent(SpanishPronouns(pro) + " " + quitar);
+    return SI;
+  }
+  WriteCurrent(pro.empty() ? quitar : TriJuntaVbPron(quitar, SpanishPronouns(pro), persona));
+  return SI;
+}
+
+namespace {
+
 // The simple past of levantarse that the set phrases of llevar-se's
 // periphrastic past end with (em vaig llevar: me levanté), getting up, and
 // the same person of quitarse, taking something off.

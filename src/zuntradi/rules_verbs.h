@@ -151,6 +151,11 @@ bool TriReDic();
 // determiner follows and where a quantity grades how early or late (em
 // feia llevar molt d'hora: me hacía levantar muy temprano).
 bool TriReLlevar(std::string_view persona, std::string_view pro);
+// treure at the cursor with a weak pronoun before it or attached and a
+// thing worn after it is taking it off, Spanish quitarse (es treu l'abric:
+// se quita el abrigo).  NO, and nothing changed, elsewhere: sacar, which
+// dictionary translation gives (treu les claus de la bossa: saca).
+bool TriReTreure(std::string_view persona, std::string_view pro);
 // The set phrase that ends at the cursor just written as levantarse in the
 // simple past, for llevar-se's periphrastic past (em vaig llevar: me levanté),
 // before a thing it takes off, a determiner and no noun of time or of a

@@ -36,6 +36,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
     {"tornar", TriReTornar},
+    {"treure", TriReTreure},
     {"valer", TriReValer},
     {"veure", TriReVeure},
     {"voler", TriReVoler},

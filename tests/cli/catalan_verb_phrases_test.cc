@@ -1183,6 +1183,20 @@ TEST(CatalanVerbPhrasesTest, JeureIsAcostarse) {
   });
 }
 
+// treure's with a thing worn after it takes it off, quitarse; treure with
+// no pronoun, or with a thing that is not worn, takes it out, sacar.
+TEST(CatalanVerbPhrasesTest, TreureSeWithAThingWornTakesItOff) {
+  ExpectCatalanTranslations({
+      {"Es treu l'abric.", "Se quita el abrigo."},
+      {"Treu-te la jaqueta.", U8(u8"Quítate la chaqueta.")},
+      {"Em trec les sabates.", "Me quito los zapatos."},
+      {"Vull treure'm el jersei.", "Quiero quitarme el jersey."},
+      {"Es va treure l'abric.", U8(u8"Se quitó el abrigo.")},
+      {"Treu l'abric de l'armari.", "Saca el abrigo del armario."},
+      {U8(u8"Es treu el mòbil de la butxaca."), U8(u8"Se saca el móvil del bolsillo.")},
+  });
+}
+
 // llevar-se with a thing after it takes it off, quitarse; with none, or
 // with a time after it, it is getting up, as a person after it does; so in
 // the periphrastic past, which a set phrase writes.
