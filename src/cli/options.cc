@@ -88,7 +88,9 @@ constexpr ImpliedDefault kImpliedDefaults[] = {
     // translation keeps aquest, since its rules of that option also write
     // the spoken al before an infinitive and dos for dues.
     {"variety", "valencian", "demonstratives", "este", true},
-    {"variety", "valencian", "level", "dialectal"},  // its own lemmas: xiquet, hui, eixir
+    // The variety's own lemmas, marked dialectal: xiquet, eixir.  Hui and huit
+    // stay the second renderings of hoy and ocho (--second-rendering).
+    {"variety", "valencian", "level", "dialectal"},
     {"capitals", "yes", "option-checks", "yes"},
     {"extra-checks", "yes", "option-checks", "yes"},
     {"doublets", "yes", "option-checks", "yes"},

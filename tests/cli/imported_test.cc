@@ -3415,6 +3415,13 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Así es"), "", U8(u8"Així és")},
       {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
       {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
+      // Valencian brings its own words (xiquet, eixir) at its dialectal
+      // level; hui and huit stay second renderings, and the standard level
+      // keeps the common words.
+      {U8(u8"Hoy salen los ocho niños."), "--variety valencian", "Avui ixen els vuit xiquets."},
+      {U8(u8"Hoy salen los ocho niños."), "--variety valencian --second-rendering hoy --second-rendering ocho",
+       "Hui ixen els huit xiquets."},
+      {U8(u8"Hoy salen los ocho niños."), "--variety valencian --level standard", "Avui surten els vuit nens."},
       // vore makes its future and conditional on itself
       {U8(u8"Nos veremos y lo verías."), "--variety valencian --second-rendering ver",
        U8(u8"Ens vorem i ho vories.")},
