@@ -719,7 +719,8 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
   d.es_generator = AttOf({{"pensar<vblex><inf>", "pensar"}});
   d.ca_analyser = AttOf({{"aixecar", "aixecar<vblex><inf>"}, {"rebre", "rebre<vblex><inf>"},
                          {"sofrir", "sofrir<vblex><inf>"}, {"pensar", "pensar<vblex><inf>"},
-                         {"eixir", "eixir<vblex><inf>"}, {"solsir", "solsir<vblex><inf>"}});
+                         {"eixir", "eixir<vblex><inf>"}, {"solsir", "solsir<vblex><inf>"},
+                         {"abellir", "abellir<vblex><inf>"}});
   d.ca_generator = AttOf({{"aixecar<vblex><inf>", "aixecar"},
                           {"aixecar<vblex><pri><p1><sg>", "aixeco"},
                           {"aixecar<vblex><pri><p3><sg>", "aixeca"},
@@ -743,10 +744,16 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
                           {"eixir<vblex><imp><p2><pl>", "eixiu"},
                           {"eixir<vblex><pri><p2><pl>", "eixiu"},
                           {"solsir<vblex><inf>", "solsir"},
+                          {"solsir<vblex><pri><p1><pl>", "solsim"},
                           {"solsir<vblex><pri><p2><pl>", "solsiu"},
                           {"solsir<vblex><prs><p1><pl>", "solsim"},
                           {"solsir<vblex><prs><p2><pl>", "solsiu"},
-                          {"solsir<vblex><imp><p1><pl>", "solsim"}});
+                          {"solsir<vblex><imp><p1><pl>", "solsim"},
+                          {"abellir<vblex><inf>", "abellir"},
+                          {"abellir<vblex><pri><p1><pl>", "abellim"},
+                          {"abellir<vblex><pri><p2><pl>", "abelliu"},
+                          {"abellir<vblex><prs><p1><pl>", "abellisquem"},
+                          {"abellir<vblex><prs><p2><pl>", "abelliu"}});
   d.ca_valencian_generator = AttOf({{"pensar<vblex><pri><p1><sg>", "pense"}, {"rebre<vblex><pri><p1><sg>", "rebo"},
                                      {"pensar<vblex><prs><p2><sg>", "pensis"},
                                      {"eixir<vblex><prs><p1><pl>", "isquem"},
@@ -792,11 +799,17 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
       {"eixir IMP5=eixiu", true},
       // but not a first of its own beside a second plural the indicative's
       {"r IMP4=m", true},       {"r IMP4=squem", false},
+      // and that slip is mended in the subjunctive too, the Valencian
+      // generator's (solsisquem) and the central one's (abellisquem)
+      {"r PRS4=m", true},       {"r PRS4=squem", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);
     EXPECT_EQ(c.present, std::ranges::find(valencian, c.row) != valencian.end());
   }
+  const std::vector<std::string> central = rows_of(d, "d_vbmodval");
+  EXPECT_NE(central.end(), std::ranges::find(central, "r PRS4=m"));
+  EXPECT_EQ(central.end(), std::ranges::find(central, "r PRS4=squem"));
   d.ca_valencian_generator.clear();
   const std::vector<std::string> central_only = rows_of(d, "d_vbmodvalv");
   EXPECT_NE(central_only.end(), std::ranges::find(central_only, "car PRI1=co"));

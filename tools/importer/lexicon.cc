@@ -409,6 +409,32 @@ void Lexicon::SplitSubjunctives() {
   }
 }
 
+void Lexicon::MendInchoativeSubjunctives() {
+  constexpr std::string_view kSlip = "isquem";
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    const auto first = [&](std::string_view code) {
+      const auto it = e.paradigm.find(std::string(code));
+      return it == e.paradigm.end() || it->second.empty() ? std::string() : it->second.front();
+    };
+    const auto variant = [&](std::string_view code) {
+      const auto it = e.variant_paradigm.find(std::string(code));
+      return it == e.variant_paradigm.end() ? first(code) : it->second;
+    };
+    const std::string indicative = first("PRI4");
+    if (!indicative.ends_with("im")) continue;
+    if (const auto it = e.paradigm.find("PRS4");
+        it != e.paradigm.end() && !it->second.empty() && it->second.front().ends_with(kSlip) &&
+        first("PRS5") == first("PRI5")) {
+      std::erase_if(it->second, [&](const std::string& f) { return f.ends_with(kSlip) || f == indicative; });
+      it->second.insert(it->second.begin(), indicative);
+    }
+    if (const auto it = e.variant_paradigm.find("PRS4");
+        it != e.variant_paradigm.end() && it->second.ends_with(kSlip) && variant("PRS5") == variant("PRI5"))
+      it->second = variant("PRI4");
+  }
+}
+
 void Lexicon::TakeVariants() {
   for (Entry& e : entries_) {
     if (e.verb) {
@@ -1022,6 +1048,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   SplitNominals();
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
+  MendInchoativeSubjunctives();
   if (dumps.variant_generator != nullptr) TakeVariants();
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();
   if (variant_rows_) AddRegionalForms();

@@ -148,6 +148,11 @@ class Lexicon {
   void SplitNominals();
   void SplitSubjunctives();
   void TakeVariants();
+  // Gives an inchoative verb whose present subjunctive has the indicative's
+  // second person plural (serviu) the indicative's first too (servim): a
+  // first in -isquem beside it (abellisquem, solsisquem) is a slip of the
+  // generators, in the central and the Valencian forms alike.
+  void MendInchoativeSubjunctives();
   // Adds to the verbs the Valencian and Balearic forms that the generators
   // lack (cantesses beside cantessis, vullga beside vulga), as further forms
   // of their persons, which the checker reads.
