@@ -132,9 +132,11 @@ bool AnotherVerbsPresentSubjunctive(const zuncorr::VbLecturas& vb, int i, int n)
 }
 
 // The Catalan words that ask for a subjunctive after them in their clause:
-// que, si of a condition, and tant de bo (si arribàrem a temps: si
-// llegáramos; volia que vingueren: que vinieran).
-constexpr std::string_view kBeforeSubjunctive[] = {"bo", "que", "si"};
+// que, si of a condition, and tant de bo, whose phrase stands before the
+// verb as the Spanish ojalá it was written as (si arribàrem a temps: si
+// llegáramos; volia que vingueren: que vinieran; tant de bo poguérem: ojalá
+// pudiéramos).
+constexpr std::string_view kBeforeSubjunctive[] = {"bo", "ojalá", "que", "si"};
 static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
 
 bool HasLetters(std::string_view word);

@@ -1926,6 +1926,8 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {"Vingueren tard.", "Vinieron tarde."},
       {"Volia que vingueren.", U8(u8"Quería que viniesen.")},
       {U8(u8"Si arribàrem a temps, ho veuríem."), U8(u8"Si llegásemos a tiempo, lo veríamos.")},
+      {U8(u8"Tant de bo arribàrem a temps."), U8(u8"Ojalá llegásemos a tiempo.")},
+      {"Tant de bo vingueren.", U8(u8"Ojalá viniesen.")},
       {U8(u8"Estàvem tan cansats que ens banyàrem."), U8(u8"Estábamos tan cansados que nos bañamos.")},
       {U8(u8"Feia tant de fred que tornàrem a casa."), U8(u8"Hacía tanto frío que volvimos a casa.")},
       // gitar, which the analyser knows without its simple past
