@@ -881,7 +881,7 @@ TEST(ImportRegionalFormsTest, AVerbWithoutASimplePastTakesThatOfItsLikes) {
 // The Valencian and Balearic forms of a few verbs are further forms of
 // their persons, of each verb conjugated like them only: dis beside digues
 // for dir, not for decidir, whose infinitive ends alike; tenc beside tinc;
-// the spoken future ixirem beside eixirem.
+// the Balearic veim beside veiem; the spoken future ixirem beside eixirem.
 TEST(ImportRegionalFormsTest, RegionalFormsGoToTheVerbsConjugatedSo) {
   DumpTexts d;
   d.es_analyser = AttOf({{"decir", "decir<vblex><inf>"}});
@@ -889,7 +889,8 @@ TEST(ImportRegionalFormsTest, RegionalFormsGoToTheVerbsConjugatedSo) {
   d.ca_analyser = AttOf({{"dir", "dir<vblex><inf>"},
                          {"decidir", "decidir<vblex><inf>"},
                          {"tenir", "tenir<vblex><inf>"},
-                         {"eixir", "eixir<vblex><inf>"}});
+                         {"eixir", "eixir<vblex><inf>"},
+                         {"veure", "veure<vblex><inf>"}});
   d.ca_generator = AttOf({{"dir<vblex><inf>", "dir"},
                           {"dir<vblex><pri><p1><sg>", "dic"},
                           {"dir<vblex><imp><p2><sg>", "digues"},
@@ -900,7 +901,10 @@ TEST(ImportRegionalFormsTest, RegionalFormsGoToTheVerbsConjugatedSo) {
                           {"tenir<vblex><pri><p1><sg>", "tinc"},
                           {"eixir<vblex><inf>", "eixir"},
                           {"eixir<vblex><pri><p1><sg>", "isc"},
-                          {"eixir<vblex><fti><p1><pl>", "eixirem"}});
+                          {"eixir<vblex><fti><p1><pl>", "eixirem"},
+                          {"veure<vblex><inf>", "veure"},
+                          {"veure<vblex><pri><p1><sg>", "veig"},
+                          {"veure<vblex><pri><p1><pl>", "veiem"}});
   d.ca_valencian_generator = AttOf({{"dir<vblex><imp><p2><sg>", "digues"}});
   d.es_ca_bilingual = AttOf({{"decir<vblex>", "dir<vblex>"}});
   d.ca_es_bilingual = AttOf({{"dir<vblex>", "decir<vblex>"}});
@@ -919,7 +923,8 @@ TEST(ImportRegionalFormsTest, RegionalFormsGoToTheVerbsConjugatedSo) {
   const struct {
     std::string_view ending;
     bool present;
-  } kCases[] = {{"IMP2#=s", true}, {"IMP2#=is", false}, {"PRI1#=enc", true}, {"FS4#=ixirem", true}};
+  } kCases[] = {{"IMP2#=s", true},    {"IMP2#=is", false},     {"PRI1#=enc", true}, {"FS4#=ixirem", true},
+                {"PRI4#=im", true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.ending);
     EXPECT_EQ(c.present, std::ranges::find(endings, c.ending) != endings.end());

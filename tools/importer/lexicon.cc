@@ -551,8 +551,11 @@ std::string RegionalSubjunctive(std::string_view code, const std::vector<std::st
 // (dir, contradir: dic; not decidir): the present subjunctive vullga beside
 // vulga, the Valencian imperative dis beside digues, the spoken future and
 // conditional ixiré, ixiria beside eixiré, eixiria, the Balearic first
-// persons tenc, venc and faç beside tinc, vinc and faig, and the participle
-// duit of the islands and of Valencia beside dut (m'ha duit un regal).
+// persons tenc, venc and faç beside tinc, vinc and faig, the Balearic
+// nosaltres and vosaltres of veure and dur (veim, veis; duim, duis) beside
+// veiem, veieu (not creure's creis, which is crear's creïs misspelt more
+// often), and the participle duit of the islands and of Valencia beside dut
+// (m'ha duit un regal).
 struct ExtraForm {
   std::string_view infinitive, code, form, first = "";
 };
@@ -565,7 +568,9 @@ constexpr ExtraForm kExtraForms[] = {
     {"eixir", "FS6", "ixiran", "isc"}, {"eixir", "CS1", "ixiria", "isc"}, {"eixir", "CS2", "ixiries", "isc"},
     {"eixir", "CS3", "ixiria", "isc"}, {"eixir", "CS4", "ixiríem", "isc"}, {"eixir", "CS5", "ixiríeu", "isc"},
     {"eixir", "CS6", "ixirien", "isc"}, {"dur", "PART1", "duit", "duc"}, {"dur", "PART2", "duita", "duc"},
-    {"dur", "PART3", "duits", "duc"},  {"dur", "PART4", "duites", "duc"}};
+    {"dur", "PART3", "duits", "duc"},  {"dur", "PART4", "duites", "duc"},
+    {"veure", "PRI4", "veim", "veig"}, {"veure", "PRI5", "veis", "veig"}, {"dur", "PRI4", "duim", "duc"},
+    {"dur", "PRI5", "duis", "duc"}};
 
 }  // namespace
 
