@@ -663,7 +663,24 @@ bool AgreeWithNoun(long subject) {
       return OfAnotherSourceGender(0, subject, participle) ||
              (OfAnotherNumber(0, subject, participle) && !OfAnotherNumber(0, at, participle));
     };
-    if (head && head_tells(*head) && not_the_complements(*head) &&
+    // So too where it has the gender and number of both Spanish nouns and
+    // either Catalan noun has another gender or number than its Spanish one:
+    // the subject is the noun before de, which the first pass could not tell
+    // (el postre del día es casero: les postres del dia són casolanes; el
+    // precio del postre es alto: el preu de les postres és alt).
+    const auto changed_in_catalan = [](long at) {
+      const int flexio = zuntrad::TrPartVal(NounAt(at), 0).flexio;
+      return SourceOfAnotherNumber(at, flexio) || SourceOfAnotherGender(at, flexio);
+    };
+    // The noun's determiner holds its inflection: one that says another
+    // gender than the dictionary (la post de fusta) leaves it to the first
+    // pass.
+    const auto agrees_with_both = [&](long at) {
+      return InflectionAsItsDeterminer(at) && !OfAnotherSourceGender(0, at, participle) &&
+             !OfAnotherNumber(0, at, participle) &&
+             !OfAnotherSourceGender(0, subject, participle) && !OfAnotherNumber(0, subject, participle);
+    };
+    if (head && head_tells(*head) && (not_the_complements(*head) || ((changed_in_catalan(*head) || changed_in_catalan(subject)) && agrees_with_both(*head))) &&
         !OfAnotherSourceGender(0, *head, participle) && ComplementedNoun(*head) == 0)
       subject = *head;
     // A complement with no article names what the subject is made of or
@@ -765,6 +782,25 @@ long BeforeVerbGroup(long verb) {
 // noun has one number, another than the Spanish noun it translates: whether
 // the subject's place and whether that number is the plural; nullopt
 // otherwise.
+// The noun `at` places from the cursor follows a preposition, alone or
+// after its article, which follows a noun or a participle right after a
+// noun, all on one line (els diners en efectiu, els diners recaptats en la
+// campanya, els diners per a l'obra): the complement is that noun's or the
+// participle's, and the noun before it heads the phrase; its place, nullopt
+// otherwise.
+std::optional<long> HeadBeforeComplement(long at) {
+  if (!ClassAt(at, host::PART_SUBS) || !AfterAPreposition(at)) return std::nullopt;
+  long before = TranslatesPreposition(at - 1) ? at - 2 : at - 3;
+  // per a, written for one Spanish preposition
+  if (NounAt(before + 1) == "a" && NounAt(before) == "per" && !host::LineEndAfter(before)) --before;
+  VerbData verb;
+  if (ReadParticiple(NounAt(before), verb)) --before;
+  if (!ClassAt(before, host::PART_SUBS)) return std::nullopt;
+  for (long k = before; k < at; ++k)
+    if (host::LineEndAfter(k)) return std::nullopt;
+  return before;
+}
+
 struct SubjectOfAnotherNumber {
   long place;
   bool plural;
@@ -776,6 +812,20 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   // públics es gasta).
   if ((ClassAt(subject, host::PART_ADJ) || ClassAt(subject, host::PART_SUBSADJ)) && ClassAt(subject - 1, host::PART_SUBS))
     --subject;
+  // An adverb after de is a complement of the noun before it, which says
+  // when or where (les postres d'avui, els diners d'aquí).
+  if (ClassAt(subject, host::PART_ADV)) {
+    const bool elided = host::LCase(zungen::Palabra(subject)).starts_with("d'");
+    const long noun = elided ? subject - 1 : subject - 2;
+    if (!elided && host::LCase(zungen::Palabra(subject - 1)) != "de") return std::nullopt;
+    for (long k = noun; k < subject; ++k)
+      if (host::LineEndAfter(k)) return std::nullopt;
+    subject = noun;
+  }
+  // A complement of a preposition after the noun or after a participle of
+  // it leaves that noun the subject (els diners en efectiu no és, els
+  // diners recaptats en la campanya és).
+  if (const std::optional<long> noun = HeadBeforeComplement(subject)) subject = *noun;
   if (!ClassAt(subject, host::PART_SUBS)) return std::nullopt;
   // A noun after de is the complement of the subject before it (les postres
   // de l'àvia va arribar).
@@ -850,6 +900,16 @@ bool AgreePredicate() {
   if (const long copula = CopulaPlace(); !before && copula != 0)
     if (const std::optional<long> first = VerbOfSubjectLeftOut(copula))
       if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(*first)) before = subject->place;
+  // So is the predicate of a copula whose subject, of another number in
+  // Catalan, stands before a complement the frame does not pass (els diners
+  // recaptats en la campanya són suficients, les postres d'avui són bones).
+  if (long copula = CopulaPlace(); !before && copula != 0) {
+    // The auxiliary of the periphrastic past or a compound tense stands
+    // after the subject (les postres servides en el sopar van ser).
+    if (VerbData auxiliary; ReadVerb(NounAt(copula - 1), auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries))
+      --copula;
+    if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(copula)) before = subject->place;
+  }
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 

@@ -1302,6 +1302,17 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Dijo que el dinero se destinará a los barrios."),
        U8(u8"Va dir que els diners es destinaran als barris.\n")},
       {U8(u8"El dinero público se gasta."), U8(u8"Els diners públics es gasten.\n")},
+      // before a complement of the noun too, through de or another
+      // preposition, after a participle of it or not, or an adverb after de
+      {"El dinero de los vecinos.", U8(u8"Els diners dels veïns.\n")},
+      {"El dinero de la empresa es suficiente.", U8(u8"Els diners de l'empresa són suficients.\n")},
+      {U8(u8"El dinero recaudado en la campaña es suficiente."),
+       U8(u8"Els diners recaptats en la campanya són suficients.\n")},
+      {"El dinero para la obra es insuficiente.", U8(u8"Els diners per a l'obra són insuficients.\n")},
+      {U8(u8"El dinero guardado en la caja fuerte desapareció."),
+       U8(u8"Els diners desats a la caixa forta van desaparèixer.\n")},
+      {U8(u8"El dinero de aquí es falso."), U8(u8"Els diners d'aquí són falsos.\n")},
+      {U8(u8"El dinero del banco está seguro."), "Els diners del banc estan segurs.\n"},
       // de en medio, of the middle: del mig, not d'al mig
       {U8(u8"Se quitó de en medio."), "Es va treure del mig.\n"},
       {U8(u8"La casa de en medio es la mía."), U8(u8"La casa del mig és la meva.\n")},
@@ -2372,6 +2383,12 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"El postre de chocolate es bueno.", U8(u8"Les postres de xocolata són bones.\n")},
       {U8(u8"Cuando sirvieron el postre vino el café."), U8(u8"Quan van servir les postres va venir el cafè.\n")},
       {U8(u8"El postre llega frío."), "Les postres arriben fredes.\n"},  // arriba, also a command
+      // past an adverb after de or a complement of a participle, before
+      // the copula or its auxiliary
+      {U8(u8"El postre de hoy es una crema catalana."), U8(u8"Les postres d'avui són una crema catalana.\n")},
+      {"El postre de ayer estaba rico.", "Les postres d'ahir estaven bones.\n"},
+      {"El postre servido en la cena fue excelente.", U8(u8"Les postres servides en el sopar van ser excel·lents.\n")},
+      {"El libro de hoy es interesante.", U8(u8"El llibre d'avui és interessant.\n")},  // one number in both
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
       // a plural of one number in both: the Spanish article tells the gender
       // the forms leave open, and an adjective of the subject may stand
@@ -4468,6 +4485,13 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // Spanish predicate has the head's number
       {U8(u8"El análisis de los datos es correcto."), U8(u8"L'anàlisi de les dades és correcta.\n")},
       {U8(u8"Los datos del análisis son correctos."), U8(u8"Les dades de l'anàlisi són correctes.\n")},
+      // and where the Spanish predicate agrees with both nouns, but the
+      // Catalan one before de has another gender or number
+      {U8(u8"El postre del día es casero."), U8(u8"Les postres del dia són casolanes.\n")},
+      {U8(u8"El postre del menú de hoy es casero."), U8(u8"Les postres del menú d'avui són casolanes.\n")},
+      {U8(u8"El análisis del virus es correcto."), U8(u8"L'anàlisi del virus és correcta.\n")},
+      {U8(u8"El color del coche es rojo."), U8(u8"El color del cotxe és vermell.\n")},
+      {"La costumbre del pueblo es antigua.", U8(u8"El costum del poble és antic.\n")},
       // a Spanish participle the forms lack tells it by its ending, where
       // the Catalan one is also an adjective
       {U8(u8"El análisis de la muestra está terminado."), U8(u8"L'anàlisi de la mostra està acabada.\n")},
