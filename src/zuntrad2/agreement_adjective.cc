@@ -822,14 +822,18 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
       if (host::LineEndAfter(k)) return std::nullopt;
     subject = noun;
   }
-  // A complement of a preposition after the noun or after a participle of
-  // it leaves that noun the subject (els diners en efectiu no és, els
-  // diners recaptats en la campanya és).
-  if (const std::optional<long> noun = HeadBeforeComplement(subject)) subject = *noun;
-  if (!ClassAt(subject, host::PART_SUBS)) return std::nullopt;
   // A noun after de is the complement of the subject before it (les postres
-  // de l'àvia va arribar).
-  if (const std::optional<long> head = NounBeforeOf(subject, kOf)) subject = *head;
+  // de l'àvia va arribar), and a complement of another preposition after the
+  // noun or after a participle of it leaves that noun the subject too (els
+  // diners en efectiu no és, els diners recaptats en la campanya és), a
+  // complement of the complement as well (els diners en el compte del banc
+  // és).
+  for (int step = 0; step < 3 && ClassAt(subject, host::PART_SUBS); ++step) {
+    std::optional<long> head = NounBeforeOf(subject, kOf);
+    if (!head) head = HeadBeforeComplement(subject);
+    if (!head) break;
+    subject = *head;
+  }
   if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return std::nullopt;
   const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
   // A possessive between the article and the noun opens the phrase with the

@@ -1309,6 +1309,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El dinero recaudado en la campaña es suficiente."),
        U8(u8"Els diners recaptats en la campanya són suficients.\n")},
       {"El dinero para la obra es insuficiente.", U8(u8"Els diners per a l'obra són insuficients.\n")},
+      // past a complement of the complement, which stops at the noun it
+      // belongs to (preu, of one number in both)
+      {U8(u8"El dinero en la cuenta del banco es suficiente."),
+       U8(u8"Els diners en el compte del banc són suficients.\n")},
+      {U8(u8"El precio del postre de la abuela es alto."), U8(u8"El preu de les postres de l'àvia és alt.\n")},
       {U8(u8"El dinero guardado en la caja fuerte desapareció."),
        U8(u8"Els diners desats a la caixa forta van desaparèixer.\n")},
       {U8(u8"El dinero de aquí es falso."), U8(u8"Els diners d'aquí són falsos.\n")},
