@@ -873,6 +873,14 @@ constexpr long kPredicateReach = 3;
 std::optional<long> VerbOfSubjectLeftOut(long second) {
   const long conjunction = BeforeVerbGroup(second);
   if (conjunction == 0 || NounAt(conjunction) != "i") return std::nullopt;
+  // A place after the first verb, a noun after a preposition, is no subject
+  // of the second (les postres són a la taula i és bo).
+  if (const long noun = conjunction - 1; ClassAt(noun, host::PART_SUBS) && AfterAPreposition(noun)) {
+    const long first = (TranslatesPreposition(noun - 1) ? noun - 1 : noun - 2) - 1;
+    for (long k = first; k < conjunction; ++k)
+      if (host::LineEndAfter(k)) return std::nullopt;
+    if (IsFiniteVerb(NounAt(first))) return first;
+  }
   for (long pos = conjunction - 1; pos >= conjunction - 1 - kPredicateReach; --pos) {
     if (host::LineEndAfter(pos)) return std::nullopt;
     const std::string word = NounAt(pos);
@@ -899,21 +907,24 @@ bool AgreePredicate() {
   if (!before) before = NounBeforeNumberLabel();
   if (!before)
     if (const std::optional<int> first = InflectionOfFirstPredicate()) return AgreeInInflection(*first);
+  // The copula, or the auxiliary of the periphrastic past or a compound
+  // tense before it, which stands after the subject (les postres servides en
+  // el sopar van ser); 0 where no copula stands before the cursor.
+  long verb = CopulaPlace();
+  if (VerbData auxiliary; verb != 0 && ReadVerb(NounAt(verb - 1), auxiliary) &&
+                          host::InList(auxiliary.infinitive, kAuxiliaries))
+    --verb;
   // The predicate of a second verb after i whose subject the Spanish left
-  // out is that subject's (els diners són aquí i són meus).
-  if (const long copula = CopulaPlace(); !before && copula != 0)
-    if (const std::optional<long> first = VerbOfSubjectLeftOut(copula))
+  // out is that subject's (els diners són aquí i són meus, els diners eren a
+  // la caixa i van ser robats).
+  if (!before && verb != 0)
+    if (const std::optional<long> first = VerbOfSubjectLeftOut(verb))
       if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(*first)) before = subject->place;
   // So is the predicate of a copula whose subject, of another number in
   // Catalan, stands before a complement the frame does not pass (els diners
   // recaptats en la campanya són suficients, les postres d'avui són bones).
-  if (long copula = CopulaPlace(); !before && copula != 0) {
-    // The auxiliary of the periphrastic past or a compound tense stands
-    // after the subject (les postres servides en el sopar van ser).
-    if (VerbData auxiliary; ReadVerb(NounAt(copula - 1), auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries))
-      --copula;
-    if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(copula)) before = subject->place;
-  }
+  if (!before && verb != 0)
+    if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(verb)) before = subject->place;
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 

@@ -2416,6 +2416,13 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre llegó frío y no es bueno."), U8(u8"Les postres van arribar fredes i no són bones.\n")},
       {U8(u8"El postre está frío y también es bueno."), U8(u8"Les postres estan fredes i també són bones.\n")},
       {U8(u8"El postre está frío y el café es bueno."), U8(u8"Les postres estan fredes i el cafè és bo.\n")},
+      // past a place after the first verb, which is no subject, to the
+      // predicate of the copula or of its auxiliary too
+      {U8(u8"El postre está en la mesa y es bueno."), U8(u8"Les postres són a la taula i són bones.\n")},
+      {U8(u8"El dinero está en el banco y es mío."), U8(u8"Els diners són al banc i són meus.\n")},
+      {"El dinero estaba en la caja y fue robado.", U8(u8"Els diners eren a la caixa i van ser robats.\n")},
+      {U8(u8"El postre está en la mesa y el café es bueno."), U8(u8"Les postres són a la taula i el cafè és bo.\n")},
+      {U8(u8"El libro está en la mesa y es nuevo."), U8(u8"El llibre és a la taula i és nou.\n")},
       {U8(u8"El pedido está pagado y el dinero ya fue cobrado."),
        U8(u8"La comanda està pagada i els diners ja han estat cobrats.\n")},
       {U8(u8"El libro está en la mesa."), U8(u8"El llibre és a la taula.\n")},
