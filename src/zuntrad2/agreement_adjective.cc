@@ -782,19 +782,32 @@ long BeforeVerbGroup(long verb) {
 // noun has one number, another than the Spanish noun it translates: whether
 // the subject's place and whether that number is the plural; nullopt
 // otherwise.
+// The word `at` places from the cursor is a noun: by its first class, or by
+// a noun reading right after an article, elided on it or not, where it also
+// spells a verb form (les obres, of obrir too).
+bool NounOfComplement(long at) {
+  if (ClassAt(at, host::PART_SUBS)) return true;
+  constexpr int kNouns[] = {host::PART_SUBS};
+  if (host::LineEndAfter(at - 1) || InflectionsHeldAs(NounAt(at), kNouns) == 0) return false;
+  return host::LCase(zungen::Palabra(at)).starts_with("l'") || zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1));
+}
+
 // The noun `at` places from the cursor follows a preposition, alone or
-// after its article, which follows a noun or a participle right after a
-// noun, all on one line (els diners en efectiu, els diners recaptats en la
-// campanya, els diners per a l'obra): the complement is that noun's or the
-// participle's, and the noun before it heads the phrase; its place, nullopt
-// otherwise.
+// after its article, which follows a noun, or a participle or an adjective
+// right after a noun, all on one line (els diners en efectiu, els diners
+// recaptats en la campanya, els diners destinats a les obres, els diners
+// per a l'obra): the complement is that noun's or the participle's, and the
+// noun before it heads the phrase; its place, nullopt otherwise.
 std::optional<long> HeadBeforeComplement(long at) {
-  if (!ClassAt(at, host::PART_SUBS) || !AfterAPreposition(at)) return std::nullopt;
+  if (!NounOfComplement(at) || !AfterAPreposition(at)) return std::nullopt;
   long before = TranslatesPreposition(at - 1) ? at - 2 : at - 3;
   // per a, written for one Spanish preposition
   if (NounAt(before + 1) == "a" && NounAt(before) == "per" && !host::LineEndAfter(before)) --before;
+  // A participle the forms also hold as an adjective (destinats) reads as
+  // that.
   VerbData verb;
-  if (ReadParticiple(NounAt(before), verb)) --before;
+  if (ReadParticiple(NounAt(before), verb) || ClassAt(before, host::PART_ADJ) || ClassAt(before, host::PART_SUBSADJ))
+    --before;
   if (!ClassAt(before, host::PART_SUBS)) return std::nullopt;
   for (long k = before; k < at; ++k)
     if (host::LineEndAfter(k)) return std::nullopt;
@@ -828,7 +841,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   // diners en efectiu no és, els diners recaptats en la campanya és), a
   // complement of the complement as well (els diners en el compte del banc
   // és).
-  for (int step = 0; step < 3 && ClassAt(subject, host::PART_SUBS); ++step) {
+  for (int step = 0; step < 3 && NounOfComplement(subject); ++step) {
     std::optional<long> head = NounBeforeOf(subject, kOf);
     if (!head) head = HeadBeforeComplement(subject);
     if (!head) break;

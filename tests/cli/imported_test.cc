@@ -1309,6 +1309,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El dinero recaudado en la campaña es suficiente."),
        U8(u8"Els diners recaptats en la campanya són suficients.\n")},
       {"El dinero para la obra es insuficiente.", U8(u8"Els diners per a l'obra són insuficients.\n")},
+      // after a participle the forms hold as an adjective, before a noun
+      // that also spells a verb form
+      {U8(u8"El dinero destinado a las obras está agotado."), "Els diners destinats a les obres estan esgotats.\n"},
       // past a complement of the complement, which stops at the noun it
       // belongs to (preu, of one number in both)
       {U8(u8"El dinero en la cuenta del banco es suficiente."),
