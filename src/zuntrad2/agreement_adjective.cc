@@ -843,6 +843,11 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   // és).
   for (int step = 0; step < 3 && NounOfComplement(subject); ++step) {
     std::optional<long> head = NounBeforeOf(subject, kOf);
+    // an adjective of the noun before de is that noun's (les postres
+    // favorites dels nens és)
+    if (head && (ClassAt(*head, host::PART_ADJ) || ClassAt(*head, host::PART_SUBSADJ)) &&
+        ClassAt(*head - 1, host::PART_SUBS) && !host::LineEndAfter(*head - 1))
+      --*head;
     if (!head) head = HeadBeforeComplement(subject);
     if (!head) break;
     subject = *head;

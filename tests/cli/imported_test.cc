@@ -2397,6 +2397,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"El postre de ayer estaba rico.", "Les postres d'ahir estaven bones.\n"},
       {"El postre servido en la cena fue excelente.", U8(u8"Les postres servides en el sopar van ser excel·lents.\n")},
       {"El libro de hoy es interesante.", U8(u8"El llibre d'avui és interessant.\n")},  // one number in both
+      // past an adjective of the noun before de
+      {U8(u8"El postre favorito de los niños es el helado."),
+       U8(u8"Les postres favorites dels nens són el gelat.\n")},
+      {U8(u8"El dinero público del ayuntamiento es suficiente."),
+       U8(u8"Els diners públics de l'ajuntament són suficients.\n")},
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
       // a plural of one number in both: the Spanish article tells the gender
       // the forms leave open, and an adjective of the subject may stand
