@@ -260,11 +260,14 @@ bool CoApostrofe() {
   const bool apde = IsTrue(Column(zungl.rmetabas, "ApostrofDe"));
   const std::string& dic = zungl.paldic(0);
   if (pre.empty()) {
+    // Most words follow no particle that would elide before them: that is
+    // settled first, and only then the cases where a missing apostrophe is
+    // no fault (the costliest of them, TrasCodigo, reads the words around).
+    auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
+    if (elide == NO) return SI;
     if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo() ||
         ParticulaAFinDeLinea() || MayusculaSolaEnFrase() || ParticulaEnMayusculas() || EnlaceTrasDe())
       return SI;
-    auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
-    if (elide == NO) return SI;
     const std::string anterior = zungl.paltext(-1);
     const std::string primera = host::Left(anterior, 1);
     if (!forma.empty() && host::UCase(primera) == primera) forma[0] = host::UCaseChar(forma[0]);
