@@ -285,10 +285,10 @@ bool CoApostrofe() {
 
 bool CoApostrofePalNorec() {
   zungl.funcorract = host::CORR_APOSTROFE;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
-      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas() ||
-      DeAnteFormaPersonal())
-    return SI;
+  // Whether the word before is a particle that elides before this initial
+  // is settled first: most unknown words follow none, and the cases where a
+  // missing apostrophe is no fault (code around them: TrasCodigo, EsCodigo)
+  // are read only for the others.
   const std::string anterior = zungl.paltext(-1);
   const std::string p = host::LCase(anterior);
   std::string inicial = ":";
@@ -296,6 +296,10 @@ bool CoApostrofePalNorec() {
   inicial += ':';
   const ElidableParticle* e = FindElidableParticle(p);
   if (e == nullptr || e->check_initials.find(inicial) == std::string_view::npos) return SI;
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
+      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas() ||
+      DeAnteFormaPersonal())
+    return SI;
   if (e->pass_elides != nullptr && !e->pass_elides(zungl.paldic(0))) return SI;  // la història, el iogurt
   const std::string elidida = e->before_apostrophe.empty()
                                   ? host::Left(anterior, 1)
