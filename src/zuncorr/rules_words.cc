@@ -1,6 +1,7 @@
 #include "zuncorr/rules_words.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -529,6 +530,39 @@ constexpr DeterminanteDeGenero kDeterminantesDeGenero[] = {
 };
 static_assert(std::ranges::is_sorted(kDeterminantesDeGenero, {}, &DeterminanteDeGenero::forma));
 
+// The same determiners in their four inflections (masculine and feminine
+// singular, masculine and feminine plural), for a noun of the other number.
+constexpr std::array<std::string_view, 4> kDeterminantesDeNumero[] = {
+    {"aquell", "aquella", "aquells", "aquelles"},
+    {"aquest", "aquesta", "aquests", "aquestes"},
+    {"el", "la", "els", "les"},
+    {"un", "una", "uns", "unes"},
+};
+
+// The determiner `forma` in the inflection `flexio`; "" when it is none of
+// those above.
+std::string_view DeterminanteEn(std::string_view forma, int flexio) {
+  for (const auto& formas : kDeterminantesDeNumero)
+    if (std::ranges::find(formas, forma) != formas.end()) return formas[flexio - host::FLX_MSIN];
+  return {};
+}
+
+// A noun written alike in both numbers (el dilluns, el llapis, el fax) that
+// the dictionary holds in one of them only.
+bool PuedeSerInvariable(std::string_view nombre) {
+  return nombre.ends_with('s') || nombre.ends_with('x') || nombre.ends_with('z') || nombre.ends_with("\xE7");
+}
+
+// The word `k` places from the cursor is written against a point and a
+// word after it, with no blank: the name of a file or an address (el
+// robots.txt), no noun of the phrase.
+bool AntesDePuntoJunto(long k) {
+  const zunfr::infopal* pal = Registro(k);
+  const zunfr::infopal* punto = Registro(k + 1);
+  if (pal == nullptr || punto == nullptr || punto->paltext != "." || Registro(k + 2) == nullptr) return false;
+  return host::GapAfter(pal->nordori) == host::Gap::kNone && host::GapAfter(punto->nordori) == host::Gap::kNone;
+}
+
 }  // namespace
 
 bool CoReDeterminanteNombre() {
@@ -541,13 +575,13 @@ bool CoReDeterminanteNombre() {
   // servant).
   const auto fila = std::ranges::lower_bound(kDeterminantesDeGenero, zungl.paldic(0), {}, &DeterminanteDeGenero::forma);
   if (fila == std::end(kDeterminantesDeGenero) || fila->forma != zungl.paldic(0)) return SI;
-  const int flexio = fila->flexio;
   const std::string& nombre = zungl.paltext(1);
   if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
   // A word of two letters the dictionary holds as feminine is mostly the
   // name of a letter (la be, la te), which may be spelt as a masculine noun
   // it lacks (un be, a lamb).
   if (nombre.size() < 3) return SI;
+  if (AntesDePuntoJunto(1) || EsCodigoEn(host::lspals.ipa + 1)) return SI;
   // Before a word that takes l' (l'aigua, l'home) el and la written whole
   // are the apostrophe checks' matter.
   if ((fila->forma == "el" || fila->forma == "la") && zungen::ElidesDe(nombre)) return SI;
@@ -556,14 +590,35 @@ bool CoReDeterminanteNombre() {
     if (InList(compuesto, kCompuestosMasculinos)) return SI;
   }
   if (CoReC1(zungl.paldic(1))) return SI;  // a noun of two genders (el senyal, la senyal)
+  // The noun's one inflection: every reading a noun in it.  One of the
+  // other number than the determiner's (el cotxes: els cotxes; les casa; el
+  // diners) is judged only after a determiner written in small letters,
+  // or at the start of a sentence, not the first word of a title inside one
+  // (va llegir Els Miserables), and a singular
+  // alone after a plural one only when it may not be a noun written alike
+  // in both numbers (els llapis).
   const auto lecturas = Lecturas(zungl.paldic(1));
-  bool del_otro = false;
+  int del_nombre = 0;
   for (const Lectura& l : lecturas) {
     const int part = l.part & 255;
-    if (part == host::PART_SUBS && SinAlternativa(l.flexio) == flexio) del_otro = true;
-    else if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return SI;
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return SI;
+    if (part != host::PART_SUBS) continue;
+    if (del_nombre != 0 && del_nombre != SinAlternativa(l.flexio)) return SI;
+    del_nombre = SinAlternativa(l.flexio);
   }
-  if (!del_otro) return SI;
+  const int propia = fila->flexio == host::FLX_MSIN || fila->flexio == host::FLX_MPLU ? fila->flexio + 1
+                                                                                        : fila->flexio - 1;
+  if (del_nombre < host::FLX_MSIN || del_nombre > host::FLX_FPLU || del_nombre == propia) return SI;
+  const bool plural_propia = propia >= host::FLX_MPLU, plural_nombre = del_nombre >= host::FLX_MPLU;
+  if (plural_propia != plural_nombre) {
+    const std::string antes = zungen::Palabra(-1);
+    const bool inicio = antes.empty() || antes == "." || antes == "!" || antes == "?";
+    if (!inicio && zungl.paltext(0) != host::LCase(zungl.paltext(0))) return SI;
+    if (plural_propia && PuedeSerInvariable(host::LCase(nombre))) return SI;
+  }
+  const int flexio = del_nombre;
+  const std::string otra(DeterminanteEn(fila->forma, flexio));
+  if (otra.empty()) return SI;
   // A noun that is also a verb form may be the verb of the determiner as a
   // pronoun (un ajuda l'altre, el casa, aquesta canta): the determiner only
   // after a verb or a preposition, which it then follows as an object or a
@@ -578,7 +633,7 @@ bool CoReDeterminanteNombre() {
   const std::string& escrito = zungl.paltext(0);
   const std::size_t apostrofo = escrito.find('\'');
   const std::string elidido = apostrofo == std::string::npos ? "" : escrito.substr(0, apostrofo + 1);
-  Proponer(0, 1, elidido + PonMayuscula(std::string(fila->otra), VerMayuscula(escrito.substr(elidido.size()))));
+  Proponer(0, 1, elidido + PonMayuscula(otra, VerMayuscula(escrito.substr(elidido.size()))));
   return AvisoRegla("CoReDeterminanteNombre", {}, kMensajeConcordanca);
 }
 

@@ -1350,6 +1350,33 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, ADeterminerOfTheOtherNumberThanItsNounTakesItsNumber) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"el cotxes és meu.\n"), U8(u8"-:1:1: Error de concordança [el] -> els\n")},
+      {U8(u8"Vaig comprar el cotxes nous.\n"), U8(u8"-:1:14: Error de concordança [el] -> els\n")},
+      {"Hi ha un cotxes.\n", U8(u8"-:1:7: Error de concordança [un] -> uns\n")},
+      // at the start of a sentence, and of the other gender too
+      {U8(u8"El diners no hi és.\n"), U8(u8"-:1:1: Error de concordança [El] -> Els\n")},
+      {U8(u8"Ho sé. Aquest taules són noves.\n"), U8(u8"-:1:8: Error de concordança [Aquest] -> Aquestes\n")},
+      // a singular noun after a verb, where les is no pronoun of it
+      {"Vaig veure les taula.\n", U8(u8"-:1:12: Error de concordança [les] -> la\n")},
+      // nouns written alike in both numbers
+      {U8(u8"El tipus de fitxer no és vàlid. Els tipus són bons.\n"), ""},
+      {"El dilluns vinc. Els dimarts no.\n", ""},
+      {"Els virus i el virus. Els fax i el fax.\n", ""},
+      // a title inside a sentence, a word in quotes, a name
+      {"Va llegir Els Miserables ahir.\n", ""},
+      {U8(u8"El \"cotxes\" és una paraula.\n"), ""},
+      // the name of a file
+      {"Llegeix el robots.txt ara.\n", ""},
+      {U8(u8"Els Jocs Olímpics i el Pirineus.\n"), ""},
+      // the pronoun before the verb
+      {U8(u8"Les casa el capellà.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
