@@ -392,6 +392,10 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       // els before a verb of saying or giving and the clause it says
       {"Els vaig dir que no.", "Les dije que no."},
       {U8(u8"Els explicaré com es fa."), U8(u8"Les explicaré cómo se hace.")},
+      {"Els va contestar que no.", U8(u8"Les contestó que no.")},
+      {U8(u8"Els vaig respondre que sí."), U8(u8"Les respondí que sí.")},
+      // but what is answered, with no clause after it
+      {"Els he contestat tots.", "Los he contestado todos."},
       // a verb whose person is always the indirect object, also past the
       // auxiliary of a compound tense or of the past
       {"Els ha agradat molt.", "Les ha gustado mucho."},
