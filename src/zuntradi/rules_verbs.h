@@ -212,6 +212,7 @@ bool TriReMarxar(std::string_view persona, std::string_view pro);
 // after it (Després seu a la taula i fes els deures); elsewhere the possessive, as TriReElSeuEtc reads it,
 // and so with no article before a noun (Mira, seu germà: Mira, su hermano).
 bool TriReSeu();
+bool TriReMarxa();
 
 // explicar at the cursor before a noun of what is told (un conte, una
 // història, un acudit, past determiners and adjectives), which Spanish

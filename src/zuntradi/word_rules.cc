@@ -87,6 +87,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},
     {"igual", TriReIgual},
+    {"marxa", TriReMarxa},
     {"marxat", TriReMarxat},
     {"massa", TriReMassa},
     {"menjar", TriReMenjar},

@@ -1166,6 +1166,17 @@ TEST(CatalanVerbPhrasesTest, MarxarIsIrseWithThePronounOfTheVerbItDependsOn) {
       {"Marxi ara mateix.", U8(u8"Váyase ahora mismo.")},
       {U8(u8"Marxin d'aquí!"), U8(u8"¡Váyanse de aquí!")},
       {"Si us plau, marxi.", U8(u8"Por favor, váyase.")},
+      // marxa, the present and the noun too, opening its sentence before
+      // the place left or alone before the exclamation mark; before
+      // anything else it may say when one goes or where
+      {U8(u8"Marxa d'aquí!"), U8(u8"¡Vete de aquí!")},
+      {U8(u8"Marxa d'allà ara mateix."), U8(u8"Vete de allá ahora mismo.")},
+      {"Marxa!", U8(u8"¡Vete!")},
+      {U8(u8"Marxa demà."), U8(u8"Marcha mañana.")},
+      {U8(u8"Marxa d'aquí a dos dies."), U8(u8"Marcha dentro de dos días.")},
+      {"Marxa de casa.", "Marcha de casa."},
+      {U8(u8"Ell marxa d'aquí."), U8(u8"Él marcha de aquí.")},
+      {U8(u8"La marxa d'aquí és lenta."), U8(u8"La marcha de aquí es lenta.")},
       // not the subjunctive it spells after a word
       {"No marxeu.", U8(u8"No marchéis.")},
       {"Que marxi.", "Que se vaya."},
