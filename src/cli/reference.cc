@@ -122,6 +122,12 @@ void CheckReferenceOptions(const Options& o) {
     if (o.list && o.json) throw UsageError("--list and --json do not go together");
     if (o.list && !o.words.empty()) throw UsageError("conjugate --list takes no verb");
     if (!o.list && o.words.size() != 1) throw UsageError("conjugate needs one verb: zun conjugate VERB");
+    // An infinitive with its pronouns (haver-hi, adonar-se, anar-se'n) has no
+    // model of its own: the stem would be cut from the pronoun's end.
+    if (const std::size_t dash = o.list ? std::string::npos : o.words.front().find('-');
+        dash != std::string::npos && dash > 0)
+      throw UsageError("'" + o.words.front() + "' joins pronouns to the verb: conjugate takes the verb alone" +
+                       " (zun conjugate " + o.words.front().substr(0, dash) + ")");
     return;
   }
   if (!o.bilingual.empty() && o.bilingual != "es-ca" && o.bilingual != "ca-es")
