@@ -68,6 +68,31 @@ bool IsPersonsName(long k, int depth) {
   return (part == 0 || r.paltext == r.palori) && IsPersonsName(k - 1, depth + 1);
 }
 
+// The Spanish weak pronouns that stand between a subject and its verb
+// (Amparo se cayó, Consuelo me lo dijo).
+constexpr std::string_view kWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kWeakPronouns));
+
+// Whether the word `at` places after the cursor, on its line, is a finite
+// verb form of the third person.
+bool ThirdPersonAt(long at) {
+  if (host::LineEndAfter(at - 1)) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (!TrEsVb(host::LCase(zungen::PalabraOri(at)), cell)) return false;
+  const std::string person = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return !host::IsNonFinitePerson(person) && person.ends_with('3');
+}
+
+// Whether the current word opens a sentence before one or two weak
+// pronouns and their verb of the third person (Amparo se cayó ayer).
+bool CapitalBeforePronounsAndVerb() {
+  if (CapitalInsideSentence() || host::LineEndAfter(0)) return false;
+  long at = 1;
+  while (at <= 2 && !host::LineEndAfter(at - 1) && host::InList(zungen::PalabraOri(at), kWeakPronouns)) ++at;
+  return at > 1 && ThirdPersonAt(at);
+}
+
 }  // namespace
 
 bool CapitalInsideSentence() {
@@ -87,8 +112,9 @@ bool FirstNameKept() {
     return false;
   if (CapitalInsideSentence()) return true;
   // Opening a sentence, a name goes before its surname (Amparo García) or
-  // its verb (Consuelo llegó tarde).
-  return InitialCapitalOnly(zungen::PalabraOri(1)) || CapitalBeforeItsVerb();
+  // its verb, with its weak pronouns or without (Consuelo llegó tarde,
+  // Amparo se cayó ayer).
+  return InitialCapitalOnly(zungen::PalabraOri(1)) || CapitalBeforeItsVerb() || CapitalBeforePronounsAndVerb();
 }
 
 bool SurnameAfterName() {

@@ -629,15 +629,17 @@ TEST(ProgramMessagesTest, ACapitalisedWordThatIsAlsoASurnameIsTheWord) {
 
 // A first name that the dictionary holds only as a common word (amparo,
 // consuelo) stays as written where it stands as a name: with a capital
-// inside a sentence, or opening one before a surname or its verb; with an
-// article before it, or opening a sentence before other words, it is the
-// common word.
+// inside a sentence, or opening one before a surname or its verb (and its
+// weak pronouns); with an article before it, or opening a sentence before
+// other words, it is the common word.
 TEST(ProgramMessagesTest, AFirstNameThatIsACommonWordStaysAsWritten) {
   const std::vector<Case> kCases = {
       {"es-ca", U8(u8"Ayer hablé con Consuelo.\n"), "Ahir vaig parlar amb Consuelo.\n", true},
       {"es-ca", U8(u8"Me dijo que Amparo vendría.\n"), "Em va dir que Amparo vindria.\n", true},
       {"es-ca", U8(u8"Amparo García presentó el informe.\n"), U8(u8"Amparo García va presentar l'informe.\n"), true},
       {"es-ca", U8(u8"Consuelo llegó tarde.\n"), "Consuelo va arribar tard.\n", true},
+      {"es-ca", U8(u8"Amparo se cayó ayer.\n"), "Amparo va caure ahir.\n", true},  // its weak pronouns between
+      {"es-ca", U8(u8"Consuelo me lo dijo.\n"), "Consuelo m'ho va dir.\n", true},
       {"es-ca", U8(u8"La señora Amparo Moreno llegó.\n"), "La senyora Amparo Moreno va arribar.\n", true},
       {"es-ca", U8(u8"Vino con Rocío y Amado.\n"), U8(u8"Va venir amb Rocío i Amado.\n"), true},
       {"es-ca", U8(u8"Consuelo y alegría para todos.\n"), "Consol i alegria per a tots.\n", true},
