@@ -22,6 +22,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_ir.h"
+#include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -265,6 +266,11 @@ bool HabitBefore() {
   return false;
 }
 
+// The Spanish pronouns before ir that make its estar estar-se (me voy a
+// estar en casa).
+constexpr std::string_view kReflexivesOfEstar[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexivesOfEstar));
+
 }  // namespace
 
 bool TrReIr2() {
@@ -295,8 +301,17 @@ bool TrReIr2() {
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
   std::string form;
-  if (zungl.paltext(-2) == ir_written && zungl.paldic(-1) == "a")
-    form = zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), ir_case);
+  if (zungl.paltext(-2) == ir_written && zungl.paldic(-1) == "a") {
+    // estar that says where someone will be is ser, as in the present (voy
+    // a estar en casa: seré a casa; estoy en casa: sóc a casa); with a
+    // reflexive before ir it is estar-se, staying there (me voy a estar en
+    // casa: m'estaré a casa).
+    const bool ser = zungl.paltext(0) == "estar" && host::LCase(zungen::PalabraOri(0)) == "estar" &&
+                     !host::InList(host::LCase(zungen::PalabraOri(-3)), kReflexivesOfEstar) &&
+                     EstarSaysWhere(target);
+    form = zuncorr::PonMayuscula(ser ? TrDamePersVb("ser", target) : FormOf(zungl.paltext(0), zungl.paldic(0), target),
+                                 ir_case);
+  }
   if (form.empty()) {
     // No such form of the Catalan verb: ir is translated as the dictionary
     // has it, "a" stays, and the cursor ends on the last word of the

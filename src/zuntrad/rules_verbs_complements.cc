@@ -119,6 +119,8 @@ bool NotThere(std::string_view persona, std::string_view pro) {
 
 }  // namespace
 
+bool EstarSaysWhere(std::string_view persona) { return SaysWhere(persona, ""); }
+
 bool TrReCarecer(std::string_view persona, std::string_view) {
   StartVerbIdiom();
   const bool del = zungl.paldic(1) == "del";

@@ -42,6 +42,10 @@ bool TrReExceder(std::string_view persona, std::string_view pro);
 // after donde or before en and a place name, is ser too: ¿dónde está? ->
 // on és?, está en Londres -> és a Londres.
 bool TrReEstar(std::string_view persona, std::string_view pro);
+// Whether a form of estar at the cursor in the person `persona`, a finite
+// one, says where someone is as TrReEstar reads it, and so is ser (voy a
+// estar en casa: seré a casa).
+bool EstarSaysWhere(std::string_view persona);
 // probar before an infinitive, directly or after "a", is provar de: pruebe
 // poner -> provi de posar, probó a salir -> va provar de sortir.  The cursor
 // ends on "de"; the infinitive is translated next.  NO with an attached

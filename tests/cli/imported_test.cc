@@ -6084,6 +6084,14 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"¡Aquí están! Pensaba que las había perdido."), U8(u8"Aquí són! Pensava que les havia perdudes.")},
       {U8(u8"Aquí está la llave."), U8(u8"Aquí és la clau.")},
       {U8(u8"Aquí estamos bien."), U8(u8"Aquí estem bé.")},  // how, not where
+      // the future made with ir says where as the present does, but not
+      // estar-se, nor estar before an adjective or a gerund
+      {"Voy a estar en casa.", U8(u8"Seré a casa.")},
+      {U8(u8"Mañana vamos a estar en Madrid."), U8(u8"Demà serem a Madrid.")},
+      {U8(u8"No voy a estar aquí."), U8(u8"No seré aquí.")},
+      {"Me voy a estar en casa.", U8(u8"M'estaré a casa.")},
+      {"Voy a estar cansado.", U8(u8"Estaré cansat.")},
+      {"Voy a estar trabajando en casa.", U8(u8"Estaré treballant a casa.")},
       {U8(u8"El archivo está en uso."), U8(u8"El fitxer està en ús.")},
       {U8(u8"Lo haré antes del lunes."), U8(u8"Ho faré abans de dilluns.")},
       {U8(u8"Después del domingo iremos."), U8(u8"Després de diumenge anirem.")},
