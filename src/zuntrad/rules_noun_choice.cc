@@ -338,6 +338,23 @@ bool MakesACall(const std::string& word) {
   return false;
 }
 
+// What is enough, after bastar and its con, is a call made by telephone
+// (bastó con una llamada: en va haver prou amb una trucada; basta una
+// llamada), unless a or al follows it, or de and no person.
+constexpr std::string_view kVerbsOfEnough[] = {"bastar"};
+
+bool EnoughCall(long at) {
+  // A set phrase keeps the Spanish words on some of the words it wrote
+  // (bastó con: n'hi va haver prou amb).
+  for (long k = at - 1; k >= at - 6; --k) {
+    if (host::LineEndAfter(k) || zungen::Palabra(k).empty()) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty() || source == "con") continue;
+    return FormOfOneOf(source, kVerbsOfEnough) || FormOfOneOf(source.substr(0, source.find(' ')), kVerbsOfEnough);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TrReLlamada() {
@@ -352,7 +369,11 @@ bool TrReLlamada() {
   }
   if (!std::ranges::binary_search(kDeterminersOfACall, before)) return NO;
   const bool possessive = std::ranges::binary_search(kPossessivesOfACall, before);
-  const bool made = MakesACall(SourceWordBefore(at));
+  // What is enough is no call of something after de (basta con una llamada
+  // de la función), but may be a person's (de mi madre).
+  const std::string after = host::LineEndAfter(0) ? "" : host::LCase(zungen::Palabra(1));
+  const bool enough = EnoughCall(at) && ((after != "de" && after != "del") || CallFromAPerson());
+  const bool made = MakesACall(SourceWordBefore(at)) || enough;
   if (!ToldInTheParagraph(kCallByTelephone) &&
       (CallToSomething() || (!possessive && !made && !CallFromAPerson())))
     return NO;

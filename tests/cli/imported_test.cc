@@ -372,6 +372,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Hice una llamada.", {"Vaig fer una trucada."}},
       {"Tengo que hacer dos llamadas.", {"He de fer dues trucades."}},
       {"Haz una llamada al sistema.", {"Fes una crida al sistema."}},
+      // what is enough, after bastar with con or without, but not a call
+      // of something after de
+      {U8(u8"Bastó con una llamada."), {U8(u8"amb una trucada.")}},
+      {U8(u8"Basta una llamada para reservar."), {U8(u8"una trucada per reservar.")}},
+      {U8(u8"Bastaría con una llamada al sistema."), {U8(u8"amb una crida al sistema.")}},
+      {U8(u8"Basta con una llamada de la función."), {U8(u8"amb una crida de la funció.")}},
       // the verb with a pronoun written onto it, a command or an infinitive
       {U8(u8"Devuélvele la llamada a tu madre."), {"Retorna-li la trucada a la teva mare."}},
       {"Tienes que devolverle la llamada.", {"Has de retornar-li la trucada."}},
