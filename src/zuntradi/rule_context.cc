@@ -251,6 +251,19 @@ bool NounThere(long k) {
   if (host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishArticlesAlsoPronouns)) {
     if (SpanishVerb(host::LCase(zungen::Palabra(k - 2))).verb) return true;
   }
+  // A finite form right after a finite verb or a participle with no
+  // article between (ha demanat ajuda: ha pedido ayuda, not ayudar's); an
+  // infinitive there is the verb's (se deberían limitar a), and after an
+  // infinitive, which may be a noun (al atardecer volvimos), the finite
+  // form is the verb; a preposition that spells a verb form (sobre, entre)
+  // does not count, nor does a noun after its determiner.
+  const std::string persona = SpanishVerb(host::LCase(zungen::Palabra(k))).persona;
+  const std::string prev = host::LCase(zungen::Palabra(k - 1));
+  const VerbReading prev_verb = SpanishVerb(prev);
+  if (persona != host::VB_INF && persona != host::VB_GER && prev_verb.verb && prev_verb.persona != host::VB_INF &&
+      prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) &&
+      (zuntrad::TrPartVal(prev, 0).part & 255) != host::PART_PREP)
+    return true;
   const std::string source = VerbOfTheSource(k);
   return CatalanClass(source) != 0 && !CatalanVerb(source).verb;
 }

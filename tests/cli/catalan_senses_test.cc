@@ -1039,6 +1039,12 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Van enviar les factures a l'oficina.", "Enviaron las facturas a la oficina."},
       {"Han enviat les factures a l'oficina.", "Han enviado las facturas a la oficina."},
       {"Guarden les factures a l'oficina.", "Guardan las facturas en la oficina."},
+      // nor is a finite form right after a verb form (ayuda, not ayudar's),
+      // but an infinitive there is the verb's own
+      {"Ha demanat ajuda a l'escola.", "Ha pedido ayuda a la escuela."},
+      {"Va demanar ajuda a l'escola.", U8(u8"Pidió ayuda a la escuela.")},
+      {"Han demanat ajuda a l'ajuntament.", "Han pedido ayuda al ayuntamiento."},
+      {"S'haurien de limitar a fitxers locals.", U8(u8"Se deberían limitar a ficheros locales.")},
       // estranger is abroad only as l'estranger; any other form is a person
       {"Treballa a l'estranger.", "Trabaja en el extranjero."},
       {"Ha venut la casa a un estranger.", "Ha vendido la casa a un extranjero."},
