@@ -342,6 +342,12 @@ static_assert(std::ranges::is_sorted(kOfMail));
 constexpr std::string_view kThingsWritten[] = {"carta", "correo", "mensaje", "nota", "queja", "solicitud"};
 static_assert(std::ranges::is_sorted(kThingsWritten));
 constexpr std::string_view kEscribir = "escribir";
+// The Spanish things handed in, whose "a" after presentar names who gets
+// them (van presentar una queixa a l'empresa: presentaron una queja a la
+// empresa).
+constexpr std::string_view kThingsPresented[] = {"queja", "reclamaciones", "reclamación", "solicitud"};
+static_assert(std::ranges::is_sorted(kThingsPresented));
+constexpr std::string_view kPresentar = "presentar";
 
 // The noun after "a", past its determiner, is one of kBodies or an address
 // of electronic mail.
@@ -368,7 +374,8 @@ bool NounOfListAt(long k, std::span<const std::string_view> nouns) {
 // is no form of dar's, whose subjunctive it spells without its accent.
 bool GivesTo(const VerbReading& verb, long k) {
   const bool asks = host::InList(verb.infinitive, kAskingVerbs);
-  if (!asks && !host::InList(verb.infinitive, kGivingVerbs)) return false;
+  const bool presents = verb.infinitive == kPresentar;
+  if (!asks && !presents && !host::InList(verb.infinitive, kGivingVerbs)) return false;
   if (verb.infinitive == kFaltar &&
       (KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)))))
     return false;
@@ -376,6 +383,11 @@ bool GivesTo(const VerbReading& verb, long k) {
   if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(-k)), 0).part & 255) == host::PART_PREP) return false;
   for (long i = 1; i < k; ++i)
     if (NounOfListAt(i, kEventsGiven)) return false;
+  if (presents) {
+    for (long i = 1; i < k; ++i)
+      if (NounOfListAt(i, kThingsPresented)) return true;
+    return false;
+  }
   if (verb.infinitive == kEscribir && k > 1) {
     for (long i = 1; i < k; ++i)
       if (NounOfListAt(i, kThingsWritten)) return true;

@@ -1029,6 +1029,12 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Escriviu a l'adreça electrònica."), U8(u8"Escribid a la dirección electrónica.")},
       {U8(u8"Heu de sol·licitar el permís a l'ajuntament."), U8(u8"Debéis solicitar el permiso al ayuntamiento.")},
       {U8(u8"Va demanar un cafè al bar."), U8(u8"Pidió un café en el bar.")},
+      // presentar hands a complaint or an application to whom a names;
+      // anything else it shows where a says
+      {"Van presentar una queixa a l'empresa.", "Presentaron una queja a la empresa."},
+      {U8(u8"Ha presentat la sol·licitud a l'ajuntament."), "Ha presentado la solicitud al ayuntamiento."},
+      {"Van presentar reclamacions a la companyia.", U8(u8"Presentaron reclamaciones a la compañía.")},
+      {"Va presentar el llibre a la biblioteca.", U8(u8"Presentó el libro en la biblioteca.")},
       {U8(u8"Va escriure la novel·la a l'escola."), U8(u8"Escribió la novela en la escuela.")},
       {U8(u8"Escriu el valor a l'adreça de memòria."), U8(u8"Escribe el valor en la dirección de memoria.")},
       {"No s'ha pogut escriure al fitxer temporal.", "No se ha podido escribir en el fichero temporal."},
