@@ -620,6 +620,23 @@ bool ThingTakenOffAfter() {
          !host::InList(host::LCase(zungen::Palabra(2)), kTimesOfTheDay);
 }
 
+// Writes quitarse in the person `person` of the form at the cursor, of the
+// Catalan person `persona`, with the weak pronouns `pro` attached to it or
+// none (es lleva el barret: se quita; lleva't la jaqueta: quítate): NO where
+// quitar has no such person.  The periphrastic past keeps the infinitive's
+// pronouns, which go before the simple past it becomes (vaig llevar-me la
+// bufanda: me quité).
+bool WriteQuitarse(std::string_view persona, std::string_view pro, const std::string& person) {
+  const std::string quitar = TriDamePersVb("quitar", person);
+  if (quitar.empty()) return NO;
+  if (!pro.empty() && !host::IsNonFinitePerson(person) && !person.starts_with("IMP")) {
+    WriteCurrent(SpanishPronouns(pro) + " " + quitar);
+    return SI;
+  }
+  WriteCurrent(pro.empty() ? quitar : TriJuntaVbPron(quitar, SpanishPronouns(pro), persona));
+  return SI;
+}
+
 }  // namespace
 
 bool TriReLlevar(std::string_view persona, std::string_view pro) {
@@ -631,16 +648,7 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || AfterWeakPronoun()) {
     const std::string person = TriPersonaMeta(persona);
     if (person.empty() || person.starts_with("PART") || host::LineEndAfter(0) || !ThingTakenOffAfter()) return NO;
-    const std::string quitar = TriDamePersVb("quitar", person);
-    if (quitar.empty()) return NO;
-    // The periphrastic past keeps the infinitive's pronouns, which go before
-    // the simple past it becomes (vaig llevar-me la bufanda: me quité).
-    if (!pro.empty() && !host::IsNonFinitePerson(person) && !person.starts_with("IMP")) {
-      WriteCurrent(SpanishPronouns(pro) + " " + quitar);
-      return SI;
-    }
-    WriteCurrent(pro.empty() ? quitar : TriJuntaVbPron(quitar, SpanishPronouns(pro), persona));
-    return SI;
+    return WriteQuitarse(persona, pro, person);
   }
   const std::string person = TriPersonaMeta(persona);
   if (person.empty() || person.starts_with("PART")) return NO;
@@ -681,14 +689,7 @@ bool TriReTreure(std::string_view persona, std::string_view pro) {
   if (pro.empty() && !AfterWeakPronoun()) return NO;
   const std::string person = TriPersonaMeta(persona);
   if (person.empty() || person.starts_with("PART") || host::LineEndAfter(0) || !ThingWornAfter()) return NO;
-  const std::string quitar = TriDamePersVb("quitar", person);
-  if (quitar.empty()) return NO;
-  if (!pro.empty() && !host::IsNonFinitePerson(person) && !person.starts_with("IMP")) {
-    WriteCurrent(SpanishPronouns(pro) + " " + quitar);
-    return SI;
-  }
-  WriteCurrent(pro.empty() ? quitar : TriJuntaVbPron(quitar, SpanishPronouns(pro), persona));
-  return SI;
+  return WriteQuitarse(persona, pro, person);
 }
 
 namespace {
