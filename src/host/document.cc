@@ -32,6 +32,12 @@ bool LineEndAfter(long offset) {
   return false;
 }
 
+bool LineEndBetween(long from, long to) {
+  for (long k = from; k < to; ++k)
+    if (LineEndAfter(k)) return true;
+  return false;
+}
+
 bool MessageBreakAfter(long offset) {
   if (!LineEndAfter(offset)) return false;
   const int opening = CasePattern(std::as_const(lspals.colTx)[static_cast<std::size_t>(lspals.ipa + offset + 1)].paltext);

@@ -37,6 +37,11 @@ inline Gap GapAfter(long nordori) {
 // and between two words of one source word.
 bool LineEndAfter(long offset);
 
+// Whether a line end stands after any of the words from `from` up to the
+// one before `to`, places from the cursor: whether the words `from` and `to`
+// stand on two lines.  False when `to` is not after `from`.
+bool LineEndBetween(long from, long to);
+
 // A line end follows the word `offset` places from the cursor and the next
 // line opens with a capital: in a list of a program's messages, a message of
 // its own, which the words across the line end tell nothing of (a line in

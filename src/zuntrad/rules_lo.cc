@@ -89,11 +89,7 @@ bool LastHasGroup2(int option) {
 // The word `k` places after the cursor stands on the cursor's line: a word
 // of the next line, another message, is no verb of this one's (lo impide,
 // then Apagar el sistema on the line after).
-bool OnTheLine(long k) {
-  for (long j = 0; j < k; ++j)
-    if (host::LineEndAfter(j)) return false;
-  return true;
-}
+bool OnTheLine(long k) { return !host::LineEndBetween(0, k); }
 
 // The infinitive of the Spanish verb form `pal`, "" when it is none.
 std::string SpanishInfinitive(std::string_view pal) {

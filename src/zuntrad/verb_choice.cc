@@ -85,8 +85,7 @@ bool InWords(std::string_view word, std::span<const std::string_view> list) {
 }
 
 std::string SourceWordOnLine(long offset) {
-  for (long k = std::min(offset, 0L); k < std::max(offset, 0L); ++k)
-    if (host::LineEndAfter(k)) return {};
+  if (host::LineEndBetween(std::min(offset, 0L), std::max(offset, 0L))) return {};
   return host::LCase(zungen::PalabraOri(offset));
 }
 

@@ -402,8 +402,7 @@ std::optional<long> NounBeforeAgent() {
       (!ReadParticiple(NounAt(pos), participle) && !ClassAt(pos, host::PART_ADJ) &&
        !ClassAt(pos, host::PART_SUBSADJ)))
     return std::nullopt;
-  for (long k = pos - 1; k < copula; ++k)
-    if (host::LineEndAfter(k)) return std::nullopt;
+  if (host::LineEndBetween(pos - 1, copula)) return std::nullopt;
   return pos - 1;
 }
 
@@ -448,8 +447,7 @@ std::optional<long> NounBeforeNumberLabel() {
   if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   if (NounAt(figure - 1) != kNumberLabel || !ClassAt(figure - 2, host::PART_SUBS)) return std::nullopt;
-  for (long k = figure - 2; k < copula; ++k)
-    if (host::LineEndAfter(k)) return std::nullopt;
+  if (host::LineEndBetween(figure - 2, copula)) return std::nullopt;
   return figure - 2;
 }
 
@@ -495,8 +493,7 @@ std::optional<int> InflectionOfFirstPredicate() {
   const long conjunction = BeforeCopulaGroup(copula);
   const long first = conjunction - 1;
   if (NounAt(conjunction) != "i") return std::nullopt;
-  for (long k = first - 2; k < copula; ++k)
-    if (host::LineEndAfter(k)) return std::nullopt;
+  if (host::LineEndBetween(first - 2, copula)) return std::nullopt;
   // The first predicate stands right after its copula or after an adverb.
   VerbData copula_before;
   const bool after_copula =
@@ -769,8 +766,7 @@ long BeforeVerbGroup(long verb) {
   if (host::LCase(zungen::Palabra(pos)) == "es") --pos;  // les postres es serveix
   if (host::LCase(zungen::Palabra(pos)) == "no") --pos;
   if (host::InList(host::LCase(zungen::Palabra(pos)), kAdverbsBeforeVerb)) --pos;
-  for (long k = pos; k < verb; ++k)
-    if (host::LineEndAfter(k)) return 0;
+  if (host::LineEndBetween(pos, verb)) return 0;
   return pos;
 }
 
@@ -809,8 +805,7 @@ std::optional<long> HeadBeforeComplement(long at) {
   if (ReadParticiple(NounAt(before), verb) || ClassAt(before, host::PART_ADJ) || ClassAt(before, host::PART_SUBSADJ))
     --before;
   if (!ClassAt(before, host::PART_SUBS)) return std::nullopt;
-  for (long k = before; k < at; ++k)
-    if (host::LineEndAfter(k)) return std::nullopt;
+  if (host::LineEndBetween(before, at)) return std::nullopt;
   return before;
 }
 
@@ -831,8 +826,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
     const bool elided = host::LCase(zungen::Palabra(subject)).starts_with("d'");
     const long noun = elided ? subject - 1 : subject - 2;
     if (!elided && host::LCase(zungen::Palabra(subject - 1)) != "de") return std::nullopt;
-    for (long k = noun; k < subject; ++k)
-      if (host::LineEndAfter(k)) return std::nullopt;
+    if (host::LineEndBetween(noun, subject)) return std::nullopt;
     subject = noun;
   }
   // A noun after de is the complement of the subject before it (les postres
@@ -895,8 +889,7 @@ std::optional<long> VerbOfSubjectLeftOut(long second) {
   // of the second (les postres són a la taula i és bo).
   if (const long noun = conjunction - 1; ClassAt(noun, host::PART_SUBS) && AfterAPreposition(noun)) {
     const long first = (TranslatesPreposition(noun - 1) ? noun - 1 : noun - 2) - 1;
-    for (long k = first; k < conjunction; ++k)
-      if (host::LineEndAfter(k)) return std::nullopt;
+    if (host::LineEndBetween(first, conjunction)) return std::nullopt;
     if (IsFiniteVerb(NounAt(first))) return first;
   }
   for (long pos = conjunction - 1; pos >= conjunction - 1 - kPredicateReach; --pos) {

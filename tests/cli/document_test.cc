@@ -338,6 +338,26 @@ TEST(DocumentTest, ALineEndStandsAfterTheLastWordAWordReplaced) {
   }
 }
 
+// Whether the words of a range from the cursor stand on two lines: a line
+// end after any of them but the last.
+TEST(DocumentTest, ALineEndStandsBetweenTwoWordsOnTwoLines) {
+  const struct {
+    long cursor, from, to;
+    bool between;
+  } kCases[] = {
+      {0, 0, 1, false}, {0, 0, 2, true},  {0, 1, 2, true},   {0, 2, 3, false},
+      {3, -2, 0, true}, {3, -1, 0, false}, {0, 1, 1, false}, {0, 2, 1, false},  // an empty range
+      {3, 0, 2, false},                                                          // past the list's end
+  };
+  Document doc;
+  doc.Load(host::ToCp1252("a b\nc d"));
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.cursor << ": " << c.from << ".." << c.to);
+    lspals.ipa = c.cursor;
+    EXPECT_EQ(c.between, host::LineEndBetween(c.from, c.to));
+  }
+}
+
 TEST(DocumentTest, AWordDividedAtALineEndIsOneWord) {
   const struct {
     std::u8string_view text;
