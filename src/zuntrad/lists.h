@@ -89,6 +89,10 @@ static_assert(std::ranges::is_sorted(kSpanishMonths));
 inline constexpr std::string_view kSpanishWeekdays[] = {"domingo", "jueves", "lunes",  "martes",
                                                         "miércoles", "sábado", "viernes"};
 static_assert(std::ranges::is_sorted(kSpanishWeekdays));
+// The Catalan days of the week.
+inline constexpr std::string_view kCatalanWeekdays[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
+                                                        "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kCatalanWeekdays));
 
 // The Spanish cardinal numerals written as words, from dos to mil (dos y
 // dos hacen cuatro; ha bajado tres puntos).

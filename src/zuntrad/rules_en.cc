@@ -337,12 +337,6 @@ bool IsVerbOfTravel(const std::string& word) {
   return false;
 }
 
-// The Catalan days of the week, which with their article say when one
-// travels between the verb and "en".
-constexpr std::string_view kWeekdays[] = {"dijous", "dilluns", "dimarts", "dimecres", "dissabte", "diumenge",
-                                          "divendres"};
-static_assert(std::ranges::is_sorted(kWeekdays));
-
 // The word before "en", on its line, is a form of a verb of travelling, or
 // one stands before an adverb or a day there, the day with its article or
 // without (llegó ayer en el tren: va arribar ahir amb el tren; llegaremos el
@@ -355,7 +349,9 @@ bool AfterVerbOfTravel() {
     if (host::LineEndAfter(k)) return false;
     const std::string word = word_at(k);
     if (IsVerbOfTravel(word)) return true;
-    const bool day = host::InList(word, kWeekdays) || (word == "el" && host::InList(word_at(k + 1), kWeekdays));
+    // A day with its article says when one travels.
+    const bool day = host::InList(word, kCatalanWeekdays) ||
+                     (word == "el" && host::InList(word_at(k + 1), kCatalanWeekdays));
     if (!day && LowClass(TrPartVal(word, 0)) != host::PART_ADV) return false;
   }
   return false;

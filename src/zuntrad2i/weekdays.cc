@@ -26,9 +26,7 @@ namespace {
 
 using host::zungl;
 
-// The Spanish weekdays, as the first pass writes them.
-constexpr std::string_view kWeekdays[] = {"domingo", "jueves", "lunes", "martes", "miércoles", "sábado", "viernes"};
-static_assert(std::ranges::is_sorted(kWeekdays));
+using zuntrad::kSpanishWeekdays;  // as the first pass writes them
 
 // The Spanish prepositions after which the day takes the article (fins
 // dilluns: hasta el lunes; per dijous: para el jueves); after de the day may
@@ -38,11 +36,7 @@ constexpr std::string_view kPrepositions[] = {"desde", "hasta", "para"};
 static_assert(std::ranges::is_sorted(kPrepositions));
 
 using zuntrad::kClauseEnds;  // after which the weekday ends its clause (tornarem dilluns.)
-
-// The Catalan weekdays, still to be translated after the cursor.
-constexpr std::string_view kCatalanWeekdays[] = {"dijous", "dilluns", "dimarts", "dimecres",
-                                                 "dissabte", "diumenge", "divendres"};
-static_assert(std::ranges::is_sorted(kCatalanWeekdays));
+using zuntrad::kCatalanWeekdays;  // still to be translated after the cursor
 
 // The Catalan conjunctions after which the weekday before them has ended
 // its clause (tinc un examen dijous i encara no he acabat: el jueves y),
@@ -269,7 +263,7 @@ constexpr const auto& kJoiningConjunctions = zuntrad::kSpanishCoordinatingConjun
 bool OpensClauseBeforeItsVerb() {
   const std::string before = host::LCase(zungl.paldic(-1));
   if (before == "," || std::ranges::binary_search(kJoiningConjunctions, std::string_view(before))) {
-    if (std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungen::Palabra(-2))))) return false;
+    if (std::ranges::binary_search(kSpanishWeekdays, std::string_view(host::LCase(zungen::Palabra(-2))))) return false;
   } else if (!std::ranges::binary_search(kClauseConjunctions, std::string_view(before))) {
     return false;
   }
@@ -293,7 +287,7 @@ bool JoinedToAnotherDay() {
 }  // namespace
 
 void Tr2iLunesEtc() {
-  if (!std::ranges::binary_search(kWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
+  if (!std::ranges::binary_search(kSpanishWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
   if (std::ranges::binary_search(kDayAdjectives, std::string_view(host::LCase(zungl.paldic(-1))))) return;
   if (OpensSentenceBeforeItsVerb()) {
     ArticleOpensSentence();
