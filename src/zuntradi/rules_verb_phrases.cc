@@ -1174,14 +1174,6 @@ bool TriReMarxar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
-namespace {
-
-// The places that "d'" opens after a command to go away (Marxa d'aquí!).
-constexpr std::string_view kPlacesLeft[] = {"ací", "allà", "allí", "aquí"};
-static_assert(std::ranges::is_sorted(kPlacesLeft));
-
-}  // namespace
-
 bool TriReMarxa() {
   // marxa opening its sentence is the command of tu to go away, not the
   // present or the noun, before the place it is told to leave or alone
@@ -1189,12 +1181,10 @@ bool TriReMarxa() {
   // ¡Vete!); before anything else it may say where one goes or when (Marxa
   // de casa; Marxa demà).
   if (!OpensSentence() || host::LineEndAfter(0)) return NO;
-  const std::string next = host::LCase(zungl.paltext(1));
   // d'aquí a says when (Marxa d'aquí a dos dies: Marcha dentro de dos días).
-  const bool place_left = next.starts_with("d'") &&
-                          std::ranges::binary_search(kPlacesLeft, std::string_view(next).substr(2)) &&
-                          host::LCase(zungl.paltext(2)) != "a";
-  if (next == "!" || place_left) return TriReMarxar("IMP2", "");
+  const long place = PlaceLeftAt(1);
+  const bool place_left = place != 0 && host::LCase(zungen::Palabra(1 + place)) != "a";
+  if (zungl.paltext(1) == "!" || place_left) return TriReMarxar("IMP2", "");
   return NO;
 }
 

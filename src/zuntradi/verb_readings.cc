@@ -226,10 +226,10 @@ namespace {
 // The Catalan verbs of going away from a place.
 constexpr std::string_view kVerbsOfGoingAway[] = {"eixir", "fugir", "marxar", "sortir"};
 static_assert(std::ranges::is_sorted(kVerbsOfGoingAway));
-// The adverbs of the place one is sent away from with de (d'aquí, d'allà),
-// and the words of one Catalan phrase each that say now.
+// The adverbs of the place one is sent away from with de (d'aquí, d'allà).
 constexpr std::string_view kPlacesLeft[] = {"ací", "allà", "allí", "aquí"};
 static_assert(std::ranges::is_sorted(kPlacesLeft));
+// The words of one Catalan phrase each that say now.
 struct Urgency {
   std::string_view first, second;
 };
@@ -237,16 +237,17 @@ constexpr Urgency kUrgencies[] = {{"ara", "mateix"}, {"de", "seguida"}, {"immedi
 
 }  // namespace
 
+long PlaceLeftAt(long k) {
+  // The elided de stands alone or written against its adverb.
+  const std::string first = host::LCase(zungen::Palabra(k));
+  if (first == "d'") return std::ranges::binary_search(kPlacesLeft, host::LCase(zungen::Palabra(k + 1))) ? 2 : 0;
+  return first.starts_with("d'") && std::ranges::binary_search(kPlacesLeft, std::string_view(first).substr(2)) ? 1 : 0;
+}
+
 bool SentAway() {
   const VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraOri(0)));
   if (!verb.verb || !std::ranges::binary_search(kVerbsOfGoingAway, std::string_view(verb.infinitive))) return false;
-  // The elided de stands alone or written against its adverb.
-  const std::string first = host::LCase(zungen::Palabra(1));
-  const long place = first == "d'" && std::ranges::binary_search(kPlacesLeft, std::string_view(host::LCase(zungen::Palabra(2))))
-                         ? 2
-                     : first.starts_with("d'") && std::ranges::binary_search(kPlacesLeft, std::string_view(first).substr(2))
-                         ? 1
-                         : 0;
+  const long place = PlaceLeftAt(1);
   long k = 1 + place;
   const std::string word = host::LCase(zungen::Palabra(k));
   const auto urgency = std::ranges::find_if(kUrgencies, [&](const Urgency& u) {

@@ -133,6 +133,11 @@ bool ExclamationAhead();
 // d'aquí.: Vete de aquí.).
 bool SentAway();
 
+// How many words from `k` places after the cursor name the place one is sent
+// away from with de: 1 for d'aquí, d'allà, d'allí, d'ací; 2 where the elided
+// de stands apart (d' aquí); 0 where they name none.
+long PlaceLeftAt(long k);
+
 // Whether the Catalan words from `k` places from the cursor on are a verb
 // with a reading of the second person singular, or one after a weak
 // pronoun of tu, past a "no" and the weak pronouns before it (no facis,
