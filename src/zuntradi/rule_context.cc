@@ -369,6 +369,14 @@ bool NounOfListAt(long k, std::span<const std::string_view> nouns) {
   return false;
 }
 
+// A noun of `nouns` among the words between the one `k` places back and the
+// cursor.
+bool NounOfListBefore(long k, std::span<const std::string_view> nouns) {
+  for (long i = 1; i < k; ++i)
+    if (NounOfListAt(i, nouns)) return true;
+  return false;
+}
+
 // The verb `k` places back is one of giving, with no event given between it
 // and the cursor: its "a" names who receives, no place.  The preposition de
 // is no form of dar's, whose subjunctive it spells without its accent.
@@ -381,18 +389,9 @@ bool GivesTo(const VerbReading& verb, long k) {
     return false;
   if (asks && !BodyOrAddressAhead()) return false;
   if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(-k)), 0).part & 255) == host::PART_PREP) return false;
-  for (long i = 1; i < k; ++i)
-    if (NounOfListAt(i, kEventsGiven)) return false;
-  if (presents) {
-    for (long i = 1; i < k; ++i)
-      if (NounOfListAt(i, kThingsPresented)) return true;
-    return false;
-  }
-  if (verb.infinitive == kEscribir && k > 1) {
-    for (long i = 1; i < k; ++i)
-      if (NounOfListAt(i, kThingsWritten)) return true;
-    return false;
-  }
+  if (NounOfListBefore(k, kEventsGiven)) return false;
+  if (presents) return NounOfListBefore(k, kThingsPresented);
+  if (verb.infinitive == kEscribir && k > 1) return NounOfListBefore(k, kThingsWritten);
   return true;
 }
 
