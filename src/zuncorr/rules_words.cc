@@ -512,39 +512,29 @@ static_assert(std::ranges::is_sorted(kCompuestosMasculinos));
 namespace {
 
 // The articles and demonstratives that tell the gender and number of the
-// noun after them, each with its form in the other gender and the
-// inflection of a noun that takes that form.
-struct DeterminanteDeGenero {
-  std::string_view forma, otra;
-  int flexio;  // the noun's, when the determiner is the wrong one
-};
-constexpr DeterminanteDeGenero kDeterminantesDeGenero[] = {
-    {"aquell", "aquella", host::FLX_FSIN},   {"aquella", "aquell", host::FLX_MSIN},
-    {"aquelles", "aquells", host::FLX_MPLU}, {"aquells", "aquelles", host::FLX_FPLU},
-    {"aquest", "aquesta", host::FLX_FSIN},   {"aquesta", "aquest", host::FLX_MSIN},
-    {"aquestes", "aquests", host::FLX_MPLU}, {"aquests", "aquestes", host::FLX_FPLU},
-    {"el", "la", host::FLX_FSIN},            {"els", "les", host::FLX_FPLU},
-    {"la", "el", host::FLX_MSIN},            {"les", "els", host::FLX_MPLU},
-    {"un", "una", host::FLX_FSIN},           {"una", "un", host::FLX_MSIN},
-    {"unes", "uns", host::FLX_MPLU},         {"uns", "unes", host::FLX_FPLU},
-};
-static_assert(std::ranges::is_sorted(kDeterminantesDeGenero, {}, &DeterminanteDeGenero::forma));
-
-// The same determiners in their four inflections (masculine and feminine
-// singular, masculine and feminine plural), for a noun of the other number.
-constexpr std::array<std::string_view, 4> kDeterminantesDeNumero[] = {
+// noun after them, in their four inflections: masculine and feminine
+// singular, masculine and feminine plural.
+constexpr std::array<std::string_view, 4> kDeterminantes[] = {
     {"aquell", "aquella", "aquells", "aquelles"},
     {"aquest", "aquesta", "aquests", "aquestes"},
     {"el", "la", "els", "les"},
     {"un", "una", "uns", "unes"},
 };
+static_assert(host::FLX_FSIN == host::FLX_MSIN + 1 && host::FLX_MPLU == host::FLX_MSIN + 2 &&
+              host::FLX_FPLU == host::FLX_MSIN + 3);
 
-// The determiner `forma` in the inflection `flexio`; "" when it is none of
-// those above.
-std::string_view DeterminanteEn(std::string_view forma, int flexio) {
-  for (const auto& formas : kDeterminantesDeNumero)
-    if (std::ranges::find(formas, forma) != formas.end()) return formas[flexio - host::FLX_MSIN];
-  return {};
+// The determiner `forma` of kDeterminantes: its four forms and its own
+// inflection.
+struct DeterminanteFlexionado {
+  const std::array<std::string_view, 4>* formas;
+  int flexio;
+  std::string_view En(int otra) const { return (*formas)[otra - host::FLX_MSIN]; }
+};
+std::optional<DeterminanteFlexionado> DeterminanteDe(std::string_view forma) {
+  for (const auto& formas : kDeterminantes)
+    if (const auto it = std::ranges::find(formas, forma); it != formas.end())
+      return DeterminanteFlexionado{&formas, host::FLX_MSIN + static_cast<int>(it - formas.begin())};
+  return std::nullopt;
 }
 
 // A noun written alike in both numbers (el dilluns, el llapis, el fax) that
@@ -573,8 +563,8 @@ bool CoReDeterminanteNombre() {
   // una dubte: un dubte; el casa: la casa).  The noun in small letters, and
   // not before the de of a masculine compound (un ajuda de cambra, the
   // servant).
-  const auto fila = std::ranges::lower_bound(kDeterminantesDeGenero, zungl.paldic(0), {}, &DeterminanteDeGenero::forma);
-  if (fila == std::end(kDeterminantesDeGenero) || fila->forma != zungl.paldic(0)) return SI;
+  const std::optional<DeterminanteFlexionado> determinante = DeterminanteDe(zungl.paldic(0));
+  if (!determinante) return SI;
   const std::string& nombre = zungl.paltext(1);
   if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
   // A word of two letters the dictionary holds as feminine is mostly the
@@ -584,7 +574,7 @@ bool CoReDeterminanteNombre() {
   if (AntesDePuntoJunto(1) || EsCodigoEn(host::lspals.ipa + 1)) return SI;
   // Before a word that takes l' (l'aigua, l'home) el and la written whole
   // are the apostrophe checks' matter.
-  if ((fila->forma == "el" || fila->forma == "la") && zungen::ElidesDe(nombre)) return SI;
+  if ((zungl.paldic(0) == "el" || zungl.paldic(0) == "la") && zungen::ElidesDe(nombre)) return SI;
   if (host::LCase(zungen::Palabra(2)) == "de") {
     const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::Palabra(3));
     if (InList(compuesto, kCompuestosMasculinos)) return SI;
@@ -606,8 +596,7 @@ bool CoReDeterminanteNombre() {
     if (del_nombre != 0 && del_nombre != SinAlternativa(l.flexio)) return SI;
     del_nombre = SinAlternativa(l.flexio);
   }
-  const int propia = fila->flexio == host::FLX_MSIN || fila->flexio == host::FLX_MPLU ? fila->flexio + 1
-                                                                                        : fila->flexio - 1;
+  const int propia = determinante->flexio;
   if (del_nombre < host::FLX_MSIN || del_nombre > host::FLX_FPLU || del_nombre == propia) return SI;
   const bool plural_propia = propia >= host::FLX_MPLU, plural_nombre = del_nombre >= host::FLX_MPLU;
   if (plural_propia != plural_nombre) {
@@ -617,8 +606,7 @@ bool CoReDeterminanteNombre() {
     if (plural_propia && PuedeSerInvariable(host::LCase(nombre))) return SI;
   }
   const int flexio = del_nombre;
-  const std::string otra(DeterminanteEn(fila->forma, flexio));
-  if (otra.empty()) return SI;
+  const std::string otra(determinante->En(flexio));
   // A noun that is also a verb form may be the verb of the determiner as a
   // pronoun (un ajuda l'altre, el casa, aquesta canta): the determiner only
   // after a verb or a preposition, which it then follows as an object or a
