@@ -1700,7 +1700,7 @@ std::string VerbFormAt(long k) {
 bool VerbAt(long k) {
   const VerbReading reading = CatalanVerb(VerbFormAt(k));
   return reading.verb && !reading.persona.starts_with(host::VB_PRT) && reading.persona != host::VB_GER &&
-         !IsDeterminer(CatalanWord(k).part);
+         !IsDeterminer(CatalanWordAt(k).part);
 }
 
 // The person codes of the subjunctive, present and past, and of the

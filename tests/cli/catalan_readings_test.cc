@@ -1483,6 +1483,11 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       // no question
       {U8(u8"Vine a veure'm quan puguis."), U8(u8"Ven a verme cuando puedas.")},
       {"Mira on vulguis.", "Mira donde quieras."},
+      // two weak pronouns before the verb that ends the text: the verb is
+      // the third word ahead of the interrogative
+      {"quan us ho demani", "cuando os lo pida"},
+      {"Seguiu les instruccions i, quan us ho demani, escolliu la carpeta.",
+       "Seguid las instrucciones y, cuando os lo pida, escoged la carpeta."},
   });
 }
 
