@@ -72,17 +72,8 @@ std::string Reemplaza(std::string_view s, std::string_view de, std::string_view 
 // Whether the form index `formas` surely holds no form `inf`, asked of the
 // index's keys alone: most candidates are no word at all (configuracionar,
 // configuraciar), and a search of the index would read, besides the entry
-// where it stands, that entry's form row.  A word longer than the key is
-// left to the search, which tells the words of a cut key apart.  The key,
-// the word and blanks to the key's width as AppendClave writes it, is
-// written in place: no value or text is built for it.
-bool SinForma(Db* formas, std::string_view inf) {
-  if (inf.size() > zungen::kKeyTextWidth) return false;
-  std::array<char, zungen::kKeyTextWidth> clave;
-  clave.fill(' ');
-  std::ranges::copy(inf, clave.begin());
-  return zungen::IndexLacksKey(formas, std::string_view(clave.data(), clave.size()));
-}
+// where it stands, that entry's form row.
+bool SinForma(Db* formas, std::string_view inf) { return zungen::IndexLacksWord(formas, inf); }
 
 // What the source side knows of an infinitive: its first form row, and the
 // models of the verb rows among that form's lemma rows.

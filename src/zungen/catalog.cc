@@ -4,6 +4,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -550,6 +551,14 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   }
   gaps.insert_or_assign(above, std::string(key), host::Zungl::KeyGap{std::move(found), false});
   return true;
+}
+
+bool IndexLacksWord(Db* index, std::string_view word) {
+  if (word.size() > kKeyTextWidth) return false;
+  std::array<char, kKeyTextWidth> key;
+  key.fill(' ');
+  std::ranges::copy(word, key.begin());
+  return IndexLacksKey(index, std::string_view(key.data(), key.size()));
 }
 
 std::size_t IndexSharedPrefix(Db* index, std::string_view text) {

@@ -147,6 +147,11 @@ void ReadsInPlace(Dbc* cursor);
 // asks this first.  False when it cannot tell (not such a table, a read
 // that fails): the search itself then answers.
 bool IndexLacksKey(Db* index, std::string_view key);
+// IndexLacksKey of the key a search of the form index `index` for the word
+// `word` builds (AppendClave: the word and blanks to the key's width),
+// written in place; false for a word longer than the key, which the search
+// tells apart from the words of the cut key.
+bool IndexLacksWord(Db* index, std::string_view word);
 // The length of the longest beginning of `text` that some key of the
 // dictionary index `index` begins with, byte for byte (a key begins with a
 // beginning of `text` no longer than that); std::string_view::npos when it

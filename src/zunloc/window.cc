@@ -99,8 +99,19 @@ class Tables {
   std::vector<host::locfrase> Read(const std::string& written, int use, bool opening) {
     if (!forms_) forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
     std::vector<host::locfrase> entries;
-    forms_->Seek({written});
-    const bool as_written = zungen::Found(*forms_);
+    // The checker's load seeks the Catalan words among the Spanish forms of
+    // the Spanish-to-Catalan tables, whose set phrases it reads, and most
+    // are none: a word the form index surely lacks is not sought, as the
+    // search would read the entry after it and that entry's row.  The words
+    // of a translation are mostly of the source's forms, and the question
+    // would only be asked before their search.
+    const bool asks_index = use == host::LOC_CORR;
+    const auto seek = [this, asks_index](const std::string& word) {
+      if (asks_index && zungen::IndexLacksWord(zungl.bd_oriflex_VeuOri, word)) return false;
+      forms_->Seek({word});
+      return zungen::Found(*forms_);
+    };
+    const bool as_written = seek(written);
     const host::Value entry = as_written ? (*forms_)("IdOri") : host::Value();
     if (as_written) Append(entry, use, entries);
     // A word whose capital is its sentence's, or written all in capitals,
@@ -111,8 +122,7 @@ class Tables {
     const std::string lower = host::LCase(written);
     const bool capitals = written.size() > 1 && host::UCase(written) == written;
     if (lower == written || (as_written && !opening && !capitals)) return entries;
-    forms_->Seek({lower});
-    if (zungen::Found(*forms_) && (!as_written || (*forms_)("IdOri") != entry)) Append((*forms_)("IdOri"), use, entries);
+    if (seek(lower) && (!as_written || (*forms_)("IdOri") != entry)) Append((*forms_)("IdOri"), use, entries);
     return entries;
   }
 

@@ -251,6 +251,35 @@ TEST(CatalogTest, AnIndexLacksAKeyWhereASearchOfItMisses) {
   EXPECT_FALSE(IndexLacksKey(host::zungl.bd_d_metaflex_Veu, Clave({"dormir"})));
 }
 
+TEST(CatalogTest, AnIndexLacksAWordWhereASearchOfTheWordMisses) {
+  // A word longer than the key is cut in the key: a search tells the words
+  // of a cut key apart, the question cannot.
+  const std::string longest(kKeyTextWidth, 'c');
+  const std::string longer = longest + "a";
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'Cases', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': '" + longest + "', 'IdMeta': 3, 'Flexio': 1}\n"},
+  });
+  Db* index = host::zungl.bd_d_metaflex_Veu;
+  const struct {
+    std::string_view word;
+    bool lacks;
+  } kCases[] = {
+      {"cantar", false}, {"CASES", false}, {"cant", true}, {"zurcir", true},
+      {longest, false},  {longer, false},  // its key is that of the longest: not told
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(c.lacks, IndexLacksWord(index, c.word));
+    RSet rs(index);
+    rs.Seek({c.word});
+    if (c.lacks) EXPECT_TRUE(rs.noesta);  // as the search itself answers
+  }
+  EXPECT_FALSE(IndexLacksWord(host::zungl.bd_d_metaflex_IdMetaFlex, "gat"));  // a primary table: not told
+}
+
 TEST(CatalogTest, AKeyAskedAfterOthersIsAnsweredAsItsSearchWouldBe) {
   // The answers of earlier questions tell where the index has no key: a key
   // asked later between them must still be answered as its search would.
