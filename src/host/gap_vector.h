@@ -133,10 +133,14 @@ class GapVector {
     if (n > buf_.size()) Grow(n);
   }
   void assign(std::size_t n, const T& value) { *this = std::vector<T>(n, value); }
-  void push_back(T value) { insert(end(), std::move(value)); }
+  void push_back(T&& value) { insert(end(), std::move(value)); }
+  void push_back(const T& value) { insert(end(), T(value)); }
 
-  // Inserts before `pos`; returns an iterator to the new element.
-  iterator insert(const_iterator pos, T value) {
+  // Inserts before `pos`; returns an iterator to the new element.  The
+  // element is moved into its slot from the caller's (a word list's record
+  // is some ten texts).
+  iterator insert(const_iterator pos, const T& value) { return insert(pos, T(value)); }
+  iterator insert(const_iterator pos, T&& value) {
     const std::size_t i = pos.index();
     if (i > size()) throw std::out_of_range("GapVector::insert");
     if (Gap() == 0) Grow(std::max<std::size_t>(16, buf_.size() * 2));
