@@ -1,6 +1,7 @@
 #include "cli/document.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -22,7 +23,13 @@ namespace {
 // the blank one-character words and keep a carriage return inside the word
 // before it; the word list sees them as blanks.
 constexpr std::string_view kGapChars = " \t\n\v\f\r\xA0";
-bool IsGapChar(char c) { return kGapChars.find(c) != std::string_view::npos; }
+// kGapChars by byte: every character of the text is asked.
+constexpr auto kIsGapChar = [] {
+  std::array<bool, 256> is{};
+  for (const char c : kGapChars) is[static_cast<unsigned char>(c)] = true;
+  return is;
+}();
+bool IsGapChar(char c) { return kIsGapChar[static_cast<unsigned char>(c)]; }
 
 constexpr char kCurlyApostrophe = '\x92';  // ’
 
@@ -319,9 +326,10 @@ void Document::Load(host::Text8 text) {
   // Room for the words a translation puts in (vam anar for fuimos), so that
   // a long piece is not copied whole, and held twice over, at its first.
   records.reserve(words_.size() + words_.size() / 8 + 16);
+  std::string joined;  // the two halves of a word divided at a line end
   for (std::size_t k = 0; k < words_.size(); ++k) {
-    std::string word = words_[k].read;
-    if (words_[k].joined) word += words_[k + 1].read;
+    if (words_[k].joined) joined = words_[k].read + words_[k + 1].read;
+    const std::string& word = words_[k].joined ? joined : words_[k].read;
     zunfr::infopal record = host::lspals.MakeRecord(word);
     if (words_[k].joined) {
       record.sepsil = host::SI;

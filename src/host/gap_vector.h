@@ -23,8 +23,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -121,11 +123,18 @@ class GapVector {
   // Empties the sequence and keeps its buffer, all of it gap: the word list
   // is emptied for each paragraph and fills up again to about the same
   // length, so it grows its buffer once in a run rather than at each one.
+  // Each element is ended and a new one made in its slot: a copy of an
+  // empty one would be assigned text by text.
   void clear() {
+    static_assert(std::is_nothrow_default_constructible_v<T>);
     ++version_;
     marked_ = false;
-    std::fill(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_), T());
-    std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_), buf_.end(), T());
+    const auto empty = [](T& slot) {
+      std::destroy_at(&slot);
+      std::construct_at(&slot);
+    };
+    std::for_each(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(gap_begin_), empty);
+    std::for_each(buf_.begin() + static_cast<std::ptrdiff_t>(gap_end_), buf_.end(), empty);
     gap_begin_ = 0;
     gap_end_ = buf_.size();
   }
