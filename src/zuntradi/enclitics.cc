@@ -19,11 +19,13 @@ using host::zungl;
 
 constexpr std::string_view kSeparators = "-'";
 
-// The spoken verb forms and the standard ones they stand for.
+// The spoken verb forms and the standard ones they stand for: digue, the
+// command of digues; treiem and treieu, the present and the command of
+// treure (treieu la brossa: sacad la basura), not its imperfect trèieu.
 struct SpokenForm {
   std::string_view spoken, standard;
 };
-constexpr SpokenForm kSpokenForms[] = {{"digue", "digues"}};
+constexpr SpokenForm kSpokenForms[] = {{"digue", "digues"}, {"treiem", "traiem"}, {"treieu", "traieu"}};
 static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
 
 bool IsCatalanVerbForm(std::string_view pal) {

@@ -2584,4 +2584,17 @@ TEST(CatalanReadingsTest, TheNounAfterMillorOrPitjor) {
   });
 }
 
+// treiem and treieu, spoken for traiem and traieu, are the present and the
+// command of treure, with pronouns attached or not; the imperfect is
+// trèieu, tréieu.
+TEST(CatalanReadingsTest, TreieuIsThePresentAndTheCommandOfTreure) {
+  ExpectCatalanTranslations({
+      {"Treieu la brossa.", "Sacad la basura."},
+      {"Ara treieu la brossa.", "Ahora sacad la basura."},
+      {"Treiem la taula i rentem els plats.", "Sacamos la mesa y fregamos los platos."},
+      {"Treieu-lo del motlle.", "Sacadlo del molde."},
+      {U8(u8"Tréieu la brossa cada dia."), U8(u8"Sacabais la basura cada día.")},
+  });
+}
+
 }  // namespace
