@@ -161,6 +161,14 @@ bool QueOfAConsequence(long k) {
   return false;
 }
 
+// The que `k` words back is a relative after a noun, whose clause tells
+// what happened, with the indicative (el llibre que em deixares: el libro
+// que me dejaste; el dia que vinguérem: el día que vinimos).
+bool QueOfARelative(long k) {
+  const std::string noun = host::LCase(zungen::PalabraOri(-k - 1));
+  return !noun.empty() && (zuntrad::TrPart(noun, 0).part & 255) == host::PART_SUBS;
+}
+
 // Such a word stands earlier in the clause of the cursor.
 bool SubjunctiveAskedEarlier() {
   for (long k = 1; k <= kQueReach; ++k) {
@@ -168,7 +176,7 @@ bool SubjunctiveAskedEarlier() {
     if (w.starts_with('%')) continue;
     if (!HasLetters(w)) return false;
     if (std::ranges::binary_search(kBeforeSubjunctive, std::string_view(host::LCase(w))))
-      return host::LCase(w) != "que" || !QueOfAConsequence(k);
+      return host::LCase(w) != "que" || (!QueOfAConsequence(k) && !QueOfARelative(k));
     if (host::LineEndAfter(-k - 1)) return false;
   }
   return false;

@@ -2597,4 +2597,16 @@ TEST(CatalanReadingsTest, TreieuIsThePresentAndTheCommandOfTreure) {
   });
 }
 
+// A Valencian form of the simple past spelt as the imperfect subjunctive is
+// the past after the que of a relative clause; a que after a verb still
+// asks for the subjunctive.
+TEST(CatalanReadingsTest, AValencianPastInARelativeClause) {
+  ExpectCatalanTranslations({
+      {"Eixe llibre que em deixares era molt bo.", "Ese libro que me dejaste era muy bueno."},
+      {U8(u8"El dia que vinguérem plovia."), U8(u8"El día que vinimos llovía.")},
+      {"Volia que vingueren.", U8(u8"Quería que viniesen.")},
+      {U8(u8"Si vinguéreu, us ho explicaria."), U8(u8"Si vinieseis, os lo explicaría.")},
+  });
+}
+
 }  // namespace
