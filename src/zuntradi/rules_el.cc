@@ -49,6 +49,11 @@ constexpr std::string_view kPersonIsIndirect[] = {"agradar", "bastar",   "caldre
                                                   "importar", "interessar", "mancar", "plaure", "semblar",
                                                   "sobrar"};
 static_assert(std::ranges::is_sorted(kPersonIsIndirect));
+// The verbs whose person Spanish makes the indirect object beside what is
+// asked or given: the question, the smile (els va preguntar: les preguntó;
+// els somriu: les sonríe).
+constexpr std::string_view kPersonIsAsked[] = {"preguntar", "somriure"};
+static_assert(std::ranges::is_sorted(kPersonIsAsked));
 // The verbs that take no object either, but lead an a and an infinitive
 // whose object the pronoun then is (els va arribar la notícia: les llegó; no
 // els arribo a entendre: no los llego a entender).
@@ -421,10 +426,13 @@ bool TriReEl() {
 }
 
 // The verb `at`, whose person the finite verb `finite` gives, takes its
-// person as the indirect object and no object of its own.
+// person as the indirect object, and no object of its own or one that is
+// no person.
 bool TakesNoObject(long finite, long at) {
   const std::string infinitive = CatalanVerb(host::LCase(zungen::Palabra(at))).infinitive;
-  if (std::ranges::binary_search(kPersonIsIndirect, infinitive)) return true;
+  if (std::ranges::binary_search(kPersonIsIndirect, infinitive) ||
+      std::ranges::binary_search(kPersonIsAsked, infinitive))
+    return true;
   const std::string next = host::LCase(zungen::Palabra(at + 1));
   const bool before_infinitive =
       next == "a" && CatalanVerb(host::LCase(zungen::Palabra(at + 2))).persona == host::VB_INF;
@@ -457,11 +465,20 @@ bool PluralObjectIsIndirect(long at_verb) {
       if (host::InList(host::LCase(zungen::Palabra(k + 1)), kDatingAdjectives)) ++k;
       continue;
     }
-    if (IsNoun(word_class) ||
+    // The participle after haver is the verb of its compound tense, whatever
+    // noun it spells (els he acabat: los he acabado, not the noun acabat).
+    const VerbReading reading = CatalanVerb(word);
+    const bool compound = reading.verb && reading.persona.starts_with(host::VB_PRT) &&
+                          CatalanVerb(host::LCase(last_verb)).infinitive == "haver";
+    if ((IsNoun(word_class) && !compound) ||
         (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
          DativeVerb(host::LCase(last_verb))))
       return true;
-    if (CatalanVerb(word).verb) {
+    if (reading.verb) {
+      // A finite form after the participle or the infinitive of the verb
+      // group opens a clause of its own, whose noun is no object of els (els
+      // he acabat fa una estona: los he acabado hace un rato).
+      if (!host::IsNonFinitePerson(reading.persona) && host::IsNonFinitePerson(CatalanVerb(last_verb).persona)) break;
       last_verb = word;
       // So is the person of such a verb after the auxiliary of a compound
       // tense or of the past (els ha agradat: les ha gustado; els va costar:

@@ -2609,4 +2609,21 @@ TEST(CatalanReadingsTest, AValencianPastInARelativeClause) {
   });
 }
 
+// els before preguntar and somriure is the person asked or smiled at, the
+// indirect object; before a participle after haver the participle is the
+// verb, whatever noun it spells, and a finite verb after it opens a clause
+// whose noun is no object of els.
+TEST(CatalanReadingsTest, ElsIsLesOrLosByItsVerb) {
+  ExpectCatalanTranslations({
+      {"Els va preguntar.", U8(u8"Les preguntó.")},
+      {"Els va preguntar el nom.", U8(u8"Les preguntó el nombre.")},
+      {"Els va somriure.", U8(u8"Les sonrió.")},
+      {"Els va veure.", "Los vio."},
+      {U8(u8"Sí, els he acabat fa una estona."), U8(u8"Sí, los he acabado hace un rato.")},
+      {"Els he acabat avui.", "Los he acabado hoy."},
+      {"Els he vist fa una estona.", "Los he visto hace un rato."},
+      {"Els he donat pa.", "Les he dado pan."},
+  });
+}
+
 }  // namespace
