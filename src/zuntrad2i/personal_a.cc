@@ -43,6 +43,12 @@ constexpr std::string_view kPersonPronouns[] = {"alguien", "nadie"};
 constexpr std::string_view kCountingNouns[] = {"centenar", "centenares", "decenas", "docenas", "miles",
                                                "millar",   "millares",   "millones"};
 static_assert(std::ranges::is_sorted(kCountingNouns));
+// The Spanish conjunctions that open a clause or a member of its own: a
+// noun phrase after one is no object of a verb before it (No hubo heridos,
+// pero los trabajadores salieron; ayudó y los niños se fueron).
+constexpr std::string_view kClauseOpeners[] = {"aunque", "cuando", "e",  "mientras", "o",
+                                               "pero",   "porque", "si", "u",        "y"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
 // The words that are the preposition a already.
 constexpr std::string_view kPrepositionA[] = {"a", "al"};
 // The articles over which the rule runs on the article instead (ayudó el
@@ -345,6 +351,26 @@ Club ClubAfterArticle() {
   return !nominal || word.flexio == host::FLX_FSIN ? Club::kName : Club::kNone;
 }
 
+// The dashes that open the narrator's words after a line of dialogue.
+constexpr std::string_view kDialogueDashes[] = {"–", "—"};
+static_assert(std::ranges::is_sorted(kDialogueDashes));
+// The Spanish pronouns of the one spoken to, which may stand between the
+// dash and the verb of saying (—Ven —le dijo su madre).
+constexpr std::string_view kSpokenTo[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kSpokenTo));
+
+// The Spanish verb `k` places back opens the narrator's words after a line
+// of dialogue, a pronoun before it or not: the noun phrase after it is who
+// speaks, its subject (—Ven —dice la Maria: dice María; —va cridar el pare:
+// gritó el padre).  The dash that opens the line of dialogue itself, with
+// nothing before it on its line, opens the words spoken (—Ayuda a tu madre).
+bool OpensDialogueTag(long k) {
+  long before = k + 1;
+  if (host::InList(host::LCase(zungen::Palabra(-before)), kSpokenTo)) ++before;
+  return host::InList(zungen::Palabra(-before), kDialogueDashes) && !zungen::Palabra(-before - 1).empty() &&
+         !host::LineEndAfter(-before - 1);
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
@@ -368,12 +394,15 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     // before has its own object (demanen ajuts. L'alcalde ha dit: piden
     // ayudas. El alcalde ha dicho).
     if (host::InList(w, kSentenceEnds)) return false;
+    // So does a dash of dialogue: the words before it are another speaker's
+    // (—Vine —diu la Maria: —Ven —dice María).
+    if (host::InList(w, kDialogueDashes)) return false;
     // A comma between the verb and the determiner parts the noun phrase
     // from it: the verb says something of its own (Mira, el teu germà ja és
     // aquí: Mira, tu hermano ya está aquí).  One after words between them
     // closes an aside (Saluda, si us plau, la teva mare).
     if (k == 1 && w == "," && IsPersonalVerb(zungl.paldic(-2))) return false;
-    if (host::InList(w, kPrepositionA)) return false;
+    if (host::InList(w, kPrepositionA) || host::InList(w, kClauseOpeners)) return false;
     // que opens a clause of its own or a comparison (el mismo nombre que el
     // usuario); a verb right after it has the noun for its subject (los
     // ficheros que ve el usuario), but for a verb of tu, nosaltres or
@@ -393,7 +422,7 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     if (AsksTheName(k)) return false;
     if (club != Club::kNone && ContestVerbOfTheClub(k, club)) return !ObjectPronounBefore(k);
     if (IsPersonalVerb(w))
-      return person && !ObjectPronounBefore(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
+      return person && !ObjectPronounBefore(k) && !OpensDialogueTag(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ || host::InList(w, kAll)) adjective = true;

@@ -1467,16 +1467,36 @@ bool CalledPersonAt(long k) {
          std::ranges::any_of(kCalledPersons, [&](std::string_view p) { return p.ends_with('\'') && word.starts_with(p); });
 }
 
+// The dashes that open the words of the narrator after a line of dialogue.
+constexpr std::string_view kDialogueDashes[] = {"–", "—"};
+static_assert(std::ranges::is_sorted(kDialogueDashes));
+
+// The verb starting at `k` (the form itself or its auxiliary) opens the
+// narrator's words after a line of dialogue: a dash with words before it on
+// its line stands before, li between or not (—Vine! —va cridar la mare;
+// —li va cridar).  The dash that opens the line opens the words spoken
+// (—Crida el metge!).
+bool AfterDialogueDash(long k) {
+  if (host::LCase(zungen::PalabraOri(k)) == "li") --k;
+  return host::InList(zungen::PalabraOri(k), kDialogueDashes) && !zungen::PalabraOri(k - 1).empty() &&
+         !host::LineEndAfter(k - 1);
+}
+
 }  // namespace
 
 bool TriReCridar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;  // cridar-lo: llamarlo
-  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
-  const bool mark = !next.empty() && std::ispunct(static_cast<unsigned char>(next[0]));
-  if (!next.empty() && !mark && !host::InList(next, kAfterShouting)) return NO;
   // Past the auxiliary of a compound tense or of the periphrastic past.
   const std::string infinitive = CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive;
-  if (CalledPersonAt(-1) || ((infinitive == "anar" || infinitive == "haver") && CalledPersonAt(-2))) return NO;
+  const bool auxiliary = infinitive == "anar" || infinitive == "haver";
+  if (CalledPersonAt(-1) || (auxiliary && CalledPersonAt(-2))) return NO;
+  // After a line of dialogue cridar tells how it was said, and the noun
+  // phrase after it is who said it (—Marxa d'aquí! —va cridar el pare:
+  // gritó el padre).
+  const bool dialogue = AfterDialogueDash(auxiliary ? -2 : -1);
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
+  const bool mark = !next.empty() && std::ispunct(static_cast<unsigned char>(next[0]));
+  if (!dialogue && !next.empty() && !mark && !host::InList(next, kAfterShouting)) return NO;
   const std::string gritar = TriDamePersVb("gritar", TriPersonaMeta(persona));
   if (gritar.empty()) return NO;
   WriteCurrent(gritar);

@@ -243,8 +243,10 @@ bool TriReFer(std::string_view persona, std::string_view pro);
 bool TriReDemanar(std::string_view persona, std::string_view pro);
 
 // cridar at the cursor with nothing after it, or before de, que, i or an
-// adverb of how loud, and no object pronoun before it or attached: the
-// form of gritar (va sortir cridant: salió gritando).  NO, and nothing
+// adverb of how loud, or opening the narrator's words after a line of
+// dialogue (—Marxa! —va cridar el pare: gritó el padre), and no object
+// pronoun before it or attached: the form of gritar (va sortir cridant:
+// salió gritando).  NO, and nothing
 // changed, where it calls someone (crida el metge; el va cridar).
 bool TriReCridar(std::string_view persona, std::string_view pro);
 

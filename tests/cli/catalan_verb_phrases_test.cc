@@ -1305,4 +1305,35 @@ TEST(CatalanVerbPhrasesTest, TheBalearicAmbJoIsConmigo) {
   });
 }
 
+// A noun phrase after a conjunction that opens a clause or a member of its
+// own is no object of the verb before it, and takes no personal a; the
+// second member of a person object still does.
+TEST(CatalanVerbPhrasesTest, NoPersonalAAfterAConjunctionThatOpensAClause) {
+  ExpectCatalanTranslations({
+      {U8(u8"No hi va haver ferits, però els treballadors van haver de sortir de pressa."),
+       "No hubo heridos, pero los trabajadores tuvieron que salir deprisa."},
+      {"Va ajudar i els treballadors van sortir.", U8(u8"Ayudó y los trabajadores salieron.")},
+      {U8(u8"Vaig trucar perquè els nens tenien febre."), U8(u8"Llamé porque los niños tenían fiebre.")},
+      {U8(u8"Va ajudar la mare, però els treballadors van sortir."),
+       U8(u8"Ayudó a la madre, pero los trabajadores salieron.")},
+      {U8(u8"Va conèixer el poeta i l'arquitecte."), U8(u8"Conoció al poeta y al arquitecto.")},
+  });
+}
+
+// After a line of dialogue the dash opens the narrator's words: cridar
+// there is gritar, and the noun phrase after the verb is who speaks, its
+// subject, with no personal a.  The dash that opens the line itself opens
+// the words spoken.
+TEST(CatalanVerbPhrasesTest, TheSpeakerAfterADialogueDashIsTheSubject) {
+  ExpectCatalanTranslations({
+      {U8(u8"—Marxa d'aquí! —va cridar el pare."), U8(u8"—¡Vete de aquí! —gritó el padre.")},
+      {U8(u8"—Vine —crida la Maria."), U8(u8"—Ven —grita María.")},
+      {U8(u8"—Vine —diu la mare."), U8(u8"—Ven —dice la madre.")},
+      {U8(u8"—Vine —li va dir la Maria."), U8(u8"—Ven —le dijo María.")},
+      {U8(u8"—Crida el metge!"), U8(u8"—¡Llama al médico!")},
+      {U8(u8"—Ajuda la teva mare!"), U8(u8"—¡Ayuda a tu madre!")},
+      {"El pare va cridar el metge.", U8(u8"El padre llamó al médico.")},
+  });
+}
+
 }  // namespace
