@@ -577,7 +577,35 @@ static_assert(std::ranges::is_sorted(kBehaviour));
 bool BringsToTheSpeaker(std::string_view pronoun, char digit) {
   if (!std::ranges::binary_search(kSpeakers, pronoun) || OwnPerson(pronoun, digit)) return false;
   const long noun_phrase = (CatalanWord(1).part & 255) == host::PART_ADV ? 2 : 1;
-  return IsDeterminer(CatalanWord(noun_phrase).part);
+  if (!IsDeterminer(CatalanWord(noun_phrase).part)) return false;
+  // A noun phrase of time says when the speaker is taken somewhere (el meu
+  // avi em portava cada diumenge al mercat: me llevaba cada domingo; em
+  // portaven tots els dies a l'escola).
+  const long noun = IsDeterminer(CatalanWordAt(noun_phrase + 1).part) ? noun_phrase + 2 : noun_phrase + 1;
+  return !IsWhenNoun(zungen::Palabra(noun));
+}
+
+// The Spanish pronouns of the one who speaks and of the one spoken to, to
+// whom portar brings some of a thing that en stands for.
+constexpr std::string_view kReceivers[] = {"me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kReceivers));
+// The Catalan groups of such a pronoun and en, written before the verb.
+constexpr std::string_view kReceiverAndEn[] = {"me'n", "te'n"};
+static_assert(std::ranges::is_sorted(kReceiverAndEn));
+// The endings of the attached pronouns that hold en.
+constexpr std::string_view kAttachedEn[] = {"'n", "-en", "-ne"};
+
+// `pronoun` is the dative of the one who speaks or is spoken to, not the
+// subject's own, and en stands beside it for what is brought (vols que te'n
+// porti?: ¿quieres que te traiga?; demà me'n portaran més: me traerán más;
+// porta-me'n dos: tráeme dos).  `pro` holds the attached pronouns, if any.
+// A reading that tells no person may be the subject's own (te'n portes dos:
+// te llevas dos).
+bool BringsSomeTo(std::string_view pronoun, char digit, std::string_view pro) {
+  if (digit < '1' || digit > '6') return false;
+  if (!std::ranges::binary_search(kReceivers, pronoun) || OwnPerson(pronoun, digit)) return false;
+  if (pro.empty()) return host::InList(host::LCase(zungen::PalabraOri(-1)), kReceiverAndEn);
+  return std::ranges::any_of(kAttachedEn, [&](std::string_view en) { return pro.ends_with(en); });
 }
 
 }  // namespace
@@ -596,7 +624,7 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   const std::string pronoun = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
-  if (!BringsToTheSpeaker(pronoun, digit)) return NO;
+  if (!BringsToTheSpeaker(pronoun, digit) && !BringsSomeTo(pronoun, digit, pro)) return NO;
   const std::string traer = TriDamePersVb("traer", person);
   if (traer.empty()) return NO;
   WriteCurrent(pro.empty() ? traer : TriJuntaVbPron(traer, pronoun, persona));

@@ -122,7 +122,11 @@ bool TriReTornar(std::string_view persona, std::string_view pro);
 // portar at the cursor after me or nos, the one who speaks (already
 // Spanish), or with that pronoun alone attached, and before a noun phrase brings the thing to them: the form of
 // traer (em portes el llibre?: ¿me traes el libro?; porta'm una barra de
-// pa: tráeme una barra de pan).  After the reflexive of its own person and
+// pa: tráeme una barra de pan); but before a noun phrase of time it takes
+// them somewhere (em portava cada diumenge al mercat: me llevaba).  So
+// after me, nos, te or os, not the subject's own, with en, which stands for
+// what is brought (vols que te'n porti?: ¿quieres que te traiga?;
+// porta-me'n dos: tráeme dos).  After the reflexive of its own person and
 // before a word of behaviour it is the form of portar (es porta molt bé: se
 // porta muy bien).  NO, and nothing changed, elsewhere: before anything
 // but a noun phrase it takes them somewhere (porta'm a casa: llévame a

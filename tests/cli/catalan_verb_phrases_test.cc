@@ -1336,4 +1336,19 @@ TEST(CatalanVerbPhrasesTest, TheSpeakerAfterADialogueDashIsTheSubject) {
   });
 }
 
+// portar with the dative of the one who speaks or is spoken to and en
+// brings some of the thing, traer; a noun phrase of time after it says
+// when one is taken somewhere, llevar.
+TEST(CatalanVerbPhrasesTest, PortarBringsSomeToTheSpeakerOrTheListener) {
+  ExpectCatalanTranslations({
+      {"Vols que te'n porti?", U8(u8"¿Quieres que te traiga?")},
+      {U8(u8"Demà me'n portaran més."), U8(u8"Mañana me traerán más.")},
+      {"Porta-me'n dos.", U8(u8"Tráeme dos.")},
+      {"Te'n portes dos.", "Te llevas dos."},  // the subject's own person
+      {"Et porto a casa.", "Te llevo a casa."},
+      {"El meu avi em portava cada diumenge al mercat.", "Mi abuelo me llevaba cada domingo al mercado."},
+      {"Em portes el llibre?", U8(u8"¿Me traes el libro?")},
+  });
+}
+
 }  // namespace
