@@ -229,6 +229,7 @@ void StepFrHechas() {
     _TriTrad_estado = host::TR_OTRAPAL;
     SetPhraseMood(first, verb);
     TakeOffAfterGettingUp();
+    LetGoTowards();
     if (first < lspals.ipa) zungl.tri_phrase_first = first;
   }
 }

@@ -766,6 +766,26 @@ void TakeOffAfterGettingUp() {
 
 namespace {
 
+// The Catalan words after deixar anar that say where one is let go: the
+// leave to go there (em deixes anar al cine?: ¿me dejas ir al cine?), no
+// letting go of a thing (deixa anar la corda: suelta la cuerda).
+constexpr std::string_view kGoneTowards[] = {"a", "al", "als", "cap", "fins"};
+static_assert(std::ranges::is_sorted(kGoneTowards));
+
+}  // namespace
+
+void LetGoTowards() {
+  const std::string written = zungl.paltext(0);
+  const VerbReading soltar = SpanishVerb(host::LCase(written));
+  if (!soltar.verb || soltar.infinitive != "soltar" || host::LineEndAfter(0)) return;
+  if (!host::InList(host::LCase(zungen::Palabra(1)), kGoneTowards)) return;
+  const std::string dejar = TriDamePersVb("dejar", soltar.persona);
+  if (dejar.empty()) return;
+  WriteInCase(dejar + " ir", zuncorr::VerMayuscula(written));
+}
+
+namespace {
+
 // recordar-se with its reflexive pronoun attached: the pronoun of the
 // verb's own person (recorda't de trucar: acuérdate de llamar), and se
 // after an infinitive or a gerund (recordar-se de tot: acordarse de todo);

@@ -166,6 +166,10 @@ bool TriReTreure(std::string_view persona, std::string_view pro);
 // person after it: quitarse (em vaig llevar la jaqueta: me quité la
 // chaqueta; es va llevar el nen: se levantó el niño).
 void TakeOffAfterGettingUp();
+// The form of soltar that the set phrase deixar anar has just written at
+// the cursor, before a or fins and where one goes: the form of dejar and ir,
+// the leave to go there (em deixes anar al cine?: ¿me dejas ir al cine?).
+void LetGoTowards();
 
 // seure at the cursor, to sit down, which Spanish says with the reflexive
 // pronoun (sentarse): before a finite form the pronoun of its person

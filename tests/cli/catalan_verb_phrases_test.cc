@@ -1351,4 +1351,14 @@ TEST(CatalanVerbPhrasesTest, PortarBringsSomeToTheSpeakerOrTheListener) {
   });
 }
 
+// deixar anar before where one goes is the leave to go there, dejar ir;
+// before a thing it lets go of it, soltar.
+TEST(CatalanVerbPhrasesTest, DeixarAnarSomewhereIsDejarIr) {
+  ExpectCatalanTranslations({
+      {"Mare, em deixes anar al cine?", U8(u8"Madre, ¿me dejas ir al cine?")},
+      {"Em deixes anar a la platja?", U8(u8"¿Me dejas ir a la playa?")},
+      {"Deixa anar la corda.", "Suelta la cuerda."},
+  });
+}
+
 }  // namespace
