@@ -1097,6 +1097,30 @@ Causative CausativeAt(const std::string& word, long k) {
   return {};
 }
 
+// The Spanish words that with de put the infinitive after them before or
+// after what the clause says (sacad la basura antes de iros).
+constexpr std::string_view kTimeOfTheClause[] = {"antes", "después"};
+static_assert(std::ranges::is_sorted(kTimeOfTheClause));
+// How far back the verb of that clause is looked for.
+constexpr long kClauseReach = 8;
+// The marks that end the clause before the cursor.
+constexpr std::string_view kClauseMarks[] = {"!", ",", ".", ":", ";", "?", "¡", "¿"};
+static_assert(std::ranges::is_sorted(kClauseMarks));
+
+// The person digit of the finite Spanish verb of the clause that ends `k`
+// places back, whose subject the infinitive after antes de or después de
+// shares (sacad la basura antes de iros; me lavé las manos antes de irme);
+// '3' where none stands before it in the clause.
+char PersonOfTheClause(long k) {
+  for (long at = k; at >= k - kClauseReach; --at) {
+    const std::string word = host::LCase(zungen::Palabra(at));
+    if (word.empty() || word == "que" || host::InList(word, kClauseMarks) || host::LineEndAfter(at)) return '3';
+    const VerbReading verb = SpanishVerb(word);
+    if (verb.verb && !host::IsNonFinitePerson(verb.persona)) return verb.persona.back();
+  }
+  return '3';
+}
+
 // The person digit of the finite Spanish verb that the infinitive or gerund
 // at the cursor depends on (quiero sentarme, podéis sentaros, estoy
 // sentándome), over the infinitives and the words that link them; that of
@@ -1108,6 +1132,8 @@ char GoverningPerson() {
   for (long k = -1; k >= -kGoverningReach; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (std::ranges::binary_search(kInfinitiveLinks, std::string_view(word))) continue;
+    if (k == -2 && std::ranges::binary_search(kTimeOfTheClause, std::string_view(word)))
+      return PersonOfTheClause(k - 1);
     if (k == -1) {
       if (const char object = CausativeAt(word, k).person) return object;
     }

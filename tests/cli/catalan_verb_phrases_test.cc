@@ -1361,4 +1361,17 @@ TEST(CatalanVerbPhrasesTest, DeixarAnarSomewhereIsDejarIr) {
   });
 }
 
+// The infinitive after antes de or después de takes the reflexive of the
+// person of its clause's verb before it; with none before it, the third.
+TEST(CatalanVerbPhrasesTest, TheInfinitiveAfterAbansDeTakesThePersonOfItsClause) {
+  ExpectCatalanTranslations({
+      {"Treieu la brossa abans de marxar!", U8(u8"¡Sacad la basura antes de iros!")},
+      {"Em vaig rentar les mans abans de marxar.", U8(u8"Me lavé las manos antes de irme.")},
+      {"Tanqueu la porta abans de seure.", "Cerrad la puerta antes de sentaros."},
+      {U8(u8"Vaig dinar després de seure."), U8(u8"Comí después de sentarme.")},
+      {"El nen va plorar abans de marxar.", U8(u8"El niño lloró antes de irse.")},
+      {"Abans de marxar, tanqueu la porta.", "Antes de irse, cerrad la puerta."},
+  });
+}
+
 }  // namespace
