@@ -1683,6 +1683,27 @@ bool AsksIndirectly(const std::string& pal) {
   return Marked(SpanishVerbAndPronouns(pal).verb, "iq");
 }
 
+// The Spanish words that open the person asked after the verb that asks
+// (preguntó a los niños quién).
+constexpr std::string_view kBeforeThePersonAsked[] = {"a", "al"};
+static_assert(std::ranges::is_sorted(kBeforeThePersonAsked));
+// How many words the person asked may take before the interrogative.
+constexpr long kPersonAskedReach = 4;
+
+// The words before the cursor are a verb that asks, a or al and the person
+// it asks, whose words hold no verb nor mark (els va preguntar als nens qui
+// ho havia fet: les preguntó a los niños quién lo había hecho).
+bool AfterThePersonAsked() {
+  for (long k = 2; k <= kPersonAskedReach; ++k) {
+    const std::string person = host::LCase(zungen::Palabra(-k + 1));
+    const auto first = person.empty() ? 0 : static_cast<unsigned char>(person[0]);
+    if (!(std::isalpha(first) || first >= 0xC0) || SpanishVerb(person).verb) return false;
+    if (In(kBeforeThePersonAsked, host::LCase(zungen::Palabra(-k))))
+      return AsksIndirectly(host::LCase(zungen::Palabra(-k - 1)));
+  }
+  return false;
+}
+
 // The Catalan word `k` places after the cursor, or its part after an
 // elided pronoun or article (s'escriu: escriu; l'ha: ha) and before its
 // pronouns (moure-us: moure), is a finite verb form or an infinitive, and
@@ -1994,7 +2015,8 @@ bool TriReInterrogativa() {
   // ve: no sé de dónde viene).
   const bool after_preposition =
       In(kBeforeAskedInterrogative, before) && AsksIndirectly(host::LCase(zungen::Palabra(-2)));
-  if (before != kAbout && !AsksIndirectly(before) && !after_preposition && !JoinedToQuestion(row->spanish))
+  if (before != kAbout && !AsksIndirectly(before) && !after_preposition && !JoinedToQuestion(row->spanish) &&
+      !AfterThePersonAsked())
     return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;

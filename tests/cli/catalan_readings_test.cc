@@ -2626,4 +2626,17 @@ TEST(CatalanReadingsTest, ElsIsLesOrLosByItsVerb) {
   });
 }
 
+// The interrogative after the person a verb of asking asks, with a or al
+// before it, opens the indirect question and takes the accent; after the
+// one given a thing it is the relative.
+TEST(CatalanReadingsTest, TheQuestionAfterThePersonAskedTakesTheAccent) {
+  ExpectCatalanTranslations({
+      {"Els va preguntar als nens qui havia deixat la porta oberta.",
+       U8(u8"Les preguntó a los niños quién había dejado la puerta abierta.")},
+      {"Va preguntar a la mestra on era el llibre.", U8(u8"Preguntó a la maestra dónde estaba el libro.")},
+      {"Li va preguntar a la Maria com es deia.", U8(u8"Le preguntó a María cómo se decía.")},
+      {"Va donar el llibre a la nena qui el volia.", U8(u8"Dio el libro a la niña quien lo quería.")},
+  });
+}
+
 }  // namespace
