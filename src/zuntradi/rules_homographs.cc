@@ -44,10 +44,13 @@ static_assert(std::ranges::is_sorted(kComparatives));
 
 // The Spanish prepositions and conjunctions after which "en" before a name
 // is the personal article: a preposition never takes another (de en Joan),
-// and the preposition en would stand for a place, which Catalan gives "a".
+// and the preposition en would stand for a place, which Catalan gives "a";
+// so after the words that leave out or take in a person (excepte en Pau:
+// excepto Pau; fins i tot en Pau: incluso Pau).
 constexpr std::string_view kBeforePersonalArticle[] = {
-    "a",  "con", "contra", "de", "desde", "e",     "entre", "hacia", "hasta", "ni",
-    "o",  "para", "pero",  "por", "que",  "según", "sin",   "sobre", "u",     "y"};
+    "a",       "con",   "contra", "de",   "desde", "e",    "entre", "excepto", "hacia",
+    "hasta",   "incluso", "menos", "ni",  "o",     "para", "pero",  "por",     "que",
+    "salvo",   "según", "sin",    "sobre", "u",    "y"};
 static_assert(std::ranges::is_sorted(kBeforePersonalArticle));
 
 // The Spanish words after which a verb opens its clause: the conjunctions

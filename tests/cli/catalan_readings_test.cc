@@ -1089,6 +1089,10 @@ TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
       {U8(u8"Després en Joan va marxar."), U8(u8"Después Joan se fue.")},
       {"Ahir en Google van anunciar un canvi.", "Ayer en Google anunciaron un cambio."},
       {"Penso en Joan.", "Pienso en Joan."},
+      // after the words that leave out or take in a person
+      {"Tots hi van anar, excepte en Pau.", "Todos fueron, excepto Pau."},
+      {"Tots menys en Pau.", "Todos menos Pau."},
+      {"Fins i tot en Pau hi era.", U8(u8"Incluso Pau estaba.")},
   });
 }
 
