@@ -608,6 +608,28 @@ bool BringsSomeTo(std::string_view pronoun, char digit, std::string_view pro) {
   return std::ranges::any_of(kAttachedEn, [&](std::string_view en) { return pro.ends_with(en); });
 }
 
+// The Spanish pronouns of the thing brought, after the speaker's (me lo).
+constexpr std::string_view kThingsBrought[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThingsBrought));
+
+// The dative of the one who speaks, not the subject's own, and the pronoun
+// of the thing brought stand before the verb (me'l portes?: ¿me lo
+// traes?), or are attached to it as one `pronoun` (porta-me'l: tráemelo);
+// not before a, where the thing is taken somewhere (porta-me'l a casa:
+// llévamelo a casa).
+bool BringsItToTheSpeaker(std::string_view pronoun, char digit, std::string_view pro) {
+  if (digit < '1' || digit > '6' || host::LCase(zungen::Palabra(1)) == "a") return false;
+  std::string speaker = host::LCase(zungl.paldic(-2));
+  std::string thing(pronoun);
+  if (!pro.empty()) {
+    const auto it = std::ranges::find_if(kSpeakers, [&](std::string_view p) { return pronoun.starts_with(p); });
+    if (it == std::end(kSpeakers)) return false;
+    speaker = std::string(*it);
+    thing = std::string(pronoun.substr(it->size()));
+  }
+  return host::InList(speaker, kSpeakers) && !OwnPerson(speaker, digit) && host::InList(thing, kThingsBrought);
+}
+
 }  // namespace
 
 bool TriRePortar(std::string_view persona, std::string_view pro) {
@@ -624,7 +646,9 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   const std::string pronoun = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
-  if (!BringsToTheSpeaker(pronoun, digit) && !BringsSomeTo(pronoun, digit, pro)) return NO;
+  if (!BringsToTheSpeaker(pronoun, digit) && !BringsSomeTo(pronoun, digit, pro) &&
+      !BringsItToTheSpeaker(pronoun, digit, pro))
+    return NO;
   const std::string traer = TriDamePersVb("traer", person);
   if (traer.empty()) return NO;
   WriteCurrent(pro.empty() ? traer : TriJuntaVbPron(traer, pronoun, persona));

@@ -1374,4 +1374,21 @@ TEST(CatalanVerbPhrasesTest, TheInfinitiveAfterAbansDeTakesThePersonOfItsClause)
   });
 }
 
+// portar with the speaker's dative and the pronoun of the thing, before
+// the verb or attached, brings it, traer; before a, where the thing is
+// taken, llevar; so with the subject's own reflexive.
+TEST(CatalanVerbPhrasesTest, PortarWithTheSpeakerAndTheThingBringsIt) {
+  ExpectCatalanTranslations({
+      {"Me'l portes?", U8(u8"¿Me lo traes?")},
+      {"Porta-me'l.", U8(u8"Tráemelo.")},
+      {"Porta-m'ho.", U8(u8"Tráemelo.")},
+      {"No me'l portis.", "No me lo traigas."},
+      {"Porteu-nos-el.", U8(u8"Traédnoslo.")},
+      {U8(u8"Ens el porten demà."), U8(u8"Nos lo traen mañana.")},
+      {"Porta-me'l a casa.", U8(u8"Llévamelo a casa.")},
+      {"Jo me'l porto.", "Yo me lo llevo."},
+      {U8(u8"Te'l porto demà."), U8(u8"Te lo llevo mañana.")},
+  });
+}
+
 }  // namespace
