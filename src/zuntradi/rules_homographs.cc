@@ -1451,13 +1451,62 @@ bool AfterVerbOfName() {
   return verb.verb && In(kVerbsBeforeTheirSubject, verb.infinitive);
 }
 
+// The Spanish object pronouns that may stand before a verb, and the person
+// digit of the verb each is the reflexive of.
+struct ObjectPronoun {
+  std::string_view pronoun;
+  char own;
+};
+constexpr ObjectPronoun kObjectPronouns[] = {{"la", 0},  {"las", 0}, {"le", 0},   {"les", 0}, {"lo", 0},
+                                            {"los", 0}, {"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::pronoun));
+// The tenses whose first and second persons singular spell no third person
+// (encontré, encuentro, encontraré; not encontraba, the first and the third).
+constexpr std::string_view kTensesOfOnePerson[] = {"FII", "PPS", "PRI"};
+static_assert(std::ranges::is_sorted(kTensesOfOnePerson));
+
+// An object pronoun stands before the Spanish verb before the cursor, or
+// before the form of haber of its compound tense: the person object is
+// that pronoun, and the name after the verb its subject (ens persegueix en
+// Marc: nos persigue Marc; t'ha vist en Pau: te ha visto Pau).  A reflexive
+// of the verb's own person is no object (em vaig trobar en Pere: me
+// encontré a Pere).
+bool ObjectPronounBeforeVerb() {
+  long at = -1;
+  std::string persona = SpanishVerb(SpanishBefore()).persona;
+  if (const VerbReading haber = SpanishVerb(host::LCase(zungl.paltext(-2))); haber.verb && haber.infinitive == "haber") {
+    persona = haber.persona;
+    --at;
+  }
+  const std::string pronoun = host::LCase(zungen::Palabra(at - 1));
+  const auto row = std::ranges::lower_bound(kObjectPronouns, std::string_view(pronoun), {}, &ObjectPronoun::pronoun);
+  if (row == std::end(kObjectPronouns) || row->pronoun != pronoun) return false;
+  if (row->own == 0 || persona.size() < 4 || persona.back() != row->own) return true;
+  return row->own == '1' || row->own == '2' ? !In(kTensesOfOnePerson, std::string_view(persona).substr(0, 3)) : false;
+}
+
 // The Spanish word before is a form of a verb whose person object takes
 // the personal a (rule class "vi1": conocer, ver, ayudar), and the word
 // after the cursor a first name (rule class "ant"): the article is that a
 // (Conec en Joan: Conozco a Joan), not the preposition en of a place or a
-// firm (busca en Google).
+// firm (busca en Google), nor where an object pronoun stands before the
+// verb.
 bool PersonObjectOfVerbBefore() {
-  return zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant") && Marked(SpanishVerb(SpanishBefore()), "vi1");
+  return zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant") && Marked(SpanishVerb(SpanishBefore()), "vi1") &&
+         !ObjectPronounBeforeVerb();
+}
+
+// The Spanish word before is a finite verb, or the participle of a
+// compound tense, with an object pronoun before it, and the word after the
+// cursor a first name: the name is the verb's subject, and en its article
+// (ens persegueix en Marc: nos persigue Marc; t'ha vist en Pau: te ha
+// visto Pau).
+bool SubjectAfterObjectPronoun() {
+  const VerbReading verb = SpanishVerb(SpanishBefore());
+  const bool compound = verb.persona.starts_with(host::VB_PRT) &&
+                        SpanishVerb(host::LCase(zungl.paltext(-2))).infinitive == "haber";
+  return verb.verb && (!host::IsNonFinitePerson(verb.persona) || compound) &&
+         zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant") && ObjectPronounBeforeVerb();
 }
 
 }  // namespace
@@ -1473,7 +1522,7 @@ bool TriReArticuloPersonal() {
   }
   const bool na = host::LCase(zungl.paltext(0)) == "na";
   if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName() &&
-      !AfterOpeningTimeAdverb())
+      !AfterOpeningTimeAdverb() && !SubjectAfterObjectPronoun())
     return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -1093,6 +1093,15 @@ TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
       {"Tots hi van anar, excepte en Pau.", "Todos fueron, excepto Pau."},
       {"Tots menys en Pau.", "Todos menos Pau."},
       {"Fins i tot en Pau hi era.", U8(u8"Incluso Pau estaba.")},
+      // after an object pronoun and its verb the name is the subject
+      {"Ens persegueix en Marc.", "Nos persigue Marc."},
+      {"Em va trobar en Pere.", U8(u8"Me encontró Pere.")},
+      {"T'ha vist en Pau.", "Te ha visto Pau."},
+      {"Em truca en Pau.", "Me llama Pau."},
+      {"Em vaig trobar en Pere.", U8(u8"Me encontré a Pere.")},  // the reflexive of its own person
+      {"Conec en Joan.", "Conozco a Joan."},
+      {"He vist en Pau.", "He visto a Pau."},
+      {"Em fixo en Pau.", "Me fijo en Pau."},
   });
 }
 
