@@ -1,6 +1,7 @@
 #include "zuntradi/driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -91,10 +92,39 @@ bool ContractWithPreposition(const Elided& e, const std::string* current = nullp
 
 // The elided de goes before the infinitive of a verb that takes it with no
 // de, as the word de does (ha demanat d'inhibir-ho: ha pedido inhibirlo;
-// see TriReDe).  The infinitive may carry weak pronouns after a hyphen.
+// see TriReDe), and before altres that opens a clause.  The infinitive may
+// carry weak pronouns after a hyphen.
+// The Spanish conjunctions after which d'altres opens a clause of its own.
+constexpr std::string_view kJoiningOthers[] = {"e", "mientras", "o", "pero", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningOthers));
+// The Catalan weak pronouns and the negation that stand between a subject
+// and its verb (d'altres s'hi oposen, d'altres no).
+constexpr std::string_view kBeforeTheVerb[] = {"els", "em", "en", "ens", "es", "et", "hi", "ho", "li", "no", "us"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+
+// d'altres opens its clause, after a mark or a conjunction, as the subject
+// of the verb after it, or standing for it: Spanish says otros (uns van
+// riure i d'altres van plorar: y otros lloraron; però d'altres no: pero
+// otros no), where after a verb or a noun it is the de of a complement
+// (parlàvem d'altres coses: de otras cosas).
+bool OthersOpenTheClause(const Elided& e) {
+  // D'altres with its capital keeps the words' own reading, and the capital.
+  if (e.PalSinApo != "altres" || !zungl.paltext(0).starts_with('d')) return false;
+  const std::string before = host::LCase(zungen::Palabra(-1));
+  const bool opens = before.empty() || host::LineEndAfter(-1) || std::ispunct(static_cast<unsigned char>(before[0]));
+  if (!opens && !host::InList(before, kJoiningOthers)) return false;
+  const std::string after = host::LCase(zungen::Palabra(1));
+  if (after.empty() || std::ispunct(static_cast<unsigned char>(after[0])) || host::InList(after, kBeforeTheVerb) ||
+      after.starts_with("s'") || after.starts_with("n'"))
+    return true;
+  const VerbReading verb = CatalanVerb(after);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
 bool DropsElidedDe(const Elided& e) {
   if (e.ApoIzq != kSpanishDe) return false;
-  return TakesInfinitiveWithoutDe(host::LCase(e.PalSinApo.substr(0, e.PalSinApo.find('-'))));
+  return TakesInfinitiveWithoutDe(host::LCase(e.PalSinApo.substr(0, e.PalSinApo.find('-')))) ||
+         OthersOpenTheClause(e);
 }
 
 // An elided word in front of the current one becomes a word of its own, in

@@ -2652,4 +2652,22 @@ TEST(CatalanReadingsTest, TheQuestionAfterThePersonAskedTakesTheAccent) {
   });
 }
 
+// d'altres that opens a clause, after a mark or a conjunction, is its
+// subject, otros; after a verb or before a noun its de is a complement's
+// or the partitive's.
+TEST(CatalanReadingsTest, DAltresOpeningAClauseIsOtros) {
+  ExpectCatalanTranslations({
+      {"Uns van riure i d'altres van plorar.", "Unos rieron y otros lloraron."},
+      {U8(u8"Alguns hi estan d'acord, però d'altres no."), U8(u8"Algunos están de acuerdo, pero otros no.")},
+      {U8(u8"A molts els ha semblat bé, però d'altres es queixen."),
+       U8(u8"A muchos les ha parecido bien, pero otros se quejan.")},
+      {"Alguns van venir; d'altres, no.", "Algunos vinieron; otros, no."},
+      {"D'altres ho veuen diferent.", "Otros lo ven diferente."},
+      {U8(u8"Parlàvem d'altres coses."), U8(u8"Hablábamos de otras cosas.")},
+      {"I d'altres coses.", "Y de otras cosas."},
+      {"Hi ha d'altres maneres de fer-ho.", "Hay otras maneras de hacerlo."},
+      {"El llibre d'altres.", "El libro de otros."},
+  });
+}
+
 }  // namespace
