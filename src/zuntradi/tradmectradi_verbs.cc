@@ -4,6 +4,7 @@
 // infinitive, and only then translates it by its chosen Spanish verb in the
 // same person code.
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/alternatives.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/target_choice.h"
@@ -386,6 +388,61 @@ std::string OfItAfterDativeAndEn(std::string_view pal) {
   return " " + std::string(kOfIt);
 }
 
+// The Catalan groups of a dative and en before the verb.
+constexpr std::string_view kDativesAndEn[] = {"li'n", "me'n", "te'n"};
+static_assert(std::ranges::is_sorted(kDativesAndEn));
+// The Catalan verbs that keep or give someone some of the things en stands
+// for, which Spanish names with algunos.
+constexpr std::string_view kKeepingSome[] = {"comprar", "deixar", "donar",   "enviar",
+                                             "guardar", "posar",  "reservar", "vendre"};
+static_assert(std::ranges::is_sorted(kKeepingSome));
+// The Catalan words after the verb that leave what is kept unsaid.
+constexpr std::string_view kNothingCounted[] = {"demà", "per"};
+static_assert(std::ranges::is_sorted(kNothingCounted));
+// The Spanish determiners that open a plural noun phrase of known things,
+// the feminine ones first.
+constexpr std::string_view kPluralFeminine[] = {"aquellas", "esas", "estas", "las"};
+constexpr std::string_view kPluralMasculine[] = {"aquellos", "esos", "estos", "los"};
+static_assert(std::ranges::is_sorted(kPluralFeminine) && std::ranges::is_sorted(kPluralMasculine));
+// How far back the things are looked for, and over how many sentence ends.
+constexpr long kThingsReach = 30;
+constexpr int kThingsSentences = 1;
+
+// li'n, me'n or te'n before a verb of keeping or giving, with nothing after
+// it that counts what is kept: the things en stands for are some of the
+// plural noun phrase, of the sentence or the one before, that the nearest
+// noun opens (Els ous s'han acabat. Vol que li'n guardi?: ¿Quiere que le
+// guarde algunos?), which Spanish writes after the verb; "" where the
+// nearest noun is no such phrase (Vols pa? Te'n dono: te doy).
+std::string SomeAfterDativeAndEn(std::string_view pal) {
+  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kDativesAndEn)) return "";
+  if (!host::InList(CatalanVerb(host::LCase(std::string(pal))).infinitive, kKeepingSome)) return "";
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (!next.empty() && !std::ispunct(static_cast<unsigned char>(next[0])) && !host::InList(next, kNothingCounted))
+    return "";
+  int ends = 0;
+  for (long k = 2; k <= kThingsReach; ++k) {
+    const std::string w = host::LCase(zungen::Palabra(-k));
+    if (w.empty()) return "";
+    if (w == "." || w == "?" || w == "!") {
+      if (++ends > kThingsSentences) return "";
+      continue;
+    }
+    if ((zuntrad::TrPartVal(w, 0).part & 255) != host::PART_SUBS) continue;
+    // A noun that spells a finite verb is the verb but after a determiner or
+    // a preposition (las manzanas son buenas: son, of ser; en casa: the noun).
+    const std::string determiner = host::LCase(zungen::Palabra(-k - 1));
+    const int before = zuntrad::TrPartVal(determiner, 0).part & 255;
+    const bool opened = IsDeterminer(before) || before == host::PART_PREP || before == host::PART_CONTR;
+    if (const VerbReading verb = SpanishVerb(w); !opened && verb.verb && !host::IsNonFinitePerson(verb.persona))
+      continue;
+    if (host::InList(determiner, kPluralFeminine)) return " algunas";
+    if (host::InList(determiner, kPluralMasculine)) return " algunos";
+    return "";
+  }
+  return "";
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
@@ -422,7 +479,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // the first person's spelling too: me escribió, not me escribí).
   const bool periphrastic = TriEsPasadoPerifrastico();
   TriLecturaPerifrastica(t.vb);
-  const std::string of_it = OfItAfterDativeAndEn(pal);
+  std::string of_it = OfItAfterDativeAndEn(pal);
+  if (of_it.empty()) of_it = SomeAfterDativeAndEn(pal);
   for (int i = 0; i < host::VB_NTREP; ++i) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;

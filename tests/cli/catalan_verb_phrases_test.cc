@@ -1391,4 +1391,22 @@ TEST(CatalanVerbPhrasesTest, PortarWithTheSpeakerAndTheThingBringsIt) {
   });
 }
 
+// li'n, me'n or te'n before a verb of keeping or giving, with nothing after
+// it that counts, keep some of the plural things the nearest noun phrase
+// names, algunos or algunas; a count, a noun in the singular or no noun
+// phrase of known things leaves en unsaid.
+TEST(CatalanVerbPhrasesTest, EnOfSomeThingsKeptIsAlgunos) {
+  ExpectCatalanTranslations({
+      {U8(u8"Els ous s'han acabat, però me'n portaran més a les onze. Vol que li'n guardi?"),
+       U8(u8"Los huevos se han acabado, pero me traerán más a las once. ¿Quiere que le guarde algunos?")},
+      {U8(u8"Les pomes són bones. Te'n guardo per demà."),
+       U8(u8"Las manzanas son buenas. Te guardo algunas para mañana.")},
+      {U8(u8"Aquests tomàquets són bons. Li'n poso?"), U8(u8"Estos tomates son buenos. ¿Le pongo algunos?")},
+      {"Vol que li'n guardi dos?", U8(u8"¿Quiere que le guarde dos?")},
+      {U8(u8"Vols pa? Te'n dono."), U8(u8"¿Quieres pan? Te doy.")},
+      {"Tinc els llibres a casa. Quan vinguis, te'n guardo.", "Tengo los libros en casa. Cuando vengas, te guardo."},
+      {U8(u8"Li'n parlaré."), U8(u8"Le hablaré de ello.")},
+  });
+}
+
 }  // namespace
