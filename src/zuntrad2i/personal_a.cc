@@ -422,7 +422,8 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     if (AsksTheName(k)) return false;
     if (club != Club::kNone && ContestVerbOfTheClub(k, club)) return !ObjectPronounBefore(k);
     if (IsPersonalVerb(w))
-      return person && !ObjectPronounBefore(k) && !OpensDialogueTag(k) && !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
+      return person && !ObjectPronounBefore(k) && !OpensDialogueTag(k) &&
+             !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ || host::InList(w, kAll)) adjective = true;

@@ -1474,7 +1474,8 @@ static_assert(std::ranges::is_sorted(kTensesOfOnePerson));
 bool ObjectPronounBeforeVerb() {
   long at = -1;
   std::string persona = SpanishVerb(SpanishBefore()).persona;
-  if (const VerbReading haber = SpanishVerb(host::LCase(zungl.paltext(-2))); haber.verb && haber.infinitive == "haber") {
+  if (const VerbReading haber = SpanishVerb(host::LCase(zungl.paltext(-2)));
+      haber.verb && haber.infinitive == "haber") {
     persona = haber.persona;
     --at;
   }
