@@ -423,8 +423,21 @@ struct Zungl {
     std::optional<std::string> next;  // the first key of the index above the gap
     bool at_key = false;              // the gap begins at a key of the index
   };
+  // An index's distinct keys in key order, mapped from the set's key list
+  // (zungen::MapIndexKeys): `count` keys of `width` bytes each, filled out
+  // with NUL bytes; `keys` null when there is no list.  A list of wider keys
+  // is not used.
+  static constexpr std::size_t kMaxListedKeyWidth = 64;
+  struct KeyList {
+    const char* keys = nullptr;
+    std::size_t count = 0;
+    std::size_t width = 0;
+    void* mapped = nullptr;
+    std::size_t mapped_bytes = 0;
+  };
   struct KeyProbe {
     const Db* index = nullptr;
+    KeyList keys;
     Db* db = nullptr;
     Dbc* cursor = nullptr;
     // A cursor on the index's primary table that reads the row an entry of

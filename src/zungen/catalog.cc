@@ -380,6 +380,7 @@ void CloseKeyProbes() {
     }
     Discard(p.db);
     delete p.db;
+    UnmapIndexKeys(p.keys);
   }
   host::zungl.key_probes.clear();
 }
@@ -411,6 +412,7 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
   } catch (const DbException&) {
     p.cursor = nullptr;  // the searches answer instead
   }
+  p.keys = MapIndexKeys(index, path);
   Db* const primary = z.*kTables[static_cast<std::size_t>(entry->primary)].handle;
   try {
     if (IsOpen(primary)) {
@@ -422,6 +424,34 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
     p.rows = nullptr;  // the rows are read by the searches instead
   }
   return &p;
+}
+
+// Key `at` of the key list of `p`.
+std::string_view ListedKey(const host::Zungl::KeyProbe& p, std::size_t at) {
+  const char* key = p.keys.keys + at * p.keys.width;
+  return {key, strnlen(key, p.keys.width)};
+}
+
+// The place of `text` in the key list of `p`: the first key not below it,
+// or the list's length when every key is.  The keys hold no NUL byte, so
+// with `text` filled out with NUL bytes to their width a comparison of the
+// whole width orders them; a text longer than the width comes after the
+// key that holds its beginning.
+std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
+  const std::size_t width = p.keys.width;
+  std::array<char, host::Zungl::kMaxListedKeyWidth> filled{};
+  std::memcpy(filled.data(), text.data(), std::min(text.size(), width));
+  const bool longer = text.size() > width;
+  std::size_t low = 0, high = p.keys.count;
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    const int order = std::memcmp(p.keys.keys + mid * width, filled.data(), width);
+    if (order < 0 || (order == 0 && longer))
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low;
 }
 
 // Entry `at` of the walk of the index of `p` that begins with a search of
@@ -493,6 +523,12 @@ bool IndexLacksKey(Db* index, std::string_view key) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
   if (p == nullptr || p->cursor == nullptr) return false;
   const auto lacks = [key](std::string_view found) { return found != key && !host::EqualIgnoringCase(key, found); };
+  // The key list answers without a search; a key it holds is left to the
+  // search of the caller, which would read the same pages again.
+  if (p->keys.keys != nullptr) {
+    const std::size_t at = ListedPlace(*p, key);
+    return at == p->keys.count || lacks(ListedKey(*p, at));
+  }
   auto& gaps = p->gaps;
   // The place of `key` among the gaps: a gap it begins goes there, and the
   // gap below it just before, so both are written without a search.
@@ -570,6 +606,15 @@ std::size_t IndexSharedPrefix(Db* index, std::string_view text) {
     if (!key) return 0;
     return static_cast<std::size_t>(std::ranges::mismatch(text, *key).in1 - text.begin());
   };
+  if (p->keys.keys != nullptr) {
+    const std::size_t at = ListedPlace(*p, text);
+    std::size_t most = 0;
+    for (std::size_t i = at == 0 ? 0 : at - 1; i < std::min(at + 1, p->keys.count); ++i) {
+      const std::string_view key = ListedKey(*p, i);
+      most = std::max(most, static_cast<std::size_t>(std::ranges::mismatch(text, key).in1 - text.begin()));
+    }
+    return most;
+  }
   auto& gaps = p->gaps;
   auto above = gaps.upper_bound(text);
   if (above != gaps.begin()) {

@@ -1,9 +1,14 @@
 #include "zungen/table_files.h"
 
 #include <db_cxx.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +259,119 @@ std::optional<LongestEndings> ReadLongestEndings(Db* termin) {
   return std::nullopt;
 }
 
+namespace {
+
+// The indexes that get a key list, by their name after the set's letter.
+constexpr std::string_view kKeyListed[] = {"metaflex_Veu", "oriflex_VeuOri", "vbmodcas_Termin", "vbmodval_Termin",
+                                           "vbmodvalv_Termin"};
+static_assert(std::ranges::is_sorted(kKeyListed));
+
+bool HasKeyList(std::string_view file) {
+  if (file.size() < 2 || (file[0] != 'd' && file[0] != 'i') || file[1] != '_' || !file.ends_with(".db")) return false;
+  file.remove_prefix(2);
+  file.remove_suffix(3);
+  return std::ranges::binary_search(kKeyListed, file);
+}
+
+// The key list of the index at `path` as WriteIndexKeys writes it; "" when
+// it gets none (a key holds a NUL byte or is wider than a list is read at,
+// or the keys are not read in order).
+std::string KeyListOf(const std::string& path) {
+  ReadOnlyTable table(path);
+  std::vector<std::string> keys;
+  Dbc* c = nullptr;
+  try {
+    table.get()->cursor(nullptr, &c, 0);
+    Dbt key, data;
+    data.set_flags(DB_DBT_PARTIAL);  // only the keys are wanted
+    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT_NODUP)
+      keys.emplace_back(static_cast<const char*>(key.get_data()), key.get_size());
+    c->close();
+  } catch (const DbException& e) {
+    if (c != nullptr) c->close();
+    TableUnreadable(path, e.get_errno());
+  }
+  std::size_t width = 1;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].find('\0') != std::string::npos || (i > 0 && !(keys[i - 1] < keys[i]))) return "";
+    width = std::max(width, keys[i].size());
+  }
+  if (width > host::Zungl::kMaxListedKeyWidth) return "";
+  std::string text = "keys " + IdOf(table.get(), path).first + " " + std::to_string(width) + " " +
+                     std::to_string(keys.size()) + "\n";
+  for (const std::string& k : keys) {
+    text += k;
+    text.append(width - k.size(), '\0');
+  }
+  return text;
+}
+
+fs::path KeyListPath(const fs::path& index) { return fs::path(index).replace_extension(kIndexKeysExtension); }
+
+}  // namespace
+
+void WriteIndexKeys(const std::string& folder) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && HasKeyList(entry.path().filename().string())) files.push_back(entry.path());
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    const fs::path target = KeyListPath(file);
+    std::error_code ec;
+    fs::remove(target, ec);  // a list of an earlier build is not left beside the table
+    const std::string text = KeyListOf(file.string());
+    if (text.empty()) continue;
+    const fs::path temp = fs::path(target).concat(".tmp");
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      if (!out) throw host::IOError(temp.string() + ": cannot write");
+    }
+    fs::rename(temp, target);
+  }
+}
+
+IndexKeys MapIndexKeys(Db* index, const std::string& path) {
+  IndexKeys list;
+  const int fd = open(KeyListPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return list;
+  struct stat st {};
+  void* base = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    base = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (base == MAP_FAILED) return list;
+  list.mapped = base;
+  list.mapped_bytes = static_cast<std::size_t>(st.st_size);
+  const std::string_view text(static_cast<const char*>(base), list.mapped_bytes);
+  const std::size_t eol = text.find('\n');
+  const std::vector<std::string_view> f = Fields(text.substr(0, eol == std::string_view::npos ? 0 : eol));
+  std::size_t width = 0, count = 0;
+  bool read = f.size() == 4 && f[0] == "keys" && ParseNumber(f[2], width) && ParseNumber(f[3], count) && width > 0 &&
+              width <= host::Zungl::kMaxListedKeyWidth;
+  if (read) {
+    try {
+      read = f[1] == IdOf(index, path).first;
+    } catch (const host::DamagedTable&) {
+      read = false;
+    }
+  }
+  if (!read || (text.size() - eol - 1) / width != count || (text.size() - eol - 1) % width != 0) {
+    UnmapIndexKeys(list);
+    return list;
+  }
+  list.keys = text.data() + eol + 1;
+  list.count = count;
+  list.width = width;
+  return list;
+}
+
+void UnmapIndexKeys(IndexKeys& list) {
+  if (list.mapped != nullptr) munmap(list.mapped, list.mapped_bytes);
+  list = IndexKeys{};
+}
+
 TableFacts InspectTable(const std::string& path, bool count) {
   ReadOnlyTable table(path);
   TableFacts facts;
@@ -358,6 +476,7 @@ Manifest WriteManifest(const std::string& folder, std::string_view version) {
   }
   fs::rename(temp, target);
   WriteVerbEndings(folder);
+  WriteIndexKeys(folder);
   return m;
 }
 

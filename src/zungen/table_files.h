@@ -102,6 +102,25 @@ void WriteVerbEndings(const std::string& folder);
 // read.
 std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 
+// Beside the manifest, WriteManifest writes the key list of each index that
+// the verb analysis asks whether it holds a key (the form indexes and the
+// verb-ending indexes), "d_oriflex_VeuOri.keys" for "d_oriflex_VeuOri.db":
+// a line "keys ID WIDTH COUNT", ID the id of the index's file, then its
+// COUNT distinct keys in key order, each filled out to WIDTH bytes with NUL
+// bytes.  The question is then answered from the list mapped into memory,
+// without a search of the index: most candidate infinitives are no form.
+// An index whose keys hold a NUL byte, or one of keys wider than
+// host::Zungl::kMaxListedKeyWidth, gets no list; a run of a set without
+// the list, or with a list of another build of the file, asks the index.
+inline constexpr std::string_view kIndexKeysExtension = ".keys";
+void WriteIndexKeys(const std::string& folder);
+// The key list of the open index `index`, whose file is `path`, mapped
+// into memory; `keys` null when the folder has no list for the file, the
+// list is of another id, or it does not read.  Unmapped by UnmapIndexKeys.
+using IndexKeys = host::Zungl::KeyList;
+IndexKeys MapIndexKeys(Db* index, const std::string& path);
+void UnmapIndexKeys(IndexKeys& keys);
+
 // What is wrong with the table file `file` whose facts are `now`, given the
 // manifest's line for it; "" when it matches.
 std::string Mismatch(std::string_view file, const TableFacts& built, const TableFacts& now);

@@ -22,6 +22,7 @@
 #include "test_tables.h"
 #include "utf8.h"
 #include "zungen/direction.h"
+#include "zungen/table_files.h"
 
 namespace zungen {
 namespace {
@@ -310,6 +311,45 @@ TEST(CatalogTest, AKeyAskedAfterOthersIsAnsweredAsItsSearchWouldBe) {
   ask_all("in key order");
   std::ranges::reverse(words);
   ask_all("in reverse key order");
+  // Answered from the index's key list, as the search answers.
+  WriteIndexKeys(tables.folder());
+  ask_all("from the key list");
+}
+
+TEST(CatalogTest, AKeyListAnswersForTheFileItWasWrittenOf) {
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'dormir', 'IdMeta': 2, 'Flexio': 1}\n"},
+  });
+  const std::string file = tables.folder() + "/d_metaflex_Veu.db";
+  const std::string id = InspectTable(file).id;
+  // A list that holds cantar alone, of a width of its own.
+  const auto list = [](std::string_view id, std::string_view width, std::string_view count) {
+    return "keys " + std::string(id) + " " + std::string(width) + " " + std::string(count) + "\n" +
+           Clave({"cantar"}) + std::string(5, '\0');
+  };
+  const struct {
+    std::string why, text;
+    bool list_read;
+  } kCases[] = {
+      {"of the file", list(id, "30", "1"), true},
+      {"of another file", list(std::string(40, '0'), "30", "1"), false},
+      {"of another count", list(id, "30", "2"), false},
+      {"of another width", list(id, "29", "1"), false},
+      {"no such line", "kees " + id + " 30 1\n" + Clave({"cantar"}) + std::string(5, '\0'), false},
+      {"empty", "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::ofstream(tables.folder() + "/d_metaflex_Veu.keys", std::ios::binary) << c.text;
+    AbrirBd();  // new handles: the list is read at the first question
+    Db* index = host::zungl.bd_d_metaflex_Veu;
+    EXPECT_FALSE(IndexLacksKey(index, Clave({"cantar"})));
+    // dormir is in the index, but not in the list.
+    EXPECT_EQ(c.list_read, IndexLacksKey(index, Clave({"dormir"})));
+    EXPECT_EQ(c.list_read ? 0u : 6u, IndexSharedPrefix(index, "dormir"));
+  }
 }
 
 TEST(CatalogTest, TheSharedBeginningOfATextIsTheLongestAnyKeyOfTheIndexBeginsWith) {
@@ -351,6 +391,9 @@ TEST(CatalogTest, TheSharedBeginningOfATextIsTheLongestAnyKeyOfTheIndexBeginsWit
   ask_all("reversed");
   std::ranges::sort(texts);
   ask_all("in key order");
+  // Answered from the index's key list, as the keys tell.
+  WriteIndexKeys(tables.folder());
+  ask_all("from the key list");
   // Only a dictionary index is asked: of a primary table and of no table it
   // cannot tell.
   EXPECT_EQ(std::string_view::npos, IndexSharedPrefix(host::zungl.bd_d_metaflex_IdMetaFlex, "cantar"));

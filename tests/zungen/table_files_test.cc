@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "damaged_tables.h"
 #include "fixture_tables.h"
@@ -68,6 +70,34 @@ TEST(TableFilesTest, TheManifestDescribesEveryDictionaryTable) {
 
   testing_host::TempDir none;
   EXPECT_FALSE(ReadManifest(none.path()).has_value());
+}
+
+TEST(TableFilesTest, AKeyListHoldsTheDistinctKeysOfItsIndexInKeyOrder) {
+  BuiltFolder set;
+  const auto read = [&](const std::string& name) {
+    std::ifstream in(set.File(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string width = std::to_string(kKeyTextWidth);
+  // Keys of one width: the forms filled out with blanks.
+  EXPECT_EQ("keys " + InspectTable(set.File("d_metaflex_Veu.db")).id + " " + width + " 2\n" +
+                Clave({"anticonstitucionalment"}) + Clave({"gat"}),
+            read("d_metaflex_Veu.keys"));
+  const std::string forms = read("d_oriflex_VeuOri.keys");
+  const std::string head = "keys " + InspectTable(set.File("d_oriflex_VeuOri.db")).id + " " + width + " 2000\n";
+  ASSERT_TRUE(forms.starts_with(head));
+  // forma1, forma10, forma100, forma1000, forma1001, ...: in key order.
+  EXPECT_EQ(Clave({"forma1"}) + Clave({"forma10"}) + Clave({"forma100"}),
+            forms.substr(head.size(), 3 * kKeyTextWidth));
+  EXPECT_EQ(head.size() + 2000 * kKeyTextWidth, forms.size());
+  // Only the indexes asked for a key get one; an empty one too.
+  EXPECT_EQ("keys " + InspectTable(set.File("i_metaflex_Veu.db")).id + " 1 0\n", read("i_metaflex_Veu.keys"));
+  EXPECT_FALSE(fs::exists(set.File("d_metabas_IdMeta.keys")));
+  EXPECT_FALSE(fs::exists(set.File("d_oriflex_IdOriFlex.keys")));
+  // Written again, a list of an earlier build is replaced.
+  std::ofstream(set.File("d_metaflex_Veu.keys"), std::ios::binary) << "keys 00 25 0\n";
+  WriteIndexKeys(set.folder());
+  EXPECT_TRUE(read("d_metaflex_Veu.keys").ends_with(Clave({"gat"})));
 }
 
 TEST(TableFilesTest, AFileThatIsNotTheOneBuiltDiffersFromItsLine) {
