@@ -423,15 +423,17 @@ struct Zungl {
     std::optional<std::string> next;  // the first key of the index above the gap
     bool at_key = false;              // the gap begins at a key of the index
   };
-  // An index's distinct keys in key order, mapped from the set's key list
-  // (zungen::MapIndexKeys): `count` keys of `width` bytes each, filled out
-  // with NUL bytes; `keys` null when there is no list.  A list of wider keys
-  // is not used.
+  // An index's entries in the order of the index, mapped from the set's key
+  // list (zungen::MapIndexKeys): `count` entries, each its key in `width`
+  // bytes and the key of the row it names in `row_width` bytes, both filled
+  // out with NUL bytes; `keys` null when there is no list.  A list of wider
+  // keys is not used.
   static constexpr std::size_t kMaxListedKeyWidth = 64;
   struct KeyList {
     const char* keys = nullptr;
     std::size_t count = 0;
     std::size_t width = 0;
+    std::size_t row_width = 0;
     void* mapped = nullptr;
     std::size_t mapped_bytes = 0;
   };

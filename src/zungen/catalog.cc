@@ -426,10 +426,18 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
   return &p;
 }
 
-// Key `at` of the key list of `p`.
+// The key of entry `at` of the key list of `p`, and the key of the row it
+// names.
+const char* ListedEntry(const host::Zungl::KeyProbe& p, std::size_t at) {
+  return p.keys.keys + at * (p.keys.width + p.keys.row_width);
+}
 std::string_view ListedKey(const host::Zungl::KeyProbe& p, std::size_t at) {
-  const char* key = p.keys.keys + at * p.keys.width;
+  const char* key = ListedEntry(p, at);
   return {key, strnlen(key, p.keys.width)};
+}
+std::string_view ListedRowKey(const host::Zungl::KeyProbe& p, std::size_t at) {
+  const char* key = ListedEntry(p, at) + p.keys.width;
+  return {key, strnlen(key, p.keys.row_width)};
 }
 
 // The place of `text` in the key list of `p`: the first key not below it,
@@ -445,7 +453,7 @@ std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
   std::size_t low = 0, high = p.keys.count;
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
-    const int order = std::memcmp(p.keys.keys + mid * width, filled.data(), width);
+    const int order = std::memcmp(ListedEntry(p, mid), filled.data(), width);
     if (order < 0 || (order == 0 && longer))
       low = mid + 1;
     else
@@ -454,11 +462,47 @@ std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
   return low;
 }
 
+// The primary row of `p` whose key is `id`, read into `row`; false when the
+// table lacks it or the read fails.
+bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row) {
+  // A row that a search of the primary table by its key found already is
+  // not read again.
+  if (const std::string* kept = KeptRowOf(p.primary, id)) {
+    row.assign(*kept);
+    return true;
+  }
+  Dbt primary_key(const_cast<char*>(id.data()), static_cast<u_int32_t>(id.size()));
+  Dbt data;
+  try {
+    if (p.rows->get(&primary_key, &data, DB_SET) != 0) return false;
+  } catch (const DbException&) {
+    return false;
+  }
+  row.assign(static_cast<const char*>(data.get_data()), data.get_size());
+  return true;
+}
+
+// ReadEntry from the key list of `p`: the entry a search of `key` stands on
+// and those after it are the list's from the place of `key` on.  The
+// cursor of the probe is not moved.
+EntryAfter ReadListedEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t at, std::string& entry_key,
+                           std::string& row) {
+  const std::size_t place = ListedPlace(p, key);
+  const std::size_t left = p.keys.count - place;
+  // A walk that ends just before the entry wanted has passed the last; one
+  // that ends sooner is no walk of this search.
+  if (at >= left) return at == left ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
+  if (!ReadRow(p, ListedRowKey(p, place + at), row)) return EntryAfter::kUnknown;
+  entry_key.assign(ListedKey(p, place + at));
+  return EntryAfter::kRead;
+}
+
 // Entry `at` of the walk of the index of `p` that begins with a search of
 // `key` (0: the entry the search stands on): its key and its primary row.
 EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t at, std::string& entry_key,
                      std::string& row) {
   if (p.cursor == nullptr || p.rows == nullptr) return EntryAfter::kUnknown;
+  if (p.keys.keys != nullptr) return ReadListedEntry(p, key, at, entry_key, row);
   // Where the last walk of the same search left the cursor, on the entry
   // wanted or the one before it, it reads or moves on from there: a group
   // read row by row is walked once, and the entry a probe of IndexLacksKey

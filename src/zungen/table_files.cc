@@ -262,8 +262,8 @@ std::optional<LongestEndings> ReadLongestEndings(Db* termin) {
 namespace {
 
 // The indexes that get a key list, by their name after the set's letter.
-constexpr std::string_view kKeyListed[] = {"metaflex_Veu", "oriflex_VeuOri", "vbmodcas_Termin", "vbmodval_Termin",
-                                           "vbmodvalv_Termin"};
+constexpr std::string_view kKeyListed[] = {"metabas_IdOri",   "metaflex_Veu",    "oriflex_VeuOri",
+                                           "vbmodcas_Termin", "vbmodval_Termin", "vbmodvalv_Termin"};
 static_assert(std::ranges::is_sorted(kKeyListed));
 
 bool HasKeyList(std::string_view file) {
@@ -275,33 +275,38 @@ bool HasKeyList(std::string_view file) {
 
 // The key list of the index at `path` as WriteIndexKeys writes it; "" when
 // it gets none (a key holds a NUL byte or is wider than a list is read at,
-// or the keys are not read in order).
+// or the entries are not read in key order).
 std::string KeyListOf(const std::string& path) {
   ReadOnlyTable table(path);
-  std::vector<std::string> keys;
+  std::vector<std::pair<std::string, std::string>> entries;  // key, row key
   Dbc* c = nullptr;
   try {
     table.get()->cursor(nullptr, &c, 0);
     Dbt key, data;
-    data.set_flags(DB_DBT_PARTIAL);  // only the keys are wanted
-    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT_NODUP)
-      keys.emplace_back(static_cast<const char*>(key.get_data()), key.get_size());
+    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT)
+      entries.emplace_back(std::string(static_cast<const char*>(key.get_data()), key.get_size()),
+                           std::string(static_cast<const char*>(data.get_data()), data.get_size()));
     c->close();
   } catch (const DbException& e) {
     if (c != nullptr) c->close();
     TableUnreadable(path, e.get_errno());
   }
-  std::size_t width = 1;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i].find('\0') != std::string::npos || (i > 0 && !(keys[i - 1] < keys[i]))) return "";
-    width = std::max(width, keys[i].size());
+  std::size_t width = 1, row_width = 1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& [key, row] = entries[i];
+    if (key.find('\0') != std::string::npos || row.find('\0') != std::string::npos) return "";
+    if (i > 0 && key < entries[i - 1].first) return "";
+    width = std::max(width, key.size());
+    row_width = std::max(row_width, row.size());
   }
   if (width > host::Zungl::kMaxListedKeyWidth) return "";
   std::string text = "keys " + IdOf(table.get(), path).first + " " + std::to_string(width) + " " +
-                     std::to_string(keys.size()) + "\n";
-  for (const std::string& k : keys) {
-    text += k;
-    text.append(width - k.size(), '\0');
+                     std::to_string(row_width) + " " + std::to_string(entries.size()) + "\n";
+  for (const auto& [key, row] : entries) {
+    text += key;
+    text.append(width - key.size(), '\0');
+    text += row;
+    text.append(row_width - row.size(), '\0');
   }
   return text;
 }
@@ -347,9 +352,9 @@ IndexKeys MapIndexKeys(Db* index, const std::string& path) {
   const std::string_view text(static_cast<const char*>(base), list.mapped_bytes);
   const std::size_t eol = text.find('\n');
   const std::vector<std::string_view> f = Fields(text.substr(0, eol == std::string_view::npos ? 0 : eol));
-  std::size_t width = 0, count = 0;
-  bool read = f.size() == 4 && f[0] == "keys" && ParseNumber(f[2], width) && ParseNumber(f[3], count) && width > 0 &&
-              width <= host::Zungl::kMaxListedKeyWidth;
+  std::size_t width = 0, row_width = 0, count = 0;
+  bool read = f.size() == 5 && f[0] == "keys" && ParseNumber(f[2], width) && ParseNumber(f[3], row_width) &&
+              ParseNumber(f[4], count) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth && row_width > 0;
   if (read) {
     try {
       read = f[1] == IdOf(index, path).first;
@@ -357,13 +362,15 @@ IndexKeys MapIndexKeys(Db* index, const std::string& path) {
       read = false;
     }
   }
-  if (!read || (text.size() - eol - 1) / width != count || (text.size() - eol - 1) % width != 0) {
+  const std::size_t stride = width + row_width;
+  if (!read || (text.size() - eol - 1) / stride != count || (text.size() - eol - 1) % stride != 0) {
     UnmapIndexKeys(list);
     return list;
   }
   list.keys = text.data() + eol + 1;
   list.count = count;
   list.width = width;
+  list.row_width = row_width;
   return list;
 }
 

@@ -103,15 +103,17 @@ void WriteVerbEndings(const std::string& folder);
 std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 
 // Beside the manifest, WriteManifest writes the key list of each index that
-// the verb analysis asks whether it holds a key (the form indexes and the
-// verb-ending indexes), "d_oriflex_VeuOri.keys" for "d_oriflex_VeuOri.db":
-// a line "keys ID WIDTH COUNT", ID the id of the index's file, then its
-// COUNT distinct keys in key order, each filled out to WIDTH bytes with NUL
-// bytes.  The question is then answered from the list mapped into memory,
-// without a search of the index: most candidate infinitives are no form.
-// An index whose keys hold a NUL byte, or one of keys wider than
-// host::Zungl::kMaxListedKeyWidth, gets no list; a run of a set without
-// the list, or with a list of another build of the file, asks the index.
+// the verb analysis and the dictionary look-ups search most (the form
+// indexes, the verb-ending indexes, the source entries' lemmas),
+// "d_oriflex_VeuOri.keys" for "d_oriflex_VeuOri.db": a line "keys ID WIDTH
+// ROWWIDTH COUNT", ID the id of the index's file, then its COUNT entries in
+// the index's order, each its key filled out to WIDTH bytes and the key of
+// the row it names filled out to ROWWIDTH bytes with NUL bytes.  Whether the
+// index holds a key, and which entry a search of it stands on, is then read
+// from the list mapped into memory, without a search of the index.  An index
+// whose keys hold a NUL byte, or one of keys wider than
+// host::Zungl::kMaxListedKeyWidth, gets no list; a run of a set without the
+// list, or with a list of another build of the file, searches the index.
 inline constexpr std::string_view kIndexKeysExtension = ".keys";
 void WriteIndexKeys(const std::string& folder);
 // The key list of the open index `index`, whose file is `path`, mapped

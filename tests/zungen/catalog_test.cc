@@ -324,10 +324,11 @@ TEST(CatalogTest, AKeyListAnswersForTheFileItWasWrittenOf) {
   });
   const std::string file = tables.folder() + "/d_metaflex_Veu.db";
   const std::string id = InspectTable(file).id;
-  // A list that holds cantar alone, of a width of its own.
-  const auto list = [](std::string_view id, std::string_view width, std::string_view count) {
-    return "keys " + std::string(id) + " " + std::string(width) + " " + std::string(count) + "\n" +
-           Clave({"cantar"}) + std::string(5, '\0');
+  // A list that holds cantar alone, of a width of its own, and its row.
+  const std::string row = Clave({1, 1});
+  const auto list = [&](std::string_view id, std::string_view width, std::string_view count) {
+    return "keys " + std::string(id) + " " + std::string(width) + " " + std::to_string(row.size()) + " " +
+           std::string(count) + "\n" + Clave({"cantar"}) + std::string(5, '\0') + row;
   };
   const struct {
     std::string why, text;
@@ -337,7 +338,7 @@ TEST(CatalogTest, AKeyListAnswersForTheFileItWasWrittenOf) {
       {"of another file", list(std::string(40, '0'), "30", "1"), false},
       {"of another count", list(id, "30", "2"), false},
       {"of another width", list(id, "29", "1"), false},
-      {"no such line", "kees " + id + " 30 1\n" + Clave({"cantar"}) + std::string(5, '\0'), false},
+      {"no such line", "kees" + list(id, "30", "1").substr(4), false},
       {"empty", "", false},
   };
   for (const auto& c : kCases) {
@@ -349,6 +350,10 @@ TEST(CatalogTest, AKeyListAnswersForTheFileItWasWrittenOf) {
     // dormir is in the index, but not in the list.
     EXPECT_EQ(c.list_read, IndexLacksKey(index, Clave({"dormir"})));
     EXPECT_EQ(c.list_read ? 0u : 6u, IndexSharedPrefix(index, "dormir"));
+    // A search of dormir stands past the list's last entry.
+    std::string entry_key, record;
+    EXPECT_EQ(c.list_read ? EntryAfter::kPastEnd : EntryAfter::kRead,
+              IndexEntryAt(index, Clave({"dormir"}), entry_key, record));
   }
 }
 
@@ -577,38 +582,42 @@ TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTabl
       {{{2, 0}, {2, 1}}, "cantar"},
       {{{1, 1}, {3, 2}, {4, 1}}, "dormir"},
   };
-  for (const auto& c : kCases) {
-    std::string trace(c.word);
-    for (const auto& [id, flexio] : c.searched)
-      trace += ", after " + std::to_string(id) + "/" + std::to_string(flexio);
-    SCOPED_TRACE(trace);
-    AbrirBd();  // new handles: nothing kept
-    RSet primary(host::zungl.bd_d_metaflex_IdMetaFlex);
-    for (const auto& [id, flexio] : c.searched) primary.Seek({id, flexio});
-    Db* index = host::zungl.bd_d_metaflex_Veu;
-    const std::string key = Clave({c.word});
-    // The entries from the search on, as a cursor of the index reads them.
-    std::vector<std::pair<std::string, std::string>> expected;
-    Dbc* cursor = nullptr;
-    ASSERT_EQ(0, index->cursor(nullptr, &cursor, 0));
-    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-    for (std::uint32_t flags = DB_SET_RANGE;; flags = DB_NEXT) {
-      Dbt d;
-      if (cursor->get(&k, &d, flags) != 0) break;
-      expected.emplace_back(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
-                            std::string(static_cast<const char*>(d.get_data()), d.get_size()));
-    }
-    cursor->close();
-    ASSERT_FALSE(expected.empty());
-    for (std::size_t at = 0; at <= expected.size(); ++at) {
-      SCOPED_TRACE(at);
-      std::string entry_key, row;
-      const EntryAfter read = at == 0 ? IndexEntryAt(index, key, entry_key, row)
-                                      : IndexEntryAfter(index, key, at - 1, entry_key, row);
-      ASSERT_EQ(at < expected.size() ? EntryAfter::kRead : EntryAfter::kPastEnd, read);
-      if (at == expected.size()) break;
-      EXPECT_EQ(expected[at].first, entry_key);
-      EXPECT_EQ(expected[at].second, row);
+  // Read through the index, then from its key list.
+  for (const bool listed : {false, true}) {
+    if (listed) WriteIndexKeys(tables.folder());
+    for (const auto& c : kCases) {
+      std::string trace(c.word);
+      for (const auto& [id, flexio] : c.searched)
+        trace += ", after " + std::to_string(id) + "/" + std::to_string(flexio);
+      SCOPED_TRACE(trace + (listed ? ", from the key list" : ""));
+      AbrirBd();  // new handles: nothing kept
+      RSet primary(host::zungl.bd_d_metaflex_IdMetaFlex);
+      for (const auto& [id, flexio] : c.searched) primary.Seek({id, flexio});
+      Db* index = host::zungl.bd_d_metaflex_Veu;
+      const std::string key = Clave({c.word});
+      // The entries from the search on, as a cursor of the index reads them.
+      std::vector<std::pair<std::string, std::string>> expected;
+      Dbc* cursor = nullptr;
+      ASSERT_EQ(0, index->cursor(nullptr, &cursor, 0));
+      Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+      for (std::uint32_t flags = DB_SET_RANGE;; flags = DB_NEXT) {
+        Dbt d;
+        if (cursor->get(&k, &d, flags) != 0) break;
+        expected.emplace_back(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
+                              std::string(static_cast<const char*>(d.get_data()), d.get_size()));
+      }
+      cursor->close();
+      ASSERT_FALSE(expected.empty());
+      for (std::size_t at = 0; at <= expected.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::string entry_key, row;
+        const EntryAfter read = at == 0 ? IndexEntryAt(index, key, entry_key, row)
+                                        : IndexEntryAfter(index, key, at - 1, entry_key, row);
+        ASSERT_EQ(at < expected.size() ? EntryAfter::kRead : EntryAfter::kPastEnd, read);
+        if (at == expected.size()) break;
+        EXPECT_EQ(expected[at].first, entry_key);
+        EXPECT_EQ(expected[at].second, row);
+      }
     }
   }
 }
@@ -651,32 +660,37 @@ TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
       {"f casas", "f zzz", "f -", "f zzz", "f +"},
       {"w gat", "w zzz", "w casas", "w +", "w +", "w -"},
   };
-  for (const auto& script : kScripts) {
-    SCOPED_TRACE(::testing::PrintToString(script));
-    for (const bool kept : {false, true}) {
-      SCOPED_TRACE(kept ? "answered again" : "asked afresh");
-      if (!kept) AbrirBd();  // new handles, nothing kept
-      Db* const index[] = {host::zungl.bd_d_oriflex_VeuOri, host::zungl.bd_d_metaflex_Veu};
-      RSet rs[] = {RSet(index[0]), RSet(index[1])};
-      Reference ref[] = {Reference(index[0]), Reference(index[1])};
-      for (const std::string_view step : script) {
-        SCOPED_TRACE(step);
-        const int i = step[0] == 'f' ? 0 : 1;
-        const std::string_view what = step.substr(2);
-        std::optional<Row> want;
-        if (what == "+") {
-          rs[i].MoveNext();
-          want = ref[i].Read("", DB_NEXT);
-        } else if (what == "-") {
-          rs[i].MovePrev();
-          want = ref[i].Read("", DB_PREV);
-        } else {
-          rs[i].Seek({what});
-          want = ref[i].Read(Clave({what}), DB_SET_RANGE);
-        }
-        ASSERT_EQ(!want, rs[i].eof);
-        if (want) {
-          EXPECT_EQ(*want, rs[i].f);
+  // Read through the indexes, then from their key lists.
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "from the key lists" : "through the indexes");
+    if (listed) WriteIndexKeys(tables.folder());
+    for (const auto& script : kScripts) {
+      SCOPED_TRACE(::testing::PrintToString(script));
+      for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "answered again" : "asked afresh");
+        if (!kept) AbrirBd();  // new handles, nothing kept
+        Db* const index[] = {host::zungl.bd_d_oriflex_VeuOri, host::zungl.bd_d_metaflex_Veu};
+        RSet rs[] = {RSet(index[0]), RSet(index[1])};
+        Reference ref[] = {Reference(index[0]), Reference(index[1])};
+        for (const std::string_view step : script) {
+          SCOPED_TRACE(step);
+          const int i = step[0] == 'f' ? 0 : 1;
+          const std::string_view what = step.substr(2);
+          std::optional<Row> want;
+          if (what == "+") {
+            rs[i].MoveNext();
+            want = ref[i].Read("", DB_NEXT);
+          } else if (what == "-") {
+            rs[i].MovePrev();
+            want = ref[i].Read("", DB_PREV);
+          } else {
+            rs[i].Seek({what});
+            want = ref[i].Read(Clave({what}), DB_SET_RANGE);
+          }
+          ASSERT_EQ(!want, rs[i].eof);
+          if (want) {
+            EXPECT_EQ(*want, rs[i].f);
+          }
         }
       }
     }

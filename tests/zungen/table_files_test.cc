@@ -72,32 +72,36 @@ TEST(TableFilesTest, TheManifestDescribesEveryDictionaryTable) {
   EXPECT_FALSE(ReadManifest(none.path()).has_value());
 }
 
-TEST(TableFilesTest, AKeyListHoldsTheDistinctKeysOfItsIndexInKeyOrder) {
+TEST(TableFilesTest, AKeyListHoldsTheEntriesOfItsIndexInKeyOrder) {
   BuiltFolder set;
   const auto read = [&](const std::string& name) {
     std::ifstream in(set.File(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   const std::string width = std::to_string(kKeyTextWidth);
-  // Keys of one width: the forms filled out with blanks.
-  EXPECT_EQ("keys " + InspectTable(set.File("d_metaflex_Veu.db")).id + " " + width + " 2\n" +
-                Clave({"anticonstitucionalment"}) + Clave({"gat"}),
+  // Keys of one width, the forms filled out with blanks, and the keys of
+  // their rows (IdMeta, Flexio).
+  const std::string row_width = std::to_string(Clave({1, 0}).size());
+  EXPECT_EQ("keys " + InspectTable(set.File("d_metaflex_Veu.db")).id + " " + width + " " + row_width + " 2\n" +
+                Clave({"anticonstitucionalment"}) + Clave({1, 0}) + Clave({"gat"}) + Clave({2, 0}),
             read("d_metaflex_Veu.keys"));
   const std::string forms = read("d_oriflex_VeuOri.keys");
-  const std::string head = "keys " + InspectTable(set.File("d_oriflex_VeuOri.db")).id + " " + width + " 2000\n";
+  const std::string head = "keys " + InspectTable(set.File("d_oriflex_VeuOri.db")).id + " " + width + " " +
+                           std::to_string(Clave({1, 0}).size()) + " 2000\n";
   ASSERT_TRUE(forms.starts_with(head));
   // forma1, forma10, forma100, forma1000, forma1001, ...: in key order.
-  EXPECT_EQ(Clave({"forma1"}) + Clave({"forma10"}) + Clave({"forma100"}),
-            forms.substr(head.size(), 3 * kKeyTextWidth));
-  EXPECT_EQ(head.size() + 2000 * kKeyTextWidth, forms.size());
-  // Only the indexes asked for a key get one; an empty one too.
-  EXPECT_EQ("keys " + InspectTable(set.File("i_metaflex_Veu.db")).id + " 1 0\n", read("i_metaflex_Veu.keys"));
+  EXPECT_EQ(Clave({"forma1"}) + Clave({1, 0}) + Clave({"forma10"}) + Clave({10, 0}),
+            forms.substr(head.size(), 2 * (kKeyTextWidth + Clave({1, 0}).size())));
+  EXPECT_EQ(head.size() + 2000 * (kKeyTextWidth + Clave({1, 0}).size()), forms.size());
+  // Only the indexes searched most get one; an empty one too.
+  EXPECT_EQ("keys " + InspectTable(set.File("i_metaflex_Veu.db")).id + " 1 1 0\n", read("i_metaflex_Veu.keys"));
+  EXPECT_TRUE(fs::exists(set.File("d_metabas_IdOri.keys")));
   EXPECT_FALSE(fs::exists(set.File("d_metabas_IdMeta.keys")));
   EXPECT_FALSE(fs::exists(set.File("d_oriflex_IdOriFlex.keys")));
   // Written again, a list of an earlier build is replaced.
-  std::ofstream(set.File("d_metaflex_Veu.keys"), std::ios::binary) << "keys 00 25 0\n";
+  std::ofstream(set.File("d_metaflex_Veu.keys"), std::ios::binary) << "keys 00 25 1 0\n";
   WriteIndexKeys(set.folder());
-  EXPECT_TRUE(read("d_metaflex_Veu.keys").ends_with(Clave({"gat"})));
+  EXPECT_TRUE(read("d_metaflex_Veu.keys").ends_with(Clave({"gat"}) + Clave({2, 0})));
 }
 
 TEST(TableFilesTest, AFileThatIsNotTheOneBuiltDiffersFromItsLine) {
