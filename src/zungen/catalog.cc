@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -440,6 +441,14 @@ std::string_view ListedRowKey(const host::Zungl::KeyProbe& p, std::size_t at) {
   return {key, strnlen(key, p.keys.row_width)};
 }
 
+// The first eight bytes at `bytes` as a number that orders as they do.
+std::uint64_t HeadOf(const char* bytes) {
+  std::uint64_t v;
+  std::memcpy(&v, bytes, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
 // The place of `text` in the key list of `p`: the first key not below it,
 // or the list's length when every key is.  The keys hold no NUL byte, so
 // with `text` filled out with NUL bytes to their width a comparison of the
@@ -450,10 +459,23 @@ std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
   std::array<char, host::Zungl::kMaxListedKeyWidth> filled{};
   std::memcpy(filled.data(), text.data(), std::min(text.size(), width));
   const bool longer = text.size() > width;
+  // Most keys differ from the text in their first eight bytes, compared as
+  // one number whose most significant byte is the first.
+  const bool by_head = width >= sizeof(std::uint64_t);
+  const std::uint64_t head = by_head ? HeadOf(filled.data()) : 0;
   std::size_t low = 0, high = p.keys.count;
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
-    const int order = std::memcmp(ListedEntry(p, mid), filled.data(), width);
+    const char* entry = ListedEntry(p, mid);
+    int order;
+    if (by_head) {
+      const std::uint64_t h = HeadOf(entry);
+      order = h < head   ? -1
+              : h > head ? 1
+                         : std::memcmp(entry + sizeof h, filled.data() + sizeof h, width - sizeof h);
+    } else {
+      order = std::memcmp(entry, filled.data(), width);
+    }
     if (order < 0 || (order == 0 && longer))
       low = mid + 1;
     else
