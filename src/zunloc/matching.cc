@@ -31,6 +31,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/rules_demonstratives.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zunloc {
@@ -446,6 +447,34 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
   return blank == std::string::npos ? form : form + translation.substr(blank);
 }
 
+// The demonstratives of a translation (esta mañana: aquest matí) in the
+// forms the variety and the option write (este matí), each in the degree of
+// the Spanish demonstrative of the same rank in `source` (esa mañana: eixe
+// matí); a translation with more of them than the source keeps the rest.
+std::string InTheOptionsDemonstratives(const std::string& translation, std::string_view source) {
+  std::vector<std::string> spanish;
+  std::istringstream in{std::string(source)};
+  for (std::string w; in >> w;)
+    if (!zuntrad::TrDemostratiuEnElGrau(host::LCase(w), "aquest").empty()) spanish.push_back(host::LCase(w));
+  if (spanish.empty()) return translation;
+  std::string out;
+  std::size_t rank = 0;
+  bool changed = false;
+  std::istringstream words{translation};
+  for (std::string w; words >> w;) {
+    if (rank < spanish.size()) {
+      const std::string_view form = zuntrad::TrDemostratiuEnElGrau(spanish[rank], w);
+      if (!form.empty()) {
+        changed = changed || form != w;
+        w = form;
+        ++rank;
+      }
+    }
+    out += (out.empty() ? "" : " ") + w;
+  }
+  return changed ? out : translation;
+}
+
 bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first) {
   if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span& span = spans.Of(e.numpals);
@@ -464,6 +493,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
   DropArticleAfterArticle(translation);
+  translation = InTheOptionsDemonstratives(translation, span.text);
   translation = InTheVarietysForms(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
   Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
   return true;

@@ -36,6 +36,16 @@ constexpr Demonstrative kDemonstratives[] = {
 };
 static_assert(std::ranges::is_sorted(kDemonstratives, {}, &Demonstrative::spanish));
 
+// The row of the unaccented Spanish form of the este degree (`near`) or of
+// the ese degree whose central form is `catalan`.
+const Demonstrative* RowOfDegree(bool near, std::string_view catalan) {
+  const auto it = std::ranges::find_if(kDemonstratives, [&](const Demonstrative& d) {
+    return d.spanish.starts_with(near ? "est" : "es") && (near || !d.spanish.starts_with("est")) &&
+           d.central == catalan;
+  });
+  return it == std::end(kDemonstratives) ? nullptr : &*it;
+}
+
 }  // namespace
 
 bool TrReEsteEtc() {
@@ -51,6 +61,17 @@ bool TrReEsteEtc() {
       zungl.modalitat == "c" ? it->central : host::IIf(zungl.optdemostra, it->own, it->literary);
   WriteCurrent(form);
   return SI;
+}
+
+std::string_view TrDemostratiuEnElGrau(std::string_view spanish, std::string_view catalan) {
+  const auto it = std::ranges::lower_bound(kDemonstratives, spanish, {}, &Demonstrative::spanish);
+  if (it == std::end(kDemonstratives) || it->spanish != spanish) return {};
+  const bool near = it->spanish.starts_with("est") || it->spanish.starts_with("ést");
+  const Demonstrative* row = RowOfDegree(near, catalan);
+  if (row == nullptr) return {};
+  if (zungl.modalitat != "c") return zungl.optdemostra ? row->own : row->literary;
+  // The central variety has one degree: with the option its este series.
+  return zungl.optdemostra ? RowOfDegree(true, catalan)->own : row->central;
 }
 
 }  // namespace zuntrad

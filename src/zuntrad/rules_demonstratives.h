@@ -2,6 +2,8 @@
 // series, as determiners and as accented pronouns.
 #pragma once
 
+#include <string_view>
+
 namespace zuntrad {
 
 // este, ése, esas ... -> the Catalan demonstrative of the variety and option:
@@ -10,5 +12,13 @@ namespace zuntrad {
 // ...; "el este" (the east) -> "el est".  NO for a dictionary form of none of
 // these words.
 bool TrReEsteEtc();
+
+// The Catalan demonstrative `catalan` of a set phrase's translation (aquest,
+// aquesta, aquests, aquestes) in the degree of the Spanish demonstrative
+// `spanish` it renders (este or ese, ésa ...) and in the form the variety
+// and the option write: esa mañana, aquest matí -> eixe matí (Valencian,
+// optdemostra), aqueix matí (Valencian), este matí (central, optdemostra).
+// Empty for any other pair of words.
+std::string_view TrDemostratiuEnElGrau(std::string_view spanish, std::string_view catalan);
 
 }  // namespace zuntrad

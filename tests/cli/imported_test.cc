@@ -113,6 +113,41 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
                     {U8(u8"ràpidament i fàcilment")}));
 }
 
+// A set phrase that opens with a demonstrative (esta mañana: aquest matí)
+// writes it in the series the option and the variety choose and in the
+// degree of the Spanish word, as a demonstrative translated alone is
+// written, where the phrase kept aquest beside an esta tarda.
+TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {U8(u8"Esta mañana y esta tarde."), "", U8(u8"Aquest matí i aquesta tarda.\n")},
+      {U8(u8"Esta mañana y esta tarde."), "--demonstratives este", U8(u8"Este matí i esta tarda.\n")},
+      {U8(u8"Esta mañana y esta tarde."), "--variety valencian --demonstratives este",
+       U8(u8"Este matí i esta tarda.\n")},
+      {U8(u8"ESTA MAÑANA LLUEVE."), "--demonstratives este", U8(u8"ESTE MATÍ PLOU.\n")},
+      // ese: the Valencian eixe, the literary aqueix; the central variety
+      // has one degree
+      {U8(u8"Llegó esa mañana."), "--variety valencian --demonstratives este", U8(u8"Va arribar eixe matí.\n")},
+      {U8(u8"Llegó esa mañana."), "--variety valencian", U8(u8"Va arribar aqueix matí.\n")},
+      {U8(u8"Llegó esa mañana."), "--demonstratives este", U8(u8"Va arribar este matí.\n")},
+      {U8(u8"Llegó esa mañana."), "", U8(u8"Va arribar aquest matí.\n")},
+      // the phrase's own gender and number (esta tipografía: aquest tipus de
+      // lletra; este dinero: aquests diners)
+      {U8(u8"Esta tipografía."), "--demonstratives este", "Este tipus de lletra.\n"},
+      {"Con este dinero.", "--variety valencian --demonstratives este", "Amb estos diners.\n"},
+      // aquel has no other form
+      {U8(u8"Aquella mañana llovió."), "--variety valencian --demonstratives este",
+       U8(u8"Aquell matí va ploure.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want, Translate(c.text, c.options));
+  }
+}
+
 // The word rules and verb rules on the imported dictionaries: the words of
 // each translation that the rules write.  "hay" is known through the import,
 // as a form of haber; the "hi" of "hi ha" is the third pass's.
