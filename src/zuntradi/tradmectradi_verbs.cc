@@ -516,6 +516,18 @@ std::string ElidedBeforeH(const std::string& group) {
   return group.substr(0, 2) + "'" + group.substr(4);
 }
 
+// The spoken mos of Valencian and Balearic speech, written after the verb
+// where the standard language writes -nos ('ns after a vowel).
+constexpr std::string_view kSpokenMos = "-mos";
+
+// The group with a spoken -mos as -nos (dona-mos: -nos, digueu-mos-ho:
+// -nos-ho); any other group as written.
+std::string SpokenMosAsNos(const std::string& group) {
+  if (!group.starts_with(kSpokenMos) || (group.size() > kSpokenMos.size() && group[kSpokenMos.size()] != '-'))
+    return group;
+  return "-nos" + group.substr(kSpokenMos.size());
+}
+
 }  // namespace
 
 namespace {
@@ -563,7 +575,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   cell.a({"", ""});
   std::string pronoun = written_pronoun;
   if (!TriVerPron(pronoun, cell)) {
-    pronoun = ElidedBeforeH(written_pronoun);
+    pronoun = ElidedBeforeH(SpokenMosAsNos(written_pronoun));
     if (pronoun == written_pronoun || !TriVerPron(pronoun, cell)) return;
   }
   std::string first(cell.r()[0].TextOr()), second(cell.r()[1].TextOr());

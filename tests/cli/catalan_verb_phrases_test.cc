@@ -852,6 +852,22 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
   });
 }
 
+// The mos of Valencian and Balearic speech attached after the verb is the
+// standard -nos, alone and before another pronoun, where the word was left
+// untranslated or read as another verb form (dona-mos: damos).
+TEST(CatalanVerbPhrasesTest, TheSpokenMosAfterTheVerb) {
+  ExpectCatalanTranslations({
+      {"Dona-mos el llibre.", "Danos el libro."},
+      {"Digueu-mos la veritat.", "Decidnos la verdad."},
+      {"Ajudeu-mos, per favor.", "Ayudadnos, por favor."},
+      {"Deixa-mos en pau.", U8(u8"Déjanos en paz.")},
+      {"Voleu ajudar-mos?", U8(u8"¿Queréis ayudarnos?")},
+      {"Digues-mos-ho.", U8(u8"Dínoslo.")},
+      {"Ha de dir-mos-ho.", U8(u8"Debe decírnoslo.")},
+      {"Dona-nos el llibre.", "Danos el libro."},  // the standard form, as before
+  });
+}
+
 // The articles of the islands before an adjective that stands before its
 // noun open that noun phrase too (sa millor festa: la mejor fiesta; es
 // primer dia: el primer día), where the adjective sano and the pronoun se
