@@ -75,8 +75,9 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 // hem vist, com podeu veure); and the Spanish object pronouns lo and los
 // written for el and els, and nos and the spoken mos for ens, which the
 // pronoun check reports (lo sento: ho sento, not hi sento; nos veiem: ens
-// veiem, not hi veiem).
-constexpr std::string_view kObjectBefore = ":com:lo:los:mos:nos:que:què:qui:quin:quina:quins:quines:";
+// veiem, not hi veiem), and vos, the Valencian us (vos he vist, not vos hi
+// he vist), which the check reports outside that variety.
+constexpr std::string_view kObjectBefore = ":com:lo:los:mos:nos:que:què:qui:quin:quina:quins:quines:vos:";
 
 // The words that link a verb to the infinitive it governs (acabar de,
 // haver de, tornar a).

@@ -84,8 +84,36 @@ bool NonFinite(std::string_view person) { return host::IsNonFinitePerson(host::U
 // not right is taken in its "us" form, whose answer stands.
 int LookUp(const std::string& group, int pos) {
   const int answer = zuncorr::BuscaPron(group, pos);
-  if (!zungl.optdemostra || answer == PR_CORR || group.find("vos") == std::string::npos) return answer;
-  return zuncorr::BuscaPron(host::ReplaceAll(group, "vos", "us"), pos);
+  const std::string low = host::LCase(group);  // Vos at the head of a sentence too
+  if (!zungl.optdemostra || answer == PR_CORR || low.find("vos") == std::string::npos) return answer;
+  return zuncorr::BuscaPron(host::ReplaceAll(low, "vos", "us"), pos);
+}
+
+// The pronoun of the second person plural that optdemostra writes vos.
+constexpr std::string_view kUs = "us";
+
+// With optdemostra a right group of the second person plural in the
+// variety's form, its "us" written "vos" in the letter case it had (us ho ->
+// vos ho, Us -> Vos, -us-en -> -vos-en); none without the option or without
+// an "us" in the group.
+std::optional<std::string> VosGroup(const std::string& group) {
+  if (!zungl.optdemostra) return std::nullopt;
+  std::string out;
+  bool changed = false;
+  for (std::size_t at = 0; at < group.size();) {
+    const std::size_t end = std::min(group.find_first_of(" -'", at), group.size());
+    const std::string word = group.substr(at, end - at);
+    if (host::LCase(word) == kUs) {
+      out += word == "US" ? "VOS" : word == "Us" ? "Vos" : "vos";
+      changed = true;
+    } else {
+      out += word;
+    }
+    if (end < group.size()) out += group[end];
+    at = end + 1;
+  }
+  if (!changed) return std::nullopt;
+  return out;
 }
 
 // The correction of the wrong group just looked up.
@@ -304,12 +332,14 @@ int Tr2Pronoms(int palrec) {
       keep.MeTeSe();
       return PR_NO;
     }
-    if (answer == PR_CORR) return PR_CORR;
-    if (const std::optional<std::string> correction = CorrectionOf(zungl.prpron, zungl.prpos, answer)) {
+    const std::optional<std::string> vos = answer == PR_CORR ? VosGroup(zungl.prpron) : std::nullopt;
+    if (answer == PR_CORR && !vos) return PR_CORR;
+    if (const std::optional<std::string> correction =
+            vos ? vos : CorrectionOf(zungl.prpron, zungl.prpos, answer)) {
       zungl.prpronok = *correction;
       const std::string verb_text = VerbText();
       const std::string corrected =
-          zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(zungl.prpron));
+          vos ? *vos : zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(zungl.prpron));
       const auto [words, old_text] = zunloc::TrLocAnaFrase(Join(zungl.prpron, verb_text));
       Tr2Modif(0, words, Join(corrected, verb_text), old_text);
       keep.Reloaded();
@@ -328,9 +358,12 @@ int Tr2Pronoms(int palrec) {
     zungl.prpron = word.find('-') != std::string::npos ? "-" + enclitic : enclitic;
   if (!apostrophe.empty()) zungl.prpron += "'" + apostrophe;
   const int answer = LookUp(zungl.prpron, zungl.prpos);
-  if (answer == PR_CORR) return PR_CORR;
-  if (answer == PR_ERR) {
-    zungl.prpronok = host::LCase(zungl.prpron) == "vos" && zungl.optdemostra ? "-vos" : Correction();
+  const std::optional<std::string> vos = answer == PR_CORR ? VosGroup(host::LCase(zungl.prpron)) : std::nullopt;
+  if (answer == PR_CORR && !vos) return PR_CORR;
+  if (answer == PR_ERR || vos) {
+    zungl.prpronok = vos                                                       ? *vos
+                     : host::LCase(zungl.prpron) == "vos" && zungl.optdemostra ? "-vos"
+                                                                               : Correction();
     // The verb keeps an elided prefix it carries.
     const std::string prefix = pre.empty() ? "" : pre + "'";
     Tr2Modif(0, 1, zuncorr::PonMayuscula(prefix + dic + zungl.prpronok, zungl.infcomplact.tipoletra));

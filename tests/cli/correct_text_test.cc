@@ -447,6 +447,25 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
                                  "--option-checks", "yes"});
 }
 
+// vos before a participle of veure is its object, as us is: no hi is
+// asked for (Vos he vist: not hi he vist), in the Valencian variety, where
+// vos is right, and in the central one, which reports vos alone.
+TEST(CorrectTextTest, VosBeforeTheVerbIsItsObject) {
+  if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const Case kValencian[] = {
+      {U8(u8"Vos he vist.\n"), ""},
+      {U8(u8"Ja vos hem vist.\n"), ""},
+      {U8(u8"Us he vist.\n"), ""},
+  };
+  ExpectFindings(kValencian, {"--variety", "valencian"});
+  const Case kCentral[] = {
+      {U8(u8"Vos he vist.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Vos he] -> Us he\n")},
+      {U8(u8"Us he vist.\n"), ""},
+  };
+  ExpectFindings(kCentral);
+}
+
 // Balearic text writes the first person of the present without its ending
 // (jo cant, jo pens, jo dorm), tenir and venir with e (tengut, vengut), nin
 // for nen and mumare for ma mare, and me, te, se before a consonant; the

@@ -148,6 +148,35 @@ TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
   }
 }
 
+// With --demonstratives este the Spanish os is vos before the verb and
+// after it, in every group, where only the rules of ir and caer wrote it
+// (Vos n'aneu a casa beside Us estime); without the option it is us.
+TEST(ImportedTablesTest, TheDemonstrativesOptionWritesVosForOs) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, valencian, central;  // with the option in Valencian; in the central variety, without it
+  } kCases[] = {
+      {"Os quiero mucho.", "Vos estime molt.\n", "Us estimo molt.\n"},
+      {U8(u8"Os lo diré."), U8(u8"Vos ho diré.\n"), U8(u8"Us ho diré.\n")},
+      {"No os entiendo.", "No vos entenc.\n", "No us entenc.\n"},
+      {"Os vais a casa.", "Vos n'aneu a casa.\n", "Us n'aneu a casa.\n"},
+      {"OS QUIERO.", "VOS ESTIME.\n", "US ESTIMO.\n"},
+      // no hi of seeing after vos
+      {"Os he visto.", "Vos he vist.\n", "Us he vist.\n"},
+      // the en of a quantity joins vos as it joins us
+      {U8(u8"Os he traído dos."), "Vos n'he portat dos.\n", "Us n'he portat dos.\n"},
+      // after the verb, after a vowel too
+      {"Quiero veros.", "Vull veure-vos.\n", "Vull veure-us.\n"},
+      {U8(u8"Está esperándoos."), U8(u8"Està esperant-vos.\n"), U8(u8"Està esperant-vos.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.valencian, Translate(c.text, "--variety valencian --demonstratives este"));
+    EXPECT_EQ(c.central, Translate(c.text, ""));
+  }
+}
+
 // The word rules and verb rules on the imported dictionaries: the words of
 // each translation that the rules write.  "hay" is known through the import,
 // as a form of haber; the "hi" of "hi ha" is the third pass's.
