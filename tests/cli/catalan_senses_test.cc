@@ -1381,6 +1381,27 @@ TEST(CatalanSensesTest, FerseDeNitIsHacerseDeNoche) {
   });
 }
 
+// The phrases of fer in the Valencian subjunctive faça, faces, facen and
+// the past féu, which were read word by word (es féu de nit: se hizo por la
+// noche; no faces tard: no hagas tarde).
+TEST(CatalanSensesTest, ThePhrasesOfFerInItsValencianForms) {
+  ExpectCatalanTranslations({
+      {U8(u8"Es féu de nit."), "Se hizo de noche."},
+      {U8(u8"Quan es faça de nit, tornarem."), "Cuando se haga de noche, volveremos."},
+      {"No faces tard.", "No llegues tarde."},
+      {U8(u8"Espere que no faça tard."), "Espero que no llegue tarde."},
+      {"No vull que facen tard.", "No quiero que lleguen tarde."},
+      {U8(u8"Espere que no faça mal temps."), "Espero que no haga mal tiempo."},
+      {U8(u8"No em faces riure."), U8(u8"No me hagas reír.")},
+      {U8(u8"Quan es faça fosc."), "Cuando oscurezca."},
+      {U8(u8"Tinga cura."), "Tenga cuidado."},
+      {"Vull que faces bondat.", "Quiero que te portes bien."},
+      // the central forms, as before
+      {U8(u8"Espero que no faci mal temps."), "Espero que no haga mal tiempo."},
+      {"No facis tard.", "No llegues tarde."},
+  });
+}
+
 // A verb far commoner than the note it spells after its subject or a
 // feminine object pronoun, tant de before a noun with no comparison, the
 // weight that is no plural of a letter, the name of a cove, the house of
