@@ -17,6 +17,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_partitive.h"
+#include "zuntrad/target_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_rules.h"
 
@@ -97,7 +98,7 @@ bool TrReSal() {
     if (next == "de" && !host::InList(host::LCase(place), kPlacesAfterDe)) return NO;
     if (next == "del" && zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS) return NO;
   }
-  const std::string form = TrDamePersVb(zungl.modalitat == "v" ? "eixir" : "sortir", "IMP2");
+  const std::string form = TrDamePersVb(ValencianOwnWords() ? "eixir" : "sortir", "IMP2");
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;

@@ -10,6 +10,7 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zuntrad/rules_verbs_phrases.h"
+#include "zuntrad/target_choice.h"
 #include "zuntrad/verb_idiom_frame.h"
 
 namespace zuntrad {
@@ -85,7 +86,7 @@ bool TrReCorrer(std::string_view persona, std::string_view) {
 }
 
 bool TrReSalir(std::string_view persona, std::string_view) {
-  return ReplaceSetPhrase(persona, Central() ? "sortir" : "eixir", kSalirARelucir);
+  return ReplaceSetPhrase(persona, ValencianOwnWords() ? "eixir" : "sortir", kSalirARelucir);
 }
 
 bool TrReSacar(std::string_view persona, std::string_view) {

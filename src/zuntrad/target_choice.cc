@@ -111,4 +111,6 @@ std::shared_ptr<zungen::RSet> TrSelecBas(std::shared_ptr<zungen::RSet> rbas) {
   return best_rs;
 }
 
+bool ValencianOwnWords() { return host::zungl.modalitat == "v" && host::zungl.optnoptimo == host::optdialectal; }
+
 }  // namespace zuntrad

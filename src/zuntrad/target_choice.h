@@ -20,4 +20,11 @@ namespace zuntrad {
 // host::KeyError.
 std::shared_ptr<zungen::RSet> TrSelecBas(std::shared_ptr<zungen::RSet> rbas);
 
+// The Valencian variety at the dialectal level, where the lemma choice above
+// takes that variety's own words (xiquet, eixir): a rule that writes such a
+// word itself writes it then, and the general one at the other levels, as
+// the dictionary does (Sal de aquí. No salgas.: Ix d'aquí. No isques., and
+// with --level standard Surt d'aquí. No surtis.).
+bool ValencianOwnWords();
+
 }  // namespace zuntrad

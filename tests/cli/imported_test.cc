@@ -177,6 +177,28 @@ TEST(ImportedTablesTest, TheDemonstrativesOptionWritesVosForOs) {
   }
 }
 
+// The command sal and the phrase salir a relucir take eixir where the
+// dictionary takes it, in the Valencian variety at its dialectal level,
+// and sortir at the other levels, beside the sortir the dictionary writes
+// for the rest of the text (Ix d'aquí. No surtis. was written at the
+// standard level).
+TEST(ImportedTablesTest, TheRulesOfSalirTakeEixirWhereTheDictionaryDoes) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string options, want;
+  } kCases[] = {
+      {"--variety valencian", U8(u8"Ix d'ací. No isques. Ix a col·lació.\n")},
+      {"--variety valencian --level standard", U8(u8"Surt d'aquí. No surtis. Surt a col·lació.\n")},
+      {"--variety balearic", U8(u8"Surt d'aquí. No surtis. Surt a col·lació.\n")},
+      {"", U8(u8"Surt d'aquí. No surtis. Surt a col·lació.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(c.want, Translate(U8(u8"Sal de aquí. No salgas. Sale a relucir."), c.options));
+  }
+}
+
 // The word rules and verb rules on the imported dictionaries: the words of
 // each translation that the rules write.  "hay" is known through the import,
 // as a form of haber; the "hi" of "hi ha" is the third pass's.

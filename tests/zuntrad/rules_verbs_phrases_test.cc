@@ -78,9 +78,14 @@ TEST_F(VerbIdiomRulesTest, TheVerbOfAPhraseFollowsTheOptions) {
     std::string_view text, modalitat;
     bool opttener;
     std::string_view want;
+    int level = host::optdialectal;  // the level the Valencian variety implies
   } kCases[] = {
       {TrReSalir, "[sale] a relucir", "c", false, "surt a [col·lació]"},
       {TrReSalir, "[sale] a relucir", "v", false, "ix a [col·lació]"},
+      // eixir is a word of the Valencian variety's own, which the other
+      // levels and the Balearic forms leave to sortir as the dictionary does
+      {TrReSalir, "[sale] a relucir", "v", false, "surt a [col·lació]", host::optstandard},
+      {TrReSalir, "[sale] a relucir", "b", false, "surt a [col·lació]"},
       {TrReSacar, "[saca] a relucir", "c", false, "[retreu]"},
       {TrReSacar, "[saca] a relucir", "v", false, "[trau]"},
       {TrReSaltar, "[saltar] las lágrimas", "c", false, "venir les llàgrimes als [ulls]"},
@@ -91,11 +96,13 @@ TEST_F(VerbIdiomRulesTest, TheVerbOfAPhraseFollowsTheOptions) {
     SCOPED_TRACE(c.modalitat);
     zungl.modalitat = std::string(c.modalitat);
     zungl.opttener = c.opttener;
+    zungl.optnoptimo = c.level;
     const bool persona_inf = c.text.starts_with("[saltar]");
     Load(c.text);
     EXPECT_EQ(SI, c.rule(persona_inf ? "INF" : "PRI3", ""));
     EXPECT_EQ(c.want, Rendered());
   }
+  zungl.optnoptimo = host::optstandard;
 }
 
 TEST_F(VerbIdiomRulesTest, HacerTakesTheCaseOfTheVerbForTheWholePhrase) {
