@@ -28,6 +28,7 @@
 #include "zunloc/phrase_text.h"
 #include "zunloc/replacement.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
@@ -475,6 +476,47 @@ std::string InTheOptionsDemonstratives(const std::string& translation, std::stri
   return changed ? out : translation;
 }
 
+// The Spanish words whose second Catalan rendering --second-rendering asks
+// for, with both renderings as a set phrase's translation may hold them.
+struct SecondRendering {
+  std::string_view spanish, first, second;
+};
+constexpr SecondRendering kSecondRenderings[] = {
+    {"así", "així", "aixina"},          {"desarrollar", "desenvolupar", "desenrotllar"},
+    {"hoy", "avui", "hui"},             {"ocho", "vuit", "huit"},
+    {"quinto", "cinquè", "quint"},      {"servicio", "servei", "servici"},
+    {"tener", "tenir", "tindre"},       {"ver", "veure", "vore"},
+};
+static_assert(std::ranges::is_sorted(kSecondRenderings, {}, &SecondRendering::spanish));
+
+// A translation's words in the second rendering asked for the Spanish word
+// of the source they render (hoy en día: avui dia -> hui dia; nada que ver:
+// res a veure -> res a vore); the translation as it was when no such word
+// is asked for.
+std::string InTheSecondRenderings(const std::string& translation, std::string_view source) {
+  std::vector<const SecondRendering*> asked;
+  std::istringstream in{std::string(source)};
+  for (std::string w; in >> w;) {
+    const std::string low = host::LCase(w);
+    const auto it = std::ranges::lower_bound(kSecondRenderings, low, {}, &SecondRendering::spanish);
+    if (it != std::end(kSecondRenderings) && it->spanish == low && zuntrad::SecondRenderingAsked(low))
+      asked.push_back(&*it);
+  }
+  if (asked.empty()) return translation;
+  std::string out;
+  bool changed = false;
+  std::istringstream words{translation};
+  for (std::string w; words >> w;) {
+    for (const SecondRendering* r : asked)
+      if (w == r->first) {
+        w = r->second;
+        changed = true;
+      }
+    out += (out.empty() ? "" : " ") + w;
+  }
+  return changed ? out : translation;
+}
+
 bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first) {
   if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span& span = spans.Of(e.numpals);
@@ -494,6 +536,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   if (translation.empty()) return false;
   DropArticleAfterArticle(translation);
   translation = InTheOptionsDemonstratives(translation, span.text);
+  translation = InTheSecondRenderings(translation, span.text);
   translation = InTheVarietysForms(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
   Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
   return true;

@@ -65,6 +65,15 @@ constexpr WordOption kWordOptions[] = {
 };
 static_assert(std::ranges::is_sorted(kWordOptions, {}, &WordOption::word));
 
+}  // namespace
+
+bool SecondRenderingAsked(std::string_view word) {
+  const auto it = std::ranges::lower_bound(kWordOptions, word, {}, &WordOption::word);
+  return it != std::end(kWordOptions) && it->word == word && it->on();
+}
+
+namespace {
+
 // alt1 while the option `alt3` names is off, alt2 when it is on; `unnamed`
 // when `alt3` names none.
 std::string_view ByOption(std::string_view alt1, std::string_view alt2, std::string_view alt3,

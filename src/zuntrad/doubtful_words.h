@@ -30,6 +30,10 @@ namespace zuntrad {
 // own: a key of more than 25 characters is compared whole.
 bool TrRePalDu();
 
+// Whether --second-rendering names the Spanish word `word` (así, hoy, ver
+// ...; in small letters): its second Catalan rendering is asked for.
+bool SecondRenderingAsked(std::string_view word);
+
 // `pal`, a Spanish word in small letters, has a doubtful-word entry that
 // chooses between an adjective and a verb (codes 3a-3d: fría, corta).
 // Leaves the shared record sets where they stand.

@@ -199,6 +199,29 @@ TEST(ImportedTablesTest, TheRulesOfSalirTakeEixirWhereTheDictionaryDoes) {
   }
 }
 
+// A set phrase's translation takes the second rendering --second-rendering
+// asks for a Spanish word of the phrase, as that word translated alone does
+// (hoy en día: hui dia beside hui), and keeps the first one without it.
+TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {U8(u8"Hoy en día."), "--second-rendering hoy", "Hui dia.\n"},
+      {U8(u8"Hoy en día."), "", "Avui dia.\n"},
+      {"No tiene nada que ver.", "--variety valencian --second-rendering ver", U8(u8"No té res a vore.\n")},
+      {"No tiene nada que ver.", "--variety valencian", U8(u8"No té res a veure.\n")},
+      {U8(u8"Así que vino."), U8(u8"--second-rendering así"), "Aixina que va venir.\n"},
+      // another word's option changes nothing
+      {U8(u8"Hoy en día."), "--second-rendering ver", "Avui dia.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text + " " + c.options);
+    EXPECT_EQ(c.want, Translate(c.text, c.options));
+  }
+}
+
 // The word rules and verb rules on the imported dictionaries: the words of
 // each translation that the rules write.  "hay" is known through the import,
 // as a form of haber; the "hi" of "hi ha" is the third pass's.
