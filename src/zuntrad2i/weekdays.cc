@@ -45,8 +45,9 @@ constexpr std::string_view kJoiners[] = {"i", "o", "perquè", "però", "quan", "
 static_assert(std::ranges::is_sorted(kJoiners));
 
 // The Catalan parts of the day that de after the weekday names (dissabte de
-// matí: el sábado por la mañana; divendres de nit).
-constexpr std::string_view kPartsOfTheDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vespre"};
+// matí: el sábado por la mañana; divendres de nit; the Valencian dissabte
+// de vesprada).
+constexpr std::string_view kPartsOfTheDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kPartsOfTheDay));
 
 // The Catalan words after the weekday that tell the day it names: the line

@@ -707,12 +707,13 @@ static_assert(std::ranges::is_sorted(kIndefiniteArticles));
 
 // The Catalan nouns of time whose noun phrase after a verb says when or how
 // often, no object of the verb (els veig cada dia: los veo cada día; els
-// espero dilluns: los espero el lunes).
+// espero dilluns: los espero el lunes; the Valencian els veig cada
+// vesprada: los veo cada tarde).
 constexpr std::string_view kWhenNouns[] = {
     "any",    "anys",     "cop",      "cops",      "dia",     "dies",    "dijous",  "dilluns",  "dimarts",
     "dimecres", "dissabte", "dissabtes", "diumenge", "diumenges", "divendres", "estona", "hora", "hores",
     "matins", "matí",     "mes",      "mesos",     "migdia",  "moment",  "nit",     "nits",     "setmana",
-    "setmanes", "tarda",  "tardes",   "vegada",    "vegades", "vespre",  "vespres"};
+    "setmanes", "tarda",  "tardes",   "vegada",    "vegades", "vesprada", "vesprades", "vespre",  "vespres"};
 static_assert(std::ranges::is_sorted(kWhenNouns));
 }  // namespace
 

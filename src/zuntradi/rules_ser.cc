@@ -90,8 +90,9 @@ bool NounOrAdjective(int part) {
 // determiner and a noun or an adjective, or a contraction and one.  The
 // window reaches two words ahead; the third is read by its text.
 // The Catalan nouns of a time of the day, which say when after "a" (el
-// sopar és a la nit: la cena es por la noche; és al matí), not where.
-constexpr std::string_view kTimesOfDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vespre"};
+// sopar és a la nit: la cena es por la noche; és al matí; the Valencian a
+// la vesprada), not where.
+constexpr std::string_view kTimesOfDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kTimesOfDay));
 
 bool BeforePlace() {

@@ -185,7 +185,7 @@ constexpr std::string_view kWhenWords[] = {
     "altra",    "altre",    "any",     "cap",      "cop",      "dia",       "dijous",  "dilluns",
     "dimarts",  "dimecres", "dissabte", "diumenge", "divendres", "estiu",   "hivern",  "mateix",
     "mateixa",  "matí",     "mes",     "migdia",   "nit",      "primavera", "setmana", "tarda",
-    "tardor",   "vegada",   "vespre"};
+    "tardor",   "vegada",   "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kWhenWords));
 
 // The infinitive of tornar before a determiner opens its object: what it

@@ -1381,6 +1381,25 @@ TEST(CatalanSensesTest, FerseDeNitIsHacerseDeNoche) {
   });
 }
 
+// The Valencian vesprada is a time of the day as tarda is: after ser and
+// a it says when (és a la vesprada: es por la tarde, not está), after a
+// weekday and de it takes the article (dissabte de vesprada: el sábado por
+// la tarde), after a verb it is no object (els veig cada vesprada: los veo,
+// not les veo), nor after tornar (tornarà la vesprada: volverá, not
+// devolverá).
+TEST(CatalanSensesTest, TheValencianVespradaIsATimeOfTheDay) {
+  ExpectCatalanTranslations({
+      {U8(u8"El sopar és a la vesprada."), "La cena es por la tarde."},
+      {U8(u8"Dissabte de vesprada anirem al cine."), U8(u8"El sábado por la tarde iremos al cine.")},
+      {"Els veig cada vesprada.", U8(u8"Los veo cada tarde.")},
+      {"Els veig totes les vesprades.", U8(u8"Los veo todas las tardes.")},
+      {U8(u8"Tornarà la vesprada."), U8(u8"Volverá la tarde.")},
+      // tarda, as before
+      {U8(u8"El sopar és a la tarda."), "La cena es por la tarde."},
+      {"Els veig cada tarda.", U8(u8"Los veo cada tarde.")},
+  });
+}
+
 // The phrases of fer in the Valencian subjunctive faça, faces, facen and
 // the past féu, which were read word by word (es féu de nit: se hizo por la
 // noche; no faces tard: no hagas tarde).
