@@ -15,6 +15,7 @@
 #include "host/zungl.h"
 #include "zuncorr/accent_variants.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/driver.h"
 #include "zuncorr/letter_case.h"
@@ -599,6 +600,14 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   return out;
 }
 
+// The word opens a sentence within its line: after a sentence's point, not
+// the point of a name's initial (Dmitry V. Levin).
+bool AbreFraseEnLinea() {
+  if (!EmpiezaFrase()) return false;
+  const std::string& antes2 = zungl.paltext(-2);
+  return zungl.paltext(-1) != "." || antes2.size() != 1 || VerMayuscula(antes2) != host::TL_PRIMERAMAYUS;
+}
+
 // The word carries the elided t of tu alone after it (senta't), and none
 // of the readings `l` of its form is the imperative of tu.
 bool SinImperativoDeTu(const VbLecturas& l) {
@@ -671,7 +680,8 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   // ID, not id of ir), nor a technical loan (el rebase, not rebasar), nor a
   // reading that the word before rules out.
   // The Catalan endings are read only on a word of the prose, in small
-  // letters or with the capital of a line's start: a name, an English word
+  // letters or with the capital of a line's or a sentence's start (Vine.
+  // Senta't.): a name, an English word
   // in capitals or a word of code reads as a Spanish stem too often (Dmitry
   // V. Levin, HERE, «menu:minimize»).
   if (SeLeeComoNombre() || PrestamoTecnico(pal)) return out;
@@ -682,7 +692,7 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
   zungen::KeptRSet kept_lema("CoVbReconocido lema", zungl.bd_metabas_IdOri);
   zungen::RSet& lema = *kept_lema;
   const int mayus = VerMayuscula(SinParticulaElidida());
-  const bool inicio = host::lspals.ipa == 0 || host::LineEndAfter(-1);
+  const bool inicio = host::lspals.ipa == 0 || host::LineEndAfter(-1) || AbreFraseEnLinea();
   // A capital at a line's start before another word with its capital opens
   // a name of several words or a title (Ampari Dogon, a language of a
   // list), no sentence.

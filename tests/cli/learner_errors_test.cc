@@ -617,6 +617,9 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
       // of sentir) is the Spanish sentar's; the Catalan imperatives and
       // infinitives keep their t
       {U8(u8"Senta't aquí.\n"), "-:1:1: Castellanisme [Senta't] -> Asseu-te\n"},
+      // so is one that opens a sentence within the line
+      {U8(u8"Vine. Senta't aquí.\n"), "-:1:7: Castellanisme [Senta't] -> Asseu-te\n"},
+      {U8(u8"Vine! Senta't aquí.\n"), "-:1:7: Castellanisme [Senta't] -> Asseu-te\n"},
       {U8(u8"Queda't aquí, renta't les mans i fixa't bé.\n"), ""},
       {U8(u8"Vull veure't demà. Deixa't estar.\n"), ""},
       {"Llegeix un comic.\n", U8(u8"-:1:12: Paraula no reconeguda [comic] -> còmic\n")},
