@@ -59,8 +59,9 @@ constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü"
 // bussó, demés, enterat, ojalà, tamany; alomillor, a lo mejor: potser; de
 // repente: de sobte) or writes as spoken
 // (tamé, aviam for a veure; sapigut, the participle of saber
-// formed on its subjunctive sàpiga: sabut), which no change of a letter
-// makes known, with the words they stand for.
+// formed on its subjunctive sàpiga: sabut; fagueu, fàgim, the plural of
+// fer's subjunctive made on the g of faig: feu, fem), which no change of a
+// letter makes known, with the words they stand for.
 constexpr Grafia kPalabrasPorOtras[] = {
     {"aconteixement", "esdeveniment"}, {"aconteixements", "esdeveniments"}, {"ademes", "a més"},
     {"ademés", "a més"}, {"afavor", "a favor"}, {"alomillor", "potser"}, {"apartir", "a partir"},
@@ -70,8 +71,9 @@ constexpr Grafia kPalabrasPorOtras[] = {
     {"aviam", "a veure"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
     {"cumpleanys", "aniversari"}, {"dacord", "d'acord"}, {"demés", "altres"}, {"deprop", "de prop"},
     {"derrepent", "de sobte"}, {"enterada", "assabentada"}, {"enterades", "assabentades"},
-    {"enterat", "assabentat"}, {"enterats", "assabentats"}, {"ojala", "tant de bo"}, {"ojalà", "tant de bo"},
-    {"osigui", "o sigui"}, {"perfavor", "per favor"}, {"pertant", "per tant"}, {"quizàs", "potser"},
+    {"enterat", "assabentat"}, {"enterats", "assabentats"}, {"faguem", "fem"}, {"fagueu", "feu"},
+    {"fàgim", "fem"}, {"fàgiu", "feu"}, {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"osigui", "o sigui"},
+    {"perfavor", "per favor"}, {"pertant", "per tant"}, {"quizàs", "potser"},
     {"repente", "sobte"}, {"sapiguda", "sabuda"}, {"sapigudes", "sabudes"}, {"sapigut", "sabut"},
     {"sapiguts", "sabuts"}, {"siusplau", "si us plau"}, {"tamany", "mida"}, {"tamé", "també"},
     {"todavia", "encara"}, {"tonteria", "ximpleria"},

@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/records.h"
@@ -145,6 +146,18 @@ bool SedComoPrograma(std::string_view pal) {
 
 namespace {
 
+// A first name that opens a sentence before an adjective in small letters,
+// which no verb form is, is the common noun it is spelt as (Remedios
+// casolans: the Spanish remedios, not a woman's name).
+bool NombreComunAnteAdjetivo() {
+  if (!MayusculaDeInicio() || SignoOFin(1)) return false;
+  const std::string& siguiente = zungl.paltext(1);
+  if (siguiente != host::LCase(siguiente) || EsFormaVerbal(siguiente)) return false;
+  const auto lecturas = Lecturas(siguiente);
+  return !lecturas.empty() &&
+         std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADJ; });
+}
+
 bool LeeComoNombre() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty()) return false;
@@ -158,7 +171,7 @@ bool LeeComoNombre() {
       if (EnMayusculas(pal)) return EsSigla() || EnSerieTrasMinusculas();
       break;
     case host::TL_PRIMERAMAYUS:
-      if (NombreDePila(pal)) return true;
+      if (NombreDePila(pal) && !NombreComunAnteAdjetivo()) return true;
       break;
     default:
       break;

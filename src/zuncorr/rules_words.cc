@@ -617,6 +617,16 @@ bool CoReDeterminanteNombre() {
     if (!tras_verbo && !TieneLectura(antes, host::PART_PREP)) return SI;
     if (!CierraElNombre(2, flexio)) return SI;  // un ajuda la mare
   }
+  // A singular in -i after a plural determiner is the noun as Spanish
+  // writes it, alike in both numbers (las crisis, los análisis): the
+  // noun's plural (les crisi -> les crisis), not the determiner's singular.
+  if (plural_propia && !plural_nombre && nombre.ends_with('i')) {
+    const Flexion plural = VerFlexion(zungl.paldic(1), 0, 0, NO, propia, "");
+    if (!plural.npal.empty() && plural.npal != zungl.paldic(1)) {
+      Proponer(1, 1, plural.npal);
+      return AvisoRegla("CoReDeterminanteNombre", {}, kMensajeConcordanca);
+    }
+  }
   // An elided de before it stays (d'un ajuda -> d'una).
   const std::string& escrito = zungl.paltext(0);
   const std::size_t apostrofo = escrito.find('\'');

@@ -1751,3 +1751,21 @@ TEST(LearnerErrorsTest, ASpanishWordThatAnAccentMakesACatalanVerbIsThatVerbWitho
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, ASpokenOrSpanishFormIsProposedAsTheCatalanWordItStandsFor) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      // the subjunctive of fer made on faig
+      {"No fagueu soroll.\n", "-:1:4: Paraula incorrecta [fagueu] -> feu\n"},
+      {"Vull que faguem la feina.\n", "-:1:10: Paraula incorrecta [faguem] -> fem\n"},
+      // a noun in -i after a plural determiner, written as Spanish writes
+      // its plural: the Catalan plural
+      {U8(u8"Les crisi són dures.\n"), U8(u8"-:1:5: Error de concordança [crisi] -> crisis\n")},
+      {U8(u8"Les crisis són dures. La crisi és dura.\n"), ""},
+      // a Spanish first name that is a common noun, opening a sentence
+      // before an adjective: the noun
+      {"Remedios casolans per a la tos.\n", "-:1:1: Castellanisme [Remedios] -> Remeis\n"},
+      {"Remedios va venir ahir.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
