@@ -1704,6 +1704,24 @@ bool CoReVaris() {
   return AvisoRegla("CoReVaris");
 }
 
+bool CoReLas() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string despues = PalabraDic(1);
+  // An hour of the clock after it (a las nou, a las 10), one o'clock apart:
+  // la una is singular.
+  const bool hora = (InList(despues, kHoras) && despues != "una") || (EsCifra(despues) && despues.size() <= 2);
+  const auto lecturas = Lecturas(despues);
+  const bool femenina_plural = std::ranges::any_of(lecturas, [](const Lectura& l) {
+    const int part = l.part & 255;
+    return SinAlternativa(l.flexio) == host::FLX_FPLU &&
+           (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_DET);
+  });
+  if (!hora && !femenina_plural) return SI;
+  Proponer(0, 1, PonMayuscula("les", VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReLas", {}, "Castellanisme");
+}
+
 namespace {
 
 // The words after which "igual" may open a clause (i igual no ve, diu que

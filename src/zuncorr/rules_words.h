@@ -194,6 +194,12 @@ bool CoReTrafic();
 // vari stays (colors varis).
 bool CoReVaris();
 
+// "las" before a feminine plural or the hour of the clock: the Spanish
+// article las, which Catalan writes "les" (a las nou -> a les nou; las
+// cases -> les cases).  The Catalan adjective las, tired, is masculine
+// singular, and stands before neither.
+bool CoReLas();
+
 // "igual" opening a clause before its verb, after its weak pronouns or a
 // no: the Spanish igual of what may be, which Catalan says potser (Igual
 // vinc demà -> Potser vinc demà; diu que igual no ho sap -> que potser no ho

@@ -110,6 +110,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) { return CoReLaLesDativo() == NO ? NO : DeterminanteYAdjetivo({}); }},
+    {Trigger::kWord, "las", 0, 0, "CoReLas", [](std::string_view) { return CoReLas(); }},
     // les is both the indirect object of Spanish and an article of a
     // subject after its verb: each rule in turn.
     {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",

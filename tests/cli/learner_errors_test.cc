@@ -1769,3 +1769,16 @@ TEST(LearnerErrorsTest, ASpokenOrSpanishFormIsProposedAsTheCatalanWordItStandsFo
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, TheSpanishArticleLasIsLesBeforeAFemininePluralOrAnHour) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Sortirem a las nou.\n", "-:1:12: Castellanisme [las] -> les\n"},
+      {"Arribarem a las 10.\n", "-:1:13: Castellanisme [las] -> les\n"},
+      {U8(u8"Las cases són grans.\n"), "-:1:1: Castellanisme [Las] -> Les\n"},
+      // the Catalan adjective las, tired, and the hour of one o'clock
+      {"Estava las de tant caminar.\n", ""},
+      {"Sortirem a la una.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
