@@ -637,6 +637,67 @@ bool CoReDeterminanteNombre() {
 
 namespace {
 
+// The possessives before a noun in their four inflections, as kDeterminantes,
+// the central and the Valencian ones (la meva, la meua).
+struct Posesivo {
+  std::array<std::string_view, 4> formas;
+  bool valenciano;
+};
+constexpr Posesivo kPosesivosFlexionados[] = {
+    {{"meu", "meva", "meus", "meves"}, false},         {{"meu", "meua", "meus", "meues"}, true},
+    {{"nostre", "nostra", "nostres", "nostres"}, false}, {{"seu", "seva", "seus", "seves"}, false},
+    {{"seu", "seua", "seus", "seues"}, true},          {{"teu", "teva", "teus", "teves"}, false},
+    {{"teu", "teua", "teus", "teues"}, true},          {{"vostre", "vostra", "vostres", "vostres"}, false},
+};
+
+// The row of the possessive `forma`, of the Valencian forms in a Valencian
+// text where both rows hold it; null when it is no possessive.
+const Posesivo* PosesivoDe(std::string_view forma) {
+  const Posesivo* out = nullptr;
+  for (const Posesivo& p : kPosesivosFlexionados) {
+    if (std::ranges::find(p.formas, forma) == p.formas.end()) continue;
+    if (out == nullptr || p.valenciano == (zungl.modalitat == "v")) out = &p;
+  }
+  return out;
+}
+
+// The one inflection of the noun readings of `pal`, when all its readings
+// are nouns of it; FLX_NO otherwise (an adjective, a noun of two genders).
+int FlexionDeNombreUnico(std::string_view pal) {
+  int out = host::FLX_NO;
+  for (const Lectura& l : Lecturas(pal)) {
+    const int part = l.part & 255;
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return host::FLX_NO;
+    if (part != host::PART_SUBS) continue;
+    if (out != host::FLX_NO && out != SinAlternativa(l.flexio)) return host::FLX_NO;
+    out = SinAlternativa(l.flexio);
+  }
+  return out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
+}
+
+}  // namespace
+
+bool CoRePosesivoNombre() {
+  InicioRegla();
+  if (!InList(zungl.paldic(0), kArticulosDefinidos) || SignoOFin(1) || SignoOFin(2)) return SI;
+  const Posesivo* posesivo = PosesivoDe(zungl.paldic(1));
+  if (posesivo == nullptr) return SI;
+  // The noun in small letters, of one inflection alone; la seu, the see,
+  // is a noun itself (la seu central).
+  const std::string& nombre = zungl.paltext(2);
+  if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(zungl.paldic(2))) return SI;
+  const int flexio = FlexionDeNombreUnico(zungl.paldic(2));
+  if (flexio == host::FLX_NO) return SI;
+  const std::string_view articulo = DeterminanteDe("el")->En(flexio);
+  const std::string_view forma = posesivo->formas[flexio - host::FLX_MSIN];
+  if (zungl.paldic(0) == articulo && zungl.paldic(1) == forma) return SI;
+  Proponer(1, 2, PonMayuscula(articulo, VerMayuscula(zungl.paltext(0))) + " " +
+                     PonMayuscula(forma, VerMayuscula(zungl.paltext(1))));
+  return AvisoRegla("CoRePosesivoNombre", {}, kMensajeConcordanca);
+}
+
+namespace {
+
 // The determiners that tell a feminine singular noun after them for sure and
 // bring in a new one, which an adjective after it describes rather than the
 // subject (va acabar la carrera molt cansat: he was tired).

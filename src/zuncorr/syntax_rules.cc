@@ -32,10 +32,11 @@ using host::zungl;
 
 namespace {
 
-// After a determiner: its agreement with the noun, then the noun's with the
-// adjective after it.
+// After a determiner: its agreement with the noun, or with the possessive
+// and the noun after it, then the noun's with the adjective after it.
 bool DeterminanteYAdjetivo(std::string_view) {
-  return CoReDeterminanteNombre() == NO ? NO : CoReNombreAdjetivo();
+  if (CoReDeterminanteNombre() == NO || CoRePosesivoNombre() == NO) return NO;
+  return CoReNombreAdjetivo();
 }
 
 constexpr SyntaxRule kRules[] = {

@@ -1782,3 +1782,17 @@ TEST(LearnerErrorsTest, TheSpanishArticleLasIsLesBeforeAFemininePluralOrAnHour) 
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, AnArticleAndAPossessiveTakeTheGenderAndNumberOfTheNounAfterThem) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"En el meu opinió, és car.\n"), U8(u8"-:1:4: Error de concordança [el meu] -> la meva\n")},
+      {U8(u8"Gràcies per la vostre col·laboració.\n"),
+       U8(u8"-:1:13: Error de concordança [la vostre] -> la vostra\n")},
+      {"Els meves cosines.\n", U8(u8"-:1:1: Error de concordança [Els meves] -> Les meves\n")},
+      {U8(u8"El meu germà i la meva germana. Els nostres fills i les nostres filles.\n"), ""},
+      // la seu, the see, is a noun of its own
+      {U8(u8"La seu central és a Girona.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
