@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/letter_case.h"
@@ -270,8 +271,17 @@ bool CoApostrofe() {
       return SI;
     const std::string anterior = zungl.paltext(-1);
     const std::string primera = host::Left(anterior, 1);
+    // el or la before a plural has lost the s of the plural article, not
+    // its apostrophe, which no plural takes (el homes: els homes; la
+    // aigües: les aigües).
+    const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU || flex == host::FLX_MPLUALT ||
+                        flex == host::FLX_FPLUALT;
+    const std::string articulo = host::LCase(anterior);
+    const bool sin_plural = plural && (articulo == "el" || articulo == "la");
+    if (sin_plural) forma = DameArticuloDet(flex) + " " + pal;
     if (!forma.empty() && host::UCase(primera) == primera) forma[0] = host::UCaseChar(forma[0]);
-    Avisar("CoApostrofe", -1, 2, anterior + " " + pal, forma);
+    MarkFinding("CoApostrofe", host::CORR_APOSTROFE, -1, 2);
+    AvisoGeneral(anterior + " " + pal, sin_plural ? kMensajeConcordanca : kMensajeApostrofe, forma);
     return NO;
   }
   // A prefix that stands for no particle of the elided forms (n' of the

@@ -1796,3 +1796,14 @@ TEST(LearnerErrorsTest, AnArticleAndAPossessiveTakeTheGenderAndNumberOfTheNounAf
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, ElAndLaBeforeAPluralThatTakesLApostropheAreThePluralArticle) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Van venir el homes.\n", U8(u8"-:1:11: Error de concordança [el homes] -> els homes\n")},
+      {U8(u8"Porta la aigües.\n"), U8(u8"-:1:7: Error de concordança [la aigües] -> les aigües\n")},
+      {"El home.\n", U8(u8"-:1:1: ús incorrecte de l'apòstrof [El home] -> L'home\n")},
+      {U8(u8"Els homes i les aigües.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
