@@ -637,24 +637,41 @@ bool CoReDeterminanteNombre() {
 
 namespace {
 
-// The possessives before a noun in their four inflections, as kDeterminantes,
-// the central and the Valencian ones (la meva, la meua).
-struct Posesivo {
+// The possessives and the adjectives that stand between a determiner and
+// its noun, in their four inflections as kDeterminantes: the possessives,
+// central and Valencian (la meva, la meua), after an article alone, and the
+// ordinals and the adjectives that go before the noun (el primer dia, una
+// bona idea, la mateixa cosa) after any determiner of kDeterminantes.  The
+// words in a vowel are left to the apostrophe checks (la última: l'última).
+struct Antepuesto {
   std::array<std::string_view, 4> formas;
   bool valenciano;
+  bool posesivo;
 };
-constexpr Posesivo kPosesivosFlexionados[] = {
-    {{"meu", "meva", "meus", "meves"}, false},         {{"meu", "meua", "meus", "meues"}, true},
-    {{"nostre", "nostra", "nostres", "nostres"}, false}, {{"seu", "seva", "seus", "seves"}, false},
-    {{"seu", "seua", "seus", "seues"}, true},          {{"teu", "teva", "teus", "teves"}, false},
-    {{"teu", "teua", "teus", "teues"}, true},          {{"vostre", "vostra", "vostres", "vostres"}, false},
+constexpr Antepuesto kAntepuestos[] = {
+    {{"bon", "bona", "bons", "bones"}, false, false},
+    {{"darrer", "darrera", "darrers", "darreres"}, false, false},
+    {{"mateix", "mateixa", "mateixos", "mateixes"}, false, false},
+    {{"meu", "meva", "meus", "meves"}, false, true},
+    {{"meu", "meua", "meus", "meues"}, true, true},
+    {{"nostre", "nostra", "nostres", "nostres"}, false, true},
+    {{"primer", "primera", "primers", "primeres"}, false, false},
+    {{"quart", "quarta", "quarts", "quartes"}, false, false},
+    {{"segon", "segona", "segons", "segones"}, false, false},
+    {{"seu", "seva", "seus", "seves"}, false, true},
+    {{"seu", "seua", "seus", "seues"}, true, true},
+    {{"tercer", "tercera", "tercers", "terceres"}, false, false},
+    {{"teu", "teva", "teus", "teves"}, false, true},
+    {{"teu", "teua", "teus", "teues"}, true, true},
+    {{"vostre", "vostra", "vostres", "vostres"}, false, true},
 };
+static_assert(std::ranges::is_sorted(kAntepuestos, {}, [](const Antepuesto& a) { return a.formas[0]; }));
 
-// The row of the possessive `forma`, of the Valencian forms in a Valencian
-// text where both rows hold it; null when it is no possessive.
-const Posesivo* PosesivoDe(std::string_view forma) {
-  const Posesivo* out = nullptr;
-  for (const Posesivo& p : kPosesivosFlexionados) {
+// The row of the word `forma`, of the Valencian forms in a Valencian text
+// where both rows hold it; null when it is none of them.
+const Antepuesto* AntepuestoDe(std::string_view forma) {
+  const Antepuesto* out = nullptr;
+  for (const Antepuesto& p : kAntepuestos) {
     if (std::ranges::find(p.formas, forma) == p.formas.end()) continue;
     if (out == nullptr || p.valenciano == (zungl.modalitat == "v")) out = &p;
   }
@@ -677,23 +694,28 @@ int FlexionDeNombreUnico(std::string_view pal) {
 
 }  // namespace
 
-bool CoRePosesivoNombre() {
+bool CoReAntepuestoNombre() {
   InicioRegla();
-  if (!InList(zungl.paldic(0), kArticulosDefinidos) || SignoOFin(1) || SignoOFin(2)) return SI;
-  const Posesivo* posesivo = PosesivoDe(zungl.paldic(1));
-  if (posesivo == nullptr) return SI;
+  if (SignoOFin(1) || SignoOFin(2)) return SI;
+  const std::optional<DeterminanteFlexionado> determinante = DeterminanteDe(zungl.paldic(0));
+  const Antepuesto* antepuesto = AntepuestoDe(zungl.paldic(1));
+  if (!determinante || antepuesto == nullptr) return SI;
+  if (antepuesto->posesivo && !InList(zungl.paldic(0), kArticulosDefinidos)) return SI;  // un meu amic
   // The noun in small letters, of one inflection alone; la seu, the see,
   // is a noun itself (la seu central).
   const std::string& nombre = zungl.paltext(2);
   if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(zungl.paldic(2))) return SI;
   const int flexio = FlexionDeNombreUnico(zungl.paldic(2));
   if (flexio == host::FLX_NO) return SI;
-  const std::string_view articulo = DeterminanteDe("el")->En(flexio);
-  const std::string_view forma = posesivo->formas[flexio - host::FLX_MSIN];
+  // A noun that is also a verb form may be the verb of the phrase as a
+  // pronoun (el primer compra el pa): only before the end of its phrase.
+  if (EsFormaVerbal(zungl.paldic(2)) && !CierraElNombre(3, flexio)) return SI;
+  const std::string_view articulo = determinante->En(flexio);
+  const std::string_view forma = antepuesto->formas[flexio - host::FLX_MSIN];
   if (zungl.paldic(0) == articulo && zungl.paldic(1) == forma) return SI;
   Proponer(1, 2, PonMayuscula(articulo, VerMayuscula(zungl.paltext(0))) + " " +
                      PonMayuscula(forma, VerMayuscula(zungl.paltext(1))));
-  return AvisoRegla("CoRePosesivoNombre", {}, kMensajeConcordanca);
+  return AvisoRegla("CoReAntepuestoNombre", {}, kMensajeConcordanca);
 }
 
 namespace {

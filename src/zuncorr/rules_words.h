@@ -40,11 +40,12 @@ bool CoReDos();
 // before a verb (el casa el capellà, aquesta canta bé).
 bool CoReDeterminanteNombre();
 
-// A definite article and a possessive before a noun of one gender and
-// number alone, either of them in another: both in the noun's (en el meu
-// opinió -> en la meva opinió; la vostre col·laboració -> la vostra; els
-// meves amigues -> les meves).
-bool CoRePosesivoNombre();
+// A definite article and a possessive, or a determiner and an adjective
+// that goes before the noun (primer, bon, mateix), before a noun of one
+// gender and number alone, either of them in another: both in the noun's
+// (en el meu opinió -> en la meva opinió; la vostre col·laboració -> la
+// vostra; la primer dia -> el primer dia; un bona idea -> una bona idea).
+bool CoReAntepuestoNombre();
 
 // "molt" and a masculine singular adjective after a feminine singular noun
 // with una, aquesta or aquella, the adjective closing the clause: the

@@ -33,9 +33,10 @@ using host::zungl;
 namespace {
 
 // After a determiner: its agreement with the noun, or with the possessive
-// and the noun after it, then the noun's with the adjective after it.
+// or the adjective and the noun after it, then the noun's with the
+// adjective after it.
 bool DeterminanteYAdjetivo(std::string_view) {
-  if (CoReDeterminanteNombre() == NO || CoRePosesivoNombre() == NO) return NO;
+  if (CoReDeterminanteNombre() == NO || CoReAntepuestoNombre() == NO) return NO;
   return CoReNombreAdjetivo();
 }
 

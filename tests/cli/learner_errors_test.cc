@@ -1807,3 +1807,19 @@ TEST(LearnerErrorsTest, ElAndLaBeforeAPluralThatTakesLApostropheAreThePluralArti
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, AnOrdinalOrAnAdjectiveBeforeTheNounTakesItsGenderAndNumberAndSoDoesItsDeterminer) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"La primer dia va plorar.\n"), U8(u8"-:1:1: Error de concordança [La primer] -> El primer\n")},
+      {"El primera vegada.\n", U8(u8"-:1:1: Error de concordança [El primera] -> La primera\n")},
+      {"Un bona idea.\n", U8(u8"-:1:1: Error de concordança [Un bona] -> Una bona\n")},
+      {"La mateix cosa.\n", U8(u8"-:1:1: Error de concordança [La mateix] -> La mateixa\n")},
+      {"Aquesta primer vegada.\n", U8(u8"-:1:1: Error de concordança [Aquesta primer] -> Aquesta primera\n")},
+      {"El primer dia i la primera nit. Els primers dies. Un bon home.\n", ""},
+      // a noun that is also a verb form, which the phrase may have as its
+      // verb
+      {"El primer compra el pa.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
