@@ -1758,6 +1758,9 @@ TEST(LearnerErrorsTest, ASpokenOrSpanishFormIsProposedAsTheCatalanWordItStandsFo
       // the subjunctive of fer made on faig
       {"No fagueu soroll.\n", "-:1:4: Paraula incorrecta [fagueu] -> feu\n"},
       {"Vull que faguem la feina.\n", "-:1:10: Paraula incorrecta [faguem] -> fem\n"},
+      // the Spanish pronoun with its preposition
+      {"Conmigo no comptis.\n", "-:1:1: Paraula incorrecta [Conmigo] -> Amb mi\n"},
+      {"Vine contigo.\n", "-:1:6: Paraula incorrecta [contigo] -> amb tu\n"},
       // a noun in -i after a plural determiner, written as Spanish writes
       // its plural: the Catalan plural
       {U8(u8"Les crisi són dures.\n"), U8(u8"-:1:5: Error de concordança [crisi] -> crisis\n")},
