@@ -1280,6 +1280,33 @@ bool CoReSobre() {
   return AvisoRegla("CoReSobre");
 }
 
+namespace {
+
+// The nouns of a time of the day that end a span after fins, beside the
+// nouns of a time (fins el migdia, fins el final).
+constexpr std::string_view kFinalesDeTiempo[] = {"final", "migdia", "mitjanit"};
+static_assert(std::ranges::is_sorted(kFinalesDeTiempo));
+
+}  // namespace
+
+bool CoReFins() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
+  const std::string articulo = PalabraDic(1);
+  const std::string nombre = PalabraDic(2);
+  if (!InList(articulo, kArticulosDefinidos)) return SI;
+  const bool de_reloj = (articulo == "les" && nombre != "una" && (InList(nombre, kHoras) || CifraDeHora(2))) ||
+                        (articulo == "la" && (nombre == "una" || nombre == "1"));
+  const bool hora = de_reloj && TrasHora(3, nombre);
+  if (!hora && !InList(nombre, kTimeNouns) && !InList(nombre, kFinalesDeTiempo)) return SI;
+  const int tl = VerMayuscula(zungl.paltext(0));
+  if (articulo == "el" || articulo == "els")
+    Proponer(1, 2, PonMayuscula("fins a" + articulo.substr(1), tl));  // fins el migdia: fins al migdia
+  else
+    Proponer(0, 1, PonMayuscula("fins a", tl));  // fins les deu: fins a les deu
+  return AvisoRegla("CoReFins");
+}
+
 bool CoEn() {
   zungl.funcorract = host::CORR_EN;
   zungen::RSet formas(zungl.bd_metaflex_Veu);

@@ -135,6 +135,13 @@ bool CoReSotaEtc();
 // an adverb of place or of an amount above another (per sobre les 20).
 bool CoReSobre();
 
+// "fins" before an article and an hour, or a noun of a time, that it tells
+// the end of: "fins a", with the article's contraction (fins les deu ->
+// fins a les deu; fins el migdia -> fins al migdia; fins la tarda -> fins
+// a la tarda).  The hour is told as for CoReSobre.  Before another noun
+// fins may be the adverb even (fins els nens ho saben), and stays.
+bool CoReFins();
+
 // "en" between a verb form and a verb (va començar en riure): "a", with the
 // message "ús incorrecte de 'en'" and the code CORR_EN, so that the accepted
 // text is written over the current word.  The checking run does not call

@@ -109,6 +109,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "està", 0, 0, "CoReEstarSuceso",
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
+    {Trigger::kWord, "fins", 0, 0, "CoReFins", [](std::string_view) { return CoReFins(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) { return CoReLaLesDativo() == NO ? NO : DeterminanteYAdjetivo({}); }},

@@ -1826,3 +1826,18 @@ TEST(LearnerErrorsTest, AnOrdinalOrAnAdjectiveBeforeTheNounTakesItsGenderAndNumb
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Obert fins les deu.\n", "-:1:7: Error de sintaxi [fins] -> fins a\n"},
+      {"Treballo fins la una.\n", "-:1:10: Error de sintaxi [fins] -> fins a\n"},
+      {"Esperarem fins el migdia.\n", "-:1:11: Error de sintaxi [fins el] -> fins al\n"},
+      {"Fins la tarda no arriba.\n", "-:1:1: Error de sintaxi [Fins] -> Fins a\n"},
+      {U8(u8"Ens veiem fins a les deu. Ha estat bé fins ara.\n"), ""},
+      // fins, even, before another noun or a numeral that is no hour
+      {"Fins els nens ho saben.\n", ""},
+      {"Fins les dues ho saben.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
