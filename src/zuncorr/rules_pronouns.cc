@@ -449,6 +449,15 @@ bool CoReMeTeSe() {
   // After a word that goes before a noun, te is the noun (un te calent,
   // amb te): no finding.
   if (zungl.paldic(0) == "te" && VaAntesDeNombre(zungl.paldic(-1))) return SI;
+  // te closing its clause after a noun is tenir without its accent (quin
+  // preu te?: té): no weak pronoun ends a clause, and te, the tea, would
+  // follow a determiner, a preposition or a verb (vull te).
+  if (zungl.paldic(0) == "te" && !EnTraduccion() && SignoOFin(1) && !SignoOFin(-1) && NombreAntes()) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
   // te before a participle and an infinitive is tenir without its accent
   // (l'empresa te previst obrir: té previst; te pensat venir: té pensat): a
   // weak pronoun needs the auxiliary before a participle (t'he vist).

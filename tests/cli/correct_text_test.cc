@@ -607,6 +607,11 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       // word that goes before a noun te is the noun whatever follows.
       {U8(u8"L'empresa te previst obrir una oficina.\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
       {U8(u8"Un te calent.\n"), ""},
+      // Closing its clause after a noun, te is the verb; after a verb, a
+      // preposition or a conjunction, the noun.
+      {U8(u8"Quin preu te?\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
+      {U8(u8"Quants anys te?\n"), U8(u8"-:1:13: Error de sintaxi [te] -> té\n")},
+      {U8(u8"Vull te. Vols cafè o te? Una tassa de te.\n"), ""},
       // se before a quantity is sé, the verb saber.
       {U8(u8"No se res.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
