@@ -696,7 +696,7 @@ int FlexionDeNombreUnico(std::string_view pal) {
 
 bool CoReAntepuestoNombre() {
   InicioRegla();
-  if (SignoOFin(1) || SignoOFin(2)) return SI;
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
   const std::optional<DeterminanteFlexionado> determinante = DeterminanteDe(zungl.paldic(0));
   const Antepuesto* antepuesto = AntepuestoDe(zungl.paldic(1));
   if (!determinante || antepuesto == nullptr) return SI;
