@@ -600,6 +600,15 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
   return out;
 }
 
+// Forms of the norm that the verb models lack, with their verb and person:
+// haig, the first person of haver beside he, which the norm writes before
+// de (haig de marxar).
+struct FormaSinModelo {
+  std::string_view forma, infinitivo, persona;
+};
+constexpr FormaSinModelo kFormasSinModelo[] = {{"haig", "haver", "PRI1"}};
+static_assert(std::ranges::is_sorted(kFormasSinModelo, {}, &FormaSinModelo::forma));
+
 // The word opens a sentence within its line: after a sentence's point, not
 // the point of a name's initial (Dmitry V. Levin).
 bool AbreFraseEnLinea() {
@@ -637,6 +646,10 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
         return {host::PALREC_SI, inf, l.pers[i], zungen::Int(*zungl.rmetabas, "TipoVb")};
     }
   }
+  if (const auto fila = std::ranges::find(kFormasSinModelo, std::string_view(pal), &FormaSinModelo::forma);
+      fila != std::end(kFormasSinModelo) && BuscaPalVal(fila->infinitivo))
+    return {host::PALREC_SI, std::string(fila->infinitivo), std::string(fila->persona),
+            zungen::Int(*zungl.rmetabas, "TipoVb")};
   // Balearic writes the first person of the present without the ending o
   // of the central forms (jo cant, jo pens, jo dorm: canto, penso, dormo).
   if (zungl.modalitat == "b" && CoAnalizaVb(zungl.tbvbmodval, pal + "o", l)) {

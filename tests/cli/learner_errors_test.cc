@@ -1841,3 +1841,14 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, HaigIsAFormOfHaverBesideHe) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Haig de marxar. Jo haig de marxar.\n", ""},
+      {"Ara haig d'anar-me'n. No m'haig de preocupar.\n", ""},
+      // and goes wrong before que as he does
+      {"Haig que marxar.\n", "-:1:1: Error de sintaxi [Haig que] -> Cal\n"},
+  };
+  ExpectFindings(kCases);
+}
