@@ -55,7 +55,7 @@ constexpr Grafia kGrafiasEntreVocales[] = {{"s", "ss"}, {"ss", "s"}, {"z", "tz"}
 constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü";
 
 // Words that a writer joins into one (aprop, apartir, dacord, osigui,
-// siusplau), takes from Spanish with a Catalan look (ademés, assumpto,
+// osea, siusplau), takes from Spanish with a Catalan look (ademés, assumpto,
 // bussó, demés, enterat, ojalà, tamany; alomillor, a lo mejor: potser; de
 // repente: de sobte; conmigo, contigo: amb mi, amb tu) or writes as spoken
 // (tamé, aviam for a veure; sapigut, the participle of saber
@@ -70,11 +70,11 @@ constexpr Grafia kPalabrasPorOtras[] = {
     {"averiat", "avariat"}, {"averiats", "avariats"}, {"averies", "avaries"}, {"aveure", "a veure"},
     {"aviam", "a veure"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
     {"conmigo", "amb mi"}, {"contigo", "amb tu"}, {"cumpleanys", "aniversari"}, {"dacord", "d'acord"},
-    {"demés", "altres"}, {"deprop", "de prop"},
-    {"derrepent", "de sobte"}, {"enterada", "assabentada"}, {"enterades", "assabentades"},
+    {"demés", "altres"}, {"deprop", "de prop"}, {"derrepent", "de sobte"}, {"enterada", "assabentada"},
+    {"enterades", "assabentades"},
     {"enterat", "assabentat"}, {"enterats", "assabentats"}, {"faguem", "fem"}, {"fagueu", "feu"},
-    {"fàgim", "fem"}, {"fàgiu", "feu"}, {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"osigui", "o sigui"},
-    {"perfavor", "per favor"}, {"pertant", "per tant"}, {"quizàs", "potser"},
+    {"fàgim", "fem"}, {"fàgiu", "feu"}, {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"osea", "o sigui"},
+    {"osigui", "o sigui"}, {"perfavor", "per favor"}, {"pertant", "per tant"}, {"quizàs", "potser"},
     {"repente", "sobte"}, {"sapiguda", "sabuda"}, {"sapigudes", "sabudes"}, {"sapigut", "sabut"},
     {"sapiguts", "sabuts"}, {"siusplau", "si us plau"}, {"tamany", "mida"}, {"tamé", "també"},
     {"todavia", "encara"}, {"tonteria", "ximpleria"},

@@ -491,6 +491,8 @@ TEST(LearnerErrorsTest, SpanishTurnsInCatalanWordsTakeTheCatalanPhrase) {
       {"Em dona igual.\n", U8(u8"-:1:1: Locució incorrecta [Em dona igual] -> M'és igual\n")},
       {U8(u8"Li dóna igual.\n"), U8(u8"-:1:1: Locució incorrecta [Li dóna igual] -> Li és igual\n")},
       {"Hay que esperar.\n", U8(u8"-:1:1: Locució incorrecta [Hay que] -> Cal\n")},
+      {"Menys mal que has vingut.\n", U8(u8"-:1:1: Locució incorrecta [Menys mal que] -> Sort que\n")},
+      {"Sort que has vingut. Em fa mal que no vinguis.\n", ""},
       {U8(u8"Això no té res a veure.\n"), ""},
       {U8(u8"M'és igual.\n"), ""},
   };
@@ -1761,6 +1763,7 @@ TEST(LearnerErrorsTest, ASpokenOrSpanishFormIsProposedAsTheCatalanWordItStandsFo
       // the Spanish pronoun with its preposition
       {"Conmigo no comptis.\n", "-:1:1: Paraula incorrecta [Conmigo] -> Amb mi\n"},
       {"Vine contigo.\n", "-:1:6: Paraula incorrecta [contigo] -> amb tu\n"},
+      {"Osea que no.\n", "-:1:1: Paraula incorrecta [Osea] -> O sigui\n"},
       // a noun in -i after a plural determiner, written as Spanish writes
       // its plural: the Catalan plural
       {U8(u8"Les crisi són dures.\n"), U8(u8"-:1:5: Error de concordança [crisi] -> crisis\n")},
