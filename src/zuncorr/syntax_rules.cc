@@ -193,10 +193,17 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "dormir", 0, 0, "CoReDormir", [](std::string_view pvb) { return CoReDormir(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
+    // The modal verbs that carry the weak pronouns of their infinitive, which
+    // may not stand on both (ho vull fer-ho), as after the auxiliary of the
+    // past.
+    {Trigger::kInfinitive, "poder", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "portar", 0, 0, "CoRePortarTiempo",
      [](std::string_view pvb) { return CoRePortarTiempo(pvb); }},
+    {Trigger::kInfinitive, "saber", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
+    {Trigger::kInfinitive, "soler", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
+    {Trigger::kInfinitive, "voler", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     // The verbs whose complement with de the pronoun en stands for, which a
     // writer may give both (me'n recordo de tu), by both spellings of their
     // infinitive.

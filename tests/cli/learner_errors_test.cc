@@ -969,6 +969,11 @@ TEST(LearnerErrorsTest, PronounsBothBeforeTheAuxiliaryAndOnTheInfinitiveMakeOneG
       {"Li vaig donar-lo.\n", "-:1:1: Error de sintaxi [Li vaig donar-lo] -> Li'l vaig donar\n"},
       // the same pronoun twice is written once
       {"Hi va anar-hi.\n", "-:1:1: Error de sintaxi [Hi va anar-hi] -> Hi va anar\n"},
+      // so after a modal verb
+      {"Ho vull fer-ho.\n", "-:1:1: Error de sintaxi [Ho vull fer-ho] -> Ho vull fer\n"},
+      {"No ho puc fer-ho.\n", "-:1:4: Error de sintaxi [ho puc fer-ho] -> ho puc fer\n"},
+      {"Li vull dir-ho.\n", "-:1:1: Error de sintaxi [Li vull dir-ho] -> Li ho vull dir\n"},
+      {"Ho vull fer. Vull fer-ho. No ho puc fer.\n", ""},
       // no group of the two, or a correction that drops one: nothing proposed
       {"El vaig veure-la.\n", ""},
       {"Els van anar-hi.\n", ""},
