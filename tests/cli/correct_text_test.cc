@@ -612,6 +612,9 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Quin preu te?\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
       {U8(u8"Quants anys te?\n"), U8(u8"-:1:13: Error de sintaxi [te] -> té\n")},
       {U8(u8"Vull te. Vols cafè o te? Una tassa de te.\n"), ""},
+      // nor is the noun after its article a pronoun to elide before a vowel
+      {U8(u8"El te és bo. Un te és poc.\n"), ""},
+      {U8(u8"No te és fàcil.\n"), U8(u8"-:1:4: Error de sintaxi [te és] -> t'és\n")},
       // se before a quantity is sé, the verb saber.
       {U8(u8"No se res.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
