@@ -392,8 +392,12 @@ bool Infinitivo(std::string_view pal) {
 // agradar: et deu agradar).  So is te before an adverb that is no verb form
 // (te poc temps, te sempre raó; not te encara, of encarar): a weak pronoun
 // stands right before its verb.  After a word that goes before a noun, te
-// is the noun (un te molt calent, amb te): no finding.
+// is the noun (un te molt calent, amb te), and so after a verb of which the
+// tea is the object (prenc te cada matí, beu te molt sovint): no finding.
 enum class TeAntesDeCantidad { kNo, kNombre, kVerbo };
+constexpr std::string_view kVerbosDelTe[] = {"beure", "comprar", "demanar", "fer", "preferir", "prendre", "preparar",
+                                             "servir", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDelTe));
 bool CantidadOAdverbio(std::string_view pal) {
   return TieneLectura(pal, host::PART_DET) || (TieneLectura(pal, host::PART_ADV) && !FormaVerbal(pal));
 }
@@ -409,7 +413,8 @@ TeAntesDeCantidad LeerTeAntesDeCantidad() {
   // other word te que is the noun and a comparison (més te que cafè).
   if (zungl.paldic(0) != "te" || zungl.paldic(1) == "que" || !CantidadOAdverbio(zungl.paldic(1)))
     return TeAntesDeCantidad::kNo;
-  if (VaAntesDeNombre(zungl.paldic(-1))) return TeAntesDeCantidad::kNombre;
+  if (VaAntesDeNombre(zungl.paldic(-1)) || (!SignoOFin(-1) && FormaDe(-1, kVerbosDelTe)))
+    return TeAntesDeCantidad::kNombre;
   return Infinitivo(zungl.paldic(2)) ? TeAntesDeCantidad::kNo : TeAntesDeCantidad::kVerbo;
 }
 

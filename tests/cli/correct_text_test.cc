@@ -603,6 +603,9 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Ell te poc temps.\n"), U8(u8"-:1:5: Error de sintaxi [te poc] -> té poc\n")},
       {U8(u8"Ell te sempre raó.\n"), U8(u8"-:1:5: Error de sintaxi [te sempre] -> té sempre\n")},
       {U8(u8"Un te poc dolç.\n"), ""},
+      // after a verb that takes the tea as its object, te is the noun
+      {U8(u8"Prenc te cada matí. Beu te molt sovint.\n"), ""},
+      {U8(u8"Quan arriba te molta gana.\n"), U8(u8"-:1:13: Error de sintaxi [te molta] -> té molta\n")},
       // Before a participle and its infinitive, as tenir previst; after a
       // word that goes before a noun te is the noun whatever follows.
       {U8(u8"L'empresa te previst obrir una oficina.\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
