@@ -95,11 +95,10 @@ bool CoReLo();
 // A weak pronoun before the auxiliary of the periphrastic past or a modal
 // verb (poder, saber, soler, voler: the current word) and another attached
 // to the infinitive after it: the verb's pronouns go all before the
-// auxiliary or all after the infinitive, and
-// the two are written as one group before it (Ho vaig dir-li -> Li ho vaig
-// dir; li vaig donar-lo -> li'l vaig donar); the same pronoun twice is
-// written once (hi va anar-hi -> hi va anar; ho vull fer-ho -> ho vull
-// fer).  Nothing is reported where
+// auxiliary or all after the infinitive, and the two are written as one
+// group before it (Ho vaig dir-li -> Li ho vaig dir; li vaig donar-lo ->
+// li'l vaig donar); the same pronoun twice is written once (hi va anar-hi
+// -> hi va anar; ho vull fer-ho -> ho vull fer).  Nothing is reported where
 // the pronoun tables hold no group of the two (el vaig veure-la).
 bool CoRePronomsDoblats();
 

@@ -543,6 +543,20 @@ bool PuedeSerInvariable(std::string_view nombre) {
   return nombre.ends_with('s') || nombre.ends_with('x') || nombre.ends_with('z') || nombre.ends_with("\xE7");
 }
 
+// The one inflection of the noun readings of `pal`, when all its readings
+// are nouns of it; FLX_NO otherwise (an adjective, a noun of two genders).
+int FlexionDeNombreUnico(std::string_view pal) {
+  int out = host::FLX_NO;
+  for (const Lectura& l : Lecturas(pal)) {
+    const int part = l.part & 255;
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return host::FLX_NO;
+    if (part != host::PART_SUBS) continue;
+    if (out != host::FLX_NO && out != SinAlternativa(l.flexio)) return host::FLX_NO;
+    out = SinAlternativa(l.flexio);
+  }
+  return out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
+}
+
 // The word `k` places from the cursor is written against a point and a
 // word after it, with no blank: the name of a file or an address (el
 // robots.txt), no noun of the phrase.
@@ -587,17 +601,9 @@ bool CoReDeterminanteNombre() {
   // (va llegir Els Miserables), and a singular
   // alone after a plural one only when it may not be a noun written alike
   // in both numbers (els llapis).
-  const auto lecturas = Lecturas(zungl.paldic(1));
-  int del_nombre = 0;
-  for (const Lectura& l : lecturas) {
-    const int part = l.part & 255;
-    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return SI;
-    if (part != host::PART_SUBS) continue;
-    if (del_nombre != 0 && del_nombre != SinAlternativa(l.flexio)) return SI;
-    del_nombre = SinAlternativa(l.flexio);
-  }
+  const int del_nombre = FlexionDeNombreUnico(zungl.paldic(1));
   const int propia = determinante->flexio;
-  if (del_nombre < host::FLX_MSIN || del_nombre > host::FLX_FPLU || del_nombre == propia) return SI;
+  if (del_nombre == host::FLX_NO || del_nombre == propia) return SI;
   const bool plural_propia = propia >= host::FLX_MPLU, plural_nombre = del_nombre >= host::FLX_MPLU;
   if (plural_propia != plural_nombre) {
     const std::string antes = zungen::Palabra(-1);
@@ -676,20 +682,6 @@ const Antepuesto* AntepuestoDe(std::string_view forma) {
     if (out == nullptr || p.valenciano == (zungl.modalitat == "v")) out = &p;
   }
   return out;
-}
-
-// The one inflection of the noun readings of `pal`, when all its readings
-// are nouns of it; FLX_NO otherwise (an adjective, a noun of two genders).
-int FlexionDeNombreUnico(std::string_view pal) {
-  int out = host::FLX_NO;
-  for (const Lectura& l : Lecturas(pal)) {
-    const int part = l.part & 255;
-    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return host::FLX_NO;
-    if (part != host::PART_SUBS) continue;
-    if (out != host::FLX_NO && out != SinAlternativa(l.flexio)) return host::FLX_NO;
-    out = SinAlternativa(l.flexio);
-  }
-  return out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
 }
 
 }  // namespace
