@@ -998,10 +998,34 @@ bool CoRePerque() {
   return AvisoRegla("CoRePerque");
 }
 
+namespace {
+
+// The forms of ser of the indicative and the conditional, after which per
+// and a person closing the clause tell whom a thing is meant for (és per a
+// tu); the subjunctive tells a cause (si no fos per tu).
+constexpr std::string_view kFormasDeSer[] = {"era", "eren", "seran", "seria", "serien", "serà", "són", "és"};
+static_assert(std::ranges::is_sorted(kFormasDeSer));
+
+// per after a form of ser, before a strong pronoun of a person that closes
+// the clause: the one a thing is meant for, which takes per a (aquest regal
+// és per tu: per a tu).  Not si, of per si (in case), nor a pronoun before
+// que, which makes it the cause a cleft sentence stresses (és per tu que ho
+// faig), nor after the si of a condition (si no és per tu, no ho sé).
+bool PerDeDestinatario() {
+  if (SignoOFin(-1) || SignoOFin(1) || !SignoOFin(2) || !InList(PalabraDic(-1), kFormasDeSer)) return false;
+  if (PalabraDic(-2) == "si" || (PalabraDic(-2) == "no" && PalabraDic(-3) == "si")) return false;
+  const std::string persona = PalabraDic(1);
+  return persona != "si" && InList(persona, kPronombresPersonalesFuertes);
+}
+
+}  // namespace
+
 bool CoRePer() {
   InicioRegla();
   if (EnTraduccion()) return SI;
-  if (host::LCase(zungl.paltext(1)) == "suposat")
+  if (PerDeDestinatario())
+    Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
+  else if (host::LCase(zungl.paltext(1)) == "suposat")
     Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat
   else if (RelativoConArticuloTrasNombre())
     ProponerQual();  // la raó per la que: per la qual

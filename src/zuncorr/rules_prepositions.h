@@ -88,7 +88,9 @@ bool CoReDavant();
 // descomptat" (Per suposat, vindré -> Per descomptat, vindré); after a
 // noun, before la, els or les agreeing with it and "que": el qual (la raó
 // per la que -> per la qual).  el que after a noun is left: it may be the
-// neuter "what" (perdó pel que et vaig dir).
+// neuter "what" (perdó pel que et vaig dir).  After a form of ser, before a
+// strong pronoun of a person closing the clause, the one a thing is meant
+// for: "per a" (aquest regal és per tu -> és per a tu).
 bool CoRePer();
 
 // "perquè", the conjunction of a cause, at the head of a question (Perquè

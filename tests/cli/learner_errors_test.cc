@@ -1860,3 +1860,19 @@ TEST(LearnerErrorsTest, HaigIsAFormOfHaverBesideHe) {
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, PerAfterSerBeforeThePersonAThingIsMeantForIsPerA) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Aquest regal és per tu.\n"), U8(u8"-:1:17: Error de sintaxi [per] -> per a\n")},
+      {"Era per ella.\n", U8(u8"-:1:5: Error de sintaxi [per] -> per a\n")},
+      {U8(u8"Això és per a tu.\n"), ""},
+      // the cause: after another verb, before que, or a thing
+      {"Ho faig per tu.\n", ""},
+      {U8(u8"És per tu que ho faig.\n"), ""},
+      {U8(u8"És per això. És per si de cas.\n"), ""},
+      // a condition, which tells a cause
+      {U8(u8"Si no fos per tu, no ho sabria. Si no és per ell, no ho sé.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
