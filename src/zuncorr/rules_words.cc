@@ -511,13 +511,14 @@ static_assert(std::ranges::is_sorted(kCompuestosMasculinos));
 
 namespace {
 
-// The articles and demonstratives that tell the gender and number of the
-// noun after them, in their four inflections: masculine and feminine
-// singular, masculine and feminine plural.
+// The articles, demonstratives and interrogatives that tell the gender and
+// number of the noun after them, in their four inflections: masculine and
+// feminine singular, masculine and feminine plural.
 constexpr std::array<std::string_view, 4> kDeterminantes[] = {
     {"aquell", "aquella", "aquells", "aquelles"},
     {"aquest", "aquesta", "aquests", "aquestes"},
     {"el", "la", "els", "les"},
+    {"quin", "quina", "quins", "quines"},
     {"un", "una", "uns", "unes"},
 };
 static_assert(host::FLX_FSIN == host::FLX_MSIN + 1 && host::FLX_MPLU == host::FLX_MSIN + 2 &&

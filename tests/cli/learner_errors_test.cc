@@ -1876,3 +1876,15 @@ TEST(LearnerErrorsTest, PerAfterSerBeforeThePersonAThingIsMeantForIsPerA) {
   };
   ExpectFindings(kCases);
 }
+
+TEST(LearnerErrorsTest, AnInterrogativeOfTheOtherGenderThanItsNounTakesItsGender) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Quina problema!\n", U8(u8"-:1:1: Error de concordança [Quina] -> Quin\n")},
+      {"Quins coses dius!\n", U8(u8"-:1:1: Error de concordança [Quins] -> Quines\n")},
+      {U8(u8"Quin problema tens? Quina hora és? Quins llibres vols? Quin home!\n"), ""},
+      // the interrogative as a pronoun before a verb
+      {U8(u8"Quina vols? No sé quina canta millor.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
