@@ -1469,6 +1469,12 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
        U8(u8"Pueden ver cómo se cocinaba, cómo se lavaba la ropa y cómo se iluminaban las casas.")},
       {"Treballa com ell i com tu.", U8(u8"Trabaja como él y como tú.")},
       {U8(u8"No sé qui ho ha fet."), U8(u8"No sé quién lo ha hecho.")},
+      // two weak pronouns between the interrogative and its verb, which
+      // stands three words on
+      {"Quan us ho diu.", "Cuando os lo dice."},
+      {U8(u8"Seguiu les instruccions i, quan us ho demani, escolliu la carpeta."),
+       U8(u8"Seguid las instrucciones y, cuando os lo pida, escoged la carpeta.")},
+      {U8(u8"No sé on ens el deixen."), U8(u8"No sé dónde nos lo dejan.")},
       {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
       {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
       {U8(u8"Informació sobre com configurar el programa."),
