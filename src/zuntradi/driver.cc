@@ -275,11 +275,15 @@ bool FallbackRules() {
   if (TriReSent()) return true;
   if (TriRePalDu()) return true;
   if (!zuntrad::late.TrReVbDu.bound()) return false;
-  // A doubtful verb whose rule reads the words around it is written by the
-  // rule first (agafa un refredat: coge un resfriado, not toma).
-  if (zuntrad::IsDoubtfulVerb() && VerbRuleReading()) return true;
   const long at = lspals.ipa;
   const std::string verb = zungl.paldic(0);
+  // A doubtful verb whose rule reads the words around it is written by the
+  // rule first (agafa un refredat: coge un resfriado, not toma), in the mood
+  // its place asks for too (quan sentiu el soroll: cuando oigáis el ruido).
+  if (zuntrad::IsDoubtfulVerb() && VerbRuleReading()) {
+    SetPhraseMood(at, verb);
+    return true;
+  }
   if (!zuntrad::late.TrReVbDu()) return false;
   SetPhraseMood(at, verb);
   return true;

@@ -1500,6 +1500,38 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan nouns of a sound, which sentir hears, Spanish oír (quan sent
+// les campanes: cuando oye las campanas; vaig sentir un soroll: oí un
+// ruido), where sentir is feeling (sento fred: siento frío); in byte order
+// of the code page (música after motor).
+constexpr NounVerb kSoundsHeard[] = {
+    {"alarma", "oír"},   {"alarmes", "oír"}, {"campana", "oír"}, {"campanes", "oír"}, {"cant", "oír"},
+    {"cants", "oír"},    {"crit", "oír"},    {"crits", "oír"},   {"explosió", "oír"}, {"lladruc", "oír"},
+    {"lladrucs", "oír"}, {"motor", "oír"},   {"música", "oír"},  {"passos", "oír"},   {"remor", "oír"},
+    {"sirena", "oír"},   {"sirenes", "oír"}, {"so", "oír"},      {"soroll", "oír"},   {"sorolls", "oír"},
+    {"timbre", "oír"},   {"tro", "oír"},     {"trons", "oír"},   {"veu", "oír"},      {"veus", "oír"},
+    {"xiulet", "oír"}};
+static_assert(std::ranges::is_sorted(kSoundsHeard, {}, &NounVerb::noun));
+
+// The Catalan infinitives of a sound made, which sentir before them hears
+// (sentia cantar el gall: oía cantar el gallo; he sentit dir que: he oído
+// decir que).
+constexpr std::string_view kSoundsMade[] = {"bordar", "cantar", "cridar", "dir",   "parlar", "picar",  "plorar",
+                                            "ploure", "riure",  "sonar",  "tocar", "tronar", "trucar", "xiular"};
+static_assert(std::ranges::is_sorted(kSoundsMade));
+
+}  // namespace
+
+bool TriReSentir(std::string_view persona, std::string_view pro) {
+  const bool sound_made = !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kSoundsMade);
+  if (!sound_made && VerbOfNounAhead(kSoundsHeard).empty()) return NO;
+  const std::string oir = TriDamePersVb("oír", TriPersonaMeta(persona));
+  if (oir.empty()) return NO;
+  return WriteWithPronouns(oir, persona, pro);
+}
+
+namespace {
+
 // The Catalan nouns of a gesture or a short act that fer makes and Spanish
 // gives with another verb (fer un petó: dar un beso; fer una ullada: echar
 // un vistazo), each with that verb; in byte order of the code page (petó

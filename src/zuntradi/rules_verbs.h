@@ -235,6 +235,12 @@ bool TriReExplicar(std::string_view persona, std::string_view pro);
 // determiners and adjectives.  NO, and nothing changed, before anything
 // else (agafa el llibre) and with attached pronouns.
 bool TriReAgafar(std::string_view persona, std::string_view pro);
+// sentir at the cursor before a sound, a noun past determiners and
+// adjectives (sent les campanes: oye las campanas) or the infinitive of a
+// sound made (sentia cantar el gall: oía cantar el gallo), is hearing,
+// Spanish oír.  NO, and nothing changed, before anything else: sentir,
+// which the dictionary gives (sento fred: siento frío; ho sento: lo siento).
+bool TriReSentir(std::string_view persona, std::string_view pro);
 
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer

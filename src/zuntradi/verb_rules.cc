@@ -32,6 +32,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"portar", TriRePortar},
     {"recordar", TriReRecordar},
     {"reeixir", TriReReeixir},
+    {"sentir", TriReSentir},
     {"ser", TriReSer},
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},

@@ -496,9 +496,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Espereu fins que us sentiu bé."), U8(u8"Esperad hasta que os sintáis bien.")},
       // but the perfect, which tells what has happened
       {"Ha plogut fins que ha sortit el sol.", "Ha llovido hasta que ha salido el sol."},
-      {"Quan sentiu el so, premeu Intro.", U8(u8"Cuando sintáis el sonido, pulsad Intro.")},
-      {"Sentiu el so.", "Sentid el sonido."},
-      {"Si sentiu el so.", U8(u8"Si sentís el sonido.")},
+      {"Quan sentiu el so, premeu Intro.", U8(u8"Cuando oigáis el sonido, pulsad Intro.")},
+      {"Sentiu el so.", U8(u8"Oíd el sonido.")},
+      {"Si sentiu el so.", U8(u8"Si oís el sonido.")},
       {U8(u8"Quan premeu la tecla, el programa s'aturarà."), U8(u8"Cuando pulséis la tecla, el programa se parará.")},
       {U8(u8"Quan trobeu l'error i premeu la tecla apareix la finestra."),
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
@@ -798,9 +798,9 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
 TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
   ExpectCatalanTranslations({
       {U8(u8"Ella dormí tota la nit."), U8(u8"Ella durmió toda la noche.")},
-      {U8(u8"Ell sentí un soroll."), U8(u8"Él sintió un ruido.")},
+      {U8(u8"Ell sentí un soroll."), U8(u8"Él oyó un ruido.")},
       {U8(u8"Ella no ho sentí."), U8(u8"Ella no lo sintió.")},
-      {U8(u8"Jo sentí un soroll."), U8(u8"Yo sentí un ruido.")},
+      {U8(u8"Jo sentí un soroll."), U8(u8"Yo oí un ruido.")},
       {U8(u8"Vostè insistí molt."), U8(u8"Usted insistió mucho.")},
   });
 }

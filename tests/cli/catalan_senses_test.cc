@@ -1994,4 +1994,23 @@ TEST(CatalanSensesTest, OnAndUnderBeforeTheirArticle) {
   });
 }
 
+// sentir before a sound, or before the infinitive of a sound made, is
+// hearing, oír; before anything else it stays sentir, the feeling.
+TEST(CatalanSensesTest, SentirOfASoundIsOir) {
+  ExpectCatalanTranslations({
+      {"Quan sent les campanes, surt.", "Cuando oye las campanas, sale."},
+      {"Vaig sentir un soroll.", U8(u8"Oí un ruido.")},
+      {"Sentia cantar el gall.", U8(u8"Oía cantar el gallo.")},
+      {"He sentit dir que ve.", U8(u8"He oído decir que viene.")},
+      {"No sento la teva veu.", "No oigo tu voz."},
+      // in the mood its place asks for, as agafar before an illness
+      {"Quan sentiu el soroll, tanqueu.", U8(u8"Cuando oigáis el ruido, cerrad.")},
+      {"Sentiu el soroll.", U8(u8"Oíd el ruido.")},
+      {"Quan agafeu la grip, descanseu.", U8(u8"Cuando cojáis la gripe, descansad.")},
+      {"Sento fred.", U8(u8"Siento frío.")},
+      {"Ho sento molt.", "Lo siento mucho."},
+      {"Em sento cansat.", "Me siento cansado."},
+  });
+}
+
 }  // namespace

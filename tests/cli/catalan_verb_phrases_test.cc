@@ -454,7 +454,7 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // the person made, let, seen or heard to do what the infinitive says,
       // with no object pronoun before the verb: then the subject
       {"Va fer venir el metge.", U8(u8"Hizo venir al médico.")},
-      {"Vaig sentir cantar la meva germana.", U8(u8"Sentí cantar a mi hermana.")},
+      {"Vaig sentir cantar la meva germana.", U8(u8"Oí cantar a mi hermana.")},
       {"Em va fer venir el metge.", U8(u8"Me hizo venir el médico.")},
       {"Va fer caure el got.", "Hizo caer el vaso."},
       // so does a noun of persons the dictionary holds as an adjective too
@@ -671,7 +671,7 @@ TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
       {"Els sous continuen sent baixos.", U8(u8"Los sueldos continúan siendo bajos.")},
       {"Segueix sent el millor.", "Sigue siendo el mejor."},
       {"Ho sent molt.", "Lo siente mucho."},
-      {U8(u8"Sent música."), U8(u8"Siente música.")},
+      {U8(u8"Sent música."), U8(u8"Oye música.")},
       {U8(u8"Tot i sent així, no hi vaig anar."), U8(u8"Aun siendo así, no fui.")},
       {"Tot i ser tard, vam sortir.", "A pesar de ser tarde, salimos."},
       {U8(u8"Més de deu mil persones."), U8(u8"Más de diez mil personas.")},
