@@ -94,15 +94,16 @@ void WriteCurrent(std::string_view text) {
 // cerrar; havent de marxar: teniendo que irse).
 constexpr std::string_view kTenerQueTenses[] = {"GER", "INF", "PART", "PPS"};
 
-// The person codes of the speaker's own obligation in the present, the
-// imperfect and the future, which a Spanish speaker tells with tener que,
-// the need of a circumstance (hem d'anar-hi: tenemos que ir; havíem
-// d'esperar: teníamos que esperar); the other persons keep deber, the duty
-// that instructions and messages lay on their reader (heu de reiniciar:
-// debéis reiniciar; s'ha de fer: se debe hacer), and so does havia, the
-// first person and the third alike.  The set phrases of haver de say the
-// same.
-constexpr std::string_view kSpeakersTenerQue[] = {"FS1", "FS4", "PII4", "PRI1", "PRI4"};
+// The person codes of the speaker's own obligation in the present and the
+// future, which a Spanish speaker tells with tener que, the need of a
+// circumstance (hem d'anar-hi: tenemos que ir; haurem d'esperar: tendremos
+// que esperar), and every person of the imperfect, a past need (havia de
+// travessar un bosc: tenía que atravesar un bosque), where debía reads as a
+// duty or a guess; the other persons keep deber, the duty that instructions
+// and messages lay on their reader (heu de reiniciar: debéis reiniciar; s'ha
+// de fer: se debe hacer).  The set phrases of haver de say the same.
+constexpr std::string_view kSpeakersTenerQue[] = {"FS1",  "FS4",  "PII1", "PII2", "PII3",
+                                                  "PII4", "PII5", "PII6", "PRI1", "PRI4"};
 static_assert(std::ranges::is_sorted(kSpeakersTenerQue));
 
 // "no" before haver, or before its weak pronoun: the obligation negated

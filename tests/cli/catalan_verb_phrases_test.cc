@@ -24,10 +24,11 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       {"Va haver d'esperar.", "Tuvo que esperar."},
       {"Hem hagut de tornar.", "Hemos tenido que volver."},
       {"No ha hagut d'esperar.", "No ha tenido que esperar."},
-      // the present, the imperfect and the future keep deber, but in the
-      // forms that are the speaker's alone: the need of a circumstance
+      // the present and the future keep deber, but in the forms that are
+      // the speaker's alone: the need of a circumstance; the imperfect, a
+      // past need, is tener que in every person
       {"Ha de tornar.", "Debe volver."},
-      {"Havia de tornar.", U8(u8"Debía volver.")},  // the third person too
+      {"Havia de tornar.", U8(u8"Tenía que volver.")},  // the third person too
       {"Haureu de tornar.", U8(u8"Deberéis volver.")},
       {U8(u8"Hauríem de tornar."), U8(u8"Deberíamos volver.")},  // advice, not need
       {"Haurem de tornar.", "Tendremos que volver."},
@@ -1422,6 +1423,20 @@ TEST(CatalanVerbPhrasesTest, EnOfSomeThingsKeptIsAlgunos) {
       {U8(u8"Vols pa? Te'n dono."), U8(u8"¿Quieres pan? Te doy.")},
       {"Tinc els llibres a casa. Quan vinguis, te'n guardo.", "Tengo los libros en casa. Cuando vengas, te guardo."},
       {U8(u8"Li'n parlaré."), U8(u8"Le hablaré de ello.")},
+  });
+}
+
+// haver de in the imperfect is a past need, tener que in every person;
+// after no it forbids, deber.
+TEST(CatalanVerbPhrasesTest, HaverDeInTheImperfectIsTenerQue) {
+  ExpectCatalanTranslations({
+      {"Havia de travessar un bosc.", U8(u8"Tenía que atravesar un bosque.")},
+      {"Havies d'anar-hi a peu.", U8(u8"Tenías que ir a pie.")},
+      {"Havien de marxar aviat.", U8(u8"Tenían que irse pronto.")},
+      {U8(u8"Havíeu d'esperar."), U8(u8"Teníais que esperar.")},
+      {U8(u8"No havia de saber-ho ningú."), U8(u8"No debía saberlo nadie.")},
+      {"No havien de tornar.", U8(u8"No debían volver.")},
+      {"Ha de ser aviat.", "Debe ser pronto."},
   });
 }
 
