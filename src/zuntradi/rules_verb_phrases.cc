@@ -1546,9 +1546,60 @@ constexpr NounVerb kActsDone[] = {
     {"volta", "dar"}};
 static_assert(std::ranges::is_sorted(kActsDone, {}, &NounVerb::noun));
 
+// The Spanish subject pronouns of the third person singular, which may
+// stand for the one whose birthday it is.
+constexpr std::string_view kThirdPersons[] = {"ella", "él"};
+static_assert(std::ranges::is_sorted(kThirdPersons));
+// How far back the start of the sentence is looked for before the subject.
+constexpr long kBirthdayReach = 5;
+
+bool AllFigures(std::string_view word) {
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The word before the cursor, already Spanish, is a person named or a
+// pronoun, the subject of the sentence: no finite verb stands between it
+// and the sentence's start (Avui en Joan fa anys: Hoy Joan; not Ho va dir
+// en Joan fa anys, where the name is the subject of another verb).
+bool PersonOpensTheClause() {
+  const std::string subject = zungen::Palabra(-1);
+  const bool pronoun = host::InList(host::LCase(subject), kThirdPersons);
+  const bool name = zuncorr::VerMayuscula(subject) == host::TL_PRIMERAMAYUS &&
+                    (CapitalisedFirstName(subject) || !OpensSentenceAt(-1));
+  if (!pronoun && !name) return false;
+  for (long n = 2; n <= kBirthdayReach + 1; ++n) {
+    const std::string word = host::LCase(zungen::Palabra(-n));
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds) || word == "¿" || word == "¡") return true;
+    const int part = zuntrad::TrPartVal(word, 0).part & 255;
+    if (part != 0 && part != host::PART_VERB) continue;
+    const VerbReading verb = SpanishVerb(word);
+    if (verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
+        verb.persona != host::VB_GER)
+      return false;
+  }
+  return false;
+}
+
+// fer anys of a person named before it is having a birthday, Spanish
+// cumplir años (Avui en Joan fa anys: Hoy Joan cumple años; la Maria farà
+// 30 anys: María cumplirá 30 años); the fa anys of a time ago stays (fa
+// anys que no el veig: hace años que no lo veo; va morir fa anys: murió
+// hace años).  The other persons are set phrases.
+bool Birthday(std::string_view persona) {
+  long years = 1;
+  if (AllFigures(zungen::Palabra(1))) years = 2;
+  if (host::LCase(zungen::Palabra(years)) != "anys" || host::LCase(zungen::Palabra(years + 1)) == "que") return false;
+  if (!PersonOpensTheClause()) return false;
+  const std::string cumplir = TriDamePersVb("cumplir", TriPersonaMeta(persona));
+  if (cumplir.empty()) return false;
+  WriteCurrent(cumplir);
+  return true;
+}
+
 }  // namespace
 
 bool TriReFer(std::string_view persona, std::string_view pro) {
+  if (pro.empty() && Birthday(persona)) return SI;
   const std::string_view verb = VerbOfNounAhead(kActsDone);
   if (verb.empty()) return NO;
   const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));

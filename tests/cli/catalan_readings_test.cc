@@ -1042,6 +1042,15 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Quan fas anys?", U8(u8"¿Cuándo cumples años?")},
       {"Els bessons fan anys dijous.", U8(u8"Los gemelos cumplen años el jueves.")},
       {"Fa anys que no el veig.", U8(u8"Hace años que no lo veo.")},
+      // the third singular after a person named or a pronoun that opens
+      // the sentence as its subject
+      {"Avui en Joan fa anys.", U8(u8"Hoy Joan cumple años.")},
+      {U8(u8"La Maria fa anys demà."), U8(u8"María cumple años mañana.")},
+      {"Ella fa anys avui.", U8(u8"Ella cumple años hoy.")},
+      {U8(u8"En Pere farà 40 anys."), U8(u8"Pere cumplirá 40 años.")},
+      {"Ho va dir en Joan fa anys.", U8(u8"Lo dijo Joan hace años.")},
+      {"Va morir fa anys.", U8(u8"Murió hace años.")},
+      {"Ja fa anys.", U8(u8"Ya hace años.")},
       // al segle of when something was; a capital I after a numbered noun or
       // a name is the Roman one, and the conjunction elsewhere
       {U8(u8"Va néixer al segle XV."), U8(u8"Nació en el siglo XV.")},
