@@ -18,6 +18,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/verb_types.h"
@@ -194,13 +195,16 @@ bool SpacedDash(long k) {
 
 // One of the Spanish words from `k` places from the cursor up to the word
 // before it is a finite verb: a verb form of no other class (una, como and
-// sobre are forms of unir, comer and sobrar too), no infinitive, gerund or
-// participle.
+// sobre are forms of unir, comer and sobrar too), or one after a weak
+// pronoun of the first or second person, which only a verb takes (Pau, me
+// ayudas?: ayudas, also the noun); no infinitive, gerund or participle.
 bool HasFiniteVerb(long k) {
   for (; k < 0; ++k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     const int part = zuntrad::TrPartVal(word, 0).part & 255;
-    if (part != 0 && part != host::PART_VERB) continue;
+    const bool after_pronoun =
+        host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishFirstAndSecondPersons);
+    if (part != 0 && part != host::PART_VERB && !after_pronoun) continue;
     const VerbReading verb = SpanishVerb(word);
     if (verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
         verb.persona != host::VB_GER)

@@ -2142,6 +2142,10 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       {U8(u8"Oi que és bonic?"), U8(u8"¿Verdad que es bonito?")},
       // ei, the call, is eh
       {U8(u8"Ei, què tal?"), U8(u8"Eh, ¿qué tal?")},
+      // the question after the one called opens after the comma, also
+      // where its verb spells a noun after its weak pronoun
+      {"Pau, m'ajudes?", U8(u8"Pau, ¿me ayudas?")},
+      {"Marta, ens ajudes?", U8(u8"Marta, ¿nos ayudas?")},
       {"Escolta, ei!", U8(u8"¡Escucha, eh!")},
       {"Cap on vas?", U8(u8"¿Hacia dónde vas?")},
       {U8(u8"Ves cap allà."), U8(u8"Ve hacia allá.")},
