@@ -2146,6 +2146,10 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       // where its verb spells a noun after its weak pronoun
       {"Pau, m'ajudes?", U8(u8"Pau, ¿me ayudas?")},
       {"Marta, ens ajudes?", U8(u8"Marta, ¿nos ayudas?")},
+      {U8(u8"La veritat és que no ho sé."), U8(u8"La verdad es que no lo sé.")},
+      {U8(u8"Que vagi bé!"), U8(u8"¡Que le vaya bien!")},
+      {U8(u8"Que vagis molt bé!"), U8(u8"¡Que te vaya muy bien!")},
+      {U8(u8"Que vagi bé l'examen."), "Que vaya bien el examen."},
       {"Escolta, ei!", U8(u8"¡Escucha, eh!")},
       {"Cap on vas?", U8(u8"¿Hacia dónde vas?")},
       {U8(u8"Ves cap allà."), U8(u8"Ve hacia allá.")},
