@@ -159,8 +159,12 @@ struct Readings {
   // True when one reading of `pal` in the verb models `table` has the
   // infinitive `infinitive`, letter case aside: a verb that opens its
   // sentence is written with a capital (Juega en el equipo, Ho fa aposta).
+  // A Catalan verb with its weak pronouns written after it is read without
+  // them (Deixeu-ho a la deixalleria: deixeu).
   bool HasInfinitive(std::string_view table, std::string_view pal, std::string_view infinitive) {
-    if (zuncorr::CoAnalizaVb(table, host::LCase(pal), modelo, pers, raiz, term, terminf) != SI) return false;
+    std::string form = host::LCase(pal);
+    if (const std::size_t hyphen = form.find('-'); hyphen != std::string::npos && hyphen > 0) form.resize(hyphen);
+    if (zuncorr::CoAnalizaVb(table, form, modelo, pers, raiz, term, terminf) != SI) return false;
     const std::string wanted = host::LCase(infinitive);
     for (std::size_t i = 0; i < modelo.size(); ++i)
       if (modelo[i] != 0 && host::LCase(raiz[i] + terminf[i]) == wanted) return true;

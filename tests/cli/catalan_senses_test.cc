@@ -2013,4 +2013,26 @@ TEST(CatalanSensesTest, SentirOfASoundIsOir) {
   });
 }
 
+// Where a thing is put, written or bought, the noun of place after a takes
+// en (a la pissarra: en la pizarra; deixeu-ho a la deixalleria: en el punto
+// limpio); where one goes, it stays a.  The forn where bread is bought is
+// the bakery; in the kitchen it stays al horno.  After ser, what is a taula
+// is on the table, estar en la mesa; those at table to eat are a la mesa.
+TEST(CatalanSensesTest, WherePutWrittenOrBoughtAndATable) {
+  ExpectCatalanTranslations({
+      {"Vam escriure els noms a la pissarra.", "Escribimos los nombres en la pizarra."},
+      {"Va comprar pa al forn.", U8(u8"Compró pan en la panadería.")},
+      {"Vaig al forn a comprar pa.", U8(u8"Voy a la panadería a comprar pan.")},
+      {"Escaliveu els pebrots al forn.", "Asad los pimientos al horno."},
+      {"Deixeu-ho a la deixalleria.", "Dejadlo en el punto limpio."},
+      {"Ho vaig deixar a la deixalleria.", U8(u8"Lo dejé en el punto limpio.")},
+      {"Porteu-ho a la deixalleria.", "Llevadlo al punto limpio."},
+      {"Compra-ho a la carnisseria.", U8(u8"Cómpralo en la carnicería.")},
+      {U8(u8"El sopar és a taula."), U8(u8"La cena está en la mesa.")},
+      {"El sopar ja era a taula.", "La cena ya estaba en la mesa."},
+      {"Som a taula.", "Estamos a la mesa."},
+      {"Anem a taula!", U8(u8"¡Vamos a la mesa!")},
+  });
+}
+
 }  // namespace
