@@ -174,14 +174,28 @@ static_assert(std::ranges::is_sorted(kTitles));
 // the name, at the most (el senyor Joan Puig Roca).
 constexpr int kMaxNameWords = 2;
 
-// The word at `k` is a title as the Catalan text wrote it (the words
-// before the cursor are Spanish already), its abbreviation read with or
-// without its point.
-bool IsTitle(long k) {
-  if (!Exists(k)) return false;
+// The abbreviations among them, whose point may stand apart from them in
+// the word list (la Sra. Roca); after a title written out a point ends the
+// sentence (Bona tarda, doctora. Fa fred: Hace frío, not a surname Fa).
+constexpr std::string_view kAbbreviatedTitles[] = {"dr", "dra", "sr", "sra", "srta"};
+static_assert(std::ranges::is_sorted(kAbbreviatedTitles));
+
+// The title at `k` as the Catalan text wrote it (the words before the
+// cursor are Spanish already), in lower case, without the point of its
+// abbreviation.
+std::string TitleAt(long k) {
   std::string title = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
   if (title.size() > 1 && title.back() == '.') title.pop_back();
-  return std::ranges::binary_search(kTitles, std::string_view(title));
+  return title;
+}
+
+// The word at `k` is a title, its abbreviation read with or without its
+// point.
+bool IsTitle(long k) { return Exists(k) && std::ranges::binary_search(kTitles, std::string_view(TitleAt(k))); }
+
+// The word at `k` is the abbreviation of a title.
+bool IsAbbreviatedTitle(long k) {
+  return Exists(k) && std::ranges::binary_search(kAbbreviatedTitles, std::string_view(TitleAt(k)));
 }
 
 // A word with its first letter alone in capitals after a title (the point
@@ -193,7 +207,10 @@ bool IsNameAfterTitle() {
   if (host::CasePattern(host::zungl.paltext(0)) != host::TL_PRIMERAMAYUS) return false;
   long k = lspals.ipa - 1;
   for (int names = 0; names <= kMaxNameWords; ++names, --k) {
-    if (Exists(k) && Text(k) == "." && Joined(k - 1) && !Joined(k)) --k;
+    if (Exists(k) && Text(k) == "." && Joined(k - 1) && !Joined(k)) {
+      if (!IsAbbreviatedTitle(k - 1)) return false;
+      --k;
+    }
     if (IsTitle(k)) return true;
     if (!Exists(k) || host::CasePattern(Text(k)) != host::TL_PRIMERAMAYUS || Joined(k)) return false;
   }

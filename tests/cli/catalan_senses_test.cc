@@ -297,6 +297,12 @@ TEST(CatalanSensesTest, NamesAfterATitleStayAsWritten) {
       {"El senyor Joan Puig Roca.", U8(u8"El señor Joan Puig Roca.")},
       {"Van pujar al puig.", "Subieron al monte."},
       {"El senyor de la casa.", U8(u8"El señor de la casa.")},
+      // a point after a title written out, or after the name, ends the
+      // sentence; the next capital opens another
+      {"Bona tarda, doctora. Fa tres dies que plou.", U8(u8"Buenas tardes, doctora. Hace tres días que llueve.")},
+      {"Hola, senyora. Fa sol.", U8(u8"Hola, señora. Hace sol.")},
+      {"Ha vingut el senyor Puig. Fa fred.", U8(u8"Ha venido el señor Puig. Hace frío.")},
+      {"La Sra. Roca ha vingut.", U8(u8"La Sra. Roca ha venido.")},
   });
 }
 
