@@ -2041,4 +2041,22 @@ TEST(CatalanSensesTest, WherePutWrittenOrBoughtAndATable) {
   });
 }
 
+// Set phrases of everyday speech that the open dictionaries read word by
+// word, and the kitchen: the paella on the fire is the frying pan, and what
+// has gone soft is a state, estar.
+TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
+  ExpectCatalanTranslations({
+      {U8(u8"És clar que sí."), U8(u8"Claro que sí.")},
+      {U8(u8"És clar, home!"), U8(u8"¡Claro, hombre!")},
+      {U8(u8"És clar que no ho sap."), U8(u8"Está claro que no lo sabe.")},
+      {U8(u8"Vindré a mitjan setmana."), U8(u8"Vendré a mediados de semana.")},
+      {"De sobte es va apagar el llum.", U8(u8"De repente se apagó la luz.")},
+      {U8(u8"Em cal un cop de mà."), "Me hace falta una mano."},
+      {U8(u8"Què hi farem!"), U8(u8"¡Qué le vamos a hacer!")},
+      {"Poseu una paella al foc.", U8(u8"Poned una sartén al fuego.")},
+      {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
+      {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
+  });
+}
+
 }  // namespace
