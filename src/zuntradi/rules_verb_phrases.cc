@@ -1520,11 +1520,24 @@ constexpr std::string_view kSoundsMade[] = {"bordar", "cantar", "cridar", "dir",
                                             "ploure", "riure",  "sonar",  "tocar", "tronar", "trucar", "xiular"};
 static_assert(std::ranges::is_sorted(kSoundsMade));
 
+// The Catalan nouns of what one listens to, which sentir hears what they
+// tell on (ho he sentit a la ràdio: lo he oído en la radio; ho vam sentir
+// a les notícies: lo oímos en las noticias).
+constexpr std::string_view kThingsListenedTo[] = {"notícies", "ràdio", "telenotícies"};
+static_assert(std::ranges::is_sorted(kThingsListenedTo));
+
+// "a" or "per", an article and a noun of kThingsListenedTo after the verb.
+bool HeardOn() {
+  const std::string prep = host::LCase(zungen::Palabra(1));
+  if (prep != "a" && prep != "per") return false;
+  return IsDeterminer(ClassAhead(2)) && host::InList(host::LCase(zungen::Palabra(3)), kThingsListenedTo);
+}
+
 }  // namespace
 
 bool TriReSentir(std::string_view persona, std::string_view pro) {
   const bool sound_made = !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kSoundsMade);
-  if (!sound_made && VerbOfNounAhead(kSoundsHeard).empty()) return NO;
+  if (!sound_made && !HeardOn() && VerbOfNounAhead(kSoundsHeard).empty()) return NO;
   const std::string oir = TriDamePersVb("oír", TriPersonaMeta(persona));
   if (oir.empty()) return NO;
   return WriteWithPronouns(oir, persona, pro);

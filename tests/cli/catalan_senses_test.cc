@@ -2009,6 +2009,8 @@ TEST(CatalanSensesTest, SentirOfASoundIsOir) {
       {"Sentia cantar el gall.", U8(u8"Oía cantar el gallo.")},
       {"He sentit dir que ve.", U8(u8"He oído decir que viene.")},
       {"No sento la teva veu.", "No oigo tu voz."},
+      {U8(u8"Ho he sentit a la ràdio."), U8(u8"Lo he oído en la radio.")},
+      {U8(u8"Ho vam sentir a les notícies."), U8(u8"Lo oímos en las noticias.")},
       // in the mood its place asks for, as agafar before an illness
       {"Quan sentiu el soroll, tanqueu.", U8(u8"Cuando oigáis el ruido, cerrad.")},
       {"Sentiu el soroll.", U8(u8"Oíd el ruido.")},
@@ -2034,6 +2036,9 @@ TEST(CatalanSensesTest, WherePutWrittenOrBoughtAndATable) {
       {"Ho vaig deixar a la deixalleria.", U8(u8"Lo dejé en el punto limpio.")},
       {"Porteu-ho a la deixalleria.", "Llevadlo al punto limpio."},
       {"Compra-ho a la carnisseria.", U8(u8"Cómpralo en la carnicería.")},
+      {"Ho he vist a la tele.", "Lo he visto en la tele."},
+      {"Ho he llegit a internet.", U8(u8"Lo he leído en internet.")},
+      {U8(u8"Truca'm al mòbil."), U8(u8"Llámame al móvil.")},
       {U8(u8"El sopar és a taula."), U8(u8"La cena está en la mesa.")},
       {"El sopar ja era a taula.", "La cena ya estaba en la mesa."},
       {"Som a taula.", "Estamos a la mesa."},
