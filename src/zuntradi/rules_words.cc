@@ -323,6 +323,19 @@ bool ExclamativeQue(long k) {
   return part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV;
 }
 
+// The Spanish subject pronouns that "y" asks back about after an answer
+// (Molt bé, i tu?: Muy bien, ¿y tú?).
+constexpr std::string_view kAskedBack[] = {"ella",    "ellas",    "ellos",    "tú", "usted",
+                                           "ustedes", "vosotras", "vosotros", "él"};
+static_assert(std::ranges::is_sorted(kAskedBack));
+
+// The comma `k` places from the cursor, which stands on the mark, is
+// followed by "y" and a subject pronoun alone: the question asked back,
+// which opens after the comma.
+bool AsksBackAfter(long k) {
+  return k == -3 && host::LCase(zungen::Palabra(k + 1)) == "y" && In(kAskedBack, host::LCase(zungen::Palabra(k + 2)));
+}
+
 // A question or exclamation that is its whole sentence takes the opening
 // `mark` on the sentence's first word; an exclamative que takes its accent.
 void OpensOnSentenceStart(std::string_view mark) {
@@ -348,7 +361,7 @@ void OpensOnSentenceStart(std::string_view mark) {
     // A mark written against the next word is part of a code (a:b), which
     // the walk passes over (volíeu dir «%s:%s»?: ¿queríais decir...?).
     if (In(kOpensAfter, written) && GapAfterWord(-n) != host::Gap::kNone) break;
-    if (written == kComma && HasFiniteVerb(-n + 1)) break;
+    if (written == kComma && (HasFiniteVerb(-n + 1) || (mark == "¿" && AsksBackAfter(-n)))) break;
     if (EndsSentenceBefore(-n) || SpacedDash(-n)) break;
     if (written == ")") {
       // An aside in brackets belongs to the sentence around it (Texto (nota)

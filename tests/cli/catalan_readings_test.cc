@@ -2146,6 +2146,10 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       // where its verb spells a noun after its weak pronoun
       {"Pau, m'ajudes?", U8(u8"Pau, ¿me ayudas?")},
       {"Marta, ens ajudes?", U8(u8"Marta, ¿nos ayudas?")},
+      // and a question asked back with y and a subject pronoun alone
+      {U8(u8"Com estàs? Molt bé, i tu?"), U8(u8"¿Cómo estás? Muy bien, ¿y tú?")},
+      {U8(u8"Jo prou bé, i vostè?"), U8(u8"Yo bastante bien, ¿y usted?")},
+      {"Vols pa, o vi?", U8(u8"¿Quieres pan, o vino?")},
       {U8(u8"La veritat és que no ho sé."), U8(u8"La verdad es que no lo sé.")},
       {U8(u8"Que vagi bé!"), U8(u8"¡Que le vaya bien!")},
       {U8(u8"Que vagis molt bé!"), U8(u8"¡Que te vaya muy bien!")},
