@@ -267,6 +267,8 @@ bool EventAfter() {
 // hi attached to ser, as the verb rules receive it.
 constexpr std::string_view kHi[] = {"-hi", "hi"};
 static_assert(std::ranges::is_sorted(kHi));
+// The form of ser that hi attached to it turns into a call to start.
+constexpr std::string_view kUrgingUsOn = "som";
 
 }  // namespace
 
@@ -336,6 +338,11 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   // ser with hi says where something is, hi the place (ha de ser-hi: debe
   // estar); the pronoun has no Spanish word.
   if (std::ranges::binary_search(kHi, std::string_view(host::LCase(pro)))) {
+    // som-hi, which urges us on, is vamos (Vinga, som-hi!: ¡Venga, vamos!).
+    if (host::LCase(zungl.paldic(0)) == kUrgingUsOn && pro.starts_with('-')) {
+      zuncorr::ModiPalabra(zuncorr::PonMayuscula("vamos", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+      return SI;
+    }
     const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
     if (estar.empty()) return NO;
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

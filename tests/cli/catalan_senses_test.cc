@@ -2061,6 +2061,11 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {"Poseu una paella al foc.", U8(u8"Poned una sartén al fuego.")},
       {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
       {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
+      // som-hi urges us on; per molts anys wishes a happy birthday
+      {"Vinga, som-hi!", U8(u8"Venga, ¡vamos!")},
+      {U8(u8"Som-hi, que és tard."), "Vamos, que es tarde."},
+      {"Hem de ser-hi a les cinc.", "Tenemos que estar a las cinco."},
+      {"Per molts anys!", U8(u8"¡Felicidades!")},
   });
 }
 
