@@ -1422,10 +1422,13 @@ struct NounVerb {
 
 // The Spanish verb of the first noun of `table` (sorted by noun) after the
 // verb at the cursor, past determiners and adjectives (un bon refredat, una
-// bona abraçada); "" when none follows.
+// bona abraçada) or with its elided article (l'alarma); "" when none
+// follows.
 std::string_view VerbOfNounAhead(std::span<const NounVerb> table) {
   for (long k = 1; k <= kToldReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    std::string word = host::LCase(zungen::Palabra(k));
+    // The article elided before a vowel is written with its noun (l'imprès).
+    if (word.starts_with("l'")) word.erase(0, 2);
     const auto row = std::ranges::lower_bound(table, std::string_view(word), {}, &NounVerb::noun);
     if (row != table.end() && row->noun == word) return row->verb;
     // A quantity may stand before the noun too (molta por, una mica de por).
@@ -1496,6 +1499,29 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;
+}
+
+namespace {
+
+// The Catalan nouns of the papers one fills in, which Spanish rellena
+// (ompliu el formulari: rellenad el formulario), where omplir a thing is
+// llenar (omple el got: llena el vaso); in byte order of the code page
+// (imprès after impresos).
+constexpr NounVerb kPapersFilledIn[] = {
+    {"enquesta", "rellenar"},   {"enquestes", "rellenar"},   {"fitxa", "rellenar"},
+    {"fitxes", "rellenar"},     {"formulari", "rellenar"},   {"formularis", "rellenar"},
+    {"impresos", "rellenar"},   {"imprès", "rellenar"},    {"qüestionari", "rellenar"},
+    {"qüestionaris", "rellenar"}, {"sol·licitud", "rellenar"}, {"sol·licituds", "rellenar"}};
+static_assert(std::ranges::is_sorted(kPapersFilledIn, {}, &NounVerb::noun));
+
+}  // namespace
+
+bool TriReOmplir(std::string_view persona, std::string_view pro) {
+  const std::string_view verb = VerbOfNounAhead(kPapersFilledIn);
+  if (verb.empty()) return NO;
+  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  return WriteWithPronouns(form, persona, pro);
 }
 
 namespace {

@@ -241,6 +241,11 @@ bool TriReAgafar(std::string_view persona, std::string_view pro);
 // Spanish oír.  NO, and nothing changed, before anything else: sentir,
 // which the dictionary gives (sento fred: siento frío; ho sento: lo siento).
 bool TriReSentir(std::string_view persona, std::string_view pro);
+// omplir at the cursor before a paper one fills in, a noun past determiners
+// and adjectives (ompliu el formulari: rellenad el formulario), is Spanish
+// rellenar.  NO, and nothing changed, before anything else: llenar, which
+// the dictionary gives (omple el got: llena el vaso).
+bool TriReOmplir(std::string_view persona, std::string_view pro);
 
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer

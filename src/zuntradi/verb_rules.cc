@@ -26,6 +26,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"jeure", TriReJeure},
     {"llevar", TriReLlevar},
     {"marxar", TriReMarxar},
+    {"omplir", TriReOmplir},
     {"pensar", TriRePensar},
     {"picar", TriRePicar},
     {"poder", TriReCarrierOfHaverHi},

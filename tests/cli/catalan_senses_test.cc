@@ -2069,4 +2069,22 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
   });
 }
 
+// omplir a paper is filling it in, rellenar; anything else omplir fills,
+// llenar.  per haver and a participle gives the cause, por; per before
+// another infinitive stays the purpose, para.
+TEST(CatalanSensesTest, FillingInAPaperAndTheCauseOfWhatWasDone) {
+  ExpectCatalanTranslations({
+      {"Heu d'omplir el formulari i portar-lo a l'oficina.",
+       U8(u8"Debéis rellenar el formulario y llevarlo a la oficina.")},
+      {U8(u8"Ompliu la sol·licitud."), "Rellenad la solicitud."},
+      {U8(u8"Quan ompliu l'imprès, signeu-lo."), U8(u8"Cuando rellenéis el impreso, firmadlo.")},
+      {"He omplert el formulari.", "He rellenado el formulario."},
+      {"Omple el got d'aigua.", "Llena el vaso de agua."},
+      {"El van multar per haver aparcat malament.", "Lo multaron por haber aparcado mal."},
+      {U8(u8"Per haver-hi tanta gent, va anar bé."), "Por haber tanta gente, fue bien."},
+      {"Ho ha fet per no haver d'esperar.", "Lo ha hecho para no tener que esperar."},
+      {"Ho fa per ajudar.", "Lo hace para ayudar."},
+  });
+}
+
 }  // namespace
