@@ -440,6 +440,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"No veig ningú."), "No veo a nadie."},
       {U8(u8"Has vist algú?"), U8(u8"¿Has visto a alguien?")},
       {U8(u8"Hi ha algú?"), U8(u8"¿Hay alguien?")},  // no object of a verb of persons
+      // the noun phrase after pero is the subject of its own clause, past
+      // a participle that spells a verb of persons (ferits: heridos)
+      {U8(u8"No hi va haver ferits, però els treballadors van sortir."),
+       "No hubo heridos, pero los trabajadores salieron."},
+      {U8(u8"Hi va haver ferits, però els treballadors van haver de sortir."),
+       "Hubo heridos, pero los trabajadores tuvieron que salir."},
       // en before a first name after such a verb is the a
       {"Conec en Joan.", "Conozco a Joan."},
       {"Vaig veure en Pere ahir.", "Vi a Pere ayer."},
