@@ -1503,6 +1503,32 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan words after plegar that say when the day's work ends (plego
+// a les cinc; pleguem aviat; avui pleguen tard), with no object folded.
+constexpr std::string_view kWhenWorkEnds[] = {"a", "aviat", "avui", "d'hora", "demà", "més", "tard"};
+static_assert(std::ranges::is_sorted(kWhenWorkEnds));
+
+}  // namespace
+
+bool TriRePlegar(std::string_view persona, std::string_view pro) {
+  // plegar with nothing folded after it, before the mark that ends its
+  // clause or a word of when, is leaving work, salir (avui plega a les tres:
+  // hoy sale a las tres; quan pleguis, truca'm: cuando salgas, llámame);
+  // with an object it folds (plega la roba), which the dictionary gives.
+  if (!pro.empty()) return NO;
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
+  const bool mark = next.empty() || host::InList(next, zuntrad::kClauseEnds);
+  if (!mark && !host::InList(next, kWhenWorkEnds)) return NO;
+  // A weak pronoun before the verb is the thing folded (la plego).
+  if (host::InList(host::LCase(zungl.paldic(-1)), zuntrad::kSpanishWeakPronouns)) return NO;
+  const std::string salir = TriDamePersVb("salir", TriPersonaMeta(persona));
+  if (salir.empty()) return NO;
+  WriteCurrent(salir);
+  return SI;
+}
+
+namespace {
+
 // The Catalan nouns of the papers one fills in, which Spanish rellena
 // (ompliu el formulari: rellenad el formulario), where omplir a thing is
 // llenar (omple el got: llena el vaso); in byte order of the code page

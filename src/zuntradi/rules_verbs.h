@@ -246,6 +246,11 @@ bool TriReSentir(std::string_view persona, std::string_view pro);
 // rellenar.  NO, and nothing changed, before anything else: llenar, which
 // the dictionary gives (omple el got: llena el vaso).
 bool TriReOmplir(std::string_view persona, std::string_view pro);
+// plegar at the cursor with no object, before the mark that ends its clause
+// or a word of when, is leaving work, Spanish salir (avui plega a les tres:
+// hoy sale a las tres).  NO, and nothing changed, before anything else and
+// after a weak pronoun: the thing folded, which the dictionary gives.
+bool TriRePlegar(std::string_view persona, std::string_view pro);
 
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer

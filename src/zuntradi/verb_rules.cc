@@ -29,6 +29,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"omplir", TriReOmplir},
     {"pensar", TriRePensar},
     {"picar", TriRePicar},
+    {"plegar", TriRePlegar},
     {"poder", TriReCarrierOfHaverHi},
     {"portar", TriRePortar},
     {"recordar", TriReRecordar},

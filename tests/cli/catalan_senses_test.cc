@@ -2087,4 +2087,17 @@ TEST(CatalanSensesTest, FillingInAPaperAndTheCauseOfWhatWasDone) {
   });
 }
 
+// plegar with nothing folded is leaving work, salir; with an object it
+// folds.
+TEST(CatalanSensesTest, PlegarWithNothingFoldedIsLeavingWork) {
+  ExpectCatalanTranslations({
+      {"Avui plega a les tres.", "Hoy sale a las tres."},
+      {"Quan pleguis, truca'm.", U8(u8"Cuando salgas, llámame.")},
+      {U8(u8"Demà plegaré aviat."), U8(u8"Mañana saldré pronto.")},
+      {"Va plegar tard.", U8(u8"Salió tarde.")},
+      {"Plega la roba.", "Pliega la ropa."},
+      {"La plego i la guardo.", "La pliego y la guardo."},
+  });
+}
+
 }  // namespace
