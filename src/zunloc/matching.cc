@@ -33,6 +33,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zunloc {
@@ -309,6 +310,11 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
     if (verb(cell)) {
       part = cell.r()[2].IntOr(0);
       person = std::string(cell.r()[0].TextOr());
+    } else if (!before && (e.condicion2 & 255) == host::PART_VERB && zuntrad::IsSourceInfinitive(word)) {
+      // A Spanish infinitive with its pronouns attached is the infinitive
+      // (hacía falta decírselo: calia dir-li-ho).
+      part = host::PART_VERB;
+      person = host::VB_INF;
     }
     person_known = true;
   } else if (!before && (e.condicion2 & 255) == host::PART_VERB &&

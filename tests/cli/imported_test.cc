@@ -4460,6 +4460,9 @@ TEST(ImportedTablesTest, WhatMustBeDoneWhatIsEnoughAndTheAgeAtLeast) {
       {U8(u8"Hizo falta que viniera la policía."), U8(u8"Va caldre que vingués la policia.\n")},
       {"Ha hecho falta que venga.", "Ha calgut que vingui.\n"},
       {"Me hace falta hablar contigo.", "Em cal parlar amb tu.\n"},
+      // an infinitive with its pronouns on it
+      {U8(u8"Hacía falta decírselo."), "Calia dir-li-ho.\n"},
+      {"No hace falta llamarme.", "No cal trucar-me.\n"},
       {U8(u8"Hace falta más tiempo."), U8(u8"Fa falta més temps.\n")},  // a noun
       {"Si hace falta, te llamo.", "Si fa falta, et truco.\n"},
       {U8(u8"Bastará con presentar el carné."), U8(u8"N'hi haurà prou de presentar el carnet.\n")},
