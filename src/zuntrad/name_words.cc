@@ -33,9 +33,11 @@ static_assert(std::ranges::is_sorted(kTitlesBeforeSurname));
 // Rodríguez Zapatero).
 constexpr int kLongestName = 4;
 
-// The class of the rules table that holds the Spanish first names the
-// dictionary reads as common words only (Amparo: empara, Consuelo: consol).
+// The classes of the rules table that hold the Spanish first names and the
+// surnames the dictionary reads as common words (Amparo: empara,
+// Consuelo: consol; Baraja: baralla, Rubio: ros).
 constexpr std::string_view kFirstNameClass = "ant";
+constexpr std::string_view kSurnameClass = "ape";
 
 // The Spanish articles, and their contractions, that no first name follows
 // (el Premio Nobel de la Paz, del Pilar).
@@ -49,10 +51,12 @@ bool InitialCapitalOnly(std::string_view word) {
   return word.size() > 1 && IsLetter(word[0]) && zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
 }
 
-// Whether `written` is a first name of the rules table, written with an
-// initial capital.
+// Whether `written` is a first name or a surname of the rules table,
+// written with an initial capital.
 bool IsFirstName(std::string_view written) {
-  return InitialCapitalOnly(written) && zungen::VerReglaPalId(host::LCase(written), kFirstNameClass);
+  if (!InitialCapitalOnly(written)) return false;
+  const std::string word = host::LCase(written);
+  return zungen::VerReglaPalId(word, kFirstNameClass) || zungen::VerReglaPalId(word, kSurnameClass);
 }
 
 // Whether the word at index `k` is a person's name: written in the source

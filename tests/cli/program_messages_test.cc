@@ -649,23 +649,42 @@ TEST(ProgramMessagesTest, AFirstNameThatIsACommonWordStaysAsWritten) {
   ExpectTranslations(kCases);
 }
 
-// Each shipped first name of the rules table is one the dictionary would
-// otherwise translate as a common word, and stays as written after a verb.
+// A surname that the dictionary reads as a common word (baraja, rubio)
+// stays as written where it stands as a name, as a first name does; with an
+// article before it, or in small letters, it is the common word.
+TEST(ProgramMessagesTest, ASurnameThatIsACommonWordStaysAsWritten) {
+  const std::vector<Case> kCases = {
+      {"es-ca", "Trabajo con el equipo de Baraja.\n", "Treballo amb l'equip de Baraja.\n", true},
+      {"es-ca", U8(u8"Baraja llegó tarde.\n"), "Baraja va arribar tard.\n", true},
+      {"es-ca", U8(u8"Hablé con Rubio ayer.\n"), "Vaig parlar amb Rubio ahir.\n", true},
+      {"es-ca", U8(u8"El equipo de Pino ganó.\n"), "L'equip de Pino va guanyar.\n", true},
+      {"es-ca", U8(u8"Saqué una carta de la baraja.\n"), "Vaig treure una carta de la baralla.\n", true},
+      {"es-ca", "El coche blanco es de Moreno.\n", U8(u8"El cotxe blanc és de Moreno.\n"), true},
+  };
+  ExpectTranslations(kCases);
+}
+
+// Each shipped first name and surname of the rules table is one the
+// dictionary would otherwise translate as a common word, and stays as
+// written after a verb.
 TEST(ProgramMessagesTest, EveryShippedFirstNameIsACommonWordOfTheDictionary) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   std::ifstream rules(std::string(ZUN_HAND_MADE_DATA) + "/rules/es-ca.txt");
   ASSERT_TRUE(rules.good());
-  const std::string key = "{'PaClau': '", first_name = "', 'Regla': 'ant'}";
+  const std::string key = "{'PaClau': '";
+  const std::string kClasses[] = {"', 'Regla': 'ant'}", "', 'Regla': 'ape'}"};
   std::vector<Case> common, kept;
   for (std::string line; std::getline(rules, line);) {
-    if (!line.starts_with(key) || !line.ends_with(first_name)) continue;
-    const std::string word = line.substr(key.size(), line.size() - key.size() - first_name.size());
-    std::string name = word;
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');  // the rows begin with a plain letter
-    common.push_back({"es-ca", word + "\n", ""});
-    kept.push_back({"es-ca", "Vino " + name + ".\n", "Va venir " + name + ".\n", true});
+    for (const std::string& name_class : kClasses) {
+      if (!line.starts_with(key) || !line.ends_with(name_class)) continue;
+      const std::string word = line.substr(key.size(), line.size() - key.size() - name_class.size());
+      std::string name = word;
+      name[0] = static_cast<char>(name[0] - 'a' + 'A');  // the rows begin with a plain letter
+      common.push_back({"es-ca", word + "\n", ""});
+      kept.push_back({"es-ca", "Vino " + name + ".\n", "Va venir " + name + ".\n", true});
+    }
   }
-  ASSERT_GE(common.size(), 5u);
+  ASSERT_GE(common.size(), 30u);
   testing_host::TempDir tmp;
   for (const Case& c : common) {
     SCOPED_TRACE(c.in);

@@ -233,6 +233,7 @@ constexpr ClassOf kClasses[] = {
     {"ind", true, Side::kSource},
     {"evt", false, Side::kTarget}, {"evc", false, Side::kSource},
     {"ant", false, Side::kTarget, false}, {"antf", false, Side::kTarget, false},
+    {"ape", false, Side::kSource},  // surnames that are common words of the dictionary
     {"ntp", false, Side::kTarget, false},  // first names held only as places
     {"npr", false, Side::kSource, false},  // first names, which the dictionary writes with a capital
     {"tec", false, Side::kTarget, false},  // technical loans: no words of the dictionary
