@@ -266,6 +266,40 @@ bool HabitBefore() {
   return false;
 }
 
+// What may stand before a si that opens a condition: the si opens its
+// sentence or line, or follows one of these (si vas a venir, avísame; pero si
+// va a llover, ...).  After a verb si opens an indirect question, which
+// keeps the future (no sé si va a venir: no sé si vindrà).
+constexpr std::string_view kBeforeConditionalSi[] = {",", ":", ";", "aunque", "e", "o", "pero", "porque", "pues",
+                                                     "y", "\xA1", "\xBF"};
+static_assert(std::ranges::is_sorted(kBeforeConditionalSi));
+// The words that open a clause of their own between si and ir, whose verb
+// ir then is (si dices que vas a venir: si dius que vindràs).
+constexpr std::string_view kClauseOpeners[] = {"como", "cuando", "cuándo", "cómo", "donde", "dónde",
+                                               "que",  "quien",  "quién",  "qué"};
+static_assert(std::ranges::is_sorted(kClauseOpeners));
+// How many words back from ir the si is sought (si mi hermano no me lo va
+// a dar).
+constexpr long kConditionReach = 8;
+
+// The form of ir at the cursor stands in a condition opened by si.
+bool InConditionWithSi() {
+  const long ipa = host::lspals.ipa;
+  const auto source = [](long k) {
+    return host::LCase(host::lspals.colTx[static_cast<std::size_t>(k)].palori);
+  };
+  for (long k = ipa - 1; k >= 0 && k >= ipa - kConditionReach && !host::LineEndAfter(k - ipa); --k) {
+    const std::string word = source(k);
+    if (word == "si") {
+      if (k == 0 || host::LineEndAfter(k - 1 - ipa)) return true;
+      const std::string before = source(k - 1);
+      return host::InList(before, kSentenceMarks) || host::InList(before, kBeforeConditionalSi);
+    }
+    if (host::InList(word, kSentenceMarks) || word == "," || host::InList(word, kClauseOpeners)) return false;
+  }
+  return false;
+}
+
 // The Spanish pronouns before ir that make its estar estar-se (me voy a
 // estar en casa).
 constexpr std::string_view kReflexivesOfEstar[] = {"me", "nos", "os", "se", "te"};
@@ -276,9 +310,13 @@ static_assert(std::ranges::is_sorted(kReflexivesOfEstar));
 bool TrReIr2() {
   zungl.sustfrcorr.clear();
   if (zungl.paldic(1) != "a" || !InfinitiveAhead()) return NO;
-  const std::string target = TargetPersonOf(zungl.paldic(0));
+  std::string target = TargetPersonOf(zungl.paldic(0));
   if (target.empty()) return NO;
   if (target.starts_with("CS") && HabitBefore()) return NO;
+  // A condition takes no future: the present, and the imperfect for the
+  // conditional (si vas a estar fuera: si ets fora; si iba a llover: si
+  // plovia).
+  if (InConditionWithSi()) target = (target.starts_with("FS") ? "PRI" : "PII") + target.substr(2);
   // The word before is already Catalan: ir's own reflexive there makes it
   // pronominal (se'n va a dormir); another weak pronoun goes before the
   // future (la voy a borrar: l'esborraré).

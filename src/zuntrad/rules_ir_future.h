@@ -7,7 +7,9 @@ namespace zuntrad {
 
 // A present of ir before "a" and an infinitive gives the future (voy a
 // cantar -> cantaré, vamos a ver -> veurem), an imperfect the conditional
-// (ibas a decir -> diries).  The three words become the one form, in the
+// (ibas a decir -> diries); in a condition with si, which takes no future,
+// the present and the imperfect (si vas a venir -> si véns, si iba a llover
+// -> si plovia).  The three words become the one form, in the
 // letter case of the ir form and then of the run; the cursor ends on it.
 // Pronouns attached to the infinitive go before the form, in the shape they
 // take there (va a hacerlo -> ho farà, van a tratarse -> es tractaran, va a

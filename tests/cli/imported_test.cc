@@ -922,6 +922,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Siempre iba a trabajar en bici."), {"Sempre anava a treballar"}},
       {U8(u8"Todos íbamos a comer juntos."), {U8(u8"Tots menjaríem junts.")}},
       {U8(u8"Cada día\nLa fila iba a estar en la partición."), {U8(u8"La fila estaria en la partició.")}},
+      // a condition with si takes no future, but an indirect question does
+      {U8(u8"Si vas a estar fuera, avísame."), {U8(u8"Si estàs fora, avisa'm.")}},
+      {"Si va a llover, no salgas.", {"Si plou, no surtis."}},
+      {U8(u8"Si lo vas a comprar, dímelo."), {"Si el compres,"}},
+      {"Pero si vamos a llegar tarde, te llamo.", {U8(u8"Però si arribem tard,")}},
+      {U8(u8"Si iba a llover, nos quedábamos en casa."), {"Si plovia,"}},
+      {"Si mi hermano no me lo va a dar, lo compro.", {U8(u8"no me'l dóna,")}},
+      {U8(u8"No sé si va a venir."), {U8(u8"No sé si vindrà.")}},
+      {"Dime si vas a venir.", {U8(u8"si vindràs.")}},
+      {"Si dices que vas a venir, te espero.", {U8(u8"Si dius que vindràs,")}},
       {U8(u8"Podemos teletrabajar dos días."), {"Podem teletreballar dos dies."}},
       {"El teletrabajo es una ventaja.", {"El teletreball"}},
       // acostarse, whose forms words/es.txt gives, is anar-se'n a dormir in
