@@ -803,6 +803,46 @@ bool SeeingOutsideThePresent() {
   return host::InList(infinitive, kVerbsOfSeeing) && past && !JudgementAt(at + 1);
 }
 
+// Spanish verbs of leaving or putting a thing somewhere: "lo" before the
+// place it was left or put in is that thing (lo dejé en el coche: el vaig
+// deixar al cotxe; déjalo sobre la mesa: deixa'l sobre la taula); without
+// such a place it may be a matter (lo dejé para mañana: ho vaig deixar per a
+// demà; lo dejé claro: ho vaig deixar clar).
+constexpr std::string_view kVerbsOfPlacing[] = {"colocar", "dejar", "esconder", "guardar",
+                                                "meter",   "olvidar", "perder", "poner"};
+static_assert(std::ranges::is_sorted(kVerbsOfPlacing));
+// The prepositions that open such a place before its article or
+// demonstrative (en el coche, sobre la mesa), and the adverbs that open it
+// with de (debajo de la cama).  A bare noun after en is no place a thing is
+// in (lo dejé en manos de su hermano).
+constexpr std::string_view kPlacePrepositions[] = {"en", "sobre"};
+constexpr std::string_view kPlaceAdverbs[] = {"debajo", "delante", "dentro", "detrás", "encima"};
+constexpr std::string_view kPlaceDeterminers[] = {"aquel", "aquella", "el", "esa", "ese", "esta",
+                                                  "este",  "la",      "las", "los", "un",  "una"};
+static_assert(std::ranges::is_sorted(kPlacePrepositions) && std::ranges::is_sorted(kPlaceAdverbs) &&
+              std::ranges::is_sorted(kPlaceDeterminers));
+
+// The Spanish verb of infinitive `infinitive`, `at` places from the cursor,
+// is a verb of kVerbsOfPlacing, and the place a thing is left or put in
+// follows it on its line.  The words are read as the source writes them.
+bool PlacedSomewhere(std::string_view infinitive, long at) {
+  if (!host::InList(infinitive, kVerbsOfPlacing) || !OnTheLine(at + 2)) return false;
+  const std::string first = host::LCase(zungen::PalabraOri(at + 1));
+  const std::string second = host::LCase(zungen::PalabraOri(at + 2));
+  if (host::InList(first, kPlacePrepositions)) return host::InList(second, kPlaceDeterminers);
+  return host::InList(first, kPlaceAdverbs) && (second == "de" || second == "del");
+}
+
+// The same of the verb after "lo", or of the participle after it when it is
+// haber (lo he dejado en el coche).
+bool PlacedSomewhereAfterLo() {
+  if (!OnTheLine(1)) return false;
+  long at = 1;
+  std::string infinitive = SpanishInfinitive(host::LCase(zungen::PalabraOri(at)));
+  if (infinitive == "haber" && OnTheLine(2)) infinitive = SpanishInfinitive(host::LCase(zungen::PalabraOri(++at)));
+  return PlacedSomewhere(infinitive, at);
+}
+
 // How many words after the cursor's translate the same source word as it.
 long WordsOfTheCurrentSourceWordAfter() {
   const auto& words = host::lspals.colTx;
@@ -814,7 +854,8 @@ long WordsOfTheCurrentSourceWordAfter() {
 
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun, before
-// an adjective of the state of a thing or after a verb of seeing in a past.
+// an adjective of the state of a thing, after a verb of seeing in a past or
+// before the place a thing is left in.
 // A thing whose Catalan noun is feminine is "la", first (su pedido. Lo
 // prepararemos hoy: la seva comanda. La prepararem avui), but for a noun a
 // preposition governs, no object to take up (si tiene algún problema con
@@ -822,6 +863,7 @@ long WordsOfTheCurrentSourceWordAfter() {
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   const bool seen = SeeingOutsideThePresent();
+  const bool placed = PlacedSomewhereAfterLo();
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
@@ -830,7 +872,7 @@ bool ProcliticAsked(Replacement& r) {
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
   const bool thing_first =
-      feminine || seen || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
+      feminine || seen || placed || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
   // The translations of the verb and their glosses.  A rule of the verb
   // that wrote a reading of its own in words of their own, which none of
   // the dictionary's translations spells, has chosen the verb: its words
@@ -878,16 +920,17 @@ bool ProcliticAsked(Replacement& r) {
 // A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
 // ("la" of a thing whose Catalan noun is feminine, first) for each
 // translation, asked; "el" first after a masculine noun, before an
-// adjective of the state of a thing, or when the verb of infinitive
-// `infinitive` is one of seeing after "a", where one goes or comes to see
-// someone or something (fui a verlo al hospital: vaig anar a veure'l).
+// adjective of the state of a thing or the place it is left in, or when the
+// verb of infinitive `infinitive` is one of seeing after "a", where one goes
+// or comes to see someone or something (fui a verlo al hospital: vaig anar a
+// veure'l).
 bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool seen =
       host::InList(infinitive, kVerbsOfSeeing) && host::LCase(zungen::PalabraOri(-1)) == "a" && !JudgementAt(1);
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
-  const bool thing_first = feminine || seen || MasculineNounBefore(-1) || StateOfAThingAt(1);
+  const bool thing_first = feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) || StateOfAThingAt(1);
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
@@ -1178,6 +1221,12 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     return proclitic("el");
   if (f.vbraizop2 && host::InList(f.raizinf, kVerbsOfAThingOffered) && ObjectNounEndsTheClauseBefore(f.raizinf)) {
     EncliticByOption("el", SI, r);
+    return SI;
+  }
+  // lo olvidé en el tren -> el vaig oblidar al tren; olvídalo en el tren -> oblida'l al tren
+  if (f.eslo && f.vb1op2 && PlacedSomewhereAfterLo()) return proclitic(ThingPronoun());
+  if (!f.eslo && f.vbraizop2 && PlacedSomewhere(f.raizinf, 0)) {
+    EncliticByOption(ThingPronoun(), SI, r);
     return SI;
   }
   if (f.eslo && (f.vb1op2 || (f.vb1 && f.vb2op2))) return proclitic("ho");  // lo sé -> ho sé

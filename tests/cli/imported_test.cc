@@ -2050,6 +2050,31 @@ TEST(ImportedTablesTest, LoBeforeAnInfinitiveWithoutObjectIsItsSubject) {
   }
 }
 
+// lo of a verb of leaving or putting before the place a thing is left in is
+// that thing, el; without such a place it may be a matter, ho.
+TEST(ImportedTablesTest, LoBeforeThePlaceAThingIsLeftInIsEl) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Lo dejé en el coche."), "El vaig deixar al cotxe.\n"},
+      {"Lo he dejado en el coche.", "L'he deixat al cotxe.\n"},
+      {U8(u8"Lo olvidé en el tren."), "El vaig oblidar al tren.\n"},  // olvidar, whose lo is mostly ho
+      {U8(u8"Déjalo en la mesa."), "Deixa'l a la taula.\n"},
+      {U8(u8"Déjelo encima de la mesa."), "Deixi'l damunt de la taula.\n"},
+      {"No lo dejes en el coche.", "No el deixis al cotxe.\n"},
+      {U8(u8"Lo dejé para mañana."), U8(u8"Ho vaig deixar per a demà.\n")},
+      {U8(u8"Lo dejé en manos de mi hermano."), U8(u8"Ho vaig deixar en mans del meu germà.\n")},
+      {U8(u8"Lo olvidé."), "Ho vaig oblidar.\n"},
+      {U8(u8"Lo sé."), U8(u8"Ho sé.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // What one misses is a person or a thing, so lo before echar de menos is
 // el; se lo before the periphrasis of ir is read by the infinitive, and
 // before a verb of the first or second person se is the dative.
@@ -6265,7 +6290,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
-      {U8(u8"Lo dejé en la misma mesa."), "Ho vaig deixar a la mateixa taula."},
+      {U8(u8"Lo dejé en la misma mesa."), "El vaig deixar a la mateixa taula."},
       {U8(u8"En el último momento."), U8(u8"En l'últim moment.")},  // no place: en stays
       {"Vive en Granada.", "Viu a Granada."},
       // opening a sentence before its verb, the subject a place name is
