@@ -780,9 +780,13 @@ long BeforeVerbGroup(long verb) {
 // otherwise.
 // The word `at` places from the cursor is a noun: by its first class, or by
 // a noun reading right after an article, elided on it or not, where it also
-// spells a verb form (les obres, of obrir too).
+// spells a verb form (les obres, of obrir too); or a noun and adjective
+// bare after a preposition (en efectiu).
 bool NounOfComplement(long at) {
   if (ClassAt(at, host::PART_SUBS)) return true;
+  // A noun that is an adjective too, bare after a preposition, is the noun
+  // (els diners en efectiu).
+  if (ClassAt(at, host::PART_SUBSADJ) && !host::LineEndAfter(at - 1) && TranslatesPreposition(at - 1)) return true;
   constexpr int kNouns[] = {host::PART_SUBS};
   if (host::LineEndAfter(at - 1) || InflectionsHeldAs(NounAt(at), kNouns) == 0) return false;
   return host::LCase(zungen::Palabra(at)).starts_with("l'") || zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1));

@@ -2552,6 +2552,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"Les postres favorites dels nens són el gelat.\n")},
       {U8(u8"El dinero público del ayuntamiento es suficiente."),
        U8(u8"Els diners públics de l'ajuntament són suficients.\n")},
+      // past a bare complement whose noun is an adjective too
+      {"El dinero en efectivo no es aceptado.", U8(u8"Els diners en efectiu no són acceptats.\n")},
+      {"El pago en efectivo no es aceptado.", U8(u8"El pagament en efectiu no és acceptat.\n")},  // one number in both
       {U8(u8"El café llegó frío."), U8(u8"El cafè va arribar fred.\n")},             // one number in both
       // a plural of one number in both: the Spanish article tells the gender
       // the forms leave open, and an adjective of the subject may stand
