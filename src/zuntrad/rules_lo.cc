@@ -930,7 +930,8 @@ bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
-  const bool thing_first = feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) || StateOfAThingAt(1);
+  const bool thing_first =
+      feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) || StateOfAThingAt(1);
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();
