@@ -1315,6 +1315,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
   const struct {
     std::string text, want;
   } kCases[] = {
+      // the yolk of an egg, and the heat a recipe cooks at
+      {U8(u8"Bata las yemas con el azúcar."), "Bati els rovells amb el sucre.\n"},
+      {U8(u8"Fríalas a fuego medio junto con la cebolla."), U8(u8"Fregeixi-les a foc mitjà juntament amb la ceba.\n")},
       // cámara, the camera, is càmera; the chambers and rooms of its set
       // phrases keep cambra
       {U8(u8"Active la cámara del móvil."), U8(u8"Activi la càmera del mòbil.\n")},
