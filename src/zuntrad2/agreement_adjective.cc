@@ -841,6 +841,10 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   // és).
   for (int step = 0; step < 3 && NounOfComplement(subject); ++step) {
     std::optional<long> head = NounBeforeOf(subject, kOf);
+    // a possessive between de and its article and the noun (els diners del
+    // meu pare és, les postres de la meva mare)
+    if (!head && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) && !host::LineEndAfter(subject - 2))
+      head = NounBeforeOf(subject - 1, kOf);
     // an adjective of the noun before de is that noun's (les postres
     // favorites dels nens és)
     if (head && (ClassAt(*head, host::PART_ADJ) || ClassAt(*head, host::PART_SUBSADJ)) &&

@@ -2555,6 +2555,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"Les postres favorites dels nens són el gelat.\n")},
       {U8(u8"El dinero público del ayuntamiento es suficiente."),
        U8(u8"Els diners públics de l'ajuntament són suficients.\n")},
+      // past a complement with a possessive
+      {"El dinero de mi padre no es suficiente.", U8(u8"Els diners del meu pare no són suficients.\n")},
+      {"El postre de mi madre es delicioso.", U8(u8"Les postres de la meva mare són delicioses.\n")},
+      {"El coche de mi padre es rojo.", U8(u8"El cotxe del meu pare és vermell.\n")},  // one number in both
       // past a bare complement whose noun is an adjective too
       {"El dinero en efectivo no es aceptado.", U8(u8"Els diners en efectiu no són acceptats.\n")},
       {"El pago en efectivo no es aceptado.", U8(u8"El pagament en efectiu no és acceptat.\n")},  // one number in both
