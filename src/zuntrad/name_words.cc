@@ -51,12 +51,16 @@ bool InitialCapitalOnly(std::string_view word) {
   return word.size() > 1 && IsLetter(word[0]) && zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
 }
 
-// Whether `written` is a first name or a surname of the rules table,
-// written with an initial capital.
+// Whether `written` is a first name of the rules table, written with an
+// initial capital.
 bool IsFirstName(std::string_view written) {
-  if (!InitialCapitalOnly(written)) return false;
-  const std::string word = host::LCase(written);
-  return zungen::VerReglaPalId(word, kFirstNameClass) || zungen::VerReglaPalId(word, kSurnameClass);
+  return InitialCapitalOnly(written) && zungen::VerReglaPalId(host::LCase(written), kFirstNameClass);
+}
+
+// Whether `written` is a surname of the rules table, written with an
+// initial capital.
+bool IsListedSurname(std::string_view written) {
+  return InitialCapitalOnly(written) && zungen::VerReglaPalId(host::LCase(written), kSurnameClass);
 }
 
 // Whether the word at index `k` is a person's name: written in the source
@@ -110,11 +114,16 @@ bool CapitalInsideSentence() {
 }
 
 bool FirstNameKept() {
-  if (!IsFirstName(zungl.paltext(0))) return false;
+  const bool surname = IsListedSurname(zungl.paltext(0));
+  if (!surname && !IsFirstName(zungl.paltext(0))) return false;
   if (lspals.ipa >= 1 &&
       host::InList(host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori), kArticles))
     return false;
   if (CapitalInsideSentence()) return true;
+  // Opening a sentence, a surname may be the common word, which a colour or
+  // an adjective written as a noun is there (Blanco es el color de la paz:
+  // Blanc és el color de la pau).
+  if (surname) return false;
   // Opening a sentence, a name goes before its surname (Amparo García) or
   // its verb, with its weak pronouns or without (Consuelo llegó tarde,
   // Amparo se cayó ayer).

@@ -23,9 +23,9 @@ bool CapitalBeforeItsVerb();
 // Whether the current word is a Spanish first name or surname that the
 // dictionary reads as a common word only (Consuelo, Amparo; Baraja), which
 // stays as written: it has an initial capital, no article before it, and
-// stands inside a sentence or opens one before a surname or its verb (hablé
-// con Consuelo, Amparo García presentó el informe, el equipo de Baraja; not
-// the Premio Nobel de la Paz).
+// stands inside a sentence or, a first name, opens one before a surname or
+// its verb (hablé con Consuelo, Amparo García presentó el informe, el equipo
+// de Baraja; not the Premio Nobel de la Paz, nor Blanco es el color).
 bool FirstNameKept();
 
 // Whether the current word is a surname that stays as written: written

@@ -650,12 +650,14 @@ TEST(ProgramMessagesTest, AFirstNameThatIsACommonWordStaysAsWritten) {
 }
 
 // A surname that the dictionary reads as a common word (baraja, rubio)
-// stays as written where it stands as a name, as a first name does; with an
-// article before it, or in small letters, it is the common word.
+// stays as written with a capital inside a sentence, as a first name does;
+// with an article before it, in small letters or opening a sentence, it is
+// the common word.
 TEST(ProgramMessagesTest, ASurnameThatIsACommonWordStaysAsWritten) {
   const std::vector<Case> kCases = {
       {"es-ca", "Trabajo con el equipo de Baraja.\n", "Treballo amb l'equip de Baraja.\n", true},
-      {"es-ca", U8(u8"Baraja llegó tarde.\n"), "Baraja va arribar tard.\n", true},
+      // opening a sentence it may be the common word
+      {"es-ca", "Blanco es el color de la paz.\n", U8(u8"Blanc és el color de la pau.\n"), true},
       {"es-ca", U8(u8"Hablé con Rubio ayer.\n"), "Vaig parlar amb Rubio ahir.\n", true},
       {"es-ca", U8(u8"El equipo de Pino ganó.\n"), "L'equip de Pino va guanyar.\n", true},
       {"es-ca", U8(u8"Saqué una carta de la baraja.\n"), "Vaig treure una carta de la baralla.\n", true},
