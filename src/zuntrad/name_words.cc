@@ -121,8 +121,8 @@ bool FirstNameKept() {
     return false;
   if (CapitalInsideSentence()) return true;
   // Opening a sentence, a surname may be the common word, which a colour or
-  // an adjective written as a noun is there (Blanco es el color de la paz:
-  // Blanc és el color de la pau).
+  // an adjective written as a noun is there (Moreno es el color de su pelo:
+  // Bru és el color del seu cabell).
   if (surname) return false;
   // Opening a sentence, a name goes before its surname (Amparo García) or
   // its verb, with its weak pronouns or without (Consuelo llegó tarde,

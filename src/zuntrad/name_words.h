@@ -25,7 +25,7 @@ bool CapitalBeforeItsVerb();
 // stays as written: it has an initial capital, no article before it, and
 // stands inside a sentence or, a first name, opens one before a surname or
 // its verb (hablé con Consuelo, Amparo García presentó el informe, el equipo
-// de Baraja; not the Premio Nobel de la Paz, nor Blanco es el color).
+// de Baraja; not the Premio Nobel de la Paz, nor Moreno es el color).
 bool FirstNameKept();
 
 // Whether the current word is a surname that stays as written: written

@@ -657,7 +657,8 @@ TEST(ProgramMessagesTest, ASurnameThatIsACommonWordStaysAsWritten) {
   const std::vector<Case> kCases = {
       {"es-ca", "Trabajo con el equipo de Baraja.\n", "Treballo amb l'equip de Baraja.\n", true},
       // opening a sentence it may be the common word
-      {"es-ca", "Blanco es el color de la paz.\n", U8(u8"Blanc és el color de la pau.\n"), true},
+      {"es-ca", "Moreno es el color de su pelo.\n", U8(u8"Bru és el color del seu cabell.\n"), true},
+      {"es-ca", "Elija Blanco o Negro.\n", U8(u8"Triï Blanc o Negre.\n"), true},  // a colour is no listed surname
       {"es-ca", U8(u8"Hablé con Rubio ayer.\n"), "Vaig parlar amb Rubio ahir.\n", true},
       {"es-ca", U8(u8"El equipo de Pino ganó.\n"), "L'equip de Pino va guanyar.\n", true},
       {"es-ca", U8(u8"Saqué una carta de la baraja.\n"), "Vaig treure una carta de la baralla.\n", true},
