@@ -240,10 +240,11 @@ constexpr std::string_view kWhenCalled[] = {
     ",", ".", "?", "ahora", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pero",
     "pronto", "si", "y",
 };
-// The words of when the call was made or what it is for, after a pronoun of
-// the speaker's or the listener's (me llamó ayer: em va trucar ahir; te
-// llamo para quedar: et truco per quedar).
-constexpr std::string_view kWhenCalledBefore[] = {"anoche", "anteayer", "ayer", "para"};
+// The words of when the call was made, what it is for or why it is made,
+// after a pronoun of the speaker's or the listener's (me llamó ayer: em va
+// trucar ahir; te llamo para quedar: et truco per quedar; te llamo porque
+// mañana no podré ir: et truco perquè demà no podré anar).
+constexpr std::string_view kWhenCalledBefore[] = {"anoche", "anteayer", "ayer", "para", "porque"};
 static_assert(std::ranges::is_sorted(kWhenCalledBefore));
 constexpr std::string_view kDoors[] = {"puerta", "timbre"};
 static_assert(std::ranges::is_sorted(kCalledBefore));

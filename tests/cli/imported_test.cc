@@ -654,9 +654,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Nos hemos llamado luego."), {U8(u8"Ens hem cridat després.")}},
       {"Si tiene dudas, llame a nuestra oficina.", {"truqui a la nostra oficina."}},
       {"Me llamaron del banco.", {"Em van trucar del banc."}},
-      // what a call to the speaker or the listener is for; how often before
-      // the door knocked at
+      // what a call to the speaker or the listener is for or why it is made;
+      // how often before the door knocked at
       {U8(u8"Mañana te llamo para quedar."), {U8(u8"Demà et truco per quedar.")}},
+      {U8(u8"Te llamo porque mañana no podré ir."), {U8(u8"Et truco perquè demà no podré anar.")}},
       {U8(u8"Me llamó para invitarme."), {"Em va trucar per convidar-me."}},
       {"Llamaron dos veces a la puerta.", {"Van trucar dues vegades a la porta."}},
       // when a call to the speaker or the listener was made: the next day, a
