@@ -627,14 +627,10 @@ bool SinImperativoDeTu(const VbLecturas& l) {
   return true;
 }
 
-}  // namespace
-
-PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t tvb) {
-  zungl.funcorract = host::CORR_VB;
-  PalRec out{host::PALREC_NO, "", "", tvb};
-  const std::string pal = zungl.paldic(0);
-  VbLecturas l;
-
+// The current word `pal` as a form of a known Catalan verb: CoVbReconocido's
+// first readings, which CoVbCatalanReconocido takes alone; PALREC_NO with
+// `tvb` when none reads so.  `l` is left on the last analysis made.
+PalRec FormaDeVerboCatalan(const std::string& pal, VbLecturas& l, std::int64_t tvb) {
   // A Catalan form: the first reading whose infinitive is a known word.
   // With the elided t of tu after it the form is tu's imperative: a form
   // with no such reading (senta, of sentir) is read as the Spanish verb
@@ -685,6 +681,24 @@ PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t t
     if (const std::string inf = InfinitivoSinR(pal); !inf.empty() && BuscaPalVal(inf))
       return {host::PALREC_SI, inf, std::string(host::VB_INF), zungen::Int(*zungl.rmetabas, "TipoVb")};
   }
+  return {host::PALREC_NO, "", "", tvb};
+}
+
+}  // namespace
+
+PalRec CoVbCatalanReconocido(std::int64_t tvb) {
+  zungl.funcorract = host::CORR_VB;
+  VbLecturas l;
+  const std::string pal = zungl.paldic(0);
+  return FormaDeVerboCatalan(pal, l, tvb);
+}
+
+PalRec CoVbReconocido(std::string_view, std::string_view, std::int64_t tvb) {
+  zungl.funcorract = host::CORR_VB;
+  const std::string pal = zungl.paldic(0);
+  VbLecturas l;
+  if (PalRec catalana = FormaDeVerboCatalan(pal, l, tvb); catalana.palrec == host::PALREC_SI) return catalana;
+  PalRec out{host::PALREC_NO, "", "", tvb};
 
   // A Spanish verb that Catalan lacks, conjugated as a Catalan verb (t'enteres,
   // olvidat: enterar, olvidar): the writer's person is the Catalan one, so

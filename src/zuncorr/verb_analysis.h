@@ -107,6 +107,14 @@ struct PalRec {
 // back when no reading sets the verb type.  Sets funcorract to CORR_VB.
 PalRec CoVbReconocido(std::string_view ivb, std::string_view pvb, std::int64_t tvb);
 
+// The first of CoVbReconocido's readings alone: whether the current word is
+// a form of a known Catalan verb (PALREC_SI, with its infinitive, person and
+// verb type, `rmetabas` on the verb's lemma), else PALREC_NO with `tvb`.  A
+// Spanish conjugation is not read, and no warning is kept: for a caller
+// that needs to know only whether the word is recognised.  Sets funcorract
+// to CORR_VB.
+PalRec CoVbCatalanReconocido(std::int64_t tvb);
+
 // True (plain true/false) when the rules table marks the infinitive as a
 // modal verb: a row keyed by the infinitive alone.
 bool CoEsVbModal(std::string_view pal);

@@ -20,12 +20,16 @@ namespace {
 using host::zungl;
 
 // The checker's recognition of the current word: a word it does not know is
-// tried as a verb form; a source-language word too, and when that fails it
-// is recognised again.
+// tried as a form of a Catalan verb; a source-language word as a verb form,
+// and when that fails it is recognised again.  The rules ask only whether
+// the word is recognised (PALREC_SI) or of the user's dictionaries: a word
+// that the checker does not know is not read as a Spanish conjugation, which
+// it would report as a Castilianism (PALREC_SI_CASTERR), no recognised word
+// either.
 int Recognition() {
   zuncorr::PalRec r = zuncorr::CoPalReconocida("", "", 0);
   if (r.palrec == host::PALREC_NO) {
-    r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
+    r = zuncorr::CoVbCatalanReconocido(r.tvb);
   } else if (r.palrec == host::PALREC_SI_CASTERR) {
     r = zuncorr::CoVbReconocido(r.ivb, r.pvb, r.tvb);
     if (r.palrec != host::PALREC_SI) r = zuncorr::CoPalReconocida(r.ivb, r.pvb, r.tvb);

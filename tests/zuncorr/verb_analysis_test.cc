@@ -484,6 +484,30 @@ TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
   }
 }
 
+TEST_F(CoVbReconocidoTest, TheCatalanReadingAloneLeavesSpanishConjugationsUnreadAndKeepsNoWarning) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal;
+    PalRec want;
+  } kCases[] = {
+      {"canta", {host::PALREC_SI, "cantar", "PRI3", testing_host::kTipoVbCantar}},
+      {"serveix", {host::PALREC_SI, "servir", "PRI3", testing_host::kTipoVbServir}},
+      // Spanish imperfects, which CoVbReconocido reports: not recognised.
+      {"cantaba", {host::PALREC_NO, "", "", 7}},
+      {"comía", {host::PALREC_NO, "", "", 7}},
+      {"taula", {host::PALREC_NO, "", "", 7}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungl.papalerr.clear();
+    zungl.funcorract = 0;
+    VerbFixture::Palabra(c.pal);
+    EXPECT_EQ(c.want, CoVbCatalanReconocido(7));
+    EXPECT_EQ(host::CORR_VB, zungl.funcorract);
+    EXPECT_EQ("", zungl.papalerr);
+  }
+}
+
 TEST_F(CoVbReconocidoTest, TheProposalTakesTheWordsPronounInItsShapeNextToTheCatalanVerb) {
   VerbRows extra;
   extra.oriflex = "{'IdOri': 103, 'Flexio': 0, 'VeuOri': 'odiar'}\n";
