@@ -641,7 +641,8 @@ bool AfterSitting() { return SitsDown(-1) || (AdverbBefore() && SitsDown(-2)) ||
 bool OnTheSeatAhead() {
   long k = 1;
   while (k < kSeatReach && IsDeterminer(CatalanWord(k).part)) ++k;
-  const std::string seat = host::LCase(zungl.paldic(k));
+  // Two determiners put the seat past the window (a totes les cadires).
+  const std::string seat = host::LCase(k <= 2 ? zungl.paldic(k) : zungen::Palabra(k));
   return !seat.empty() && !host::InList(seat, kSeatsWithA) && !zungen::VerReglaPalId(seat, "a5");
 }
 

@@ -563,6 +563,7 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
       {"Em vaig asseure al banc del parc.", U8(u8"Me senté en el banco del parque.")},
       {"Ens vam asseure a la taula per sopar.", "Nos sentamos a la mesa para cenar."},
       {"Es va asseure al sol.", U8(u8"Se sentó al sol.")},
+      {"Es va asseure a totes les cadires.", U8(u8"Se sentó en todas las sillas.")},
       {"Seu al meu costat.", U8(u8"Siéntate a mi lado.")},
       {U8(u8"—Seu aquí, que et portaré un cafè."), U8(u8"—Siéntate aquí, que te llevaré un café.")},
       {U8(u8"«Seu aquí», li va dir."), U8(u8"«Siéntate aquí», le dijo.")},
