@@ -284,7 +284,8 @@ bool CondicionalTrasSi() {
   long coma = k + 1;
   while (coma < k + 6 && !SignoOFin(coma)) ++coma;
   if (zungen::Palabra(coma) != "," || SignoOFin(coma + 1)) return false;
-  const std::string& escrito = zungl.paltext(k);
+  // Two weak pronouns put the verb past the window (Si us ho diria, ...).
+  const std::string escrito = k <= 2 ? zungl.paltext(k) : zungen::Palabra(k);
   const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
   const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "CS", zungl.optpis ? "PISS" : "PIS");
   if (subjuntivo.empty()) return false;

@@ -357,6 +357,7 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       // a condition wants the imperfect subjunctive, not the conditional
       {"Si tindria temps, vindria.\n", U8(u8"-:1:4: Error de sintaxi [tindria] -> tingués\n")},
       {"Estic segur que, si ho sabria, t'ho diria.\n", U8(u8"-:1:24: Error de sintaxi [sabria] -> sabés\n")},
+      {"Si us ho diria, ho faria.\n", U8(u8"-:1:10: Error de sintaxi [diria] -> digués\n")},
       {U8(u8"No sé si vindria.\n"), ""},
       {U8(u8"Si tingués temps, vindria.\n"), ""},
   };
