@@ -143,8 +143,9 @@ Replacement Choose(std::string_view pvb) {
     if (HasHi(zungl.paltext(k))) return {};
 
   // ha hagut -> hi ha hagut; an elided pronoun of the auxiliary comes first:
-  // n'ha hagut -> n'hi ha hagut.
-  if (dic == "hagut" && zungl.paldic(-2) != "hi" && NoDeAfter()) {
+  // n'ha hagut -> n'hi ha hagut.  Only after the auxiliary: no word, a mark
+  // or an adverb before hagut takes no hi (habido errores; mai hagut).
+  if (dic == "hagut" && zungl.paldic(-2) != "hi" && NoDeAfter() && TargetVerbForm(zungl.paldic(-1), true)) {
     const std::string& aux = zungl.paltext(-1);
     const std::string elided = aux.size() > 2 && aux[1] == '\'' ? host::LCase(aux.substr(0, 2)) : "";
     return {0, 2, elided + "hi " + zungl.paldic(-1) + " " + dic};

@@ -504,6 +504,11 @@ TEST(ProgramMessagesTest, HaverBeforeAParticipleIsTheAuxiliary) {
       {"es-ca", U8(u8"Había estado aquí.\n"), U8(u8"Havia estat aquí.\n"), true},
       {"es-ca", "Ha sido bueno.\n", "Ha estat bo.\n", true},
       {"es-ca", "Ha habido problemas.\n", "Hi ha hagut problemes.\n", true},
+      // hagut takes hi only after its auxiliary: not opening the text, after
+      // a full stop nor after a noun
+      {"es-ca", "Habido el error, seguimos.\n", "Hagut l'error, seguim.\n", true},
+      {"es-ca", "Hay un error. Habido un error.\n", "Hi ha un error. Hagut un error.\n", true},
+      {"es-ca", "Dos errores habido.\n", "Dos errors hagut.\n", true},
       {"es-ca", "El estado de la casa.\n", "L'estat de la casa.\n", true},
   };
   ExpectImportedTranslations(kCases);
