@@ -369,6 +369,7 @@ struct Zungl {
   long long paid = 0;
   int paflex = 0;
   FindingMark pafinding;  // the kept warning's mark
+  int pafuncorract = 0;   // the CORR_ code its answer is written back by
   // The finding being shown, as the check that made it marked it; emptied
   // once the warning has been shown.
   FindingMark finding;

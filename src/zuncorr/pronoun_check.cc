@@ -272,6 +272,7 @@ struct EstadoGuardado {
   long long paid = zungl.paid;
   int paflex = zungl.paflex;
   host::FindingMark pafinding = zungl.pafinding;
+  int pafuncorract = zungl.pafuncorract;
   int funcorract = zungl.funcorract;
 
   void Restaurar() const {
@@ -282,6 +283,7 @@ struct EstadoGuardado {
     zungl.paid = paid;
     zungl.paflex = paflex;
     zungl.pafinding = pafinding;
+    zungl.pafuncorract = pafuncorract;
     zungl.funcorract = funcorract;
   }
 };
@@ -567,9 +569,8 @@ int CoPronoms(int palrec) {
         const std::string alternativa = PonMayuscula(zungl.prpron + aux + " " + verbo, act.tipoletra);
         // The proposal is two words written over the one (m'agradat: m'ha
         // agradat), not a group of pronouns put before the verb.
-        const int resultado = Error(escrito, alternativa, verbo, kMensajeSintaxi);
         zungl.funcorract = host::CORR_VB;
-        return resultado;
+        return Error(escrito, alternativa, verbo, kMensajeSintaxi);
       }
     }
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
@@ -611,10 +612,8 @@ int CoPronoms(int palrec) {
   if (r.r == PR_CORR && tras.empty() && grupo_tras.empty() && !apostrofo.empty()) {
     if (const std::string infinitivo = InfinitivoPerdido(verbo); !infinitivo.empty()) {
       zungl.prpronok = PonPronCorr(zungl.prpron, "p", infinitivo);
-      const int resultado =
-          Error(zungl.paltext(0), AlternativaTras(infinitivo + zungl.prpronok), verbo, kMensajeSintaxi);
       zungl.funcorract = host::CORR_VB;
-      return resultado;
+      return Error(zungl.paltext(0), AlternativaTras(infinitivo + zungl.prpronok), verbo, kMensajeSintaxi);
     }
   }
   if (r.r == PR_CORR) return PR_CORR;

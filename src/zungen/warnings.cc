@@ -34,10 +34,15 @@ void PostAviso(bool modo, std::string_view palerr, std::string_view mens, std::s
     // The mark of the finding goes with the warning until it is shown.
     zungl.pafinding = std::move(zungl.finding);
     zungl.finding = {};
+    zungl.pafuncorract = zungl.funcorract;
     return;
   }
   if (zungl.papalerr.empty()) return;
   zungl.finding = zungl.pafinding;
+  // The answer is written as the check that made the warning writes its
+  // own, not as the one that ran last (the pronouns' check after a
+  // Castellanisme at despega).
+  zungl.funcorract = zungl.pafuncorract;
   // Copies: the show may write the shared state it is given.
   const std::string word = zungl.papalerr, message = zungl.pamens, alternative = zungl.papalalt;
   if (!alternative.empty()) {

@@ -236,6 +236,11 @@ TEST(CorrectTextTest, FixKeepsTheWordsAQuestionIsAboutAndTheLineEnds) {
       {U8(u8"Avui he comprat pa , llet i ous.\n"), U8(u8"Avui he comprat pa, llet i ous.\n")},
       {U8(u8"Ho sé ; però tinc tres : pomes,peres.\n"), U8(u8"Ho sé; però tinc tres: pomes, peres.\n")},
       {U8(u8"Va dir « no » i se'n va anar »\n"), U8(u8"Va dir «no» i se'n va anar»\n")},
+      // a Castellanisme that the pronouns' check looked at after it is
+      // written over its word alone
+      {"Despega.\n", "Desenganxa.\n"},
+      {"Ell despega ara.\n", "Ell desenganxa ara.\n"},
+      {U8(u8"La pel·lícula m'agradat.\n"), U8(u8"La pel·lícula m'ha agradat.\n")},
   };
   testing_host::TempDir tmp;
   for (const auto& c : kCases) {
