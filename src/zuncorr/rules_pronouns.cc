@@ -176,6 +176,9 @@ bool SinComplementoDespues() {
   for (long k = 1; k <= 3; ++k) {
     if (SignoOFin(k)) return true;
     const std::string w = PalabraDic(k);
+    // que opens the clause even where nothing follows it, which the
+    // dictionary's reading as an adverb would pass over.
+    if (w == "que") return false;
     const int part = Clase(w) & 255;
     if (part != host::PART_ADV && part != host::PART_DETQUAN) return false;
   }

@@ -303,6 +303,7 @@ TEST(LearnerErrorsTest, AReflexiveVerbWhoseComplementIsLeftOutTakesEn) {
       // another person, es that may be the passive's
       {"Em recordo de tu.\n", ""},
       {"Ja m'he adonat que plou.\n", ""},
+      {"Ja m'he adonat que\n", ""},
       {"No me'n recordo.\n", ""},
       {"Em recordes?\n", ""},
       {"Les ordres que s'han recordat.\n", ""},
