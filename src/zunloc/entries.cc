@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -92,10 +93,10 @@ int TakeRegister(std::string& r) {
 
 // The words and the target: the fields every parser writes last.
 void TakeWords(host::locfrase& e, std::string_view r, std::string_view target) {
-  const auto [count, words] = TrLocAnaFrase(r);
+  auto [count, words] = TrLocAnaFrase(r);
   e.numpals = static_cast<int>(count);
-  e.frasecast = words;
-  e.fraseval = TrLocAnaFrase(host::Trim(target)).second;
+  e.frasecast = std::move(words);
+  e.fraseval = TrLocAnaFrase(target).second;  // trimmed by it
   e.siguientefrase = 0;
 }
 

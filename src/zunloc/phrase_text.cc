@@ -16,11 +16,6 @@ namespace {
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string_view DropLeadingWhite(std::string_view s) {
-  while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-  return s;
-}
-
 // The first word of a trimmed text and the rest, both trimmed.
 std::pair<std::string, std::string> FirstWord(std::string_view text) {
   const long p = zungen::InStr(text, " ", 1);
@@ -60,22 +55,22 @@ bool BeginsSentence(std::string_view before) {
 }  // namespace
 
 std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
-  std::string rest = host::Trim(txt);
-  std::string_view remainder = rest;
-  long count = 0;
-  std::string collected;
-  for (long p = zungen::InStr(remainder, " ", 1); p > 0; p = zungen::InStr(remainder, " ", 1)) {
+  // The words of the trimmed text end at a blank, and the white space after
+  // the blank is dropped with it: the words are copied once, each after a
+  // single blank but the first.
+  const std::string_view text = host::Trimmed(txt);
+  std::pair<long, std::string> words{0, {}};
+  auto& [count, joined] = words;
+  joined.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t blank = std::min(text.find(' ', at), text.size());
+    if (count > 0) joined += ' ';
+    joined.append(text, at, blank - at);
     ++count;
-    collected += ' ';
-    collected += remainder.substr(0, static_cast<std::size_t>(p - 1));
-    remainder = DropLeadingWhite(remainder.substr(static_cast<std::size_t>(p - 1)));
+    at = blank;
+    while (at < text.size() && IsWhite(text[at])) ++at;
   }
-  if (!remainder.empty()) {
-    collected += ' ';
-    collected += remainder;
-    ++count;
-  }
-  return {count, std::string(DropLeadingWhite(collected))};
+  return words;
 }
 
 std::pair<std::string, std::string> TrLocUltimaPal(std::string_view txt) {

@@ -33,6 +33,10 @@ TEST_F(PhraseTextTest, WordsAreCountedAndJoinedBySingleBlanks) {
       {"a\t b", 2, "a\t b"},      // a tab before a blank ends its word
       {"a \tb", 2, "a b"},        // white space after a blank is dropped with it
       {"a\nb", 1, "a\nb"},
+      {"x", 1, "x"},
+      {" \tx\t ", 1, "x"},
+      {"un \t\n dos", 2, "un dos"},   // the whole run after the blank goes
+      {"a b\t", 2, "a b"},            // the end is trimmed before the words are taken
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.txt);
