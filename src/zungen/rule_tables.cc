@@ -1,8 +1,14 @@
 #include "zungen/rule_tables.h"
 
-#include <algorithm>
+#include <db_cxx.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/caches.h"
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/frame.h"
@@ -21,10 +27,70 @@ constexpr std::string_view kPartErt[] = {"acomplir", "complir", "establir", "ofe
                                          "omplir",   "reblir",  "sofrir",   "suplir"};
 static_assert(std::ranges::is_sorted(kPartErt));
 
+// Reads every key of `table` into `keys`, in the table's order, the rows
+// left unread: as many at a time as the buffer holds.  False when the table
+// cannot be read so.
+bool ReadKeys(Db* table, std::vector<std::string>& keys) {
+  Dbc* cursor = nullptr;
+  try {
+    if (table->cursor(nullptr, &cursor, 0) != 0) return false;
+  } catch (const DbException&) {
+    return false;
+  }
+  std::vector<char> buffer(64 * 1024);
+  bool read = true;
+  try {
+    for (;;) {
+      Dbt key;
+      Dbt data(buffer.data(), static_cast<u_int32_t>(buffer.size()));
+      data.set_ulen(static_cast<u_int32_t>(buffer.size()));
+      data.set_flags(DB_DBT_USERMEM);
+      const int r = cursor->get(&key, &data, DB_NEXT | DB_MULTIPLE_KEY);
+      if (r == DB_NOTFOUND) break;
+      if (r != 0) {
+        read = false;
+        break;
+      }
+      DbMultipleKeyDataIterator rows(data);
+      for (Dbt k, d; rows.next(k, d);) keys.emplace_back(static_cast<const char*>(k.get_data()), k.get_size());
+    }
+  } catch (const DbException&) {
+    read = false;  // a row larger than the buffer among them
+  }
+  try {
+    cursor->close();
+  } catch (const DbException&) {
+  }
+  return read;
+}
+
+// The keys of the rules table `rules` (zungl.caches.rule_keys), read the
+// first time one is asked while the table is only read; null when they are
+// not kept, and the table is searched instead.
+const std::vector<std::string>* RuleKeys(Db* rules) {
+  host::Caches& caches = host::zungl.caches;
+  if (rules == nullptr || !caches.seekable.contains(rules)) return nullptr;
+  host::Caches::TableKeys& kept = caches.rule_keys;
+  if (kept.table != rules) {
+    std::vector<std::string> keys;
+    if (!ReadKeys(rules, keys)) return nullptr;
+    kept.table = rules;
+    kept.keys = std::move(keys);
+  }
+  return &kept.keys;
+}
+
 // Whether the rules table holds the key (word, rule class); the record set
-// lives for the call only.
+// lives for the call only.  As a search of it tells: the first key from
+// the one asked on is that key, letter case aside.
 bool RuleKeyPresent(const host::Value& word, std::string_view rule_class) {
-  const KeptRSet kept("RuleKeyPresent", host::zungl.bd_regles_PaClauRegla);
+  Db* const rules = host::zungl.bd_regles_PaClauRegla;
+  const KeptRSet kept("RuleKeyPresent", rules);
+  if (const std::vector<std::string>* keys = RuleKeys(rules)) {
+    const std::string key = Clave({word, rule_class}, kept->idx);
+    const auto at = std::ranges::lower_bound(*keys, key);
+    return at != keys->end() && (*at == key || host::EqualIgnoringCase(key, *at));
+  }
   kept->Seek({word, rule_class});
   return !kept->noesta;
 }

@@ -30,6 +30,8 @@ TEST(VerReglaPalIdTest, MembershipOfAWordInARuleClass) {
       {"abrir", "a1", false},    // the stored capital sorts before the key and is passed over
       {"haver", "a1", false},    // the other direction's table
       {"", "cs1", false},
+      {"llevar", "cs4", false},  // past the last key
+      {"ABRIR", "a1", true},     // the stored Abrir sorts just after the key
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.pal) + " " + std::string(c.id));
