@@ -15,7 +15,7 @@ void Caches::Clear() {
   shared_seeks.reset();
   verb_models = {};
   pronoun_groups = {};
-  rule_keys = {};
+  table_keys.clear();
   ForgetDirection();
 }
 

@@ -298,15 +298,11 @@ struct Caches {
     std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
   };
   PronounGroups pronoun_groups;
-  // The keys of the rules table, in its order, read whole the first time a
-  // key is asked of it: the translation asks whether a word has a rule of
-  // some class for most words, and most have none.  With the table they
-  // were read from, so that another table has its own read.
-  struct TableKeys {
-    const Db* table = nullptr;
-    std::vector<std::string> keys;
-  };
-  TableKeys rule_keys;
+  // The keys of a few small tables, in their order, by table, read whole
+  // the first time a key is asked of one (zungen::KeptKeysLack): the
+  // translation asks whether a word has a rule of some class, or is a
+  // doubtful word, for most words, and most are neither.
+  std::unordered_map<const Db*, std::vector<std::string>> table_keys;
 
   // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();

@@ -3,11 +3,13 @@
 #include <db_cxx.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/caches.h"
 #include "host/constants.h"
+#include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -64,38 +66,43 @@ bool ReadKeys(Db* table, std::vector<std::string>& keys) {
   return read;
 }
 
-// The keys of the rules table `rules` (zungl.caches.rule_keys), read the
-// first time one is asked while the table is only read; null when they are
-// not kept, and the table is searched instead.
-const std::vector<std::string>* RuleKeys(Db* rules) {
+// The keys of `table` (zungl.caches.table_keys), read the first time one is
+// asked while the table is only read; null when they are not kept, and the
+// table is searched instead.
+const std::vector<std::string>* KeptKeys(Db* table) {
   host::Caches& caches = host::zungl.caches;
-  if (rules == nullptr || !caches.seekable.contains(rules)) return nullptr;
-  host::Caches::TableKeys& kept = caches.rule_keys;
-  if (kept.table != rules) {
-    std::vector<std::string> keys;
-    if (!ReadKeys(rules, keys)) return nullptr;
-    kept.table = rules;
-    kept.keys = std::move(keys);
-  }
-  return &kept.keys;
+  if (table == nullptr || !caches.seekable.contains(table)) return nullptr;
+  if (const auto it = caches.table_keys.find(table); it != caches.table_keys.end()) return &it->second;
+  std::vector<std::string> keys;
+  if (!ReadKeys(table, keys)) return nullptr;
+  return &caches.table_keys.emplace(table, std::move(keys)).first->second;
 }
 
 // Whether the rules table holds the key (word, rule class); the record set
-// lives for the call only.  As a search of it tells: the first key from
-// the one asked on is that key, letter case aside.
+// lives for the call only.
 bool RuleKeyPresent(const host::Value& word, std::string_view rule_class) {
-  Db* const rules = host::zungl.bd_regles_PaClauRegla;
-  const KeptRSet kept("RuleKeyPresent", rules);
-  if (const std::vector<std::string>* keys = RuleKeys(rules)) {
-    const std::string key = Clave({word, rule_class}, kept->idx);
-    const auto at = std::ranges::lower_bound(*keys, key);
-    return at != keys->end() && (*at == key || host::EqualIgnoringCase(key, *at));
-  }
+  const KeptRSet kept("RuleKeyPresent", host::zungl.bd_regles_PaClauRegla);
+  if (const std::optional<bool> lacks = KeptKeysLack(*kept, {word, rule_class})) return !*lacks;
   kept->Seek({word, rule_class});
   return !kept->noesta;
 }
 
 }  // namespace
+
+std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts) {
+  const std::vector<std::string>* keys = KeptKeys(rs.bdatos);
+  if (keys == nullptr) return std::nullopt;
+  std::string key;
+  try {
+    AppendClave(key, parts, rs.idx ? &*rs.idx : nullptr);
+  } catch (const host::ScriptError&) {
+    return std::nullopt;  // the search is left to fail as it does
+  }
+  // As a search tells: the first key from the one asked on is that key,
+  // letter case aside.
+  const auto at = std::ranges::lower_bound(*keys, key);
+  return !(at != keys->end() && (*at == key || host::EqualIgnoringCase(key, *at)));
+}
 
 bool VerReglaPalId(std::string_view pal, std::string_view Id) { return RuleKeyPresent(host::Value(pal), Id); }
 

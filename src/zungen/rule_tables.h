@@ -2,9 +2,19 @@
 // rules and drivers of the other deliverables call.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "zungen/rset.h"
+
 namespace zungen {
+
+// Whether the table of `rs`, a dictionary table only read, lacks the key
+// `parts` as a search of `rs` tells: the first key from it on is not it,
+// letter case aside.  Answered from the table's keys, read whole the first
+// time one is asked of it, for small tables that are asked of most words
+// and hold few; nullopt when only a search can tell.
+std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts);
 
 // Whether the word or infinitive `pal` is marked with the rule class `Id` in
 // the active direction's rules table.  The key (pal, Id) matches also in

@@ -17,6 +17,7 @@
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lists.h"
@@ -120,6 +121,9 @@ std::optional<std::string_view> Optional(const host::Row& row, std::string_view 
 }
 
 bool SeekEntry(zungen::RSet& entry, std::string_view key) {
+  // Most words are no doubtful word: the keys of the table tell so without
+  // a search.
+  if (zungen::KeptKeysLack(entry, {key}).value_or(false)) return false;
   entry.Seek({key});
   return !entry.noesta && host::EqualIgnoringCase(entry("PaClau").TextOr(), key);
 }
