@@ -180,6 +180,12 @@ static_assert(std::ranges::is_sorted(kSingularArticles));
 constexpr std::string_view kNumberedNouns[] = {"línea", "minuto", "número", "página"};
 constexpr std::string_view kNumberedNounsButNew[] = {"apartado", "artículo", "capítulo", "punto"};
 static_assert(std::ranges::is_sorted(kNumberedNouns) && std::ranges::is_sorted(kNumberedNounsButNew));
+// The Spanish words before such a noun that make nou after it new: one
+// number among others is not named by its figure (tinc un número nou:
+// tengo un número nuevo; el meu número nou: mi número nuevo; but el número
+// nou: el número nueve).
+constexpr std::string_view kBeforeANewOne[] = {"mi", "nuestro", "otro", "su", "tu", "un", "vuestro"};
+static_assert(std::ranges::is_sorted(kBeforeANewOne));
 
 bool In(std::span<const std::string_view> list, std::string_view word) {
   return std::ranges::binary_search(list, word);
@@ -1976,7 +1982,8 @@ bool TriReNumeral() {
   const int class_before = Low(zuntrad::TrPartVal(before, 0).part);
   const bool after_verb = verb_before.verb && (class_before == 0 || class_before == host::PART_VERB) &&
                           (word == "deu" || (word == "set" && !In(kThirstVerbs, verb_before.infinitive)));
-  const bool understood = In(kBeforeCountingNumeral, before) || In(kNumberedNouns, before) ||
+  const bool new_one = word == "nou" && In(kBeforeANewOne, host::LCase(zungl.paltext(-2)));
+  const bool understood = In(kBeforeCountingNumeral, before) || (In(kNumberedNouns, before) && !new_one) ||
                           (word != "nou" && In(kNumberedNounsButNew, before));
   // set before més or menys adds to or takes from a count (dues persones
   // han mort i set més han resultat ferides: siete más); thirst is not

@@ -2100,4 +2100,15 @@ TEST(CatalanSensesTest, PlegarWithNothingFoldedIsLeavingWork) {
   });
 }
 
+// nou after a noun that numbers its things is the numeral, but a new one
+// where an indefinite article or a possessive comes before that noun.
+TEST(CatalanSensesTest, NouAfterANumberedNounIsNewAfterUnOrAPossessive) {
+  ExpectCatalanTranslations({
+      {U8(u8"Tinc un número nou de telèfon."), U8(u8"Tengo un número nuevo de teléfono.")},
+      {U8(u8"El meu número nou és aquest."), U8(u8"Mi número nuevo es este.")},
+      {U8(u8"Truca al número nou."), U8(u8"Llama al número nueve.")},
+      {U8(u8"Obre la pàgina nou."), U8(u8"Abre la página nueve.")},
+  });
+}
+
 }  // namespace
