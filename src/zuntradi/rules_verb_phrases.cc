@@ -1508,14 +1508,31 @@ namespace {
 constexpr std::string_view kWhenWorkEnds[] = {"a", "aviat", "avui", "d'hora", "demà", "més", "tard"};
 static_assert(std::ranges::is_sorted(kWhenWorkEnds));
 
+// The Catalan nouns of cloth and paper, which Spanish folds with doblar
+// (plega la roba: dobla la ropa; plega el mapa: dobla el mapa).
+constexpr NounVerb kFoldedFlat[] = {
+    {"camisa", "doblar"},   {"camises", "doblar"},   {"carta", "doblar"},     {"cartes", "doblar"},
+    {"diari", "doblar"},    {"full", "doblar"},      {"fulls", "doblar"},     {"llençol", "doblar"},
+    {"llençols", "doblar"}, {"mapa", "doblar"},      {"mocador", "doblar"},   {"pantalons", "doblar"},
+    {"paper", "doblar"},    {"roba", "doblar"},      {"samarreta", "doblar"}, {"samarretes", "doblar"},
+    {"tovalla", "doblar"},  {"tovalles", "doblar"},  {"tovallola", "doblar"}, {"tovalloles", "doblar"}};
+static_assert(std::ranges::is_sorted(kFoldedFlat, {}, &NounVerb::noun));
+
 }  // namespace
 
 bool TriRePlegar(std::string_view persona, std::string_view pro) {
   // plegar with nothing folded after it, before the mark that ends its
   // clause or a word of when, is leaving work, salir (avui plega a les tres:
   // hoy sale a las tres; quan pleguis, truca'm: cuando salgas, llámame);
-  // with an object it folds (plega la roba), which the dictionary gives.
+  // with an object it folds: cloth and paper with doblar (plega la roba:
+  // dobla la ropa), anything else with the dictionary's plegar.
   if (!pro.empty()) return NO;
+  if (const std::string_view folds = VerbOfNounAhead(kFoldedFlat); !folds.empty()) {
+    const std::string doblar = TriDamePersVb(folds, TriPersonaMeta(persona));
+    if (doblar.empty()) return NO;
+    WriteCurrent(doblar);
+    return SI;
+  }
   const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
   const bool mark = next.empty() || host::InList(next, zuntrad::kClauseEnds);
   if (!mark && !host::InList(next, kWhenWorkEnds)) return NO;
@@ -1604,7 +1621,8 @@ namespace {
 // The feelings that fer gives one are given in Spanish (em fa por: me da
 // miedo; em fa molta pena: me da mucha pena).
 constexpr NounVerb kActsDone[] = {
-    {"abraçada", "dar"}, {"abraçades", "dar"}, {"angúnia", "dar"},  {"crit", "dar"},     {"crits", "dar"},
+    {"abraçada", "dar"}, {"abraçades", "dar"}, {"angúnia", "dar"},  {"becaina", "echar"}, {"crit", "dar"},
+    {"crits", "dar"},
     {"enveja", "dar"},   {"fàstic", "dar"},    {"glop", "echar"},   {"llàstima", "dar"}, {"mandra", "dar"},
     {"passejada", "dar"}, {"pena", "dar"},     {"petons", "dar"},   {"petó", "dar"},     {"por", "dar"},
     {"ràbia", "dar"},    {"salt", "dar"},      {"salts", "dar"},    {"ullada", "echar"}, {"vergonya", "dar"},

@@ -2095,7 +2095,18 @@ TEST(CatalanSensesTest, PlegarWithNothingFoldedIsLeavingWork) {
       {"Quan pleguis, truca'm.", U8(u8"Cuando salgas, llámame.")},
       {U8(u8"Demà plegaré aviat."), U8(u8"Mañana saldré pronto.")},
       {"Va plegar tard.", U8(u8"Salió tarde.")},
-      {"Plega la roba.", "Pliega la ropa."},
+      {"Plega la roba.", "Dobla la ropa."},
+      {"La plego i la guardo.", "La pliego y la guardo."},
+  });
+}
+
+// plegar folds cloth and paper with doblar; with nothing of them named the
+// dictionary's plegar stays.
+TEST(CatalanSensesTest, PlegarFoldsClothAndPaperWithDoblar) {
+  ExpectCatalanTranslations({
+      {"Plega el mapa.", "Dobla el mapa."},
+      {U8(u8"Plegaré els llençols."), U8(u8"Doblaré las sábanas.")},
+      {"Va plegar la seva camisa.", U8(u8"Dobló su camisa.")},
       {"La plego i la guardo.", "La pliego y la guardo."},
   });
 }
