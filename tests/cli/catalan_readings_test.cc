@@ -1553,7 +1553,7 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       {"Ja en porto una.", "Ya llevo una."},
       {"En tenim prou.", "Tenemos bastante."},
       {"En cap cas.", U8(u8"En ningún caso.")},
-      {"En casa seva.", "En casa suya."},
+      {"En casa seva.", "En su casa."},
   });
 }
 

@@ -2122,4 +2122,22 @@ TEST(CatalanSensesTest, NouAfterANumberedNounIsNewAfterUnOrAPossessive) {
   });
 }
 
+// Set phrases of the home, of everywhere and of the days a thing is not
+// done, and the verbs that Spanish says otherwise.
+TEST(CatalanSensesTest, HomeBehalfEverywhereAndTheDaysLeftOut) {
+  ExpectCatalanTranslations({
+      {"Vine a casa meva.", "Ven a mi casa."},
+      {U8(u8"Moltes gràcies de part meva."), "Muchas gracias de mi parte."},
+      {"Per part nostra, cap problema.", U8(u8"Por nuestra parte, ningún problema.")},
+      {"El gos la seguia a tot arreu.", U8(u8"El perro la seguía por todas partes.")},
+      {"Obrim cada dia excepte dilluns.", U8(u8"Abrimos cada día excepto los lunes.")},
+      {"Treballo excepte diumenge.", "Trabajo excepto el domingo."},
+      {U8(u8"Després de dinar vam fer una becaina."), U8(u8"Después de comer echamos una cabezada.")},
+      {U8(u8"Pensem a tornar-hi l'any vinent."), U8(u8"Pensamos en volver el año próximo.")},
+      {"Va aguaitar per la finestra.", U8(u8"Miró por la ventana.")},
+      {"La comanda va arribar ahir.", U8(u8"El pedido llegó ayer.")},
+      {"Dinem a can Roca.", "Comemos en casa de Roca."},
+  });
+}
+
 }  // namespace
