@@ -256,12 +256,16 @@ bool NounThere(long k) {
   // infinitive there is the verb's (se deberían limitar a), and after an
   // infinitive, which may be a noun (al atardecer volvimos), the finite
   // form is the verb; a preposition that spells a verb form (sobre, entre)
-  // does not count, nor does a noun after its determiner.
+  // does not count, nor does a noun after its determiner, nor one after the
+  // article that opens the sentence (Les tardes anem a la platja: Las tardes
+  // vamos a la playa, tardes no form of tardar).
   const std::string persona = SpanishVerb(host::LCase(zungen::Palabra(k))).persona;
   const std::string prev = host::LCase(zungen::Palabra(k - 1));
   const VerbReading prev_verb = SpanishVerb(prev);
+  const bool opening_noun = host::InList(host::LCase(zungen::Palabra(k - 2)), zuntrad::kSpanishArticlesAlsoPronouns) &&
+                            OpensSentenceAt(k - 2);
   if (persona != host::VB_INF && persona != host::VB_GER && prev_verb.verb && prev_verb.persona != host::VB_INF &&
-      prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) &&
+      prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) && !opening_noun &&
       (zuntrad::TrPartVal(prev, 0).part & 255) != host::PART_PREP)
     return true;
   const std::string source = VerbOfTheSource(k);

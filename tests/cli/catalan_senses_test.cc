@@ -2140,4 +2140,17 @@ TEST(CatalanSensesTest, HomeBehalfEverywhereAndTheDaysLeftOut) {
   });
 }
 
+// A plural noun after the article that opens the sentence is no verb,
+// whatever Spanish verb form it spells, and the verb after it says where
+// one goes (tardes: tardar's; casas: casar's).
+TEST(CatalanSensesTest, ANounAfterTheOpeningArticleLeavesTheVerbItsA) {
+  ExpectCatalanTranslations({
+      {"Les tardes anem a la platja.", "Las tardes vamos a la playa."},
+      {"Les tardes vam anar a la platja.", "Las tardes fuimos a la playa."},
+      {"Les tardes anem al parc.", "Las tardes vamos al parque."},
+      {"Les nits sopem a casa.", "Las noches cenamos en casa."},
+      {U8(u8"Ha demanat ajuda a la veïna."), "Ha pedido ayuda a la vecina."},
+  });
+}
+
 }  // namespace
