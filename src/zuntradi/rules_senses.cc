@@ -71,6 +71,11 @@ static_assert(std::ranges::is_sorted(kLayingVerbs));
 // article (ho deixo a la taula: lo dejo en la mesa; posa-ho a la taula).
 constexpr std::string_view kPuttingVerbs[] = {"col·locar", "deixar", "oblidar", "posar"};
 static_assert(std::ranges::is_sorted(kPuttingVerbs));
+// The Catalan weak pronouns of a thing before tenir, which has it on the
+// table then (la tens a la taula: la tienes en la mesa); with a noun after
+// it tenir may hold anything, a table of data's rows too.
+constexpr std::string_view kThingsHad[] = {"el", "els", "ho", "la", "les"};
+static_assert(std::ranges::is_sorted(kThingsHad));
 
 // The Catalan adjective of a table free to sit at.
 constexpr std::string_view kFree[] = {"lliure", "lliures"};
@@ -161,6 +166,7 @@ bool PutOnIt() {
     if (first == 0 || (first < 0xC0 && !std::isalnum(first))) return false;
     verb.erase(std::min(verb.find('-'), verb.size()));
     if (host::InList(InfinitiveOf(verb), kPuttingVerbs)) return true;
+    if (InfinitiveOf(verb) == "tenir" && host::InList(CatalanAt(k - 1), kThingsHad)) return true;
     // hi haver before a definite noun phrase, which Spanish says with estar
     // (hi havia els llibres a la taula: estaban los libros en la mesa): the
     // things are somewhere, not found in a table of data (hi havia un error

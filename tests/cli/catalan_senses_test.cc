@@ -27,7 +27,12 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Voldria reservar una taula per a quatre persones.", U8(u8"Querría reservar una mesa para cuatro personas.")},
       {"A taula!", U8(u8"¡A la mesa!")},  // no article: Spanish writes it
       {U8(u8"Posa la taula, que ja és hora de sopar."), "Pon la mesa, que ya es hora de cenar."},
+      // a thing one has there, named by its pronoun before tenir
+      {"La tens a la taula.", "La tienes en la mesa."},
+      {"No el tens a la taula?", U8(u8"¿No lo tienes en la mesa?")},
+      {"Les tinc a la taula.", "Las tengo en la mesa."},
       // tables of data
+      {U8(u8"No tens permís a la taula."), "No tienes permiso en la tabla."},
       {"La taula de continguts.", "La tabla de contenidos."},
       {U8(u8"La taula conté tres columnes."), "La tabla contiene tres columnas."},
       {"Afegeix una fila a la taula.", U8(u8"Añade una fila a la tabla.")},
