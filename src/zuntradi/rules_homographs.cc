@@ -870,8 +870,10 @@ bool TriReMolt() {
   }
   // After hacer, tener or pasar a noun-or-adjective is the noun of the
   // weather or of what one feels, which molt counts (fa molt fred: hace
-  // mucho frío; passava molt fred: pasaba mucho frío).
-  if (Low(CatalanWord(1).part) == host::PART_SUBSADJ &&
+  // mucho frío; passava molt fred: pasaba mucho frío).  A feminine word
+  // after the invariable molt is no such noun, which would take molta, but
+  // the adjective it grades (la té molt vermella: la tiene muy roja).
+  if (Low(CatalanWord(1).part) == host::PART_SUBSADJ && !Feminine(CatalanWord(1).flexio) &&
       In(kVerbsOfWeather, SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive)) {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;

@@ -150,6 +150,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Fa molt fred.", U8(u8"Hace mucho frío.")},
       {"Tinc molt fred.", U8(u8"Tengo mucho frío.")},
       {"Fa molt bo.", "Hace muy bueno."},  // an adjective only
+      // a feminine word after molt is the adjective it grades, not a noun
+      {U8(u8"La té molt vermella."), "La tiene muy roja."},
+      {"Les tenia molt brutes.", U8(u8"Las tenía muy sucias.")},
       {U8(u8"És molt fred."), U8(u8"Es muy frío.")},
       // at the end of its clause, whatever stands before it: mucho
       {"M'ha fet riure molt.", U8(u8"Me ha dado risa mucho.")},
