@@ -201,6 +201,18 @@ bool TakesMasculineArticle(const Determiner& det, const std::string& noun) {
          std::ranges::binary_search(kStressedA, std::string_view(noun));
 }
 
+// Those masculine forms, and the contractions of el, which stand before
+// such a noun in its own gender: it is still feminine (el agua helada, del
+// aula llena).
+constexpr std::string_view kMasculineFormsOfStressedA[] = {"al", "algún", "del", "el", "ningún", "un"};
+// In byte order of the code page.
+static_assert(std::ranges::is_sorted(kMasculineFormsOfStressedA));
+
+bool FeminineAfterMasculineArticle(const Determiner& det, const std::string& noun) {
+  return std::ranges::binary_search(kMasculineFormsOfStressedA, det.form) &&
+         std::ranges::binary_search(kStressedA, std::string_view(noun));
+}
+
 Gender Add(Gender seen, Gender g) { return seen == Gender::kNone || seen == g ? g : Gender::kBoth; }
 
 // The gender and number of the Spanish noun `noun` over every noun row of
@@ -554,7 +566,9 @@ Gender NounWithDeterminer(long i, bool& plural) {
   plural = opening.plural;
   const Gender gender = NounOfOneGender(i, plural);
   if (gender == Gender::kNone || plural != opening.plural) return Gender::kNone;
-  if (opening.det != nullptr && opening.det->gender != gender) return Gender::kNone;
+  if (opening.det != nullptr && opening.det->gender != gender &&
+      !(gender == Gender::kFeminine && FeminineAfterMasculineArticle(*opening.det, LowWord(i))))
+    return Gender::kNone;
   return gender;
 }
 

@@ -1343,6 +1343,12 @@ TEST(CatalanReadingsTest, AWeekdayAfterItsVerbTakesTheArticle) {
 TEST(CatalanReadingsTest, AFeminineNounInAStressedATakesEl) {
   ExpectCatalanTranslations({
       {U8(u8"L'aigua és freda."), U8(u8"El agua es fría.")},
+      // the noun stays feminine for the adjective whose Spanish word was
+      // chosen in the masculine
+      {"L'aigua estava gelada.", "El agua estaba helada."},
+      {"L'aigua gelada.", "El agua helada."},
+      {U8(u8"L'àrea gelada."), U8(u8"El área helada.")},
+      {"El vi estava gelat.", "El vino estaba helado."},
       {U8(u8"L'acta de la reunió."), U8(u8"El acta de la reunión.")},
       {"Vull una acta.", "Quiero un acta."},
       {"Les actes.", "Las actas."},
