@@ -164,6 +164,8 @@ std::vector<std::string> SourcePersons(long k) {
   return persons;
 }
 
+}  // namespace
+
 // The reading `verb` of the Spanish word `k` places from the cursor, or,
 // where that form spells another verb in a person of the Catalan verb form
 // it was translated from, that verb's (venga from vingui: venir's
@@ -186,6 +188,8 @@ VerbReading SpanishVerbAsTranslated(const VerbReading& verb, long k) {
   }
   return verb;
 }
+
+namespace {
 
 bool GoingSomewhere(const VerbReading& read, long k) {
   const VerbReading verb = SpanishVerbAsTranslated(read, k);

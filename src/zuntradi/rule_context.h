@@ -23,6 +23,11 @@ struct VerbReading {
 VerbReading CatalanVerb(std::string_view pal);
 // A Spanish verb form (TrEsVbVal).
 VerbReading SpanishVerb(std::string_view pal);
+// The reading `verb` of the Spanish word `k` places from the cursor, or,
+// where that form spells another verb in a person of the Catalan verb form
+// it was translated from, that verb's (para from para: parar's present, not
+// the subjunctive of parir).
+VerbReading SpanishVerbAsTranslated(const VerbReading& verb, long k);
 // A Spanish verb form followed by one or two weak pronouns written against
 // it, read without the accent they gave it (añadirlos: añadir, los;
 // dárselo: dar, selo); a verb form alone has no pronouns.

@@ -1150,7 +1150,9 @@ bool TriReTaula() {
   const std::string verb_at = CatalanAt(article ? -2 : -1);
   if (host::InList(InfinitiveOf(verb_at), kLayingVerbs)) {
     const long verb = article ? -2 : -1;
-    const VerbReading spanish = SpanishVerb(host::LCase(zungl.paldic(verb)));
+    // In the person of the Catalan verb, which the Spanish form may spell
+    // in another verb (para la taula: parar, not parir's subjunctive).
+    const VerbReading spanish = SpanishVerbAsTranslated(SpanishVerb(host::LCase(zungl.paldic(verb))), verb);
     if (spanish.verb && spanish.infinitive != "poner") {
       const std::string poner = TriDamePersVb("poner", spanish.persona);
       if (!poner.empty()) RewriteBefore(verb, poner);

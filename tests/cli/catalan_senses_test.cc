@@ -31,6 +31,11 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"La tens a la taula.", "La tienes en la mesa."},
       {"No el tens a la taula?", U8(u8"¿No lo tienes en la mesa?")},
       {"Les tinc a la taula.", "Las tengo en la mesa."},
+      // parar la taula in the person of its Catalan verb, para of parar,
+      // not of parir's subjunctive
+      {"Ell para la taula.", U8(u8"Él pone la mesa.")},
+      {"Pari la taula, si us plau.", "Ponga la mesa, por favor."},
+      {"Parava la taula.", U8(u8"Ponía la mesa.")},
       // tables of data
       {U8(u8"No tens permís a la taula."), "No tienes permiso en la tabla."},
       {"La taula de continguts.", "La tabla de contenidos."},
