@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -98,13 +99,23 @@ bool SpokenWellOrIllOf() {
   return true;
 }
 
+// The weak pronouns of a person written apart before en (ens en dona, us
+// en porto).
+constexpr std::string_view kPersonsBeforeEn[] = {"ens", "us", "vos"};
+static_assert(std::ranges::is_sorted(kPersonsBeforeEn));
+
 }  // namespace
 
 bool TriReEn() {
   if (TriReArticuloPersonal()) return SI;  // d'en Joan: de Joan
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
-  if (PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb)) return SI;  // en casa, en general
-  if (HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
+  // After ens, us or vos, the weak pronoun of a person, en is the weak
+  // pronoun too, before a verb that spells a noun or a number as well (ens
+  // en porta: nos trae, not nos en puerta; us en deu: os debe).
+  const bool after_person = verb.verb && host::InList(host::LCase(zungen::PalabraOri(-1)), kPersonsBeforeEn);
+  if (!after_person && PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb))
+    return SI;  // en casa, en general
+  if (!after_person && HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
   if (!verb.verb) return SI;
   if (verb.persona == "INF") {
     WriteInCase("al", zungl.infcomplact.tipoletra);

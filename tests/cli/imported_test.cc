@@ -5590,6 +5590,12 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
+      // en after ens or us, written apart, is the weak pronoun too before a
+      // verb that spells a noun or a number
+      {"Ens en dona dos.", "Nos da dos."},
+      {"Us en deu tres.", "Os debe tres."},
+      {"Ens en parla.", "Nos habla de ello."},
+      {U8(u8"Us en donaré un."), U8(u8"Os daré uno.")},
       {"Me'l menjo.", "Me lo como."},
       {"Li'ls dono.", "Se los doy."},
       {U8(u8"L'hi porto demà."), U8(u8"Se lo llevo mañana.")},  // the dative hi after l'
