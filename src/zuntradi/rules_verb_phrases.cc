@@ -608,6 +608,26 @@ bool BringsSomeTo(std::string_view pronoun, char digit, std::string_view pro) {
   return std::ranges::any_of(kAttachedEn, [&](std::string_view en) { return pro.ends_with(en); });
 }
 
+// The participle code of portar at the cursor, in a compound tense whose
+// haver carries en elided before it, after the dative of the one who speaks
+// or is spoken to, not the subject's own: what is brought is some of a thing
+// (me n'ha portat tres: me ha traído tres; te n'he portat un: te he traído
+// uno).
+constexpr std::string_view kParticipleCode = "PART";
+constexpr std::string_view kElidedEn = "n'";
+bool BroughtSomeTo(std::string_view persona) {
+  if (!persona.starts_with(kParticipleCode)) return false;
+  const std::string haver = host::LCase(zungen::PalabraOri(-1));
+  if (!haver.starts_with(kElidedEn)) return false;
+  const VerbReading aux = CatalanVerb(haver.substr(kElidedEn.size()));
+  if (!aux.verb || aux.infinitive != "haver") return false;
+  const std::string person = TriPersonaMeta(aux.persona);
+  const char digit = person.empty() ? 0 : person.back();
+  const std::string pronoun = host::LCase(zungl.paldic(-2));
+  return digit >= '1' && digit <= '6' && std::ranges::binary_search(kReceivers, pronoun) &&
+         !OwnPerson(pronoun, digit);
+}
+
 // The Spanish pronouns of the thing brought, after the speaker's (me lo).
 constexpr std::string_view kThingsBrought[] = {"la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kThingsBrought));
@@ -647,7 +667,7 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   }
   const std::string pronoun = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
   if (!BringsToTheSpeaker(pronoun, digit) && !BringsSomeTo(pronoun, digit, pro) &&
-      !BringsItToTheSpeaker(pronoun, digit, pro))
+      !BringsItToTheSpeaker(pronoun, digit, pro) && !(pro.empty() && BroughtSomeTo(persona)))
     return NO;
   const std::string traer = TriDamePersVb("traer", person);
   if (traer.empty()) return NO;

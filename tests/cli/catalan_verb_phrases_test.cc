@@ -1369,6 +1369,12 @@ TEST(CatalanVerbPhrasesTest, PortarBringsSomeToTheSpeakerOrTheListener) {
       {U8(u8"Demà me'n portaran més."), U8(u8"Mañana me traerán más.")},
       {"Porta-me'n dos.", U8(u8"Tráeme dos.")},
       {"Te'n portes dos.", "Te llevas dos."},  // the subject's own person
+      // in a compound tense en is elided before haver
+      {"Me n'ha portat tres.", U8(u8"Me ha traído tres.")},
+      {"Te n'he portat dos.", U8(u8"Te he traído dos.")},
+      {"Me n'has portat?", U8(u8"¿Me has traído?")},
+      {"Me n'he portat dos.", "Me he llevado dos."},  // the subject's own person
+      {"Li n'ha portat tres.", "Le ha llevado tres."},
       {"Et porto a casa.", "Te llevo a casa."},
       {"El meu avi em portava cada diumenge al mercat.", "Mi abuelo me llevaba cada domingo al mercado."},
       {"Em portes el llibre?", U8(u8"¿Me traes el libro?")},
