@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -489,6 +490,14 @@ std::string InfinitivoPerdido(const std::string& verbo) {
   return "";
 }
 
+// Every reading of `pal` is a preposition (amb, de, sense; not com, an
+// adverb too).
+bool SoloPreposicion(const std::string& pal) {
+  const std::vector<Lectura> lecturas = Lecturas(pal);
+  return !lecturas.empty() &&
+         std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_PREP; });
+}
+
 std::string Unir(const std::string& grupo, const std::string& verbo) {
   return !grupo.empty() && grupo.back() == '\'' ? grupo + verbo : grupo + " " + verbo;
 }
@@ -554,10 +563,15 @@ int CoPronoms(int palrec) {
     if (k == -1 && prefijo.empty() && ArticuloBalear(host::LCase(zungl.prpron), verbo)) continue;
     Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);
     // A word that is a noun too, after an article or a determiner, is that
-    // noun, the verb's subject (el mos va caure: the bite, no spoken ens).
+    // noun, the verb's subject (el mos va caure: the bite, no spoken ens);
+    // after a word that is a preposition alone it is the noun the
+    // preposition governs (amb te és millor: the tea, no t'és).  com and
+    // segons, adverbs or conjunctions as well, go before a pronoun and its
+    // verb (com t'he dit).
     if (r.r == PR_ERR && k == -1 && prefijo.empty() && !SignoOFin(-2) &&
         TieneLectura(zungl.paldic(-1), host::PART_SUBS) &&
-        (TieneLectura(zungl.paldic(-2), host::PART_ART) || TieneLectura(zungl.paldic(-2), host::PART_DET)))
+        (TieneLectura(zungl.paldic(-2), host::PART_ART) || TieneLectura(zungl.paldic(-2), host::PART_DET) ||
+         SoloPreposicion(zungl.paldic(-2))))
       continue;
     if (k == -1 && SeDeTantSeVal(-1)) return PR_CORR;
     // The Spanish lo before a vowel, which the tables leave out for the

@@ -623,6 +623,11 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       // nor is the noun after its article a pronoun to elide before a vowel
       {U8(u8"El te és bo. Un te és poc.\n"), ""},
       {U8(u8"No te és fàcil.\n"), U8(u8"-:1:4: Error de sintaxi [te és] -> t'és\n")},
+      // nor after a word that is a preposition alone; com and segons go
+      // before a pronoun and its verb
+      {U8(u8"Amb te és millor. Sense te estic pitjor.\n"), ""},
+      {U8(u8"Com te he dit, no. Segons te han dit, sí.\n"),
+       U8(u8"-:1:5: ús incorrecte de pronoms [te he] -> t'he\n-:1:27: ús incorrecte de pronoms [te han] -> t'han\n")},
       // se before a quantity is sé, the verb saber.
       {U8(u8"No se res.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {U8(u8"No se molt bé el tema.\n"), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
