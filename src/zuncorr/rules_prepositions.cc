@@ -1018,12 +1018,31 @@ bool PerDeDestinatario() {
   return persona != "si" && InList(persona, kPronombresPersonalesFuertes);
 }
 
+// The nouns of a thing given, after which per before its receiver is per a
+// (un regal per a la meva germana).
+constexpr std::string_view kCosasDadas[] = {"obsequi", "obsequis", "regal", "regals"};
+static_assert(std::ranges::is_sorted(kCosasDadas));
+
+// per after a noun of a thing given, before the one it is meant for: a
+// strong pronoun of a person, or a possessive, alone or after its article
+// (un regal per tu, un regal per la meva germana: per a).  Before anything
+// else per may tell a time (un regal per Nadal, regals per la festa major).
+bool PerDeRegalo() {
+  if (SignoOFin(-1) || SignoOFin(1) || !InList(PalabraDic(-1), kCosasDadas)) return false;
+  const std::string siguiente = PalabraDic(1);
+  if (siguiente != "si" && InList(siguiente, kPronombresPersonalesFuertes)) return true;
+  // per el and per els are pel and pels, which the contractions report.
+  if (siguiente == "el" || siguiente == "els") return false;
+  const long k = siguiente == "la" || siguiente == "les" ? 2 : 1;
+  return !SignoOFin(k) && InList(PalabraDic(k), kPosesivos);
+}
+
 }  // namespace
 
 bool CoRePer() {
   InicioRegla();
   if (EnTraduccion()) return SI;
-  if (PerDeDestinatario())
+  if (PerDeDestinatario() || PerDeRegalo())
     Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
   else if (host::LCase(zungl.paltext(1)) == "suposat")
     Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat

@@ -90,7 +90,9 @@ bool CoReDavant();
 // per la que -> per la qual).  el que after a noun is left: it may be the
 // neuter "what" (perdó pel que et vaig dir).  After a form of ser, before a
 // strong pronoun of a person closing the clause, the one a thing is meant
-// for: "per a" (aquest regal és per tu -> és per a tu).
+// for: "per a" (aquest regal és per tu -> és per a tu); so after a noun of
+// a thing given, before a strong pronoun or a possessive (un regal per la
+// meva germana -> per a la meva germana).
 bool CoRePer();
 
 // "perquè", the conjunction of a cause, at the head of a question (Perquè

@@ -1883,6 +1883,22 @@ TEST(LearnerErrorsTest, PerAfterSerBeforeThePersonAThingIsMeantForIsPerA) {
   ExpectFindings(kCases);
 }
 
+// After the noun of a thing given, per before a person or a possessive is
+// the one it is meant for; before a time or anything else per stays.
+TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Tinc un regal per la meva germana.\n", U8(u8"-:1:15: Error de sintaxi [per] -> per a\n")},
+      {U8(u8"És un regal per tu. Regals per les seves filles.\n"),
+       U8(u8"-:1:13: Error de sintaxi [per] -> per a\n-:1:28: Error de sintaxi [per] -> per a\n")},
+      {"Un regal per a la meva germana. Un regal per Nadal.\n", ""},
+      {"Regals per la festa major. Un regal per si de cas.\n", ""},
+      // per els is pels, which the contractions report
+      {"Regals per els meus fills.\n", U8(u8"-:1:8: Error de contracció [per els] -> pels\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnInterrogativeOfTheOtherGenderThanItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
