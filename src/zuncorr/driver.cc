@@ -193,11 +193,13 @@ bool CaminoPrincipal(CheckState& w) {
       // or for a verb form by its first letter (FormasListadas).
       if (CoPalabraIncorrecta() == NO) return NO;
       if (CoPalabraPorOtras() == NO) return NO;
-      // lo qual, which the dictionary lacks as it lacks lo, is reported by
-      // its syntax rule, whose proposal replaces both words.
+      // lo qual and lo abans possible, which the dictionary lacks as it lacks
+      // lo, are reported by their syntax rules, whose proposals replace the
+      // whole run.
       const int funcion = zungl.funcorract;
       zungl.funcorract = host::CORR_REGLAS;
       if (CoReLoQual() == NO) return NO;
+      if (CoReLoPosible() == NO) return NO;
       zungl.funcorract = funcion;
       MarkFinding("Corr1", host::CORR_PAL_NO_RECONOCIDA);  // the walk's own report
       // The words it may be written for with an accent mark put right

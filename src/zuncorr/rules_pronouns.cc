@@ -621,9 +621,38 @@ bool CoReLoQual() {
   return AvisoRegla("CoReLoQual");
 }
 
+namespace {
+
+// The Spanish lo antes posible, lo más pronto posible, written with
+// Catalan words after lo: the words after it, up to possible.
+constexpr std::string_view kLoPosible[] = {"abans possible", "més aviat possible", "més d'hora possible",
+                                           "més prompte possible"};
+static_assert(std::ranges::is_sorted(kLoPosible));
+
+}  // namespace
+
+bool CoReLoPosible() {
+  InicioRegla();
+  if (host::LCase(zungl.paltext(0)) != "lo") return SI;
+  for (const std::string_view frase : kLoPosible) {
+    // The words beyond the window are read from the word list, in lower
+    // case; a punctuation mark among them spells none of the phrases.
+    const long palabras = std::ranges::count(frase, ' ') + 1;
+    std::string escritas = host::LCase(zungen::Palabra(1));
+    for (long k = 2; k <= palabras; ++k) escritas.append(" ").append(host::LCase(zungen::Palabra(k)));
+    if (escritas != frase) continue;
+    Proponer(static_cast<int>(palabras), static_cast<int>(palabras + 1),
+             PonMayuscula("com més aviat millor", zungl.infcomplact.tipoletra) + " | " +
+                 PonMayuscula("al més aviat possible", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReLoPosible");
+  }
+  return SI;
+}
+
 bool CoReLo() {
   InicioRegla();
   if (CoReLoQual() == NO) return NO;
+  if (CoReLoPosible() == NO) return NO;
   const std::string& pal1 = zungl.paldic(1);
   // The words beyond the window are looked at in lower case, as the
   // window's dictionary forms are: a text in capitals has the same verbs.

@@ -83,6 +83,11 @@ bool CoReLaLesDativo();
 // de la qual cosa, del qual).  SI when lo is not before qual.
 bool CoReLoQual();
 
+// The Spanish lo antes posible written with Catalan words after lo (lo
+// abans possible, lo més aviat possible): com més aviat millor or al més
+// aviat possible, the whole run replaced.  SI when lo begins no such run.
+bool CoReLoPosible();
+
 // lo as a word of its own, which standard Catalan does not write: lo qual
 // as CoReLoQual says; the
 // neuter lo + adjective, adverb or participle + que + one or two verbs (a

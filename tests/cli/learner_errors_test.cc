@@ -1899,6 +1899,20 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
   ExpectFindings(kCases);
 }
 
+// The Spanish lo antes posible written with Catalan words.
+TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Vine lo abans possible.\n",
+       U8(u8"-:1:6: Error de sintaxi [lo abans possible] -> com més aviat millor | al més aviat possible\n")},
+      {U8(u8"Lo més aviat possible, si us plau.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Lo més aviat possible] -> Com més aviat millor | Al més aviat possible\n")},
+      // lo before anything else is the article el
+      {U8(u8"Fes-ho lo més aviat.\n"), U8(u8"-:1:8: Paraula no reconeguda [lo] -> el\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnInterrogativeOfTheOtherGenderThanItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
