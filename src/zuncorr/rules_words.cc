@@ -1866,6 +1866,15 @@ bool CoReSonMes() {
   return AvisoRegla("CoReSonMes");
 }
 
+bool CoRePocAPoc() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
+  if (zungl.paldic(1) != "a" || zungl.paldic(2) != "poc") return SI;
+  if (!SignoOFin(-1) && PalabraDic(-1) == "a") return SI;  // a poc a poc
+  Proponer(2, 3, PonMayuscula("a poc a poc", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoRePocAPoc");
+}
+
 bool CoReCuantificador() {
   InicioRegla();
   // Translation checks each word before the next is Catalan.

@@ -92,6 +92,10 @@ bool CoReAltre();
 // com, nor molt of the formula of a letter (Molt senyora meva).
 bool CoReCuantificador();
 
+// The Spanish poco a poco written poc a poc: a poc a poc (camina poc a poc
+// -> a poc a poc).  SI when poc begins no such run or a stands before it.
+bool CoRePocAPoc();
+
 // The conjunction "quan" before a noun alone, which no reading as an
 // adjective, an adverb or a verb makes doubtful: the
 // quantifier "quant" written without its t, in the noun's gender and number

@@ -1913,6 +1913,17 @@ TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
   ExpectFindings(kCases);
 }
 
+// The Spanish poco a poco written poc a poc.
+TEST(LearnerErrorsTest, PocAPocIsAPocAPoc) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Camina poc a poc.\n", "-:1:8: Error de sintaxi [poc a poc] -> a poc a poc\n"},
+      {"Poc a poc, ho farem.\n", "-:1:1: Error de sintaxi [Poc a poc] -> A poc a poc\n"},
+      {"Camina a poc a poc. Menja poc a la nit.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnInterrogativeOfTheOtherGenderThanItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
