@@ -498,4 +498,48 @@ bool CoReAnarA(std::string_view pvb) {
   return AvisoRegla("CoReAnarA");
 }
 
+namespace {
+
+// The tenses of the subjunctive that a request's que takes (que siguin,
+// que fossin).
+constexpr std::string_view kSubjuntivosDeRuego[] = {"PIS", "PRS"};
+static_assert(std::ranges::is_sorted(kSubjuntivosDeRuego));
+
+// The form of the second person plural of the same subjunctive as `pal`,
+// when every reading of it is of the third person plural of one of
+// kSubjuntivosDeRuego and one verb (siguin: sigueu; fossin: fóssiu); ""
+// otherwise.
+std::string SegundaPluralDe(std::string_view pal) {
+  VbLecturas l;
+  if (pal.empty() || !CoAnalizaVb(zungl.tbvbmodval, pal, l)) return "";
+  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
+    return "";
+  std::string forma;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string p = PersonaSimple(host::UCase(l.pers[i]));
+    if (p.starts_with(host::VB_IMP)) continue;  // the imperative of vostès, spelt as the subjunctive
+    if (p.size() != 4 || p.back() != '6' || !InList(p.substr(0, 3), kSubjuntivosDeRuego)) return "";
+    const std::string f = late.TrDamePersVb(l.raiz[i] + l.terminf[i], p.substr(0, 3) + "5");
+    if (f.empty() || (!forma.empty() && f != forma)) return "";
+    forma = f;
+  }
+  return forma;
+}
+
+}  // namespace
+
+bool CoRePregarQue(std::string_view pvb) {
+  InicioRegla();
+  if (EnTraduccion() || host::IsNonFinitePerson(host::UCase(PersonaSimple(pvb)))) return SI;
+  const std::string antes = host::LCase(zungl.paltext(-1));
+  if (SignoOFin(-1) || (antes != "us" && antes != "vos") || SignoOFin(1) || zungl.paldic(1) != "que") return SI;
+  const long k = !SignoOFin(2) && zungl.paldic(2) == "no" ? 3 : 2;
+  if (SignoOFin(k)) return SI;
+  const std::string forma = SegundaPluralDe(PalabraDic(k));
+  if (forma.empty()) return SI;
+  const std::string escrita = zungen::Palabra(k);  // beyond the window after no
+  Proponer(static_cast<int>(k), 1, PonMayuscula(forma, VerMayuscula(escrita)));
+  return AvisoRegla("CoRePregarQue", escrita);
+}
+
 }  // namespace zuncorr

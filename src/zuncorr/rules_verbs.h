@@ -74,4 +74,11 @@ bool CoReDonar(std::string_view pvb);
 // like, where it says how one sleeps (aquí es dorm bé).
 bool CoReDormir(std::string_view pvb);
 
+// A request made to vosaltres with us and a form of pregar, whose que
+// clause has no subject of its own before a subjunctive of the third
+// person plural, the Spanish les rogamos que sean of ustedes: the second
+// person plural (us preguem que siguin puntuals -> sigueu).  us is the one
+// asked, who is to do what is asked.
+bool CoRePregarQue(std::string_view pvb);
+
 }  // namespace zuncorr

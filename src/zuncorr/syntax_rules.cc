@@ -204,6 +204,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "poder", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "portar", 0, 0, "CoRePortarTiempo",
      [](std::string_view pvb) { return CoRePortarTiempo(pvb); }},
+    {Trigger::kInfinitive, "pregar", 0, 0, "CoRePregarQue", [](std::string_view pvb) { return CoRePregarQue(pvb); }},
     {Trigger::kInfinitive, "saber", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "soler", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},

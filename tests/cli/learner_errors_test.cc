@@ -1899,6 +1899,21 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
   ExpectFindings(kCases);
 }
 
+// A request to vosaltres with us and pregar takes the second person plural
+// in its que clause, not the Spanish third of ustedes; a clause with a
+// subject of its own, or a request to vostès (els), stays.
+TEST(LearnerErrorsTest, AThirdPersonAfterUsPreguemQueIsTheSecondPlural) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Us preguem que siguin puntuals.\n", "-:1:16: Error de sintaxi [siguin] -> sigueu\n"},
+      {"Us preguem que no facin soroll.\n", "-:1:19: Error de sintaxi [facin] -> feu\n"},
+      {"Us prego que vinguin.\n", "-:1:14: Error de sintaxi [vinguin] -> vingueu\n"},
+      {"Us preguem que sigueu puntuals. Els preguem que siguin puntuals.\n", ""},
+      {"Us preguem que els nens siguin puntuals.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The Spanish lo antes posible written with Catalan words.
 TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
