@@ -319,7 +319,8 @@ bool PreguntaPorCosa() {
 }
 
 // The four forms of the quantifiers that agree with the noun after them:
-// masculine and feminine singular, masculine and feminine plural.
+// masculine and feminine singular, masculine and feminine plural; suficient
+// has one form for both genders.
 struct FormasCuantificador {
   std::string_view ms, fs, mp, fp;
 };
@@ -328,6 +329,7 @@ constexpr FormasCuantificador kCuantificadores[] = {
     {"molt", "molta", "molts", "moltes"},
     {"poc", "poca", "pocs", "poques"},
     {"quant", "quanta", "quants", "quantes"},
+    {"suficient", "suficient", "suficients", "suficients"},
     {"tant", "tanta", "tants", "tantes"},
 };
 static_assert(std::ranges::is_sorted(kCuantificadores, {}, &FormasCuantificador::ms));
@@ -1905,6 +1907,8 @@ bool CoReCuantificador() {
   if (flexiones.empty() || std::ranges::any_of(flexiones, [&](int f) { return f == propia || f == host::FLX_NO; }))
     return SI;
   const std::string_view forma = FormaEn(*fila, flexiones.front());
+  // A form of both genders agrees with a noun of either (suficient aigua).
+  if (forma == pal) return SI;
   if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReCuantificador", {}, kMensajeConcordanca);
 }

@@ -84,7 +84,7 @@ bool CoReAltre();
 // "dues" before a masculine plural alone: "dos" (dues llibres -> dos
 // llibres).
 //
-// A quantifier (algun, molt, poc, tant, quant) before a noun alone, which
+// A quantifier (algun, molt, poc, suficient, tant, quant) before a noun alone, which
 // no reading as an adjective, an adverb or a verb makes doubtful, and none
 // of whose readings is of the quantifier's gender and number: the
 // quantifier's form in the noun's (molt calor -> molta calor, molts coses

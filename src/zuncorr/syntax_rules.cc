@@ -173,6 +173,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "sobre", 0, 0, "CoReSobre", [](std::string_view) { return CoReSobre(); }},
     {Trigger::kWord, "son", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "sota", 0, 0, "CoReSotaEtc", [](std::string_view) { return CoReSotaEtc(); }},
+    {Trigger::kWord, "suficient", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "suficients", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},
     {Trigger::kWord, "són", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "tant", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},

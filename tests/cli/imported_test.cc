@@ -3224,6 +3224,10 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Quant gent hi havia?", U8(u8"-:1:1: Error de concordança [Quant] -> Quanta\n")},
       {"check", "Tinc molta calor i molts amics.", ""},
       {"check", "Tinc algunes dubtes.", U8(u8"-:1:6: Error de concordança [algunes] -> alguns\n")},
+      // suficient has one form for both genders
+      {"check", "No tenia suficient diners.", U8(u8"-:1:10: Error de concordança [suficient] -> suficients\n")},
+      {"check", "Hi ha suficients aigua.", U8(u8"-:1:7: Error de concordança [suficients] -> suficient\n")},
+      {"check", "Tinc suficient temps i suficient aigua, i suficients persones.", ""},
       {"check", "Alguns pensen que no, algunes vegades.", ""},
       {"check", "Quant costa?", ""},            // costa, the verb
       {"check", "Quan temps fa que hi vius?", "-:1:1: Error de sintaxi [Quan] -> Quant\n"},
