@@ -390,6 +390,21 @@ bool PalabraDesnuda(long k) {
          !TieneLectura(pal, host::PART_ART) && !TieneLectura(pal, host::PART_DET) && !VaAntesDeNombre(pal);
 }
 
+// The word `k` places from the cursor is an adjective, or a participle,
+// none of whose readings is masculine singular (malalta, cansats): it
+// agrees with no estat before it, the noun (a estat líquid), and is the
+// attribute of the verb (la mare a estat malalta).
+bool AtributoNoMasculinoSingular(long k) {
+  if (SignoOFin(k)) return false;
+  const std::vector<Lectura> lecturas = Lecturas(PalabraDic(k));
+  if (lecturas.empty()) return false;
+  return std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    const bool adjetivo = clase == host::PART_ADJ || clase == host::PART_SUBSADJ || clase == host::PART_VERB;
+    return adjetivo && l.flexio != host::FLX_MSIN && l.flexio != host::FLX_NO;
+  });
+}
+
 // The participle two places off goes on as a verb does (SigueComoObjeto),
 // or with a bare word that makes a phrase with the verb: a preposition and
 // a noun, closing the clause or before its object (a posat en marxa un
@@ -399,6 +414,7 @@ bool PalabraDesnuda(long k) {
 // lluita a mort en directe, el pas a format paper de).
 bool SigueComoVerbo() {
   if (SigueComoObjeto(2)) return true;
+  if (PalabraDic(1) == "estat" && AtributoNoMasculinoSingular(2)) return true;
   if (InList(PalabraDic(1), kNombresTrasA)) return false;
   if (InList(PalabraDic(2), kPreposicionesDeLocucion))
     return PalabraDesnuda(3) && (SignoOFin(4) || SigueComoObjeto(4));

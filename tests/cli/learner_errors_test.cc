@@ -1481,6 +1481,10 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {U8(u8"La conversió a format digital.\n"), ""},
       {U8(u8"La conversió a format paper de les dades.\n"), ""},
       {U8(u8"La transició a estat independent de la regió.\n"), ""},
+      // before an attribute that agrees with no estat, estat is the verb
+      {"La mare a estat malalta.\n", "-:1:9: Error de sintaxi [a] -> ha\n"},
+      {"La Maria a estat cansada tot el dia.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
+      {U8(u8"El pas a estat líquid.\n"), ""},
       // a pronoun or a name after its verb may be that verb's subject
       {"El va nomenar ell a dit.\n", ""},
       {"La va escollir la Marta a dit.\n", ""},
