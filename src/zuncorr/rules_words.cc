@@ -1868,6 +1868,40 @@ bool CoReSonMes() {
   return AvisoRegla("CoReSonMes");
 }
 
+namespace {
+
+// The adverbs of manner and time that tan measures (tan bé, tan aviat),
+// which tant, after a verb, would measure no more than the verb does (he
+// treballat tant avui).
+constexpr std::string_view kAdverbiosDeGradoTrasTan[] = {"aviat", "bé", "lluny", "malament", "tard"};
+static_assert(std::ranges::is_sorted(kAdverbiosDeGradoTrasTan));
+// The comparatives, after which tant is so much (tant millor).
+constexpr std::string_view kComparativos[] = {"major", "menor", "millor", "pitjor"};
+static_assert(std::ranges::is_sorted(kComparativos));
+
+}  // namespace
+
+bool CoReTantAdjetivo() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  // tant ... com joins two terms, adverbs and adjectives too (tant bé com
+  // malament).
+  for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
+    if (PalabraDic(k) == "com") return SI;
+  const std::string& siguiente = zungl.paldic(1);
+  if (!InList(siguiente, kAdverbiosDeGradoTrasTan)) {
+    // tant millor, tant pitjor: so much the better, the worse.
+    if (InList(siguiente, kComparativos)) return SI;
+    const std::vector<Lectura> lecturas = Lecturas(siguiente);
+    if (lecturas.empty() ||
+        !std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADJ; }))
+      return SI;
+    if (EsFormaVerbal(siguiente)) return SI;
+  }
+  Proponer(0, 1, PonMayuscula("tan", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReTantAdjetivo");
+}
+
 bool CoRePocAPoc() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;

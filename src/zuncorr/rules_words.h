@@ -92,6 +92,12 @@ bool CoReAltre();
 // com, nor molt of the formula of a letter (Molt senyora meva).
 bool CoReCuantificador();
 
+// tant before a word that is only an adjective or an adverb, the Spanish
+// tan written with the t of the quantifier: tan (tant bé -> tan bé, tant
+// gran -> tan gran).  Not tant ... com, which may join two adverbs (tant bé
+// com malament).  SI when there is nothing to report.
+bool CoReTantAdjetivo();
+
 // The Spanish poco a poco written poc a poc: a poc a poc (camina poc a poc
 // -> a poc a poc).  SI when poc begins no such run or a stands before it.
 bool CoRePocAPoc();

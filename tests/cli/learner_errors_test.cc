@@ -1932,6 +1932,20 @@ TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
   ExpectFindings(kCases);
 }
 
+// tant before an adjective or an adverb of manner or time is the Spanish
+// tan; tant ... com, tant millor and tant after a verb stay.
+TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Vam menjar tant bé.\n"), U8(u8"-:1:12: Error de sintaxi [tant] -> tan\n")},
+      {U8(u8"No és tant difícil. Era tant lluny.\n"),
+       U8(u8"-:1:7: Error de sintaxi [tant] -> tan\n-:1:25: Error de sintaxi [tant] -> tan\n")},
+      {U8(u8"Tant bé com malament. Tant aviat com puguis.\n"), ""},
+      {"Tant millor. He treballat tant avui. Tinc tant fred.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The Spanish poco a poco written poc a poc.
 TEST(LearnerErrorsTest, PocAPocIsAPocAPoc) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
