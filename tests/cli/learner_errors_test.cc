@@ -105,8 +105,8 @@ TEST(LearnerErrorsTest, TheSpokenMosIsEnsAndTheNounMosStays) {
       {U8(u8"El mos va caure a terra. Un mos és poc i aquell mos va ser bo.\n"), ""},
       // after the verb, 'ns after a vowel and -nos after a consonant
       {"Dona-mos el llibre.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Dona-mos] -> Dona'ns\n")},
-      {"Digueu-mos-ho. Porta-mos-en dos.\n",
-       U8(u8"-:1:1: ús incorrecte de pronoms [Digueu-mos-ho] -> Digueu-nos-ho\n-:1:16: ús incorrecte de pronoms [Porta-mos-en] -> Porta'ns-en\n")},
+      {"Digueu-mos-ho.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Digueu-mos-ho] -> Digueu-nos-ho\n")},
+      {"Porta-mos-en dos.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Porta-mos-en] -> Porta'ns-en\n")},
       // before a verb of perceiving that ends the clause, as nos: the
       // object, no want of hi
       {"Mos veiem. Nos veiem.\n",
