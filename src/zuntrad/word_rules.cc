@@ -42,6 +42,7 @@
 #include "zuntrad/rules_set_phrases.h"
 #include "zuntrad/rules_single_words.h"
 #include "zuntrad/rules_titles.h"
+#include "zuntrad/rules_todo.h"
 #include "zuntrad/rules_verb_forms.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_idioms.h"
@@ -88,7 +89,7 @@ constexpr WordRule kWordRules[] = {
     {"poco", TrReMuchoPoco}, {"pocos", TrRePartitive, true}, {"por", TrRePor}, {"predeterminada", TrRePredeterminado}, {"predeterminado", TrRePredeterminado}, {"propia", TrRePropio},
     {"propio", TrRePropio}, {"puede", TrRePuede}, {"pues", TrRePues}, {"que", TrReQueInf}, {"querida", TrReQuerido}, {"queridas", TrReQuerido}, {"querido", TrReQuerido}, {"queridos", TrReQuerido}, {"quien", TrReQuien}, {"quienes", TrReQuienes}, {"quince", TrRePartitive, true}, {"quisiera", TrReQuisiera}, {"quisiéramos", TrReQuisiera}, {"qué", TrReQue_2}, {"rayos", TrRePluralEsp}, {"recién", TrReRecien}, {"reglas", TrReReglas}, {"rica", TrReRico}, {"ricas", TrReRico}, {"rico", TrReRico}, {"ricos", TrReRico}, {"riquísima", TrReRico}, {"riquísimas", TrReRico}, {"riquísimo", TrReRico}, {"riquísimos", TrReRico}, {"sal", TrReSal, true}, {"se", TrReMeTeSeNosOs}, {"seis", TrRePartitive, true}, {"siete", TrRePartitive, true},
     {"siguiente", TrReSiguiente}, {"siguientes", TrReSiguiente}, {"sin", TrReSin},
-    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sábado", TrReLunesEtc}, {"sí", TrReSi}, {"tanta", TrRePartitive, true}, {"tantas", TrRePartitive, true}, {"tanto", TrReCuantoTanto}, {"tantos", TrRePartitive, true}, {"te", TrReMeTeSeNosOs}, {"tener", TrReTenerInfinitive, true}, {"tests", TrRePluralEsp}, {"tras", TrReTras}, {"treinta", TrRePartitive, true}, {"tres", TrRePartitive, true},
+    {"sobre", TrReSobre}, {"su", TrReSuSus}, {"sueño", TrReSueno}, {"sus", TrReSuSus}, {"sábado", TrReLunesEtc}, {"sí", TrReSi}, {"tanta", TrRePartitive, true}, {"tantas", TrRePartitive, true}, {"tanto", TrReCuantoTanto}, {"tantos", TrRePartitive, true}, {"te", TrReMeTeSeNosOs}, {"tener", TrReTenerInfinitive, true}, {"tests", TrRePluralEsp}, {"todo", TrReTodo}, {"tras", TrReTras}, {"treinta", TrRePartitive, true}, {"tres", TrRePartitive, true},
     {"tu", TrReSuSus}, {"tus", TrReSuSus}, {"tía", TrReTio, true}, {"tías", TrReTio, true}, {"tío", TrReTio, true}, {"tíos", TrReTio, true}, {"u", TrReU}, {"una", TrRePartitive, true}, {"uno", TrRePartitive, true},
     {"va", TrReIr2}, {"vais", TrReIr2}, {"val", TrReBOECod}, {"vale", TrReVale}, {"vamos", TrReIr2}, {"van", TrReIr2}, {"varias", TrRePartitive, true}, {"varios", TrRePartitive, true}, {"vas", TrReIr2}, {"vd", TrReVd}, {"ve", TrReVe}, {"veinte", TrRePartitive, true}, {"vela", TrReSenseBySentence, true}, {"velas", TrReSenseBySentence, true}, {"ven", TrReVen}, {"vente", TrReVeteEtc}, {"verdad", TrReOi}, {"vete", TrReVeteEtc}, {"viernes", TrReLunesEtc}, {"vol", TrReBOECod}, {"voy", TrReIr2},
     {"vámonos", TrReVeteEtc}, {"váyanse", TrReVeteEtc}, {"váyase", TrReVeteEtc},

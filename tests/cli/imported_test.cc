@@ -2358,6 +2358,47 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
   }
 }
 
+// todo as the whole of a verb's object is restated by ho where the Spanish
+// has no lo: before the verb, its auxiliary or the anar of the past; onto an
+// infinitive, a gerund or an imperative that opens the clause.
+TEST(ImportedTablesTest, TodoAsTheObjectIsRestatedByHo) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Sabe todo.", "Ho sap tot.\n"},
+      {"No sabe todo.", "No ho sap tot.\n"},
+      {U8(u8"Comió todo."), "Ho va menjar tot.\n"},
+      {U8(u8"¿Has visto todo?"), "Ho has vist tot?\n"},
+      {"Perdimos todo en el incendio.", "Ho vam perdre tot en l'incendi.\n"},
+      {"Tengo todo listo.", "Ho tinc tot llest.\n"},
+      {U8(u8"Juan lee todo."), "Juan ho llegeix tot.\n"},
+      {"SABE TODO.", "HO SAP TOT.\n"},
+      {"Quiero ver todo.", "Vull veure-ho tot.\n"},
+      {"Tienes que comer todo.", "Has de menjar-ho tot.\n"},
+      {"Me dice que sabe todo.", "Em diu que ho sap tot.\n"},
+      {"Estoy haciendo todo.", "Estic fent-ho tot.\n"},
+      {"Por favor, come todo.", "Si us plau, menja-ho tot.\n"},
+      // todo that is no object of the verb before it, or one with the words
+      // after it, or after a pronoun that says the object already
+      {U8(u8"Trabaja todo el día."), "Treballa tot el dia.\n"},
+      {U8(u8"Todo está bien."), U8(u8"Tot està bé.\n")},
+      {"Sobre todo, come.", "Sobretot, menja.\n"},
+      {"Eso es todo.", U8(u8"Això és tot.\n")},
+      {"Se vende todo.", "Es ven tot.\n"},
+      {U8(u8"Sabe todo esto."), U8(u8"Sap tot això.\n")},
+      {"Entendemos todo lo que dices.", "Entenem tot el que dius.\n"},
+      {U8(u8"Lo que hace todo el mundo."), "El que fa tothom.\n"},
+      {U8(u8"Quiero verlo todo."), "Vull veure-ho tot.\n"},
+      {"Lo tengo que comprar todo.", "L'he de comprar tot.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // The forms of crear that spell the present subjunctive of creer are
 // creer's before que and at the end of a clause after an object's pronoun
 // with a negation or of the second person; crear's before an object.

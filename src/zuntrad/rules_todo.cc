@@ -1,0 +1,146 @@
+#include "zuntrad/rules_todo.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
+#include "host/vbfunctions.h"
+#include "host/wordlist.h"
+#include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zungen/cursor.h"
+#include "zungen/frame.h"
+#include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/verb_predicates.h"
+
+namespace zuntrad {
+namespace {
+
+using host::NO;
+using host::zungl;
+
+// The Spanish verbs whose object todo is wherever it follows them: a thing
+// known, done, seen, said, eaten, kept or lost.  Verbs that also go without
+// an object, whose todo after them may be the subject (cambia todo, baja
+// todo, acaba todo), are not here.
+constexpr std::string_view kVerbsOfAThing[] = {
+    "aprender", "arreglar", "beber",   "borrar",  "comer",   "comprar",  "comprender", "comprobar", "contar",
+    "controlar", "dar",     "decir",   "entender", "escribir", "explicar", "guardar",   "hacer",     "leer",
+    "limpiar",  "olvidar",  "pagar",   "pedir",   "perder",  "preparar", "probar",     "querer",    "recordar",
+    "revisar",  "romper",   "saber",   "tener",   "tirar",   "traer",    "vender",     "ver"};
+static_assert(std::ranges::is_sorted(kVerbsOfAThing));
+
+// The Spanish words after todo that make it one with them, a noun phrase of
+// its own (sabe todo esto, hace todo tipo de, hizo todo cuanto pudo), besides
+// the determiners.
+constexpr std::string_view kWordsJoiningTodo[] = {"aquello", "cuanto", "ello", "eso", "esto", "tipo"};
+static_assert(std::ranges::is_sorted(kWordsJoiningTodo));
+
+// The Catalan word `k` places back, in lower case: the window's dictionary
+// form where the window reaches.
+std::string CatalanAt(long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+
+// The Catalan verb form `k` places back and its reading; false outside the
+// list.
+bool VerbAt(long k, zungen::ByRef& reading) {
+  if (host::lspals.ipa + k < 0) return false;
+  reading.a({"", 0, 0, 0, ""});
+  const std::string word = CatalanAt(k);
+  return word.find_first_of("-'") == std::string::npos && TrEsVbVal(word, reading);
+}
+
+std::string Code(zungen::ByRef& reading) { return host::UCase(reading.Unpack<5>()[0].TextOr()); }
+std::string Lemma(zungen::ByRef& reading) { return std::string(reading.Unpack<5>()[4].TextOr()); }
+
+// The word `k` places back stands first on its line or after a mark (come
+// todo; por favor, come todo): a form that reads as the imperative is one
+// there, and the indicative after a subject (el niño come todo).
+bool OpensTheClause(long k) {
+  if (host::lspals.ipa + k - 1 < 0 || host::LineEndAfter(k - 1)) return true;
+  const std::string before = zungen::PalabraOri(k - 1);
+  return !before.empty() && std::ranges::none_of(before, [](char c) { return host::IsLetter(c); });
+}
+
+// Where the verb that todo right after it restates the object of takes
+// the neuter ho.
+struct Host {
+  long at = 0;            // counted back from the cursor; 0: no such verb
+  bool enclitic = false;  // written onto it (veure-ho, fent-ho, menja-ho)
+};
+
+// The verb before the cursor whose object todo is: the finite verb (sap,
+// -1), the auxiliary before a participle (ha fet, -2), the anar of the
+// periphrastic past (va menjar, -2), or the infinitive, gerund or
+// imperative that carries the pronoun after it (veure, fent, menja, -1).
+Host HostOfTheVerbBefore() {
+  if (host::LineEndAfter(-1)) return {};
+  zungen::ByRef verb;
+  if (!VerbAt(-1, verb)) return {};
+  zungen::ByRef source;
+  source.a({"", 0, 0, 0, ""});
+  if (!TrEsVb(host::LCase(zungen::PalabraOri(-1)), source) || !host::InList(Lemma(source), kVerbsOfAThing)) return {};
+  const std::string code = Code(verb);
+  const std::string source_code = Code(source);
+  if (code.starts_with(host::VB_IMP)) return {-1, OpensTheClause(-1)};
+  if (!host::IsNonFinitePerson(code)) return {-1, false};
+  const bool same_form = code.substr(0, 3) == source_code.substr(0, 3);
+  if (same_form && (code.starts_with(host::VB_INF) || code.starts_with(host::VB_GER))) return {-1, true};
+  zungen::ByRef auxiliary;
+  if (host::LineEndAfter(-2) || !VerbAt(-2, auxiliary)) return {};
+  const std::string helper = Lemma(auxiliary);
+  if (code.starts_with(host::VB_PRT) && helper == "haver") return {-2, false};
+  // va menjar: the anar that the translation put before the infinitive
+  if (code.starts_with(host::VB_INF) && helper == "anar" && zungen::PalabraOri(-2).empty() &&
+      !host::IsNonFinitePerson(source_code))
+    return {-2, false};
+  return {};
+}
+
+// The words that join a verb to the infinitive it carries (vol donar, ha
+// de comprar, va a comprar).
+constexpr std::string_view kJoiningAnInfinitive[] = {"a", "de"};
+static_assert(std::ranges::is_sorted(kJoiningAnInfinitive));
+
+// A weak pronoun stands right before the word `k` places back, or before
+// the verbs that carry it there: the object is said by it already (lo sabe
+// todo; se lo quiere dar todo: li ho vol donar tot), or the verb is
+// reflexive or passive (se vende todo).
+bool WeakPronounBefore(long k) {
+  for (long at = k - 1; host::lspals.ipa + at >= 0 && !host::LineEndAfter(at); --at) {
+    if (host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishWeakPronouns)) return true;
+    const std::string word = CatalanAt(at);
+    if (LowClass(TrPartVal(word, 0)) == host::PART_PRFEBLE) return true;
+    zungen::ByRef reading;
+    if (!host::InList(word, kJoiningAnInfinitive) && !VerbAt(at, reading)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrReTodo() {
+  const Host verb = HostOfTheVerbBefore();
+  if (verb.at == 0 || WeakPronounBefore(verb.at) || !TodoAfterVerbAt(-1)) return NO;
+  if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kWordsJoiningTodo)) return NO;
+  zungen::DamePalabra(verb.at);
+  const std::string text = zungl.paltext(0);
+  const int tl = zuncorr::VerMayuscula(text);
+  std::string written;
+  if (verb.enclitic)
+    written = text + zuncorr::PonMayuscula("-ho", tl == host::TL_TODOMAYUS ? tl : host::TL_TODOMINUS);
+  else if (tl == host::TL_PRIMERAMAYUS)
+    written = "Ho " + zuncorr::PonMayuscula(text, host::TL_TODOMINUS);
+  else
+    written = zuncorr::PonMayuscula("ho", tl) + " " + text;
+  zungen::ModificaPalabra(written, host::MODO_MODIFICAR);
+  zungen::DamePalabra(-verb.at);
+  return NO;
+}
+
+}  // namespace zuntrad
