@@ -337,12 +337,15 @@ bool TrReMedio() {
   // After a masculine noun medio is the adjective of the middle or the
   // average, mitjà (el salario medio: el salari mitjà), not the half, mig;
   // before an adjective or a participle it may halve that (un plato medio
-  // lleno: un plat mig ple), left to the dictionary.
+  // lleno: un plat mig ple), left to the dictionary.  The adjective agrees
+  // with the Catalan noun, which may be feminine (el tamaño medio: la mida
+  // mitjana).
   const int next = LowClass(TrPart(zungl.paldic(1), 0));
   if (host::LineEndAfter(-1) || ParticipleNext() || next == host::PART_ADJ || next == host::PART_SUBSADJ) return NO;
   const PartFlexio noun = TrPartVal(zungl.paldic(-1), 0);
-  if ((noun.part & 255) != host::PART_SUBS || noun.flexio != host::FLX_MSIN) return NO;
-  WriteCurrent("mitjà");
+  if ((noun.part & 255) != host::PART_SUBS || (noun.flexio != host::FLX_MSIN && noun.flexio != host::FLX_FSIN))
+    return NO;
+  WriteCurrent(noun.flexio == host::FLX_FSIN ? "mitjana" : "mitjà");
   return SI;
 }
 

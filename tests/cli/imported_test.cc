@@ -4166,8 +4166,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "La temperatura media es alta.", {U8(u8"La temperatura mitjana és alta.")}},
       {"translate es-ca", "La clase media.", {"La classe mitjana."}},
       {"translate es-ca", U8(u8"Una casa media vacía."), {"Una casa mitja buida."}},
-      // so is medio mitjà after a masculine noun, but before an adjective
+      // so is medio mitjà after a masculine noun, mitjana after one that the
+      // Catalan makes feminine, but before an adjective
       {"translate es-ca", "El salario medio es bajo.", {U8(u8"El salari mitjà és baix.")}},
+      {"translate es-ca", U8(u8"Una talla de tamaño medio."), {"Una talla de mida mitjana."}},
       {"translate es-ca", "Un plato medio lleno.", {"Un plat mig ple."}},
       // mediados de is mitjans de, also with the article
       {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
