@@ -1405,6 +1405,14 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"No tengo el dinero.", "No tinc els diners.\n"},
       {"No tengo dinero.", "No tinc diners.\n"},
       {"Tengo mucho dinero.", "Tinc molts diners.\n"},
+      {U8(u8"Necesito más dinero."), U8(u8"Necessito més diners.\n")},
+      {"No hay suficiente dinero.", "No hi ha prou diners.\n"},
+      // and the verb of money needed or missing agrees with it
+      {"Hace falta dinero.", "Fan falta diners.\n"},
+      {U8(u8"Hará falta dinero."), "Faran falta diners.\n"},
+      {U8(u8"Hace falta más dinero."), U8(u8"Fan falta més diners.\n")},
+      {"Me falta dinero.", "Em falten diners.\n"},
+      {"Hace falta tiempo.", "Fa falta temps.\n"},
       {U8(u8"¿Cuánto dinero tienes?"), "Quants diners tens?\n"},
       {"Juego usando dinero real", "Joc usant diners reals\n"},
       {"Recoge el dinero.", "Recull els diners.\n"},  // recull the verb, though a noun too
