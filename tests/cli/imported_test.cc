@@ -898,6 +898,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Pienso en el trabajo."), {"Penso en el treball."}},
       {U8(u8"Participó en el trabajo de campo."), {"Va participar en el treball de camp."}},
       {U8(u8"Se centró en el trabajo realizado."), {"Es va centrar en el treball realitzat."}},
+      // and before the end of the sentence or a comma, but after a verb that
+      // governs en
+      {U8(u8"¿Dónde estás? En el trabajo."), {"On ets? A la feina."}},
+      {U8(u8"En el trabajo, todo bien."), {U8(u8"A la feina, tot bé.")}},
+      {"Lo vi en el trabajo.", {"El vaig veure a la feina."}},
+      {U8(u8"Nunca pienso en el trabajo."), {"Mai penso en el treball."}},
+      {U8(u8"Confío en el trabajo, no en la suerte."), {"Confio en el treball, no"}},
       {U8(u8"El trabajo se ha completado."), {U8(u8"El treball s'ha completat.")}},
       {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
