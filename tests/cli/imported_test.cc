@@ -1485,6 +1485,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Tira la basura.", "Tira les escombraries.\n"},
       {"Echa la basura al contenedor.", "Tira les escombraries al contenidor.\n"},
       {"Recoge toda la basura.", "Recull totes les escombraries.\n"},
+      // as the subject, or alone, too
+      {"Esa basura.", "Aquestes escombraries.\n"},
+      {U8(u8"¿Y la basura?"), "I les escombraries?\n"},
+      {"Aquella basura.", "Aquelles escombraries.\n"},
       // the noun ancla, which the dictionary pairs only as the verb anclar,
       // after un too; tensionar, in all its forms
       {"Un ancla pesada.", U8(u8"Una àncora pesada.\n")},
