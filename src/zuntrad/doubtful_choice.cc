@@ -145,12 +145,23 @@ bool WriteCommon(std::string_view alt2) {
   return Write(Cased(alt2));
 }
 
+// The marks of a question or an exclamation: a capital after them is a
+// name's unless a verb there opens the next sentence (¿Y mañana? Podemos
+// ir: Podem anar; ¿Quién viene? Rosa keeps the name, unasked).
+constexpr std::string_view kQuestionOrExclamationEnds[] = {"!", "?"};
+static_assert(std::ranges::is_sorted(kQuestionOrExclamationEnds));
+
+bool VerbAfterQuestionOrExclamation() {
+  return !host::LineEndAfter(-1) && In(kQuestionOrExclamationEnds, zungl.paltext(-1)) && VerbOpensSentence();
+}
+
 // --- Four readings ---
 
 }  // namespace
 
 bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
   if (NameOnlyInCapitals(alt1)) return WriteCommon(alt2);
+  if (VerbAfterQuestionOrExclamation()) return WriteCommon(alt2);
   if (!CapitalTellsNothing()) return CapitalInitial() ? Write(alt1) : WriteCommon(alt2);
   if (VerbOpensSentence()) return WriteCommon(alt2);
   return Write(AskProperOrCommon(alt1, alt2, "nombre propio", "nombre común"));

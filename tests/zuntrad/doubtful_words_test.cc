@@ -657,6 +657,10 @@ TEST_F(DoubtfulTest, AVerbOpeningASentenceBeforeADeterminerOrAnInfinitive) {
   } kCases[] = {
       {"[Llama] el", "Crida el", NO},
       {". [Llama] el", ". Crida el", NO},
+      {"? [Llama] el", "? Crida el", NO},  // after a question or an exclamation too
+      {"! [Llama] el", "! Crida el", NO},
+      {"? [Rosa] el", "? Rosa el", NO},    // no verb form there: the name, unasked
+      {", [Llama] el", ", Llama el", NO},  // not after a comma: the name
       {"una [Llama] el", "una Llama el", NO},  // a capital mid-sentence: the name
       {"[Llama] de", "Llama de", SI},          // no determiner after it: asked, the name proposed
       {"[LLAMA] el", "LLAMA el", SI},          // capitals throughout tell nothing
