@@ -495,8 +495,9 @@ bool KnocksAtTheDoor() {
 constexpr std::string_view kServicesCalled[] = {
     "ambulancia", "aseguradora", "banco",    "bomberos",  "cerrajero", "compañía",    "dentista",
     "electricista", "emergencias", "empresa", "farmacia", "fontanero", "grúa",        "hospital",
-    "hotel",      "médico",      "número",   "oficina",   "policía",   "restaurante", "servicio",
-    "taxi",       "teléfono",    "tienda",   "técnico",   "urgencias", "veterinario"};
+    "hotel",      "mecánico",    "médico",   "número",    "oficina",   "peluquería",  "policía",
+    "restaurante", "servicio",   "taller",   "taxi",      "teléfono",  "tienda",      "técnico",
+    "urgencias",  "veterinario"};
 // The words that open what is called: articles and possessives (llame a
 // nuestra oficina: truqui a la nostra oficina).
 constexpr std::string_view kArticlesOfACall[] = {"el",      "la", "las", "los", "mi",  "nuestra",
