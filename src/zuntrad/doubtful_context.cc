@@ -721,6 +721,26 @@ bool FirstPersonJoinedToOne() {
   return false;
 }
 
+// The plurals of the weekdays, which with los say when something is done
+// week after week.
+constexpr std::string_view kWeekdaysPlural[] = {"domingos", "jueves", "lunes", "martes", "miércoles", "sábados",
+                                                "viernes"};
+static_assert(std::ranges::is_sorted(kWeekdaysPlural));
+
+// The word reads as the first person of the present after los and a
+// weekday that open the sentence, its line ends a sentence, and a mark of
+// the sentence's end or what a verb goes on with follows (Los domingos
+// descanso.: Els diumenges descanso; Los lunes trabajo en casa.: Els
+// dilluns treballo a casa).  No noun stands bare there after its weekday.
+bool FirstPersonAfterTheWeekday() {
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || !SentenceOpensAt(-2) ||
+      host::LCase(zungen::PalabraOri(-2)) != "los" || !In(kWeekdaysPlural, host::LCase(zungen::PalabraOri(-1))))
+    return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
+  const std::string next = zungen::PalabraOri(1);
+  return next == "." || next == "," || GoesOnAsAVerb();
+}
+
 // The word reads as the Spanish participle and the Catalan word before it
 // is a form of haver, its auxiliary (hemos pescado: hem pescat; ha mapeado:
 // ha mapat).  Only the masculine singular participle follows haber.
@@ -742,7 +762,8 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence() ||
-      FirstPersonJoinedToOne() || ParticipleAfterHaver() || VerbAfterObjectRelative())
+      FirstPersonJoinedToOne() || FirstPersonAfterTheWeekday() || ParticipleAfterHaver() ||
+      VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a)) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);

@@ -4464,6 +4464,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
           u8"centre. Aquest estiu volem viatjar a Portugal amb cotxe.\n")},
       {"Trabajo mucho.", "Treballo molt.\n"},
       {"Trabajo desde casa.", "Treballo des de casa.\n"},
+      // after los and a weekday, what is done every week
+      {"Los domingos descanso.", "Els diumenges descanso.\n"},
+      {"Los lunes trabajo en casa.", "Els dilluns treballo a casa.\n"},
+      {"Descanso.", "Descans.\n"},
       {"Trabajo", "Treball\n"},
       {"Trabajo en equipo", "Treball en equip\n"},
       {"Archivo no encontrado.", "Fitxer no trobat.\n"},
