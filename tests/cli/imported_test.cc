@@ -1414,6 +1414,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"No tengo el dinero.", "No tinc els diners.\n"},
       {"No tengo dinero.", "No tinc diners.\n"},
       {"Tengo mucho dinero.", "Tinc molts diners.\n"},
+      {U8(u8"Perdí todo mi dinero."), "Vaig perdre tots els meus diners.\n"},
       {U8(u8"Necesito más dinero."), U8(u8"Necessito més diners.\n")},
       {"No hay suficiente dinero.", "No hi ha prou diners.\n"},
       // and the verb of money needed or missing agrees with it
