@@ -122,12 +122,51 @@ bool WeakPronounBefore(long k) {
   return false;
 }
 
+// The Spanish datives and the Catalan group they make with ho before the
+// verb (me dijo todo: m'ho va dir tot; le ha dado todo: li ho ha donat tot).
+struct DativeWithHo {
+  std::string_view spanish, catalan, group;
+};
+constexpr DativeWithHo kDativesWithHo[] = {{"le", "li", "li ho"},    {"les", "els", "els ho"}, {"me", "em", "m'ho"},
+                                           {"nos", "ens", "ens ho"}, {"os", "us", "us ho"},    {"te", "et", "t'ho"}};
+static_assert(std::ranges::is_sorted(kDativesWithHo, {}, &DativeWithHo::spanish));
+
+// The group of the dative right before the word `k` places back, to which
+// ho is added; "" where none stands there.
+std::string_view DativeGroupBefore(long k) {
+  if (host::lspals.ipa + k - 1 < 0 || host::LineEndAfter(k - 1)) return "";
+  const std::string source = host::LCase(zungen::PalabraOri(k - 1));
+  const auto row = std::ranges::lower_bound(kDativesWithHo, source, {}, &DativeWithHo::spanish);
+  if (row == std::end(kDativesWithHo) || row->spanish != source || CatalanAt(k - 1) != row->catalan) return "";
+  // The pronoun before it must open the group: no other pronoun before it.
+  if (WeakPronounBefore(k - 1)) return "";
+  return row->group;
+}
+
 }  // namespace
 
 bool TrReTodo() {
   const Host verb = HostOfTheVerbBefore();
-  if (verb.at == 0 || WeakPronounBefore(verb.at) || !TodoAfterVerbAt(-1)) return NO;
+  if (verb.at == 0 || !TodoAfterVerbAt(-1)) return NO;
+  // A verb that carries a weak pronoun written onto it (me ha dado: m'ha
+  // donat) has its object said or its group made already.
+  if (zungen::Palabra(verb.at).find_first_of("-'") != std::string::npos ||
+      host::InList(host::LCase(zungen::PalabraOri(verb.at)), kSpanishWeakPronouns))
+    return NO;
   if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kWordsJoiningTodo)) return NO;
+  if (const std::string_view group = verb.enclitic ? "" : DativeGroupBefore(verb.at); !group.empty()) {
+    const long pronoun = verb.at - 1;
+    zungen::DamePalabra(pronoun);
+    const int tl = zuncorr::VerMayuscula(zungl.paltext(0));
+    std::string written(group);
+    if (tl == host::TL_TODOMAYUS) written = host::UCase(written);
+    // the group's first letter takes the capital the pronoun had (M'ho va dir)
+    if (tl == host::TL_PRIMERAMAYUS) written = host::UCase(host::Left(written, 1)) + written.substr(1);
+    zungen::ModificaPalabra(written, host::MODO_MODIFICAR);
+    zungen::DamePalabra(-pronoun);
+    return NO;
+  }
+  if (WeakPronounBefore(verb.at)) return NO;
   zungen::DamePalabra(verb.at);
   const std::string text = zungl.paltext(0);
   const int tl = zuncorr::VerMayuscula(text);

@@ -2402,6 +2402,12 @@ TEST(ImportedTablesTest, TodoAsTheObjectIsRestatedByHo) {
       {"Me dice que sabe todo.", "Em diu que ho sap tot.\n"},
       {"Estoy haciendo todo.", "Estic fent-ho tot.\n"},
       {"Por favor, come todo.", "Si us plau, menja-ho tot.\n"},
+      // with a dative before the verb, in one group with it
+      {"Me dijo todo.", "M'ho va dir tot.\n"},
+      {"No me dijo todo.", "No m'ho va dir tot.\n"},
+      {"Le ha dado todo.", "Li ho ha donat tot.\n"},
+      {U8(u8"Nos contó todo."), "Ens ho va explicar tot.\n"},
+      {"ME DIJO TODO.", "M'HO VA DIR TOT.\n"},
       // todo that is no object of the verb before it, or one with the words
       // after it, or after a pronoun that says the object already
       {U8(u8"Trabaja todo el día."), "Treballa tot el dia.\n"},
@@ -2414,6 +2420,8 @@ TEST(ImportedTablesTest, TodoAsTheObjectIsRestatedByHo) {
       {U8(u8"Lo que hace todo el mundo."), "El que fa tothom.\n"},
       {U8(u8"Quiero verlo todo."), "Vull veure-ho tot.\n"},
       {"Lo tengo que comprar todo.", "L'he de comprar tot.\n"},
+      {"Me ha dado todo.", "M'ha donat tot.\n"},  // a pronoun written onto the verb
+      {"Se ha comido todo.", "S'ha menjat tot.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
