@@ -81,6 +81,13 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Recibo muchas cartas.", "--variety valencian --level standard", {"Rebo"}, {"Rep"}},
       {"Levanto la mesa.", "--variety valencian --level standard", {"Aixeco"}, {"Aixeque"}},
       {"Quiero que la levantes.", "--variety valencian --level standard", {"aixequis"}, {"aixeques"}},
+      // and those of a verb that the Valencian dictionary lacks, in the
+      // imperfect subjunctive too
+      {"Salgo ahora.", "--variety valencian --level standard", {"Surto ara"}, {"Surt ara"}},
+      {"Quiero que salgas.", "--variety valencian --level standard", {"que surtis"}, {"que surtes"}},
+      {U8(u8"Quería que salieras."), "--variety valencian --level standard", {"que sortissis"}, {"que sortires"}},
+      {U8(u8"Quería que la levantaras."), "--variety valencian --level standard", {"l'aixequessis"},
+       {"l'aixecares"}},
       // the Valencian present subjunctive of eixir, merèixer, whose first
       // person plural the imperative takes too
       {"Quiero que salgamos.", "--variety valencian", {"que sortim"}, {"que isquem"}},
@@ -181,7 +188,7 @@ TEST(ImportedTablesTest, TheDemonstrativesOptionWritesVosForOs) {
 // dictionary takes it, in the Valencian variety at its dialectal level,
 // and sortir at the other levels, beside the sortir the dictionary writes
 // for the rest of the text (Ix d'aquí. No surtis. was written at the
-// standard level).
+// standard level), in the variety's forms (No surtes).
 TEST(ImportedTablesTest, TheRulesOfSalirTakeEixirWhereTheDictionaryDoes) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -189,7 +196,7 @@ TEST(ImportedTablesTest, TheRulesOfSalirTakeEixirWhereTheDictionaryDoes) {
     std::string options, want;
   } kCases[] = {
       {"--variety valencian", U8(u8"Ix d'ací. No isques. Ix a col·lació.\n")},
-      {"--variety valencian --level standard", U8(u8"Surt d'aquí. No surtis. Surt a col·lació.\n")},
+      {"--variety valencian --level standard", U8(u8"Surt d'aquí. No surtes. Surt a col·lació.\n")},
       {"--variety balearic", U8(u8"Surt d'aquí. No surtis. Surt a col·lació.\n")},
       {"", U8(u8"Surt d'aquí. No surtis. Surt a col·lació.\n")},
   };

@@ -816,6 +816,102 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
   EXPECT_EQ(central_only.end(), std::ranges::find(central_only, "car PRI1=que"));
 }
 
+// A verb the Valencian generator does not know at all takes in the
+// Valencian table the Valencian forms of its regular central ones: in -ir
+// without -eix-, the first person of the present without its -o and the
+// subjunctive in -a, in the commands too (surt for surto, surta for surti,
+// surtes, surten); in -ar and -ir, the imperfect subjunctive in -ara and
+// -ira, from the infinitive's stem (aixecara for aixequés, sortira).  A
+// stem in g keeps its subjunctive (fugi: not fuga), an inchoative verb
+// takes its own forms (sofrisc), and a verb the generator knows keeps the
+// central forms it does not give (cosir: cusi).
+TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorDoesNotKnowTakesValencianForms) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"salir", "salir<vblex><inf>"}});
+  d.es_generator = AttOf({{"salir<vblex><inf>", "salir"}});
+  d.ca_analyser = AttOf({{"sortir", "sortir<vblex><inf>"}, {"aixecar", "aixecar<vblex><inf>"},
+                         {"fugir", "fugir<vblex><inf>"}, {"sofrir", "sofrir<vblex><inf>"},
+                         {"cosir", "cosir<vblex><inf>"}});
+  d.ca_generator = AttOf({{"sortir<vblex><inf>", "sortir"},
+                          {"sortir<vblex><pri><p1><sg>", "surto"},
+                          {"sortir<vblex><pri><p3><sg>", "surt"},
+                          {"sortir<vblex><pri><p1><pl>", "sortim"},
+                          {"sortir<vblex><prs><p1><sg>", "surti"},
+                          {"sortir<vblex><prs><p2><sg>", "surtis"},
+                          {"sortir<vblex><prs><p3><pl>", "surtin"},
+                          {"sortir<vblex><imp><p3><sg>", "surti"},
+                          {"sortir<vblex><pis><p1><sg>", "sort" I_ACUTE "s"},
+                          {"sortir<vblex><pis><p1><pl>", "sort" I_ACUTE "ssim"},
+                          {"aixecar<vblex><inf>", "aixecar"},
+                          {"aixecar<vblex><pri><p3><sg>", "aixeca"},
+                          {"aixecar<vblex><pis><p1><sg>", "aixequ" E_ACUTE "s"},
+                          {"aixecar<vblex><pis><p2><sg>", "aixequessis"},
+                          {"aixecar<vblex><pis><p2><pl>", "aixequ" E_ACUTE "ssiu"},
+                          {"fugir<vblex><inf>", "fugir"},
+                          {"fugir<vblex><pri><p1><sg>", "fujo"},
+                          {"fugir<vblex><pri><p3><sg>", "fuig"},
+                          {"fugir<vblex><prs><p1><sg>", "fugi"},
+                          {"sofrir<vblex><inf>", "sofrir"},
+                          {"sofrir<vblex><pri><p1><sg>", "sofreixo"},
+                          {"sofrir<vblex><pri><p3><sg>", "sofreix"},
+                          {"sofrir<vblex><prs><p1><sg>", "sofreixi"},
+                          {"cosir<vblex><inf>", "cosir"},
+                          {"cosir<vblex><pri><p1><sg>", "cuso"},
+                          {"cosir<vblex><pri><p3><sg>", "cus"},
+                          {"cosir<vblex><prs><p1><sg>", "cusi"}});
+  d.ca_valencian_generator = AttOf({{"cosir<vblex><pri><p3><sg>", "cus"}});
+  d.es_ca_bilingual = AttOf({{"salir<vblex>", "sortir<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"sortir<vblex>", "salir<vblex>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  // Each model's rows as its infinitive ending, person and ending.
+  const auto rows_of = [&](std::string_view table) {
+    std::vector<std::string> out;
+    for (const TableRows& r : rows) {
+      if (r.name != table) continue;
+      std::map<long, std::string> infinitive_endings;
+      std::vector<std::pair<long, std::string>> found;
+      table_builder::ForEachLine(r.text, [&](std::string_view line, std::size_t) {
+        const Row row = zungen::ParseRecordText(line);
+        const long model = row.At("Model").IntOr();
+        const std::string persona(row.At("Persona").TextOr()), ending(row.At("Termin").TextOr());
+        if (persona == "INF") infinitive_endings[model] = ending;
+        found.emplace_back(model, persona + "=" + ending);
+      });
+      for (const auto& [model, row] : found) out.push_back(infinitive_endings[model] + " " + row);
+    }
+    std::ranges::sort(out);
+    return out;
+  };
+  const std::vector<std::string> valencian = rows_of("d_vbmodvalv");
+  const std::vector<std::string> central = rows_of("d_vbmodval");
+  const struct {
+    std::string_view row;
+    bool valencian, central;
+  } kCases[] = {
+      {"ortir PRI1=urt", true, false},     {"ortir PRI1#=urto", true, false}, {"ortir PRI1=urto", false, true},
+      {"ortir PRS1=urta", true, false},    {"ortir PRS1#=urti", true, false}, {"ortir PRS2=urtes", true, false},
+      {"ortir PRS6=urten", true, false},   {"ortir IMP3=urta", true, false},  {"ortir PRI4=ortim", true, true},
+      {"ortir PISS1=ortira", true, true},  {"ortir PISS4=ort\xEDrem", true, true},
+      {"ortir PIS1=ort\xEDs", true, true},
+      {"car PISS1=cara", true, true},      {"car PISS2=cares", true, true},   {"car PISS5=c\xE0reu", true, true},
+      {"car PISS1=qu\xE9s", false, false},
+      {"gir PRI1=ig", true, false},        {"gir PRS1=gi", true, true},       {"gir PRS1=ga", false, false},
+      {"ir PRI1=isc", true, false},        {"ir PRI1=eix", false, false},
+      {"osir PRS1=usi", true, true},       {"osir PRS1=usa", false, false},   {"osir PRI1=uso", true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(c.valencian, std::ranges::find(valencian, c.row) != valencian.end());
+    EXPECT_EQ(c.central, std::ranges::find(central, c.row) != central.end());
+  }
+  const auto& kept = report.kept.items();
+  const auto given = kept.find("Catalan: verb the Valencian generator does not know, given the Valencian forms of its "
+                               "central ones");
+  ASSERT_NE(given, kept.end());
+  EXPECT_EQ(3u, given->second.count);  // sortir, aixecar, fugir
+}
+
 // A Catalan verb that the generator conjugates with no simple past takes
 // that of the analysed verbs whose other persons end alike (pitjar that of
 // desitjar: the same model); a verb of other endings, or of persons the

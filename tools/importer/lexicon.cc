@@ -435,6 +435,75 @@ void Lexicon::MendInchoativeSubjunctives() {
   }
 }
 
+namespace {
+
+// The Valencian imperfect subjunctive of a regular verb of the first or the
+// third conjugation, the infinitive's stem and these endings (aixecar:
+// aixecara, aixecàrem; sortir: sortira), for a verb whose central form of
+// the person is the regular one in -és or -ís (aixequés, sortís).
+struct SubjunctiveEnding {
+  std::string_view infinitive, code, central, valencian;
+};
+constexpr SubjunctiveEnding kUnknownVerbSubjunctives[] = {
+    {"ar", "PIS1", "és", "ara"},   {"ar", "PIS2", "essis", "ares"}, {"ar", "PIS3", "és", "ara"},
+    {"ar", "PIS4", "éssim", "àrem"}, {"ar", "PIS5", "éssiu", "àreu"}, {"ar", "PIS6", "essin", "aren"},
+    {"ir", "PIS1", "ís", "ira"},   {"ir", "PIS2", "issis", "ires"}, {"ir", "PIS3", "ís", "ira"},
+    {"ir", "PIS4", "íssim", "írem"}, {"ir", "PIS5", "íssiu", "íreu"}, {"ir", "PIS6", "issin", "iren"},
+};
+
+// The Valencian present subjunctive of a verb in -ir that takes no -eix-,
+// the central form with these endings (surti: surta; surtis: surtes), in
+// the commands made of it too (surtin: surten).  A stem in c, g or u would
+// change its spelling before a (fugi: fuja) and is left alone.
+struct PresentEnding {
+  std::string_view code, central, valencian;
+};
+constexpr PresentEnding kUnknownVerbPresents[] = {
+    {"IMP3", "i", "a"}, {"IMP6", "in", "en"}, {"PRS1", "i", "a"},
+    {"PRS2", "is", "es"}, {"PRS3", "i", "a"}, {"PRS6", "in", "en"},
+};
+
+}  // namespace
+
+void Lexicon::AddUnknownVerbForms() {
+  const auto first_form = [](const Entry& e, std::string_view code) -> std::string {
+    const auto it = e.paradigm.find(std::string(code));
+    return it == e.paradigm.end() || it->second.empty() ? std::string() : it->second.front();
+  };
+  std::size_t added = 0;
+  std::string example;
+  for (Entry& e : entries_) {
+    if (!e.verb || !e.variant_paradigm.empty()) continue;
+    const std::string infinitive = first_form(e, VB_INF);
+    if (infinitive.size() < 3) continue;
+    const std::string stem = infinitive.substr(0, infinitive.size() - 2);
+    bool given = false;
+    for (const auto& [ending, code, central, valencian] : kUnknownVerbSubjunctives) {
+      if (!infinitive.ends_with(ending) || !first_form(e, code).ends_with(central)) continue;
+      e.variant_paradigm[std::string(code)] = stem + std::string(valencian);
+      given = true;
+    }
+    // The first person of the present of such a verb in -ir is the third
+    // person's form (surto: surt; ajupo: ajup).
+    const std::string first = first_form(e, "PRI1"), third = first_form(e, "PRI3");
+    if (infinitive.ends_with("ir") && first.ends_with('o') && !first.ends_with("eixo") && !third.empty()) {
+      e.variant_paradigm["PRI1"] = third;
+      for (const auto& [code, central, valencian] : kUnknownVerbPresents) {
+        const std::string form = first_form(e, code);
+        if (!form.ends_with(central) || form.size() <= central.size()) continue;
+        const std::string form_stem = form.substr(0, form.size() - central.size());
+        if (const char last = form_stem.back(); last == 'c' || last == 'g' || last == 'u') continue;
+        e.variant_paradigm[std::string(code)] = form_stem + std::string(valencian);
+      }
+      given = true;
+    }
+    if (given && added++ == 0) example = host::ToUtf8(infinitive);
+  }
+  if (added > 0)
+    kept_.Add(name_ + ": verb the Valencian generator does not know, given the Valencian forms of its central ones",
+              example, added);
+}
+
 void Lexicon::TakeVariants() {
   for (Entry& e : entries_) {
     if (e.verb) {
@@ -1054,6 +1123,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   MendInchoativeSubjunctives();
+  if (dumps.variant_generator != nullptr && variant_rows_) AddUnknownVerbForms();
   if (dumps.variant_generator != nullptr) TakeVariants();
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();
   if (variant_rows_) AddRegionalForms();

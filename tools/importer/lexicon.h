@@ -147,6 +147,13 @@ class Lexicon {
   void ReadAnalyser(const AttFile& file, Problems& problems);
   void SplitNominals();
   void SplitSubjunctives();
+  // Gives the verbs the Valencian generator does not know at all (sortir,
+  // ajupir, aixecar, rentar) the Valencian forms of their central ones
+  // where they are regular: the imperfect subjunctive in -ara and -ira
+  // (aixecara, sortira) and, in -ir without -eix-, the first person of the
+  // present without its -o and the subjunctive in -a (surt for surto, surta
+  // for surti, surtes for surtis).
+  void AddUnknownVerbForms();
   void TakeVariants();
   // Gives an inchoative verb whose present subjunctive has the indicative's
   // second person plural (serviu) the indicative's first too (servim): a
