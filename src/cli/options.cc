@@ -22,8 +22,8 @@ using host::Zungl;
 // its help on the first.
 constexpr Choice kChoiceRows[] = {
     {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
-     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara, --accents acute and "
-     "--level dialectal unless given, and check --demonstratives este; "
+     "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara, --accents acute, "
+     "--participles second and --level dialectal unless given, and check --demonstratives este; "
      "balearic: the central forms, and check takes es for the article and jo cant for jo canto too)"},
     {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
     {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
@@ -71,7 +71,7 @@ constexpr Choice kChoiceRows[] = {
 
 // The defaults that an option's value brings to the options the user leaves
 // unset: what a variety writes where the central one writes otherwise
-// (Valencian servix, cantara, anglés, este), and the master switch of the
+// (Valencian servix, cantara, anglés, oferit, este), and the master switch of the
 // option checks that the capital, the extra and the doublet checks run under.
 struct ImpliedDefault {
   std::string_view given_option;
@@ -84,6 +84,7 @@ constexpr ImpliedDefault kImpliedDefaults[] = {
     {"variety", "valencian", "inchoative", "ix"},
     {"variety", "valencian", "subjunctive", "ara"},
     {"variety", "valencian", "accents", "acute"},  // anglés, café, vosté
+    {"variety", "valencian", "participles", "second"},  // oferit, complit
     // Checking takes este, eixe and vos (vos ho dic) as the variety's own;
     // translation keeps aquest, since its rules of that option also write
     // the spoken al before an infinitive and dos for dues.

@@ -278,7 +278,21 @@ std::string VerFlexionParti(std::string_view pal, std::string_view pant, std::st
   std::string out(palalt);
   if (!es_verbo || t.Unpack<5>()[4].TextOr() != "haver") {  // after haver it does not agree
     const int code = flexact > FLX_FPLU ? flexact - 2 : flexact;
-    out = late.TrDamePersVb(inf, std::string(host::VB_PRT) + std::to_string(code));
+    std::string person = std::string(host::VB_PRT) + std::to_string(code);
+    // A participle of a verb's second model keeps its model (complida:
+    // complides, beside complerta: complertes).
+    const std::string lower = host::LCase(pal);
+    for (const char digit : std::string_view("1234")) {
+      const std::string second = late.TrDamePersVb(inf, std::string(host::VB_PRT) + digit + "$");
+      if (!second.empty() && second == lower) {
+        person += '$';
+        break;
+      }
+    }
+    out = late.TrDamePersVb(inf, person);
+    // And one written with the plural in -sts keeps it where the tables
+    // give the one in -stos (vists beside vistos).
+    if (out.ends_with("stos") && lower == out.substr(0, out.size() - 4) + "sts") out = lower;
   }
   if (out.empty()) out = pal;
   return out;

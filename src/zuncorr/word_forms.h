@@ -66,7 +66,9 @@ bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_
 
 // The participle `pal` of the infinitive `inf` in the inflection `flexact`
 // (an alternative plural as its plain plural), from the verb model's
-// participle person (VB_PRT followed by the inflection code).  After a form
+// participle person (VB_PRT followed by the inflection code, and by "$"
+// for a participle of the verb's second model: complida, complides); a
+// plural in -sts stays beside the tables' in -stos (vists).  After a form
 // of haver (`pant`, the word before) the participle does not agree: the
 // answer is `palalt`, or `pal` when `palalt` is "".  So it is when the verb
 // tables give no form.

@@ -55,6 +55,9 @@ bool IsParticiple(const WordState& w) {
   return host::UCase(host::Left(w.rec.pvb, static_cast<long>(host::VB_PRT.size()))) == host::VB_PRT;
 }
 
+// A verb of two participle models (ofert, oferit), as its TipoVb says.
+bool TwoParticipleModels(std::int64_t tipovb) { return (tipovb & host::VB_GR8_MASK) / host::VB_GR8 == host::VB_OP1; }
+
 // The word gets its agreement or its object pronoun settled by the third
 // pass: li, lo, or a verb with li attached.
 bool IsLiOrLo() {
@@ -131,13 +134,22 @@ constexpr Step kSteps[] = {
     {"accent on e",
      [](const WordState& w) { return w.Recognised() && zuncorr::IsTrue(Lemma("DobleAcc")); },
      [](WordState& w) { Tr2DobleAcc(w.rec.pvb); }},
+    // A participle read as another word of its letters (la ayuda ofrecida:
+    // oferta, the noun) takes the model too (oferida).
     {"participle model",
      [](const WordState& w) {
-       const auto tipovb = Lemma("TipoVb").IntOr();
-       return w.Recognised() && LemmaClass() == host::PART_VERB &&
-              (tipovb & host::VB_GR8_MASK) / host::VB_GR8 == host::VB_OP1 && IsParticiple(w);
+       if (!w.Recognised()) return false;
+       if (LemmaClass() == host::PART_VERB) return TwoParticipleModels(Lemma("TipoVb").IntOr()) && IsParticiple(w);
+       const auto other = Tr2ParticipiLeidoComoOtraPalabra();
+       return other && TwoParticipleModels(other->tipovb);
      },
-     [](WordState& w) { Tr2ModParticipi(w.rec.ivb, w.rec.pvb); }},
+     [](WordState& w) {
+       if (LemmaClass() == host::PART_VERB) {
+         Tr2ModParticipi(w.rec.ivb, w.rec.pvb);
+       } else if (const auto other = Tr2ParticipiLeidoComoOtraPalabra()) {
+         Tr2ModParticipi(other->inf, other->pers);
+       }
+     }},
     {"alternative participle plurals",
      [](const WordState& w) {
        return w.Recognised() && LemmaClass() == host::PART_VERB && zungl.optplu && IsParticiple(w);

@@ -144,6 +144,22 @@ bool Tr2ModParticipi(std::string_view inf, std::string_view perspart) {
   return ReplaceCurrentWord(form);
 }
 
+std::optional<ParticipleReading> Tr2ParticipiLeidoComoOtraPalabra() {
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  zungen::ByRef spanish;
+  spanish.a({"", 0, 0, 0, ""});
+  if (source.empty() || !zuntrad::TrEsVb(source, spanish) ||
+      !host::UCase(spanish.r()[0].TextOr()).starts_with(host::VB_PRT))
+    return std::nullopt;
+  zungen::ByRef catalan;
+  catalan.a({"", 0, 0, 0, ""});
+  if (!zuntrad::TrEsVbVal(host::LCase(zungl.paldic(0)), catalan)) return std::nullopt;
+  const std::vector<host::Value>& reading = catalan.r();
+  ParticipleReading out{std::string(reading[4].TextOr()), std::string(reading[0].TextOr()), reading[3].IntOr()};
+  if (out.inf.empty() || !host::UCase(out.pers).starts_with(host::VB_PRT)) return std::nullopt;
+  return out;
+}
+
 bool Tr2PluralAltParticipi() {
   const std::string& form = zungl.paldic(0);
   if (!zungl.optplu || host::LCase(host::Right(form, 4)) != "stos") return true;

@@ -11,6 +11,9 @@
 // was and false after a rewrite; no rule writes an empty word.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zuntrad2 {
@@ -36,6 +39,18 @@ bool Tr2DobleAcc(std::string_view persvb);
 // give the infinitive `inf` for that code.  Any other code `perspart`, or a
 // code the tables lack, changes nothing.
 bool Tr2ModParticipi(std::string_view inf, std::string_view perspart);
+
+// The current word as the participle of a Catalan verb that the
+// recognition took for another word of its letters (oferta, the noun, for
+// the participle of oferir; vistos, the adjective, for that of veure): the
+// Spanish word it translates is a participle too.  Its infinitive, person
+// code (PART1..PART4, or one of them with "$") and TipoVb; nothing for any
+// other word.
+struct ParticipleReading {
+  std::string inf, pers;
+  std::int64_t tipovb = 0;
+};
+std::optional<ParticipleReading> Tr2ParticipiLeidoComoOtraPalabra();
 
 // With optplu true, a participle whose dictionary form ends in -stos takes
 // the plural in -sts: vistos -> vists, compostos -> composts.

@@ -140,6 +140,11 @@ Forms ConjugarTiempo(std::string_view inf, RSet& rmod, Model modelvb, std::strin
       forms.back() += " (o " + form + ")";
     } else if (code.ends_with('%')) {
       forms.push_back(std::move(form));
+    } else if (code.ends_with('$') && code.size() == tiempo.size() + 2) {
+      // A participle of the verb's second model, which the participle
+      // option chooses (--participles second: oferit for ofert).
+      if (forms.empty()) break;
+      if (zungl.optpart) forms.back() = std::move(form);
     } else if (code.size() <= tiempo.size() + 1) {  // longer codes belong to another tense (PISS after PIS)
       forms.push_back(std::move(form));
     }

@@ -124,7 +124,9 @@ Conjugation Conjugar(std::string_view inf, std::string_view haber, Model modelha
 // The forms of tense `tiempo` of `inf` of model `modelvb`, one per person in
 // the table's order.  A row whose code ends in "&" puts its form first in
 // the element before it ("y (o x)"), one ending in "%2" puts it second
-// ("x (o y)"), one ending in "%" adds a form of its own; rows of a
+// ("x (o y)"), one ending in "%" adds a form of its own, one ending in "$"
+// (a participle of the verb's second model) takes the element's place with
+// optpart true and is passed over otherwise; rows of a
 // longer tense code are passed over.  The walk ends at the first row of
 // another tense or another model, at the end of the table, at a row lacking
 // its code or ending, or at a "&" or "%2" row with no form before it; a

@@ -67,6 +67,16 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
       {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
       {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},
+      // Valencian writes oferit unless the first participles are asked for
+      {"Han ofrecido ayuda.", "--variety valencian", {"ofert"}, {"oferit"}},
+      {"Han ofrecido ayuda.", "--variety valencian --participles first", {"ofert"}, {"ofert"}},
+      // a participle after its noun, which spells a noun too (oferta)
+      {"La ayuda ofrecida.", "--participles second", {"L'ajuda oferta."}, {"L'ajuda oferida."}},
+      {"La ayuda ofrecida.", "--variety valencian", {"L'ajuda oferta."}, {"L'ajuda oferida."}},
+      // a participle in -sts after its noun or a copula, which agrees with them
+      {"Los textos vistos y compuestos.", "--variety valencian --plurals alternative",
+       {"Els textos vists i compostos."}, {"Els texts vists i composts."}},
+      {"Son vistos.", "--variety valencian --plurals alternative", {U8(u8"Són vists.")}, {U8(u8"Són vists.")}},
       {"Fin. la casa.", "--capitals yes", {"la casa"}, {"La casa"}},
       {"Vive en Orihuela y trabaja en Alicante.", "--place-names official", {"Oriola", "Alacant"},
        {"Orihuela", "Alicante"}},

@@ -140,19 +140,23 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     bool optincoac, optpis;
     int optnoptimo = host::optstandard;
     bool optacc = true, optdemostra = false;  // cafè, aquest
+    bool optpart = false;                       // ofert
   } kCases[] = {
       {{"check"}, "c", "vbmodval", false, false},
-      // Valencian writes anglés, café; checking takes este, eixe.
-      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal, false, true},
+      // Valencian writes anglés, café, oferit; checking takes este, eixe.
+      {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal, false, true, true},
       // What the user gives holds, before or after the variety.
       {{"check", "--inchoative", "eix", "--variety", "valencian"},
-       "v", "vbmodvalv", false, true, host::optdialectal, false, true},
+       "v", "vbmodvalv", false, true, host::optdialectal, false, true, true},
       {{"check", "--variety", "valencian", "--subjunctive", "es", "--level", "standard"},
-       "v", "vbmodvalv", true, false, host::optstandard, false, true},
+       "v", "vbmodvalv", true, false, host::optstandard, false, true, true},
       {{"check", "--accents", "grave", "--variety", "valencian", "--demonstratives", "aquest"},
-       "v", "vbmodvalv", true, true, host::optdialectal, true, false},
+       "v", "vbmodvalv", true, true, host::optdialectal, true, false, true},
+      {{"translate", "es-ca", "--participles", "first", "--variety", "valencian"},
+       "v", "vbmodvalv", true, true, host::optdialectal, false, false, false},
       // Translation writes the acute accents, and keeps aquest.
-      {{"translate", "es-ca", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal, false, false},
+      {{"translate", "es-ca", "--variety", "valencian"},
+       "v", "vbmodvalv", true, true, host::optdialectal, false, false, true},
       {{"check", "--variety", "balearic"}, "b", "vbmodval", false, false},
       // A Balearic translation is written with the central forms.
       {{"translate", "es-ca", "--variety", "balearic"}, "c", "vbmodval", false, false},
@@ -170,6 +174,7 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     EXPECT_EQ(c.optnoptimo, z.optnoptimo);
     EXPECT_EQ(c.optacc, z.optacc);
     EXPECT_EQ(c.optdemostra, z.optdemostra);
+    EXPECT_EQ(c.optpart, z.optpart);
   }
 }
 

@@ -1161,7 +1161,7 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   Table metabas(file("d_metabas_IdMeta")), by_ori(file("d_metabas_IdOri"), true);
   zungen::AttachSecondary(metabas, by_ori, [](std::string_view, std::string_view d) { return KeyOf(d, "IdOri"); });
   Table metaflex(file("d_metaflex_IdMetaFlex"));
-  Table vbmodval(file("d_vbmodval_ModelPersona"));
+  Table vbmodval(file("d_vbmodval_ModelPersona")), vbmodvalv(file("d_vbmodvalv_ModelPersona"));
 
   // The Catalan forms of a Spanish word, by the class each lemma is stored with.
   const auto targets = [&](std::string_view spanish) {
@@ -1192,16 +1192,20 @@ TEST(ImportOptionFormsTest, BothFormsOfEachOptionAreStored) {
   form.Seek({"cumplir"});
   lemma.Seek({form("IdOri")});
   EXPECT_EQ(host::VB_GR8 * host::VB_OP1, lemma("TipoVb").IntOr(-1));
-  RSet model(vbmodval);
-  model.Index({3, 8});
-  const struct {
-    std::string_view persona, ending;
-  } kEndings[] = {{"PART1", "ert"}, {"PART1$", "it"}, {"PART4", "ertes"}, {"PART4$", "ides"}};
-  for (const auto& c : kEndings) {
-    SCOPED_TRACE(c.persona);
-    model.Seek({lemma("ModelVb"), c.persona});
-    ASSERT_FALSE(model.noesta);
-    EXPECT_EQ(c.ending, model("Termin").TextOr());
+  // The Valencian table too keeps the first model's participles as such,
+  // whose generator gives the second's: the option chooses in both.
+  for (Table* table : {&vbmodval, &vbmodvalv}) {
+    RSet model(*table);
+    model.Index({3, 8});
+    const struct {
+      std::string_view persona, ending;
+    } kEndings[] = {{"PART1", "ert"}, {"PART1$", "it"}, {"PART4", "ertes"}, {"PART4$", "ides"}};
+    for (const auto& c : kEndings) {
+      SCOPED_TRACE(std::string(c.persona) + (table == &vbmodvalv ? " Valencian" : " central"));
+      model.Seek({lemma("ModelVb"), c.persona});
+      ASSERT_FALSE(model.noesta);
+      EXPECT_EQ(c.ending, model("Termin").TextOr());
+    }
   }
 }
 

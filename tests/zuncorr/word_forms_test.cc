@@ -67,6 +67,8 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_ART}
 {'IdMeta': 20, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
+{'IdMeta': 22, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 3, 'TipoVb': 0}
+{'IdMeta': 23, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
 {'IdMeta': 90, 'IdOri': 900, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
@@ -110,6 +112,8 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 15, 'Flexio': FLX_FSIN, 'Veu': 'la'}
 {'IdMeta': 20, 'Flexio': 0, 'Veu': 'cantar'}
 {'IdMeta': 21, 'Flexio': 0, 'Veu': 'haver'}
+{'IdMeta': 22, 'Flexio': 0, 'Veu': 'complir'}
+{'IdMeta': 23, 'Flexio': 0, 'Veu': 'veure'}
 # a form whose lemma row is missing
 {'IdMeta': 99, 'Flexio': FLX_FSIN, 'Veu': 'fantasma'}
 )";
@@ -117,7 +121,9 @@ constexpr std::string_view kMetaflex = R"(
 constexpr std::string_view kOriflex = R"(
 {'IdOri': 900, 'Flexio': FLX_MSIN, 'VeuOri': 'perro'}
 )";
-// Catalan verb models: 1 cantar with its four participles, 2 haver.
+// Catalan verb models: 1 cantar with its four participles, 2 haver, 3
+// complir with the participles of two models (complert, complit), 4 veure
+// with the plural in -stos (vistos).
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
@@ -127,6 +133,20 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'PART4', 'Termin': 'ades'}
 {'Model': 2, 'Persona': 'INF', 'Termin': 'aver'}
 {'Model': 2, 'Persona': 'PRI6', 'Termin': 'an'}
+{'Model': 3, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 3, 'Persona': 'PART1', 'Termin': 'ert'}
+{'Model': 3, 'Persona': 'PART1$', 'Termin': 'it'}
+{'Model': 3, 'Persona': 'PART2', 'Termin': 'erta'}
+{'Model': 3, 'Persona': 'PART2$', 'Termin': 'ida'}
+{'Model': 3, 'Persona': 'PART3', 'Termin': 'erts'}
+{'Model': 3, 'Persona': 'PART3$', 'Termin': 'its'}
+{'Model': 3, 'Persona': 'PART4', 'Termin': 'ertes'}
+{'Model': 3, 'Persona': 'PART4$', 'Termin': 'ides'}
+{'Model': 4, 'Persona': 'INF', 'Termin': 'eure'}
+{'Model': 4, 'Persona': 'PART1', 'Termin': 'ist'}
+{'Model': 4, 'Persona': 'PART2', 'Termin': 'ista'}
+{'Model': 4, 'Persona': 'PART3', 'Termin': 'istos'}
+{'Model': 4, 'Persona': 'PART4', 'Termin': 'istes'}
 )";
 
 class WordFormsTest : public testing::CheckerTest {
@@ -320,6 +340,17 @@ TEST_F(WordFormsTest, ParticiplesFromTheirModel) {
       // No form in the verb tables: the word itself, whatever the caller
       // proposed.
       {"ballat", "", "ballar", FLX_FSIN, "ballada", "ballat"},
+      // A participle of either model of a verb of two keeps its model.
+      {"complert", "", "complir", FLX_FSIN, "", "complerta"},
+      {"complerta", "", "complir", FLX_FPLU, "", "complertes"},
+      {"complit", "", "complir", FLX_FSIN, "", "complida"},
+      {"complida", "", "complir", FLX_MPLU, "", "complits"},
+      {"Complides", "", "complir", FLX_MSIN, "", "complit"},
+      // A plural in -sts stays, which the tables write in -stos.
+      {"vists", "", "veure", FLX_MPLU, "", "vists"},
+      {"vistos", "", "veure", FLX_MPLU, "", "vistos"},
+      {"vista", "", "veure", FLX_MPLU, "", "vistos"},
+      {"vists", "", "veure", FLX_FSIN, "", "vista"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.pant) + " " + std::string(c.pal) + " " + std::to_string(c.flexact));

@@ -72,6 +72,11 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 4, 'Persona': 'PRI5', 'Termin': 'iu'}
 {'Model': 4, 'Persona': 'PRI6'}
 {'Model': 4, 'Persona': 'PRS1', 'Termin': 'eixi'}
+{'Model': 5, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 5, 'Persona': 'PART1', 'Termin': 'ert'}
+{'Model': 5, 'Persona': 'PART1$', 'Termin': 'it'}
+{'Model': 5, 'Persona': 'PART2', 'Termin': 'erta'}
+{'Model': 5, 'Persona': 'PART2$', 'Termin': 'ida'}
 )";
 
 // Spanish models: 1 cantar, 2 haber; the imperfect subjunctive in -ra (PIS)
@@ -120,6 +125,7 @@ constexpr std::string_view kOriFlexI = R"(
 {'IdOri': 202, 'Flexio': 0, 'VeuOri': 'servir'}
 {'IdOri': 203, 'Flexio': 0, 'VeuOri': 'cantir'}
 {'IdOri': 204, 'Flexio': 0, 'VeuOri': 'sorgir'}
+{'IdOri': 205, 'Flexio': 0, 'VeuOri': 'complir'}
 )";
 constexpr std::string_view kMetaBasI = R"(
 {'IdMeta': 1, 'IdOri': 200, 'Part': PART_VERB, 'ModelVbOri': 1}
@@ -127,6 +133,7 @@ constexpr std::string_view kMetaBasI = R"(
 {'IdMeta': 3, 'IdOri': 202, 'Part': PART_VERB, 'ModelVbOri': 4}
 {'IdMeta': 4, 'IdOri': 203, 'Part': PART_VERB, 'ModelVbOri': 1}
 {'IdMeta': 5, 'IdOri': 204, 'Part': PART_VERB, 'ModelVbOri': 3}
+{'IdMeta': 6, 'IdOri': 205, 'Part': PART_VERB, 'ModelVbOri': 5}
 )";
 
 class ConjugationTest : public testing::Test {
@@ -200,6 +207,25 @@ TEST_F(ConjugationTest, TheCatalanSubjunctiveIsOfTheChosenSeries) {
   EXPECT_EQ((Forms{"cantara"}), FormsOf(ca, "Imperfet", 2));  // the subjunctive's, after the indicative's
   EXPECT_EQ((Forms{"hubiera"}), FormsOf(es, "Pretérito imperfecto I"));
   EXPECT_EQ((Forms{"cantés"}), FormsOf(Conj("cantar", "v"), "Imperfet", 2));
+}
+
+// The participles of a verb of two models are of the model the options
+// choose (complit with --participles second, the Valencian default), in the
+// compound tenses too.
+TEST_F(ConjugationTest, TheParticiplesAreOfTheChosenModel) {
+  const Conjugation first = Conj("complir", "v");
+  host::zungl.optpart = true;
+  const Conjugation second = Conj("complir", "v");
+  host::zungl.optpart = false;
+  EXPECT_EQ((Forms{"complert", "complerta"}), FormsOf(first, "Participi"));
+  EXPECT_EQ((Forms{"complit", "complida"}), FormsOf(second, "Participi"));
+  EXPECT_EQ("he complert", FormsOf(first, "Perfet").front());
+  EXPECT_EQ("he complit", FormsOf(second, "Perfet").front());
+  // A verb of one model keeps it.
+  host::zungl.optpart = true;
+  const Conjugation cantar = Conj("cantar", "v");
+  host::zungl.optpart = false;
+  EXPECT_EQ((Forms{"cantat", "cantada", "cantats", "cantades"}), FormsOf(cantar, "Participi"));
 }
 
 TEST_F(ConjugationTest, SpanishVerbHasFourHeadingsAndTwentyOneTenses) {

@@ -858,8 +858,12 @@ std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, boo
   }
   // The rows of each table: the standard one, and the variant (Valencian)
   // one, which takes the variant generator's form of each person.  The
-  // infinitive stays the lemma's (the stem is cut from it) and the
-  // imperfect subjunctive keeps its two series, which an option chooses.
+  // infinitive stays the lemma's (the stem is cut from it), the imperfect
+  // subjunctive keeps its two series, and the participles of a verb with a
+  // second model keep the first one's, which an option chooses in either
+  // table (ofert beside oferit).
+  const bool two_participles = HasSecondParticiple(e);
+  const auto first_participle = [](std::string_view code) { return code.size() == 5 && code.starts_with("PART"); };
   std::map<std::string, PersonForms> standard, variant;
   for (const auto& [code, forms] : paradigm) {
     if (!variant_rows) {
@@ -880,7 +884,8 @@ std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, boo
     std::vector<std::string> all = forms;
     std::string own = forms.front();
     const auto v = variant_forms.find(code);
-    if (v != variant_forms.end() && code != VB_INF && !IsSubjunctiveSeries(code)) {
+    if (v != variant_forms.end() && code != VB_INF && !IsSubjunctiveSeries(code) &&
+        !(two_participles && first_participle(code))) {
       own = v->second;
       if (std::ranges::find(all, own) == all.end()) all.push_back(own);
     } else if (IsSubjunctiveSeries(code) && !IsSecondSeries(code)) {
