@@ -35,6 +35,16 @@ bool ReplaceCurrentWord(std::string_view form,
   return false;
 }
 
+// Every Spanish participle ends in -do, -to, -so or -cho, in either gender
+// and number (ofrecido, abierto, impreso, hecho): a word that ends otherwise
+// is no participle, and its verb readings are not asked for.
+bool EndsAsSpanishParticiple(std::string_view word) {
+  if (word.ends_with('s')) word.remove_suffix(1);
+  if (word.size() < 3 || (word.back() != 'o' && word.back() != 'a')) return false;
+  const char before = word[word.size() - 2];
+  return before == 'd' || before == 't' || before == 's' || before == 'h';
+}
+
 // The form of lemma `idmeta` with inflection `flexio` in the form table
 // `table` (keyed by lemma and inflection), or nothing.
 std::optional<std::string> FormOfInflection(Db* table, const host::Value& idmeta, int flexio) {
@@ -146,6 +156,7 @@ bool Tr2ModParticipi(std::string_view inf, std::string_view perspart) {
 
 std::optional<ParticipleReading> Tr2ParticipiLeidoComoOtraPalabra() {
   const std::string source = host::LCase(zungen::PalabraOri(0));
+  if (!EndsAsSpanishParticiple(source)) return std::nullopt;
   zungen::ByRef spanish;
   spanish.a({"", 0, 0, 0, ""});
   if (source.empty() || !zuntrad::TrEsVb(source, spanish) ||
