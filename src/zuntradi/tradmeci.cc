@@ -130,13 +130,17 @@ void AdverbFallback(Attempts& a) {
 }
 
 // exministre: ex + ministro; the shortest prefix first (ex before extra).
+// The translation of the rest is joined in small letters, since the letter
+// case of the word goes over the whole joined word when it is written (a
+// verb form comes back in the case of the word: Recantem, ReCantamos).
 void PrefixFallback(Attempts& a) {
   const std::string form = Attempts::Pal();
   for (std::size_t n = 1; n <= form.size() && n <= kLongestTriPrefix && a.Open(); ++n) {
     const TriPrefix* prefix = FindTriPrefix(std::string_view(form).substr(0, n));
     if (prefix == nullptr || !a.Try(form.substr(n))) continue;
     const std::string es(prefix->spanish);
-    a.Compose(es + a.result().text, [&es](const std::string& w) { return es + w; });
+    const auto join = [&es](const std::string& w) { return es + host::LCase(w); };
+    a.Compose(join(a.result().text), join);
   }
 }
 

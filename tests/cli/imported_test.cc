@@ -1148,6 +1148,31 @@ TEST(ImportedTablesTest, ADoubtfulCatalanVerbKeepsItsPronouns) {
   }
 }
 
+// A word the dictionary lacks is cut into a Catalan prefix and a known word,
+// joined again in the letter case of the whole word.
+TEST(ImportedTablesTest, APrefixJoinsTheTranslationOfTheRestInTheWordsCase) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "i_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Recantem.", "Recantamos.\n"},  // no capital inside the joined word
+      {"Reparlem.", "Rehablamos.\n"},
+      {"recantem.", "recantamos.\n"},
+      {"RECANTEM.", "RECANTAMOS.\n"},
+      {"Exministre.", "Exministro.\n"},
+      {"EXMINISTRE.", "EXMINISTRO.\n"},
+      {"Desministre.", "Desministro.\n"},  // des before a noun
+      {"Desactualitzaran.", U8(u8"Desactualizarán.\n")},  // des before a verb form
+      {"DESACTUALITZARAN.", U8(u8"DESACTUALIZARÁN.\n")},
+      {"Reobrim la porta.", "Reabrimos la puerta.\n"},  // a verb of the dictionary
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, RunOn("translate ca-es", c.text));
+  }
+}
+
 // A Spanish word that is a noun and a participle is the noun after a
 // possessive, also after el seu, whose seu is the noun la seu too.
 TEST(ImportedTablesTest, ANounOrParticipleAfterAPossessiveIsTheNoun) {

@@ -52,6 +52,12 @@ TEST_F(TradMeciTest, EachStageAndFallbackFindsItsWords) {
       {"[wasapment]", "mensajemente"},      // a translation with no form row
       {"[cantament]", "cantament"},         // on a verb form: a noun, no adverb
       {"[exministre]", "exministro"},       // prefixes
+      {"[Exministre]", "Exministro"},       // the word's letter case over the joined word
+      {"[EXMINISTRE]", "EXMINISTRO"},
+      {"[desministre]", "desministro"},     // des before a noun
+      {"[recantava]", "recantaba"},         // before a verb form
+      {"[Recantava]", "Recantaba"},         // no capital inside the word
+      {"[RECANTAVA]", "RECANTABA"},
       {"[postnord]", "posnorte"},
       {"[arxinord]", "archinorte"},
       {"[extracafé]", "extracafé"},  // ex is tried first, then extra
