@@ -117,6 +117,8 @@ std::string PalabraDic(long k) {
   return k >= -2 && k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
 }
 
+std::string TextoEn(long k) { return k >= -2 && k <= 2 ? zungl.paltext(k) : zungen::Palabra(k); }
+
 bool FormasPlenasAnteConsonante() { return zungl.modalitat == "v" || zungl.modalitat == "b"; }
 
 bool EnTraduccion() {

@@ -116,6 +116,9 @@ bool EsAdverbioIntercalado(std::string_view pal);
 // The word `k` places from the cursor as a dictionary form: the window's
 // paldic(k) within the window, the lower-cased word beyond it.
 std::string PalabraDic(long k);
+// The word `k` places from the cursor as written: the window's paltext(k)
+// within the window, the record's word beyond it.
+std::string TextoEn(long k);
 
 // The variety being checked writes the full weak pronouns me, te, se and
 // ne before a verb in a consonant (me digues, se posava): the Valencian

@@ -292,9 +292,8 @@ static_assert(std::ranges::is_sorted(kAbrenOracion));
 constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
-// The word `k` places from the cursor, as written and as the dictionary
-// holds it (its particle left out); `k` may lie outside the window of five.
-std::string TextoEn(long k) { return k >= -2 && k <= 2 ? zungl.paltext(k) : zungen::Palabra(k); }
+// The word `k` places from the cursor as the dictionary holds it (its
+// particle left out); `k` may lie outside the window of five.
 std::string DicEn(long k) {
   if (k >= -2 && k <= 2) return zungl.paldic(k);
   const std::string w = host::LCase(zungen::Palabra(k));

@@ -77,8 +77,7 @@ constexpr std::string_view kVocalesElision = "aáàeéèiíïoóòuúh";
 std::string Escritas(long desde, long hasta) {
   std::string out;
   for (long k = desde; k <= hasta; ++k) {
-    const std::string pal = k <= 2 ? zungl.paltext(k) : zungen::Palabra(k);
-    out += (out.empty() ? "" : " ") + pal;
+    out += (out.empty() ? "" : " ") + TextoEn(k);
   }
   return out;
 }

@@ -255,7 +255,7 @@ bool MesDeUnaLista() {
 // The words from the weekday to `fin` as written, joined by blanks.
 std::string Desde(long fin) {
   std::string out = zungl.paltext(0);
-  for (long k = 1; k <= fin; ++k) out += " " + (k <= 2 ? zungl.paltext(k) : zungen::Palabra(k));
+  for (long k = 1; k <= fin; ++k) out += " " + TextoEn(k);
   return out;
 }
 
@@ -285,7 +285,7 @@ bool CondicionalTrasSi() {
   while (coma < k + 6 && !SignoOFin(coma)) ++coma;
   if (zungen::Palabra(coma) != "," || SignoOFin(coma + 1)) return false;
   // Two weak pronouns put the verb past the window (Si us ho diria, ...).
-  const std::string escrito = k <= 2 ? zungl.paltext(k) : zungen::Palabra(k);
+  const std::string escrito = TextoEn(k);
   const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
   const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "CS", zungl.optpis ? "PISS" : "PIS");
   if (subjuntivo.empty()) return false;
