@@ -283,13 +283,15 @@ static_assert(std::ranges::is_sorted(kPronombresAnteHa));
 constexpr std::string_view kSujetosDeHa[] = {"això", "algú", "allò", "açò", "ell", "ella", "qui", "tothom", "vostè"};
 static_assert(std::ranges::is_sorted(kSujetosDeHa));
 
-// The words that open a clause before its subject (diu que ell a fet).
-constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
+// The words that open a clause before its subject (diu que ell a fet, si
+// el metge a dit).
+constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que", "si"};
 static_assert(std::ranges::is_sorted(kAbrenOracion));
 
 // The determiners of a singular subject at the head of its clause (el nen
-// a fet, aquella dona a dit).
-constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta", "el", "la"};
+// a fet, aquella dona a dit, algun nen a fet, cada alumne a dit).
+constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"algun", "alguna", "aquell", "aquella", "aquest",
+                                                               "aquesta", "cada", "el", "la", "un", "una"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
 // The word `k` places from the cursor as the dictionary holds it (its
@@ -424,6 +426,12 @@ bool SigueComoVerbo() {
   return !SignoOFin(3) && TieneLectura(PalabraDic(3), host::PART_PREP) && !TieneLectura(PalabraDic(3), host::PART_CONJ);
 }
 
+// The participle after the current a is estat and the noun that ends `fin`
+// places off names a being by its class (el nen a estat malalt, la mare a
+// estat a casa): a being passes into no state, so the a is ha, where
+// another noun may (el pas a estat líquid).
+bool EstatTrasSer(long fin) { return PalabraDic(1) == "estat" && NombreDeClaseDeSer(DicEn(fin)); }
+
 // The sentence of the current word ends in an exclamation mark: opening
 // it, a and a noun may make a cry (A mort el traïdor!).
 bool CierraConExclamacion() {
@@ -448,6 +456,7 @@ constexpr std::string_view kDemostrativosDeTiempo[] = {"aquell",  "aquella",  "a
 static_assert(std::ranges::is_sorted(kDemostrativosDeTiempo));
 
 // The word `k` places from the cursor is a mark or the start of the text,
+// a word that opens a clause (diu que la mare a fet, si el nen a estat),
 // or ends a time that opens the sentence, an adverb (ahir, avui) or a
 // demonstrative and a noun of a time (aquest any, aquesta setmana): the
 // subject after it heads its clause (Aquest any l'equip a fet).  A time
@@ -455,6 +464,7 @@ static_assert(std::ranges::is_sorted(kDemostrativosDeTiempo));
 bool InicioDeOracion(long k) {
   if (SignoOFin(k)) return true;
   const std::string pal = PalabraDic(k);
+  if (InList(pal, kAbrenOracion)) return true;
   if (InList(pal, kAdverbiosDeTiempo)) return SignoOFin(k - 1);
   return InList(pal, kTimeNouns) && !SignoOFin(k - 1) && InList(PalabraDic(k - 1), kDemostrativosDeTiempo) &&
          SignoOFin(k - 2);
@@ -571,7 +581,7 @@ bool HaAnteParticipioNombre() {
     return !TieneLectura(despues, host::PART_PREP) && !TieneLectura(despues, host::PART_CONTR) &&
            !TieneLectura(despues, host::PART_CONJ);
   }
-  return SujetoNominalAntes(fin) && SigueComoVerbo();
+  return SujetoNominalAntes(fin) && (SigueComoVerbo() || EstatTrasSer(fin));
 }
 
 }  // namespace

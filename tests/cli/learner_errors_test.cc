@@ -1423,6 +1423,12 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La Maria ja a dit que vindria.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {"Ell encara no a fet res.\n", "-:1:15: Error de sintaxi [a] -> ha\n"},
       {"El metge ja a dit que no.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
+      // a subject after a word that opens its clause, with any singular
+      // determiner
+      {"Diu que la mare a fet el sopar.\n", "-:1:17: Error de sintaxi [a] -> ha\n"},
+      {"Si el metge a dit que no, no vinguis.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
+      {"Cada alumne a fet un dibuix.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
+      {U8(u8"Un veí a posat la taula.\n"), "-:1:8: Error de sintaxi [a] -> ha\n"},
       // a subject that names no being, elided or not, and a participle
       // that goes on with a preposition and a bare noun it makes a phrase
       // with (posar en marxa, posar de manifest)
@@ -1485,6 +1491,11 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La mare a estat malalta.\n", "-:1:9: Error de sintaxi [a] -> ha\n"},
       {"La Maria a estat cansada tot el dia.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
       {U8(u8"El pas a estat líquid.\n"), ""},
+      {U8(u8"Diu que el pas a estat líquid.\n"), ""},
+      // after a noun of a being, estat before any attribute is the verb
+      {"El nen a estat malalt.\n", "-:1:8: Error de sintaxi [a] -> ha\n"},
+      {"Si algun nen a estat malalt, aviseu.\n", "-:1:14: Error de sintaxi [a] -> ha\n"},
+      {"El metge a estat a casa.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
       // a pronoun or a name after its verb may be that verb's subject
       {"El va nomenar ell a dit.\n", ""},
       {"La va escollir la Marta a dit.\n", ""},
