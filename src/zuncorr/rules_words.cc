@@ -1879,23 +1879,52 @@ static_assert(std::ranges::is_sorted(kAdverbiosDeGradoTrasTan));
 constexpr std::string_view kComparativos[] = {"major", "menor", "millor", "pitjor"};
 static_assert(std::ranges::is_sorted(kComparativos));
 
+// The word `k` places off, after com, begins the clause or the noun phrase
+// an adjective is measured against (tan difícil com sembla, tan alt com el
+// pare, tan gran com ell): a verb form, an article, a determiner or a
+// pronoun.  A word that is an adjective or a participle too may be the
+// second of two terms that tant ... com joins (tant públic com privat).
+bool TerminoDeComparacion(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (TieneLectura(pal, host::PART_ADJ) || TieneLectura(pal, host::PART_SUBSADJ) || EsParticipio(pal)) return false;
+  return EsFormaVerbal(pal) || TieneLectura(pal, host::PART_ART) || TieneLectura(pal, host::PART_DET) ||
+         TieneLectura(pal, host::PART_PRON);
+}
+
 }  // namespace
 
 bool CoReTantAdjetivo() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
   // tant ... com joins two terms, adverbs and adjectives too (tant bé com
-  // malament).
-  for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
-    if (PalabraDic(k) == "com") return SI;
+  // malament, tant aviat com puguis); an adjective right before com
+  // measured against a clause or a noun phrase takes tan (tan difícil com
+  // sembla).
   const std::string& siguiente = zungl.paldic(1);
-  if (!InList(siguiente, kAdverbiosDeGradoTrasTan)) {
+  const bool adverbio = InList(siguiente, kAdverbiosDeGradoTrasTan);
+  const bool comparacion = !adverbio && PalabraDic(2) == "com" && TerminoDeComparacion(3);
+  if (!comparacion)
+    for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
+      if (PalabraDic(k) == "com") return SI;
+  if (!adverbio) {
     // tant millor, tant pitjor: so much the better, the worse.
     if (InList(siguiente, kComparativos)) return SI;
     const std::vector<Lectura> lecturas = Lecturas(siguiente);
-    if (lecturas.empty() ||
-        !std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADJ; }))
-      return SI;
+    const auto de_clase = [&](auto&& clases) {
+      return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+        return std::ranges::find(clases, l.part & 255) != std::end(clases);
+      });
+    };
+    // An adjective that is a noun too (petit, fred) is the adjective after
+    // a copula (és tant petit), or opening the clause before com and a
+    // form of one (Tant petit com sigui): after another verb tant measures
+    // the noun (tinc tant fred, fa tant fred com és habitual).
+    constexpr int kAdjetivo[] = {host::PART_ADJ};
+    constexpr int kAdjetivoONombre[] = {host::PART_ADJ, host::PART_SUBSADJ};
+    const bool tras_copula = !SignoOFin(-1) && FormaDe(-1, kCopulasInfinitivo);
+    const bool abre_comparacion = comparacion && SignoOFin(-1) && FormaDe(3, kCopulasInfinitivo);
+    if (!de_clase(kAdjetivo) && !(de_clase(kAdjetivoONombre) && (tras_copula || abre_comparacion))) return SI;
     if (EsFormaVerbal(siguiente)) return SI;
   }
   Proponer(0, 1, PonMayuscula("tan", zungl.infcomplact.tipoletra));

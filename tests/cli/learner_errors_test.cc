@@ -1953,6 +1953,17 @@ TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
        U8(u8"-:1:7: Error de sintaxi [tant] -> tan\n-:1:25: Error de sintaxi [tant] -> tan\n")},
       {U8(u8"Tant bé com malament. Tant aviat com puguis.\n"), ""},
       {"Tant millor. He treballat tant avui. Tinc tant fred.\n", ""},
+      // an adjective before com and what it is measured against, a clause
+      // or a noun phrase; one that is a noun too after a copula or opening
+      // the clause before a copula after com
+      {U8(u8"No és tant difícil com sembla. És tant alt com el pare.\n"),
+       U8(u8"-:1:7: Error de sintaxi [tant] -> tan\n-:1:35: Error de sintaxi [tant] -> tan\n")},
+      {"Tant petit com sigui el problema, truqueu.\n", "-:1:1: Error de sintaxi [Tant] -> Tan\n"},
+      {U8(u8"És tant petit. Va ser tant bo que el vam repetir.\n"),
+       U8(u8"-:1:4: Error de sintaxi [tant] -> tan\n-:1:23: Error de sintaxi [tant] -> tan\n")},
+      // two terms that tant ... com joins, and a noun after another verb
+      {U8(u8"Tant públic com privat. Tant petit com gran. Tant difícil com fàcil.\n"), ""},
+      {U8(u8"Fa tant fred com és habitual. Tant fred com fa, no surtis.\n"), ""},
   };
   ExpectFindings(kCases);
 }
