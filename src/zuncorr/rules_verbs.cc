@@ -526,6 +526,16 @@ std::string SegundaPluralDe(std::string_view pal) {
   return forma;
 }
 
+// The most weak pronouns looked over between que and its verb (que ens
+// ho enviïn).
+constexpr long kPronombresAnteRuego = 2;
+
+// The word `k` places off is a weak pronoun written whole, and no se.
+bool EsPronombreDelRuego(long k) {
+  const std::string escrita = host::LCase(TextoEn(k));
+  return escrita == PalabraDic(k) && escrita != "es" && escrita != "se" && PronombreDebil(escrita);
+}
+
 }  // namespace
 
 bool CoRePregarQue(std::string_view pvb) {
@@ -533,8 +543,12 @@ bool CoRePregarQue(std::string_view pvb) {
   if (EnTraduccion() || host::IsNonFinitePerson(host::UCase(PersonaSimple(pvb)))) return SI;
   const std::string antes = host::LCase(zungl.paltext(-1));
   if (SignoOFin(-1) || (antes != "us" && antes != "vos") || SignoOFin(1) || zungl.paldic(1) != "que") return SI;
-  const long k = !SignoOFin(2) && zungl.paldic(2) == "no" ? 3 : 2;
-  if (SignoOFin(k)) return SI;
+  long k = !SignoOFin(2) && zungl.paldic(2) == "no" ? 3 : 2;
+  // Weak pronouns of the verb, written whole, stand between (que ens
+  // enviïn: ens envieu); a se may be a passive's, whose subject is the
+  // third person (que es respectin les normes).
+  for (long n = 0; n < kPronombresAnteRuego && !SignoOFin(k) && EsPronombreDelRuego(k); ++n) ++k;
+  if (SignoOFin(k) || host::LCase(TextoEn(k)) != PalabraDic(k)) return SI;  // n'enviïn: its particle
   const std::string forma = SegundaPluralDe(PalabraDic(k));
   if (forma.empty()) return SI;
   const std::string escrita = zungen::Palabra(k);  // beyond the window after no

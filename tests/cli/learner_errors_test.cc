@@ -1923,6 +1923,12 @@ TEST(LearnerErrorsTest, AThirdPersonAfterUsPreguemQueIsTheSecondPlural) {
       {"Us preguem que siguin puntuals.\n", "-:1:16: Error de sintaxi [siguin] -> sigueu\n"},
       {"Us preguem que no facin soroll.\n", "-:1:19: Error de sintaxi [facin] -> feu\n"},
       {"Us prego que vinguin.\n", "-:1:14: Error de sintaxi [vinguin] -> vingueu\n"},
+      // weak pronouns of the verb between que and the verb
+      {U8(u8"Us preguem que ens enviïn la factura.\n"), U8(u8"-:1:20: Error de sintaxi [enviïn] -> envieu\n")},
+      {"Us preguem que no ens ho facin esperar.\n", "-:1:26: Error de sintaxi [facin] -> feu\n"},
+      {"Us preguem que hi vagin.\n", "-:1:19: Error de sintaxi [vagin] -> aneu\n"},
+      // the se of a passive, whose subject is the third person
+      {"Us preguem que es respectin les normes.\n", ""},
       {"Us preguem que sigueu puntuals. Els preguem que siguin puntuals.\n", ""},
       {"Us preguem que els nens siguin puntuals.\n", ""},
   };
