@@ -642,6 +642,28 @@ bool ObjetoQueTomaA() {
   return !SignoOFin(k) && InList(host::LCase(TextoEn(k)), kDebilesDePlural);
 }
 
+// The word `k` places off is an infinitive, with or without its pronouns
+// (arribar, eliminar-lo), and no noun besides (el sopar, el poder, al meu
+// parer).
+bool InfinitivoSolo(long k) {
+  const std::string& pal = zungl.paldic(k);
+  if (pal.empty() || TieneLectura(pal, host::PART_SUBS)) return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == host::VB_INF) return true;
+  return false;
+}
+
+// The words after the current a are de and an infinitive, de elided or not
+// (a de prendre, a d'anar): a joins no such run, which is haver de.
+bool DeAnteInfinitivo() {
+  if (SignoOFin(1)) return false;
+  const std::string escrito = host::LCase(zungl.paltext(1));
+  if (escrito == "de") return InfinitivoSolo(2);
+  return escrito.starts_with("d'") && InfinitivoSolo(1);
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -680,35 +702,21 @@ bool CoReA() {
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
-    } else if (zungl.paldic(-1) != "com" &&
-               (ParticipioMasculinoSolo(seguent) || (ParticipioMasculino(seguent) && HaAnteParticipioNombre()))) {
+    } else if (DeAnteInfinitivo() ||
+               (zungl.paldic(-1) != "com" && (ParticipioMasculinoSolo(seguent) ||
+                                              (ParticipioMasculino(seguent) && HaAnteParticipioNombre())))) {
       // a before a participle is haver's ha written as it sounds (la
-      // temperatura a pujat -> ha pujat, ho a fet -> ho ha fet); com a
-      // before one says what a thing counts as (marcat com a retingut).
-      // An elided pronoun keeps its place before it (l'a fet -> l'ha fet).
+      // temperatura a pujat -> ha pujat, ho a fet -> ho ha fet), and so
+      // before de and an infinitive (algun alumne a de prendre -> ha de);
+      // com a before a participle says what a thing counts as (marcat com
+      // a retingut).  An elided pronoun keeps its place before it (l'a fet
+      // -> l'ha fet).
       const std::string pronombre = PronombreElidido(zungl.paltext(0));
       Proponer(0, 1, pronombre.empty() ? PonMayuscula("ha", VerMayuscula(zungl.paltext(0))) : pronombre + "ha");
     }
   }
   return AvisoRegla("CoReA", mostrado);
 }
-
-namespace {
-
-// The word `k` places off is an infinitive, with or without its pronouns
-// (arribar, eliminar-lo), and no noun besides (el sopar, el poder, al meu
-// parer).
-bool InfinitivoSolo(long k) {
-  const std::string& pal = zungl.paldic(k);
-  if (pal.empty() || TieneLectura(pal, host::PART_SUBS)) return false;
-  VbLecturas l;
-  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
-  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
-    if (host::UCase(l.pers[i]) == host::VB_INF) return true;
-  return false;
-}
-
-}  // namespace
 
 bool AlAnteInfinitivo(long k) {
   return zungl.paldic(k) == "al" && zungl.optnformal != host::optpocformal && InfinitivoSolo(k + 1);

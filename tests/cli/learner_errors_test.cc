@@ -1501,6 +1501,10 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La va escollir la Marta a dit.\n", ""},
       {"Diu que ell a fet.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {"Marca el paquet com a retingut.\n", ""},
+      // de and an infinitive after a, de elided or not, are haver de
+      {"Si algun alumne a de prendre un medicament, aviseu.\n", "-:1:17: Error de sintaxi [a] -> ha\n"},
+      {"L'a d'arreglar ell.\n", "-:1:1: Error de sintaxi [L'a] -> L'ha\n"},
+      {U8(u8"A de venir demà.\n"), "-:1:1: Error de sintaxi [A] -> Ha\n"},
       {"Vaig a comprar pa.\n", ""},
   };
   ExpectFindings(kCases);
