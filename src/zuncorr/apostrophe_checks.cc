@@ -312,9 +312,9 @@ bool CoApostrofePalNorec() {
       DeAnteFormaPersonal())
     return SI;
   if (e->pass_elides != nullptr && !e->pass_elides(zungl.paldic(0))) return SI;  // la història, el iogurt
-  // te after a word that goes before a noun is the noun, the tea (el te és
-  // bo), no pronoun to elide.
-  if (p == "te" && !SignoOFin(-2) && VaAntesDeNombre(PalabraDic(-2))) return SI;
+  // te after a word that goes before a noun or after quin is the noun, the
+  // tea (el te és bo, quin te agrada més?), no pronoun to elide.
+  if (p == "te" && !SignoOFin(-2) && (VaAntesDeNombre(PalabraDic(-2)) || QuinEn(-2))) return SI;
   const std::string elidida = e->before_apostrophe.empty()
                                   ? host::Left(anterior, 1)
                                   : PonMayuscula(e->before_apostrophe, VerMayuscula(anterior));

@@ -565,13 +565,14 @@ int CoPronoms(int palrec) {
     // A word that is a noun too, after an article or a determiner, is that
     // noun, the verb's subject (el mos va caure: the bite, no spoken ens);
     // after a word that is a preposition alone it is the noun the
-    // preposition governs (amb te és millor: the tea, no t'és).  com and
-    // segons, adverbs or conjunctions as well, go before a pronoun and its
-    // verb (com t'he dit).
+    // preposition governs (amb te és millor: the tea, no t'és), and after
+    // quin the noun it asks about (quin te vols?).  com and segons, adverbs
+    // or conjunctions as well, go before a pronoun and its verb (com t'he
+    // dit).
     if (r.r == PR_ERR && k == -1 && prefijo.empty() && !SignoOFin(-2) &&
         TieneLectura(zungl.paldic(-1), host::PART_SUBS) &&
         (TieneLectura(zungl.paldic(-2), host::PART_ART) || TieneLectura(zungl.paldic(-2), host::PART_DET) ||
-         SoloPreposicion(zungl.paldic(-2))))
+         SoloPreposicion(zungl.paldic(-2)) || QuinEn(-2)))
       continue;
     if (k == -1 && SeDeTantSeVal(-1)) return PR_CORR;
     // The Spanish lo before a vowel, which the tables leave out for the

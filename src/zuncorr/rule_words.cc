@@ -119,6 +119,8 @@ std::string PalabraDic(long k) {
 
 std::string TextoEn(long k) { return k >= -2 && k <= 2 ? zungl.paltext(k) : zungen::Palabra(k); }
 
+bool QuinEn(long k) { return !SignoOFin(k) && host::LCase(TextoEn(k)) == "quin"; }
+
 bool FormasPlenasAnteConsonante() { return zungl.modalitat == "v" || zungl.modalitat == "b"; }
 
 bool EnTraduccion() {

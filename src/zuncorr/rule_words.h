@@ -119,6 +119,10 @@ std::string PalabraDic(long k);
 // The word `k` places from the cursor as written: the window's paltext(k)
 // within the window, the record's word beyond it.
 std::string TextoEn(long k);
+// The word `k` places from the cursor is the interrogative quin, which goes
+// before a masculine singular noun as a determiner does (quin te vols?)
+// though the dictionary classes it otherwise; its other forms are not.
+bool QuinEn(long k);
 
 // The variety being checked writes the full weak pronouns me, te, se and
 // ne before a verb in a consonant (me digues, se posava): the Valencian

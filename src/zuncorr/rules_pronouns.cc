@@ -454,8 +454,10 @@ bool CoReMeTeSe() {
     return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
   }
   // After a word that goes before a noun, te is the noun (un te calent,
-  // amb te): no finding.
-  if (zungl.paldic(0) == "te" && VaAntesDeNombre(zungl.paldic(-1))) return SI;
+  // amb te), and so after the interrogative quin, which agrees with it
+  // (quin te vols?, which tea): no finding.  quina, quins, quines agree
+  // with no te and leave the pronoun (quina te sembla millor?).
+  if (zungl.paldic(0) == "te" && (VaAntesDeNombre(zungl.paldic(-1)) || QuinEn(-1))) return SI;
   // te closing its clause after a noun is tenir without its accent (quin
   // preu te?: té): no weak pronoun ends a clause, and te, the tea, would
   // follow a determiner, a preposition or a verb (vull te).

@@ -622,6 +622,12 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Vull te. Vols cafè o te? Una tassa de te.\n"), ""},
       // nor is the noun after its article a pronoun to elide before a vowel
       {U8(u8"El te és bo. Un te és poc.\n"), ""},
+      // after quin, which agrees with it, te may be the noun; after the
+      // other forms of quin and after què it is the pronoun
+      {U8(u8"Quin te vols? Quin te prefereixes, el verd? Quin te agrada més?\n"), ""},
+      {U8(u8"Quina te sembla millor? Què te sembla? Quina te agrada més?\n"),
+       U8(u8"-:1:7: Error de sintaxi [te sembla] -> et sembla\n-:1:29: Error de sintaxi [te sembla] -> et sembla\n"
+          "-:1:46: Error de sintaxi [te agrada] -> t'agrada\n")},
       {U8(u8"No te és fàcil.\n"), U8(u8"-:1:4: Error de sintaxi [te és] -> t'és\n")},
       // nor after a word that is a preposition alone; com and segons go
       // before a pronoun and its verb
