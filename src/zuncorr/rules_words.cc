@@ -1931,6 +1931,23 @@ bool CoReTantAdjetivo() {
   return AvisoRegla("CoReTantAdjetivo");
 }
 
+bool CoReTanNombre() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string nombre = PalabraDic(1);
+  if (EsFormaVerbal(nombre) || PronombreDebil(nombre)) return SI;
+  if (zungl.paltext(1).find('\'') != std::string::npos) return SI;  // tan l'home: no noun alone
+  if (VerMayuscula(zungl.paltext(1)) != host::TL_TODOMINUS && VerMayuscula(zungl.paltext(0)) == host::TL_TODOMINUS)
+    return SI;
+  if (!SignoOFin(-1) && FormaDe(-1, kCopulasInfinitivo)) return SI;
+  const std::vector<int> flexiones = FlexionesDeNombreSolo(nombre, true);
+  if (flexiones.empty()) return SI;
+  const auto tant = std::ranges::find(kCuantificadores, "tant", &FormasCuantificador::ms);
+  const std::string_view forma = FormaEn(*tant, flexiones.front());
+  if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReTanNombre");
+}
+
 bool CoRePocAPoc() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;

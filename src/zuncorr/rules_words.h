@@ -97,6 +97,12 @@ bool CoReCuantificador();
 // gran -> tan gran).  Not tant ... com, which may join two adverbs (tant bé
 // com malament).  SI when there is nothing to report.
 bool CoReTantAdjetivo();
+// tan before a noun alone is the quantifier tant written without its t, in
+// the noun's gender and number (fa tan calor -> tanta calor; tan temps ->
+// tant temps).  Not after a copula, where a noun may name a quality (és
+// tan nen), nor before a name in capitals.  SI when there is nothing to
+// report.
+bool CoReTanNombre();
 
 // The Spanish poco a poco written poc a poc: a poc a poc (camina poc a poc
 // -> a poc a poc).  SI when poc begins no such run or a stands before it.

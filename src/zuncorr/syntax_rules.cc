@@ -177,6 +177,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "suficients", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view) { return CoReSi(); }},
     {Trigger::kWord, "són", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
+    {Trigger::kWord, "tan", 0, 0, "CoReTanNombre", [](std::string_view) { return CoReTanNombre(); }},
     {Trigger::kWord, "tant", 0, 0, "CoReTantAdjetivo",
      [](std::string_view) { return CoReTantAdjetivo() == NO ? NO : CoReCuantificador(); }},
     {Trigger::kWord, "tanta", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},

@@ -1978,6 +1978,20 @@ TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
   ExpectFindings(kCases);
 }
 
+// tan before a noun alone is tant in the noun's gender and number; tan
+// sols, tan aviat, tan before an adjective and after a copula stay.
+TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Avui fa tan calor que no podem sortir.\n", "-:1:9: Error de sintaxi [tan] -> tanta\n"},
+      {"No tinc tan temps. Tenia tan problemes.\n",
+       "-:1:9: Error de sintaxi [tan] -> tant\n-:1:26: Error de sintaxi [tan] -> tants\n"},
+      {U8(u8"Tan sols vull aigua. Tan aviat com puguis. No és tan difícil.\n"), ""},
+      {U8(u8"És tan nen! Era tan bo.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The Spanish poco a poco written poc a poc.
 TEST(LearnerErrorsTest, PocAPocIsAPocAPoc) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;

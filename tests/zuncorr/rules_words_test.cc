@@ -120,6 +120,24 @@ TEST_F(RulesWordsTest, QuanBeforeANounAloneIsTheQuantifier) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, TanBeforeANounAloneIsTheQuantifierTant) {
+  const RuleCase kCases[] = {
+      {"[tan] gent", CoReTanNombre, "tan ", "tanta", 0, 1, "tanta gent"},
+      {"[Tan] llibres", CoReTanNombre, "Tan ", "Tants", 0, 1, "Tants llibres"},
+      {"[tan] cases", CoReTanNombre, "tan ", "tantes", 0, 1, "tantes cases"},
+      {"[tan] passeig", CoReTanNombre, "tan ", "tant", 0, 1, "tant passeig"},
+      {"[TAN] GENT", CoReTanNombre, "TAN ", "TANTA", 0, 1, "TANTA GENT"},
+      // A verb, a weak pronoun that is also a noun, an adjective, a name in
+      // capitals, nothing after.
+      {"[tan] truca", CoReTanNombre, "", "", 0, 0, ""},
+      {"[tan] ens", CoReTanNombre, "", "", 0, 0, ""},
+      {"[tan] grans", CoReTanNombre, "", "", 0, 0, ""},
+      {"[tan] Gent", CoReTanNombre, "", "", 0, 0, ""},
+      {"[tan] .", CoReTanNombre, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, AComparisonThatGrowsWithAnotherIsComMes) {
   const RuleCase kCases[] = {
       {"[Quan] més truca , més treballa", CoReComMes, "Quan ", "Com", 0, 1, "Com més truca , més treballa"},
