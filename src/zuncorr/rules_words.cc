@@ -936,9 +936,14 @@ bool CoReCopulaAdjetivo() {
         return SinAlternativa(l.flexio) == otro && (es_adjetivo(l) || (k == 2 && (l.part & 255) == host::PART_SUBS));
       });
   if (!del_otro) return SI;
-  // The clause ends after the adjective, or a preposition or i follows it.
+  // The clause ends after the adjective, or a preposition, i or an adverb
+  // that is no noun follows it (la nena estava molt cansat després de
+  // l'excursió, després also a participle of desprendre).
   const std::string despues = host::LCase(zungen::Palabra(k + 1));
-  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;
+  const bool adverbio = TieneLectura(despues, host::PART_ADV) && !TieneLectura(despues, host::PART_SUBS) &&
+                        !TieneLectura(despues, host::PART_SUBSADJ);
+  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio)
+    return SI;
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
   if (f.npal.empty() || f.npal == dic) return SI;
   Proponer(static_cast<int>(k), 1, f.npal);

@@ -1601,6 +1601,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de concordança [tancat] -> tancada\n")},
       {"Les portes estaven oberts.\n", U8(u8"-:1:20: Error de concordança [oberts] -> obertes\n")},
       {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de concordança [blanc] -> blanca\n")},
+      // an adverb after the adjective, as a preposition after it
+      {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
+       U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
+      {"La nena estava cansat avui.\n", U8(u8"-:1:16: Error de concordança [cansat] -> cansada\n")},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
       // an adjective that speech uses as an adverb is the subject's once
       // graded after the copula
