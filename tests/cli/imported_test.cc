@@ -3167,6 +3167,8 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       // before a verb and the possessive mon stay.
       {"check", U8(u8"No se com fer-ho."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {"check", U8(u8"No se on és."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
+      {"check", U8(u8"No se perquè no ha vingut."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
+      {"check", U8(u8"No se per què no ha vingut."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {"check", "Tot el mon ho sap.", U8(u8"-:1:8: Error de sintaxi [mon] -> món\n")},
       {"check", "Mon pare se'n va.", ""},
       // es before a gerund, which its pronoun follows, is the verb.

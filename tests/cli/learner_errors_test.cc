@@ -554,6 +554,9 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {U8(u8"Els demés van arribar més tard.\n"), U8(u8"-:1:5: Paraula incorrecta [demés] -> altres\n")},
       {"No m'he enterat de res.\n", "-:1:9: Paraula incorrecta [enterat] -> assabentat\n"},
       {U8(u8"Ojalà plogui demà.\n"), U8(u8"-:1:1: Paraula incorrecta [Ojalà] -> Tant de bo\n")},
+      {"Tan de bo vinguis.\n", U8(u8"-:1:1: Locució incorrecta [Tan de bo] -> Tant de bo\n")},
+      // haver's han written without its h
+      {"Els alumnes an fet una sortida.\n", "-:1:13: Paraula incorrecta [an] -> han\n"},
       {"Osigui que no vens.\n", "-:1:1: Paraula incorrecta [Osigui] -> O sigui\n"},
       {"Vine, siusplau.\n", "-:1:7: Paraula incorrecta [siusplau] -> si us plau\n"},
       {U8(u8"Aviam què passa.\n"), "-:1:1: Paraula incorrecta [Aviam] -> A veure\n"},
