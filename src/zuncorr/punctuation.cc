@@ -13,6 +13,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
+#include "zuncorr/recognition.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
@@ -132,6 +133,17 @@ bool PuntoDoble(const std::string& signo) {
   return late.TrPartVal(host::LCase(abreviatura) + ".", 0, host::VBMissingArgument).part != 0;
 }
 
+// pel.lícula: a point for the middle dot of l·l, against an l on either
+// side, where the word with the dot is one of the dictionary (pel·lícula,
+// col·legi); not a file's or a program's name (control.log, model.lst).
+bool PuntoPorPuntoVolado(const std::string& signo) {
+  if (signo != "." || HuecoTras(-1) != host::Gap::kNone || HuecoTras(0) != host::Gap::kNone) return false;
+  const std::string antes = Texto(-1), despues = Texto(1);
+  if (!PalabraDeLetras(antes) || !PalabraDeLetras(despues)) return false;
+  if (host::LCaseChar(antes.back()) != 'l' || host::LCaseChar(despues.front()) != 'l') return false;
+  return BuscaPalVal(host::LCase(antes + "\xB7" + despues));
+}
+
 }  // namespace
 
 bool CoPuntuacion() {
@@ -147,6 +159,10 @@ bool CoPuntuacion() {
     return Informar(-1, 3, antes + "," + despues, antes + ", " + despues);
   }
   if (PuntoDoble(signo)) return Informar(-2, 3, Texto(-2) + "..", Texto(-2) + ".");
+  if (PuntoPorPuntoVolado(signo)) {
+    const std::string antes = Texto(-1), despues = Texto(1);
+    return Informar(-1, 3, antes + "." + despues, antes + "\xB7" + despues);
+  }
   // « no: the word after an opening mark, written against it.
   if (host::InList(signo, kComillasDeApertura) && HuecoTras(0) == host::Gap::kBlank &&
       PalabraDeLetras(Texto(1)))

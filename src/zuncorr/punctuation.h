@@ -17,6 +17,8 @@ namespace zuncorr {
 //   (3,5) nor in a piece of code;
 // - the point of an abbreviation written twice: once (etc..: etc.), but
 //   not three points;
+// - a point for the middle dot of l·l, against an l on either side, where
+//   the word with the dot is the dictionary's (pel.lícula: pel·lícula);
 // - a blank inside the quotation marks « » “ ”, next to a word: taken out
 //   (« no vull »: «no vull»).
 // Not in a translation run.  NO after reporting, SI otherwise.

@@ -531,6 +531,12 @@ TEST(CorrectTextTest, ThePunctuationOfProse) {
        U8(u8"-:1:12: Error en signes de puntuació [pomes,peres] -> pomes, peres\n")},
       {U8(u8"Porta llibres, llapis, etc.. I res més.\n"),
        U8(u8"-:1:24: Error en signes de puntuació [etc..] -> etc.\n")},
+      // a point for the middle dot of l·l, where the word with the dot is
+      // the dictionary's; the names of files stay
+      {U8(u8"Anem al cine a veure una pel.lícula del col.legi.\n"),
+       U8(u8"-:1:26: Error en signes de puntuació [pel.lícula] -> pel·lícula\n"
+          u8"-:1:41: Error en signes de puntuació [col.legi] -> col·legi\n")},
+      {U8(u8"Mira el fitxer control.log i el model.lst ara.\n"), ""},
       {U8(u8"Va dir « no vull anar-hi » i se'n va anar.\n"),
        U8(u8"-:1:8: Error en signes de puntuació [« no] -> «no\n"
           u8"-:1:18: Error en signes de puntuació [anar-hi »] -> anar-hi»\n")},
