@@ -950,6 +950,38 @@ bool CoReCopulaAdjetivo() {
   return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
 }
 
+bool CoReHaSujetoPlural() {
+  InicioRegla();
+  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return SI;
+  // The plural article: a demonstrative more often points at an object put
+  // first (aquests llibres ha de llegir, no aquells).
+  const std::string articulo = host::LCase(zungen::Palabra(-2));
+  if ((articulo != "els" && articulo != "les") || !AbreLaOracion(-2, false)) return SI;
+  const std::string& nombre = zungl.paltext(-1);
+  const std::string& dic_nombre = zungl.paldic(-1);
+  if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return SI;
+  // A noun of no other reading than a plural one, of either gender (els
+  // alumnes, also a feminine plural): the determiner tells the number.
+  const auto lecturas = Lecturas(dic_nombre);
+  const bool plural = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    const int flexio = SinAlternativa(l.flexio);
+    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+           (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
+  });
+  if (!plural) return SI;
+  // A participle, or de and an infinitive with no pronoun on it.
+  const std::string despues = host::LCase(zungl.paltext(1));
+  const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));
+  const bool de_infinitivo =
+      (despues == "de" && !SignoOFin(2) && host::LCase(zungl.paltext(2)) == zungl.paldic(2) &&
+       late.TrEsVbValInf(zungl.paldic(2)) == SI) ||
+      (despues.starts_with("d'") && despues.substr(2) == zungl.paldic(1) && late.TrEsVbValInf(zungl.paldic(1)) == SI);
+  if (!participio && !de_infinitivo) return SI;
+  Proponer(0, 1, PonMayuscula("han", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReHaSujetoPlural", {}, kMensajeConcordanca);
+}
+
 namespace {
 
 // The articles and demonstratives before a noun, each with the inflection

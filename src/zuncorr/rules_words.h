@@ -64,6 +64,15 @@ bool CoReMoltAdjetivo();
 // (aquella tarda estava content), nor an adjective that speech uses as an
 // adverb.
 bool CoReCopulaAdjetivo();
+// ha after the plural article and noun that open its clause, as the
+// auxiliary of a participle or before de and an infinitive written bare:
+// the plural han (els alumnes ha de portar la bata -> han de; les nenes ha
+// arribat -> han arribat).  Not after a noun of a time (els dilluns ha de
+// treballar), a name in capitals, after a demonstrative, which more often
+// points at an object put first, or before an infinitive carrying a
+// pronoun, which may take up an object put first (els deures ha de fer-los
+// ell).  SI when there is nothing to report.
+bool CoReHaSujetoPlural();
 
 // An article or a demonstrative, a noun of its gender and number alone and
 // an adjective of the other gender alone right after it, closing the

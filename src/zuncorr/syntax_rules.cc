@@ -201,7 +201,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "dormir", 0, 0, "CoReDormir", [](std::string_view pvb) { return CoReDormir(pvb); }},
-    {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver", [](std::string_view pvb) { return CoReHaver(pvb); }},
+    {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver",
+     [](std::string_view pvb) { return CoReHaver(pvb) == NO ? NO : CoReHaSujetoPlural(); }},
     // The modal verbs that carry the weak pronouns of their infinitive, which
     // may not stand on both (ho vull fer-ho), as after the auxiliary of the
     // past.

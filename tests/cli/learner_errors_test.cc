@@ -1985,6 +1985,22 @@ TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
   ExpectFindings(kCases);
 }
 
+// ha after the plural article and noun that open the clause, before a
+// participle or de and an infinitive, is han; not after a noun of a time,
+// a demonstrative or a name, nor before an infinitive with a pronoun that
+// may take up an object put first.
+TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Els alumnes ha de portar la bata.\n", U8(u8"-:1:13: Error de concordança [ha] -> han\n")},
+      {"Les nenes ha arribat tard.\n", U8(u8"-:1:11: Error de concordança [ha] -> han\n")},
+      {"Els dilluns ha de treballar. Els deures ha de fer-los ell.\n", ""},
+      {"Aquests llibres ha de llegir. Els Mossos ha vingut.\n", ""},
+      {"Els alumnes han de portar la bata. Els nens ha!\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // tan before a noun alone is tant in the noun's gender and number; tan
 // sols, tan aviat, tan before an adjective and after a copula stay.
 TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
