@@ -363,6 +363,21 @@ bool SerPlural(long k, int flexio, int flexio_alt) {
   return plural && NombreDeSer(nombre);
 }
 
+// The indirect object put first, opening its clause before li: als or a
+// les and a plural noun of beings, perhaps after a possessive (Als nens li
+// agrada, A les meves filles li vaig dir: els).
+bool ObjetoPluralAntes() {
+  for (long det = -2; det >= -3; --det) {
+    if (det == -3 && !InList(PalabraDic(-2), kPosesivos)) break;
+    if (PalabraDic(det) == "als" && SignoOFin(det - 1) && SerPlural(det + 1, host::FLX_MPLU, host::FLX_MPLUALT))
+      return true;
+    if (PalabraDic(det) == "les" && PalabraDic(det - 1) == "a" && SignoOFin(det - 2) &&
+        SerPlural(det + 1, host::FLX_FPLU, host::FLX_FPLUALT))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CoReLiPlural() {
@@ -377,7 +392,8 @@ bool CoReLiPlural() {
   ++k;
   const bool plural = (PalabraDic(k) == "als" && SerPlural(k + 1, host::FLX_MPLU, host::FLX_MPLUALT)) ||
                       (PalabraDic(k) == "a" && PalabraDic(k + 1) == "les" &&
-                       SerPlural(k + 2, host::FLX_FPLU, host::FLX_FPLUALT));
+                       SerPlural(k + 2, host::FLX_FPLU, host::FLX_FPLUALT)) ||
+                      ObjetoPluralAntes();
   if (!plural) return SI;
   Proponer(0, 1, PonMayuscula("els", VerMayuscula(zungl.paltext(0))));  // li vaig dir als nens
   return AvisoRegla("CoReLiPlural");

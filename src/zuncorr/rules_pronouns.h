@@ -27,7 +27,9 @@ bool CoReLi();
 // that object is els (li vaig dir als nens -> els vaig dir; li agrada a les
 // nenes -> els agrada).  The verb may stand after an auxiliary of the past
 // or of haver (li ha dit).  After a noun of no being "als" may be a place
-// (li van donar un premi als Jocs), and is left alone.
+// (li van donar un premi als Jocs), and is left alone.  So too the object
+// put first, opening the clause before li (als nens li agrada -> els
+// agrada; a les meves filles li vaig dir -> els vaig dir).
 bool CoReLiPlural();
 
 // The full weak pronoun me, te or se right before a verb: before a vowel or

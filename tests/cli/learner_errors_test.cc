@@ -445,6 +445,10 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       {U8(u8"Li agrada a les nenes.\n"), U8(u8"-:1:1: Error de sintaxi [Li] -> Els\n")},
       {U8(u8"Li van donar un premi als Jocs Olímpics.\n"), ""},
       {U8(u8"Li fa mal als peus.\n"), ""},
+      // and after one put first, opening the clause
+      {U8(u8"Als alumnes li vaig explicar la lliçó.\n"), U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
+      {U8(u8"A les nenes li va dir que sí. A la Maria li agrada el teatre.\n"),
+       U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
       // a diminutive is a word of its own
       {U8(u8"Vam fer un esmorzaret i una caseta de fusta.\n"), ""},
   };

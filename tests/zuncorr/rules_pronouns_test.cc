@@ -187,6 +187,13 @@ TEST_F(PronounRulesTest, LiBeforeAPluralIndirectObjectIsEls) {
       {"[li] agrada als nens", CoReLiPlural, "li ", "els", 0, 1, "els agrada als nens"},
       {"[Li] va dir als nens", CoReLiPlural, "Li ", "Els", 0, 1, "Els va dir als nens"},
       {"[li] ha agradat a les nenes", CoReLiPlural, "li ", "els", 0, 1, "els ha agradat a les nenes"},
+      // the object put first, opening the clause, perhaps with a possessive
+      {"als nens [li] agrada", CoReLiPlural, "li ", "els", 0, 1, "als nens els agrada"},
+      {"a les nenes [li] va dir", CoReLiPlural, "li ", "els", 0, 1, "a les nenes els va dir"},
+      {"als seus nens [li] agrada", CoReLiPlural, "li ", "els", 0, 1, "als seus nens els agrada"},
+      {"al nen [li] agrada", CoReLiPlural, "", "", 0, 0, ""},
+      {"als llibres [li] agrada", CoReLiPlural, "", "", 0, 0, ""},
+      {"va dir als nens [li] agrada", CoReLiPlural, "", "", 0, 0, ""},  // not opening the clause
       // A singular object, a thing (a place too: als Jocs), an hour, no
       // object right after the verb.
       {"[li] agrada al nen", CoReLiPlural, "", "", 0, 0, ""},
