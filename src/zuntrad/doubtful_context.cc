@@ -818,22 +818,37 @@ std::string AdjectiveReading(std::string_view alt1) {
   return feminine.empty() ? std::string(alt1) : feminine;
 }
 
+// The word reads as a Spanish participle after a copula, or after a copula
+// and an adverb, where the row's adjective reading is a Catalan noun and no
+// adjective: the translation of a Spanish noun-or-adjective whose adjective
+// Catalan says with the participle (cumplido: compliment).  The predicate is
+// the participle (la promesa está cumplida: la promesa està complerta; ha
+// sido cumplida: ha estat complerta).
+bool ParticipleWhereTheAdjectiveIsANoun(std::string_view alt1, std::string_view alt2) {
+  if (!SpanishVerb(zungl.paldic(0)).participle() || !CatalanVerb(alt2).participle()) return false;
+  const auto copula = [](long k) {
+    return !host::LineEndAfter(k) && In(kCopulas, CatalanVerb(zungl.paldic(k)).infinitive);
+  };
+  if (!copula(-1) && !(Masked(ClassBefore(), host::PART_ADV) && !host::LineEndAfter(-1) && copula(-2))) return false;
+  return Masked(TrPartVal(alt1, 0).part, host::PART_SUBS) && !CatalanVerb(alt1).verb;
+}
+
 }  // namespace
 
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3a, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3b, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3c, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly()) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3d, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 

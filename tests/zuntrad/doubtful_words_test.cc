@@ -158,6 +158,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
 {'Model': 1, 'Persona': 'GER', 'Termin': 'ando'}
+{'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
 )";
 
 class DoubtfulTest : public ::testing::Test {
@@ -603,6 +604,30 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
     if (c.asked) {
       EXPECT_EQ((std::vector<std::string>{"1.sec [adjetivo]", "2.eixugo [verbo]"}), Shown()[0].ls_alt);
     }
+  }
+}
+
+// After a copula the Spanish participle is the participle where the row's
+// adjective reading is a Catalan noun alone (la promesa está cumplida: està
+// complerta, not the noun compliment); gos stands for such a noun, gran for
+// an adjective, cantada for a participle (llamada, of llamar, in Spanish).
+TEST_F(DoubtfulTest, AfterACopulaTheParticipleWhereTheAdjectiveReadingIsANoun) {
+  const struct {
+    std::string_view alt1, alt2, text, want, gaps = {};
+  } kCases[] = {
+      {"gos", "cantada", "és [llamada]", "és cantada"},
+      {"gos", "cantada", "és molt [llamada]", "és molt cantada"},  // an adverb between
+      {"gran", "cantada", "és [llamada]", "és gran"},              // an adjective reading stays
+      {"gos", "cantada", "és [seco]", "és gos"},                   // no Spanish participle
+      {"gos", "canta", "és [llamada]", "és gos"},                  // a verb reading that is no participle
+      {"gos", "cantada", "la [llamada]", "la gos"},                // no copula before
+      {"gos", "cantada", "és [llamada]", "és gos", "n "},           // the copula ends the line before
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text, c.gaps);
+    EXPECT_EQ(SI, TrRePalDu3b(c.alt1, c.alt2, false));
+    EXPECT_EQ(c.want, host_.Render());
   }
 }
 
