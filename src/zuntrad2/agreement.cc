@@ -252,14 +252,17 @@ Joined JoinedAt(long first) {
 }
 
 // The word `offset` places from the cursor, written without an elided
-// prefix, is a noun alone that the first pass did not translate as a verb.
+// prefix, is a noun alone that the first pass did not translate as a verb,
+// nor a set phrase wrote as one (el pa fa mala olor: fer, not the note fa
+// apposed to pa).
 // `phrase`: the word is one of the words a set phrase wrote for one source
 // word, which the first pass chose as a whole (memòria cau, whatever verb
 // form of caure cau also spells).
 bool IsNounAlone(long offset, bool phrase) {
   const std::string word = Cut(offset);
   return !word.empty() && word == host::LCase(zungen::Palabra(offset)) &&
-         zuntrad::TrPartVal(word, 0).part == host::PART_SUBS && (phrase || !TranslatedAsVerb(word));
+         zuntrad::TrPartVal(word, 0).part == host::PART_SUBS &&
+         (phrase || (!TranslatedAsVerb(word) && !WrittenForAVerbByAPhrase(offset)));
 }
 
 // The noun `first` places from the cursor has the noun after it as its

@@ -1408,6 +1408,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // fa, which would make the adjective masculine)
       {"Huele bien.", "Fa bona olor.\n"},
       {"La casa huele mal.", "La casa fa mala olor.\n"},
+      {"El pan huele mal.", "El pa fa mala olor.\n"},  // no note fa apposed to a masculine noun
+      {"El dinero huele mal.", "Els diners fan mala olor.\n"},
       {"Las flores huelen muy bien.", "Les flors fan molt bona olor.\n"},
       // tret of salvo que translates a conjunction: no noun that the
       // adjective before would agree with
@@ -1974,6 +1976,11 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       {"Las doradas a la plancha.", "Les orades a la planxa.\n"},
       {U8(u8"La máquina está parada."), U8(u8"La màquina està aturada.\n")},
       {U8(u8"La parada del autobús."), U8(u8"La parada de l'autobús.\n")},
+      // the participle after a copula where the adjective reading is a
+      // Catalan noun alone (cumplido: compliment)
+      {U8(u8"La promesa está cumplida."), U8(u8"La promesa està complerta.\n")},
+      {U8(u8"Los requisitos están cumplidos."), "Els requisits estan complerts.\n"},
+      {"Le hizo un cumplido.", "Li va fer un compliment.\n"},
       {U8(u8"La técnica fue empleada ayer."), U8(u8"La tècnica va ser emprada ahir.\n")},
       {"Una empleada del banco.", "Una empleada del banc.\n"},
       {"Hace mucho calor.", "Fa molta calor.\n"},

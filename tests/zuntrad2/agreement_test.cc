@@ -272,6 +272,14 @@ TEST_F(AgreementTest, ANounRightAfterANounIsItsApposition) {
       {"la ajuda [llibre] antic", "la ajuda llibre antic"},
   };
   for (const Case& c : kCases) Check(c);
+  // Nor is a noun that a set phrase wrote for a verb, a word of the phrase
+  // after it with no source word of its own (el pa fa mala olor: fer, not
+  // the note fa apposed to pa); written for a word of its own it is one.
+  const SourcedCase kWrittenByAPhrase[] = {
+      {"la casa [ajuda] antic", "la casa huele -", "la casa ajuda antic"},
+      {"la casa [ajuda] antic", "la casa huele cosa", "la casa ajuda antiga"},
+  };
+  for (const SourcedCase& c : kWrittenByAPhrase) CheckSourced(c);
 }
 
 // A capital letter after a noun is its label (el usuari X): the words after
