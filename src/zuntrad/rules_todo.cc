@@ -143,17 +143,35 @@ std::string_view DativeGroupBefore(long k) {
   return row->group;
 }
 
+// The Catalan datives elided onto the verb before them, em and et: the
+// pronouns of a person, which are never the object todo restates (me ha dado
+// todo: m'ho ha donat tot), where l' may be that object and s' the mark of a
+// passive (se ha vendido todo: s'ha venut tot).
+constexpr std::string_view kElidedDatives[] = {"m'", "t'"};
+static_assert(std::ranges::is_sorted(kElidedDatives));
+
 }  // namespace
 
 bool TrReTodo() {
   const Host verb = HostOfTheVerbBefore();
   if (verb.at == 0 || !TodoAfterVerbAt(-1)) return NO;
-  // A verb that carries a weak pronoun written onto it (me ha dado: m'ha
-  // donat) has its object said or its group made already.
+  if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kWordsJoiningTodo)) return NO;
+  // A verb that carries a weak pronoun written onto it has its object said
+  // or its group made already (lo ha visto: l'ha vist; se ha comido: s'ha
+  // menjat), but for em and et elided onto it, to which ho joins (me ha
+  // dado todo: m'ho ha donat tot).
+  if (const std::string written = zungen::Palabra(verb.at);
+      !verb.enclitic && host::InList(host::LCase(host::Left(written, 2)), kElidedDatives) &&
+      written.find_first_of("-'", 2) == std::string::npos && !WeakPronounBefore(verb.at)) {
+    zungen::DamePalabra(verb.at);
+    const std::string ho = zuncorr::VerMayuscula(written) == host::TL_TODOMAYUS ? "HO " : "ho ";
+    zungen::ModificaPalabra(written.substr(0, 2) + ho + written.substr(2), host::MODO_MODIFICAR);
+    zungen::DamePalabra(-verb.at);
+    return NO;
+  }
   if (zungen::Palabra(verb.at).find_first_of("-'") != std::string::npos ||
       host::InList(host::LCase(zungen::PalabraOri(verb.at)), kSpanishWeakPronouns))
     return NO;
-  if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kWordsJoiningTodo)) return NO;
   if (const std::string_view group = verb.enclitic ? "" : DativeGroupBefore(verb.at); !group.empty()) {
     const long pronoun = verb.at - 1;
     zungen::DamePalabra(pronoun);

@@ -2455,6 +2455,9 @@ TEST(ImportedTablesTest, TodoAsTheObjectIsRestatedByHo) {
       {"Me dijo todo.", "M'ho va dir tot.\n"},
       {"No me dijo todo.", "No m'ho va dir tot.\n"},
       {"Le ha dado todo.", "Li ho ha donat tot.\n"},
+      {"Me ha dado todo.", "M'ho ha donat tot.\n"},  // em and et elided onto the verb
+      {"Te he explicado todo.", "T'ho he explicat tot.\n"},
+      {"ME HA DADO TODO.", "M'HO HA DONAT TOT.\n"},
       {U8(u8"Nos contó todo."), "Ens ho va explicar tot.\n"},
       {"ME DIJO TODO.", "M'HO VA DIR TOT.\n"},
       // todo that is no object of the verb before it, or one with the words
@@ -2469,8 +2472,9 @@ TEST(ImportedTablesTest, TodoAsTheObjectIsRestatedByHo) {
       {U8(u8"Lo que hace todo el mundo."), "El que fa tothom.\n"},
       {U8(u8"Quiero verlo todo."), "Vull veure-ho tot.\n"},
       {"Lo tengo que comprar todo.", "L'he de comprar tot.\n"},
-      {"Me ha dado todo.", "M'ha donat tot.\n"},  // a pronoun written onto the verb
-      {"Se ha comido todo.", "S'ha menjat tot.\n"},
+      {"Se ha comido todo.", "S'ha menjat tot.\n"},  // a pronoun written onto the verb
+      {"Se me ha olvidado todo.", "Se m'ha oblidat tot.\n"},  // the subject, after a group
+      {"Me ha dado todo esto.", U8(u8"M'ha donat tot això.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
