@@ -925,6 +925,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Nunca pienso en el trabajo."), {"Mai penso en el treball."}},
       {U8(u8"Confío en el trabajo, no en la suerte."), {"Confio en el treball, no"}},
       {U8(u8"El trabajo se ha completado."), {U8(u8"El treball s'ha completat.")}},
+      // the work that keeps one busy, where the clause ends after it, but
+      // not before a complement
+      {"Estaba muy ocupado con el trabajo.", {"Estava molt ocupat amb la feina."}},
+      {U8(u8"Está ocupada con su trabajo y no vendrá."), {U8(u8"Està ocupada amb la seva feina i no vindrà.")}},
+      {U8(u8"¿Estás ocupado con tu trabajo?"), {U8(u8"Estàs ocupat amb la teva feina?")}},
+      {U8(u8"Está ocupado con el trabajo de impresión."), {U8(u8"Està ocupat amb el treball d'impressió.")}},
       {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
