@@ -13,6 +13,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_numbers.h"
 
@@ -83,6 +84,35 @@ bool PluralIndirectObjectAfter(long from) {
     if (host::LineEndAfter(k + 1)) return false;
     const std::string count = host::LCase(zungen::Palabra(k + 2));
     return !IsNumberText(count) && !std::ranges::binary_search(kCounts, std::string_view(count));
+  }
+  return false;
+}
+
+namespace {
+
+// The Spanish words after "a" that make the indirect object one person: the
+// singular possessives and pronouns of persons (se lo diré a mi madre, a
+// usted).  The singular articles may tell the time of day (a la una).
+constexpr std::string_view kSingularAfterA[] = {"ella", "mi", "nuestra", "nuestro", "su", "tu", "usted",
+                                                "vuestra", "vuestro", "él"};
+static_assert(std::ranges::is_sorted(kSingularAfterA));
+
+}  // namespace
+
+bool SingularIndirectObjectAfter(long from) {
+  for (long k = from; k < from + kObjectReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || host::InList(word, kClauseEnds) ||
+        std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
+      return false;
+    if ((word != "a" && word != "al") || host::LineEndAfter(k)) continue;
+    const std::string written = zungen::Palabra(k + 1);
+    const std::string next = host::LCase(written);
+    // al before an infinitive says when (se lo diré al llegar)
+    if (word == "al") return TrEsVbInf(next) != host::SI;
+    return std::ranges::binary_search(kSingularAfterA, std::string_view(next)) ||
+           zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS;
   }
   return false;
 }

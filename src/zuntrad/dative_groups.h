@@ -38,6 +38,13 @@ std::string DativeGroupAfterVerb(std::string_view group);
 // dos días).
 bool PluralIndirectObjectAfter(long from);
 
+// The words from `from` places after the cursor on, up to the end of the
+// clause, hold an indirect object of one person: "al" and a noun (se lo diré
+// al camarero), or "a" and a singular possessive, a singular pronoun of a
+// person or a name (a mi madre, a usted, a Juan).  "al" before an infinitive
+// says when (al llegar), and "a" and an article may say the time of day.
+bool SingularIndirectObjectAfter(long from);
+
 // The nearest person named before the word `from` places from the cursor,
 // in its sentence or the one before on the line, is plural: a noun of
 // persons after its determiner, or ellos, ellas (los niños quieren

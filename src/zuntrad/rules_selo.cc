@@ -313,8 +313,10 @@ bool TrReSeDative() {
   for (const DativeGroup& g : kDativeGroups)
     if (g.written == group && (g.every_variety || StandardCentralDative())) group = g.standard;
   // se las di a ellos: els les vaig donar; los niños quieren caramelos. Se
-  // los compré: els els vaig comprar
-  if (PluralIndirectObjectAfter(3) || PluralPersonBefore(-1)) group = PluralDativeGroup(group, "");
+  // los compré: els els vaig comprar; but not where one person is named
+  // after the verb (se las daré al camarero: les hi donaré)
+  if (PluralIndirectObjectAfter(3) || (PluralPersonBefore(-1) && !SingularIndirectObjectAfter(3)))
+    group = PluralDativeGroup(group, "");
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
   zungl.sustfrcorr = zuncorr::PonMayuscula(group, zuncorr::VerMayuscula(zungl.paltext(0)));
@@ -462,9 +464,11 @@ bool TrReSelo1() {
   if (!neuter && ReferentFeminineInCatalan()) FeminineOfTheReferent(groups);  // su pedido... la hi enviarem
   // The dative of a verb of the speaker or the listener takes up the
   // persons named before (los niños quieren un caramelo. Se lo compré: els
-  // el vaig comprar).
-  const bool plural = PluralDativesOnly(groups, 2) || (NeverThirdPerson(verb) && !groups.empty() &&
-                                                       std::ranges::none_of(groups, Reflexive) && PluralPersonBefore(-2));
+  // el vaig comprar), unless one person is named after it (se lo diré al
+  // camarero: li ho diré al cambrer).
+  const bool plural = PluralDativesOnly(groups, 2) ||
+                      (NeverThirdPerson(verb) && !groups.empty() && std::ranges::none_of(groups, Reflexive) &&
+                       PluralPersonBefore(-2) && !SingularIndirectObjectAfter(2));
   for (Group& g : groups) g.text = zuncorr::PonMayuscula(g.text, se_case);
 
   zungen::DamePalabra(1);

@@ -2192,6 +2192,15 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Mis hijos y su madre quieren libros. Se los compré."),
        U8(u8"Els meus fills i la seva mare volen llibres. Li'ls vaig comprar.\n")},
       {U8(u8"Los niños quieren un caramelo. Se lo come."), U8(u8"Els nens volen un caramel. Se'l menja.\n")},
+      // one person named after the verb is the dative, whoever was named
+      // before
+      {U8(u8"Los niños quieren un caramelo. Se lo compré a mi hermano."),
+       U8(u8"Els nens volen un caramel. L'hi vaig comprar al meu germà.\n")},
+      {U8(u8"Somos cuatro personas. Si llegáis tarde, se lo diré al camarero."),
+       U8(u8"Som quatre persones. Si arribeu tard, li ho diré al cambrer.\n")},
+      {U8(u8"Los vecinos vinieron. Se lo dije a Juan."), U8(u8"Els veïns van venir. Li ho vaig dir a Juan.\n")},
+      {U8(u8"Los niños quieren un caramelo. Se lo compré al llegar."),  // al before an infinitive says when
+       U8(u8"Els nens volen un caramel. Els el vaig comprar en arribar.\n")},
       // se of a verb of handing a thing to someone is the dative
       {U8(u8"Si le pide el número, facilíteselo."), U8(u8"Si li demana el número, faciliti-l'hi.\n")},
       {U8(u8"Se lo indicó ayer."), "L'hi va indicar ahir.\n"},

@@ -81,6 +81,42 @@ TEST(DativeGroupsTest, APluralIndirectObjectIsFoundAfterTheVerb) {
   }
 }
 
+// "al" and a noun, or "a" and a singular possessive, a pronoun of one
+// person or a name, in the verb's clause is an indirect object of one
+// person; a and an article, a plural one, another clause or another line
+// are none (al before an infinitive, which the dictionary tells, in the
+// imported tables' tests).
+TEST(DativeGroupsTest, ASingularIndirectObjectIsFoundAfterTheVerb) {
+  testing_host::TestHost host;
+  const struct {
+    std::string text;  // the cursor on the verb: the search starts after it
+    bool want;
+  } kCases[] = {
+      {"[diré] al camarero", true},
+      {"[compré] ayer a mi hermano", true},
+      {"[diré] a usted", true},
+      {"[dije] a él", true},
+      {"[dije] a Juan", true},
+      {"[daré] a la una", false},     // the time of day
+      {"[di] a mis primos", false},
+      {"[dije] , al camarero", false},
+      {"[dije] que al camarero", false},
+      {"[di] los libros", false},
+      {"[di]", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host.Load(c.text);
+    EXPECT_EQ(c.want, zuntrad::SingularIndirectObjectAfter(1));
+  }
+  for (const std::string_view gaps : {"n  ", " n "}) {  // a line end after diré or al
+    SCOPED_TRACE(gaps);
+    host.Load("[diré] al camarero");
+    host.Gaps(gaps);
+    EXPECT_FALSE(zuntrad::SingularIndirectObjectAfter(1));
+  }
+}
+
 // The dative groups of li take els, before the verb (eliding el and la
 // before a vowel) and after it (los, 'ls after a vowel); other groups stay.
 TEST(DativeGroupsTest, ADativeGroupTakesThePluralEls) {
