@@ -1190,16 +1190,22 @@ bool AfterLabelledNoun(const CursorWord& w) {
 
 bool CatalanWords() { return zungl.dtractual == zungl.dtrcasval; }
 
-// The word at the cursor reads as an adjective and stands after i or o and
-// an adjective, and its Spanish word is an adjective of one gender: the
-// second adjective of the noun the first one qualifies (una señal clara y
-// precisa: un senyal clar i precís).  The walk from the noun may have ended
+// The conjunctions between two adjectives of one noun or one subject (clara
+// i precisa, cansades però felices).
+constexpr std::string_view kJoiningAdjectives[] = {"i", "o", "però"};
+static_assert(std::ranges::is_sorted(kJoiningAdjectives));
+
+// The word at the cursor reads as an adjective and stands after i, o or
+// però and an adjective, and its Spanish word is an adjective of one gender
+// or of both: the second adjective of the noun the first one qualifies (una
+// señal clara y precisa: un senyal clar i precís; llegaron cansadas pero
+// felices: cansades però felices).  The walk from the noun may have ended
 // before the first pass wrote it; a Catalan word that is also a verb form
 // (precisa, of precisar) is queued by no lemma of its own.
 bool SecondAdjective(const CursorWord& w) {
   if (!w.adjective || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
   const std::string conjunction = zungen::Palabra(-1);
-  if ((conjunction != "i" && conjunction != "o") || !FormHeldAs(Cut(-2), kAdjectiveClasses)) return false;
+  if (!host::InList(conjunction, kJoiningAdjectives) || !FormHeldAs(Cut(-2), kAdjectiveClasses)) return false;
   const std::string source = host::LCase(zungen::PalabraOri(0));
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) != host::PART_SUBS &&
          (OfOneSourceGender(0) || OfBothSourceGenders(0));

@@ -6343,6 +6343,11 @@ TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
       {"Un coche blanco y verde", "Un cotxe blanc i verd"},
       {"Una casa verde y bonita", "Una casa verda i bonica"},
       {"los usuarios real y efectivo", "els usuaris real i efectiu"},  // one of each: the Spanish number stays
+      // pero joins two adjectives of one noun or one subject too
+      {"Mis amigas llegaron cansadas pero felices.", U8(u8"Les meves amigues van arribar cansades però felices.")},
+      {U8(u8"La leche está fría pero dulce."), U8(u8"La llet està freda però dolça.")},
+      {U8(u8"El análisis es largo pero correcto."), U8(u8"L'anàlisi és llarga però correcta.")},
+      {U8(u8"La casa es pequeña pero el jardín es grande."), U8(u8"La casa és petita però el jardí és gran.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
