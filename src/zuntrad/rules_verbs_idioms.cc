@@ -498,10 +498,11 @@ constexpr std::string_view kServicesCalled[] = {
     "hotel",      "mecánico",    "médico",   "número",    "oficina",   "peluquería",  "policía",
     "restaurante", "servicio",   "taller",   "taxi",      "teléfono",  "tienda",      "técnico",
     "urgencias",  "veterinario"};
-// The words that open what is called: articles and possessives (llame a
-// nuestra oficina: truqui a la nostra oficina).
-constexpr std::string_view kArticlesOfACall[] = {"el",      "la", "las", "los", "mi",  "nuestra",
-                                                 "nuestro", "su", "tu",  "un",  "una", "vuestra", "vuestro"};
+// The words that open what is called: articles, demonstratives and
+// possessives (llame a nuestra oficina: truqui a la nostra oficina; llame a
+// este número: truqui a aquest número).
+constexpr std::string_view kArticlesOfACall[] = {"el",  "esa", "ese", "esta",    "este",    "la", "las", "los", "mi",
+                                                 "nuestra", "nuestro", "su",  "tu",  "un", "una", "vuestra", "vuestro"};
 static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(kArticlesOfACall));
 
 bool CallsAService() {

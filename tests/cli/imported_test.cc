@@ -672,6 +672,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Me habías llamado ayer."), {U8(u8"M'havies trucat ahir.")}},
       {U8(u8"Nos hemos llamado luego."), {U8(u8"Ens hem cridat després.")}},
       {"Si tiene dudas, llame a nuestra oficina.", {"truqui a la nostra oficina."}},
+      {U8(u8"Si lo ve, llame a este número."), {U8(u8"truqui a aquest número.")}},
+      {"Llama a este chico.", {"Crida aquest noi."}},  // no service: the dictionary's cridar
       {"Me llamaron del banco.", {"Em van trucar del banc."}},
       // what a call to the speaker or the listener is for or why it is made;
       // how often before the door knocked at
