@@ -314,6 +314,14 @@ namespace {
 
 constexpr std::string_view kFeminineAndPluralArticles[] = {"la", "las", "los"};
 static_assert(std::ranges::is_sorted(kFeminineAndPluralArticles));
+// The Spanish nouns of a place or a position after dormir a, al, which say
+// where one sleeps and put no one to sleep (duerme al lado de su madre: dorm
+// al costat de la seva mare; a los pies de la cama, al sol, a la sombra, a
+// mi lado).
+constexpr std::string_view kPlacesOfSleep[] = {"abrigo", "aire",  "borde", "fresco", "intemperie", "lado",
+                                               "orilla", "pie",   "pies",  "raso",   "sereno",     "sol",
+                                               "sombra"};
+static_assert(std::ranges::is_sorted(kPlacesOfSleep));
 
 bool IsNoun(int word_class) { return (word_class & 255) == host::PART_SUBS; }
 bool IsSourceParticiple(std::string_view word) {
@@ -366,7 +374,8 @@ bool TrReAcostar(std::string_view persona, std::string_view pro) {
 
 // A pronoun or a direct object makes the verb "adormir", putting someone to
 // sleep: dormir al niño -> adormir el nen, dormir a la niña -> adormir la
-// nena (the "a" of the object goes); dormir a María stays "dormir a".
+// nena (the "a" of the object goes); dormir a María stays "dormir a", and so
+// does the place one sleeps at (dormir al sol, a los pies de la cama).
 bool TrReDormir(std::string_view persona, std::string_view pro) {
   const std::string& next = zungl.paldic(1);
   const std::string& second = zungl.paldic(2);
@@ -386,11 +395,12 @@ bool TrReDormir(std::string_view persona, std::string_view pro) {
   bool put_to_sleep = IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() ||
                       (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)) &&
                        VerbBeforeIsOneOf(kPronounOfTheInfinitiveAfter));
-  if (!put_to_sleep && next == "al" && noun_from2) {
+  if (!put_to_sleep && next == "al" && noun_from2 && !InWords(second, kPlacesOfSleep)) {
     put_to_sleep = true;
     edit = Edit::kAlToEl;
   } else if (!put_to_sleep && next == "a" &&
-             (InWords(second, kFeminineAndPluralArticles) || (class2 & 255) == host::PART_DET) && noun_from3) {
+             (InWords(second, kFeminineAndPluralArticles) || (class2 & 255) == host::PART_DET) && noun_from3 &&
+             !InWords(host::LCase(third), kPlacesOfSleep)) {
     put_to_sleep = true;
     edit = Edit::kDropA;
   }

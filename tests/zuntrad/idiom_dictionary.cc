@@ -239,6 +239,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 258, 'Flexio': 0, 'VeuOri': 'deber'}
 {'IdOri': 259, 'Flexio': 0, 'VeuOri': 'echar'}
 {'IdOri': 260, 'Flexio': 0, 'VeuOri': 'ir'}
+{'IdOri': 261, 'Flexio': FLX_MSIN, 'VeuOri': 'sol'}
+{'IdOri': 262, 'Flexio': FLX_FSIN, 'VeuOri': 'sombra'}
 {'IdOri': 300, 'Flexio': 0, 'VeuOri': 'contar'}
 {'IdOri': 301, 'Flexio': 0, 'VeuOri': 'pegar'}
 {'IdOri': 302, 'Flexio': 0, 'VeuOri': 'estorbar'}
@@ -371,6 +373,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 623, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 624, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 625, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 36}
+{'IdMeta': 626, 'IdOri': 261, 'Part': PART_SUBS}
+{'IdMeta': 627, 'IdOri': 262, 'Part': PART_SUBS}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -496,6 +500,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 623, 'Flexio': 0, 'Veu': 'informar'}
 {'IdMeta': 624, 'Flexio': 0, 'Veu': 'assemblar'}
 {'IdMeta': 625, 'Flexio': 0, 'Veu': 'paréixer'}
+{'IdMeta': 626, 'Flexio': FLX_MSIN, 'Veu': 'sol'}
+{'IdMeta': 627, 'Flexio': FLX_FSIN, 'Veu': 'ombra'}
 )";
 
 // comer names what one goes off to do: a reflexive of ir's person before

@@ -90,6 +90,8 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       {"dormir a la niña", "adormir la nena"},
       {"dormir a María", "dormir a María"},
       {"dormir al gran", "dormir al gran"},     // no noun after the adjective
+      {"dormir al sol", "dormir al sol"},       // where one sleeps, no one put to sleep
+      {"dormir a la sombra", "dormir a la ombra"},
       {"dormirse", "adormir-se"},
   };
   for (const auto& c : kCases) {
