@@ -6633,6 +6633,8 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
       {U8(u8"Al fin llegó."), "A la fi va arribar."},
       {U8(u8"El pasado mes de enero llovió."), "El mes de gener passat va ploure."},
+      {U8(u8"Entrará en vigor el próximo mes de enero."), U8(u8"Entrarà en vigor el mes de gener vinent.")},
+      {U8(u8"Érase una vez un rey."), "Hi havia una vegada un rei."},
       {U8(u8"Duerme a los pies de mi cama."), "Dorm als peus del meu llit."},
       {U8(u8"Desde el día siguiente al de la publicación."), U8(u8"Des de l'endemà de la publicació.")},
       {U8(u8"Transcurrido dicho plazo, se publicará."), U8(u8"Transcorregut aquest termini, es publicarà.")},
