@@ -72,6 +72,30 @@ static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sort
 
 constexpr std::string_view kElidedArticle = "l'";
 
+// The Catalan nouns of a while, which after an indefinite or a word of
+// length say how long something is done (deixeu-la refredar una estona
+// abans de servir-la: servirla, not servirlo after un rato; bateu la crema
+// una bona estona i deixeu-la reposar), and those words.  Spent, the while
+// is the object (vam passar una estona que recordarem).
+constexpr std::string_view kWhiles[] = {"estona", "estones"};
+constexpr std::string_view kLengthWords[] = {"altra", "bona", "llarga", "tota", "una", "unes"};
+constexpr std::string_view kSpending = "passar";
+static_assert(std::ranges::is_sorted(kWhiles) && std::ranges::is_sorted(kLengthWords));
+
+// The noun at `at`, whose Catalan source is `source` (its elided article
+// gone), says how long: a while after one or two such words, no form of
+// passar before them.
+bool SaysHowLong(long at, const std::string& source) {
+  if (!std::ranges::binary_search(kWhiles, std::string_view(source))) return false;
+  const auto source_at = [](long k) { return host::LCase(zungen::PalabraOri(k - host::lspals.ipa)); };
+  // The article elided onto the noun is a Spanish word of its own, with no
+  // source (tota l'estona: todo el rato).
+  long k = source_at(at - 1).empty() ? at - 2 : at - 1;
+  int words = 0;
+  for (; words < 2 && std::ranges::binary_search(kLengthWords, std::string_view(source_at(k))); ++words) --k;
+  return words > 0 && zuntradi::CatalanVerb(source_at(k)).infinitive != kSpending;
+}
+
 std::string SpanishAt(long at) {
   return host::LCase(zungen::Palabra(at - host::lspals.ipa));
 }
@@ -101,7 +125,7 @@ bool ReferentTurns(long from, int flexio) {
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
     const zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
     if (zuntrad::LowClass(catalan) != host::PART_SUBS) continue;
-    if (AComplement(at)) continue;
+    if (AComplement(at) || SaysHowLong(at, source)) continue;
     // The pronoun agrees in Catalan with what it stands for: a noun of
     // another gender or number is another (les dades ... el programa no les
     // troba).

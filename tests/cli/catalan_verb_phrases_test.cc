@@ -335,6 +335,13 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
       // la before a noun is its article
       {U8(u8"Les dades són aquí i la casa també."), U8(u8"Los datos están aquí y la casa también.")},
+      // a while that says how long is no noun the pronoun stands for, but
+      // where it is spent
+      {"Deixeu-la refredar una estona abans de servir-la.", "Dejadla enfriar un rato antes de servirla."},
+      {"Cuineu la carn una bona estona i talleu-la.", "Cocinad la carne un buen rato y cortadla."},
+      {"Remeneu la salsa tota l'estona i retireu-la.", "Removed la salsa todo el rato y retiradla."},
+      {"Vam passar una bona estona i la recordarem.", "Pasamos un buen rato y lo recordaremos."},
+      {"Aquesta estona la passarem junts.", "Este rato lo pasaremos juntos."},
   });
 }
 
