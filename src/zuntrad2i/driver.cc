@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -53,8 +54,11 @@ bool BeforeCoordinatedAdverb() {
 // current one, opens with a noun that the rules never reached: the
 // determiner before it takes its gender (el full de paper: la hoja de
 // papel, not el hoja), and a preposition before a masculine article
-// contracts with it (a la sala d'actes: al salón de actos).  The cursor ends
-// where it stood.
+// contracts with it (a la sala d'actes: al salón de actos).  One that opens
+// with a verb takes the weak pronouns before it as the verb itself would:
+// their gender (les dades, les hem de guardar: los datos, los tenemos que
+// guardar) and their Spanish group (li l'he de donar: se lo tengo que dar,
+// not le lo).  The cursor ends where it stood.
 void AgreePhraseHead() {
   const long first = zungl.tri_phrase_first;
   zungl.tri_phrase_first = -1;
@@ -67,6 +71,10 @@ void AgreePhraseHead() {
     Tr2iContraccion();
   }
   Tr2iEnCasa();
+  if (zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).verb) {
+    Tr2iGeneroPronombre(true);
+    Tr2iPronoms();
+  }
   host::lspals.ipa = from_end + static_cast<long>(host::lspals.colTx.size());
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();

@@ -299,6 +299,11 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"L'he de veure.", "Lo tengo que ver."},
       {"L'he d'utilitzar.", "Lo tengo que utilizar."},
       {"L'he d'ajudar.", "Le tengo que ayudar."},
+      // li with it is se lo before tener que too, and the pronoun takes the
+      // Spanish gender of its noun there
+      {"Li l'he de donar.", "Se lo tengo que dar."},
+      {"Li l'havia de donar.", U8(u8"Se lo tenía que dar.")},
+      {"Les dades, les hem de guardar.", "Los datos, los tenemos que guardar."},
       // ser with hi attached says where something is: estar, and hi goes;
       // another pronoun stays with ser
       {"Poden ser-hi.", "Pueden estar."},

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "host/wordlist.h"
+#include "host/zungl.h"
 #include "spanish_fixture.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zuntrad2i/driver.h"
 
 namespace zuntrad2i {
@@ -58,6 +61,29 @@ TEST_F(Trad2iTest, CorrectsAWordOfTheSpanishDictionary) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.want, Pass(c.text));
+  }
+}
+
+TEST_F(Trad2iTest, ASetPhraseThatOpensWithAVerbTakesTheGroupBeforeIt) {
+  // `first`: the word a set phrase of several words that ends at the cursor
+  // opened with, -1 where none was written.
+  const struct {
+    std::string_view text;
+    long first;
+    std::string_view want;
+  } kCases[] = {
+      {"le lo mira a [casa]", 2, "se lo mira a casa"},
+      {"le lo mira a [casa]", -1, "le lo mira a casa"},  // the current word is no verb
+      {"le lo niño de [casa]", 2, "le lo niño de casa"},  // the phrase opens with a noun
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    host_.Load(c.text);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    host::zungl.tri_phrase_first = c.first;
+    Trad2i();
+    EXPECT_EQ(c.want, host_.Render());
   }
 }
 
