@@ -178,6 +178,47 @@ bool PronounsGiveBack(std::string_view pronouns, char digit) {
   return IsDeterminer(CatalanWord(1).part);
 }
 
+// The Spanish verbs that rule an infinitive and take its weak pronouns
+// before them (te lo puedo devolver; lo debes devolver; me lo quieres
+// traer), and tener of tener que.
+constexpr std::string_view kRulingVerbs[] = {"deber", "poder", "querer", "saber", "soler"};
+static_assert(std::ranges::is_sorted(kRulingVerbs));
+constexpr std::string_view kTener = "tener";
+constexpr std::string_view kQue = "que";
+
+// Where the weak pronouns of an infinitive ruled by such a verb stand.
+struct PronounsBeforeVerbs {
+  long at = 0;      // the place of the nearest one, from the cursor; 0: no ruling verb
+  char digit = 0;   // the person digit of the ruling verb's subject
+};
+
+// The infinitive at the cursor, of the Catalan person `person`, after a
+// ruling verb (te lo puedo devolver; se lo tengo que devolver; me lo he
+// podido traer): where its pronouns stand, before that verb, and the
+// person of that verb.  The words before are Spanish already.
+PronounsBeforeVerbs PronounsBeforeRulingVerb(std::string_view person) {
+  if (person != host::VB_INF) return {};
+  const auto reading = [](long k) { return SpanishVerb(host::LCase(zungen::Palabra(k))); };
+  long at = -2;
+  VerbReading ruling = reading(-1);
+  if (host::LCase(zungen::Palabra(-1)) == kQue) {
+    ruling = reading(-2);
+    if (ruling.infinitive != kTener) return {};
+    at = -3;
+  } else if (!std::ranges::binary_search(kRulingVerbs, std::string_view(ruling.infinitive))) {
+    return {};
+  }
+  // A participle of the ruling verb has the pronouns before its haber (me
+  // lo he podido traer).
+  if (ruling.persona.starts_with("PART")) {
+    ruling = reading(at);
+    if (ruling.infinitive != "haber") return {};
+    --at;
+  }
+  if (host::IsNonFinitePerson(ruling.persona) || ruling.persona.empty()) return {};
+  return {at, ruling.persona.back()};
+}
+
 // The Catalan words of a noun phrase after tornar that says when, or how
 // many times, it comes back (tornar el dilluns: volver el lunes; tornar
 // una altra vegada, el mateix dia).
@@ -351,11 +392,18 @@ bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "a" || next == "al" || next == "als") return false;
   if (InfinitiveBeforeItsObject(person) || FiniteBeforeItsObject(person)) return true;
-  const char digit = person.empty() ? 0 : person.back();
+  char digit = person.empty() ? 0 : person.back();
   // The participle of a compound tense has the pronouns before haber (me
-  // l'ha tornat: me lo ha devuelto).
+  // l'ha tornat: me lo ha devuelto), and an infinitive after a verb that
+  // rules it before that verb, of whose subject a dative may be the own
+  // pronoun (li l'he de tornar: se lo tengo que devolver; te'l puc tornar:
+  // te lo puedo devolver; em puc tornar boig: me puedo volver loco).
   const long at = SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber" ? -2 : -1;
-  const std::string before = host::LCase(zungl.paldic(at));
+  std::string before = host::LCase(zungl.paldic(at));
+  if (const PronounsBeforeVerbs climbed = PronounsBeforeRulingVerb(person); climbed.at < 0) {
+    before = host::LCase(zungen::Palabra(climbed.at));
+    digit = climbed.digit;
+  }
   if (std::ranges::binary_search(kAccusatives, std::string_view(before))) return true;
   if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
   if (OwnPerson(before, digit)) return false;
@@ -634,12 +682,12 @@ static_assert(std::ranges::is_sorted(kThingsBrought));
 
 // The dative of the one who speaks, not the subject's own, and the pronoun
 // of the thing brought stand before the verb (me'l portes?: ¿me lo
-// traes?), or are attached to it as one `pronoun` (porta-me'l: tráemelo);
-// not before a, where the thing is taken somewhere (porta-me'l a casa:
-// llévamelo a casa).
-bool BringsItToTheSpeaker(std::string_view pronoun, char digit, std::string_view pro) {
+// traes?), the thing's `at` places from the cursor, or are attached to it
+// as one `pronoun` (porta-me'l: tráemelo); not before a, where the thing is
+// taken somewhere (porta-me'l a casa: llévamelo a casa).
+bool BringsItToTheSpeaker(std::string_view pronoun, char digit, std::string_view pro, long at) {
   if (digit < '1' || digit > '6' || host::LCase(zungen::Palabra(1)) == "a") return false;
-  std::string speaker = host::LCase(zungl.paldic(-2));
+  std::string speaker = host::LCase(at == -1 ? zungl.paldic(-2) : zungen::Palabra(at - 1));
   std::string thing(pronoun);
   if (!pro.empty()) {
     const auto it = std::ranges::find_if(kSpeakers, [&](std::string_view p) { return pronoun.starts_with(p); });
@@ -666,8 +714,22 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   const std::string pronoun = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
+  // The pronouns of a participle stand before haber (me l'ha portat: me lo
+  // ha traído), and those of an infinitive before the verb that rules it
+  // (me l'has de portar: me lo debes traer), of whose person they are.
+  PronounsBeforeVerbs before{-1, digit};
+  if (pro.empty()) {
+    const VerbReading haber = SpanishVerb(host::LCase(zungl.paldic(-1)));
+    if (const PronounsBeforeVerbs climbed = PronounsBeforeRulingVerb(person); climbed.at < 0)
+      before = climbed;
+    else if (person.starts_with(kParticipleCode) && haber.infinitive == "haber" && !haber.persona.empty())
+      before = {-2, haber.persona.back()};
+  }
+  const std::string thing = before.at == -1 ? pronoun : host::LCase(zungen::Palabra(before.at));
   if (!BringsToTheSpeaker(pronoun, digit) && !BringsSomeTo(pronoun, digit, pro) &&
-      !BringsItToTheSpeaker(pronoun, digit, pro) && !(pro.empty() && BroughtSomeTo(persona)))
+      !BringsItToTheSpeaker(pronoun, digit, pro, -1) && !(pro.empty() && BroughtSomeTo(persona)) &&
+      !(before.at < -1 && (BringsToTheSpeaker(thing, before.digit) ||
+                           BringsItToTheSpeaker(thing, before.digit, pro, before.at))))
     return NO;
   const std::string traer = TriDamePersVb("traer", person);
   if (traer.empty()) return NO;

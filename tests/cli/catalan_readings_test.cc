@@ -245,6 +245,16 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Em torno boig.", "Me vuelvo loco."},
       {U8(u8"Et tornaré a trucar."), U8(u8"Te volveré a llamar.")},
       {U8(u8"Tornaré a casa."), U8(u8"Volveré a casa.")},
+      // the pronouns of the infinitive before the verb that rules it; of
+      // that verb's own person a dative is the reflexive
+      {U8(u8"Li l'he de tornar demà."), U8(u8"Se lo tengo que devolver mañana.")},
+      {U8(u8"Te'l puc tornar demà."), U8(u8"Te lo puedo devolver mañana.")},
+      {"Me'l vols tornar?", U8(u8"¿Me lo quieres devolver?")},
+      {"Us ho he pogut tornar.", "Os lo he podido devolver."},
+      {"Els hem de tornar els diners.", "Les tenemos que devolver el dinero."},
+      {"Em puc tornar boig.", "Me puedo volver loco."},
+      {"Ens hem de tornar a veure.", "Nos tenemos que volver a ver."},
+      {"Em vull tornar a casa.", "Me quiero volver a casa."},
       // so with the pronouns attached: an accusative, or a dative before a
       // noun phrase; not the reflexive, nor before a and an infinitive
       {"Torna'm el llibre.", U8(u8"Devuélveme el libro.")},

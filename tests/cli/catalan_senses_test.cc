@@ -197,6 +197,16 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {U8(u8"Porta'm també una barra de pa."), U8(u8"Tráeme también una barra de pan.")},  // past an adverb
       {U8(u8"Ens porten demà les cartes."), U8(u8"Nos traen mañana las cartas.")},
       {"Porta'm a casa.", U8(u8"Llévame a casa.")},
+      // so in a compound tense, the pronouns before haber, and after a verb
+      // that rules the infinitive, the pronouns before that verb; not where
+      // the thing is taken somewhere, nor to the listener
+      {U8(u8"Me l'ha portat la veïna."), U8(u8"Me lo ha traído la vecina.")},
+      {"M'ha portat un regal.", U8(u8"Me ha traído un regalo.")},
+      {"Me'l pots portar?", U8(u8"¿Me lo puedes traer?")},
+      {"M'has de portar el llibre.", U8(u8"Me debes traer el libro.")},
+      {"Me l'ha portat a casa.", U8(u8"Me lo ha llevado a casa.")},
+      {"M'han portat a l'hospital.", U8(u8"Me han llevado al hospital.")},
+      {"Us l'he portat.", "Os lo he llevado."},
       {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
       {"Li porto un regal.", "Le llevo un regalo."},
       {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
