@@ -90,6 +90,24 @@ bool AlsoSubjunctivePresent(const zuncorr::VbLecturas& vb, int i, int n, bool an
   return false;
 }
 
+// The command of vostè, in the present subjunctive's form.
+constexpr std::string_view kCommandOfVoste = "IMP3";
+// The mark of a further form of a person (IMP2#: the Valencian obri beside
+// obre).
+constexpr char kFurtherForm = '#';
+
+// A further form of a verb that the form reads as its command of vostè too,
+// in that person's own form: obri and ompli are obrir's and omplir's IMP2#
+// and PRI3#, the Valencian command of tu and present, beside their IMP3,
+// which the standard language writes (Obri la boca, si us plau: Abra la
+// boca, not Abre).
+bool FurtherFormBesideCommandOfVoste(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].ends_with(kFurtherForm)) return false;
+  return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+    return vb.pers[j] == kCommandOfVoste && Infinitive(vb, j) == Infinitive(vb, i);
+  });
+}
+
 // Another reading of a verb that the form reads as the imperative of the
 // second person singular too (surt: sortir's IMP2, beside its PRI1, PRI3),
 // or the present indicative of nosaltres of a verb that the form reads as
@@ -436,6 +454,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                              ((subjunctive || asked) && AlsoSubjunctivePresent(vb, i, n, asked) ? 1 : 0) +
                              (singular_command && ImperativeOfTheVerbBesides(vb, i, n, !habit) ? 1 : 0) +
                              (past_not_subjunctive && AlsoSimplePast(vb, i, n) ? 8 : 0) +
+                             // where a command is given or forbidden, outweighing a call or a please
+                             ((command || subjunctive) && FurtherFormBesideCommandOfVoste(vb, i, n) ? 2 : 0) +
                              (AnotherVerbsPresentSubjunctive(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};

@@ -2381,6 +2381,13 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Posa els plats a taula, Joan.", "Pon los platos a la mesa, Joan."},
       {"La Maria posa els plats a taula, si us plau.", U8(u8"María pone los platos a la mesa, por favor.")},
       {"Maria, posa els plats a taula?", U8(u8"María, ¿pone los platos a la mesa?")},
+      // a form that is the command of vostè and a further form of the
+      // command of tu (the Valencian obri) gives the command of vostè, which
+      // the standard language writes, and so where it forbids
+      {"Obri la boca, si us plau.", "Abra la boca, por favor."},
+      {"No obri la porta.", "No abra la puerta."},
+      {"Ell obri la porta.", U8(u8"Él abre la puerta.")},
+      {"Obre la boca, si us plau.", "Abre la boca, por favor."},
   });
 }
 

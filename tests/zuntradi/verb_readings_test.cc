@@ -180,6 +180,52 @@ TEST(VerbReadingsTest, TheSubjunctiveAndTheSingularImperativeWhereTheContextAsks
   }
 }
 
+TEST(VerbReadingsTest, AFurtherFormComesAfterTheCommandOfVosteItSpellsToo) {
+  const struct {
+    const char* name;
+    std::vector<Reading> readings;
+    bool command, subjunctive, singular_command;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"Obri la boca, si us plau: the command of vostè first, past the please",
+       {{"obr", "ir", "IMP2#"}, {"obr", "ir", "PRI3#"}, {"obr", "ir", "IMP3"}, {"obr", "ir", "PRS3"}},
+       true,
+       false,
+       true,
+       {"obrir IMP3", "obrir PRS3", "obrir IMP2#", "obrir PRI3#"}},
+      {"No obri la porta: so where it forbids",
+       {{"obr", "ir", "IMP2#"}, {"obr", "ir", "PRI3#"}, {"obr", "ir", "IMP3"}, {"obr", "ir", "PRS3"}},
+       false,
+       true,
+       false,
+       {"obrir IMP3", "obrir PRS3", "obrir IMP2#", "obrir PRI3#"}},
+      {"Ell obri la porta: no command, the order stays",
+       {{"obr", "ir", "IMP2#"}, {"obr", "ir", "PRI3#"}, {"obr", "ir", "IMP3"}, {"obr", "ir", "PRS3"}},
+       false,
+       false,
+       false,
+       {"obrir IMP2#", "obrir PRI3#", "obrir IMP3", "obrir PRS3"}},
+      {"no command of vostè spelt alike: the further form keeps its place",
+       {{"record", "ar", "PRI1#"}, {"record", "ar", "PRS3"}},
+       true,
+       false,
+       false,
+       {"recordar PRI1#", "recordar PRS3"}},
+      {"the command of vostè of another verb does not count",
+       {{"obr", "ir", "IMP2#"}, {"obr", "ar", "IMP3"}},
+       true,
+       false,
+       false,
+       {"obrir IMP2#", "obrar IMP3"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zuncorr::VbLecturas vb = Readings(c.readings);
+    OrderReadings(vb, true, c.command, c.subjunctive, c.singular_command);
+    EXPECT_EQ(c.want, Order(vb));
+  }
+}
+
 TEST(VerbReadingsTest, WhereTheSubjunctiveIsAskedForItComesFirstInEveryPerson) {
   const struct {
     const char* name;
