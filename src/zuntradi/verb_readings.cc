@@ -1243,11 +1243,22 @@ bool AmongCommandsOfTu() {
 
 namespace {
 
+// The Catalan nouns of kin and of friendship by which one calls someone one
+// speaks to as tu (Mare, posa la taula: Madre, pon la mesa).  senyor and
+// senyora call for vostè.
+constexpr std::string_view kCallsOfTu[] = {"amic", "amiga", "avi", "fill", "filla", "germana", "germà", "iaia",
+                                           "iaio", "mama",  "mare", "nen",  "nena",  "noi",     "noia",  "oncle",
+                                           "papa", "pare",  "tia",  "tiet", "tieta", "àvia"};
+static_assert(std::ranges::is_sorted(kCallsOfTu));
+
 // The word `k` places from the cursor is a first name of the Catalan source
-// set off as a call: a comma on one side, and on the other the start or the
-// end of the sentence (Maria, posa; posa els plats, Joan.).
+// or such a noun, set off as a call: a comma on one side, and on the other
+// the start or the end of the sentence (Maria, posa; posa els plats, Joan.;
+// Mare, posa la taula).
 bool CalledByNameAt(long k, long comma) {
-  if (zungen::Palabra(comma) != "," || !CapitalisedFirstName(zungen::PalabraOri(k))) return false;
+  if (zungen::Palabra(comma) != ",") return false;
+  const std::string called = zungen::PalabraOri(k);
+  if (!CapitalisedFirstName(called) && !host::InList(host::LCase(called), kCallsOfTu)) return false;
   const long beyond = k < comma ? k - 1 : k + 1;
   const std::string w = zungen::Palabra(beyond);
   return w.empty() || SentenceEnd(w) || w == "\x97" || host::LineEndAfter(k < comma ? beyond : k);

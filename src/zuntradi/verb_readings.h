@@ -275,8 +275,9 @@ bool OpeningCommandOfTuBefore();
 bool AmongCommandsOfTu();
 
 // Whether the word at the cursor opens a sentence, no question, that calls
-// the one it speaks to by a first name set off by a comma (Maria, posa els
-// plats; Posa els plats, Joan.) or says please (si us plau, per favor): a
+// the one it speaks to by a first name or a noun of kin set off by a comma
+// (Maria, posa els plats; Posa els plats, Joan.; Mare, posa la taula) or
+// says please (si us plau, per favor): a
 // form that is the present too is then the command of tu (Pon los platos,
 // not Pone).
 bool CallsOrPleads();

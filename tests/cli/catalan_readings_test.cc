@@ -2381,6 +2381,11 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Posa els plats a taula, Joan.", "Pon los platos a la mesa, Joan."},
       {"La Maria posa els plats a taula, si us plau.", U8(u8"María pone los platos a la mesa, por favor.")},
       {"Maria, posa els plats a taula?", U8(u8"María, ¿pone los platos a la mesa?")},
+      // so does a call by a noun of kin
+      {"Mare, posa la taula.", "Madre, pon la mesa."},
+      {"Posa la taula, mare.", "Pon la mesa, madre."},
+      {U8(u8"Àvia, seu aquí."), U8(u8"Abuela, siéntate aquí.")},
+      {"La mare posa la taula.", "La madre pone la mesa."},
       // a form that is the command of vostè and a further form of the
       // command of tu (the Valencian obri) gives the command of vostè, which
       // the standard language writes, and so where it forbids
