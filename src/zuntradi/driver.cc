@@ -260,6 +260,7 @@ void StepFrHechas() {
     SetPhraseMood(first, verb);
     TakeOffAfterGettingUp();
     LetGoTowards();
+    OnTopOfThePlaceOfHi(first);
     if (first < lspals.ipa) zungl.tri_phrase_first = first;
   }
 }

@@ -160,6 +160,14 @@ bool TriReHi();
 // clic en él).  NO where a place of the click follows (feu-hi clic a la
 // icona) and after anything else.
 bool TriReClic();
+// The set phrase of a sobre before an article, just written from the word
+// `first` to the cursor as encima with de (encima de las, encima del), after
+// a verb that carries hi, which says on what: a sobre is then the adverb, and
+// the article opens the verb's object (Poseu-hi a sobre les peres: Poned
+// encima las peras).  Not after haver-hi, whose a sobre says where (ha
+// d'haver-hi a sobre la taula: debe haber encima de la mesa).  The
+// cursor ends on the phrase's last word.
+void OnTopOfThePlaceOfHi(long first);
 
 // The possessive at the cursor (meu, meva, meua, teus, seves ...) after
 // the Spanish article it agrees with (el, le or lo before meu; la before

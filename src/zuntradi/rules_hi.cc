@@ -332,4 +332,38 @@ bool TriReClic() {
   return host::SI;
 }
 
+namespace {
+
+// The Spanish adverb of a sobre and the de the set phrases write after it,
+// alone before a feminine or plural article, joined to the masculine one.
+constexpr std::string_view kOnTop = "encima";
+constexpr std::string_view kOf = "de";
+constexpr std::string_view kOfThe = "del";
+constexpr std::string_view kThe = "el";
+// The ending of a verb written with hi alone (posa-hi; with en, posa-n'hi,
+// en is the object, and a sobre may still say where).
+constexpr std::string_view kHiAttached = "-hi";
+
+}  // namespace
+
+void OnTopOfThePlaceOfHi(long first) {
+  const long from = first - host::lspals.ipa;
+  if (from >= 0 || host::LCase(zungen::Palabra(from)) != kOnTop) return;
+  std::string verb = host::LCase(zungen::PalabraOri(from - 1));
+  if (!verb.ends_with(kHiAttached)) return;
+  if (verb.find('\'') == 1) verb.erase(0, 2);  // an elided de before it (d'haver-hi)
+  if (CatalanVerb(verb.substr(0, verb.find_first_of("-'"))).infinitive == "haver") return;
+  const std::string written = zungen::Palabra(from + 1);
+  const std::string of = host::LCase(written);
+  if (from + 1 == 0 && of == kOfThe) {
+    WriteInCase(kThe, zuncorr::VerMayuscula(written));
+  } else if (from + 1 < 0 && of == kOf) {
+    zungen::DamePalabra(from + 1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the cursor on the word after it
+    zungen::DamePalabra(-from - 2);
+    zuncorr::CoInfCompl();
+  }
+}
+
 }  // namespace zuntradi

@@ -324,6 +324,13 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // the words a phrase gives: encima takes de before an article, per
       // sobre is por encima; a key's name; care
       {U8(u8"Poseu el cursor a sobre el caràcter"), U8(u8"Poned el cursor encima del carácter")},
+      // after a verb that carries hi a sobre is the adverb, and the article
+      // opens the verb's object; not after haver-hi
+      {"Poseu-hi a sobre les peres.", "Poned encima las peras."},
+      {"Poseu-hi a sobre el formatge.", "Poned encima el queso."},
+      {"Posa-hi a sobre la tapa.", "Pon encima la tapa."},
+      {"POSEU-HI A SOBRE LES PERES.", "PONED ENCIMA LAS PERAS."},
+      {"Ha d'haver-hi a sobre la taula.", "Debe haber encima de la mesa."},
       {"Una barra per sobre dels seus botons", "Una barra por encima de sus botones"},
       {U8(u8"Combinació Alt Gr, la tecla Alt"), U8(u8"Combinación Alt Gr, la tecla Alt")},
       {"Alt dreta mai selecciona el nivell", "Alt derecha nunca selecciona el nivel"},
