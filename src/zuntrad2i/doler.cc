@@ -1,8 +1,10 @@
 // Catalan says the pain with fer mal and a dative, what hurts the subject
-// after it (em fa mal el cap); Spanish says it with doler (me duele la
-// cabeza), where the set phrase fer mal wrote hacer daño, which Spanish
-// keeps for hurting someone (no li vull fer mal: no le quiero hacer daño).
+// after it (em fa mal el cap) or left unsaid (on et fa mal?); Spanish says
+// it with doler (me duele la cabeza; ¿dónde te duele?), where the set phrase
+// fer mal wrote hacer daño, which Spanish keeps for hurting someone (no li
+// vull fer mal: no le quiero hacer daño).
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,43 @@ bool ClauseEndsAhead() {
   return host::LineEndAfter(0) || next.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, next);
 }
 
+// The Spanish words that ask or tell where or what hurts before the dative
+// (on et fa mal?: ¿dónde te duele?, its accent still to come; què et fa
+// mal?: ¿qué te duele?), and the Catalan adverbs of the place that hurts
+// after the verb (em fa mal aquí).
+constexpr std::string_view kWhereOrWhat[] = {"donde", "dónde", "qué"};
+constexpr std::string_view kPlacesOfPain[] = {"ací", "allà", "allí", "aquí"};
+static_assert(std::ranges::is_sorted(kWhereOrWhat) && std::ranges::is_sorted(kPlacesOfPain));
+constexpr std::string_view kOpeningQuestion = "¿";
+
+// The Spanish datives of a person and the digit of the person each is the
+// own pronoun of, which with hacer of that person hurts oneself (ens vam fer
+// mal: nos hicimos daño).
+struct OwnDative {
+  std::string_view dative;
+  char digit;
+};
+constexpr OwnDative kOwnDatives[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kOwnDatives, {}, &OwnDative::dative));
+
+// fer mal with the dative `dative` places from the cursor and nothing named
+// after it but where, in a clause that the dative opens or that asks where
+// or what hurts: the pain of something unsaid (Em fa mal.: Me duele.; on li
+// fa mal?: ¿dónde le duele?), not someone's hurting, whose subject stands
+// before (el gos li va fer mal: le hizo daño), nor one's hurting oneself.
+bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
+  if (!ClauseEndsAhead() && !std::ranges::binary_search(kPlacesOfPain, host::LCase(zungen::Palabra(1)))) return false;
+  const std::string pronoun = host::LCase(zungen::Palabra(dative));
+  const auto own = std::ranges::lower_bound(kOwnDatives, pronoun, {}, &OwnDative::dative);
+  if (own != std::end(kOwnDatives) && own->dative == pronoun && persona.ends_with(own->digit)) return false;
+  std::string before = host::LCase(zungen::Palabra(dative - 1));
+  if (before.starts_with(kOpeningQuestion)) before.erase(0, kOpeningQuestion.size());  // ¿dónde
+  const bool opens = before.empty() || host::LineEndAfter(dative - 1) ||
+                     std::ranges::none_of(before, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
+                                                                     static_cast<unsigned char>(c) >= 0xC0; });
+  return opens || std::ranges::binary_search(kWhereOrWhat, std::string_view(before));
+}
+
 // fer molt mal with a dative, of a pain (em fa molt mal el genoll: me duele
 // mucho la rodilla; els peus em feien molt mal.: me dolían mucho), which
 // the first pass wrote hacer muy mal: the form of doler, mucho.  Doing
@@ -79,7 +118,7 @@ void Tr2iDoler() {
   // le puede hacer daño).
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
   if (!std::ranges::binary_search(kDatives, std::string_view(host::LCase(zungl.paldic(-2))))) return;
-  if (!NounPhraseAhead()) return;
+  if (!NounPhraseAhead() && !PainOfSomethingUnsaid(-2, hacer.persona)) return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
   if (doler.empty()) return;
   zungen::DamePalabra(-1);

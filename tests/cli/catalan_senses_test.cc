@@ -834,6 +834,15 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Li va fer mal el cap.", U8(u8"Le dolió la cabeza.")},
       {"Li van fer mal els peus.", "Le dolieron los pies."},
       {"El gos li va fer mal.", U8(u8"El perro le hizo daño.")},
+      // so with nothing named after it but where, in a clause the dative
+      // opens or that asks where or what hurts
+      {"Em fa mal.", "Me duele."},
+      {U8(u8"Em fa mal aquí."), U8(u8"Me duele aquí.")},
+      {"On et fa mal?", U8(u8"¿Dónde te duele?")},
+      {U8(u8"Digui'm on li fa mal."), U8(u8"Dígame dónde le duele.")},
+      {U8(u8"Què et fa mal?"), U8(u8"¿Qué te duele?")},
+      {"Ell em fa mal.", U8(u8"Él me hace daño.")},
+      {"No li vull fer mal.", U8(u8"No le quiero hacer daño.")},
       {U8(u8"Em vaig fer mal al braç."), U8(u8"Me hice daño en el brazo.")},  // the other persons too
       {"Ens vam fer mal.", U8(u8"Nos hicimos daño.")},
       {"Va fer mal temps.", "Hizo mal tiempo."},
