@@ -261,6 +261,7 @@ void StepFrHechas() {
     TakeOffAfterGettingUp();
     LetGoTowards();
     OnTopOfThePlaceOfHi(first);
+    ForbiddenPastItsPronouns(first);
     if (first < lspals.ipa) zungl.tri_phrase_first = first;
   }
 }

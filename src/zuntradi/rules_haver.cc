@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -262,6 +263,26 @@ bool CompoundTenseOfIt(std::string_view persona) {
 }
 
 }  // namespace
+
+void ForbiddenPastItsPronouns(long first) {
+  const long from = first - host::lspals.ipa;
+  if (from != -1 || host::LCase(zungen::Palabra(0)) != kQue) return;
+  const VerbReading tener = SpanishVerb(host::LCase(zungen::Palabra(from)));
+  if (tener.infinitive != "tener" || host::IsNonFinitePerson(tener.persona)) return;
+  // The source of tener is haver, with an elided pronoun or none (l'he).
+  std::string haver = host::LCase(zungen::PalabraOri(from));
+  if (const std::size_t elided = haver.find('\''); elided != std::string::npos) haver.erase(0, elided + 1);
+  if (CatalanVerb(haver).infinitive != "haver") return;
+  long k = from - 1;
+  while (host::InList(host::LCase(zungen::Palabra(k)), zuntrad::kSpanishWeakPronouns) && !host::LineEndAfter(k)) --k;
+  if (k == from - 1 || host::LCase(zungen::Palabra(k)) != "no" || host::LineEndAfter(k)) return;
+  const std::string deber = TriDamePersVb("deber", tener.persona);
+  if (deber.empty()) return;
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // que; the cursor on the infinitive
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(deber);
+}
 
 bool TriReHaver(std::string_view persona) {
   if (zungl.paldic(1) == kDe) return Obligation(persona, zungl.paldic(2));

@@ -25,6 +25,13 @@ namespace zuntradi {
 // with the cursor on haver again (on "que" after tener); NO, and nothing changed, in any other case
 // and where Spanish has no such form of deber or haber.
 bool TriReHaver(std::string_view persona);
+// The set phrase of haver de just written from the word `first` to the
+// cursor as tener que (he de: tengo que), after "no" and the weak pronouns
+// the infinitive carries before haver: the obligation negated forbids, which
+// Spanish says with deber, as the phrases of "no" and haver de say it (no
+// l'he de fer: no lo debo hacer, not no lo tengo que hacer); the cursor ends
+// on deber's form.
+void ForbiddenPastItsPronouns(long first);
 
 // The Spanish reading of the Catalan pronouns `pro` attached to a verb
 // (-me'l: melo); "" when the table has none.

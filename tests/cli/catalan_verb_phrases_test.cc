@@ -304,6 +304,13 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Li l'he de donar.", "Se lo tengo que dar."},
       {"Li l'havia de donar.", U8(u8"Se lo tenía que dar.")},
       {"Les dades, les hem de guardar.", "Los datos, los tenemos que guardar."},
+      // after no and the pronouns the obligation negated forbids: deber, as
+      // without them; a no that answers does not
+      {"No l'he de fer.", "No lo debo hacer."},
+      {U8(u8"No ho hem de dir a ningú."), "No lo debemos decir a nadie."},
+      {"No li ho he de dir.", "No se lo debo decir."},
+      {U8(u8"No ho havia de saber ningú."), U8(u8"No lo debía saber nadie.")},
+      {"No, l'he de fer.", "No, lo tengo que hacer."},
       // ser with hi attached says where something is: estar, and hi goes;
       // another pronoun stays with ser
       {"Poden ser-hi.", "Pueden estar."},
