@@ -37,13 +37,18 @@ constexpr std::string_view kDe = "de";
 constexpr std::string_view kElidedDe = "d'";
 
 // The Spanish object pronouns before haber and the pronoun each leaves
-// (lo, la and el all stand for one singular object).
+// (lo, la and el all stand for one singular object, and so does the le of a
+// person: l'he saludada: la he saludado, l'he saludat: le he saludado); the
+// pronouns of the speaker and the listener, with which a Catalan participle
+// may agree too, stay as they are (t'he vista: te he visto; m'ha ajudada:
+// me ha ayudado).  les, a dative, takes no agreeing participle.
 struct ObjectPronoun {
   std::string_view word;
   std::string_view marker;
 };
-constexpr ObjectPronoun kObjectPronouns[] = {
-    {"el", "la"}, {"la", "la"}, {"las", "las"}, {"lo", "la"}, {"los", "los"}};
+constexpr ObjectPronoun kObjectPronouns[] = {{"el", "la"}, {"la", "la"},   {"las", "las"}, {"le", "la"},
+                                             {"lo", "la"}, {"los", "los"}, {"me", "me"},   {"nos", "nos"},
+                                             {"os", "os"}, {"te", "te"}};
 static_assert(std::ranges::is_sorted(kObjectPronouns, {}, &ObjectPronoun::word));
 constexpr std::string_view kSingular = "la";
 

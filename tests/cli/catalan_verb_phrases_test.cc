@@ -311,6 +311,15 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"No li ho he de dir.", "No se lo debo decir."},
       {U8(u8"No ho havia de saber ningú."), U8(u8"No lo debía saber nadie.")},
       {"No, l'he de fer.", "No, lo tengo que hacer."},
+      // the participle that agrees with an object pronoun is masculine in
+      // Spanish, after the le of a person, which is la where the participle
+      // is feminine, and after the speaker's and the listener's pronouns
+      {"L'he saludada.", "La he saludado."},
+      {"L'he saludat.", "Le he saludado."},
+      {"L'ha convidada a sopar.", "La ha invitado a cenar."},
+      {"T'he vista.", "Te he visto."},
+      {"M'ha ajudada.", "Me ha ayudado."},
+      {"Ens ha saludats.", "Nos ha saludado."},
       // ser with hi attached says where something is: estar, and hi goes;
       // another pronoun stays with ser
       {"Poden ser-hi.", "Pueden estar."},

@@ -63,6 +63,12 @@ TEST_F(HaverTest, HaverAfterAnObjectPronounBecomesHaber) {
       {"las [ha] CANTADES", "PRI3", true, "las [ha] CANTAT"},  // the participle's letter case
       {"las [he] preses", "PRI1", true, "las [he] pres"},
       {"lo [ha] pres", "PRI3", true, "lo [ha] pres"},  // a masculine singular ending in s stays
+      // the le of a person is la before a feminine participle; the
+      // listener's and the speaker's pronouns stay
+      {"le [ha] cantada", "PRI3", true, "la [ha] cantat"},
+      {"le [ha] cantat", "PRI3", true, "le [ha] cantat"},
+      {"te [ha] cantada", "PRI3", true, "te [ha] cantat"},
+      {"nos [ha] cantats", "PRI3", true, "nos [ha] cantat"},
       // no object pronoun before, or no verb form after: nothing changes
       {"les [ha] cantat", "PRI3", false, "les [ha] cantat"},
       {"casa [ha] cantada", "PRI3", false, "casa [ha] cantada"},
