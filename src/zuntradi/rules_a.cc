@@ -292,6 +292,37 @@ bool SecondObjectsPlaceTakesEn() {
   return false;
 }
 
+// The Spanish verbs whose pronominal form says that a thing spreads, and
+// whose "a" names how far it reaches: it stays (el foc s'havia estès a
+// l'edifici del costat: el fuego se había extendido al edificio de al lado;
+// la vaga es va estendre a altres sectors: se extendió a otros sectores).
+constexpr std::string_view kSpreading[] = {"extender", "propagar"};
+static_assert(std::ranges::is_sorted(kSpreading));
+// How many words back se is looked for, over the verbs of a compound tense
+// or a modal before the one that spreads (se había extendido, se puede
+// extender).
+constexpr long kSpreadingReach = 3;
+
+// The word before the cursor is one of those verbs in its pronominal form:
+// se before it, verb forms between (se extiende, se ha extendido, podría
+// haberse extendido), or se written against it (extenderse).  Without se
+// the verb lays a thing out somewhere (va estendre el mapa a la taula:
+// extendió el mapa en la mesa).
+bool AfterSpreading() {
+  const SpanishVerbForm form = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1)));
+  if (!host::InList(form.verb.infinitive, kSpreading)) return false;
+  if (form.pronouns == "se") return true;
+  for (long k = -2; k >= -kSpreadingReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word == "se") return true;
+    const SpanishVerbForm between = SpanishVerbAndPronouns(word);
+    if (!between.verb.verb) return false;
+    if (between.pronouns == "se") return true;
+  }
+  return false;
+}
+
 // "a" before an hour of the clock tells when, and stays "a" after any verb
 // (ens trobarem a les deu: nos encontraremos a las diez; arriba a la una).
 bool AtAnHour() {
@@ -398,6 +429,9 @@ bool TriReA() {
     WriteInCase("en", tipoletra);
     return SI;
   }
+  // How far a thing spreads (s'ha estès a tot el barri: se ha extendido a
+  // todo el barrio).
+  if (AfterSpreading()) return JoinsTheArticle(tipoletra);
   // Where something is: a noun of place or a place name (treballa a la
   // fàbrica: trabaja en la fábrica; A Girona: En Girona), also, after a verb
   // of being somewhere, one that the dictionary reads first as a common noun

@@ -1083,6 +1083,25 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"No s'ha pogut escriure al fitxer temporal.", "No se ha podido escribir en el fichero temporal."},
       // sacar takes a thing out to where a says
       {"Traieu els objectes al carrer.", "Sacad los objetos a la calle."},
+      // a thing that spreads reaches where a says; what one lays out lies
+      // where it does
+      {U8(u8"El foc s'havia estès a l'edifici del costat."),
+       U8(u8"El fuego se había extendido al edificio de al lado.")},
+      {U8(u8"L'epidèmia es va estendre a altres països."), U8(u8"La epidemia se extendió a otros países.")},
+      {U8(u8"L'incendi s'estén a tot el barri."), U8(u8"El incendio se extiende a todo el barrio.")},
+      {"Va estendre la roba al terrat.", U8(u8"Extendió la ropa en la azotea.")},
+      // one falls on the floor, al suelo
+      {"Va caure a terra.", U8(u8"Cayó al suelo.")},
+      {"Ha caigut a terra.", U8(u8"Ha caído al suelo.")},
+      {U8(u8"La terra és rodona."), "La tierra es redonda."},
+      // an inn is where one stays
+      {"Vam sopar a la fonda.", "Cenamos en la fonda."},
+      {"Vam dormir a l'hostal.", "Dormimos en el hostal."},
+      {"Va anar a la fonda.", "Fue a la fonda."},
+      // ... and so are a hall and the window of an office
+      {U8(u8"No deixeu bicicletes al vestíbul."), U8(u8"No dejéis bicicletas en el vestíbulo.")},
+      {U8(u8"Les sol·licituds s'han de presentar a la finestreta."),
+       U8(u8"Las solicitudes se deben presentar en la ventanilla.")},
       // a noun after the article that follows a verb is no verb form of its
       // own, whatever it spells (facturas: facturar's)
       {"Van enviar les factures a l'oficina.", "Enviaron las facturas a la oficina."},
