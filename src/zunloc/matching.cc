@@ -392,6 +392,13 @@ std::string Recase(const std::string& span, const std::string& translation, cons
   // ayuda).
   if (d == host::TL_TODOMINUS && t == host::TL_MAYUSMINUS && s == host::TL_TODOMINUS) return translation;
   if (s != host::TL_TODOMINUS) return translation;
+  // A capital after a first word in small letters is a name's, no title's
+  // (sopem a Can Roca: cenamos en Casa de Roca, not En Casa De): word by
+  // word, the words the span lacks as stored.
+  if (d == host::TL_MAYUSMINUS) {
+    const std::string first = host::Trim(span).substr(0, host::Trim(span).find(' '));
+    if (zuncorr::VerMayuscula(first) == host::TL_TODOMINUS) return TrLocPonMayusculaIgual(span, translation);
+  }
   return TrLocPonMayuscula(translation, d);
 }
 

@@ -64,6 +64,10 @@ TEST_F(TranslationMatchTest, SetPhraseTranslatedInTheCaseOfItsWords) {
           {"[sin] EMBARGO , no", "[tanmateix] , no", true},  // fewer words: as stored
           {"[Sin] EMBARGO , no", "[Tanmateix] , no", true},  // but for an initial capital
           {"los [Estados] Unidos", "los Estats [Units]", true},
+          // A capital past a first word in small letters is a name's, no
+          // title's: word by word.
+          {"nota [a] Pie de página", "nota a Peu de [pàgina]", true},
+          {"no [sin] Embargo , no", "no [tanmateix] , no", true},
           {"los [estados] unidos", "los [estados] unidos", false},  // an entry with capitals: exactly
           {"[de] vez en cuando .", "de tant en [tant] .", true},    // on the last word, not the first tant
           {"Nota [a] pie", "Nota [a] pie", false},                  // the words run past the end
