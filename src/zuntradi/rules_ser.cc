@@ -12,13 +12,17 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -103,6 +107,10 @@ bool BeforePlace() {
   // The article elided before a vowel is written with its noun (a l'esquerra).
   if (host::LCase(zungl.paltext(2)).starts_with("l'")) return NounOrAdjective(CatalanWord(2).part);
   const std::string noun = host::LCase(zungen::Palabra(3));
+  // An hour of the clock after the article says when too (el sopar és a les
+  // nou: la cena es a las nueve), though the dictionary reads nou as new.
+  const std::string article = host::LCase(zungl.paldic(2));
+  if ((article == "la" || article == "les") && InList(noun, zuncorr::kHoras)) return false;
   return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay);
 }
 
@@ -129,9 +137,10 @@ static_assert(std::ranges::is_sorted(kHereAndThere) && std::ranges::is_sorted(kC
 // "a" and a name, or "casa", with no article: a town, a country, home (som
 // a Barcelona: estamos en Barcelona; ets a casa?: ¿estás en casa?), and the
 // Balearic ca of a house before its owner (som a ca nostra: estamos en
-// nuestra casa).  "a" and a word in small letters is left to ser (és a
+// nuestra casa), and can, the house of someone named (som a can Joan:
+// estamos en casa de Joan).  "a" and a word in small letters is left to ser (és a
 // dir: es decir).
-constexpr std::string_view kHomes[] = {"ca", "casa"};
+constexpr std::string_view kHomes[] = {"ca", "can", "casa"};
 static_assert(std::ranges::is_sorted(kHomes));
 
 bool BeforeNamedPlace() {
@@ -150,6 +159,55 @@ bool BeforePlaceAdverb() {
   if (host::LCase(zungen::Palabra(a)) == "a" && InList(host::LCase(zungen::Palabra(a + 1)), kPlacesAfterA)) return true;
   if (InList(next, kHereAndThere)) return !InList(host::LCase(zungl.paldic(2)), kCleftWords);
   return BeforeNamedPlace();
+}
+
+// The Catalan definite articles, written whole.
+constexpr std::string_view kDefiniteArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kDefiniteArticles));
+// How many words the complement with de of the noun may take before the
+// clause ends (la causa de l'incendi, el motiu del retard).
+constexpr long kComplementReach = 3;
+// The Spanish words before the verb that ask or tell where the subject has
+// been or for how long, after which the noun phrase is that subject (on ha
+// estat el nen?: ¿dónde ha estado el niño?; quant temps hi ha estat la mare?).
+constexpr std::string_view kWhereOrHowLong[] = {"ahí", "allá", "allí", "aquí", "cuánta", "cuánto", "donde", "dónde"};
+static_assert(std::ranges::is_sorted(kWhereOrHowLong));
+// How far back in its sentence such a word is looked for.
+constexpr long kWhereReach = 8;
+
+bool WhereOrHowLongBefore() {
+  for (long k = -2; k >= -kWhereReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
+    if (InList(word, kWhereOrHowLong)) return true;
+  }
+  return false;
+}
+
+// A definite article `k` places ahead, whole or elided, opens a noun phrase
+// that ends the clause: its noun then a mark or the line's end, or the
+// noun's complement with de before them (ha estat la causa de l'incendi:
+// ha sido la causa del incendio).  That noun phrase is what ser says.
+bool DefiniteAttributeAt(long k) {
+  const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
+  if (!elided && !InList(host::LCase(zungl.paldic(k)), kDefiniteArticles)) return false;
+  const long noun = elided ? k : k + 1;
+  if ((CatalanClass(host::LCase(zungen::Palabra(noun))) & 255) != host::PART_SUBS &&
+      (CatalanClass(host::LCase(zungen::Palabra(noun))) & 255) != host::PART_SUBSADJ)
+    return false;
+  if (WhereOrHowLongBefore()) return false;
+  const auto ends_after = [](long n) {
+    return host::LineEndAfter(n) || host::InList(zungen::Palabra(n + 1), zuntrad::kClauseEnds);
+  };
+  if (ends_after(noun)) return true;
+  const std::string after = host::LCase(zungen::Palabra(noun + 1));
+  if (!OpensDe(after)) return false;
+  for (long n = noun + 1; n <= noun + kComplementReach; ++n) {
+    if (ends_after(n)) return true;
+    if (n > noun + 1 && (CatalanClass(host::LCase(zungen::Palabra(n))) & 255) == host::PART_PREP) return false;
+  }
+  return false;
 }
 
 // The participle "estat" of ser and estar after a form of haber, before
@@ -179,10 +237,12 @@ bool SaysWhatSerSays() {
        IsDeterminer(CatalanWordAt(k + 1).part)))
     return false;
   if (persona.starts_with("PART")) return true;
-  // Of the determiners only the indefinite article: after a definite one
-  // the noun is as often the subject put after its verb (quant temps ha
-  // estat el sistema en marxa: ha estado).
-  if (IsIndefiniteArticle(next)) return true;
+  // Of the determiners the indefinite article, and a definite one before a
+  // noun phrase that ends the clause (podria haver-ne estat la causa: haber
+  // sido la causa); elsewhere the noun after a definite one is as often the
+  // subject put after its verb (quant temps ha estat el sistema en marxa: ha
+  // estado).
+  if (IsIndefiniteArticle(next) || DefiniteAttributeAt(k)) return true;
   const int part = CatalanWord(k).part;
   // An adjective that spells an infinitive too (dur) is the adjective here
   // (ha estat molt dur: ha sido muy duro).

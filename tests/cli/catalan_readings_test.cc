@@ -2112,6 +2112,13 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"Ha estat molt emocionant.", "Ha sido muy emocionante."},
       {"L'estat del fitxer.", "El estado del fichero."},
       {"quant temps ha estat el sistema en marxa", U8(u8"cuánto tiempo ha estado el sistema en marcha")},
+      // a definite noun phrase that ends the clause is what ser says, but
+      // after a word that asks where
+      {"Podria haver-ne estat la causa.", U8(u8"Podría haber sido la causa.")},
+      {"Ha estat la causa del problema.", "Ha sido la causa del problema."},
+      {"Ha estat el motiu.", "Ha sido el motivo."},
+      {"On ha estat el nen?", U8(u8"¿Dónde ha estado el niño?")},
+      {U8(u8"Aquí ha estat el gos."), U8(u8"Aquí ha estado el perro.")},
   });
 }
 
@@ -2472,6 +2479,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {"La festa va ser a la platja.", "La fiesta fue en la playa."},  // ser, not ir
       {"Vaig anar a la platja.", "Fui a la playa."},
       {U8(u8"El sopar és a la nit."), "La cena es por la noche."},  // when, not where
+      {U8(u8"El sopar és a les nou."), "La cena es a las nueve."},     // an hour too
+      {U8(u8"Els llibres són a les prestatgeries."), U8(u8"Los libros están en las estanterías.")},
       // an event takes place with ser, where a thing or a person is with estar
       {U8(u8"El concert serà a la plaça."), U8(u8"El concierto será en la plaza.")},
       {U8(u8"La reunió de demà serà a la sala gran."), U8(u8"La reunión de mañana será en la sala grande.")},

@@ -1329,6 +1329,7 @@ TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
       {U8(u8"La Maria és a ca la tia."), U8(u8"María está en casa de la tía.")},
       {U8(u8"Viu a ca l'àvia."), "Vive en casa de la abuela."},
       {"Vam anar a ca la tia.", U8(u8"Fuimos a casa de la tía.")},
+      {"Som a can Joan.", "Estamos en casa de Joan."},
       // Can with its capital is a name's, not a title's
       {"Sopem a Can Roca.", "Cenamos en Casa de Roca."},
       {"Vine a ca nostra.", "Ven a nuestra casa."},
