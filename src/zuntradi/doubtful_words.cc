@@ -172,6 +172,21 @@ bool FeminineObjectOfACommonVerb(std::string_view noun) {
          });
 }
 
+// The Catalan articles that are object pronouns too.
+constexpr std::string_view kArticlesAlsoObjects[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticlesAlsoObjects));
+
+// After the negation no, an article form is the object pronoun of the verb
+// that follows, as no noun phrase stands there (No les veus?: ¿No las
+// ves?; no la vol: no la quiere).  The word at cursor is still Catalan.
+bool ObjectPronounAfterNegation() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  if (!In(kArticlesAlsoObjects, host::LCase(zungen::PalabraOri(-1)))) return false;
+  if (host::LCase(zungen::PalabraOri(-2)) != "no") return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  return verb.verb && !host::IsNonFinitePerson(verb.code);
+}
+
 // The Catalan nouns of a stretch of time, which fa counts back from now
 // (fa anys que: hace años que; fa dos mesos: hace dos meses).
 constexpr std::string_view kTimeNouns[] = {"any",     "anys",  "dia",   "dies",    "estona",  "estones",
@@ -363,7 +378,8 @@ namespace {
 // Codes 1a to 1d, noun or verb: the words around that tell one reading,
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause())
+  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
+      ObjectPronounAfterNegation())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

@@ -599,17 +599,24 @@ bool EndsOpeningInfinitiveClause(long k) {
 // verb alone, or its pronoun before it: tu obres, l'obres): it is what the
 // infinitive, gerund or participle does, a noun (per fer obres: para hacer
 // obras; estan fent obres: están haciendo obras; ha donat obres al museu:
-// ha dado obras al museo).
+// ha dado obras al museo).  So is a third person, or the imperative of tu
+// that spells it, after a gerund or such a participle, whose subject would
+// stand before them (hem fet sopa de peix: hemos hecho sopa de pescado;
+// estan fent sopa: están haciendo sopa); an infinitive may be a subject
+// (Fer-ho costa molt) or end a clause before a command (Si vols sortir
+// tanca la porta).
 // The participle, `before` in Catalan, follows the haber of a compound
 // tense, Spanish already.
 bool ParticipleOfACompoundTense(const VerbReading& before) {
   return before.persona.starts_with(host::VB_PRT) && SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "haber";
 }
 
-bool SecondPersonAfterNonFinite(const VerbReading& before, const VerbReading& word) {
+bool ObjectAfterNonFinite(const VerbReading& before, const VerbReading& word) {
   if (!before.persona.starts_with(host::VB_INF) && !before.persona.starts_with(host::VB_GER) &&
       !ParticipleOfACompoundTense(before))
     return false;
+  const bool third = word.persona.ends_with('3') || word.persona.ends_with('6') || word.persona == "IMP2";
+  if (third && !before.persona.starts_with(host::VB_INF)) return !OpensSentenceAt(-1);
   if (!word.persona.ends_with('2') || word.persona.starts_with("IMP")) return false;
   return !(before.persona.starts_with(host::VB_INF) && EndsOpeningInfinitiveClause(-1));
 }
@@ -625,7 +632,7 @@ bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (before_class != 0 && Low(before_class) != host::PART_VERB && !ParticipleOfACompoundTense(before)) return false;
   const VerbReading word = CatalanVerb(zungl.paldic(0));
   if (!word.verb || host::IsNonFinitePerson(word.persona)) return false;
-  if (host::IsNonFinitePerson(before.persona) && !SecondPersonAfterNonFinite(before, word)) return false;
+  if (host::IsNonFinitePerson(before.persona) && !ObjectAfterNonFinite(before, word)) return false;
   // An infinitive after it makes it a modal verb (és pot esmenar, for es
   // pot: se puede enmendar).
   const VerbReading after = CatalanVerb(zungl.paldic(1));

@@ -583,6 +583,13 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // ... and so after the participle of a compound tense, and opening a
       // heading before a preposition; not opening a sentence
       {"Ha donat obres.", "Ha dado obras."},
+      // ... and a third person there, or after a gerund
+      {"Hem fet sopa de peix.", "Hemos hecho sopa de pescado."},
+      {"Estan fent sopa.", U8(u8"Están haciendo sopa.")},
+      {"El nen sopa aviat.", U8(u8"El niño cena pronto.")},
+      // after no an article form is the verb's pronoun
+      {"No les obres.", "No las abres."},
+      {"No les veus?", U8(u8"¿No las ves?")},
       {"Han venut obres del seu pare.", "Han vendido obras de su padre."},
       {U8(u8"Obres a la via"), U8(u8"Obras en la vía")},
       {U8(u8"Obres de millora\nEl carrer estarà tallat."), U8(u8"Obras de mejora\nLa calle estará cortada.")},
