@@ -388,6 +388,12 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // estesa: the participle after its noun, the noun after a determiner
       {U8(u8"Capçalera estesa mal formada"), "Cabecera extendida mal formada"},
       {"Una estesa de roba.", "Un tendido de ropa."},
+      // tallada, tallades: the participle after its noun, the slice after a
+      // determiner
+      {U8(u8"Les patates tallades a làmines."), U8(u8"Las patatas cortadas en láminas.")},
+      {"La carn tallada.", "La carne cortada."},
+      {U8(u8"Una tallada de meló."), U8(u8"Una tajada de melón.")},
+      {U8(u8"La càrrega va quedar escampada per la calçada."), U8(u8"La carga quedó esparcida por la calzada.")},
       // rebuda: the participle before what was received, the noun, a
       // welcome, after a determiner
       {U8(u8"Un cop rebuda la sol·licitud, us escriurem."), U8(u8"Una vez recibida la solicitud, os escribiremos.")},
