@@ -36,6 +36,9 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Ell para la taula.", U8(u8"Él pone la mesa.")},
       {"Pari la taula, si us plau.", "Ponga la mesa, por favor."},
       {"Parava la taula.", U8(u8"Ponía la mesa.")},
+      // desparar la taula clears it
+      {"Desparem la taula.", "Quitamos la mesa."},
+      {"Ja hem desparat taula.", "Ya hemos quitado la mesa."},
       // tables of data
       {U8(u8"No tens permís a la taula."), "No tienes permiso en la tabla."},
       {"La taula de continguts.", "La tabla de contenidos."},
