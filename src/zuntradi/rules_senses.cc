@@ -353,6 +353,16 @@ bool OnTheWay() {
 
 }  // namespace
 
+bool TriReBanda() {
+  // The words before are Spanish already: de una, the elided d' written out.
+  if (host::LCase(zungen::Palabra(-1)) != "una" || host::LCase(zungen::Palabra(-2)) != "de") return TriRePalDu();
+  const std::string before = zungen::Palabra(-3);
+  if (!OpensSentenceAt(-2) && before != "," && before != ";") return TriRePalDu();
+  if (OpensDe(host::LCase(zungl.paltext(1)))) return TriRePalDu();
+  WriteInCase("parte", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReCami() {
   if (OnTheWay() && !OnTheLine(PathWordAt)) {
     WriteInCase("camino", zungl.infcomplact.tipoletra);

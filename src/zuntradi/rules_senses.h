@@ -54,6 +54,15 @@ bool TriReClau();
 // camino; otherwise the doubtful words decide.
 bool TriReCami();
 
+// "banda" after "d'una" that opens a sentence, or a clause after a comma or
+// a semicolon, orders what is said: Spanish "parte" (D'una banda és car, de
+// l'altra és lent: De una parte es caro, de la otra es lento), where the set
+// phrase of the comma after it is not written.  Elsewhere, or before the
+// "de" of what the band is, the band stays (el líder d'una banda: de una
+// banda; D'una banda de música).  SI when it wrote parte; otherwise the
+// doubtful words decide.
+bool TriReBanda();
+
 // "cor" and "cors" at the cursor are the Spanish "coro" and "coros", the
 // choir, where a word of its singing, rehearsals or concerts stands on
 // their line (l'assaig del cor: el ensayo del coro; el cor canta: el coro

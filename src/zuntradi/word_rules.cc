@@ -31,6 +31,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"aquí", TriReAqui},
     {"au", TriReAu},
     {"baix", TriReBaix},
+    {"banda", TriReBanda},
     {"bon", TriRePrimer},
     {"brut", TriReNetBrut},
     {"bruta", TriReNetBrut},

@@ -1208,6 +1208,11 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"Del costat esquerre.", "Del lado izquierdo."},
       {U8(u8"D'altra banda, no ho sé."), U8(u8"De otra parte, no lo sé.")},
       {U8(u8"D'una banda, sí."), U8(u8"De una parte, sí.")},
+      // ... with no comma after it, where it opens a sentence or a clause
+      {U8(u8"D'una banda és car, de l'altra és lent."), "De una parte es caro, de la otra es lento."},
+      {U8(u8"És car; d'una banda no funciona."), U8(u8"Es caro; de una parte no funciona.")},
+      {U8(u8"El líder d'una banda va ser detingut."), U8(u8"El líder de una banda fue detenido.")},
+      {U8(u8"D'una banda de música."), U8(u8"De una banda de música.")},
       {"Viu a l'altra banda del riu.", U8(u8"Vive al otro lado del río.")},
       {U8(u8"A banda d'això, no hi ha res."), "Aparte de esto, no hay nada."},
       {"Ho hem deixat de banda.", "Lo hemos dejado de lado."},
