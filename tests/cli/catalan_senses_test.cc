@@ -1097,6 +1097,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Va caure a terra.", U8(u8"Cayó al suelo.")},
       {"Ha caigut a terra.", U8(u8"Ha caído al suelo.")},
       {U8(u8"La terra és rodona."), "La tierra es redonda."},
+      // a porta tancada, with no public, keeps its a
+      {U8(u8"El partit es jugarà a porta tancada."), U8(u8"El partido se jugará a puerta cerrada.")},
       // an inn is where one stays
       {"Vam sopar a la fonda.", "Cenamos en la fonda."},
       {"Vam dormir a l'hostal.", "Dormimos en el hostal."},
