@@ -187,6 +187,41 @@ bool ObjectPronounAfterNegation() {
   return verb.verb && !host::IsNonFinitePerson(verb.code);
 }
 
+// The marks after which a sentence opens, and how many words ahead a short
+// question is read for another verb before its question mark.
+constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kSentenceMarks));
+constexpr long kShortQuestionReach = 8;
+// The Catalan verbs that ask for an infinitive, which no such question
+// leaves out (Els pots a la taula?: ¿Los tarros en la mesa?).
+constexpr std::string_view kVerbsOfAnInfinitive[] = {"poder", "soler"};
+static_assert(std::ranges::is_sorted(kVerbsOfAnInfinitive));
+
+// An article form that opens a question, then a form of the second person
+// singular that is a noun too, is that verb's object pronoun where no other
+// verb stands before the question mark (Les veus a la finestra?: ¿Las ves
+// en la ventana?; Les veus?: ¿Las ves?): a noun phrase alone is seldom
+// asked.  Before de the noun has its complement (Les veus dels nens?).
+bool ObjectPronounOpensAQuestion() {
+  if (!In(kArticlesAlsoObjects, host::LCase(zungen::PalabraOri(-1)))) return false;
+  const std::string opening = zungen::PalabraOri(-2);
+  if (!opening.empty() && !host::LineEndAfter(-2) && !In(kSentenceMarks, opening)) return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  if (!verb.verb || host::IsNonFinitePerson(verb.code) || !verb.code.ends_with('2') || verb.code.starts_with("IMP") ||
+      In(kVerbsOfAnInfinitive, verb.infinitive))
+    return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (host::LineEndAfter(0) || next == "de" || next == "del" || next == "dels" || next.starts_with("d'")) return false;
+  for (long n = 1; n <= kShortQuestionReach; ++n) {
+    const std::string word = host::LCase(zungen::Palabra(n));
+    if (word == "?") return true;
+    if (word.empty() || host::LineEndAfter(n) || In(kSentenceMarks, word)) return false;
+    const VerbReading other = SpanishVerb(word);
+    if (other.verb && !host::IsNonFinitePerson(other.code)) return false;
+  }
+  return false;
+}
+
 // The Catalan nouns of a stretch of time, which fa counts back from now
 // (fa anys que: hace años que; fa dos mesos: hace dos meses).
 constexpr std::string_view kTimeNouns[] = {"any",     "anys",  "dia",   "dies",    "estona",  "estones",
@@ -379,7 +414,7 @@ namespace {
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
-      ObjectPronounAfterNegation())
+      ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

@@ -590,6 +590,13 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // after no an article form is the verb's pronoun
       {"No les obres.", "No las abres."},
       {"No les veus?", U8(u8"¿No las ves?")},
+      // ... and opening a question with no other verb
+      {"Les veus a la finestra?", U8(u8"¿Las ves en la ventana?")},
+      {"Els vols?", U8(u8"¿Los quieres?")},
+      {"Els pots?", U8(u8"¿Los tarros?")},  // poder asks for an infinitive
+      {"Les veus dels nens?", U8(u8"¿Las voces de los niños?")},
+      {"Les veus que canten?", U8(u8"¿Las voces que cantan?")},
+      {"Les veus eren molt fortes.", "Las voces eran muy fuertes."},
       {"Han venut obres del seu pare.", "Han vendido obras de su padre."},
       {U8(u8"Obres a la via"), U8(u8"Obras en la vía")},
       {U8(u8"Obres de millora\nEl carrer estarà tallat."), U8(u8"Obras de mejora\nLa calle estará cortada.")},
