@@ -32,17 +32,18 @@ using host::SI;
 using host::zungl;
 
 // The Catalan words that set a taula in a room or at a meal: the things laid
-// on it and around it (the plates, the bottles, the books), what it is made
-// of, the rooms and the places it stands in (la terrassa, el pati, el bar),
-// and the meals and the sitting down to them (as infinitives, which the
-// verbs' forms are read back to), and the booking of one (hem reservat
-// taula).
+// on it and around it (the plates, the bottles, the books, the bread and
+// the milk), what it is made of, the rooms and the places it stands in (la
+// terrassa, el pati, el bar), and the meals and the sitting down to them
+// (as infinitives, which the verbs' forms are read back to), what is
+// spilt on it (ha vessat la llet a la taula: en la mesa) and the booking
+// of one (hem reservat taula).
 constexpr std::string_view kFurnitureWords[] = {
     "ampolla", "ampolles", "asseure", "bar", "berenar", "cadira", "cadires", "cafeteria", "calaix", "calaixos",
     "cambrer", "coberts", "comensal", "comensals", "cuina", "cullera", "culleres", "dinar", "esmorzar", "estovalles",
-    "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got", "gots", "jardí", "llibre", "llibres", "marbre",
-    "menjador", "menjar", "pati", "persones", "plat", "plats", "reservar", "restaurant", "seure", "sofà", "sopar",
-    "tassa", "tasses", "terrassa", "tovalles", "tovallons", "tovalló", "vidre"};
+    "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got", "gots", "jardí", "llet", "llibre", "llibres",
+    "marbre", "menjador", "menjar", "pa", "pati", "persones", "plat", "plats", "reservar", "restaurant", "seure",
+    "sofà", "sopar", "tassa", "tasses", "terrassa", "tovalles", "tovallons", "tovalló", "vessar", "vidre"};
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 
 // The Catalan words that keep the table of data on its line: what a table

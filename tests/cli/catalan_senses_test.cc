@@ -36,6 +36,10 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Ell para la taula.", U8(u8"Él pone la mesa.")},
       {"Pari la taula, si us plau.", "Ponga la mesa, por favor."},
       {"Parava la taula.", U8(u8"Ponía la mesa.")},
+      // what is spilt or left on it, the bread and the milk
+      {"El nen ha vessat la llet a la taula.", U8(u8"El niño ha derramado la leche en la mesa.")},
+      {U8(u8"Va vessar el cafè a la taula."), U8(u8"Derramó el café en la mesa.")},
+      {"Hi ha pa a la taula.", "Hay pan en la mesa."},
       // desparar la taula clears it
       {"Desparem la taula.", "Quitamos la mesa."},
       {"Ja hem desparat taula.", "Ya hemos quitado la mesa."},
