@@ -139,6 +139,12 @@ bool TriRePel();
 // on it (en parlava molt bé: hablaba muy bien de él).  Always SI.
 bool TriReEn();
 
+// The full form "ne" of the weak pronoun en, which Valencian writes before
+// the verb too (ne vull dos, no ne tinc cap): before a finite verb it goes
+// as en does (quiero dos, no tengo ninguno; ne parlarem: hablaremos de
+// ello), SI; NO, and nothing changed, before any other word.
+bool TriReNe();
+
 // "qual" or "quals" at the cursor: the possessive relative after a noun
 // with its article (el hombre la hija del qual: el hombre cuya hija), the
 // relative "que" after por, en, a and al (por la qual cosa: por lo que).

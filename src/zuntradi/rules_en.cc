@@ -3,7 +3,9 @@
 // without, before any other verb form (en vull: quiero), and with the
 // article of the noun after that verb turned into the possessive (en té la
 // clau: tiene su llave); before a verb whose complement takes "de", that
-// complement written out after the verb (en parla: habla de ello).
+// complement written out after the verb (en parla: habla de ello).  The
+// full form ne, which Valencian writes before the verb too, is that weak
+// pronoun (ne vull dos: quiero dos).
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -27,6 +29,7 @@
 namespace zuntradi {
 namespace {
 
+using host::NO;
 using host::SI;
 using host::zungl;
 
@@ -104,25 +107,11 @@ bool SpokenWellOrIllOf() {
 constexpr std::string_view kPersonsBeforeEn[] = {"ens", "us", "vos"};
 static_assert(std::ranges::is_sorted(kPersonsBeforeEn));
 
-}  // namespace
-
-bool TriReEn() {
-  if (TriReArticuloPersonal()) return SI;  // d'en Joan: de Joan
-  const VerbReading verb = CatalanVerb(zungl.paldic(1));
-  // After ens, us or vos, the weak pronoun of a person, en is the weak
-  // pronoun too, before a verb that spells a noun or a number as well (ens
-  // en porta: nos trae, not nos en puerta; us en deu: os debe).
-  const bool after_person = verb.verb && host::InList(host::LCase(zungen::PalabraOri(-1)), kPersonsBeforeEn);
-  if (!after_person && PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb))
-    return SI;  // en casa, en general
-  if (!after_person && HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
-  if (!verb.verb) return SI;
-  if (verb.persona == "INF") {
-    WriteInCase("al", zungl.infcomplact.tipoletra);
-    return SI;
-  }
-  if (verb.persona == "GER" || IsParticiple(verb.persona)) return SI;
-  // The weak pronoun.
+// The weak pronoun en before the finite verb after it, which Spanish does
+// without: the word goes, its letter case passed on; a complement with de
+// that it stands for is written after the verb, and an article after the
+// verb becomes the possessive.
+bool WeakPronounEn() {
   const bool article_and_noun = zuntrad::TrEsArtDetVal(zungl.paldic(2)) &&
                                 (CatalanClass(host::LCase(zungen::Palabra(3))) & 255) == host::PART_SUBS;
   // In the periphrastic past the infinitive after the auxiliary is the verb
@@ -161,6 +150,35 @@ bool TriReEn() {
   // before it, or before the first word when "en" began the text.
   if (!zungen::DamePalabra(-1)) host::lspals.ipa = -1;
   return SI;
+}
+
+}  // namespace
+
+bool TriReEn() {
+  if (TriReArticuloPersonal()) return SI;  // d'en Joan: de Joan
+  const VerbReading verb = CatalanVerb(zungl.paldic(1));
+  // After ens, us or vos, the weak pronoun of a person, en is the weak
+  // pronoun too, before a verb that spells a noun or a number as well (ens
+  // en porta: nos trae, not nos en puerta; us en deu: os debe).
+  const bool after_person = verb.verb && host::InList(host::LCase(zungen::PalabraOri(-1)), kPersonsBeforeEn);
+  if (!after_person && PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb))
+    return SI;  // en casa, en general
+  if (!after_person && HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
+  if (!verb.verb) return SI;
+  if (verb.persona == "INF") {
+    WriteInCase("al", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (verb.persona == "GER" || IsParticiple(verb.persona)) return SI;
+  return WeakPronounEn();
+}
+
+bool TriReNe() {
+  // ne is no preposition: before any finite verb it is the weak pronoun,
+  // whatever else the verb's spelling reads as (ne vol dos: quiere dos).
+  const VerbReading verb = CatalanVerb(zungl.paldic(1));
+  if (!verb.verb || verb.persona == "INF" || verb.persona == "GER" || IsParticiple(verb.persona)) return NO;
+  return WeakPronounEn();
 }
 
 }  // namespace zuntradi

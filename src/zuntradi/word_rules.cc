@@ -104,6 +104,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"mossos", TriReMossos},
     {"n", TriReAbrNum},
     {"na", TriReArticuloPersonal},
+    {"ne", TriReNe},
     {"net", TriReNetBrut},
     {"neta", TriReNetBrut},
     {"netes", TriReNetBrut},

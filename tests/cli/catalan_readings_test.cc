@@ -940,6 +940,23 @@ TEST(CatalanReadingsTest, ValencianFutureOfVore) {
   });
 }
 
+// The full form ne of the weak pronoun en, which Valencian writes before the
+// verb too, goes as en does before any finite verb; after the verb, in full
+// or elided, it goes too.
+TEST(CatalanReadingsTest, TheFullFormNeIsTheWeakPronounEn) {
+  ExpectCatalanTranslations({
+      {"Ne vull dos.", "Quiero dos."},
+      {"No ne tinc cap.", "No tengo ninguno."},
+      {U8(u8"Ne parlarem demà."), U8(u8"Hablaremos de ello mañana.")},  // a verb with de: de ello
+      {"Ne vol tres.", "Quiere tres."},                                 // vol is a noun too
+      {"Ne vaig menjar dos.", U8(u8"Comí dos.")},                        // the periphrastic past
+      {"Ens ne dona dos.", "Nos da dos."},
+      {"Porta-ne tres.", "Lleva tres."},
+      {"Porta'n tres.", "Lleva tres."},
+      {"Vull menjar-ne dos.", "Quiero comer dos."},
+  });
+}
+
 // Balearic spells venir's future, conditional and subjunctive with the e of
 // vendre's forms: with no object they come, with one they sell; a person
 // after them is who comes.
