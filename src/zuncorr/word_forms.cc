@@ -49,9 +49,9 @@ static_assert(std::ranges::is_sorted(kArticuloPorFlexion, {}, &Articulo::flex));
 struct Posesivo {
   std::string_view valenciano, central;
 };
-constexpr Posesivo kPosesivos[] = {{"meua", "meva"}, {"meues", "meves"}, {"seua", "seva"},
-                                   {"seues", "seves"}, {"teua", "teva"},   {"teues", "teves"}};
-static_assert(std::ranges::is_sorted(kPosesivos, {}, &Posesivo::valenciano));
+constexpr Posesivo kPosesivosValencianos[] = {{"meua", "meva"},   {"meues", "meves"}, {"seua", "seva"},
+                                              {"seues", "seves"}, {"teua", "teva"},   {"teues", "teves"}};
+static_assert(std::ranges::is_sorted(kPosesivosValencianos, {}, &Posesivo::valenciano));
 
 // The punctuation marks that may stand inside a noun phrase's reach.
 constexpr std::string_view kPuntuacion[] = {",", ".", ":", ";"};
@@ -158,22 +158,6 @@ std::string FormaDelLema(const host::Value& id, int w, int n, const Variante& v,
   return "";
 }
 
-// The feminine possessive in the forms of the variety.  The dictionary holds
-// meva, seva, teva as forms of meu, seu, teu, and meua, seua, teua as lemmas
-// of their own: central text takes the former, and a translation into
-// Valencian the latter (el seu pedido: la seua comanda, as the first pass
-// writes su casa: la seua casa).  Checking Valencian leaves the writer's
-// possessive as written: the Valencian norm takes both.
-std::string Central(std::string npal) {
-  if (zungl.modalitat == "c") {
-    const auto it = std::ranges::lower_bound(kPosesivos, std::string_view(npal), {}, &Posesivo::valenciano);
-    if (it != std::end(kPosesivos) && it->valenciano == npal) return std::string(it->central);
-  } else if (zungl.modalitat == "v" && EnTraduccion()) {
-    const auto it = std::ranges::find(kPosesivos, std::string_view(npal), &Posesivo::central);
-    if (it != std::end(kPosesivos)) return std::string(it->valenciano);
-  }
-  return npal;
-}
 
 Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   Flexion out;
@@ -183,8 +167,8 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   // compte: el seu compte), and Central gives a feminine back in the
   // Valencian form.
   if (zungl.modalitat == "v" && EnTraduccion()) {
-    const auto it = std::ranges::lower_bound(kPosesivos, pal, {}, &Posesivo::valenciano);
-    if (it != std::end(kPosesivos) && it->valenciano == pal) pal = it->central;
+    const auto it = std::ranges::lower_bound(kPosesivosValencianos, pal, {}, &Posesivo::valenciano);
+    if (it != std::end(kPosesivosValencianos) && it->valenciano == pal) pal = it->central;
   }
   // Articles, by table.
   if (const auto it = std::ranges::lower_bound(kArticulos, pal, {}, &Articulo::art);
@@ -238,7 +222,7 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   out.parte = static_cast<int>(zungen::Int(*lema, "Part"));
   if (v.subsadj && out.parte == host::PART_SUBSADJ) out.parte = NombreOAdjetivo(v.pant, v.psig);
   if (out.flex == nflex) {
-    out.npal = Central(std::string(pal));
+    out.npal = PosesivoDeLaVariedad(std::string(pal));
     return out;
   }
   // A contraction of a or de takes the article of the inflection asked:
@@ -251,11 +235,27 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     }
     return out;
   }
-  out.npal = Central(FormaDelLema((*lema)("IdMeta"), out.flex, nflex, v, pal));
+  out.npal = PosesivoDeLaVariedad(FormaDelLema((*lema)("IdMeta"), out.flex, nflex, v, pal));
   return out;
 }
 
 }  // namespace
+
+// The dictionary holds meva, seva, teva as forms of meu, seu, teu, and meua,
+// seua, teua as lemmas of their own: central text takes the former, and a
+// translation into Valencian the latter (el seu pedido: la seua comanda, as
+// the first pass writes su casa: la seua casa).  Checking Valencian leaves
+// the writer's possessive as written: the Valencian norm takes both.
+std::string PosesivoDeLaVariedad(std::string npal) {
+  if (zungl.modalitat == "c") {
+    const auto it = std::ranges::lower_bound(kPosesivosValencianos, std::string_view(npal), {}, &Posesivo::valenciano);
+    if (it != std::end(kPosesivosValencianos) && it->valenciano == npal) return std::string(it->central);
+  } else if (zungl.modalitat == "v" && EnTraduccion()) {
+    const auto it = std::ranges::find(kPosesivosValencianos, std::string_view(npal), &Posesivo::central);
+    if (it != std::end(kPosesivosValencianos)) return std::string(it->valenciano);
+  }
+  return npal;
+}
 
 Flexion VerFlexion(std::string_view pal, int, int, bool, int nflex, std::string_view) {
   return Flexionar(pal, nflex, Variante{});

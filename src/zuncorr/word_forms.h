@@ -64,6 +64,11 @@ Flexion VerFlexion(std::string_view pal, int flex, int parte, bool sgpunt, int n
 bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
                        int nflex, zungen::ByRef& t, int modo);
 
+// The feminine possessive `npal` in the forms of the variety: a Valencian
+// one central in central text (meua -> meva), a central one Valencian in a
+// translation into Valencian (teva -> teua); any other word as it is.
+std::string PosesivoDeLaVariedad(std::string npal);
+
 // The participle `pal` of the infinitive `inf` in the inflection `flexact`
 // (an alternative plural as its plain plural), from the verb model's
 // participle person (VB_PRT followed by the inflection code, and by "$"

@@ -10,6 +10,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rows.h"
@@ -535,8 +536,10 @@ std::string WordFormBranch(RSet& forms, const host::Value& lemma) {
   }
   if (!Found(forms)) forms.Seek({lemma, 0});  // the lemma's first form, whatever its key
 
-  std::string result =
-      !forms.eof && forms("IdMeta") == lemma ? Form(forms, "Veu") : AskUser(zungl.paldic(0), "");
+  // A feminine possessive takes the variety's form (Es tuya, --variety
+  // valencian: És teua), as the agreement passes write it.
+  std::string result = !forms.eof && forms("IdMeta") == lemma ? zuncorr::PosesivoDeLaVariedad(Form(forms, "Veu"))
+                                                              : AskUser(zungl.paldic(0), "");
   const std::string& source = zungl.paldic(0);
   const bool invariable = std::ranges::any_of(
       kInvariableEndings, [&](std::string_view e) { return source.ends_with(e); });

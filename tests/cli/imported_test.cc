@@ -117,6 +117,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Entre en su cuenta.", "--variety valencian", {"el seu compte"}, {"el seu compte"}},
       {"Consulte tu cuenta y tu pedido.", "--variety valencian", {"el teu compte i la teva comanda"},
        {"el teu compte i la teua comanda"}},
+      // and one that stands for its noun, which no agreement rewrites
+      {"Es tuya.", "--variety valencian", {U8(u8"És teva.")}, {U8(u8"És teua.")}},
+      {U8(u8"La mía es grande."), "--variety valencian", {U8(u8"La meva és gran.")}, {U8(u8"La meua és gran.")}},
+      {"Mis casas y las suyas.", "--variety valencian", {"i les seves."}, {"i les seues."}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.option);
