@@ -533,6 +533,7 @@ class NounPhrase {
   bool changed() const { return changed_; }
 
   void WalkLeft() {
+    bool after_copula = false;
     for (long pos = -1;; --pos) {
       Examined e;
       e.written = zungen::Palabra(pos);
@@ -611,6 +612,10 @@ class NounPhrase {
       if (const std::string compound = CompoundNumeral(e.word, target_); !compound.empty()) e.form = compound;
 
       const int word_class = e.part & 255;
+      // Past a copula the words are the subject's, which keep their number
+      // where the Spanish gave them another than the predicate's (mi padre y
+      // el tuyo son amigos: i el teu són amics, not els teus).
+      if (after_copula && word_class != host::PART_VERB && OfAnotherNumber(pos, 0)) return;
       // A participle after haver is the verb of a compound tense, which
       // keeps its form, no word of the noun's phrase (no s'han definit
       // paquets, not definits).
@@ -651,6 +656,7 @@ class NounPhrase {
             Prepend(Cased(e, e.form), e.form != e.word);
           } else if (e.part == host::PART_VERBCOPU) {
             Prepend(e.written, false);  // n'és: with its prefix, as written
+            after_copula = true;
           } else {
             return;
           }

@@ -2669,6 +2669,27 @@ TEST(ImportedTablesTest, APredicateOfTwoSubjectsTakesTheirGenderTogether) {
   }
 }
 
+// The words of a subject before the copula keep their number: a predicate
+// noun of another number after the copula gives them none, where the Spanish
+// gave them their own.
+TEST(ImportedTablesTest, ThePredicateNounGivesTheSubjectBeforeTheCopulaNoNumber) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {"Mi padre y el tuyo son amigos.", U8(u8"El meu pare i el teu són amics.\n")},
+      {"Mi coche y el tuyo son rojos.", U8(u8"El meu cotxe i el teu són vermells.\n")},
+      {"Mi madre y la tuya eran amigas.", "La meva mare i la teva eren amigues.\n"},
+      {"Mi padre y este son amigos.", U8(u8"El meu pare i aquest són amics.\n")},
+      {"Los tuyos son amigos.", U8(u8"Els teus són amics.\n")},  // of the predicate's number
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, ""));
+  }
+}
+
 // Where the Catalan noun of a subject has another number than the Spanish one
 // (postre: les postres), the verb after it and the adjective that qualifies
 // the subject after a copula or a verb of coming take the Catalan number; an
