@@ -139,10 +139,13 @@ bool NameOnlyInCapitals(std::string_view name) {
 }
 
 // The common reading `alt2`; a verb's goes through its verb's rule, which
-// reads the words around it (echo mucho de menos: trobo molt a faltar).
+// reads the words around it (echo mucho de menos: trobo molt a faltar), or
+// else is written in the variety's forms (Leo el periódico, --variety
+// valencian: Llig el periòdic).
 bool WriteCommon(std::string_view alt2) {
-  if (SpanishVerb(zungl.paldic(0)).verb && VerbRuleReading()) return SI;
-  return Write(Cased(alt2));
+  const bool verb = SpanishVerb(zungl.paldic(0)).verb;
+  if (verb && VerbRuleReading()) return SI;
+  return Write(Cased(verb ? InVariety(alt2) : std::string(alt2)));
 }
 
 // The marks of a question or an exclamation: a capital after them is a

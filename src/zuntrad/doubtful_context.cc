@@ -83,23 +83,6 @@ static_assert(std::ranges::is_sorted(kAdverbsAlsoAdjectives));
 static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPronouns7) &&
               std::ranges::is_sorted(kCopulas) && std::ranges::is_sorted(kProgressive));
 
-// The rows give a verb reading in the standard forms; under the Valencian
-// variety it is the same person of the same verb in the forms the options
-// ask (que passi: que passe; que afegeixi: que afegisca).  A form that no
-// analysis reads, or that no model builds again, stays as the row gives it.
-std::string InVariety(std::string_view verb) {
-  if (zungl.modalitat != "v") return std::string(verb);
-  zungen::ByRef reading;
-  if (!TrEsVbVal(verb, reading.a({"", 0, 0, 0, ""}))) return std::string(verb);
-  const auto v = reading.Unpack<5>();
-  // The person without the marks of the variant the form was read as (PRS3#:
-  // PRS3), so that the options choose the variant.
-  std::string person(v[0].TextOr());
-  while (!person.empty() && (person.back() == '#' || person.back() == '%' || person.back() == '&')) person.pop_back();
-  const std::string form = TrDamePersVb(v[4].TextOr(), person);
-  return form.empty() ? std::string(verb) : form;
-}
-
 // The verb reading chosen: a verb whose rule reads the words around it
 // writes the word through that rule (me acuerdo: em recordo, where the
 // reading of the row is the plain acordo); any other is written as the row

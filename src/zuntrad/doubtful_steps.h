@@ -61,6 +61,13 @@ bool IsDeterminer(int part);
 // The low 8 bits of a class are `part`'s.
 bool Masked(int part, int wanted);
 
+// The rows give a verb reading in the standard forms; under the Valencian
+// variety it is the same person of the same verb in the forms the options
+// ask (que passi: que passe; que afegeixi: que afegisca; llegeixo: llig).  A
+// form that no analysis reads, or that no model builds again, stays as the
+// row gives it.
+std::string InVariety(std::string_view verb);
+
 // The verb reading of a Catalan word, from a fresh reading cell.
 struct VerbReading {
   bool verb = false;        // `pal` is a Catalan verb form

@@ -22,6 +22,7 @@
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
@@ -102,6 +103,19 @@ VerbReading ReadVerb(std::string_view pal) {
 
 VerbReading CatalanVerb(std::string_view pal) { return ReadVerb<TrEsVbVal>(pal); }
 VerbReading SpanishVerb(std::string_view pal) { return ReadVerb<TrEsVb>(pal); }
+
+std::string InVariety(std::string_view verb) {
+  if (zungl.modalitat != "v") return std::string(verb);
+  zungen::ByRef reading;
+  if (!TrEsVbVal(verb, reading.a({"", 0, 0, 0, ""}))) return std::string(verb);
+  const auto v = reading.Unpack<5>();
+  // The person without the marks of the variant the form was read as (PRS3#:
+  // PRS3), so that the options choose the variant.
+  std::string person(v[0].TextOr());
+  while (!person.empty() && (person.back() == '#' || person.back() == '%' || person.back() == '&')) person.pop_back();
+  const std::string form = TrDamePersVb(v[4].TextOr(), person);
+  return form.empty() ? std::string(verb) : form;
+}
 
 bool IsPreposition(int part) { return part == host::PART_PREP; }
 

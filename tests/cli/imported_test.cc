@@ -90,6 +90,8 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // a first person of the present the Valencian forms write otherwise
       {"Recibo muchas cartas.", "--variety valencian --level standard", {"Rebo"}, {"Rep"}},
       {"Levanto la mesa.", "--variety valencian --level standard", {"Aixeco"}, {"Aixeque"}},
+      // and one a name spells too (Leo), which the doubtful word's row gives
+      {U8(u8"Leo el periódico."), "--variety valencian", {"Llegeixo el"}, {"Llig el"}},
       {"Quiero que la levantes.", "--variety valencian --level standard", {"aixequis"}, {"aixeques"}},
       // and those of a verb that the Valencian dictionary lacks, in the
       // imperfect subjunctive too
