@@ -443,6 +443,20 @@ std::string SomeAfterDativeAndEn(std::string_view pal) {
   return "";
 }
 
+// Every reading of the form is of the third person (parlen: the present
+// indicative and, in Valencian, the subjunctive); none of a participle,
+// an infinitive or a gerund.
+bool ThirdPersonOnly(const zuncorr::VbLecturas& vb) {
+  if (vb.pers[0].empty()) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const std::size_t at = vb.pers[i].find_first_of("123456");
+    if (host::IsNonFinitePerson(host::UCase(vb.pers[i])) || at == std::string::npos ||
+        (vb.pers[i][at] != '3' && vb.pers[i][at] != '6'))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
@@ -455,7 +469,10 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
   const bool time_to_come = TimeClauseBeforeCommand() || TimeClauseAfterCommand();
-  const bool asked = time_to_come || SubjunctiveAfterQue();
+  // A subject between que and the verb is of the third person: only a form
+  // read in that person alone follows it (que els xiquets parlen).
+  const bool asked =
+      time_to_come || SubjunctiveAfterQue() || (ThirdPersonOnly(t.vb) && SubjunctiveAfterQueAndSubject());
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,

@@ -1050,6 +1050,38 @@ bool SubjunctiveAfterQue() {
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
 }
 
+namespace {
+
+// The Spanish word `k` places from the cursor is a determiner that opens a
+// noun phrase (los, mis, estos, unos).
+bool SpanishDeterminerAt(long k) {
+  return Lower(k, kDeterminers) || Lower(k, zuntrad::kSpanishArticlesAlsoPronouns) ||
+         Lower(k, zuntrad::kSpanishPossessives);
+}
+
+// The Spanish word `k` places from the cursor is a word of a noun phrase
+// that no Spanish verb spells (niños, pequeños).
+bool NounPhraseWordAt(long k) {
+  const std::string w = host::LCase(zungen::Palabra(k));
+  return HasLetters(w) && w != "que" && !SpanishVerb(w).verb;
+}
+
+}  // namespace
+
+bool SubjunctiveAfterQueAndSubject() {
+  // The noun, and an adjective after it, right after the determiner.
+  long k = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
+  if (!NounPhraseWordAt(k)) return false;
+  if (!SpanishDeterminerAt(k - 1)) {
+    --k;
+    if (!NounPhraseWordAt(k) || !SpanishDeterminerAt(k - 1)) return false;
+  }
+  const long que = k - 2;
+  if (host::LCase(zungen::Palabra(que)) != "que") return false;
+  return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
+}
+
 bool TimeClauseBeforeCommand() {
   if (!CuandoOpens(BeforePronouns(-1))) return false;
   bool after_comma = false;

@@ -2395,6 +2395,14 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Vull que ajudes la mare.", "Quiero que ayudes a la madre."},
       {"Vull que ajudis la teva mare.", "Quiero que ayudes a tu madre."},
       {U8(u8"Vull que ajudem el veí."), "Quiero que ayudemos al vecino."},
+      // and past the subject of the clause after que, in the third person
+      // plural, where the indicative reads the same; a que that asks for
+      // none, or a relative, leaves the indicative
+      {U8(u8"Vull que els xiquets parlen més."), U8(u8"Quiero que los niños hablen más.")},
+      {"Cal que els xiquets petits dormen prou.", U8(u8"Es necesario que los niños pequeños duerman bastante.")},
+      {"Vull que els xiquets no ho mengen.", U8(u8"Quiero que los niños no lo coman.")},
+      {"Diu que els xiquets mengen molt.", U8(u8"Dice que los niños comen mucho.")},
+      {"Els llibres que els xiquets llegeixen.", U8(u8"Los libros que los niños leen.")},
       {"Els fitxers que veu l'usuari.", "Los ficheros que ve el usuario."},
       {U8(u8"La dona que ajudes és la meva veïna."), U8(u8"La mujer que ayudas es mi vecina.")},
       {U8(u8"Bat els ous i afegeix-hi sal. Posa l'oli a la paella."),
