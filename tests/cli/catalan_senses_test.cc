@@ -1534,6 +1534,7 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {"Passarem per cal Pep.", "Pasaremos por casa de Pep."},
       {"No cal que vinguis.", "No hace falta que vengas."},
       {U8(u8"De debò que no ho sabies?"), U8(u8"¿De verdad que no lo sabías?")},
+      {"T'ho dic de veres.", "Te lo digo de verdad."},
       {"Tot d'una es va posar a ploure.", "De repente se puso a llover."},
       {"Van entrar per la porta del darrere.", U8(u8"Entraron por la puerta de atrás.")},
       {U8(u8"Vam tornar a l'hotel tot xops."), "Volvimos al hotel empapados."},
