@@ -63,6 +63,12 @@ bool TrReEsteEtc() {
   return SI;
 }
 
+bool TrReEsto() {
+  if (zungl.modalitat != "v") return NO;
+  WriteCurrent("açò");  // Esto es importante: Açò és important
+  return SI;
+}
+
 std::string_view TrDemostratiuEnElGrau(std::string_view spanish, std::string_view catalan) {
   const auto it = std::ranges::lower_bound(kDemonstratives, spanish, {}, &Demonstrative::spanish);
   if (it == std::end(kDemonstratives) || it->spanish != spanish) return {};

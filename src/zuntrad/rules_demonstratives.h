@@ -1,5 +1,5 @@
-// The first-pass word rule for the Spanish demonstratives of the este and ese
-// series, as determiners and as accented pronouns.
+// The first-pass word rules for the Spanish demonstratives of the este and ese
+// series, as determiners and as accented pronouns, and for the neuter esto.
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,11 @@ namespace zuntrad {
 // ...; "el este" (the east) -> "el est".  NO for a dictionary form of none of
 // these words.
 bool TrReEsteEtc();
+
+// esto -> açò in the Valencian forms, the near one of its three neuters
+// (açò, això, allò), as ací is of the adverbs of place; NO elsewhere, where
+// the dictionary's això stands for este and ese alike.
+bool TrReEsto();
 
 // The Catalan demonstrative `catalan` of a set phrase's translation (aquest,
 // aquesta, aquests, aquestes) in the degree of the Spanish demonstrative

@@ -65,6 +65,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
        {U8(u8"conéixer-te i véncer")}},
       {"Debe aparecer.", "--variety valencian", {U8(u8"d'aparèixer")}, {U8(u8"d'aparéixer")}},
       {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
+      // the neuter of the near degree, which Valencian keeps apart: the
+      // demonstratives option alone leaves the central one
+      {"Esto es importante.", "--variety valencian", {U8(u8"Això és")}, {U8(u8"Açò és")}},
+      {"Esto es importante.", "--demonstratives este", {U8(u8"Això és")}, {U8(u8"Això és")}},
       {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
       {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},
       // Valencian writes oferit unless the first participles are asked for
