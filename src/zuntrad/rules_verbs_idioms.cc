@@ -745,8 +745,9 @@ namespace {
 // or an exclamation mark call the listener or urge them: the command of
 // escoltar in the person of the Spanish one, in the variety asked, and the
 // word vinga (—Oye, ¿vienes?: —Escolta, véns?; Oiga, por favor: Escolti, si
-// us plau; ¡Venga, vamos!: Vinga, anem!).  vale there, or alone before a
-// full stop or a question mark, agrees: d'acord (Vale, nos vemos mañana:
+// us plau; ¡Venga, vamos!: Vinga, anem!), and so does that of oír alone
+// before a full stop or a question mark (Oiga.: Escolti.).  vale there, or
+// alone so, agrees: d'acord (Vale, nos vemos mañana:
 // D'acord, ens veiem demà; —Vale.: —D'acord.; ¿vale?: d'acord?).  The
 // command vaya there is the word of surprise vaja (—¡Vaya! No lo sabía:
 // —Vaja! No ho sabia; Vaya, no lo sabía: Vaja, no ho sabia).
@@ -756,9 +757,9 @@ struct CallingWord {
   bool alone = false;           // also before a full stop or a question mark
 };
 constexpr CallingWord kCallingWords[] = {
-    {"oiga", "escoltar", ""},
-    {"oigan", "escoltar", ""},
-    {"oye", "escoltar", ""},
+    {"oiga", "escoltar", "", true},
+    {"oigan", "escoltar", "", true},
+    {"oye", "escoltar", "", true},
     {"vale", "", "d'acord", true},
     {"vaya", "", "vaja"},
     {"venga", "", "vinga"},

@@ -730,6 +730,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // verbs elsewhere
       {U8(u8"—Oye, ¿vienes?"), {U8(u8"—Escolta, véns?")}},
       {U8(u8"Oigan, señores."), {"Escoltin, senyors."}},
+      {"Oiga.", {"Escolti."}},  // alone before a full stop too
+      {"Ella no oye.", {"Ella no hi sent."}},
       {U8(u8"¡Venga, vamos!"), {"Vinga, anem!"}},
       {U8(u8"—¡Vaya! No lo sabía."), {U8(u8"—Vaja! No ho sabia.")}},
       {U8(u8"Vaya, no lo sabía."), {U8(u8"Vaja, no ho sabia.")}},
