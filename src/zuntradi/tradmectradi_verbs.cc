@@ -487,7 +487,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // A future after a sentence's quan tells a time to come with any main
   // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
-  SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando());
+  SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando() || SubjectAfterCuando());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);
   ConditionalAfterSiAsSubjunctive(t.vb);

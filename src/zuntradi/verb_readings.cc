@@ -1052,6 +1052,10 @@ bool SubjunctiveAfterQue() {
 
 namespace {
 
+// The articles Catalan writes before a possessive (la meua germana).
+constexpr std::string_view kSpanishArticlesOfPossessive[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kSpanishArticlesOfPossessive));
+
 // The Spanish word `k` places from the cursor is a determiner that opens a
 // noun phrase (los, mis, estos, unos).
 bool SpanishDeterminerAt(long k) {
@@ -1059,27 +1063,47 @@ bool SpanishDeterminerAt(long k) {
          Lower(k, zuntrad::kSpanishPossessives);
 }
 
-// The Spanish word `k` places from the cursor is a word of a noun phrase
-// that no Spanish verb spells (niños, pequeños).
-bool NounPhraseWordAt(long k) {
+// The Spanish word `k` places from the cursor is a word of a noun phrase:
+// after its determiner the noun, whatever verb form it spells too
+// (hermana, of hermanar), and after that an adjective that spells none
+// (pequeños).
+bool NounPhraseWordAt(long k, bool after_determiner) {
   const std::string w = host::LCase(zungen::Palabra(k));
-  return HasLetters(w) && w != "que" && !SpanishVerb(w).verb;
+  return HasLetters(w) && w != "que" && (after_determiner || !SpanishVerb(w).verb);
+}
+
+// The place of the word before the subject that stands before the verb at
+// the cursor, a determiner and its noun, an adjective after it or not ("no"
+// and weak pronouns may stand after them): -4 in que los niños [parlen];
+// 0 where no such subject stands there.  A possessive may still have the
+// Catalan article before it, which its translation drops (la meua germana:
+// la mi hermana, then mi hermana).
+long BeforeSubject() {
+  long k = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
+  if (!SpanishDeterminerAt(k - 1)) {
+    if (!NounPhraseWordAt(k, false)) return 0;
+    --k;
+    if (!SpanishDeterminerAt(k - 1)) return 0;
+  }
+  if (!NounPhraseWordAt(k, true)) return 0;
+  const long determiner = k - 1;
+  if (Lower(determiner, zuntrad::kSpanishPossessives) && Lower(determiner - 1, kSpanishArticlesOfPossessive))
+    return determiner - 2;
+  return determiner - 1;
 }
 
 }  // namespace
 
 bool SubjunctiveAfterQueAndSubject() {
-  // The noun, and an adjective after it, right after the determiner.
-  long k = BeforePronouns(-1);
-  if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
-  if (!NounPhraseWordAt(k)) return false;
-  if (!SpanishDeterminerAt(k - 1)) {
-    --k;
-    if (!NounPhraseWordAt(k) || !SpanishDeterminerAt(k - 1)) return false;
-  }
-  const long que = k - 2;
-  if (host::LCase(zungen::Palabra(que)) != "que") return false;
+  const long que = BeforeSubject();
+  if (que == 0 || host::LCase(zungen::Palabra(que)) != "que") return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
+}
+
+bool SubjectAfterCuando() {
+  const long cuando = BeforeSubject();
+  return cuando != 0 && CuandoOpens(cuando);
 }
 
 bool TimeClauseBeforeCommand() {

@@ -97,6 +97,12 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 // of the present too.
 bool SingularSubjectAfterCuando();
 
+// The cursor's verb follows the subject of its clause, a determiner and its
+// noun (SubjunctiveAfterQueAndSubject), and a "cuando" that opens the
+// clause before that: the verb is of the third person (quan el tren
+// arribe: cuando el tren llegue, not llego).
+bool SubjectAfterCuando();
+
 // After "que" in its clause (`after_que`: QueEarlierInClause, or
 // PastSubjunctiveAfterQueOrSi) no form gives a command: the imperative
 // readings come after the others (li vaig dir que no ho fes: que no lo

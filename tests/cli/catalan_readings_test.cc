@@ -2403,6 +2403,14 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Vull que els xiquets no ho mengen.", U8(u8"Quiero que los niños no lo coman.")},
       {"Diu que els xiquets mengen molt.", U8(u8"Dice que los niños comen mucho.")},
       {"Els llibres que els xiquets llegeixen.", U8(u8"Los libros que los niños leen.")},
+      // after quan and the subject of its clause the Valencian form of the
+      // first person is the subjunctive of that subject's; with no subject,
+      // or in the indicative, the first person stays
+      {"Quan el tren arribe, avisa'm.", U8(u8"Cuando el tren llegue, avísame.")},
+      {"Quan la meua germana torne, sopem.", "Cuando mi hermana vuelva, cenamos."},
+      {"Quan el tren arriba, baixem.", "Cuando el tren llega, bajamos."},
+      {"Quan arribe, sopem.", "Cuando llego, cenamos."},
+      {"Vull que les meues germanes estudien.", "Quiero que mis hermanas estudien."},
       {"Els fitxers que veu l'usuari.", "Los ficheros que ve el usuario."},
       {U8(u8"La dona que ajudes és la meva veïna."), U8(u8"La mujer que ayudas es mi vecina.")},
       {U8(u8"Bat els ous i afegeix-hi sal. Posa l'oli a la paella."),
