@@ -26,10 +26,12 @@ void AppendNumber(std::string& out, std::int64_t v, std::size_t width) {
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   char digits[24];
   const auto res = std::to_chars(digits, digits + sizeof digits, magnitude);
-  const auto length = static_cast<std::size_t>(res.ptr - digits) + (negative ? 1 : 0);
-  if (negative) out += '-';
-  if (length < width) out.append(width - length, '0');
-  out.append(digits, res.ptr);
+  const auto count = static_cast<std::size_t>(res.ptr - digits);
+  // The zeros and the digits written in one growth of the key.
+  const std::size_t at = out.size();
+  out.resize(at + std::max(count + (negative ? 1 : 0), width), '0');
+  if (negative) out[at] = '-';
+  std::memcpy(out.data() + out.size() - count, digits, count);
 }
 
 void AppendPart(std::string& out, const host::Value& part, std::size_t text_width, std::size_t number_width,

@@ -20,6 +20,10 @@
 namespace zungen {
 namespace {
 
+// The key KeptKeysLack last looked for, kept to spare it two allocations
+// at each question.
+std::string asked_key;
+
 // The weak reflexive pronoun of each person digit: 1 to 3 singular, 4 to 6
 // plural.
 constexpr std::string_view kPronounOfPerson[] = {"me", "te", "se", "nos", "vos", "se"};
@@ -78,23 +82,14 @@ const std::vector<std::string>* KeptKeys(Db* table) {
   return &caches.table_keys.emplace(table, std::move(keys)).first->second;
 }
 
-// Whether the rules table holds the key (word, rule class); the record set
-// lives for the call only.
-bool RuleKeyPresent(const host::Value& word, std::string_view rule_class) {
-  const KeptRSet kept("RuleKeyPresent", host::zungl.bd_regles_PaClauRegla);
-  if (const std::optional<bool> lacks = KeptKeysLack(*kept, {word, rule_class})) return !*lacks;
-  kept->Seek({word, rule_class});
-  return !kept->noesta;
-}
-
-}  // namespace
-
-std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts) {
-  const std::vector<std::string>* keys = KeptKeys(rs.bdatos);
+// KeptKeysLack for a record set on `table` with the key widths `idx`.
+std::optional<bool> KeysLack(Db* table, const Widths* idx, KeyParts parts) {
+  const std::vector<std::string>* keys = KeptKeys(table);
   if (keys == nullptr) return std::nullopt;
-  std::string key;
+  std::string& key = asked_key;
+  key.clear();
   try {
-    AppendClave(key, parts, rs.idx ? &*rs.idx : nullptr);
+    AppendClave(key, parts, idx);
   } catch (const host::ScriptError&) {
     return std::nullopt;  // the search is left to fail as it does
   }
@@ -102,6 +97,23 @@ std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts) {
   // letter case aside.
   const auto at = std::ranges::lower_bound(*keys, key);
   return !(at != keys->end() && (*at == key || host::EqualIgnoringCase(key, *at)));
+}
+
+// Whether the rules table holds the key (word, rule class).  The record set
+// searched has the fixed key form, as every one just opened: where the
+// table's keys are kept, they answer without one.
+bool RuleKeyPresent(const host::Value& word, std::string_view rule_class) {
+  Db* const rules = host::zungl.bd_regles_PaClauRegla;
+  if (const std::optional<bool> lacks = KeysLack(rules, nullptr, {word, rule_class})) return !*lacks;
+  const KeptRSet kept("RuleKeyPresent", rules);
+  kept->Seek({word, rule_class});
+  return !kept->noesta;
+}
+
+}  // namespace
+
+std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts) {
+  return KeysLack(rs.bdatos, rs.idx ? &*rs.idx : nullptr, parts);
 }
 
 bool VerReglaPalId(std::string_view pal, std::string_view Id) { return RuleKeyPresent(host::Value(pal), Id); }

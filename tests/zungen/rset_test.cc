@@ -60,6 +60,8 @@ TEST(ClaveTest, FormByWidths) {
       {{1234, "PRI3"}, {3, 8}, "1234PRI3    "},             // a wider number stays whole
       {{5, "SUBJUNTIVO3"}, {3, 8}, "005SUBJUNTIVO3"},          // a longer text is not cut
       {{None{}, "P"}, {3, 8}, "   P       "},
+      {{-5, "P"}, {3, 2}, "-05P "},                            // the sign before the zeros
+      {{-1234, 7}, {3, 2}, "-123407"},                          // a wider negative number stays whole
       {{5}, {3, 8}, "005"},                                    // fewer parts than widths
       {{"aba"}, {15}, "aba" + Blanks(12)},
       {{"abcdefghijklmnopqrstuvwxyz0123"}, {15}, "abcdefghijklmnopqrstuvwxyz0123"},
