@@ -59,6 +59,16 @@ struct CursorCloser {
 // read so (no handle of its keys, a read that fails, an entry whose key is
 // not of that form): the rows are read then.
 std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin, std::string_view key) {
+  // The set's key list of the index names the rows without a read of it.
+  if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowKeys(termin, key)) {
+    std::vector<host::VerbModelRows::Ending> rows;
+    for (const std::string_view row_key : *listed) {
+      std::optional<host::VerbModelRows::Ending> e = EndingOfKey(row_key);
+      if (!e) return std::nullopt;
+      rows.push_back(std::move(*e));
+    }
+    return rows;
+  }
   bool on_key = false;
   Dbc* c = zungen::IndexKeyCursor(termin, key, on_key);
   if (c == nullptr) return std::nullopt;

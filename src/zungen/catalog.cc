@@ -574,6 +574,15 @@ Dbc* IndexKeyCursor(Db* index, std::string_view key, bool& on_key) {
   return p->cursor;
 }
 
+std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::string_view key) {
+  host::Zungl::KeyProbe* p = ProbeOf(index);
+  if (p == nullptr || p->keys.keys == nullptr) return std::nullopt;
+  std::vector<std::string_view> rows;
+  for (std::size_t at = ListedPlace(*p, key); at < p->keys.count && ListedKey(*p, at) == key; ++at)
+    rows.push_back(ListedRowKey(*p, at));
+  return rows;
+}
+
 EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
   return p == nullptr ? EntryAfter::kUnknown : ReadEntry(*p, key, 0, entry_key, row);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/zungl.h"
 #include "zungen/rset.h"
@@ -168,6 +169,11 @@ std::size_t IndexSharedPrefix(Db* index, std::string_view text);
 // IndexLacksKey that found `key` there left it, and a read of DB_CURRENT
 // gives that entry without the search made again.
 Dbc* IndexKeyCursor(Db* index, std::string_view key, bool& on_key);
+// The keys of the primary rows that the entries of the dictionary index
+// `index` stored under exactly `key` name, in the index's order, read from
+// the set's key list of the index (views into it, valid while the tables
+// stay open); nullopt when the index has no list: its own file answers.
+std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::string_view key);
 // What IndexEntryAt and IndexEntryAfter read.
 enum class EntryAfter { kRead, kPastEnd, kUnknown };
 // The entry of the dictionary index `index` that a search of `key` stands

@@ -622,6 +622,50 @@ TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTabl
   }
 }
 
+TEST(CatalogTest, TheRowKeysOfAListedKeyAreThoseItsEntriesNameInTheirOrder) {
+  // Three rows end in -aba, one in -ABA, one in -abas: the rows of a key are
+  // those stored under it exactly, as a cursor reads its duplicates.
+  FixtureTables tables({
+      {"d_vbmodcas_ModelPersona",
+       "{'Model': 12, 'Persona': 'PRI3', 'Termin': 'aba'}\n"
+       "{'Model': 3, 'Persona': 'PII1', 'Termin': 'aba'}\n"
+       "{'Model': 12, 'Persona': 'PII3', 'Termin': 'aba'}\n"
+       "{'Model': 5, 'Persona': 'PII3', 'Termin': 'ABA'}\n"
+       "{'Model': 12, 'Persona': 'PII2', 'Termin': 'abas'}\n"},
+  });
+  const auto key = [](std::string_view ending) { return Clave2({ending}, Widths{kTerminWidth}); };
+  // The keys of the primary rows that a cursor of the index reads under
+  // exactly `k`.
+  const auto cursor_reads = [](Db* index, const std::string& k) {
+    std::vector<std::string> rows;
+    Dbc* cursor = nullptr;
+    EXPECT_EQ(0, index->cursor(nullptr, &cursor, 0));
+    Dbt kt(const_cast<char*>(k.data()), static_cast<u_int32_t>(k.size()));
+    for (std::uint32_t flags = DB_SET;; flags = DB_NEXT_DUP) {
+      Dbt primary_key, d;
+      if (cursor->pget(&kt, &primary_key, &d, flags) != 0) break;
+      rows.emplace_back(static_cast<const char*>(primary_key.get_data()), primary_key.get_size());
+    }
+    cursor->close();
+    return rows;
+  };
+  const std::vector<std::string_view> endings = {"aba", "ABA", "Aba", "abas", "ab", "a", "zzz"};
+  AbrirBd();
+  EXPECT_FALSE(ListedRowKeys(host::zungl.bd_d_vbmodcas_Termin, key("aba")));  // no list yet
+  WriteIndexKeys(tables.folder());
+  AbrirBd();  // new handles: the list is read at the first question
+  Db* index = host::zungl.bd_d_vbmodcas_Termin;
+  EXPECT_EQ(3u, cursor_reads(index, key("aba")).size());
+  for (const std::string_view ending : endings) {
+    SCOPED_TRACE(ending);
+    const std::optional<std::vector<std::string_view>> listed = ListedRowKeys(index, key(ending));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(cursor_reads(index, key(ending)), std::vector<std::string>(listed->begin(), listed->end()));
+  }
+  // Of a primary table no list tells.
+  EXPECT_FALSE(ListedRowKeys(host::zungl.bd_d_vbmodcas_ModelPersona, key("aba")));
+}
+
 TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
   // Two indexes, each holding a word the other lacks; the searches read the
   // entry through the index's own file and the primary row by its key, and
