@@ -455,6 +455,22 @@ struct Zungl {
     std::size_t moves = 0;
   };
   std::vector<KeyProbe> key_probes;
+  // A dictionary table's rows in the order of the table, mapped from the
+  // set's row list (zungen::MapRowList): `entries` its keys, each with the
+  // place of its record text among `texts` and the text's length (four
+  // bytes each, lowest first) as the key of the row; `entries.keys` null
+  // when there is no list.  Mapped at the first search of the table and
+  // unmapped with the tables.
+  struct RowList {
+    KeyList entries;
+    const char* texts = nullptr;
+    std::size_t text_bytes = 0;
+  };
+  struct ListedTable {
+    const Db* table = nullptr;
+    RowList rows;
+  };
+  std::vector<ListedTable> row_lists;
   // Time spent per step-machine state; index 9 for a whole run.
   std::array<double, 10> _t{};
 };

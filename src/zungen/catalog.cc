@@ -384,6 +384,8 @@ void CloseKeyProbes() {
     UnmapIndexKeys(p.keys);
   }
   host::zungl.key_probes.clear();
+  for (host::Zungl::ListedTable& t : host::zungl.row_lists) UnmapRowList(t.rows);
+  host::zungl.row_lists.clear();
 }
 
 // The handle of IndexLacksKey on the file of `index`, opened at the first
@@ -427,17 +429,17 @@ host::Zungl::KeyProbe* ProbeOf(Db* index) {
   return &p;
 }
 
-// The key of entry `at` of the key list of `p`, and the key of the row it
-// names.
-const char* ListedEntry(const host::Zungl::KeyProbe& p, std::size_t at) {
-  return p.keys.keys + at * (p.keys.width + p.keys.row_width);
+// The key of entry `at` of a key list, and the key of the row it names.
+const char* ListedEntry(const host::Zungl::KeyList& list, std::size_t at) {
+  return list.keys + at * (list.width + list.row_width);
 }
-std::string_view ListedKey(const host::Zungl::KeyProbe& p, std::size_t at) {
-  const char* key = ListedEntry(p, at);
-  return {key, strnlen(key, p.keys.width)};
+std::string_view ListedKey(const host::Zungl::KeyList& list, std::size_t at) {
+  const char* key = ListedEntry(list, at);
+  return {key, strnlen(key, list.width)};
 }
+std::string_view ListedKey(const host::Zungl::KeyProbe& p, std::size_t at) { return ListedKey(p.keys, at); }
 std::string_view ListedRowKey(const host::Zungl::KeyProbe& p, std::size_t at) {
-  const char* key = ListedEntry(p, at) + p.keys.width;
+  const char* key = ListedEntry(p.keys, at) + p.keys.width;
   return {key, strnlen(key, p.keys.row_width)};
 }
 
@@ -449,13 +451,13 @@ std::uint64_t HeadOf(const char* bytes) {
   return v;
 }
 
-// The place of `text` in the key list of `p`: the first key not below it,
-// or the list's length when every key is.  The keys hold no NUL byte, so
-// with `text` filled out with NUL bytes to their width a comparison of the
-// whole width orders them; a text longer than the width comes after the
-// key that holds its beginning.
-std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
-  const std::size_t width = p.keys.width;
+// The place of `text` in a key list: the first key not below it, or the
+// list's length when every key is.  The keys hold no NUL byte, so with
+// `text` filled out with NUL bytes to their width a comparison of the whole
+// width orders them; a text longer than the width comes after the key that
+// holds its beginning.
+std::size_t ListedPlace(const host::Zungl::KeyList& list, std::string_view text) {
+  const std::size_t width = list.width;
   std::array<char, host::Zungl::kMaxListedKeyWidth> filled{};
   std::memcpy(filled.data(), text.data(), std::min(text.size(), width));
   const bool longer = text.size() > width;
@@ -463,10 +465,10 @@ std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
   // one number whose most significant byte is the first.
   const bool by_head = width >= sizeof(std::uint64_t);
   const std::uint64_t head = by_head ? HeadOf(filled.data()) : 0;
-  std::size_t low = 0, high = p.keys.count;
+  std::size_t low = 0, high = list.count;
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
-    const char* entry = ListedEntry(p, mid);
+    const char* entry = ListedEntry(list, mid);
     int order;
     if (by_head) {
       const std::uint64_t h = HeadOf(entry);
@@ -483,6 +485,44 @@ std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) {
   }
   return low;
 }
+std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) { return ListedPlace(p.keys, text); }
+
+// The row list of the open dictionary table `table`, mapped at the first
+// question; null when it has none (an index, a table of the user, a set
+// without the list).
+const host::Zungl::RowList* RowListOf(const Db* table) {
+  host::Zungl& z = host::zungl;
+  auto& lists = z.row_lists;
+  if (const auto it = std::ranges::find(lists, table, &host::Zungl::ListedTable::table); it != lists.end())
+    return it->rows.entries.keys != nullptr ? &it->rows : nullptr;
+  Db* const db = const_cast<Db*>(table);
+  if (!IsOpen(db) || db->get_DB()->s_primary != nullptr || !z.caches.seekable.contains(table)) return nullptr;
+  const auto entry = std::ranges::find_if(
+      kTables, [&](const TableEntry& e) { return e.role != kSecondary && z.*e.handle == table; });
+  if (entry == kTables.end()) return nullptr;
+  host::Zungl::ListedTable& listed = lists.emplace_back();
+  listed.table = table;
+  listed.rows = MapRowList(db, z.*entry->path);
+  return listed.rows.entries.keys != nullptr ? &listed.rows : nullptr;
+}
+
+// Entry `at` of the walk of a row list that begins with a search of `key`
+// (0: the row the search stands on): its key and its record text.
+EntryAfter ReadListedRow(const host::Zungl::RowList& list, std::string_view key, std::size_t at,
+                         std::string& entry_key, std::string& row) {
+  // The list orders a key holding a NUL byte as one cut there.
+  if (key.find('\0') != std::string_view::npos) return EntryAfter::kUnknown;
+  const std::size_t place = ListedPlace(list.entries, key);
+  const std::size_t left = list.entries.count - place;
+  // A walk that ends just before the entry wanted has passed the last; one
+  // that ends sooner is no walk of this search.
+  if (at >= left) return at == left ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
+  const std::optional<std::string_view> text = ListedRowText(list, place + at);
+  if (!text) return EntryAfter::kUnknown;
+  row.assign(*text);
+  entry_key.assign(ListedKey(list.entries, place + at));
+  return EntryAfter::kRead;
+}
 
 // The primary row of `p` whose key is `id`, read into `row`; false when the
 // table lacks it or the read fails.
@@ -492,6 +532,10 @@ bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row) {
   if (const std::string* kept = KeptRowOf(p.primary, id)) {
     row.assign(*kept);
     return true;
+  }
+  if (const host::Zungl::RowList* list = RowListOf(p.primary)) {
+    std::string found_key;
+    if (ReadListedRow(*list, id, 0, found_key, row) == EntryAfter::kRead && found_key == id) return true;
   }
   Dbt primary_key(const_cast<char*>(id.data()), static_cast<u_int32_t>(id.size()));
   Dbt data;
@@ -547,13 +591,7 @@ EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t
     // A row that a search of the primary table by its key found already is
     // not read again.
     const std::string_view id(static_cast<const char*>(primary_key.get_data()), primary_key.get_size());
-    if (const std::string* kept = KeptRowOf(p.primary, id)) {
-      row.assign(*kept);
-    } else {
-      Dbt data;
-      if (p.rows->get(&primary_key, &data, DB_SET) != 0) return EntryAfter::kUnknown;
-      row.assign(static_cast<const char*>(data.get_data()), data.get_size());
-    }
+    if (!ReadRow(p, id, row)) return EntryAfter::kUnknown;
     entry_key.assign(static_cast<const char*>(k.get_data()), k.get_size());
   } catch (const DbException&) {
     return EntryAfter::kUnknown;
@@ -584,14 +622,16 @@ std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::strin
 }
 
 EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row) {
-  host::Zungl::KeyProbe* p = ProbeOf(index);
-  return p == nullptr ? EntryAfter::kUnknown : ReadEntry(*p, key, 0, entry_key, row);
+  if (host::Zungl::KeyProbe* p = ProbeOf(index)) return ReadEntry(*p, key, 0, entry_key, row);
+  const host::Zungl::RowList* list = RowListOf(index);
+  return list == nullptr ? EntryAfter::kUnknown : ReadListedRow(*list, key, 0, entry_key, row);
 }
 
 EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
                            std::string& row) {
-  host::Zungl::KeyProbe* p = ProbeOf(index);
-  return p == nullptr ? EntryAfter::kUnknown : ReadEntry(*p, key, moves + 1, entry_key, row);
+  if (host::Zungl::KeyProbe* p = ProbeOf(index)) return ReadEntry(*p, key, moves + 1, entry_key, row);
+  const host::Zungl::RowList* list = RowListOf(index);
+  return list == nullptr ? EntryAfter::kUnknown : ReadListedRow(*list, key, moves + 1, entry_key, row);
 }
 
 bool IndexLacksKey(Db* index, std::string_view key) {

@@ -379,6 +379,151 @@ void UnmapIndexKeys(IndexKeys& list) {
   list = IndexKeys{};
 }
 
+namespace {
+
+// The tables that get a row list, by their name after the set's letter.
+constexpr std::string_view kRowListed[] = {"metabas_IdMeta",        "metaflex_IdMetaFlex",   "oriflex_IdOriFlex",
+                                           "vbmodcas_ModelPersona", "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
+static_assert(std::ranges::is_sorted(kRowListed));
+
+bool HasRowList(std::string_view file) {
+  if (file.size() < 2 || (file[0] != 'd' && file[0] != 'i') || file[1] != '_' || !file.ends_with(".db")) return false;
+  file.remove_prefix(2);
+  file.remove_suffix(3);
+  return std::ranges::binary_search(kRowListed, file);
+}
+
+// Four bytes of `n`, lowest first.
+void AppendFourBytes(std::string& out, std::uint32_t n) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
+}
+
+std::uint32_t FourBytesAt(const char* p) {
+  std::uint32_t n = 0;
+  for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  return n;
+}
+
+// The row list of the table at `path` as WriteRowLists writes it; "" when it
+// gets none (a key holds a NUL byte or is wider than a list is read at, the
+// rows are not read in key order, or their texts do not fit the places).
+std::string RowListOf(const std::string& path) {
+  ReadOnlyTable table(path);
+  std::vector<std::pair<std::string, std::string>> rows;  // key, record text
+  Dbc* c = nullptr;
+  try {
+    table.get()->cursor(nullptr, &c, 0);
+    Dbt key, data;
+    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT)
+      rows.emplace_back(std::string(static_cast<const char*>(key.get_data()), key.get_size()),
+                        std::string(static_cast<const char*>(data.get_data()), data.get_size()));
+    c->close();
+  } catch (const DbException& e) {
+    if (c != nullptr) c->close();
+    TableUnreadable(path, e.get_errno());
+  }
+  std::size_t width = 1, bytes = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& key = rows[i].first;
+    if (key.find('\0') != std::string::npos) return "";
+    if (i > 0 && key < rows[i - 1].first) return "";
+    width = std::max(width, key.size());
+    bytes += rows[i].second.size();
+  }
+  if (width > host::Zungl::kMaxListedKeyWidth || bytes > UINT32_MAX) return "";
+  std::string text = "rows " + IdOf(table.get(), path).first + " " + std::to_string(width) + " " +
+                     std::to_string(rows.size()) + " " + std::to_string(bytes) + "\n";
+  text.reserve(text.size() + rows.size() * (width + 8) + bytes);
+  std::uint32_t place = 0;
+  for (const auto& [key, data] : rows) {
+    text += key;
+    text.append(width - key.size(), '\0');
+    AppendFourBytes(text, place);
+    AppendFourBytes(text, static_cast<std::uint32_t>(data.size()));
+    place += static_cast<std::uint32_t>(data.size());
+  }
+  for (const auto& row : rows) text += row.second;
+  return text;
+}
+
+fs::path RowListPath(const fs::path& table) { return fs::path(table).replace_extension(kRowListExtension); }
+
+}  // namespace
+
+void WriteRowLists(const std::string& folder) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && HasRowList(entry.path().filename().string())) files.push_back(entry.path());
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    const fs::path target = RowListPath(file);
+    std::error_code ec;
+    fs::remove(target, ec);  // a list of an earlier build is not left beside the table
+    const std::string text = RowListOf(file.string());
+    if (text.empty()) continue;
+    const fs::path temp = fs::path(target).concat(".tmp");
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      if (!out) throw host::IOError(temp.string() + ": cannot write");
+    }
+    fs::rename(temp, target);
+  }
+}
+
+RowList MapRowList(Db* table, const std::string& path) {
+  RowList list;
+  const int fd = open(RowListPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return list;
+  struct stat st {};
+  void* base = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    base = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (base == MAP_FAILED) return list;
+  list.entries.mapped = base;
+  list.entries.mapped_bytes = static_cast<std::size_t>(st.st_size);
+  const std::string_view text(static_cast<const char*>(base), list.entries.mapped_bytes);
+  const std::size_t eol = text.find('\n');
+  const std::vector<std::string_view> f = Fields(text.substr(0, eol == std::string_view::npos ? 0 : eol));
+  std::size_t width = 0, count = 0, bytes = 0;
+  bool read = f.size() == 5 && f[0] == "rows" && ParseNumber(f[2], width) && ParseNumber(f[3], count) &&
+              ParseNumber(f[4], bytes) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth;
+  if (read) {
+    try {
+      read = f[1] == IdOf(table, path).first;
+    } catch (const host::DamagedTable&) {
+      read = false;
+    }
+  }
+  const std::size_t stride = width + 8;
+  const std::size_t body = read ? text.size() - eol - 1 : 0;
+  if (!read || body < bytes || (body - bytes) % stride != 0 || (body - bytes) / stride != count) {
+    UnmapRowList(list);
+    return list;
+  }
+  list.entries.keys = text.data() + eol + 1;
+  list.entries.count = count;
+  list.entries.width = width;
+  list.entries.row_width = 8;
+  list.texts = list.entries.keys + count * stride;
+  list.text_bytes = bytes;
+  return list;
+}
+
+void UnmapRowList(RowList& list) {
+  if (list.entries.mapped != nullptr) munmap(list.entries.mapped, list.entries.mapped_bytes);
+  list = RowList{};
+}
+
+std::optional<std::string_view> ListedRowText(const RowList& list, std::size_t at) {
+  const char* place = list.entries.keys + at * (list.entries.width + 8) + list.entries.width;
+  const std::uint64_t begin = FourBytesAt(place), length = FourBytesAt(place + 4);
+  if (begin + length > list.text_bytes) return std::nullopt;
+  return std::string_view(list.texts + begin, length);
+}
+
 TableFacts InspectTable(const std::string& path, bool count) {
   ReadOnlyTable table(path);
   TableFacts facts;
@@ -484,6 +629,7 @@ Manifest WriteManifest(const std::string& folder, std::string_view version) {
   fs::rename(temp, target);
   WriteVerbEndings(folder);
   WriteIndexKeys(folder);
+  WriteRowLists(folder);
   return m;
 }
 

@@ -123,6 +123,31 @@ using IndexKeys = host::Zungl::KeyList;
 IndexKeys MapIndexKeys(Db* index, const std::string& path);
 void UnmapIndexKeys(IndexKeys& keys);
 
+// Beside them, WriteManifest writes the row list of each table whose rows
+// those indexes name (the forms, the lemmas, the verb models' persons),
+// "d_metaflex_IdMetaFlex.rows" for "d_metaflex_IdMetaFlex.db": a line "rows
+// ID WIDTH COUNT BYTES", ID the id of the table's file, then its COUNT rows
+// in the table's order, each its key filled out to WIDTH bytes with NUL
+// bytes, the place of its record text among the texts and the text's
+// length, four bytes each, lowest first; then the texts, BYTES bytes.  A
+// row read by its key, and the row a search of the table stands on, are
+// then read from the list mapped into memory, without a search of the
+// table.  A table whose keys hold a NUL byte, are wider than
+// host::Zungl::kMaxListedKeyWidth or are not read in key order gets no
+// list; a run of a set without the list, or with a list of another build of
+// the file, searches the table.
+inline constexpr std::string_view kRowListExtension = ".rows";
+void WriteRowLists(const std::string& folder);
+// The row list of the open table `table`, whose file is `path`, mapped into
+// memory; `entries.keys` null when the folder has no list for the file, the
+// list is of another id, or it does not read.  Unmapped by UnmapRowList.
+using RowList = host::Zungl::RowList;
+RowList MapRowList(Db* table, const std::string& path);
+void UnmapRowList(RowList& list);
+// The record text of row `at` of a mapped list; nullopt when its place
+// falls outside the texts.
+std::optional<std::string_view> ListedRowText(const RowList& list, std::size_t at);
+
 // What is wrong with the table file `file` whose facts are `now`, given the
 // manifest's line for it; "" when it matches.
 std::string Mismatch(std::string_view file, const TableFacts& built, const TableFacts& now);

@@ -582,14 +582,16 @@ TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTabl
       {{{2, 0}, {2, 1}}, "cantar"},
       {{{1, 1}, {3, 2}, {4, 1}}, "dormir"},
   };
-  // Read through the index, then from its key list.
-  for (const bool listed : {false, true}) {
-    if (listed) WriteIndexKeys(tables.folder());
+  // Read through the index, then from its key list, then with the rows from
+  // the primary table's row list.
+  for (const std::string_view lists : {"", ", from the key list", ", from the key and row lists"}) {
+    if (lists == ", from the key list") WriteIndexKeys(tables.folder());
+    if (lists == ", from the key and row lists") WriteRowLists(tables.folder());
     for (const auto& c : kCases) {
       std::string trace(c.word);
       for (const auto& [id, flexio] : c.searched)
         trace += ", after " + std::to_string(id) + "/" + std::to_string(flexio);
-      SCOPED_TRACE(trace + (listed ? ", from the key list" : ""));
+      SCOPED_TRACE(trace + std::string(lists));
       AbrirBd();  // new handles: nothing kept
       RSet primary(host::zungl.bd_d_metaflex_IdMetaFlex);
       for (const auto& [id, flexio] : c.searched) primary.Seek({id, flexio});
@@ -704,10 +706,12 @@ TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
       {"f casas", "f zzz", "f -", "f zzz", "f +"},
       {"w gat", "w zzz", "w casas", "w +", "w +", "w -"},
   };
-  // Read through the indexes, then from their key lists.
-  for (const bool listed : {false, true}) {
-    SCOPED_TRACE(listed ? "from the key lists" : "through the indexes");
-    if (listed) WriteIndexKeys(tables.folder());
+  // Read through the indexes, then from their key lists, then with the rows
+  // from the primary tables' row lists.
+  for (const std::string_view lists : {"through the indexes", "from the key lists", "from the key and row lists"}) {
+    SCOPED_TRACE(lists);
+    if (lists == "from the key lists") WriteIndexKeys(tables.folder());
+    if (lists == "from the key and row lists") WriteRowLists(tables.folder());
     for (const auto& script : kScripts) {
       SCOPED_TRACE(::testing::PrintToString(script));
       for (const bool kept : {false, true}) {
@@ -738,6 +742,123 @@ TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
         }
       }
     }
+  }
+}
+
+TEST(CatalogTest, RecordSetsOnATableWithARowListReadAsItsCursorDoes) {
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'cantada', 'IdMeta': 1, 'Flexio': 2}\n"
+       "{'Veu': 'gat', 'IdMeta': 3, 'Flexio': 1}\n"
+       "{'Veu': 'dormir', 'IdMeta': 4, 'Flexio': 0}\n"
+       "{'Veu': 'cases', 'IdMeta': 7, 'Flexio': 2}\n"},
+  });
+  // A cursor of the table that, as the library's, stays where it stood when
+  // a read fails.
+  struct Reference {
+    explicit Reference(Db* table) { table->cursor(nullptr, &c, 0); }
+    ~Reference() { c->close(); }
+    std::optional<Row> Read(const std::string& key, std::uint32_t flags) {
+      Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+      Dbt d;
+      if (c->get(&k, &d, flags) != 0) return std::nullopt;
+      return RowOf({static_cast<const char*>(d.get_data()), d.get_size()});
+    }
+    Dbc* c = nullptr;
+  };
+  // Each step searches a key (its IdMeta, and its Flexio when given), or
+  // moves on (+) or back (-).
+  const std::vector<std::vector<std::string_view>> kScripts = {
+      {"1 1", "+", "+", "-"},           // a row, then the rows after it and back
+      {"1", "+", "3 1", "+", "+"},      // the first row not below a key's beginning
+      {"2", "-", "7 2", "+", "-"},      // between rows; the last row, past it and back
+      {"9", "+", "1 2", "9", "-"},      // past the last row: on no row, then after one
+      {"0", "4 0", "4 0", "+", "1 1"},  // before the first; one row asked twice
+  };
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "from the row list" : "through the table");
+    if (listed) WriteRowLists(tables.folder());
+    for (const auto& script : kScripts) {
+      SCOPED_TRACE(::testing::PrintToString(script));
+      for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "answered again" : "asked afresh");
+        if (!kept) AbrirBd();  // new handles, nothing kept
+        Db* table = host::zungl.bd_d_metaflex_IdMetaFlex;
+        RSet rs(table);
+        Reference ref(table);
+        for (const std::string_view step : script) {
+          SCOPED_TRACE(step);
+          std::optional<Row> want;
+          if (step == "+") {
+            rs.MoveNext();
+            want = ref.Read("", DB_NEXT);
+          } else if (step == "-") {
+            rs.MovePrev();
+            want = ref.Read("", DB_PREV);
+          } else {
+            const int id = step[0] - '0';
+            if (step.size() == 1) {
+              rs.Seek({id});
+              want = ref.Read(Clave({id}), DB_SET_RANGE);
+            } else {
+              rs.Seek({id, step[2] - '0'});
+              want = ref.Read(Clave({id, step[2] - '0'}), DB_SET_RANGE);
+            }
+          }
+          ASSERT_EQ(!want, rs.eof);
+          if (want) {
+            EXPECT_EQ(*want, rs.f);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CatalogTest, ARowListAnswersForTheFileItWasWrittenOf) {
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'dormir', 'IdMeta': 2, 'Flexio': 1}\n"},
+  });
+  const std::string id = InspectTable(tables.folder() + "/d_metaflex_IdMetaFlex.db").id;
+  // A list that holds the row of 1/1 alone, of another text than the
+  // table's, its key filled out to 24 bytes.
+  const std::string text = "{'Veu': 'cantava', 'IdMeta': 1, 'Flexio': 1}";
+  const auto list = [&](std::string_view id, std::size_t width, std::size_t count, std::size_t bytes,
+                        std::size_t length) {
+    std::string place(8, '\0');
+    place[4] = static_cast<char>(length);
+    return "rows " + std::string(id) + " " + std::to_string(width) + " " + std::to_string(count) + " " +
+           std::to_string(bytes) + "\n" + Clave({1, 1}) + std::string(4, '\0') + place + text;
+  };
+  const std::size_t n = text.size();
+  const struct {
+    std::string why, text;
+    bool list_read;   // the list answers
+    bool text_read;   // and its text of 1/1 is read
+  } kCases[] = {
+      {"of the file", list(id, 24, 1, n, n), true, true},
+      {"of another file", list(std::string(40, '0'), 24, 1, n, n), false, false},
+      {"of another count", list(id, 24, 2, n, n), false, false},
+      {"of another width", list(id, 23, 1, n, n), false, false},
+      {"of other texts", list(id, 24, 1, n - 1, n), false, false},
+      {"a text past the texts", list(id, 24, 1, n, n + 1), true, false},  // the table answers for that row
+      {"no such line", "wors" + list(id, 24, 1, n, n).substr(4), false, false},
+      {"empty", "", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::ofstream(tables.folder() + "/d_metaflex_IdMetaFlex.rows", std::ios::binary) << c.text;
+    AbrirBd();  // new handles: the list is read at the first search
+    RSet rs(host::zungl.bd_d_metaflex_IdMetaFlex);
+    rs.Seek({1, 1});
+    ASSERT_FALSE(rs.eof);
+    EXPECT_EQ(c.text_read ? "cantava" : "cantar", rs("Veu").TextOr());
+    // The row of 2/1 is in the table, but not in the list.
+    rs.Seek({2, 1});
+    EXPECT_EQ(c.list_read, rs.eof);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "damaged_tables.h"
 #include "fixture_tables.h"
@@ -102,6 +103,68 @@ TEST(TableFilesTest, AKeyListHoldsTheEntriesOfItsIndexInKeyOrder) {
   std::ofstream(set.File("d_metaflex_Veu.keys"), std::ios::binary) << "keys 00 25 1 0\n";
   WriteIndexKeys(set.folder());
   EXPECT_TRUE(read("d_metaflex_Veu.keys").ends_with(Clave({"gat"}) + Clave({2, 0})));
+}
+
+TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
+  BuiltFolder set;
+  const auto read = [&](const std::string& name) {
+    std::ifstream in(set.File(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // The record texts of a table, in its order.
+  const auto texts = [&](const std::string& name) {
+    std::vector<std::string> rows;
+    Db db(nullptr, 0);
+    db.open(nullptr, set.File(name).c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
+    Dbc* c = nullptr;
+    db.cursor(nullptr, &c, 0);
+    Dbt key, data;
+    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT)
+      rows.emplace_back(static_cast<const char*>(data.get_data()), data.get_size());
+    c->close();
+    db.close(0);
+    return rows;
+  };
+  // Four bytes of a number, lowest first.
+  const auto four = [](std::size_t n) {
+    std::string b;
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((n >> (8 * i)) & 0xff);
+    return b;
+  };
+  // The keys of the rows (IdMeta, Flexio), each with the place and length
+  // of its text, then the texts.
+  const std::vector<std::string> forms = texts("d_metaflex_IdMetaFlex.db");
+  ASSERT_EQ(2u, forms.size());
+  const std::string width = std::to_string(Clave({1, 0}).size());
+  EXPECT_EQ("rows " + InspectTable(set.File("d_metaflex_IdMetaFlex.db")).id + " " + width + " 2 " +
+                std::to_string(forms[0].size() + forms[1].size()) + "\n" + Clave({1, 0}) + four(0) +
+                four(forms[0].size()) + Clave({2, 0}) + four(forms[0].size()) + four(forms[1].size()) + forms[0] +
+                forms[1],
+            read("d_metaflex_IdMetaFlex.rows"));
+  // 1, 2, 3, ...: in key order, the 2000 rows of the source forms.
+  const std::vector<std::string> sources = texts("d_oriflex_IdOriFlex.db");
+  const std::string all = read("d_oriflex_IdOriFlex.rows");
+  std::size_t bytes = 0;
+  for (const std::string& t : sources) bytes += t.size();
+  const std::string head = "rows " + InspectTable(set.File("d_oriflex_IdOriFlex.db")).id + " " + width + " 2000 " +
+                           std::to_string(bytes) + "\n";
+  ASSERT_TRUE(all.starts_with(head));
+  const std::size_t stride = Clave({1, 0}).size() + 8;
+  EXPECT_EQ(Clave({1, 0}) + four(0) + four(sources[0].size()) + Clave({2, 0}),
+            all.substr(head.size(), stride + Clave({2, 0}).size()));
+  EXPECT_EQ(head.size() + 2000 * stride + bytes, all.size());
+  EXPECT_TRUE(all.ends_with(sources.back()));
+  // Only the tables whose rows the listed indexes name get one; an empty one
+  // too.
+  EXPECT_EQ("rows " + InspectTable(set.File("d_metabas_IdMeta.db")).id + " 1 0 0\n", read("d_metabas_IdMeta.rows"));
+  EXPECT_TRUE(fs::exists(set.File("d_vbmodcas_ModelPersona.rows")));
+  EXPECT_TRUE(fs::exists(set.File("i_metaflex_IdMetaFlex.rows")));
+  EXPECT_FALSE(fs::exists(set.File("d_oriflex_VeuOri.rows")));
+  EXPECT_FALSE(fs::exists(set.File("d_sepsil_IdMetaFlex.rows")));
+  // Written again, a list of an earlier build is replaced.
+  std::ofstream(set.File("d_metaflex_IdMetaFlex.rows"), std::ios::binary) << "rows 00 20 0 0\n";
+  WriteRowLists(set.folder());
+  EXPECT_TRUE(read("d_metaflex_IdMetaFlex.rows").ends_with(forms[1]));
 }
 
 TEST(TableFilesTest, AFileThatIsNotTheOneBuiltDiffersFromItsLine) {
