@@ -840,8 +840,8 @@ bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
 // tard, no sé res, ha vist).
 // The words of rule 6 that after que or no are the subjunctive of their
 // verb (es probable que tarde un poco: que trigui una mica; no tarde: no
-// trigui), where another word of the rule is no verb (más que nada: més que
-// res).
+// trigui; in Valencian trigue), where another word of the rule is no verb
+// (más que nada: més que res).
 constexpr std::string_view kSubjunctivesAfterQue[] = {"tarde"};
 static_assert(std::ranges::is_sorted(kSubjunctivesAfterQue));
 constexpr std::string_view kBeforeSubjunctive[] = {"no", "que"};
@@ -850,7 +850,7 @@ static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
 bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
   if (In(kSubjunctivesAfterQue, host::LCase(zungen::PalabraOri(0))) && !host::LineEndAfter(-1) &&
       In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))))
-    return Write(alt2);
+    return Write(InVariety(alt2));
   // com, of a comparison, is no preposition of the word's phrase, which
   // takes its article as elsewhere (tan segura como otra: tan segura com una
   // altra).
@@ -866,7 +866,7 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
   if (IsPreposition(two_before) && (before == host::PART_ADJ || before == host::PART_SUBSADJ)) return Write(alt1);
   // The imported tables class the weak pronouns as pronouns: their forms
   // tell them (em, es, li).
-  if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) return Write(alt2);
+  if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) return Write(InVariety(alt2));
   return Write(alt3);
 }
 

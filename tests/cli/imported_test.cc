@@ -96,6 +96,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Levanto la mesa.", "--variety valencian --level standard", {"Aixeco"}, {"Aixeque"}},
       // and one a name spells too (Leo), which the doubtful word's row gives
       {U8(u8"Leo el periódico."), "--variety valencian", {"Llegeixo el"}, {"Llig el"}},
+      // and the verb of a doubtful word after a weak pronoun, or after que
+      {"Me visto.", "--variety valencian", {"Em vesteixo."}, {"Em vist."}},
+      {"Es probable que tarde un poco.", "--variety valencian", {"que trigui"}, {"que trigue"}},
       {"Quiero que la levantes.", "--variety valencian --level standard", {"aixequis"}, {"aixeques"}},
       // and those of a verb that the Valencian dictionary lacks, in the
       // imperfect subjunctive too
