@@ -1052,6 +1052,12 @@ bool SubjunctiveAfterQue() {
 
 namespace {
 
+// The Spanish quantifiers that stand for a subject of the third person
+// plural alone (que todos parlen: que todos hablen).
+constexpr std::string_view kQuantifiersAsSubject[] = {"algunas", "algunos", "ambas", "ambos", "muchas", "muchos",
+                                                      "pocas",   "pocos",   "todas", "todos", "varias", "varios"};
+static_assert(std::ranges::is_sorted(kQuantifiersAsSubject));
+
 // The articles Catalan writes before a possessive (la meua germana).
 constexpr std::string_view kSpanishArticlesOfPossessive[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticlesOfPossessive));
@@ -1073,14 +1079,16 @@ bool NounPhraseWordAt(long k, bool after_determiner) {
 }
 
 // The place of the word before the subject that stands before the verb at
-// the cursor, a determiner and its noun, an adjective after it or not ("no"
-// and weak pronouns may stand after them): -4 in que los niños [parlen];
-// 0 where no such subject stands there.  A possessive may still have the
+// the cursor, a determiner and its noun, an adjective after it or not, or a
+// quantifier alone ("no" and weak pronouns may stand after them): -4 in que
+// los niños [parlen], -2 in que todos [parlen]; 0 where no such subject
+// stands there.  A possessive may still have the
 // Catalan article before it, which its translation drops (la meua germana:
 // la mi hermana, then mi hermana).
 long BeforeSubject() {
   long k = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
+  if (Lower(k, kQuantifiersAsSubject)) return k - 1;  // que todos [parlen]
   if (!SpanishDeterminerAt(k - 1)) {
     if (!NounPhraseWordAt(k, false)) return 0;
     --k;

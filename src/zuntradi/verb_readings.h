@@ -238,10 +238,10 @@ bool TimeClauseOpensSentence();
 // revisis i l'envieu: que lo revises y lo enviéis).
 bool SubjunctiveAfterQue();
 // Whether the word at the cursor follows such a "que" and the subject of its
-// clause between, a determiner and its noun, an adjective after it or not
-// ("no" and weak pronouns may stand after them): vull que els xiquets
-// parlen, where the Valencian subjunctive of the third person plural is spelt
-// as the indicative (que los niños hablen).
+// clause between, a determiner and its noun, an adjective after it or not, or
+// a quantifier alone (tots, alguns), "no" and weak pronouns after them or not:
+// vull que els xiquets parlen, where the Valencian subjunctive of the third
+// person plural is spelt as the indicative (que los niños hablen).
 bool SubjunctiveAfterQueAndSubject();
 // The Catalan word `k` places from the cursor is a noun of a person or of
 // a crowd (germà, veïns, gent, colla), who would come rather than be sold.

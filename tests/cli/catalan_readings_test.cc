@@ -2401,6 +2401,8 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {U8(u8"Vull que els xiquets parlen més."), U8(u8"Quiero que los niños hablen más.")},
       {"Cal que els xiquets petits dormen prou.", U8(u8"Es necesario que los niños pequeños duerman bastante.")},
       {"Vull que els xiquets no ho mengen.", U8(u8"Quiero que los niños no lo coman.")},
+      {"Vull que tots parlen.", "Quiero que todos hablen."},  // a quantifier for the subject
+      {"Diu que tots parlen.", "Dice que todos hablan."},
       {"Diu que els xiquets mengen molt.", U8(u8"Dice que los niños comen mucho.")},
       {"Els llibres que els xiquets llegeixen.", U8(u8"Los libros que los niños leen.")},
       // after quan and the subject of its clause the Valencian form of the
