@@ -133,6 +133,17 @@ bool SignoOFin(long k) {
   return std::as_const(host::lspals.colTx)[static_cast<std::size_t>(i)].signopunt == SI;
 }
 
+bool AbrePregunta() {
+  if (!SignoOFin(-1)) return NO;
+  for (long k = 2; k <= kLargoPregunta; ++k) {
+    if (!SignoOFin(k)) continue;
+    const std::string signo = zungen::Palabra(k);
+    if (signo.find('?') != std::string::npos) return SI;
+    if (signo.empty() || signo.find_first_of(".!;") != std::string::npos) return NO;
+  }
+  return NO;
+}
+
 bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
   VbLecturas l;
   const std::string pal = PalabraDic(k);

@@ -136,6 +136,14 @@ bool EnTraduccion();
 // No word stands `k` places from the cursor, or a punctuation mark does.
 bool SignoOFin(long k);
 
+// How far a question opened by the current word is looked for its question
+// mark: a sentence longer than that is taken for no question.
+inline constexpr long kLargoPregunta = 30;
+// The current word opens a question: nothing but a punctuation mark stands
+// before it, and its sentence ends in a question mark (amb que escrius?, de
+// que parles?, quan costa?), the word after it in between.
+bool AbrePregunta();
+
 // The word `k` places from the cursor is a form of one of `infinitivos`
 // (the Catalan verbs, sorted).
 bool FormaDe(long k, std::span<const std::string_view> infinitivos);

@@ -170,25 +170,6 @@ bool APuedeMarcarObjeto() {
 // elided particle (molt, not the d'aquí of "d'aquí a tres dies").
 bool SinParticula(long k) { return host::LCase(zungl.paltext(k)) == zungl.paldic(k); }
 
-// How far a question opened by the current word is looked for its question
-// mark: a sentence longer than that is taken for no question.
-constexpr long kLargoPregunta = 30;
-
-// The current preposition opens a question: nothing but a punctuation mark
-// stands before it, and its sentence ends in a question mark (amb que
-// escrius?, de que parles?).  Its "que" is then the interrogative què, which
-// no noun before it announces.
-bool AbrePregunta() {
-  if (!SignoOFin(-1)) return NO;
-  for (long k = 2; k <= kLargoPregunta; ++k) {
-    if (!SignoOFin(k)) continue;
-    const std::string signo = zungen::Palabra(k);
-    if (signo.find('?') != std::string::npos) return SI;
-    if (signo.empty() || signo.find_first_of(".!;") != std::string::npos) return NO;
-  }
-  return NO;
-}
-
 bool TiempoDeRelativo(std::string_view persona) {
   const std::string p = host::UCase(persona);
   return InList(host::Left(p, 3), kTiemposRelativo) || InList(host::Left(p, 2), kTiemposRelativoDos);

@@ -2032,6 +2032,10 @@ bool CoReCuantificador() {
 
 namespace {
 
+// The verbs of a quantity that quant asks about (quant costa?, quant pesa?).
+constexpr std::string_view kVerbosDeCantidad[] = {"costar", "pesar"};
+static_assert(std::ranges::is_sorted(kVerbosDeCantidad));
+
 // The nouns a person is called by, with no article, and the weekdays, which
 // may follow the conjunction quan (quan mamà arribi, quan dilluns plogui).
 constexpr std::string_view kNombresTrasQuan[] = {"avi",      "dijous", "dilluns", "dimarts", "dimecres",
@@ -2044,6 +2048,13 @@ static_assert(std::ranges::is_sorted(kNombresTrasQuan));
 bool CoReQuan() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
+  // quan opening a question before costar or pesar asks how much (Quan
+  // costa?, Quan pesen les caixes?: quant); no one asks so when a thing
+  // costs.
+  if (AbrePregunta() && FormaDe(1, kVerbosDeCantidad)) {
+    Proponer(0, 1, PonMayuscula("quant", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReQuan");
+  }
   const std::string nombre = PalabraDic(1);
   // The verb of the clause quan opens, whatever person (quan pots, vine).
   if (InList(nombre, kNombresTrasQuan) || EsFormaVerbal(nombre)) return SI;

@@ -122,7 +122,8 @@ bool CoRePocAPoc();
 // quantifier "quant" written without its t, in the noun's gender and number
 // (quan temps fa? -> quant temps; quan gent hi havia? -> quanta gent).  Not
 // before a weekday or a noun a person is called by (quan dilluns plogui,
-// quan mamà arribi), nor before a name in capitals.
+// quan mamà arribi), nor before a name in capitals.  Opening a question
+// before costar or pesar, quan asks how much: quant (Quan costa? -> Quant).
 bool CoReQuan();
 
 // "quan", "quant" or "contra" before més or menys (manco), when més, menys,

@@ -934,6 +934,10 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {U8(u8"Ja t'ho explicaré quan ens vegem.\n"), ""},
       {U8(u8"Vindré quan us vagi bé.\n"), ""},
       {"Quan gent hi havia?\n", "-:1:1: Error de sintaxi [Quan] -> Quanta\n"},
+      // opening a question before costar or pesar, quan asks how much
+      {"Quan costa aquest llibre? Quan pesen les caixes?\n",
+       "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:27: Error de sintaxi [Quan] -> Quant\n"},
+      {"Quan costa molt, ho deixo. Saps quan costa? Quan et pesa?\n", ""},
   };
   ExpectFindings(kCases);
 }
