@@ -502,13 +502,24 @@ long AntesDeComplementoDeDe(long fin) {
   return 0;
 }
 
+// The word `fin` places from the cursor is an adjective written bare,
+// which may follow the noun of a subject (directiva, escolar).
+bool AdjetivoTrasNombre(long fin) {
+  if (SignoOFin(fin) || SignoOFin(fin - 1)) return false;
+  const std::string pal = DicEn(fin);
+  return host::LCase(TextoEn(fin)) == pal &&
+         (TieneLectura(pal, host::PART_ADJ) || TieneLectura(pal, host::PART_SUBSADJ));
+}
+
 // The subject that ends `fin` places from the cursor is a noun with its
 // singular determiner at the head of its clause (SujetoSimpleAntes),
 // perhaps with a complement of de after the noun (la Generalitat de
 // Catalunya a posat, el president del govern a dit, la directora de
-// l'escola a fet).
+// l'escola a fet), or with an adjective after it (la junta directiva a
+// aprovat, el consell escolar a fet).
 bool SujetoNominalAntes(long fin) {
   if (SujetoSimpleAntes(fin)) return true;
+  if (AdjetivoTrasNombre(fin) && SujetoSimpleAntes(fin - 1)) return true;
   const long cabeza = AntesDeComplementoDeDe(fin);
   return cabeza < 0 && SujetoSimpleAntes(cabeza);
 }

@@ -1471,6 +1471,11 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {U8(u8"El Departament d'Educació a posat en marxa el pla.\n"), U8(u8"-:1:27: Error de sintaxi [a] -> ha\n")},
       {"L'alcalde de la ciutat a dit que no.\n", "-:1:24: Error de sintaxi [a] -> ha\n"},
       {"La sala de casa a fosques fa por.\n", ""},
+      // a subject whose noun has an adjective after it
+      {"La junta directiva a aprovat el pressupost.\n", "-:1:20: Error de sintaxi [a] -> ha\n"},
+      {"El consell escolar a fet una proposta.\n", "-:1:20: Error de sintaxi [a] -> ha\n"},
+      {"La lluita final a mort entre els dos.\n", ""},
+      {U8(u8"La conversió necessària a format digital.\n"), ""},
       {U8(u8"El germà del condemnat a mort va fugir.\n"), ""},
       {"La pena del condemnat a mort va ser commutada.\n", ""},
       {"El duel del segle a mort la va deixar.\n", ""},
