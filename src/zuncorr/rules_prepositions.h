@@ -26,7 +26,12 @@ namespace zuncorr {
 //   preposition or contraction before it (Espera a que vingui);
 // - before "els": "als";
 // - after "per", before "que": "perquè" (per a que ho sàpigues);
-// - before "que": "que".
+// - before "que": "que";
+// - before a participle, or de and an infinitive: haver's "ha" (la
+//   temperatura a pujat, algun alumne a de prendre -> ha), before a
+//   participle that is a noun too only after a weak pronoun or a subject at
+//   the head of its clause (el metge a dit que no, diu que la mare a fet el
+//   sopar, el nen a estat malalt).
 bool CoReA();
 
 // "al" before an infinitive that is no noun too (al arribar, al

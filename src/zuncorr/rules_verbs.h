@@ -77,8 +77,10 @@ bool CoReDormir(std::string_view pvb);
 // A request made to vosaltres with us and a form of pregar, whose que
 // clause has no subject of its own before a subjunctive of the third
 // person plural, the Spanish les rogamos que sean of ustedes: the second
-// person plural (us preguem que siguin puntuals -> sigueu).  us is the one
-// asked, who is to do what is asked.
+// person plural (us preguem que siguin puntuals -> sigueu; us preguem que
+// ens enviïn la factura -> envieu).  us is the one asked, who is to do what
+// is asked.  The verb's weak pronouns may stand before it, but for a se,
+// which may be a passive's (us preguem que es respectin les normes).
 bool CoRePregarQue(std::string_view pvb);
 
 }  // namespace zuncorr

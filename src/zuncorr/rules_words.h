@@ -103,8 +103,12 @@ bool CoReCuantificador();
 
 // tant before a word that is only an adjective or an adverb, the Spanish
 // tan written with the t of the quantifier: tan (tant bé -> tan bé, tant
-// gran -> tan gran).  Not tant ... com, which may join two adverbs (tant bé
-// com malament).  SI when there is nothing to report.
+// gran -> tan gran); so too before an adjective that is a noun as well after
+// a copula (és tant petit -> tan petit).  Not tant ... com, which may join
+// two adverbs (tant bé com malament), but for an adjective right before com
+// and what it is measured against, a clause or a noun phrase (no és tant
+// difícil com sembla, Tant petit com sigui -> tan).  SI when there is
+// nothing to report.
 bool CoReTantAdjetivo();
 // tan before a noun alone is the quantifier tant written without its t, in
 // the noun's gender and number (fa tan calor -> tanta calor; tan temps ->
