@@ -3234,6 +3234,12 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", U8(u8"No se perquè no ha vingut."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {"check", U8(u8"No se per què no ha vingut."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {"check", "Tot el mon ho sap.", U8(u8"-:1:8: Error de sintaxi [mon] -> món\n")},
+      // the days 1 and 11 of a date take the article elided; other days and
+      // a number alone keep it
+      {"check", U8(u8"El 11 de setembre és festa. Vindré el 1 de maig."),
+       U8(u8"-:1:1: Locució incorrecta [El 11 de] -> L'11 de\n-:1:36: Locució incorrecta [el 1 de] -> l'1 de\n")},
+      {"check", U8(u8"Des del 11 de març. El 15 de maig. El 11 és el meu número."),
+       U8(u8"-:1:5: Locució incorrecta [del 11 de] -> de l'11 de\n")},
       {"check", "Mon pare se'n va.", ""},
       // es before a gerund, which its pronoun follows, is the verb.
       {"check", "Es important que vingueu.", U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
