@@ -969,7 +969,9 @@ bool CoReHaSujetoPlural() {
     return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
            (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
   });
-  if (!plural) return SI;
+  // A noun of no being is more often an object put first, the subject
+  // after the verb (les cartes ha escrit en Pere, no les postals).
+  if (!plural || !NombreDeSer(dic_nombre)) return SI;
   // A participle, or de and an infinitive with no pronoun on it.
   const std::string despues = host::LCase(zungl.paltext(1));
   const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));

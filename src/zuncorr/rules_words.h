@@ -67,8 +67,9 @@ bool CoReCopulaAdjetivo();
 // ha after the plural article and noun that open its clause, as the
 // auxiliary of a participle or before de and an infinitive written bare:
 // the plural han (els alumnes ha de portar la bata -> han de; les nenes ha
-// arribat -> han arribat).  Not after a noun of a time (els dilluns ha de
-// treballar), a name in capitals, after a demonstrative, which more often
+// arribat -> han arribat), the noun naming beings.  Not after a noun of a
+// time (els dilluns ha de treballar) or of a thing (les cartes ha escrit en
+// Pere), a name in capitals, after a demonstrative, which more often
 // points at an object put first, or before an infinitive carrying a
 // pronoun, which may take up an object put first (els deures ha de fer-los
 // ell).  SI when there is nothing to report.

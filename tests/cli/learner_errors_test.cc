@@ -1998,16 +1998,17 @@ TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
   ExpectFindings(kCases);
 }
 
-// ha after the plural article and noun that open the clause, before a
-// participle or de and an infinitive, is han; not after a noun of a time,
-// a demonstrative or a name, nor before an infinitive with a pronoun that
-// may take up an object put first.
+// ha after the plural article and a noun of beings that open the clause,
+// before a participle or de and an infinitive, is han; not after a noun of
+// a time or of a thing, a demonstrative or a name, nor before an
+// infinitive with a pronoun that may take up an object put first.
 TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {"Els alumnes ha de portar la bata.\n", U8(u8"-:1:13: Error de concordança [ha] -> han\n")},
       {"Les nenes ha arribat tard.\n", U8(u8"-:1:11: Error de concordança [ha] -> han\n")},
       {"Els dilluns ha de treballar. Els deures ha de fer-los ell.\n", ""},
+      {"Les cartes ha escrit en Pere, no les postals.\n", ""},
       {"Aquests llibres ha de llegir. Els Mossos ha vingut.\n", ""},
       {"Els alumnes han de portar la bata. Els nens ha!\n", ""},
   };
