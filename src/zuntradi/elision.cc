@@ -119,10 +119,17 @@ bool Finite(const std::string& word) {
 // is one of a list, or the subject of the pronoun's own verb (tret que la
 // configuració dels servidors HTTP, HTTPS i FTP l'anul·lin).  Names and
 // nouns after a preposition are complements (el llibre de la Maria, l'he
-// llegit).  The words before the cursor are Spanish already; the article
-// of a first name is gone.
+// llegit).  But the stretch with no verb that opens the sentence before a
+// comma and the pronoun's own clause is the object it stands for, set
+// before it (la porta, l'has de tancar: la tienes que cerrar).  The words
+// before the cursor are Spanish already; the article of a first name is
+// gone.
 bool FeminineAntecedent() {
   bool past_subject = false, verb = false;
+  // How many clauses have been passed, and whether the first ended at a
+  // comma.
+  int clauses = 0;
+  bool comma_first = false;
   // The nearest antecedent of the clause read: none yet, or whether it is
   // feminine.
   enum class Antecedent { kNone, kFeminine, kOther } nearest = Antecedent::kNone;
@@ -133,10 +140,14 @@ bool FeminineAntecedent() {
     // sentence before named, on the same line (la Marta va arribar tard. La
     // seva àvia l'esperava: la esperaba).
     const bool opens_sentence = In(kSentenceEnds, word) && !past_subject && !host::LineEndAfter(-n);
-    if (!opens_sentence && (word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(-n)))
-      return past_subject && verb && nearest == Antecedent::kFeminine;
+    if (!opens_sentence && (word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(-n))) {
+      const bool set_before = clauses == 1 && comma_first && !verb;
+      return past_subject && (verb || set_before) && nearest == Antecedent::kFeminine;
+    }
     if (opens_sentence || In(kClauseOpeners, word)) {
       if (past_subject && verb && nearest != Antecedent::kNone) return nearest == Antecedent::kFeminine;
+      comma_first = clauses == 0 ? word == "," : comma_first;
+      ++clauses;
       past_subject = true;
       verb = false;
       nearest = Antecedent::kNone;

@@ -912,6 +912,13 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
       {U8(u8"En Pere va arribar tard i tothom l'esperava."), U8(u8"Pere llegó tarde y todo el mundo lo esperaba.")},
       {U8(u8"La mare va obrir l'armari i l'ha tancat."), U8(u8"La madre abrió el armario y lo ha cerrado.")},
       {U8(u8"El llibre de la Maria, l'he llegit."), U8(u8"El libro de María, lo he leído.")},
+      // but the stretch that opens the sentence before a comma and the
+      // pronoun's clause is the object set before it; not after a preposition
+      {"La porta, l'has de tancar.", "La puerta, la debes cerrar."},
+      {"La finestra, no l'obris.", "La ventana, no la abras."},
+      {U8(u8"Obre la finestra. La porta, l'has de tancar."), "Abre la ventana. La puerta, la debes cerrar."},
+      {"El llibre, l'has de llegir.", "El libro, lo debes leer."},
+      {"A la porta, l'has de pintar.", "En la puerta, lo debes pintar."},
       // the masculine object pronoun of the clause before stands for the
       // same thing, nearer than that clause's subject
       {U8(u8"El català, la Maria el parla molt bé, però no l'escriu."),
