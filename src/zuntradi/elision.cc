@@ -225,6 +225,11 @@ bool JoinedToVerbBefore() {
   return verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(before);
 }
 
+// The Catalan verbs that take no dative beside their object, whose hi after
+// l' says where (l'hi acompanyo, l'hi trobaràs, l'hi esperaré).
+constexpr std::string_view kHiOfAPlace[] = {"acompanyar", "buscar", "cercar", "esperar", "trobar", "veure"};
+static_assert(std::ranges::is_sorted(kHiOfAPlace));
+
 // The Spanish word for an elided l' before `bare`: "se lo" before "hi",
 // the article of a masculine or feminine singular word, else the object
 // pronoun before a verb by its class, else the masculine article.  A noun
@@ -232,8 +237,14 @@ bool JoinedToVerbBefore() {
 // says so.
 std::string ArticleOrPronoun(const std::string& bare) {
   // l'hi dono: the object pronoun and the dative "hi" that stands for "li"
-  // after it, "se lo" in Spanish (the "hi" itself gives no word).
-  if (host::LCase(bare) == "hi") return "se lo";
+  // after it, "se lo" in Spanish (the "hi" itself gives no word).  With a
+  // verb that takes no dative beside its object hi says where, and l' is
+  // that verb's object (si vol, l'hi acompanyo: le acompaño).
+  if (host::LCase(bare) == "hi") {
+    const std::string verb = host::LCase(zungl.paldic(1));
+    if (!host::LineEndAfter(0) && host::InList(CatalanVerb(verb).infinitive, kHiOfAPlace)) return ArticleOrPronoun(verb);
+    return "se lo";
+  }
   const VerbReading reading = CatalanVerb(bare);
   // After another weak pronoun l' is the object of the verb, whatever noun
   // its form spells too (se l'estima: se lo quiere, not se el aprecio).

@@ -740,6 +740,11 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {U8(u8"Dóna-li-les."), U8(u8"Dáselas.")},
       {"Porteu-nos-hi.", "Llevadnos."},
       {"Porta'ns-hi.", U8(u8"Llévanos.")},
+      // l'hi before the verb is li and the object, but hi says where with a
+      // verb that takes no dative beside its object
+      {"L'hi dono.", "Se lo doy."},
+      {"Si vol, l'hi acompanyo.", U8(u8"Si quiere, lo acompaño.")},
+      {U8(u8"La Maria és a l'estació; l'hi esperaré."), U8(u8"María está en la estación; la esperaré.")},
       {"Treu-l'en.", U8(u8"Sácalo.")},
       {"Treu-les-en.", U8(u8"Sácalas.")},
       {"Vol acostar-se'm.", U8(u8"Quiere acercárseme.")},
