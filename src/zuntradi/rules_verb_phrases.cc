@@ -625,7 +625,13 @@ static_assert(std::ranges::is_sorted(kBehaviour));
 bool BringsToTheSpeaker(std::string_view pronoun, char digit) {
   if (!std::ranges::binary_search(kSpeakers, pronoun) || OwnPerson(pronoun, digit)) return false;
   const long noun_phrase = (CatalanWord(1).part & 255) == host::PART_ADV ? 2 : 1;
-  if (!IsDeterminer(CatalanWord(noun_phrase).part)) return false;
+  // A noun with no determiner is some of a thing (porta'm aigua: tráeme
+  // agua; ens ha portat flors: nos ha traído flores), but for one of time.
+  const zuntrad::PartFlexio first = CatalanWord(noun_phrase);
+  if ((first.part & 255) == host::PART_SUBS && !host::LineEndAfter(noun_phrase - 1))
+    return !IsWhenNoun(zungen::Palabra(noun_phrase)) &&
+           zuncorr::VerMayuscula(zungen::Palabra(noun_phrase)) == host::TL_TODOMINUS;
+  if (!IsDeterminer(first.part)) return false;
   // A noun phrase of time says when the speaker is taken somewhere (el meu
   // avi em portava cada diumenge al mercat: me llevaba cada domingo; em
   // portaven tots els dies a l'escola).
@@ -698,21 +704,12 @@ bool BringsItToTheSpeaker(std::string_view pronoun, char digit, std::string_view
   return host::InList(speaker, kSpeakers) && !OwnPerson(speaker, digit) && host::InList(thing, kThingsBrought);
 }
 
-}  // namespace
-
-bool TriRePortar(std::string_view persona, std::string_view pro) {
-  const std::string person = TriPersonaMeta(persona);
+// portar or dur at the cursor, of the Catalan person `persona` (`person`,
+// its Spanish code) with the weak pronouns `pro` attached or none, brings a
+// thing to the one who speaks or is spoken to: the form of traer.  NO, and
+// nothing changed, elsewhere.
+bool BringsToThem(std::string_view persona, std::string_view pro, const std::string& person) {
   const char digit = person.empty() ? 0 : person.back();
-  // portar-se with a word of behaviour is portarse (el nen es porta molt
-  // bé: el niño se porta muy bien), where llevarse is to get on with.
-  const std::string next = host::LCase(zungen::Palabra(1));
-  const std::string graded = next == "molt" ? host::LCase(zungen::Palabra(2)) : next;
-  if (pro.empty() && OwnReflexiveBefore(digit) && host::InList(graded, kBehaviour)) {
-    const std::string portar = TriDamePersVb("portar", person);
-    if (portar.empty()) return NO;
-    WriteCurrent(portar);
-    return SI;
-  }
   const std::string pronoun = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
   // The pronouns of a participle stand before haber (me l'ha portat: me lo
   // ha traído), and those of an infinitive before the verb that rules it
@@ -735,6 +732,28 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   if (traer.empty()) return NO;
   WriteCurrent(pro.empty() ? traer : TriJuntaVbPron(traer, pronoun, persona));
   return SI;
+}
+
+}  // namespace
+
+bool TriRePortar(std::string_view persona, std::string_view pro) {
+  const std::string person = TriPersonaMeta(persona);
+  const char digit = person.empty() ? 0 : person.back();
+  // portar-se with a word of behaviour is portarse (el nen es porta molt
+  // bé: el niño se porta muy bien), where llevarse is to get on with.
+  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string graded = next == "molt" ? host::LCase(zungen::Palabra(2)) : next;
+  if (pro.empty() && OwnReflexiveBefore(digit) && host::InList(graded, kBehaviour)) {
+    const std::string portar = TriDamePersVb("portar", person);
+    if (portar.empty()) return NO;
+    WriteCurrent(portar);
+    return SI;
+  }
+  return BringsToThem(persona, pro, person);
+}
+
+bool TriReDur(std::string_view persona, std::string_view pro) {
+  return BringsToThem(persona, pro, TriPersonaMeta(persona));
 }
 
 namespace {

@@ -139,6 +139,11 @@ bool TriReTornar(std::string_view persona, std::string_view pro);
 // but a noun phrase it takes them somewhere (porta'm a casa: llévame a
 // casa).
 bool TriRePortar(std::string_view persona, std::string_view pro);
+// dur at the cursor brings a thing to the one who speaks or is spoken to as
+// portar does, the form of traer (em duus el diari?: ¿me traes el
+// periódico?; me l'ha dut la veïna: me lo ha traído); NO, and nothing
+// changed, elsewhere, where dictionary translation gives llevar.
+bool TriReDur(std::string_view persona, std::string_view pro);
 
 // dir at the cursor after the reflexive pronoun of its own person (already
 // Spanish) and before a name, or after "cómo" and me, te, nos or os: the

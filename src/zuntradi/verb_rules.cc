@@ -15,6 +15,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"demanar", TriReDemanar},
     {"deure", TriReCarrierOfHaverHi},
     {"dir", TriReDir},
+    {"dur", TriReDur},
     {"engegar", TriReEngegar},
     {"enlairar", TriReEnlairar},
     {"esdevenir", TriReEsdevenir},

@@ -222,6 +222,14 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Me l'ha portat a casa.", U8(u8"Me lo ha llevado a casa.")},
       {"M'han portat a l'hospital.", U8(u8"Me han llevado al hospital.")},
       {"Us l'he portat.", "Os lo he llevado."},
+      // a noun with no determiner is some of the thing brought, but for one
+      // of time; dur brings as portar does
+      {"Porta'm aigua.", U8(u8"Tráeme agua.")},
+      {"Ens ha portat flors.", U8(u8"Nos ha traído flores.")},
+      {"Em portaven dilluns.", "Me llevaban el lunes."},
+      {"Em duus el diari?", U8(u8"¿Me traes el diario?")},
+      {U8(u8"Me l'ha dut la veïna."), U8(u8"Me lo ha traído la vecina.")},
+      {"Duu el cotxe.", "Lleva el coche."},
       {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
       {"Li porto un regal.", "Le llevo un regalo."},
       {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
@@ -727,7 +735,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {U8(u8"Un al·lot molt xerrador."), U8(u8"Un chico muy charlatán.")},
       // padrí and padrina after the article of the islands are the
       // grandparents; with the possessive the dictionary's godparent stays
-      {U8(u8"Es padrí m'ha duit un regal."), "El abuelo me ha llevado un regalo."},
+      {U8(u8"Es padrí m'ha duit un regal."), U8(u8"El abuelo me ha traído un regalo.")},
       {"Sa padrina fa coca.", "La abuela hace coca."},
       {U8(u8"Ses padrines xerren a la plaça."), "Las abuelas charlan en la plaza."},
       {U8(u8"El meu padrí de bateig."), "Mi padrino de bautizo."},
