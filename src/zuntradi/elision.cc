@@ -242,7 +242,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // that verb's object (si vol, l'hi acompanyo: le acompaño).
   if (host::LCase(bare) == "hi") {
     const std::string verb = host::LCase(zungl.paldic(1));
-    if (!host::LineEndAfter(0) && host::InList(CatalanVerb(verb).infinitive, kHiOfAPlace)) return ArticleOrPronoun(verb);
+    if (!host::LineEndAfter(0) && host::InList(CatalanVerb(verb).infinitive, kHiOfAPlace))
+      return ArticleOrPronoun(verb);
     return "se lo";
   }
   const VerbReading reading = CatalanVerb(bare);
