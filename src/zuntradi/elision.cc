@@ -121,7 +121,7 @@ bool Finite(const std::string& word) {
 // nouns after a preposition are complements (el llibre de la Maria, l'he
 // llegit).  But the stretch with no verb that opens the sentence before a
 // comma and the pronoun's own clause is the object it stands for, set
-// before it (la porta, l'has de tancar: la tienes que cerrar).  The words
+// before it (la porta, l'has de tancar: la debes cerrar).  The words
 // before the cursor are Spanish already; the article of a first name is
 // gone.
 bool FeminineAntecedent() {
@@ -239,7 +239,7 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // l'hi dono: the object pronoun and the dative "hi" that stands for "li"
   // after it, "se lo" in Spanish (the "hi" itself gives no word).  With a
   // verb that takes no dative beside its object hi says where, and l' is
-  // that verb's object (si vol, l'hi acompanyo: le acompaño).
+  // that verb's object (si vol, l'hi acompanyo: lo acompaño).
   if (host::LCase(bare) == "hi") {
     const std::string verb = host::LCase(zungl.paldic(1));
     if (!host::LineEndAfter(0) && host::InList(CatalanVerb(verb).infinitive, kHiOfAPlace))

@@ -67,9 +67,9 @@ namespace {
 // noun that en left out, with de before the adjective that tells which (si
 // en veieu algun de trencat: si veis alguno roto; n'hi ha dos de trencats:
 // hay dos rotos; no en tinc cap de bo: no tengo ninguno bueno).
-constexpr std::string_view kQuantitiesOfTheNounLeftOut[] = {
-    "algun", "alguna", "algunes", "alguns", "cap",  "cinc",  "dos",  "dues", "molta",  "moltes",
-    "molts", "poc",    "poca",    "pocs",   "poques", "quatre", "tres"};
+constexpr std::string_view kQuantitiesOfTheNounLeftOut[] = {"algun", "alguna", "algunes", "alguns", "cap",    "cinc",
+                                                            "dos",   "dues",   "molta",   "moltes", "molts",  "poc",
+                                                            "poca",  "pocs",   "poques",  "quatre", "tres"};
 static_assert(std::ranges::is_sorted(kQuantitiesOfTheNounLeftOut));
 
 // The Spanish quantities cut before a noun, and their full forms.
@@ -77,6 +77,7 @@ struct FullForm {
   std::string_view cut, full;
 };
 constexpr FullForm kFullForms[] = {{"algún", "alguno"}, {"ningún", "ninguno"}};
+static_assert(std::ranges::is_sorted(kFullForms, {}, &FullForm::cut));
 
 // After the Catalan indefinite article or such a quantity "de" goes before
 // the adjective that stands for the noun left out (en vull una de nova:

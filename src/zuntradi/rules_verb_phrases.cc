@@ -188,8 +188,8 @@ constexpr std::string_view kQue = "que";
 
 // Where the weak pronouns of an infinitive ruled by such a verb stand.
 struct PronounsBeforeVerbs {
-  long at = 0;      // the place of the nearest one, from the cursor; 0: no ruling verb
-  char digit = 0;   // the person digit of the ruling verb's subject
+  long at = 0;     // the place of the nearest one, from the cursor; 0: no ruling verb
+  char digit = 0;  // the person digit of the ruling verb's subject
 };
 
 // The infinitive at the cursor, of the Catalan person `person`, after a

@@ -141,7 +141,7 @@ bool TriReTornar(std::string_view persona, std::string_view pro);
 bool TriRePortar(std::string_view persona, std::string_view pro);
 // dur at the cursor brings a thing to the one who speaks or is spoken to as
 // portar does, the form of traer (em duus el diari?: ¿me traes el
-// periódico?; me l'ha dut la veïna: me lo ha traído); NO, and nothing
+// diario?; me l'ha dut la veïna: me lo ha traído); NO, and nothing
 // changed, elsewhere, where dictionary translation gives llevar.
 bool TriReDur(std::string_view persona, std::string_view pro);
 
