@@ -2642,6 +2642,9 @@ TEST(ImportedTablesTest, ThePersonalAGoesBeforeTheObjectsOfCourtsAndConsultation
       {U8(u8"Vio al arquitecto."), "Va veure l'arquitecte.\n"},
       {U8(u8"Contrataron a un traductor."), "Van contractar un traductor.\n"},
       {U8(u8"Escribió a los poetas."), "Va escriure als poetes.\n"},  // the dative stays
+      {"Los bomberos rescataron ayer a un excursionista.", "Els bombers van rescatar ahir un excursionista.\n"},
+      {"Buscan a un alpinista.", "Busquen un alpinista.\n"},
+      {U8(u8"Contrató a una cuidadora."), "Va contractar una cuidadora.\n"},
       {U8(u8"Se dedicó al estudio."), U8(u8"Es va dedicar a l'estudi.\n")},
       // a relative after such a person is qui
       {U8(u8"Engañó a varios ancianos a los que prometía dinero."),
