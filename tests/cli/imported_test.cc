@@ -948,6 +948,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Está ocupada con su trabajo y no vendrá."), {U8(u8"Està ocupada amb la seva feina i no vindrà.")}},
       {U8(u8"¿Estás ocupado con tu trabajo?"), {U8(u8"Estàs ocupat amb la teva feina?")}},
       {U8(u8"Está ocupado con el trabajo de impresión."), {U8(u8"Està ocupat amb el treball d'impressió.")}},
+      // a new job one has or finds, but not one a complement follows
+      {"Me alegro mucho de que te guste tu nuevo trabajo.", {"que t'agradi la teva nova feina."}},
+      {"Tengo un nuevo trabajo y estoy contento.", {"Tinc una nova feina i estic content."}},
+      {U8(u8"Presentó su nuevo trabajo de investigación."), {"el seu nou treball de recerca."}},
       {U8(u8"Aunque aún es pronto."), {U8(u8"Tot i que encara és aviat.")}},
       {"No hay mal que por bien no venga.", {U8(u8"No hi ha mal que per bé no vingui.")}},
       // The pronoun before deixar or veure is their object, and dormir
