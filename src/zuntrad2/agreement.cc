@@ -499,6 +499,9 @@ bool ObjectPronounOfVerb(long at) {
 constexpr std::string_view kNounsOfNoAdjective[] = {"año",  "años",    "día",     "días",   "hora",   "horas", "mes",
                                                     "meses", "minutos", "semana", "semanas", "vez"};
 static_assert(std::ranges::is_sorted(kNounsOfNoAdjective));
+// The Catalan adverbs of a comparison of more or less.
+constexpr std::string_view kComparatives[] = {"menys", "més"};
+static_assert(std::ranges::is_sorted(kComparatives));
 // The Spanish nouns of the parts of the day, whose phrase after a verb says
 // when (fue enviada esta mañana: va ser enviada aquest matí), as the spans
 // of time above do.
@@ -805,6 +808,11 @@ class NounPhrase {
         case host::PART_CONJ:
         case host::PART_ADV:
           if (further || !JoinsPhrase(e.word, e.part) || OpensPhrase(pos + 1)) return;
+          // A span of time before més or menys says by how much the
+          // adjective after them compares the subject (és dos anys més gran
+          // que jo): no adjective of the span's, whose nouns have one gender
+          // and number in both languages, so the first pass wrote its own.
+          if (pos == 1 && NounOfTime(head_) && host::InList(e.word, kComparatives)) return;
           Append(e.word);
           after_adverb = after_adverb || (e.part & 255) == host::PART_ADV;
           break;

@@ -6684,6 +6684,14 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"El pasado mes de enero llovió."), "El mes de gener passat va ploure."},
       {U8(u8"Entrará en vigor el próximo mes de enero."), U8(u8"Entrarà en vigor el mes de gener vinent.")},
       {U8(u8"Érase una vez un rey."), "Hi havia una vegada un rei."},
+      // mayor of age and of growing up is gran; a span of time before més
+      // takes no adjective after it
+      {U8(u8"Es dos años mayor que yo."), U8(u8"És dos anys més gran que jo.")},
+      {U8(u8"Somos dos años mayores que ellos."), U8(u8"Som dos anys més grans que ells.")},
+      {U8(u8"Cuando sea mayor quiero ser médico."), "Quan sigui gran vull ser metge."},
+      {U8(u8"¿Qué quieres ser de mayor?"), U8(u8"Què vols ser de gran?")},
+      {U8(u8"Cuando sea mayor que cero, pare."), U8(u8"Quan sigui major que zero, pari.")},
+      {U8(u8"Fueron unos días más tranquilos."), U8(u8"Van ser uns dies més tranquils.")},
       {U8(u8"Duerme a los pies de mi cama."), "Dorm als peus del meu llit."},
       {U8(u8"Desde el día siguiente al de la publicación."), U8(u8"Des de l'endemà de la publicació.")},
       {U8(u8"Transcurrido dicho plazo, se publicará."), U8(u8"Transcorregut aquest termini, es publicarà.")},
