@@ -9,6 +9,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -327,14 +328,40 @@ constexpr std::string_view kClauseOpeners[] = {"!", ",", ".", ":", ";", "?", "i"
                                                "si", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
+// How many weak pronouns may stand between the weekday and the verb (el
+// miércoles se me olvidaron).
+constexpr long kPronounsBeforeTheVerb = 2;
+
+// One of the readings of the Spanish verb form `verb` is of the third
+// person singular (gusta: the present, and the command to tú).
+bool OfTheThirdPersonToo(const std::string& verb) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, verb, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (readings.pers[i].ends_with('3')) return true;
+  return false;
+}
+
 // The weekday heads its clause before a Spanish verb whose person is not
 // the third singular, so that the day is no subject of it but dates it (el
-// sábado celebramos: dissabte celebrem; el lunes vienen: dilluns vénen).
+// sábado celebramos: dissabte celebrem; el lunes vienen: dilluns vénen),
+// its weak pronouns between (el miércoles me puse enfermo: dimecres em vaig
+// posar malalt).
 bool DatesTheVerbAfter() {
   const std::string& before = zungl.paltext(-2);
   if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
+  long at = 1;
+  while (at <= kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
+         host::InList(host::LCase(zungen::Palabra(at)), kSpanishWeakPronouns))
+    ++at;
+  if (host::LineEndAfter(at - 1)) return false;
+  const std::string verb = at == 1 ? zungl.paldic(1) : host::LCase(zungen::Palabra(at));
   zungen::ByRef reading;
-  if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
+  // After a pronoun the day may be the subject of a verb of the third
+  // person (el lunes me viene bien, el lunes me gusta): none of the verb's
+  // readings may be of it.
+  if (at > 1 && OfTheThirdPersonToo(verb)) return false;
   // The person is the figure that ends the code (PRI4, FS4: the future;
   // none in INF).
   const std::string person(reading.Unpack<5>()[0].TextOr());

@@ -6022,6 +6022,10 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {"El domingo iremos a comer.", "Diumenge anirem a menjar."},  // a future, or a conditional
       {U8(u8"El martes comeríamos juntos."), U8(u8"Dimarts menjaríem junts.")},
       {U8(u8"El lunes llegará tarde."), U8(u8"El dilluns arribarà tard.")},  // may be the subject
+      // the verb's weak pronouns between
+      {U8(u8"El miércoles me puse enfermo."), "Dimecres em vaig posar malalt."},
+      {U8(u8"El sábado se lo daremos."), "Dissabte l'hi donarem."},
+      {"El lunes me viene bien.", U8(u8"El dilluns em ve bé.")},  // a third person: the day may be the subject
       {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
       {U8(u8"Trabajó todo el lunes."), "Va treballar tot el dilluns."},
       {"Desde el lunes no funciona.", "Des del dilluns no funciona."},
