@@ -47,6 +47,11 @@ static_assert(std::ranges::is_sorted(kPotserTenses, {}, &PotserTense::from));
 // The weak pronouns of the first person singular.
 constexpr std::string_view kFirstPersonPronouns[] = {"em", "m'", "me"};
 static_assert(std::ranges::is_sorted(kFirstPersonPronouns));
+// The reflexive of the third person, before which em is the dative of a
+// verb whose subject is a thing (quizás se me haya caído: potser se m'haurà
+// caigut), no pronoun of the speaker's own.
+constexpr std::string_view kThirdPersonReflexives[] = {"es", "s'", "se"};
+static_assert(std::ranges::is_sorted(kThirdPersonReflexives));
 
 // The verb at the cursor, infinitive `inf`, is one the speaker's weak
 // pronoun before it is the reflexive of: an always pronominal verb (group
@@ -96,6 +101,7 @@ bool Tr2ReVbsRefDat() {
 bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   bool found = false;
   bool first_person_pronoun = false;  // potser em quedi: the first person's reflexive, maybe
+  bool third_person_reflexive = false;  // potser se m'hagi caigut: em the dative
   for (const long k : {-1L, -2L, -3L}) {
     const std::string word = k == -3 ? host::LCase(zungen::Palabra(-3)) : D(k);
     // tal vegada reads as potser does (tal vez llueva: tal vegada plourà)
@@ -106,8 +112,10 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
     }
     if (!zuncorr::PronombreDebil(word)) return SI;
     first_person_pronoun = first_person_pronoun || host::InList(word, kFirstPersonPronouns);
+    third_person_reflexive = third_person_reflexive || host::InList(word, kThirdPersonReflexives);
   }
   if (!found) return SI;
+  if (third_person_reflexive) first_person_pronoun = false;
   const std::string mood = host::Left(persvb, 3);
   const auto tense = std::ranges::lower_bound(kPotserTenses, std::string_view(mood), {}, &PotserTense::from);
   if (tense == std::end(kPotserTenses) || tense->from != mood) return SI;

@@ -3073,6 +3073,8 @@ TEST(ImportedTablesTest, PotserTakesTheFutureWithAPronounElidedOntoIt) {
       {U8(u8"Quizá venga mañana."), U8(u8"Potser vindrà demà.\n")},
       {U8(u8"Quizá te llame."), U8(u8"Potser et trucarà.\n")},
       {U8(u8"Quizá te escuche."), U8(u8"Potser t'escoltarà.\n")},
+      {U8(u8"Quizás se me haya olvidado."), U8(u8"Potser se m'haurà oblidat.\n")},  // em the dative after es
+      {U8(u8"Quizás me haya equivocado."), U8(u8"Potser m'hauré equivocat.\n")},
       {U8(u8"Quizá lo escuche."), U8(u8"Potser l'escoltarà.\n")},
       {U8(u8"Quizá se enfade."), U8(u8"Potser s'enfadarà.\n")},
       {U8(u8"Quizás me haya equivocado."), U8(u8"Potser m'hauré equivocat.\n")},

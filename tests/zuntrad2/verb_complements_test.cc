@@ -345,6 +345,8 @@ TEST_F(VerbComplementsTest, PotserPutsTheSubjunctiveIntoTheFutureOrTheConditiona
       // but with a pronoun of the first person.
       {"potser [vingui] .", "PRS1", "venir", "potser [vindrà] ."},
       {"potser em [vingui] .", "PRS1", "venir", "potser em [vindré] ."},
+      // em after es is the dative of a verb whose subject is a thing
+      {"potser es em [vingui] .", "PRS1", "venir", "potser es em [vindrà] ."},
       // Left alone: another tense, another word between, potser too far.
       {"potser [ve] .", "PRI3", "venir", "potser [ve] ."},
       {"potser casa [vingui] .", "PRS3", "venir", "potser casa [vingui] ."},
