@@ -208,6 +208,31 @@ bool TakesEn(const VerbReading& verb) {
 // The Catalan floor, which Spanish calls suelo where one sits on it.
 constexpr std::string_view kGround = "terra";
 constexpr std::string_view kOnTheGround = "en el suelo";
+constexpr std::string_view kToTheGround = "al suelo";
+
+// The Catalan verbs of throwing and falling, after which a terra with no
+// article that closes the clause is the floor a thing lands on (no
+// llenceu papers a terra: no tiréis papeles al suelo; es va tirar a terra:
+// se tiró al suelo); before what it fells it is no place (van tirar a
+// terra l'edifici).
+constexpr std::string_view kThrowingOrFalling[] = {"caure", "llençar", "tirar"};
+static_assert(std::ranges::is_sorted(kThrowingOrFalling));
+// How many words back the verb is looked for, over its object.
+constexpr long kThrowerReach = 5;
+
+bool ToTheGround() {
+  if (host::LCase(zungl.paldic(1)) != kGround) return false;
+  const std::string after = host::LCase(zungen::Palabra(2));
+  if (!host::LineEndAfter(1) && !after.empty() && !host::InList(after, zuntrad::kClauseEnds) && after != "i")
+    return false;
+  for (long k = -1; k >= -kThrowerReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
+    if (host::InList(CatalanVerb(word).infinitive, kThrowingOrFalling)) return true;
+  }
+  return false;
+}
 
 // How many words back the preposition of the first member is looked for.
 constexpr long kFirstMemberReach = 8;
@@ -409,6 +434,11 @@ bool TriReA() {
       return SI;
     }
     WriteInCase("en", tipoletra);
+    return SI;
+  }
+  if (ToTheGround()) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(kToTheGround, tipoletra), host::MODO_MODIFICAR);
     return SI;
   }
   // A word translated from a Catalan adverb is no verb, whatever it spells

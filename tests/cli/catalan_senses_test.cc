@@ -1108,6 +1108,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // one falls on the floor, al suelo
       {"Va caure a terra.", U8(u8"Cayó al suelo.")},
       {"Ha caigut a terra.", U8(u8"Ha caído al suelo.")},
+      {"No llenceu papers a terra.", U8(u8"No tiréis papeles al suelo.")},
+      {U8(u8"La va llençar a terra."), U8(u8"La tiró al suelo.")},
+      {"Van baixar a terra.", "Bajaron a tierra."},  // ashore
       {U8(u8"La terra és rodona."), "La tierra es redonda."},
       // a porta tancada, with no public, keeps its a
       {U8(u8"El partit es jugarà a porta tancada."), U8(u8"El partido se jugará a puerta cerrada.")},
@@ -1115,7 +1118,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Vam sopar a la fonda.", "Cenamos en la fonda."},
       {"Vam dormir a l'hostal.", "Dormimos en el hostal."},
       {"Va anar a la fonda.", "Fue a la fonda."},
-      // ... and so are a hall and the window of an office
+      // ... and so are a hall, the porter's lodge and the window of an office
+      {U8(u8"Els objectes perduts es poden recollir a consergeria."),
+       U8(u8"Los objetos perdidos se pueden recoger en conserjería.")},
       {U8(u8"No deixeu bicicletes al vestíbul."), U8(u8"No dejéis bicicletas en el vestíbulo.")},
       {U8(u8"Les sol·licituds s'han de presentar a la finestreta."),
        U8(u8"Las solicitudes se deben presentar en la ventanilla.")},
