@@ -885,6 +885,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       // de cap a after one of them is the head first into a place
       {"Va caure de cap a l'aigua.", U8(u8"Cayó de cabeza al agua.")},
       {U8(u8"Es va llançar de cap al riu."), U8(u8"Se lanzó de cabeza al río.")},
+      // the head one puts out
+      {"Va treure el cap per la finestra.", U8(u8"Sacó la cabeza por la ventana.")},
       {"Es va mirar de cap a peus.", U8(u8"Se miró de pies a cabeza.")},  // the set phrases stay
       {"Ho va fer de cap i de nou.", U8(u8"Lo hizo de nuevo.")},
       {"Anava cap a casa.", "Iba hacia casa."},
