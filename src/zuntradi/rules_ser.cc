@@ -185,16 +185,29 @@ bool WhereOrHowLongBefore() {
   return false;
 }
 
+// The Catalan adjectives that rank what they qualify, after whose article
+// the noun phrase is what ser says (ha estat el millor dia: ha sido el
+// mejor día; ha estat el primer a arribar: ha sido el primero en llegar).
+constexpr std::string_view kRankingWords[] = {
+    "darrer", "darrera", "darreres", "darrers", "millor", "millors", "pitjor", "pitjors", "primer",
+    "primera", "primeres", "primers", "últim", "última", "últimes", "últims", "únic", "única", "únics", "úniques"};
+static_assert(std::ranges::is_sorted(kRankingWords));
+
 // A definite article `k` places ahead, whole or elided, opens a noun phrase
-// that ends the clause: its noun then a mark or the line's end, or the
-// noun's complement with de before them (ha estat la causa de l'incendi:
-// ha sido la causa del incendio).  That noun phrase is what ser says.
+// that ends the clause: its noun, after a possessive or not, then a mark,
+// the line's end or the qui or que of a cleft sentence (ha estat el meu
+// germà qui ho ha fet: ha sido mi hermano quien), or the noun's complement
+// with de before them (ha estat la causa de l'incendi: ha sido la causa del
+// incendio); or a ranking adjective follows the article, whatever comes
+// after.  That noun phrase is what ser says.
 bool DefiniteAttributeAt(long k) {
   const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
   if (!elided && !InList(host::LCase(zungl.paldic(k)), kDefiniteArticles)) return false;
-  const long noun = elided ? k : k + 1;
-  if ((CatalanClass(host::LCase(zungen::Palabra(noun))) & 255) != host::PART_SUBS &&
-      (CatalanClass(host::LCase(zungen::Palabra(noun))) & 255) != host::PART_SUBSADJ)
+  long noun = elided ? k : k + 1;
+  if (!elided && InList(host::LCase(zungen::Palabra(noun)), zuncorr::kPosesivos)) ++noun;
+  const std::string first = host::LCase(zungen::Palabra(noun));
+  if (InList(elided ? first.substr(2) : first, kRankingWords)) return !WhereOrHowLongBefore();
+  if ((CatalanClass(first) & 255) != host::PART_SUBS && (CatalanClass(first) & 255) != host::PART_SUBSADJ)
     return false;
   if (WhereOrHowLongBefore()) return false;
   const auto ends_after = [](long n) {
@@ -202,6 +215,7 @@ bool DefiniteAttributeAt(long k) {
   };
   if (ends_after(noun)) return true;
   const std::string after = host::LCase(zungen::Palabra(noun + 1));
+  if (after == "qui" || after == "que") return true;
   if (!OpensDe(after)) return false;
   for (long n = noun + 1; n <= noun + kComplementReach; ++n) {
     if (ends_after(n)) return true;

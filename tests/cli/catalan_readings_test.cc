@@ -2162,6 +2162,12 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"Ha estat el motiu.", "Ha sido el motivo."},
       {"On ha estat el nen?", U8(u8"¿Dónde ha estado el niño?")},
       {U8(u8"Aquí ha estat el gos."), U8(u8"Aquí ha estado el perro.")},
+      // ... so after a possessive, before the qui of a cleft sentence, and
+      // after an adjective that ranks
+      {U8(u8"Ha estat el meu germà qui ho ha fet."), U8(u8"Ha sido mi hermano quien lo ha hecho.")},
+      {"Ha estat la meva mare a casa tot el dia.", U8(u8"Ha estado mi madre en casa todo el día.")},
+      {"Ha estat el millor dia de la meva vida.", U8(u8"Ha sido el mejor día de mi vida.")},
+      {U8(u8"Ha estat l'últim a sortir."), U8(u8"Ha sido el último en salir.")},
   });
 }
 
