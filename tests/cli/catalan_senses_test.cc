@@ -2150,6 +2150,7 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {"Poseu una paella al foc.", U8(u8"Poned una sartén al fuego.")},
       {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
       {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
+      {U8(u8"La fruita encara no és madura."), U8(u8"La fruta todavía no está madura.")},
       // som-hi urges us on; per molts anys wishes a happy birthday
       {"Vinga, som-hi!", U8(u8"Venga, ¡vamos!")},
       {U8(u8"Som-hi, que és tard."), "Vamos, que es tarde."},
