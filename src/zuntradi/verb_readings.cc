@@ -769,12 +769,13 @@ constexpr std::string_view kOpeningPrepositions[] = {"a",     "al",      "antes"
 constexpr std::string_view kNoMainVerbAfter[] = {"e", "ni", "no", "o", "que", "u", "y", "ya"};
 static_assert(std::ranges::is_sorted(kOpeningPrepositions) && std::ranges::is_sorted(kNoMainVerbAfter));
 
-// The Spanish determiners that only a noun follows, and the articles that
-// are weak pronouns as well (la, las, los), which open a noun after a
-// preposition, an infinitive or a gerund (después de una busca, con las
-// flechas, deshacer las acciones; but si la veis).
+// The Spanish determiners that only a noun follows, del among them (el agua
+// del río llegó: río, no form of reír), and the articles that are weak
+// pronouns as well (la, las, los), which open a noun after a preposition,
+// an infinitive or a gerund (después de una busca, con las flechas,
+// deshacer las acciones; but si la veis).
 constexpr std::string_view kDeterminers[] = {
-    "aquel", "aquella", "aquellas", "aquellos", "cada", "el", "esa", "esas", "ese", "esos", "esta",
+    "aquel", "aquella", "aquellas", "aquellos", "cada", "del", "el", "esa", "esas", "ese", "esos", "esta",
     "estas", "este",    "estos",    "mi",       "mis",  "su", "sus", "tu",  "tus", "un",  "una", "unas", "unos"};
 constexpr std::string_view kPrepositions[] = {"a",   "ante", "bajo",  "con",   "contra", "de",    "desde", "en",
                                               "entre", "hacia", "hasta", "para", "por",   "según", "sin",  "sobre", "tras"};

@@ -1098,6 +1098,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va escriure la novel·la a l'escola."), U8(u8"Escribió la novela en la escuela.")},
       {U8(u8"Escriu el valor a l'adreça de memòria."), U8(u8"Escribe el valor en la dirección de memoria.")},
       {"No s'ha pogut escriure al fitxer temporal.", "No se ha podido escribir en el fichero temporal."},
+      // a noun after del is no verb form, whatever it spells (río, not reír's)
+      {"L'aigua del riu va arribar a la casa.", U8(u8"El agua del río llegó a la casa.")},
       // sacar takes a thing out to where a says
       {"Traieu els objectes al carrer.", "Sacad los objetos a la calle."},
       // a thing that spreads reaches where a says; what one lays out lies
