@@ -1684,6 +1684,9 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {"El pes del paquet.", "El peso del paquete."},
       {"Va guanyar pes.", U8(u8"Ganó peso.")},
       {U8(u8"El noi està moix."), U8(u8"El chico está mustio.")},
+      // jutjat, the court and the participle, is juzgado
+      {U8(u8"El jutjat de guàrdia és obert."), U8(u8"El juzgado de guardia está abierto.")},
+      {"Ha estat jutjat.", "Ha sido juzgado."},
       {U8(u8"Demà farà bon oratge."), U8(u8"Mañana hará buen tiempo.")},
       {"Voldria reservar una taula per a quatre.", U8(u8"Querría reservar una mesa para cuatro.")},
       {"Passa per casa i fem un mos.", "Pasa por casa y comemos algo."},
