@@ -604,12 +604,21 @@ bool EndsOpeningInfinitiveClause(long k) {
 // stand before them (hem fet sopa de peix: hemos hecho sopa de pescado;
 // estan fent sopa: están haciendo sopa); an infinitive may be a subject
 // (Fer-ho costa molt) or end a clause before a command (Si vols sortir
-// tanca la porta).
+// tanca la porta), but that of a verb its object follows (vull fer sopa;
+// per fer sopa cal aigua).
 // The participle, `before` in Catalan, follows the haber of a compound
 // tense, Spanish already.
 bool ParticipleOfACompoundTense(const VerbReading& before) {
   return before.persona.starts_with(host::VB_PRT) && SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "haber";
 }
+
+// The Catalan verbs whose infinitive is followed by its object, never by
+// the end of its clause, where no weak pronoun written against it stands
+// for that object: a third person after it is that object too (vull fer
+// sopa: quiero hacer sopa; per fer sopa cal aigua: para hacer sopa; but
+// per fer-ho obre la porta).
+constexpr std::string_view kInfinitivesBeforeTheirObject[] = {"fer"};
+static_assert(std::ranges::is_sorted(kInfinitivesBeforeTheirObject));
 
 bool ObjectAfterNonFinite(const VerbReading& before, const VerbReading& word) {
   if (!before.persona.starts_with(host::VB_INF) && !before.persona.starts_with(host::VB_GER) &&
@@ -617,6 +626,8 @@ bool ObjectAfterNonFinite(const VerbReading& before, const VerbReading& word) {
     return false;
   const bool third = word.persona.ends_with('3') || word.persona.ends_with('6') || word.persona == "IMP2";
   if (third && !before.persona.starts_with(host::VB_INF)) return !OpensSentenceAt(-1);
+  if (third && std::ranges::binary_search(kInfinitivesBeforeTheirObject, std::string_view(before.infinitive)))
+    return zungen::PalabraOri(-1).find_first_of("-'") == std::string::npos;
   if (!word.persona.ends_with('2') || word.persona.starts_with("IMP")) return false;
   return !(before.persona.starts_with(host::VB_INF) && EndsOpeningInfinitiveClause(-1));
 }

@@ -587,6 +587,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Hem fet sopa de peix.", "Hemos hecho sopa de pescado."},
       {"Estan fent sopa.", U8(u8"Están haciendo sopa.")},
       {"El nen sopa aviat.", U8(u8"El niño cena pronto.")},
+      // ... and after the infinitive of fer, whose object follows it
+      {"Vull fer sopa.", "Quiero hacer sopa."},
+      {"Per fer sopa cal aigua.", "Para hacer sopa hace falta agua."},
+      {"Per fer-ho obre la porta.", "Para hacerlo abre la puerta."},
       // after no an article form is the verb's pronoun
       {"No les obres.", "No las abres."},
       {"No les veus?", U8(u8"¿No las ves?")},
