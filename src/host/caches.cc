@@ -31,6 +31,8 @@ void Caches::ForgetDirection() {
   adjective_forms.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
+  form_phrase_entries.clear();
+  form_phrase_entry_count = 0;
 }
 
 }  // namespace host

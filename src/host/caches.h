@@ -286,6 +286,13 @@ struct Caches {
   // expressions, and common words have dozens.
   TextMap<std::vector<locfrase>> phrase_entries;
   std::size_t phrase_entry_count = 0;  // the entries of all of `phrase_entries`
+  // The set-phrase entries of the rows of one form marked for one use,
+  // parsed: under the address of the phrase table (the first sizeof(Db*)
+  // characters), the use (one character) and the form's key.  One form's
+  // rows make the entries of several words: a word in small letters and the
+  // same word opening a sentence with a capital or written in capitals.
+  TextMap<std::vector<locfrase>> form_phrase_entries;
+  std::size_t form_phrase_entry_count = 0;  // the entries of all of `form_phrase_entries`
   // The group texts (the column Veu) of the two weak-pronoun tables, read
   // whole the first time a group is asked of them: the checker and the
   // translation's second pass ask of the words before nearly every word, and

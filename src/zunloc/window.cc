@@ -128,15 +128,45 @@ class Tables {
 
   // The entries of the rows marked `use` of the source entry `entry`, after
   // `entries`: the rows stored under the entry's key in the order stored, up
-  // to one that does not parse.  Only their mark, pattern and target words
-  // are read, straight from the record texts: a phrase row is parsed into
-  // an entry once, and a row built of it would be of no further use.  The
-  // rows come as many at a time as the buffer holds; a row larger than the
-  // buffer has it grown and the rows read again from the first.
+  // to one that does not parse.  While the phrase table is only read, what
+  // is read of an entry is kept in zungl.caches and taken from there the
+  // next time (a word and the same word with a capital share their entry).
   void Append(const host::Value& entry, int use, std::vector<host::locfrase>& entries) {
     Db* const phrases = zungl.bd_frfetes_IdOri;
-    Dbc& cursor = PhraseCursor(phrases);
     std::string key = zungen::Clave({entry});
+    host::Caches& caches = zungl.caches;
+    if (!caches.seekable.contains(phrases) || phrases->get_DB() == nullptr) {
+      ReadRows(phrases, key, use, entries);
+      return;
+    }
+    std::string kept(reinterpret_cast<const char*>(&phrases), sizeof phrases);
+    kept += static_cast<char>(use);
+    kept += key;
+    if (const auto it = caches.form_phrase_entries.find(kept); it != caches.form_phrase_entries.end()) {
+      entries.insert(entries.end(), it->second.begin(), it->second.end());
+      return;
+    }
+    const std::size_t before = entries.size();
+    ReadRows(phrases, key, use, entries);
+    std::vector<host::locfrase> read(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
+    if (caches.form_phrase_entries.size() >= host::Caches::kMaxWords ||
+        caches.form_phrase_entry_count + read.size() > host::Caches::kMaxPhraseEntries) {
+      caches.form_phrase_entries.clear();
+      caches.form_phrase_entry_count = 0;
+    }
+    caches.form_phrase_entry_count += read.size();
+    host::Keep(caches.form_phrase_entries, kept, std::move(read));
+  }
+
+  // The entries of the rows marked `use` stored under `key` in the phrase
+  // table `phrases`, read from the table, after `entries`.  Only their mark,
+  // pattern and target words are read, straight from the record texts: a
+  // phrase row is parsed into an entry once, and a row built of it would be
+  // of no further use.  The rows come as many at a time as the buffer holds;
+  // a row larger than the buffer has it grown and the rows read again from
+  // the first.
+  void ReadRows(Db* phrases, std::string& key, int use, std::vector<host::locfrase>& entries) {
+    Dbc& cursor = PhraseCursor(phrases);
     Dbt k(key.data(), static_cast<u_int32_t>(key.size()));
     const host::Value marked(use);
     const std::size_t before = entries.size();
