@@ -21,6 +21,12 @@ constexpr auto kSpecialInText = [] {
   special['\\'] = special['\n'] = true;
   return special;
 }();
+// The same with the single quote, which closes a column name as printed.
+constexpr auto kEndsPrintedName = [] {
+  std::array<bool, 256> ends = kSpecialInText;
+  ends['\''] = true;
+  return ends;
+}();
 
 void AppendValue(std::string& out, const host::Value& v) {
   if (v.IsText()) {
@@ -54,6 +60,15 @@ class Reader {
   host::Row Mapping() {
     std::vector<host::Row::Entry> entries;
     entries.reserve(16);  // rows have a handful of columns
+    const auto entry = [&](std::string_view column) {
+      auto same = std::find_if(entries.begin(), entries.end(),
+                               [&](const host::Row::Entry& e) { return e.first == column; });
+      if (same != entries.end()) return &same->second;  // a column met again keeps its last value
+      return &entries.emplace_back(std::string(column), host::Value()).second;
+    };
+    if (Printed(entry)) return host::Row(std::move(entries));
+    entries.clear();
+    pos_ = 0;
     std::string scratch;
     SkipBlanks();
     Expect('{');
@@ -84,10 +99,73 @@ class Reader {
     return host::Row(std::move(entries));
   }
 
+  // The entries of a row as RecordText prints it, read in one pass: "{",
+  // the entries joined by ", ", "}", each a column name in single quotes
+  // without escapes, ": " and a text, None or an integer of at most 18
+  // digits without sign or with a minus, and nothing after the brace.
+  // slot(column) gives where the column's value goes, or null for a value
+  // to be checked and passed over.  False at anything else, the slots
+  // partly filled: the caller then reads the text from its start with every
+  // spelling it accepts.  The values are read as ReadValue() reads them, so
+  // they come out the same either way.
+  template <typename Slot>
+  bool Printed(Slot slot) {
+    const char* const begin = s_.data();
+    const char* const end = begin + s_.size();
+    const char* p = begin;
+    if (p == end || *p != '{') return false;
+    ++p;
+    if (p != end && *p == '}') return p + 1 == end;
+    for (;;) {
+      if (p == end || *p != '\'') return false;
+      const char* const name = ++p;
+      while (p != end && !kEndsPrintedName[static_cast<unsigned char>(*p)]) ++p;
+      if (p == end || *p != '\'') return false;
+      const std::string_view column(name, static_cast<std::size_t>(p - name));
+      ++p;
+      if (end - p < 3 || p[0] != ':' || p[1] != ' ') return false;
+      p += 2;
+      host::Value* const value = slot(column);
+      if (*p == '\'' || *p == '"') {
+        pos_ = static_cast<std::size_t>(p - begin);
+        if (value != nullptr) {
+          *value = host::Value(ReadText());
+        } else {
+          ReadTextInto(nullptr);
+        }
+        p = begin + pos_;
+      } else if (*p == 'N') {
+        if (end - p < 4 || std::string_view(p, 4) != "None") return false;
+        p += 4;
+        if (value != nullptr) *value = host::Value();
+      } else {
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        std::int64_t number = 0;
+        while (p != end && IsDigit(*p) && p - digits < 18) number = number * 10 + (*p++ - '0');
+        if (p == digits || (*digits == '0' && (p - digits > 1 || negative))) return false;
+        if (value != nullptr) *value = host::Value(negative ? -number : number);
+      }
+      if (p == end) return false;
+      if (*p == '}') return p + 1 == end;
+      if (end - p < 2 || p[0] != ',' || p[1] != ' ') return false;
+      p += 2;
+    }
+  }
+
   // The values of `columns` (nullopt for those the row lacks), the text
   // checked as Mapping() checks it; the other values are passed over
   // without being built.
   void Columns(std::span<const std::string_view> columns, std::span<std::optional<host::Value>> values) {
+    const auto wanted_slot = [&](std::string_view column) -> host::Value* {
+      const auto wanted = std::ranges::find(columns, column);
+      if (wanted == columns.end()) return nullptr;
+      return &values[static_cast<std::size_t>(wanted - columns.begin())].emplace();
+    };
+    if (Printed(wanted_slot)) return;
+    for (std::size_t i = 0; i < columns.size(); ++i) values[i].reset();
+    pos_ = 0;
     std::string scratch;
     SkipBlanks();
     Expect('{');

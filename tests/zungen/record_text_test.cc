@@ -54,6 +54,18 @@ TEST(RecordTextTest, ReadsOtherLiteralSpellings) {
       {" {\n 'A' :1 ,\t'B': None, } ", {{"A", 1}, {"B", None{}}}},  // blanks anywhere, trailing comma
       {"{'A': 1, 'A': 2}", {{"A", 2}}},                               // the last value wins
       {"{ }", {}},
+      // Rows as printed, and texts that stray from the printed form only a little further on.
+      {"{'A': 123456789012345678, 'B': -123456789012345678}",
+       {{"A", 123456789012345678LL}, {"B", -123456789012345678LL}}},
+      {"{'A': 1234567890123456789, 'B': 9223372036854775807}", {{"A", 1234567890123456789LL}, {"B", INT64_MAX}}},
+      {"{'A': 1, 'B': 'x', 'A': None}", {{"A", None{}}, {"B", "x"}}},  // first place, last value
+      {R"({'A': 'plaça', 'B': "l'a", 'C': 0})", {{"A", "plaça"}, {"B", "l'a"}, {"C", 0}}},
+      {"{'A': -0, 'B': 7}", {{"A", 0}, {"B", 7}}},
+      {"{'A': 1, 'B': None }", {{"A", 1}, {"B", None{}}}},
+      {"{'A': 1}\n", {{"A", 1}}},
+      {"{'A': 1, 'B': 2,}", {{"A", 1}, {"B", 2}}},
+      {"{'A': 1, 'B\x41': 2}", {{"A", 1}, {"BA", 2}}},
+      {"{'A': 1, \"B\": 2}", {{"A", 1}, {"B", 2}}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -98,11 +110,46 @@ TEST(RecordTextTest, RefusesWhatIsNotALiteralMapping) {
       "{'A': 99999999999999999999}",
       "{'A': 9223372036854775808}",
       "{'A': Nonesuch}",
+      "{'A': 1, 'B': 00}",
+      "{'A': 1, 'B': -00}",
+      "{'A': 1, 'B': 'x}",
+      "{'A': 1, 'B': 1234567890123456789012}",
+      "{'A': 1, 'B': None} x",
       "['A', 1]",
   };
   for (const auto text : kCases) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ParseRecordText(text), host::ValueError);
+  }
+}
+
+TEST(RecordTextTest, ReadsAskedColumnsAsTheWholeRowHasThem) {
+  constexpr std::string_view kColumns[] = {"B", "Veu", "A", "Z"};
+  constexpr std::string_view kTexts[] = {
+      "{}",
+      "{'A': 1, 'B': 'x', 'C': 'pla\\xe7a'}",
+      "{'Veu': \"l'a\", 'A': -12, 'C': None, 'B': None}",
+      "{'C': 'y', 'A': 1, 'A': 'z'}",
+      "{'A': 1234567890123456789, 'C': -0}",
+      " {'A' : 1, 'C': 'c\\'d', 'B': True,} ",
+      "{'C': 2, 'B\\x41': 3}",
+  };
+  for (const auto text : kTexts) {
+    SCOPED_TRACE(text);
+    const Row row = ParseRecordText(text);
+    std::optional<host::Value> values[std::size(kColumns)];
+    for (auto& v : values) v = host::Value("stale");
+    ReadRecordColumns(text, kColumns, values);
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+      const host::Value* want = row.Find(kColumns[i]);
+      EXPECT_EQ(want == nullptr ? std::nullopt : std::optional<host::Value>(*want), values[i]) << kColumns[i];
+    }
+  }
+  constexpr std::string_view kRefused[] = {"{'A': 1, 'C': 'x}", "{'C': 00}", "{'A': 1} x", "{'C': Nonesuch}"};
+  for (const auto text : kRefused) {
+    SCOPED_TRACE(text);
+    std::optional<host::Value> values[std::size(kColumns)];
+    EXPECT_THROW(ReadRecordColumns(text, kColumns, values), host::ValueError);
   }
 }
 
