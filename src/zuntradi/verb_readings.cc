@@ -15,6 +15,7 @@
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
@@ -1079,17 +1080,19 @@ bool NounPhraseWordAt(long k, bool after_determiner) {
   return HasLetters(w) && w != "que" && (after_determiner || !SpanishVerb(w).verb);
 }
 
-// The place of the word before the subject that stands before the verb at
-// the cursor, a determiner and its noun, an adjective after it or not, or a
-// quantifier alone ("no" and weak pronouns may stand after them): -4 in que
-// los niños [parlen], -2 in que todos [parlen]; 0 where no such subject
-// stands there.  A possessive may still have the
-// Catalan article before it, which its translation drops (la meua germana:
-// la mi hermana, then mi hermana).
-long BeforeSubject() {
-  long k = BeforePronouns(-1);
-  if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
+// The conjunctions that join two subjects into one of the plural (que Joan i
+// Maria parlen: que Joan y María hablen); o and ni leave the verb's number open.
+constexpr std::string_view kSubjectJoiningConjunctions[] = {"e", "y"};
+static_assert(std::ranges::is_sorted(kSubjectJoiningConjunctions));
+
+// The place of the word before one subject whose last word stands `k` places
+// from the cursor, as BeforeSubject reads it; where `joined`, a name alone
+// too, which a conjunction joins to another subject (que Joan y los niños).
+long BeforeSubjectMember(long k, bool joined) {
   if (Lower(k, kQuantifiersAsSubject)) return k - 1;  // que todos [parlen]
+  if (joined && zuncorr::VerMayuscula(zungen::Palabra(k)) == host::TL_PRIMERAMAYUS && NounPhraseWordAt(k, false) &&
+      !SpanishDeterminerAt(k - 1))
+    return k - 1;  // que Joan y María [parlen]
   if (!SpanishDeterminerAt(k - 1)) {
     if (!NounPhraseWordAt(k, false)) return 0;
     --k;
@@ -1100,6 +1103,26 @@ long BeforeSubject() {
   if (Lower(determiner, zuntrad::kSpanishPossessives) && Lower(determiner - 1, kSpanishArticlesOfPossessive))
     return determiner - 2;
   return determiner - 1;
+}
+
+// The place of the word before the subject that stands before the verb at
+// the cursor, a determiner and its noun, an adjective after it or not, or a
+// quantifier alone, or two of them, or names, joined by y ("no" and weak
+// pronouns may stand after them): -4 in que los niños [parlen], -2 in que
+// todos [parlen], -4 in que Joan y María [parlen]; 0 where no such subject
+// stands there.  A possessive may still have the Catalan article before it,
+// which its translation drops (la meua germana: la mi hermana, then mi
+// hermana).
+long BeforeSubject() {
+  long k = BeforePronouns(-1);
+  if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
+  // Two subjects joined by y: the place before the first of them.
+  const long joint = BeforeSubjectMember(k, true);
+  if (joint != 0 && Lower(joint, kSubjectJoiningConjunctions)) {
+    const long first = BeforeSubjectMember(joint - 1, true);
+    if (first != 0) return first;
+  }
+  return BeforeSubjectMember(k, false);
 }
 
 }  // namespace

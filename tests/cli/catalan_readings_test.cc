@@ -2425,6 +2425,14 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Vull que els xiquets no ho mengen.", U8(u8"Quiero que los niños no lo coman.")},
       {"Vull que tots parlen.", "Quiero que todos hablen."},  // a quantifier for the subject
       {"Diu que tots parlen.", "Dice que todos hablan."},
+      // two subjects joined by i, names or noun phrases; after a que that
+      // asks for none, or with o, the verb stays as it was
+      {"Vull que Joan i Maria parlen.", U8(u8"Quiero que Joan y María hablen.")},
+      {"Vull que el pare i els xiquets mengen.", U8(u8"Quiero que el padre y los niños coman.")},
+      {"Vull que Joan i els seus amics parlen.", "Quiero que Joan y sus amigos hablen."},
+      {"Diu que Joan i Maria parlen.", U8(u8"Dice que Joan y María hablan.")},
+      {"Els llibres que Joan i Maria llegeixen.", U8(u8"Los libros que Joan y María leen.")},
+      {"Vull que Joan o Maria parle.", U8(u8"Quiero que Joan o María hable.")},
       {"Diu que els xiquets mengen molt.", U8(u8"Dice que los niños comen mucho.")},
       {"Els llibres que els xiquets llegeixen.", U8(u8"Los libros que los niños leen.")},
       // after quan and the subject of its clause the Valencian form of the
