@@ -1037,16 +1037,28 @@ bool JoinedToSubjunctiveVerb(long conj) {
   return false;
 }
 
+// The conjunctions that join two subjects into one of the plural (que Joan i
+// Maria parlen: que Joan y María hablen); o and ni leave the verb's number open.
+constexpr std::string_view kSubjectJoiningConjunctions[] = {"e", "y"};
+static_assert(std::ranges::is_sorted(kSubjectJoiningConjunctions));
+
 }  // namespace
 
 bool SubjunctiveAfterQue() {
   // "no" stands between que and the pronouns (us demanem que no ho
   // toqueu: os pedimos que no lo toquéis), and a subject pronoun between
   // que and them (no vull que tu pagues: no quiero que tú pagues, where the
-  // Valencian subjunctive is spelt as the indicative).
+  // Valencian subjunctive is spelt as the indicative), or two of them
+  // joined by y (vull que tu i ell parleu: quiero que tú y él habléis).
   long que = BeforePronouns(-1);
   if (host::LCase(zungen::Palabra(que)) == "no") --que;
-  if (SubjectPronounPerson(host::LCase(zungen::Palabra(que))) != 0) --que;
+  if (SubjectPronounPerson(host::LCase(zungen::Palabra(que))) != 0) {
+    --que;
+    // right after que only: in que venga él y tú the y joins two clauses
+    if (Lower(que, kSubjectJoiningConjunctions) && SubjectPronounPerson(host::LCase(zungen::Palabra(que - 1))) != 0 &&
+        host::LCase(zungen::Palabra(que - 2)) == "que")
+      que -= 2;
+  }
   if (JoinedToSubjunctiveVerb(que)) return true;
   if (host::LCase(zungen::Palabra(que)) != "que") return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
@@ -1079,11 +1091,6 @@ bool NounPhraseWordAt(long k, bool after_determiner) {
   const std::string w = host::LCase(zungen::Palabra(k));
   return HasLetters(w) && w != "que" && (after_determiner || !SpanishVerb(w).verb);
 }
-
-// The conjunctions that join two subjects into one of the plural (que Joan i
-// Maria parlen: que Joan y María hablen); o and ni leave the verb's number open.
-constexpr std::string_view kSubjectJoiningConjunctions[] = {"e", "y"};
-static_assert(std::ranges::is_sorted(kSubjectJoiningConjunctions));
 
 // The place of the word before one subject whose last word stands `k` places
 // from the cursor, as BeforeSubject reads it; where `joined`, a name alone

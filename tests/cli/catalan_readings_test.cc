@@ -2433,6 +2433,9 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Diu que Joan i Maria parlen.", U8(u8"Dice que Joan y María hablan.")},
       {"Els llibres que Joan i Maria llegeixen.", U8(u8"Los libros que Joan y María leen.")},
       {"Vull que Joan o Maria parle.", U8(u8"Quiero que Joan o María hable.")},
+      {"Vull que tu i ell parleu.", U8(u8"Quiero que tú y él habléis.")},  // two subject pronouns
+      {"Vull que ell i jo parlem.", U8(u8"Quiero que él y yo hablemos.")},
+      {"Diu que tu i ell parleu.", U8(u8"Dice que tú y él habláis.")},
       {"Diu que els xiquets mengen molt.", U8(u8"Dice que los niños comen mucho.")},
       {"Els llibres que els xiquets llegeixen.", U8(u8"Los libros que los niños leen.")},
       // after quan and the subject of its clause the Valencian form of the
