@@ -640,6 +640,12 @@ bool FeminineAntecedent() {
 
 }  // namespace
 
+bool TriReAlgun() {
+  if (host::LineEndAfter(0) || !OpensDe(host::LCase(zungl.paltext(1)))) return NO;
+  WriteInCase("alguno", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReCap() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string next = host::LCase(zungl.paltext(1));

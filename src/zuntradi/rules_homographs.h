@@ -196,6 +196,12 @@ bool TriReInterrogativa();
 // and nothing changed, otherwise.
 bool TriReArticuloPersonal();
 
+// "algun" before de, also joined to the article or elided, is the pronoun
+// of the group that de names, alguno (algun dels nens: alguno de los niños;
+// algun de vosaltres: alguno de vosotros), SI; NO, and the dictionary gives
+// the algún that stands before a noun, elsewhere.
+bool TriReAlgun();
+
 // "cap": the determiner in the gender of the word after it (cap fitxer:
 // ningún fichero; cap opció, cap altra, cap de les opcions: ninguna
 // opción, ninguna otra, ninguna de las opciones), the pronoun "ninguno"

@@ -21,6 +21,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"a", TriReA},
     {"ací", TriReAqui},
     {"al", TriReAl},
+    {"algun", TriReAlgun},
     {"als", TriReAl},
     {"alt", TriReAbreviatura},
     {"altres", TriReAltres},

@@ -173,6 +173,12 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Dos de cada tres.", "Dos de cada tres."},
       {"Tres de vosaltres.", "Tres de vosotros."},
       {"El dos de gener.", "El dos de enero."},
+      // algun before de is the pronoun, before its noun the determiner
+      {"Algun dels nens ho sap.", U8(u8"Alguno de los niños lo sabe.")},
+      {"Conec algun dels seus amics.", "Conozco alguno de sus amigos."},
+      {"Algun de vosaltres ho sap.", "Alguno de vosotros lo sabe."},
+      {"Algun d'aquests llibres.", "Alguno de estos libros."},
+      {U8(u8"Algun dia vindré."), U8(u8"Algún día vendré.")},
       {U8(u8"Feia fresca, però demà farà calor."), U8(u8"Hacía fresco, pero mañana hará calor.")},
       {U8(u8"No t'amoïnis."), "No te preocupes."},
       {U8(u8"M'amoïna molt."), "Me preocupa mucho."},
