@@ -1469,6 +1469,21 @@ bool AfterVerbOfName() {
   return verb.verb && In(kVerbsBeforeTheirSubject, verb.infinitive);
 }
 
+// The Spanish verbs of being, after which en before a first name (rule
+// class "ant") is the article of the person who is (On és en Pere?:
+// ¿Dónde está Pere?; Qui és en Joan?: ¿Quién es Joan?), never the
+// preposition of a place, which a first name does not spell.
+constexpr std::string_view kVerbsOfBeing[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kVerbsOfBeing));
+
+// The Spanish word before is a form of such a verb, and a first name
+// follows.
+bool AfterVerbOfBeing() {
+  const VerbReading verb = SpanishVerb(SpanishBefore());
+  return verb.verb && In(kVerbsOfBeing, verb.infinitive) &&
+         zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant");
+}
+
 // The Spanish object pronouns that may stand before a verb, and the person
 // digit of the verb each is the reflexive of.
 struct ObjectPronoun {
@@ -1541,7 +1556,7 @@ bool TriReArticuloPersonal() {
   }
   const bool na = host::LCase(zungl.paltext(0)) == "na";
   if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName() &&
-      !AfterOpeningTimeAdverb() && !SubjectAfterObjectPronoun())
+      !AfterVerbOfBeing() && !AfterOpeningTimeAdverb() && !SubjectAfterObjectPronoun())
     return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -1145,8 +1145,9 @@ TEST(CatalanReadingsTest, ATownNamedByACommonWordKeepsItsName) {
 }
 
 // The personal article en goes after a verb of saying or coming whose
-// subject it brings, and the name after it stays as written, though it
-// spells a word (Pau, peace); elsewhere after a verb en is the preposition.
+// subject it brings and after a verb of being, and the name after it stays
+// as written, though it spells a word (Pau, peace); elsewhere after a verb
+// en is the preposition.
 TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
   ExpectCatalanTranslations({
       {"Ha vingut en Joan.", "Ha venido Joan."},
@@ -1171,6 +1172,11 @@ TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
       {"Conec en Joan.", "Conozco a Joan."},
       {"He vist en Pau.", "He visto a Pau."},
       {"Em fixo en Pau.", "Me fijo en Pau."},
+      // after ser and estar, before a first name
+      {U8(u8"On és en Pere?"), U8(u8"¿Dónde está Pere?")},
+      {U8(u8"Qui és en Joan?"), U8(u8"¿Quién es Joan?")},
+      {U8(u8"És en Pau qui ho diu."), "Es Pau quien lo dice."},
+      {U8(u8"Està en Google."), U8(u8"Está en Google.")},
   });
 }
 
