@@ -457,6 +457,19 @@ bool ThirdPersonOnly(const zuncorr::VbLecturas& vb) {
   return true;
 }
 
+// The person codes of the readings of the verb that reading `i` is of,
+// those of other verbs left empty: a reflexive pronoun chooses among the
+// persons of one verb (em canto, es canta), not another verb's form over
+// this one (em duràs: dur's future, me llevarás, not durar's Balearic
+// subjunctive of the first person, me durara).
+zuncorr::VbSlots<std::string> PersonsOfTheSameVerb(const zuncorr::VbLecturas& vb, int i) {
+  zuncorr::VbSlots<std::string> pers = vb.pers;
+  const std::string infinitive = vb.raiz[i] + vb.terminf[i];
+  for (int j = 0; j < host::VB_NTREP; ++j)
+    if (vb.raiz[j] + vb.terminf[j] != infinitive) pers[j].clear();
+  return pers;
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
@@ -502,8 +515,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
     const std::string pers = t.vb.pers[i];
     if (pers.empty()) break;
     // em canto, es canta: a reading of another person gives way to a later
-    // one, but not the auxiliary's person, read first.
-    if (!(periphrastic && i == 0) && !TriComprPersona(t.vb.pers, i)) continue;
+    // one of the same verb, but not the auxiliary's person, read first.
+    if (!(periphrastic && i == 0) && !TriComprPersona(PersonsOfTheSameVerb(t.vb, i), i)) continue;
     const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
     SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
     VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kConjugated, "");

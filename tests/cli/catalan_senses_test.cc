@@ -236,6 +236,9 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Em duus el diari?", U8(u8"¿Me traes el diario?")},
       {U8(u8"Me l'ha dut la veïna."), U8(u8"Me lo ha traído la vecina.")},
       {"Duu el cotxe.", "Lleva el coche."},
+      // dur's future after em is of the one spoken to, not durar's Balearic subjunctive
+      {U8(u8"Em duràs a casa?"), U8(u8"¿Me llevarás a casa?")},
+      {U8(u8"Em duràs el llibre."), U8(u8"Me traerás el libro.")},
       {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
       {"Li porto un regal.", "Le llevo un regalo."},
       {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
