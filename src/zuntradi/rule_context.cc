@@ -603,6 +603,8 @@ namespace {
 constexpr std::string_view kSeatsWithA[] = {"ombra", "sol", "taula"};
 static_assert(std::ranges::is_sorted(kSeatsWithA));
 constexpr std::string_view kSentar = "sentar";
+// The Spanish verb some of whose forms sentar's spell too (sienta, siento).
+constexpr std::string_view kSentir = "sentir";
 // The Catalan verbs of sitting down: sienta spells the present
 // subjunctive of sentir too, which the Spanish reading may take.
 constexpr std::string_view kSitDown[] = {"asseure", "seure"};
@@ -615,9 +617,13 @@ constexpr long kSeatReach = 3;
 namespace {
 
 // The Spanish word `k` places from the cursor is a form of sentar, or was
-// translated from one of seure or asseure's.
+// translated from one of seure or asseure's.  A form of another verb than
+// sentir there is the word the translation took the source for, no sitting
+// (traslladarà la seu a Madrid: la sede, which spells sedar's form too).
 bool SitsDown(long k) {
-  if (SpanishVerbBeforeItsPronouns(host::LCase(zungen::Palabra(k))).infinitive == kSentar) return true;
+  const VerbReading spanish = SpanishVerbBeforeItsPronouns(host::LCase(zungen::Palabra(k)));
+  if (spanish.infinitive == kSentar) return true;
+  if (spanish.verb && spanish.infinitive != kSentir) return false;
   std::string source = SourceWord(k);
   if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
   return host::InList(CatalanVerb(source).infinitive, kSitDown);

@@ -968,6 +968,8 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {U8(u8"Seu electrònica."), U8(u8"Sede electrónica.")},
       {"Amb seu social a Barcelona.", "Con sede social en Barcelona."},
       {U8(u8"L'empresa, amb seu a Girona, tanca."), "La empresa, con sede en Girona, cierra."},
+      // the seu that a verb moves is the seat of a body, no form of seure
+      {U8(u8"Traslladarà la seu a Madrid."), U8(u8"Trasladará la sede a Madrid.")},
       {U8(u8"Vine amb seu germà."), "Ven con su hermano."},
       {U8(u8"La nova seu de l'empresa."), "La nueva sede de la empresa."},
       {U8(u8"Ella seu tranquil·la."), U8(u8"Ella se sienta tranquila.")},
