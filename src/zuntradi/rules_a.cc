@@ -357,6 +357,12 @@ bool AtAnHour() {
   return host::InList(hour, zuncorr::kHoras) || (!hour.empty() && std::isdigit(static_cast<unsigned char>(hour[0])));
 }
 
+// The Spanish forms of bienvenido and its noun, whose "a" names where one
+// is welcome, also before a place (benvinguts a la pàgina: bienvenidos a la
+// página; donar la benvinguda a la pàgina: dar la bienvenida a la página).
+constexpr std::string_view kWelcome[] = {"bienvenida", "bienvenidas", "bienvenido", "bienvenidos"};
+static_assert(std::ranges::is_sorted(kWelcome));
+
 // a el + a masculine singular word: al.
 bool JoinsTheArticle(int tipoletra) {
   if (zungl.paldic(1) != "el" || zuntrad::TrPart(zungl.paldic(2), 0).flexio != host::FLX_MSIN) return NO;
@@ -418,6 +424,7 @@ bool TriReA() {
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
   if (AtAnHour()) return NO;
+  if (host::InList(host::LCase(zungl.paldic(-1)), kWelcome)) return JoinsTheArticle(tipoletra);
   if (SecondObjectsPlaceTakesEn()) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -1111,6 +1111,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"No s'ha pogut escriure al fitxer temporal.", "No se ha podido escribir en el fichero temporal."},
       // a noun after del is no verb form, whatever it spells (río, not reír's)
       {"L'aigua del riu va arribar a la casa.", U8(u8"El agua del río llegó a la casa.")},
+      // one is welcome to where a says, a place too
+      {U8(u8"Benvinguts a la pàgina."), U8(u8"Bienvenidos a la página.")},
+      {U8(u8"Són benvinguts a la ciutat."), "Son bienvenidos a la ciudad."},
       // sacar takes a thing out to where a says
       {"Traieu els objectes al carrer.", "Sacad los objetos a la calle."},
       // a thing that spreads reaches where a says; what one lays out lies
