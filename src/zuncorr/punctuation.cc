@@ -1,6 +1,7 @@
 #include "zuncorr/punctuation.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/accent_variants.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/recognition.h"
 #include "zuncorr/rule_words.h"
@@ -135,13 +137,27 @@ bool PuntoDoble(const std::string& signo) {
 
 // pel.lícula: a point for the middle dot of l·l, against an l on either
 // side, where the word with the dot is one of the dictionary (pel·lícula,
-// col·legi); not a file's or a program's name (control.log, model.lst).
-bool PuntoPorPuntoVolado(const std::string& signo) {
-  if (signo != "." || HuecoTras(-1) != host::Gap::kNone || HuecoTras(0) != host::Gap::kNone) return false;
+// col·legi), or is one with an accent mark put right and no other letter
+// changed (pel.licula: pel·lícula), in the letter case of the word written;
+// not a file's or a program's name (control.log, model.lst).  "" when it is
+// none of these or when two accent marks fit.
+std::string PuntoPorPuntoVolado(const std::string& signo) {
+  if (signo != "." || HuecoTras(-1) != host::Gap::kNone || HuecoTras(0) != host::Gap::kNone) return "";
   const std::string antes = Texto(-1), despues = Texto(1);
-  if (!PalabraDeLetras(antes) || !PalabraDeLetras(despues)) return false;
-  if (host::LCaseChar(antes.back()) != 'l' || host::LCaseChar(despues.front()) != 'l') return false;
-  return BuscaPalVal(host::LCase(antes + "\xB7" + despues));
+  if (!PalabraDeLetras(antes) || !PalabraDeLetras(despues)) return "";
+  if (host::LCaseChar(antes.back()) != 'l' || host::LCaseChar(despues.front()) != 'l') return "";
+  const std::string escrita = antes + "\xB7" + despues;
+  if (BuscaPalVal(host::LCase(escrita))) return escrita;
+  const std::string sin_acentos = late.TrQuitaAcentos(host::LCase(escrita));
+  std::string acentuada;
+  for (const std::string& v : VariantesDeAcento(host::LCase(escrita))) {
+    if (v.size() != escrita.size() || late.TrQuitaAcentos(v) != sin_acentos) continue;
+    if (!acentuada.empty()) return "";
+    acentuada = v;
+  }
+  for (std::size_t i = 0; i < acentuada.size(); ++i)
+    if (escrita[i] != host::LCaseChar(escrita[i])) acentuada[i] = host::UCaseChar(acentuada[i]);
+  return acentuada;
 }
 
 }  // namespace
@@ -159,10 +175,8 @@ bool CoPuntuacion() {
     return Informar(-1, 3, antes + "," + despues, antes + ", " + despues);
   }
   if (PuntoDoble(signo)) return Informar(-2, 3, Texto(-2) + "..", Texto(-2) + ".");
-  if (PuntoPorPuntoVolado(signo)) {
-    const std::string antes = Texto(-1), despues = Texto(1);
-    return Informar(-1, 3, antes + "." + despues, antes + "\xB7" + despues);
-  }
+  if (const std::string volado = PuntoPorPuntoVolado(signo); !volado.empty())
+    return Informar(-1, 3, Texto(-1) + "." + Texto(1), volado);
   // « no: the word after an opening mark, written against it.
   if (host::InList(signo, kComillasDeApertura) && HuecoTras(0) == host::Gap::kBlank &&
       PalabraDeLetras(Texto(1)))

@@ -18,7 +18,8 @@ namespace zuncorr {
 // - the point of an abbreviation written twice: once (etc..: etc.), but
 //   not three points;
 // - a point for the middle dot of l·l, against an l on either side, where
-//   the word with the dot is the dictionary's (pel.lícula: pel·lícula);
+//   the word with the dot is the dictionary's (pel.lícula: pel·lícula), or
+//   is with an accent mark put right (pel.licula: pel·lícula);
 // - a blank inside the quotation marks « » “ ”, next to a word: taken out
 //   (« no vull »: «no vull»).
 // Not in a translation run.  NO after reporting, SI otherwise.

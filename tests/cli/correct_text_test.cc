@@ -537,6 +537,10 @@ TEST(CorrectTextTest, ThePunctuationOfProse) {
        U8(u8"-:1:26: Error en signes de puntuació [pel.lícula] -> pel·lícula\n"
           u8"-:1:41: Error en signes de puntuació [col.legi] -> col·legi\n")},
       {U8(u8"Mira el fitxer control.log i el model.lst ara.\n"), ""},
+      // ... or the word with an accent mark put right, in the case written
+      {U8(u8"La Pel.licula de la il.lusio.\n"),
+       U8(u8"-:1:4: Error en signes de puntuació [Pel.licula] -> Pel·lícula\n"
+          u8"-:1:21: Error en signes de puntuació [il.lusio] -> il·lusió\n")},
       {U8(u8"Va dir « no vull anar-hi » i se'n va anar.\n"),
        U8(u8"-:1:8: Error en signes de puntuació [« no] -> «no\n"
           u8"-:1:18: Error en signes de puntuació [anar-hi »] -> anar-hi»\n")},
