@@ -506,6 +506,26 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
 constexpr std::string_view kPersonasBalearesPlural[] = {"IMP5", "PRI4", "PRI5"};
 static_assert(std::ranges::is_sorted(kPersonasBalearesPlural));
 
+// The command written for by a word whose elided s follows an n (Portan's
+// el diari: Porta'ns, the imperative of tu ending in a vowel with the
+// elided ns, not the Spanish portan with se); "" when the word without its
+// n has no imperative reading of tu, or ends in u (porteu-nos).
+std::string ImperativoConNsPartido() {
+  const zunfr::infopal& w = zungl.infcomplact;
+  if (Presente(w.pre) || Presente(w.pal2) || host::LCase(host::Trim(w.post)) != "s") return "";
+  const std::string& pal = zungl.paltext(0);
+  if (pal.size() < w.post.size() + 4) return "";
+  const std::string verbo = pal.substr(0, pal.size() - w.post.size() - 1);
+  if (host::LCaseChar(verbo.back()) != 'n') return "";
+  const std::string imperativo = verbo.substr(0, verbo.size() - 1);
+  if (std::string_view("aeio").find(host::LCaseChar(imperativo.back())) == std::string_view::npos) return "";
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, host::LCase(imperativo), l)) return "";
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]).starts_with("IMP2")) return imperativo + "'ns";
+  return "";
+}
+
 // Reports the current word as the Spanish verb of `lema` (in out.ivb,
 // out.pvb the person) written for the Catalan verb of its lemma in the same
 // person, with the word's weak pronoun in the shape it takes next to that
@@ -594,6 +614,7 @@ PalRec AvisoDeVerboCastellano(RSet& lema, PalRec out, std::int64_t tvb, bool del
     propuesta += (despues.find_first_of("'-") != std::string::npos ? "" : " ") + despues;
 
   if (SentatOrden()) propuesta = "Seu | Asseu-te";
+  if (const std::string orden = ImperativoConNsPartido(); !orden.empty()) propuesta = orden + " | " + propuesta;
   MarkFinding("CoVbReconocido", host::CORR_VB);
   zungen::PostAviso(host::NO, zungl.paltext(0), "Castellanisme", propuesta, "", 0, 0);
   out.palrec = host::PALREC_SI_CASTERR;

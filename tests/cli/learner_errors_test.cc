@@ -613,6 +613,11 @@ TEST(LearnerErrorsTest, ASpanishVerbWithCatalanEndingsIsTheCatalanVerbInTheWrite
       // pronoun, before which it stands for no adjective
       {"Sempre s'entera tard.\n", "-:1:8: Castellanisme [s'entera] -> s'assabenta\n"},
       {"Tu t'enteres de tot.\n", "-:1:4: Castellanisme [t'enteres] -> t'assabentes\n"},
+      // the elided ns of a command of tu split after its n: the command
+      // first; a verb with no Catalan command so spelt keeps the one
+      {"Portan's el diari.\n", "-:1:1: Castellanisme [Portan's] -> Porta'ns | Porten-se\n"},
+      {"Ara compran's pa.\n", "-:1:5: Castellanisme [compran's] -> compra'ns | compren-se\n"},
+      {"Olvidan's.\n", "-:1:1: Castellanisme [Olvidan's] -> Obliden-se\n"},
       // the adjective where it is one; es apart is mostly the verb és
       {U8(u8"Vaig llegir la novel·la entera.\n"), ""},
       {"Em pots enviar la llista entera?\n", ""},
