@@ -306,13 +306,37 @@ constexpr std::string_view kDemostrativosPronombre[] = {"això",  "allò",    "a
                                                          "aquelles", "aquells", "aquest", "aquesta",
                                                          "aquestes", "aquests", "açò"};
 static_assert(std::ranges::is_sorted(kDemostrativosPronombre));
+// The forms of voler and the infinitives after them that ask for a thing
+// when the question mark follows them (Què vols dir?, Què vol dir?, Què
+// voleu fer?); with an object after them the question may be of yes or no
+// (Que vols fer això?).
+constexpr std::string_view kFormasDeVoler[] = {"vol", "volen", "voleu", "vols"};
+static_assert(std::ranges::is_sorted(kFormasDeVoler));
+constexpr std::string_view kInfinitivosDePreguntaPorCosa[] = {"dir", "fer"};
+static_assert(std::ranges::is_sorted(kInfinitivosDePreguntaPorCosa));
+// The weak pronouns of the person a thing is asked about that may stand
+// between que and the verb when the question mark follows it (Què et
+// passa?, Què li diu?); ho, the thing itself, leaves a question of yes or no
+// (Que ho fas?).
+constexpr std::string_view kPronombresDePreguntaPorCosa[] = {"em", "ens", "et", "li", "us"};
+static_assert(std::ranges::is_sorted(kPronombresDePreguntaPorCosa));
 
 // The current "que" opens a question that asks for a thing: a mark or the
 // start of the text before it, one verb of kVerbosDePreguntaPorCosa after
-// it, and the question mark next or after one demonstrative pronoun.
+// it, and the question mark next or after one demonstrative pronoun; or a
+// form of voler and an infinitive of kInfinitivosDePreguntaPorCosa, or one
+// pronoun of kPronombresDePreguntaPorCosa and the verb, and the question
+// mark next.
 bool PreguntaPorCosa() {
-  if (!SignoOFin(-1) || SignoOFin(1) || !InList(host::LCase(zungl.paltext(1)), kVerbosDePreguntaPorCosa))
-    return false;
+  if (!SignoOFin(-1) || SignoOFin(1)) return false;
+  const std::string verbo = host::LCase(zungl.paltext(1));
+  if (InList(verbo, kFormasDeVoler))
+    return !SignoOFin(2) && InList(host::LCase(zungl.paltext(2)), kInfinitivosDePreguntaPorCosa) && SignoOFin(3) &&
+           zungen::Palabra(3).find('?') != std::string::npos;
+  if (InList(verbo, kPronombresDePreguntaPorCosa))
+    return !SignoOFin(2) && InList(host::LCase(zungl.paltext(2)), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
+           zungen::Palabra(3).find('?') != std::string::npos;
+  if (!InList(verbo, kVerbosDePreguntaPorCosa)) return false;
   long k = 2;
   if (!SignoOFin(k) && InList(host::LCase(zungl.paltext(k)), kDemostrativosPronombre)) ++k;
   return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;

@@ -286,9 +286,12 @@ bool CoReLocucionJunta();
 bool CoReEstarSuceso();
 
 // "que" opening a question before a verb that asks for a thing, with
-// nothing but a demonstrative pronoun after the verb, is the interrogative
-// què (Que és això? -> Què és això?, Que passa? -> Què passa?); with more
-// words it may open a question of yes or no (Que ve en Pere?) and stays.
+// nothing but a demonstrative pronoun after the verb, or before voler and
+// the infinitive dir or fer, or after a weak pronoun of a person (et, li)
+// before such a verb, and the question mark, is the interrogative què (Que
+// és això? -> Què és això?, Que passa? -> Què passa?, Que vols dir? -> Què
+// vols dir?, Que et passa? -> Què et passa?); with more words it may open a
+// question of yes or no (Que ve en Pere?, Que vols fer això?) and stays.
 //
 // "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form
 // in -es that is also the imperfect subjunctive in -és of the same verb and

@@ -5466,6 +5466,16 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // A que opening a question for a thing is què; one of yes or no stays.
       {U8(u8"Que és això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què és això?")},
       {"Que ve avui?", "", "Que ve avui?"},
+      // so is one before voler and dir or fer, the question mark next; with
+      // an object after them it may ask yes or no
+      {"Que vols dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vols dir?")},
+      {"Que voleu fer?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què voleu fer?")},
+      {U8(u8"Que vols fer això?"), "", U8(u8"Que vols fer això?")},
+      {"Que vols dir que no vens?", "", "Que vols dir que no vens?"},
+      // and one before a pronoun of the person and such a verb; ho, the
+      // thing, may ask yes or no
+      {"Que et passa?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et passa?")},
+      {"Que ho fas?", "", "Que ho fas?"},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
