@@ -5475,6 +5475,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // and one before a pronoun of the person and such a verb; ho, the
       // thing, may ask yes or no
       {"Que et passa?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et passa?")},
+      {"Que us sembla?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què us sembla?")},
       {"Que ho fas?", "", "Que ho fas?"},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
