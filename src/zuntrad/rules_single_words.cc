@@ -78,6 +78,27 @@ constexpr std::string_view kPlacesAfterDe[] = {"ahí", "allá", "allí", "aquí"
                                                "mi", "mis", "tu", "tus"};
 static_assert(std::ranges::is_sorted(kAfterGoingOut) && std::ranges::is_sorted(kPlacesAfterDe));
 
+// The Spanish adjectives of how one is told to be after sé and sed opening a
+// command (Sé bueno: Sigues bo; Sed pacientes: Sigueu pacients), the
+// singular after sé and the plural after sed; sé is otherwise the first
+// person of saber (Sé poco, Sé inglés) and sed the thirst (Sed de justicia).
+constexpr std::string_view kToBeSingular[] = {
+    "amable",   "breve",    "buena",     "bueno",      "cauta",      "cauto",       "cortés",    "cuidadosa",
+    "cuidadoso", "educada", "educado",   "feliz",      "fiel",       "fuerte",      "generosa",  "generoso",
+    "honesta",  "honesto",  "humilde",   "paciente",   "prudente",   "puntual",     "respetuosa", "respetuoso",
+    "responsable", "sincera", "sincero", "valiente"};
+constexpr std::string_view kToBePlural[] = {
+    "amables",    "breves",     "buenas",     "buenos",      "cautas",      "cautos",      "corteses",
+    "cuidadosas", "cuidadosos", "educadas",   "educados",    "felices",     "fieles",      "fuertes",
+    "generosas",  "generosos",  "honestas",   "honestos",    "humildes",    "pacientes",   "prudentes",
+    "puntuales",  "respetuosas", "respetuosos", "responsables", "sinceras",   "sinceros",    "valientes"};
+static_assert(std::ranges::is_sorted(kToBeSingular) && std::ranges::is_sorted(kToBePlural));
+
+// The adverbs of degree that may stand between the command and its adjective
+// (Sé más paciente, Sed muy buenos).
+constexpr std::string_view kDegreeBeforeToBe[] = {"muy", "más", "tan"};
+static_assert(std::ranges::is_sorted(kDegreeBeforeToBe));
+
 // The Spanish determiners before a chamber named with a capital (la Cámara,
 // ambas Cámaras, dicha Cámara).
 constexpr std::string_view kBeforeTheChamber[] = {"ambas", "dicha", "dichas", "esa",  "esas",
@@ -100,6 +121,23 @@ bool TrReSal() {
     if (next == "del" && zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS) return NO;
   }
   const std::string form = TrDamePersVb(ValencianOwnWords() ? "eixir" : "sortir", "IMP2");
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+bool TrReSeImperative() {
+  const std::string& before = zungl.paltext(-1);
+  if (!OpensSentence() && before != "," && before != "¡") return NO;
+  if (host::LineEndAfter(0)) return NO;
+  long k = 1;
+  if (host::InList(host::LCase(zungl.paltext(k)), kDegreeBeforeToBe)) {
+    if (host::LineEndAfter(k)) return NO;
+    ++k;
+  }
+  const bool plural = zungl.paldic(0) == "sed";
+  if (!host::InList(host::LCase(zungl.paltext(k)), plural ? kToBePlural : kToBeSingular)) return NO;
+  const std::string form = TrDamePersVb("ser", plural ? "IMP5" : "IMP2");
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;

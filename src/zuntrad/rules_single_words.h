@@ -81,6 +81,14 @@ bool TrReInforme();
 // Himalaya).
 bool TrReSal();
 
+// sé or sed opening its sentence or an exclamation, or after a comma, before
+// an adjective of how one is told to be (bueno, amable, paciente), muy, más
+// or tan between or not, singular after sé and plural after sed: the command
+// of ser, sigues and sigueu (Sé bueno: Sigues bo; Por favor, sed pacientes:
+// Si us plau, sigueu pacients); NO elsewhere, for the dictionary's saber and
+// thirst (Sé poco; Sé inglés; Sed de justicia).
+bool TrReSeImperative();
+
 // predeterminado, predeterminada alone between brackets or at the head of
 // a line, before a closing bracket, a colon or a comma: per defecte, the
 // note of what holds when nothing is given ((predeterminado): (per

@@ -6678,6 +6678,17 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Sal y pimienta.", "Sal i pebre."},
       {"Sal al gusto.", "Sal al gust."},
       {"Sal de mar.", "Sal de mar."},
+      // sé and sed opening a command before an adjective of how to be are
+      // the imperative of ser; saber and the thirst elsewhere
+      {U8(u8"Sé bueno."), "Sigues bo."},
+      {"Sed buenos con vuestros hermanos.", "Sigueu bons amb els vostres germans."},
+      {"Por favor, sed pacientes.", "Si us plau, sigueu pacients."},
+      {U8(u8"¡Sé valiente!"), "Sigues valent!"},
+      {U8(u8"Sé más paciente."), U8(u8"Sigues més pacient.")},
+      {U8(u8"Sé poco de eso."), U8(u8"Sé poc d'això.")},
+      {U8(u8"Sé inglés."), U8(u8"Sé anglès.")},
+      {U8(u8"Sed de justicia."), U8(u8"Set de justícia.")},
+      {U8(u8"Lo sé, bueno, no."), U8(u8"Ho sé, bé, no.")},
       {U8(u8"Añade aceite, sal y pimienta."), "Afegeix oli, sal i pebre."},
       // sales is the second person of salir but after a determiner or a
       // preposition
