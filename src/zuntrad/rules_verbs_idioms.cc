@@ -237,8 +237,8 @@ bool Tells(std::string_view persona, std::string_view pro) {
 constexpr const auto& kCalledJoined = kSpanishFirstAndSecondPersons;
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
-    ",", ".", "?", "ahora", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más", "pero",
-    "pronto", "si", "y",
+    ",", ".", "?", "ahora", "antes", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más",
+    "pero", "pronto", "si", "y",
 };
 // The words of when the call was made, what it is for or why it is made,
 // after a pronoun of the speaker's or the listener's (me llamó ayer: em va
@@ -305,12 +305,27 @@ bool TimeOfTheCall(long skip) {
   return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
 }
 
+// The pronouns of the speaker and the listener the first pass joined after
+// the infinitive haver of a perfect infinitive, and the one of kCalledBefore
+// each stands for (no haberte llamado: no haver-te).
+struct JoinedOntoHaver {
+  std::string_view written, pronoun;
+};
+constexpr JoinedOntoHaver kJoinedOntoHaver[] = {
+    {"d'haver-me", "me"}, {"d'haver-nos", "nos"}, {"d'haver-te", "te"}, {"d'haver-vos", "us"},
+    {"haver-me", "me"},   {"haver-nos", "nos"},   {"haver-te", "te"},   {"haver-vos", "us"},
+};
+static_assert(std::ranges::is_sorted(kJoinedOntoHaver, {}, &JoinedOntoHaver::written));
+
 // The weak pronoun of kCalledBefore the first pass elided onto the
 // auxiliary of the participle `persona`, the two one word (te he llamado:
-// t'he), "" where there is none.
+// t'he), or joined after the infinitive haver (haberte llamado: haver-te),
+// "" where there is none.
 std::string ElidedOntoTheAuxiliary(std::string_view persona) {
   if (!persona.starts_with(host::VB_PRT)) return "";
   const std::string written = host::LCase(zungen::Palabra(-1));
+  if (const auto row = FindSorted(kJoinedOntoHaver, written, &JoinedOntoHaver::written))
+    return std::string(row->pronoun);
   if (written.size() < 3 || written[1] != '\'' || !InWords(written.substr(0, 2), kCalledBefore)) return "";
   zungen::ByRef reading;
   if (TrEsVbVal(written.substr(2), reading.a({"", 0, 0, 0, ""})) != SI) return "";

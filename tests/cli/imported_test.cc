@@ -599,6 +599,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
       {"Puede llamarnos de lunes a viernes.", {"Pot trucar-nos de dilluns a divendres."}},
+      // the pronoun joined after haber of a perfect infinitive is the one
+      // called as well, and so is one called earlier
+      {"Siento no haberte llamado.", {"Sento no haver-te trucat."}},
+      {U8(u8"Deberían habernos llamado."), {U8(u8"Haurien d'haver-nos trucat.")}},
+      {U8(u8"Te llamé antes."), {"Et vaig trucar abans."}},
+      {U8(u8"Podrías haberme llamado Pepe."), {"Podries haver-me cridat Pepe."}},
       // ve opening a sentence before a goal is the command of ir, ven in a
       // line of dialogue the command of venir
       {"Ve a la cama.", {U8(u8"Vés al llit.")}},
