@@ -53,7 +53,7 @@ using host::InList;
 
 // A word in lower case, cut after its first apostrophe (l'antiga -> antiga).
 std::string Cortada(long i) {
-  const std::string pal = host::LCase(zungen::Palabra(i));
+  const std::string pal = host::LCase(zungen::PalabraEnLista(i));
   const std::size_t apostrofo = pal.find('\'');
   return apostrofo == std::string::npos ? pal : pal.substr(apostrofo + 1);
 }
@@ -154,7 +154,7 @@ class Concordancia {
   void Izquierda(bool articulo) {
     int ultima = articulo ? host::PART_DET : -1;  // the class of the last word taken; none yet
     int ultima_flex = flex_;                      // and its own inflection
-    for (long i = -1; !host::LCase(zungen::Palabra(i)).empty(); --i) {
+    for (long i = -1; !host::LCase(zungen::PalabraEnLista(i)).empty(); --i) {
       // A line end closes the phrase: the line before is a message or a
       // heading of its own.
       if (host::LineEndAfter(i)) return;
@@ -185,8 +185,8 @@ class Concordancia {
                          (ultima >= 0 && p.flex > 0 && ultima_flex > 0 && Plural(p.flex) != Plural(ultima_flex)) ||
                          (caja_nombre != host::TL_TODOMINUS && caja == host::TL_TODOMINUS) ||
                          (caja_nombre != host::TL_TODOMAYUS && caja == host::TL_TODOMAYUS) ||
-                         (p.examinada == "tot" && host::LCase(zungen::Palabra(i - 1)) == "i" &&
-                          host::LCase(zungen::Palabra(i - 2)) == "fins");
+                         (p.examinada == "tot" && host::LCase(zungen::PalabraEnLista(i - 1)) == "i" &&
+                          host::LCase(zungen::PalabraEnLista(i - 2)) == "fins");
       if (fuera) {
         Anterior(i);
         return;
@@ -237,7 +237,7 @@ class Concordancia {
     if (complemento_) return;
     const auto antes = std::tuple(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_);
     for (long i = 1;; ++i) {
-      const std::string minusculas = host::LCase(zungen::Palabra(i));
+      const std::string minusculas = host::LCase(zungen::PalabraEnLista(i));
       if (minusculas.empty() || InList(minusculas, kFinDerecha) || host::LineEndAfter(i - 1)) return;
       // Adjectives joined by a conjunction may each hold for one of the
       // things the noun names (els marges dret i esquerre): the words after
@@ -297,7 +297,7 @@ class Concordancia {
         // An adjective before a conjunction may hold for the next noun too
         // (la casa i el teatre nou), unless what follows the conjunction
         // opens a phrase of its own (l'escola bonica i el mercat).
-        if (TieneLectura(host::LCase(zungen::Palabra(i + 1)), host::PART_CONJ) && !AbreFrase(i + 1))
+        if (TieneLectura(host::LCase(zungen::PalabraEnLista(i + 1)), host::PART_CONJ) && !AbreFrase(i + 1))
           std::tie(zungl.sustfrfin, zungl.sustfrnumpals, zungl.sustfrcorr, mostrada_, error_) = antes;
         return;
       }
@@ -380,7 +380,7 @@ class Concordancia {
   static bool AbreFrase(long i) {
     const std::string siguiente = Cortada(i + 1);
     if ((late.TrPartVal(siguiente, 0, host::VBMissingArgument).part & 255) == host::PART_DET) return true;
-    if (host::LCase(zungen::Palabra(i + 1)).starts_with("l'")) return true;
+    if (host::LCase(zungen::PalabraEnLista(i + 1)).starts_with("l'")) return true;
     return InList(siguiente, kArticulosDefinidos);
   }
 
@@ -424,8 +424,8 @@ class Concordancia {
   // unaris), when that word is one (or when the first word taken is written
   // with an elided de).
   void Anterior(long i) {
-    const std::string pal = host::LCase(zungen::Palabra(i));
-    const std::string primera = host::LCase(zungen::Palabra(i + 1));
+    const std::string pal = host::LCase(zungen::PalabraEnLista(i));
+    const std::string primera = host::LCase(zungen::PalabraEnLista(i + 1));
     if (TieneLectura(Cortada(i), host::PART_PREP) || pal.starts_with("d'") || primera.starts_with("d'") ||
         PuedeSerNombre(Cortada(i)) || TieneLectura(Cortada(i), host::PART_CONJ) || pal == ",")
       complemento_ = true;

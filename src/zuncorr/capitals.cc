@@ -212,7 +212,7 @@ static_assert(std::ranges::is_sorted(kVerbosDeDir));
 // The text of the word `k` places from the cursor in small letters, without
 // a weak pronoun elided onto it (m'ha: ha; l'ha: ha).
 std::string SinPronombreElidido(long k) {
-  const std::string pal = host::LCase(zungen::Palabra(k));
+  const std::string pal = host::LCase(zungen::PalabraEnLista(k));
   const std::size_t apo = pal.find('\'');
   if (apo == 1 && std::string_view("lmnst").find(pal[0]) != std::string_view::npos) return pal.substr(2);
   return pal;
@@ -227,7 +227,7 @@ constexpr long kPronombresAntesDelVerboMax = 2;
 bool VerboDeDir() {
   long k = 0;
   while (k < kPronombresAntesDelVerboMax && !host::LineEndAfter(k) &&
-         host::InList(host::LCase(zungen::Palabra(k)), kPronombresAntesDeDir))
+         host::InList(host::LCase(zungen::PalabraEnLista(k)), kPronombresAntesDeDir))
     ++k;
   const std::string pal = SinPronombreElidido(k);
   const auto auxiliar = std::ranges::lower_bound(kAuxiliaresConPersona, pal, {}, &AuxiliarConPersona::forma);
@@ -254,7 +254,7 @@ constexpr long kPreguntasSeguidasMax = 12;
 bool SigueTrasPregunta() {
   if (zungl.paltext(-1) != "?" && zungl.paltext(-1) != "!") return false;
   if (VerboDeDir()) return true;
-  const std::string sola = host::LCase(zungen::Palabra(-2));
+  const std::string sola = host::LCase(zungen::PalabraEnLista(-2));
   const bool interjeccion = late.TrPartVal(sola, 0, host::VBMissingArgument).part == host::PART_INTER ||
                             host::InList(sola, kPreguntasDeUnaPalabra);
   if (interjeccion && !SignoOFin(-2)) {

@@ -34,7 +34,7 @@ std::array<std::string, 7> Slots(long npal) {
   std::array<std::string, 7> slots;
   std::size_t k = 0;
   for (long offset = npal - 1; k < slots.size(); ++offset) {
-    const std::string word = host::LCase(zungen::Palabra(offset));
+    const std::string word = host::LCase(zungen::PalabraEnLista(offset));
     if (k > 0 && k + 1 < slots.size() && word.starts_with("l'")) {
       slots[k++] = "l'";
       slots[k++] = word.substr(2);

@@ -114,7 +114,7 @@ bool EsAdverbioIntercalado(std::string_view pal) {
 }
 
 std::string PalabraDic(long k) {
-  return k >= -2 && k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
+  return k >= -2 && k <= 2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k));
 }
 
 std::string TextoEn(long k) { return k >= -2 && k <= 2 ? zungl.paltext(k) : zungen::Palabra(k); }

@@ -93,9 +93,9 @@ static_assert(std::ranges::is_sorted(kVerbosAnteHaverHi));
 // si les ha, en cas que les ha, en el cas que les ha: the words before the
 // article.
 bool TrasSi() {
-  const std::string w3 = host::LCase(zungen::Palabra(-3));
-  const std::string w4 = host::LCase(zungen::Palabra(-4));
-  const std::string w5 = host::LCase(zungen::Palabra(-5));
+  const std::string w3 = host::LCase(zungen::PalabraEnLista(-3));
+  const std::string w4 = host::LCase(zungen::PalabraEnLista(-4));
+  const std::string w5 = host::LCase(zungen::PalabraEnLista(-5));
   const std::string& p2 = zungl.paldic(-2);
   return p2 == "si" || (w4 == "en" && w3 == "cas" && p2 == "que") ||
          (w5 == "en" && w4 == "el" && w3 == "cas" && p2 == "que");

@@ -279,7 +279,7 @@ static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 // particle left out); `k` may lie outside the window of five.
 std::string DicEn(long k) {
   if (k >= -2 && k <= 2) return zungl.paldic(k);
-  const std::string w = host::LCase(zungen::Palabra(k));
+  const std::string w = host::LCase(zungen::PalabraEnLista(k));
   return w.size() > 2 && w[1] == '\'' ? w.substr(2) : w;
 }
 
@@ -888,7 +888,7 @@ constexpr std::string_view kDeConArticulo[] = {"del", "dels"};
 bool DeDelVerbo(long k) {
   if (SignoOFin(k)) return false;
   return PalabraDic(k) == "de" || InList(PalabraDic(k), kDeConArticulo) ||
-         host::LCase(zungen::Palabra(k)).starts_with("d'");
+         host::LCase(zungen::PalabraEnLista(k)).starts_with("d'");
 }
 
 // The relative clause that begins `k` places from the cursor has for its
@@ -1001,7 +1001,7 @@ bool CoReDarrereEtc() {
   const std::string& p2 = zungl.paldic(2);
   if (InList(p1, kArticulosDefinidos) && p2 == "que") {
     Proponer(2, 3, p0 + " " + p1 + " " + late.TrDameQual(p1));  // darrere la qual
-  } else if (p1 == "de" && InList(p2, kArticulosDefinidos) && host::LCase(zungen::Palabra(3)) == "que") {
+  } else if (p1 == "de" && InList(p2, kArticulosDefinidos) && host::LCase(zungen::PalabraEnLista(3)) == "que") {
     Proponer(3, 4, p0 + " " + p1 + " " + p2 + " " + late.TrDameQual(p2));  // després de les quals
   }
   return AvisoRegla("CoReDarrereEtc");
@@ -1127,7 +1127,7 @@ bool LugarEnOtroSentido(long nombre) {
   const std::string lugar = PalabraDic(nombre);
   const auto l = std::ranges::lower_bound(kLugaresConOtroSentido, lugar, {}, &LugarConOtroSentido::nombre);
   if (l == std::end(kLugaresConOtroSentido) || l->nombre != lugar) return false;
-  const std::string prep = host::LCase(zungen::Palabra(nombre + 1));
+  const std::string prep = host::LCase(zungen::PalabraEnLista(nombre + 1));
   long k = nombre + 2;
   std::string escrito = zungen::Palabra(k);
   if (prep.starts_with("d'") && prep.size() > 2) {  // en la classe d'objecte
@@ -1167,7 +1167,7 @@ static_assert(std::ranges::is_sorted(kAdjetivosAntesDeNombre));
 // that sense (LugarEnOtroSentido).
 bool LugarTrasAdjetivo(long nombre) {
   if (SignoOFin(nombre)) return false;
-  const std::string siguiente = host::LCase(zungen::Palabra(nombre + 1));
+  const std::string siguiente = host::LCase(zungen::PalabraEnLista(nombre + 1));
   if (late.TrPartValSubsAdj(PalabraDic(nombre), PalabraDic(nombre - 1), siguiente, 0).part != host::PART_SUBSPREPA)
     return false;
   return !LugarEnOtroSentido(nombre);
@@ -1338,7 +1338,7 @@ bool CoReSobre() {
   if (de_reloj && TrasHora(3, hora)) {
     Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre les cinc: cap a les cinc
   } else if (InList(articulo + " " + hora, kCuartos) &&
-             (PalabraDic(3) == "de" || host::LCase(zungen::Palabra(3)).starts_with("d'"))) {
+             (PalabraDic(3) == "de" || host::LCase(zungen::PalabraEnLista(3)).starts_with("d'"))) {
     Proponer(0, 1, PonMayuscula("cap a", tl));  // sobre dos quarts de sis
   } else if (articulo == "el" && hora == "migdia" && TrasHora(3, hora)) {
     Proponer(1, 2, PonMayuscula("cap al", tl));  // sobre el migdia: cap al migdia

@@ -463,7 +463,7 @@ bool CoReMeTeSe() {
   if (TeQueAntesDeInfinitivo()) {
     // te que fer: tenir without its accent, in the Spanish tener que; what
     // is due is haver de, what has to do with something té a veure amb.
-    const bool veure_amb = zungl.paldic(2) == "veure" && host::LCase(zungen::Palabra(3)) == "amb";
+    const bool veure_amb = zungl.paldic(2) == "veure" && host::LCase(zungen::PalabraEnLista(3)) == "amb";
     zungl.sustfrfin = 1;
     zungl.sustfrnumpals = 2;
     zungl.sustfrcorr = veure_amb ? "té a" : "ha de";
@@ -655,8 +655,8 @@ bool CoReLoPosible() {
     // The words beyond the window are read from the word list, in lower
     // case; a punctuation mark among them spells none of the phrases.
     const long palabras = std::ranges::count(frase, ' ') + 1;
-    std::string escritas = host::LCase(zungen::Palabra(1));
-    for (long k = 2; k <= palabras; ++k) escritas.append(" ").append(host::LCase(zungen::Palabra(k)));
+    std::string escritas = host::LCase(zungen::PalabraEnLista(1));
+    for (long k = 2; k <= palabras; ++k) escritas.append(" ").append(host::LCase(zungen::PalabraEnLista(k)));
     if (escritas != frase) continue;
     Proponer(static_cast<int>(palabras), static_cast<int>(palabras + 1),
              PonMayuscula("com més aviat millor", zungl.infcomplact.tipoletra) + " | " +
@@ -673,9 +673,9 @@ bool CoReLo() {
   const std::string& pal1 = zungl.paldic(1);
   // The words beyond the window are looked at in lower case, as the
   // window's dictionary forms are: a text in capitals has the same verbs.
-  const std::string pal3 = host::LCase(zungen::Palabra(3));
-  const std::string pal4 = host::LCase(zungen::Palabra(4));
-  const std::string pal5 = host::LCase(zungen::Palabra(5));
+  const std::string pal3 = host::LCase(zungen::PalabraEnLista(3));
+  const std::string pal4 = host::LCase(zungen::PalabraEnLista(4));
+  const std::string pal5 = host::LCase(zungen::PalabraEnLista(5));
   const int clase1 = late.TrPartVal(pal1, 0, host::VBMissingArgument).part;
   const int clase3 = late.TrPartVal(pal3, 0, host::VBMissingArgument).part;
   FormaVerbal(pal1);

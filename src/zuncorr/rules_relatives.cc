@@ -67,7 +67,7 @@ VerboLeido LeerVerbo(const std::string& pal) {
 }
 
 // The word `k` places from the cursor, as written, in lower case.
-std::string Minusculas(long k) { return host::LCase(zungen::Palabra(k)); }
+std::string Minusculas(long k) { return host::LCase(zungen::PalabraEnLista(k)); }
 
 // The group of a verb of kVerbosDeDe with its weak pronoun, from the word
 // after the cursor: the pronoun, the persons the verb is in, the offset of

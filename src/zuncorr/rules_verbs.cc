@@ -166,7 +166,7 @@ bool CoReDormir(std::string_view pvb) {
   if (auxiliar) {
     personas = fila->personas;
     antes = zungl.paltext(-1).find('\'') != std::string::npos ? ElididoDelante(zungl.paltext(-1))
-                                                               : host::LCase(zungen::Palabra(-2));
+                                                               : host::LCase(zungen::PalabraEnLista(-2));
   } else {
     if (!codigo.empty() && !host::IsNonFinitePerson(codigo) && std::isdigit(static_cast<unsigned char>(codigo.back())))
       personas = codigo.substr(codigo.size() - 1);
@@ -231,7 +231,7 @@ bool CompteTrasDar() {
   const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const bool con_auxiliar = fila != std::end(kAuxiliaresConPersona) && fila->forma == aux && aux.starts_with('v');
   const bool reflexivo_antes =
-      con_auxiliar && ReflexivoDe(kPronombresAntes, SinEn(host::LCase(zungen::Palabra(-3))), fila->personas);
+      con_auxiliar && ReflexivoDe(kPronombresAntes, SinEn(host::LCase(zungen::PalabraEnLista(-3))), fila->personas);
   if (reflexivo_antes) pronombre.clear();
   else if (pronombre.empty()) return false;
   zungl.sustfrfin = 0;
@@ -310,12 +310,12 @@ bool CoReCompte() {
   } else if (zungl.paltext(-2).find('\'') != std::string::npos) {
     antes = ElididoDelante(zungl.paltext(-2));
   } else {
-    antes = host::LCase(zungen::Palabra(-3));
+    antes = host::LCase(zungen::PalabraEnLista(-3));
     k_antes = -3;
   }
   if (antes == "n'" || antes == "en") {
     if (sin_auxiliar) return SI;  // ens en donem compte: the run would hold four words
-    antes = host::LCase(zungen::Palabra(k_antes - 1));
+    antes = host::LCase(zungen::PalabraEnLista(k_antes - 1));
   }
   const std::string despues = Enclitico(zungl.paltext(-1));
 
@@ -420,7 +420,7 @@ bool InfinitivoMalEscrito(long k) {
 bool CoReTenir(std::string_view pvb) {
   InicioRegla();
   if (zungl.paldic(1) != "que" || (!EsVerbo(zungl.paldic(2)) && !InfinitivoMalEscrito(2))) return SI;
-  if (zungl.paldic(2) == "veure" && host::LCase(zungen::Palabra(3)) == "amb") {
+  if (zungl.paldic(2) == "veure" && host::LCase(zungen::PalabraEnLista(3)) == "amb") {
     Proponer(1, 2, zungl.paldic(0) + " a");  // té que veure amb -> té a veure amb
     return AvisoRegla("CoReTenir");
   }
@@ -438,7 +438,7 @@ bool CoReDonar(std::string_view pvb) {
   const std::string& p2 = zungl.paldic(2);
   const ClauDonar* clau = BuscaClauDonar(1, p1);
   if (clau == nullptr) clau = BuscaClauDonar(2, p1 + p2);
-  if (clau == nullptr) clau = BuscaClauDonar(3, p1 + p2 + host::LCase(zungen::Palabra(3)));
+  if (clau == nullptr) clau = BuscaClauDonar(3, p1 + p2 + host::LCase(zungen::PalabraEnLista(3)));
   if (clau == nullptr) return SI;
   const std::string_view verb = clau->cop && zungl.modalitat != "c" ? "pegar" : "fer";
   Proponer(0, 1, late.TrDamePersVb(verb, PersonaSimple(pvb)));

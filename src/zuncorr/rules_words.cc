@@ -452,7 +452,7 @@ bool CoReDillunsEtc() {
   if (zungl.paldic(-1) != "el" || zungl.paldic(-2) == "tot") return SI;  // tot el dilluns: the whole day
   const std::string& p1 = zungl.paldic(1);
   const std::string& p2 = zungl.paldic(2);
-  const std::string w3 = host::LCase(zungen::Palabra(3));
+  const std::string w3 = host::LCase(zungen::PalabraEnLista(3));
   const bool que_ve = p1 == "que" && p2 == "ve";
   long fin = 0;
   if (VerboDeUnaVez(1)) {
@@ -514,10 +514,10 @@ static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
 bool CierraElNombre(long k, int flexio) {
   if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
   if (EnTraduccion()) return false;  // the words after the noun are not translated yet
-  const std::string pal = host::LCase(zungen::Palabra(k));
+  const std::string pal = host::LCase(zungen::PalabraEnLista(k));
   if (pal == "i" || pal == "o" || TieneLectura(pal, host::PART_PREP)) return true;
   const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
-  const std::string adjetivo = grado ? host::LCase(zungen::Palabra(k + 1)) : pal;
+  const std::string adjetivo = grado ? host::LCase(zungen::PalabraEnLista(k + 1)) : pal;
   const auto lecturas = Lecturas(adjetivo);
   return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     const int part = l.part & 255;
@@ -617,8 +617,8 @@ bool CoReDeterminanteNombre() {
   // Before a word that takes l' (l'aigua, l'home) el and la written whole
   // are the apostrophe checks' matter.
   if ((zungl.paldic(0) == "el" || zungl.paldic(0) == "la") && zungen::ElidesDe(nombre)) return SI;
-  if (host::LCase(zungen::Palabra(2)) == "de") {
-    const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::Palabra(3));
+  if (host::LCase(zungen::PalabraEnLista(2)) == "de") {
+    const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::PalabraEnLista(3));
     if (InList(compuesto, kCompuestosMasculinos)) return SI;
   }
   if (CoReC1(zungl.paldic(1))) return SI;  // a noun of two genders (el senyal, la senyal)
@@ -784,8 +784,8 @@ bool CoReMoltAdjetivo() {
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
-  if (!InList(host::LCase(zungen::Palabra(-2)), kDeterminantesFemeninos) ||
-      TieneLectura(host::LCase(zungen::Palabra(-3)), host::PART_PREP))
+  if (!InList(host::LCase(zungen::PalabraEnLista(-2)), kDeterminantesFemeninos) ||
+      TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP))
     return SI;
   if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, host::FLX_FSIN)) return SI;
   const std::string& adjetivo = zungl.paltext(1);
@@ -793,7 +793,7 @@ bool CoReMoltAdjetivo() {
   if (adjetivo != host::LCase(adjetivo) || InList(dic, kAdjetivosAdverbiales)) return SI;
   if (!AdjetivoMasculino(dic) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
   // The clause ends after the adjective, or a preposition or i follows it.
-  const std::string despues = host::LCase(zungen::Palabra(2));
+  const std::string despues = host::LCase(zungen::PalabraEnLista(2));
   if (!SignoOFin(2) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;
   const Flexion f = VerFlexion(dic, 0, 0, NO, host::FLX_FSIN, "");
   if (f.npal.empty() || f.npal == dic) return SI;
@@ -853,11 +853,11 @@ static_assert(std::ranges::is_sorted(kAdverbiosDeInicio));
 bool AbreLaOracion(long k, bool con_i) {
   const auto abre = [&](long j) {
     if (SignoOFin(j)) return true;
-    const std::string antes = host::LCase(zungen::Palabra(j));
+    const std::string antes = host::LCase(zungen::PalabraEnLista(j));
     return antes.empty() || ((con_i || antes != "i") && InList(antes, kAbrenOracion));
   };
   if (abre(k - 1)) return true;
-  return InList(host::LCase(zungen::Palabra(k - 1)), kAdverbiosDeInicio) && abre(k - 2);
+  return InList(host::LCase(zungen::PalabraEnLista(k - 1)), kAdverbiosDeInicio) && abre(k - 2);
 }
 
 // Nouns of a time, which at the head of a clause tell when rather than who
@@ -910,7 +910,7 @@ bool CoReCopulaAdjetivo() {
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
   if (SignoOFin(aux - 1) || SignoOFin(aux - 2) || (aux < 0 && SignoOFin(aux))) return SI;
-  const std::string determinante = host::LCase(zungen::Palabra(aux - 2));
+  const std::string determinante = host::LCase(zungen::PalabraEnLista(aux - 2));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
   if (!AbreLaOracion(aux - 2, true)) return SI;
@@ -919,7 +919,7 @@ bool CoReCopulaAdjetivo() {
   const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {
     return plural ? plurales : singular;
   };
-  const std::string auxiliar = host::LCase(zungen::Palabra(aux));
+  const std::string auxiliar = host::LCase(zungen::PalabraEnLista(aux));
   if (infinitivo ? !InList(auxiliar, lista(kAuxiliaresPasadoSingular, kAuxiliaresPasadoPlural))
       : participio ? !InList(auxiliar, lista(kAuxiliaresHaverSingular, kAuxiliaresHaverPlural))
                    : !InList(copula, lista(kCopulasSingular, kCopulasPlural)))
@@ -934,7 +934,7 @@ bool CoReCopulaAdjetivo() {
                              !SoloLectura(dic_nombre, host::PART_SUBSADJ, flexio)))
     return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
-  const long k = InList(host::LCase(zungen::Palabra(1)), kGradosDeAdjetivo) ? 2 : 1;
+  const long k = InList(host::LCase(zungen::PalabraEnLista(1)), kGradosDeAdjetivo) ? 2 : 1;
   if (SignoOFin(k)) return SI;
   const std::string& adjetivo = zungen::Palabra(k);
   const std::string dic = host::LCase(adjetivo);
@@ -963,7 +963,7 @@ bool CoReCopulaAdjetivo() {
   // The clause ends after the adjective, or a preposition, i or an adverb
   // that is no noun follows it (la nena estava molt cansat després de
   // l'excursió, després also a participle of desprendre).
-  const std::string despues = host::LCase(zungen::Palabra(k + 1));
+  const std::string despues = host::LCase(zungen::PalabraEnLista(k + 1));
   const bool adverbio = TieneLectura(despues, host::PART_ADV) && !TieneLectura(despues, host::PART_SUBS) &&
                         !TieneLectura(despues, host::PART_SUBSADJ);
   if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio)
@@ -979,7 +979,7 @@ bool CoReHaSujetoPlural() {
   if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return SI;
   // The plural article: a demonstrative more often points at an object put
   // first (aquests llibres ha de llegir, no aquells).
-  const std::string articulo = host::LCase(zungen::Palabra(-2));
+  const std::string articulo = host::LCase(zungen::PalabraEnLista(-2));
   if ((articulo != "els" && articulo != "les") || !AbreLaOracion(-2, false)) return SI;
   const std::string& nombre = zungl.paltext(-1);
   const std::string& dic_nombre = zungl.paldic(-1);
@@ -1110,7 +1110,7 @@ int EnNumero(int flexio, int numero) {
 // that is no participle.
 bool VerboConjugado(long k) {
   if (SignoOFin(k)) return false;
-  const std::string pal = host::LCase(zungen::Palabra(k));
+  const std::string pal = host::LCase(zungen::PalabraEnLista(k));
   return EsFormaVerbal(pal) && !EsParticipio(pal);
 }
 
@@ -1120,7 +1120,7 @@ bool VerboConjugado(long k) {
 // cotxes vermelles són meus).
 bool CierraElAdjetivo(long k, bool sujeto) {
   if (SignoOFin(k)) return true;
-  const std::string despues = host::LCase(zungen::Palabra(k));
+  const std::string despues = host::LCase(zungen::PalabraEnLista(k));
   if (despues.empty() || despues == "i" || despues == "o" || despues == "que" ||
       TieneLectura(despues, host::PART_PREP))
     return true;
@@ -1160,7 +1160,7 @@ int FlexionEn(std::span<const Determinante> tabla, std::string_view pal) {
 // The noun of the complement is one alone in small letters, the adjective
 // one alone too, not of the subject's state, and the phrase closes after it.
 bool AdjetivoTrasComplemento(long k, int flexio) {
-  const std::string de = host::LCase(zungen::Palabra(k));
+  const std::string de = host::LCase(zungen::PalabraEnLista(k));
   const bool elidido = de.starts_with("d'");
   long n = elidido ? k : k + 1;  // the complement's noun
   std::size_t prefijo = elidido ? 2 : 0;
@@ -1170,7 +1170,7 @@ bool AdjetivoTrasComplemento(long k, int flexio) {
   int flexio_articulo = FlexionEn(kDeConArticulo, de);
   bool elidido_articulo = false;
   if (de == "de" && !SignoOFin(n) && !host::LineEndAfter(n)) {
-    const std::string articulo = host::LCase(zungen::Palabra(n));
+    const std::string articulo = host::LCase(zungen::PalabraEnLista(n));
     flexio_articulo = FlexionEn(kArticulosDelComplemento, articulo);
     if (flexio_articulo != host::FLX_NO) {
       ++n;
@@ -1210,10 +1210,10 @@ bool AdjetivoTrasComplemento(long k, int flexio) {
   // plural names (les formes singular i plural, els gossos del veí negre i
   // blanc).
   if (!SignoOFin(n + 2) && !SignoOFin(n + 3)) {
-    const std::string conjuncion = host::LCase(zungen::Palabra(n + 2));
+    const std::string conjuncion = host::LCase(zungen::PalabraEnLista(n + 2));
     if ((conjuncion == "i" || conjuncion == "o" || conjuncion == "ni") &&
-        (TieneLectura(host::LCase(zungen::Palabra(n + 3)), host::PART_ADJ) ||
-         TieneLectura(host::LCase(zungen::Palabra(n + 3)), host::PART_SUBSADJ)))
+        (TieneLectura(host::LCase(zungen::PalabraEnLista(n + 3)), host::PART_ADJ) ||
+         TieneLectura(host::LCase(zungen::PalabraEnLista(n + 3)), host::PART_SUBSADJ)))
       return SI;
   }
   const int destino = Distancia(flexio_adjetivo, flexio_nombre) < Distancia(flexio_adjetivo, flexio)
@@ -1252,7 +1252,7 @@ bool CoReNombreAdjetivo() {
   const int flexio = det->flexio;
   // After de the phrase may be the complement of a noun before it, which
   // the adjective then describes (el cotxe de la noia vermell).
-  if (host::LCase(zungen::Palabra(-1)) == "de") return SI;
+  if (host::LCase(zungen::PalabraEnLista(-1)) == "de") return SI;
   const std::string& nombre = zungl.paltext(1);
   const std::string nombre_dic = PalabraDic(1);
   if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(nombre_dic)) return SI;
@@ -1265,12 +1265,12 @@ bool CoReNombreAdjetivo() {
   // agrees with either noun: a case of its own.  Not after i or another
   // conjunction, whose nouns the adjective may join (un pis i una casa de
   // camp bonics).
-  const std::string segunda = host::LCase(zungen::Palabra(2));
+  const std::string segunda = host::LCase(zungen::PalabraEnLista(2));
   if (segunda == "de" || segunda.starts_with("d'") || FlexionEn(kDeConArticulo, segunda) != host::FLX_NO) {
     // Nor after a preposition: a phrase of a place or a time may stand
     // between an object and its predicate (posa el got a la taula de
     // fusta net).
-    const std::string antes = SignoOFin(-1) ? "" : host::LCase(zungen::Palabra(-1));
+    const std::string antes = SignoOFin(-1) ? "" : host::LCase(zungen::PalabraEnLista(-1));
     if (TieneLectura(antes, host::PART_CONJ) || TieneLectura(antes, host::PART_PREP)) return SI;
     return AdjetivoTrasComplemento(2, flexio);
   }
@@ -1369,7 +1369,7 @@ bool CoReAltre() {
       return det_antes == par.masculino || det_antes == par.femenino;
     });
     const long inicio = elidido.empty() && con_determinante ? -2 : -1;
-    const std::string previa = SignoOFin(inicio) ? "" : host::LCase(zungen::Palabra(inicio));
+    const std::string previa = SignoOFin(inicio) ? "" : host::LCase(zungen::PalabraEnLista(inicio));
     const bool tras_verbo = !previa.empty() && EsFormaVerbal(previa) && !EsParticipio(previa);
     if (!tras_verbo && !TieneLectura(previa, host::PART_PREP)) return SI;
     if (!CierraElNombre(2, flexio)) return SI;

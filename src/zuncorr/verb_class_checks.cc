@@ -164,7 +164,7 @@ std::optional<Proposal> MovProposal() {
 enum class LookAhead { kWordFollows, kNone };
 LookAhead WhatFollows() {
   for (const long i : {1L, 2L, 3L}) {
-    const std::string w = host::LCase(zungen::Palabra(i));
+    const std::string w = host::LCase(zungen::PalabraEnLista(i));
     if (EndsLookAhead(w)) return LookAhead::kNone;
     if (w == "de" || w == "del" || zungen::InStr(w, "d'") > 0 || w == "que") return LookAhead::kWordFollows;
     const int part = Clase(w);

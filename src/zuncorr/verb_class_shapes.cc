@@ -313,7 +313,7 @@ constexpr PronomShape kPronomShapes[] = {
     },
     // ens hem de marxar -> hem de marxar
     [](const PronomWindow& w) -> std::optional<Proposal> {
-      const std::string back3 = host::LCase(zungen::Palabra(-3));
+      const std::string back3 = host::LCase(zungen::PalabraEnLista(-3));
       if (back3.empty() || !ReflexiveWord(back3) || !w.verb || !ModalThroughDe(D(-2)) ||
           DativeOfAnotherPerson(back3, D(-2)))
         return {};
@@ -515,7 +515,7 @@ bool PronounBeforeTheGoverningVerbs() {
   long verbs = 0;
   long k = -1;
   for (; k >= -kGoverningReach; --k) {
-    const std::string written = host::LCase(zungen::Palabra(k));
+    const std::string written = host::LCase(zungen::PalabraEnLista(k));
     if (InColonList(kInfinitiveLinks, written)) continue;
     const std::size_t mark = written.rfind('\'');
     const std::string verb = mark == std::string::npos ? PalabraDic(k) : written.substr(mark + 1);
@@ -523,7 +523,7 @@ bool PronounBeforeTheGoverningVerbs() {
     if (mark != std::string::npos) return true;  // l'he, t'ha
     ++verbs;
   }
-  return verbs > 0 && PronombreDebil(host::LCase(zungen::Palabra(k)));
+  return verbs > 0 && PronombreDebil(host::LCase(zungen::PalabraEnLista(k)));
 }
 
 // How many words back the que of a relative clause holding the verb is
@@ -545,7 +545,7 @@ bool NounOrName(long k) {
   if (mark != std::string::npos) word.erase(0, mark + 1);
   if (!TieneLectura(word, host::PART_SUBS) && !TieneLectura(word, host::PART_SUBSADJ)) return false;
   if (!EsFormaVerbal(word) || elided_article) return true;
-  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
   return !SignoOFin(k - 1) && (TieneLectura(before, host::PART_DET) || TieneLectura(before, host::PART_ART));
 }
 
@@ -555,7 +555,7 @@ bool NounOrName(long k) {
 // or after one and a comma, with no other mark between it and the verb.
 bool InRelativeOnNoun() {
   for (long k = -1; k >= -kRelativeReach && !SignoOFin(k); --k) {
-    if (host::LCase(zungen::Palabra(k)) != "que") continue;
+    if (host::LCase(zungen::PalabraEnLista(k)) != "que") continue;
     const long antecedent = SignoOFin(k - 1) && zungen::Palabra(k - 1) == "," ? k - 2 : k - 1;
     if (NounOrName(antecedent)) return true;
   }
@@ -624,11 +624,11 @@ std::optional<Proposal> PercepProposal() {
   // veure-hi).
   const bool past = !finite && host::InList(D(-1), kPastAuxiliaries);
   const long at = linked ? -3 : governed ? -2 : -1;
-  std::string before = at == -3 ? host::LCase(zungen::Palabra(-3)) : D(at);
+  std::string before = at == -3 ? host::LCase(zungen::PalabraEnLista(-3)) : D(at);
   // The governing verb in the periphrastic past has its pronoun before the
   // auxiliary (ens vam tornar a veure, el vaig poder veure: no hi).
   if (at < -1 && host::InList(before, kPastAuxiliaries) && !host::LineEndAfter(at - 1))
-    before = host::LCase(zungen::Palabra(at - 1));
+    before = host::LCase(zungen::PalabraEnLista(at - 1));
   if (PronombreDebil(before) || InColonList(kObjectBefore, before)) return {};
   if (zungen::InStr(kClauseEnd, D(1)) == 0) return {};
   if (!tail.empty()) return {};
@@ -663,7 +663,7 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
     if (D(k).empty()) continue;
     if (InColonList(kWeakPronouns, D(k)) || zungen::InStr(T(k), "'") > 0) return {};
     if (k < 0 && InColonList(kObjectsAfterReflexive, D(k)) &&
-        InColonList(kWeakPronouns, host::LCase(zungen::Palabra(k - 1))))
+        InColonList(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k - 1))))
       return {};
   }
   const bool finite =

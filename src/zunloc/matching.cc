@@ -675,7 +675,7 @@ bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std:
 bool TrLocAnalisis() {
   Readings readings;
   Spans spans;
-  const std::string first = host::LCase(zungen::Palabra(0));
+  const std::string first = host::LCase(zungen::PalabraEnLista(0));
   return ForEachEntry(kTranslationMarks, first,
                       [&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first); })
              ? SI
@@ -689,7 +689,7 @@ bool CoLocAnalisis() {
   std::string message = "Locució incorrecta";
   Readings readings;
   Spans spans;
-  const std::string first = host::LCase(zungen::Palabra(0));
+  const std::string first = host::LCase(zungen::PalabraEnLista(0));
   bool kept = false;
   const bool matched =
       ForEachEntry(kCheckingMarks, first,

@@ -126,7 +126,7 @@ bool AttributeAhead() {
   // abajo), the noun repeated (fue casa por casa) or a noun of the way.
   if (part == host::PART_SUBS) {
     if (host::InList(next, kWays)) return false;
-    const std::string third = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::Palabra(3));
+    const std::string third = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::PalabraEnLista(3));
     return !host::InList(after, kAlongTheWay) && third != next;
   }
   if (part == host::PART_ART || part == host::PART_DET)

@@ -72,17 +72,17 @@ std::string DativeGroupAfterVerb(std::string_view group) {
 bool PluralIndirectObjectAfter(long from) {
   for (long k = from; k < from + kObjectReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || host::InList(word, kClauseEnds) ||
         std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
       return false;
     if (word == "al") return false;  // a singular one (se lo di al niño)
     if (word != "a" || host::LineEndAfter(k)) continue;
-    const std::string next = host::LCase(zungen::Palabra(k + 1));
+    const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
     if (!std::ranges::binary_search(kPluralAfterA, std::string_view(next))) return false;
     if (!host::InList(next, kArticlesBeforeACount)) return true;
     if (host::LineEndAfter(k + 1)) return false;
-    const std::string count = host::LCase(zungen::Palabra(k + 2));
+    const std::string count = host::LCase(zungen::PalabraEnLista(k + 2));
     return !IsNumberText(count) && !std::ranges::binary_search(kCounts, std::string_view(count));
   }
   return false;
@@ -102,7 +102,7 @@ static_assert(std::ranges::is_sorted(kSingularAfterA));
 bool SingularIndirectObjectAfter(long from) {
   for (long k = from; k < from + kObjectReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || host::InList(word, kClauseEnds) ||
         std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
       return false;

@@ -252,7 +252,7 @@ static_assert(std::ranges::is_sorted(kBeforeAClause));
 // which opens a clause (antes de que: abans que; para que: perquè): its
 // source word is no longer que.
 bool ConjunctionOfAPhraseBefore() {
-  const std::string catalan = host::LCase(zungen::Palabra(-1));
+  const std::string catalan = host::LCase(zungen::PalabraEnLista(-1));
   return (catalan == "que" || catalan == "perquè") && host::LCase(zungen::PalabraOri(-1)) != "que";
 }
 
@@ -298,7 +298,7 @@ bool VerbAfterObjectRelative() {
   // determiner (un amigo que conocimos), or after the article the Catalan
   // joins to it (el amigo que conocimos: l'amic que vam conèixer).
   const auto after_determiner = [que] {
-    if (host::LCase(zungen::Palabra(que - 1)).starts_with("l'")) return true;
+    if (host::LCase(zungen::PalabraEnLista(que - 1)).starts_with("l'")) return true;
     return !host::LineEndAfter(que - 2) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(que - 2)), 0).part);
   };
   const bool noun = Masked(noun_class, host::PART_SUBS) || (Masked(noun_class, host::PART_SUBSADJ) && after_determiner());
@@ -502,7 +502,7 @@ static_assert(std::ranges::is_sorted(kCourtesyOpenings));
 // of courtesy that open a request.
 bool AfterCourtesy(long offset = 0) {
   if (zungen::Palabra(offset - 1) != "," || host::LineEndAfter(offset - 2)) return false;
-  return In(kCourtesyOpenings, host::LCase(zungen::Palabra(offset - 2))) ||
+  return In(kCourtesyOpenings, host::LCase(zungen::PalabraEnLista(offset - 2))) ||
          In(kCourtesyOpenings, host::LCase(zungen::PalabraOri(offset - 2)));
 }
 
@@ -520,7 +520,7 @@ constexpr long kCommandReach = 12;
 // aparato: Obri la caixa i tregui l'aparell; Por favor, pulse Aceptar y
 // cierre la ventana: Si us plau, premi Acceptar i tanqui la finestra).
 bool CoordinatedCommand() {
-  if (host::LineEndAfter(-1) || !In(kCommandLinks, host::LCase(zungen::Palabra(-1)))) return false;
+  if (host::LineEndAfter(-1) || !In(kCommandLinks, host::LCase(zungen::PalabraEnLista(-1)))) return false;
   const std::string person = SourceVerbPerson(zungl.paldic(0));
   if (!person.starts_with("PRS")) return false;
   for (long k = -2; k >= -kCommandReach; --k) {
@@ -692,7 +692,7 @@ bool FirstPersonJoinedToOne() {
     // m'aixeco) keeps the pronoun as its source word: the Catalan verb is
     // read.
     if (person.empty() && In(kSpanishWeakPronouns, source)) {
-      std::string catalan = host::LCase(zungen::Palabra(k));
+      std::string catalan = host::LCase(zungen::PalabraEnLista(k));
       if (const std::size_t mark = catalan.rfind('\''); mark != std::string::npos) catalan.erase(0, mark + 1);
       const VerbReading verb = CatalanVerb(catalan);
       if (verb.verb) person = host::UCase(verb.code);

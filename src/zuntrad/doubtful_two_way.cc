@@ -47,7 +47,7 @@ bool LastOfAList() {
   if (!Masked(ClassTwoBefore(), host::PART_SUBS)) return false;
   // The determiner may stand before a possessive (la meva mare).
   for (long k = -3; k >= -4 && !host::LineEndAfter(k); --k) {
-    const int part = TrPartVal(host::LCase(zungen::Palabra(k)), 0).part;
+    const int part = TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0).part;
     if (IsDeterminer(part) || Masked(part, host::PART_CONTR)) return false;
   }
   return true;

@@ -63,7 +63,7 @@ int ClassBefore() {
   if (host::MessageBreakAfter(-1)) return 0;
   if (PossessiveSeu(host::LCase(zungl.paldic(-1)), host::LCase(zungl.paldic(-2)))) return host::PART_DET;
   const int part = TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0).part;
-  if (PossessiveSeu(host::LCase(zungl.paldic(-2)), host::LCase(zungen::Palabra(-3))) &&
+  if (PossessiveSeu(host::LCase(zungl.paldic(-2)), host::LCase(zungen::PalabraEnLista(-3))) &&
       (TrPartVal(zungl.paldic(-1), 0).part & 255) == host::PART_SUBSADJ)
     return host::PART_SUBS;
   return part;

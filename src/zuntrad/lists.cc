@@ -113,14 +113,14 @@ bool HaySiNo() {
   // ends the clause: the line before is another message of a list.  The
   // words there are already Catalan.
   for (long k = -1;; --k) {
-    const std::string w = host::LCase(zungen::Palabra(k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || InList(w, kClauseMarks) || InList(w, kClauseOpeners) || host::LineEndAfter(k)) break;
     if (w == "si" || w == "no") return true;
   }
   // On through the clause for a closing "?".
   for (long k = 1;; ++k) {
     if (host::LineEndAfter(k - 1)) break;
-    const std::string w = host::LCase(zungen::Palabra(k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w == "?") return true;
     if (w.empty() || InList(w, kClauseMarks)) break;
   }

@@ -293,10 +293,10 @@ bool TrVerNPro() {
   if (TrPart(zungl.paldic(1), 0).part == host::PART_NROMA) return host::SI;
   if (zungl.paldic(-1) == "papa") return host::SI;
   for (long i = -1; i >= -4; --i) {
-    const std::string w = host::LCase(zungen::Palabra(i));
+    const std::string w = host::LCase(zungen::PalabraEnLista(i));
     if (std::ranges::binary_search(kTitles, std::string_view(w))) return host::SI;
-    if (w == "déu" && host::LCase(zungen::Palabra(i - 2)) == "mare" &&
-        host::LCase(zungen::Palabra(i - 1)) == "de")
+    if (w == "déu" && host::LCase(zungen::PalabraEnLista(i - 2)) == "mare" &&
+        host::LCase(zungen::PalabraEnLista(i - 1)) == "de")
       return host::SI;
   }
   return host::NO;

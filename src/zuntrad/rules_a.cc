@@ -487,7 +487,7 @@ bool CoordinatedPersonalObject() {
 bool VerbSpelledJustBefore() {
   if (!CatalanVerb(zungl.paldic(-1)).verb) return false;
   for (long k = 2; k <= 3; ++k)
-    if (host::UCase(SpanishVerb(host::LCase(zungen::Palabra(k))).persona) == host::VB_INF) return false;
+    if (host::UCase(SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).persona) == host::VB_INF) return false;
   const std::string& written = zungl.paltext(-1);
   if (const std::size_t apostrophe = written.find('\''); apostrophe != std::string::npos) {
     const std::string prefix = host::LCase(written.substr(0, apostrophe + 1));
@@ -542,13 +542,13 @@ static_assert(std::ranges::is_sorted(kBeforeRelativeVerb));
 // message).
 bool DirectObjectRelative(long at) {
   long k = at;
-  while (host::InList(host::LCase(zungen::Palabra(k)), kBeforeRelativeVerb)) ++k;
+  while (host::InList(host::LCase(zungen::PalabraEnLista(k)), kBeforeRelativeVerb)) ++k;
   for (long j = 0; j < k; ++j)
     if (host::LineEndAfter(j)) return false;
-  const std::string verb = host::LCase(zungen::Palabra(k));
+  const std::string verb = host::LCase(zungen::PalabraEnLista(k));
   if (!TrVerTipoVbCas(verb, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL)) return false;
   return LeIsDirectObjectOf(verb, host::LCase(zungen::Palabra(k + 1)), host::LCase(zungen::Palabra(k + 2)),
-                            host::LCase(zungen::Palabra(k + 3)));
+                            host::LCase(zungen::PalabraEnLista(k + 3)));
 }
 
 // The relative of a person's direct object: "a", and the article after it
@@ -570,7 +570,7 @@ static_assert(std::ranges::is_sorted(kPersonRelatives));
 
 // "a" and "que" with the relative reading; NO when none applies.
 bool RelativeAfterA() {
-  const bool person_before = PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3))));
+  const bool person_before = PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::PalabraEnLista(-3))));
   if (person_before && host::InList(zungl.paldic(1), kPersonRelatives) && DirectObjectRelative(2)) {
     DirectObjectQue(false);  // a quien ayudé -> que vaig ajudar
     return SI;
@@ -608,7 +608,7 @@ bool TrReCDPers() { return VerbBefore() && (PersonAfter() || ObjectBeforeAnInfin
 
 bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
-bool PersonJustBefore() { return PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::Palabra(-3)))); }
+bool PersonJustBefore() { return PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::PalabraEnLista(-3)))); }
 
 // The word after the trigger is written with an initial capital and only
 // it, and its small letters are no place name: after a person the verb took
@@ -718,7 +718,7 @@ bool TrReAl() {
   }
   if (zungl.paldic(1) == "que") {
     const int before1 = ClassBefore1();
-    const int before2 = ClassBefore2(host::LCase(zungen::Palabra(-3)));
+    const int before2 = ClassBefore2(host::LCase(zungen::PalabraEnLista(-3)));
     if (PersonBefore(before1, before2) && DirectObjectRelative(2)) {
       DirectObjectQue(false);  // el hombre al que conocí -> l'home que vaig conèixer
       return SI;

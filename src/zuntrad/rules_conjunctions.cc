@@ -40,7 +40,7 @@ bool NounAt(std::string_view pal, std::string_view before, std::string_view afte
 
 // "tant" shortly before "como" makes the comparison tant ... com.
 bool TantBefore() {
-  return zungl.paldic(-1) == "tant" || zungl.paldic(-2) == "tant" || host::LCase(zungen::Palabra(-3)) == "tant";
+  return zungl.paldic(-1) == "tant" || zungl.paldic(-2) == "tant" || host::LCase(zungen::PalabraEnLista(-3)) == "tant";
 }
 
 // The Spanish words before "como" after which it is the verb: the negation
@@ -71,7 +71,7 @@ bool FiniteVerb(const std::string& word) {
 bool NoOtherVerbToTheFullStop() {
   for (long k = 2; k < kSentenceReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word == ".") return true;
     if (word.empty() || std::ispunct(static_cast<unsigned char>(word[0])) != 0 || FiniteVerb(word)) return false;
   }
@@ -128,11 +128,11 @@ bool OpensACause() {
   const std::string next = host::LCase(zungl.paltext(1));
   if (next == "no") {
     if (host::LineEndAfter(1)) return false;
-    const std::string verb = host::LCase(zungen::Palabra(2));
+    const std::string verb = host::LCase(zungen::PalabraEnLista(2));
     return FiniteVerb(verb) && !verb.starts_with("pod");
   }
   if (!std::ranges::binary_search(kCauseImperfects, next) || host::LineEndAfter(1)) return false;
-  const std::string after = host::LCase(zungen::Palabra(2));
+  const std::string after = host::LCase(zungen::PalabraEnLista(2));
   zungen::ByRef reading;
   const bool participle = TrEsVb(after, reading.a({"", 0, 0, 0, ""})) &&
                           std::string(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);

@@ -52,7 +52,7 @@ static_assert(std::ranges::is_sorted(kAntecedentMarks, {}, &AntecedentMark::word
 // cuyas líneas: dels quals), by the gender and number of the noun right
 // before the relative; "el" when that word is no noun.
 std::string ArticleOfNounBefore() {
-  const PartFlexio noun = TrPartVal(host::LCase(zungen::Palabra(-1)), 0);
+  const PartFlexio noun = TrPartVal(host::LCase(zungen::PalabraEnLista(-1)), 0);
   if ((noun.part & 255) != host::PART_SUBS) return "el";
   switch (noun.flexio) {
     case host::FLX_FSIN:
@@ -74,7 +74,7 @@ std::string ArticleOfNounBefore() {
 // the noun right before the relative.
 std::string AntecedentArticle() {
   for (long k = -1;; --k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || host::LineEndAfter(k)) return ArticleOfNounBefore();
     // An elided article says nothing of the gender: the noun it goes with
     // does (l'empresa: la, l'autor: el).
@@ -84,7 +84,7 @@ std::string AntecedentArticle() {
     }
     const auto it = std::ranges::lower_bound(kAntecedentMarks, word, {}, &AntecedentMark::word);
     if (it == std::end(kAntecedentMarks) || it->word != word) continue;
-    if (it->feminine && host::LCase(zungen::Palabra(k - 1)) == "de") continue;
+    if (it->feminine && host::LCase(zungen::PalabraEnLista(k - 1)) == "de") continue;
     return std::string(it->article);
   }
 }

@@ -168,8 +168,8 @@ bool ClauseOfTheNounBefore() {
 }  // namespace
 
 bool TrReDe() {
-  const std::string third = host::LCase(zungen::Palabra(3));
-  const std::string fourth = host::LCase(zungen::Palabra(4));
+  const std::string third = host::LCase(zungen::PalabraEnLista(3));
+  const std::string fourth = host::LCase(zungen::PalabraEnLista(4));
   const bool second_tense = DeVerbInRelativeTense(zungl.paldic(2));
   const bool third_tense = DeVerbInRelativeTense(third);
 

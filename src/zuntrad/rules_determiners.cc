@@ -123,7 +123,7 @@ std::string_view HomePossessive(long k) {
   const HomeOfPossessor* row = FindSorted(kHomesOfPossessors, zungl.paldic(k), &HomeOfPossessor::spanish);
   if (row == nullptr || host::LineEndAfter(k) || zungl.paltext(k + 1) != "casa") return {};
   if (!host::LineEndAfter(k + 1)) {
-    const std::string after = host::LCase(zungen::Palabra(k + 2));
+    const std::string after = host::LCase(zungen::PalabraEnLista(k + 2));
     if (host::InList(after, kDescribingHouse)) return {};
     const int after_class = LowClass(TrPart(after, 0));
     if (after_class == host::PART_ADJ || after_class == host::PART_SUBSADJ) return {};
@@ -207,7 +207,7 @@ namespace {
 bool VerbOfTheQuestion() {
   if (zungl.paldic(-1) == "¡") return false;
   if ((zungl.paldic(2) == "más" || zungl.paldic(2) == "tan") &&
-      (TrPart(host::LCase(zungen::Palabra(3)), 0).part & 255) == host::PART_ADJ)
+      (TrPart(host::LCase(zungen::PalabraEnLista(3)), 0).part & 255) == host::PART_ADJ)
     return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;

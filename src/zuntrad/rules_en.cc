@@ -259,8 +259,8 @@ bool TranslatesAsAPlace(long at) {
 bool EnBeforeAdjectiveAndPlace() {
   if (TrEsArtDet(zungl.paldic(1)) != SI || !host::InList(zungl.paldic(2), kAdjectivesBeforeNoun)) return NO;
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return NO;
-  const std::string after = host::LCase(zungen::Palabra(4));
-  if (LowClass(TrPartSubsAdj(host::LCase(zungen::Palabra(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
+  const std::string after = host::LCase(zungen::PalabraEnLista(4));
+  if (LowClass(TrPartSubsAdj(host::LCase(zungen::PalabraEnLista(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
     return NO;
   if (!TranslatesAsAPlace(3)) return NO;
   // está en la otra habitación: és a l'altra habitació
@@ -279,8 +279,8 @@ static_assert(std::ranges::is_sorted(kAllOf));
 bool EnBeforeAllOfAPlace() {
   if (!host::InList(zungl.paldic(1), kAllOf) || TrEsArtDet(zungl.paldic(2)) != SI) return NO;
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return NO;
-  const std::string after = host::LineEndAfter(3) ? std::string() : host::LCase(zungen::Palabra(4));
-  if (LowClass(TrPartSubsAdj(host::LCase(zungen::Palabra(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
+  const std::string after = host::LineEndAfter(3) ? std::string() : host::LCase(zungen::PalabraEnLista(4));
+  if (LowClass(TrPartSubsAdj(host::LCase(zungen::PalabraEnLista(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
     return NO;
   if (!TranslatesAsAPlace(3)) return NO;
   APlaceAfterEstar();
@@ -301,7 +301,7 @@ static_assert(std::ranges::is_sorted(kPossessivesWithArticle));
 bool EnBeforePossessiveAndPlace() {
   if (!host::InList(zungl.paldic(1), kPossessivesWithArticle)) return NO;
   if (host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
-  const std::string after = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::Palabra(3));
+  const std::string after = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::PalabraEnLista(3));
   if (LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), after, 0)) != host::PART_SUBS) return NO;
   if (!TranslatesAsAPlace(2)) return NO;
   APlaceAfterEstar();  // está en nuestra tienda: és a la nostra botiga
@@ -344,7 +344,7 @@ bool IsVerbOfTravel(const std::string& word) {
 bool AfterVerbOfTravel() {
   // The window holds the dictionary forms of two words back; further back
   // the words are read as written.
-  const auto word_at = [](long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); };
+  const auto word_at = [](long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k)); };
   for (long k = -1; k >= -3; --k) {
     if (host::LineEndAfter(k)) return false;
     const std::string word = word_at(k);
@@ -429,7 +429,7 @@ bool TrReEn() {
   // those of a place, which take "a" (en la ciudad: a la ciutat).
   const bool places_only = zungl.optnoptimo < host::optconvergent;
   const auto noun_after = [] {
-    return LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::Palabra(3)), 0)) ==
+    return LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::PalabraEnLista(3)), 0)) ==
            host::PART_SUBS;
   };
   const bool article = TrEsArtDet(zungl.paldic(1)) == SI;

@@ -171,8 +171,8 @@ static_assert(std::ranges::is_sorted(kHowItGoes) && std::ranges::is_sorted(kInte
 
 // The words `at` and on after the cursor say how things go.
 bool HowItGoesAt(long at) {
-  std::string word = host::LCase(zungen::Palabra(at));
-  if (host::InList(word, kIntensifiers)) word = host::LCase(zungen::Palabra(at + 1));
+  std::string word = host::LCase(zungen::PalabraEnLista(at));
+  if (host::InList(word, kIntensifiers)) word = host::LCase(zungen::PalabraEnLista(at + 1));
   return host::InList(word, kHowItGoes);
 }
 
@@ -252,7 +252,7 @@ bool IrAfterModalThroughDe() {
   // The pronoun elided on the modal (s'acaba), else the word before it.
   const std::size_t apostrophe = low.find('\'');
   const bool elided = apostrophe != std::string::npos;
-  const std::string written = elided ? low.substr(0, apostrophe + 1) : host::LCase(zungen::Palabra(-3));
+  const std::string written = elided ? low.substr(0, apostrophe + 1) : host::LCase(zungen::PalabraEnLista(-3));
   const PronounBeforeModal* pronoun = FindPronounBeforeModal(written);
   if (pronoun == nullptr ||
       (!pronoun->persons.empty() && person.find_first_of(pronoun->persons) == std::string::npos))
@@ -286,7 +286,7 @@ static_assert(std::ranges::is_sorted(kComingToDo));
 // venir a viure aquí).  The pronoun goes and the verb is translated.
 bool VenirseA() {
   const ComingPronoun* pronoun = FindSorted(kComingPronouns, host::LCase(zungl.paldic(0)), &ComingPronoun::pronoun);
-  if (pronoun == nullptr || zungl.paldic(2) != "a" || !In(kComingToDo, host::LCase(zungen::Palabra(3))) ||
+  if (pronoun == nullptr || zungl.paldic(2) != "a" || !In(kComingToDo, host::LCase(zungen::PalabraEnLista(3))) ||
       host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2))
     return NO;
   const std::string& verb = zungl.paldic(1);

@@ -206,7 +206,7 @@ void TranslateHere() {
 void CoordinatedInfinitive(const std::string& target) {
   if (!host::InList(zungl.paldic(1), kCoordinating)) return;
   const bool adverb = host::InList(host::LCase(zungl.paldic(2)), kBeforeSecondInfinitive);
-  if (!ReadsAsInfinitive(adverb ? host::LCase(zungen::Palabra(3)) : zungl.paldic(2))) return;
+  if (!ReadsAsInfinitive(adverb ? host::LCase(zungen::PalabraEnLista(3)) : zungl.paldic(2))) return;
   SecondPassHere();  // the form, before the cursor leaves it (es extrauran: s'extrauran)
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
@@ -366,7 +366,7 @@ bool TrReIr2() {
   // me voy a ir: the reflexive before ir is anar-se'n's, which takes en
   // (me n'aniré, se n'aniran), and goes into the run.
   const std::string_view with_en =
-      zungl.paldic(0) == "anar" ? ReflexiveWithEn(host::LCase(zungen::Palabra(-3)), target) : "";
+      zungl.paldic(0) == "anar" ? ReflexiveWithEn(host::LCase(zungen::PalabraEnLista(-3)), target) : "";
   std::string run = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + zungl.paltext(0);
   std::string text = form;
   if (!with_en.empty()) {

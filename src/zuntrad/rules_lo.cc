@@ -120,14 +120,14 @@ static_assert(std::ranges::is_sorted(kInfinitivesWithoutObject));
 // its line.
 bool CarriesAnInfinitiveWithoutObject(std::string_view infinitive, long at) {
   return host::InList(infinitive, kInfinitiveCarriers) && OnTheLine(at) &&
-         host::InList(host::LCase(zungen::Palabra(at)), kInfinitivesWithoutObject);
+         host::InList(host::LCase(zungen::PalabraEnLista(at)), kInfinitivesWithoutObject);
 }
 
 Facts ReadFacts() {
   Facts f;
   const std::string pal = zungl.paldic(0);
   f.eslo = pal == "lo";
-  f.pal3 = host::LCase(zungen::Palabra(3));
+  f.pal3 = host::LCase(zungen::PalabraEnLista(3));
   f.part1 = TrPartSubsAdj(zungl.paldic(1), pal, zungl.paldic(2), 0).part;
   f.part2 = TrPart(zungl.paldic(2), 0).part;
   f.part3 = TrPart(zungen::Palabra(3), 0).part;
@@ -145,7 +145,7 @@ Facts ReadFacts() {
   }
   // The words further on as written, in small letters as the dictionary
   // forms are (LO BIEN QUE CANTA).
-  for (long k = 3; k <= 7; ++k) f.vb[k] = OnTheLine(k) && IsVerb(host::LCase(zungen::Palabra(k)));
+  for (long k = 3; k <= 7; ++k) f.vb[k] = OnTheLine(k) && IsVerb(host::LCase(zungen::PalabraEnLista(k)));
   if (host::Right(pal, 2) == "lo") {
     // hacerlo: hacer; dígalo: diga, without the accent; the "selo" forms
     // go elsewhere, but a cut of four letters finds the verb of "melo".
@@ -198,7 +198,7 @@ static_assert(std::ranges::is_sorted(kSubjectPronouns));
 // subjunctive (come, lo que quieras: menja, el que vulguis).
 bool WhatIsWished() {
   if (host::LineEndAfter(1)) return false;
-  const std::string after = host::LCase(zungen::Palabra(2));
+  const std::string after = host::LCase(zungen::PalabraEnLista(2));
   if (host::InList(after, kSubjectPronouns)) return true;
   zungen::ByRef reading;
   if (TrEsVb(after, reading.a({"", 0, 0, 0, ""})) != SI) return false;
@@ -642,7 +642,7 @@ bool ObjectNounEndsTheClauseBefore(std::string_view infinitive, long from = -1) 
   const long end = EndOfTheClauseBefore(from);
   if (end == 0) return false;
   const auto word = [](long k) {
-    return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::Palabra(k));
+    return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::PalabraEnLista(k));
   };
   const auto masculine_noun = [](const std::string& noun, const std::string& before, const std::string& after) {
     const PartFlexio reading = TrPartValSubsAdj(noun, before, after, 0);
@@ -741,13 +741,13 @@ bool StateOfAThingAt(long at) {
   const auto state = [](std::string_view w) {
     return host::InList(w, kStatesOfAThing) || host::InList(w, kStatesOfAPerson);
   };
-  std::string word = host::LCase(zungen::Palabra(at));
+  std::string word = host::LCase(zungen::PalabraEnLista(at));
   // The participle of a compound tense stands between (lo había visto tan
   // triste); a participle of the list is the state itself (lo vi cansado:
   // el vaig veure cansat).
   if (!state(word) && IsVerb(word) && LastIsPerson(host::VB_PRT) && !host::LineEndAfter(at)) {
     ++at;
-    word = host::LCase(zungen::Palabra(at));
+    word = host::LCase(zungen::PalabraEnLista(at));
   }
   if (host::InList(word, kDegreeBeforeState) && !host::LineEndAfter(at)) word = host::LCase(zungen::Palabra(at + 1));
   return state(word);
@@ -774,7 +774,7 @@ static_assert(std::ranges::is_sorted(kJudgingAdverbs));
 // ho vaig veure clar).
 bool JudgementAt(long at) {
   if (!OnTheLine(at)) return false;
-  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::string word = host::LCase(zungen::PalabraEnLista(at));
   if (host::InList(word, kJudgingAdverbs)) return true;
   const int part = TrPart(word, 0).part & 255;
   return part == host::PART_ADJ || part == host::PART_SUBSADJ;
@@ -939,7 +939,7 @@ bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   // word gives the alternatives its bare verb form: the pronouns it put
   // before lo are taken from the word (habérmelo visto: haver-me'l).
   std::string prefix;
-  if (const std::string written = host::LCase(zungen::Palabra(0)); written != host::LCase(source))
+  if (const std::string written = host::LCase(zungen::PalabraEnLista(0)); written != host::LCase(source))
     prefix = TrDameVbPrPost(written, written, "").pr;
   for (long i = host::LBound(zungl.arralt, 1); i <= host::UBound(zungl.arralt, 1); ++i) {
     const EncliticSplit split = SplitEnclitic(CasedLikeCurrent(zungl.arralt(i, 0)), prefix);
@@ -995,7 +995,7 @@ bool TodoAfterVerbAt(long verb) {
   const auto word = [](long k) {
     for (long j = 0; j < k; ++j)
       if (host::LineEndAfter(j)) return std::string();
-    return host::LCase(zungen::Palabra(k));
+    return host::LCase(zungen::PalabraEnLista(k));
   };
   long todo = verb + 1;
   if (word(todo) != "todo") {
@@ -1017,7 +1017,7 @@ constexpr std::string_view kPresentOfCreer[] = {"cree", "creemos", "creen", "cre
 static_assert(std::ranges::is_sorted(kPresentOfCreer));
 
 bool PresentOfCreerAfter() {
-  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kPresentOfCreer);
+  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kPresentOfCreer);
 }
 
 // The present of sentir of the speaker, whose lo is what is regretted, a
@@ -1029,7 +1029,7 @@ constexpr std::string_view kRegretOfTheSpeaker[] = {"sentimos", "siento"};
 static_assert(std::ranges::is_sorted(kRegretOfTheSpeaker));
 
 bool RegretOfTheSpeakerAfter() {
-  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kRegretOfTheSpeaker) &&
+  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kRegretOfTheSpeaker) &&
          !CarriesAnInfinitiveWithoutObject("sentir", 2);
 }
 
@@ -1038,7 +1038,7 @@ bool RegretOfTheSpeakerAfter() {
 // vas a comprar).
 bool IrPeriphrasisAhead() {
   return host::InList(host::LCase(zungl.paldic(1)), kIrOfPeriphrasis) && zungl.paldic(2) == "a" &&
-         TrVerTipoVbCas(host::LCase(zungen::Palabra(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
+         TrVerTipoVbCas(host::LCase(zungen::PalabraEnLista(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
 // "lo" before the periphrasis of ir is the object of its infinitive, whose
@@ -1068,7 +1068,7 @@ constexpr LeCarrier kLeCarriers[] = {
 };
 
 // The word `k` places after the cursor, in the form of the dictionary.
-std::string LeWord(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+std::string LeWord(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k)); }
 
 // The place of the verb whose object "le" is: the first verb after it, or
 // the verb a carrier of the pronoun leads to.  0 when no verb follows.
@@ -1419,7 +1419,7 @@ bool ThingEndsTheQuestionBefore(long from) {
   }
   if (zungen::Palabra(k) != "?") return false;
   const auto word = [](long at) {
-    return host::LineEndAfter(at) ? std::string() : host::LCase(zungen::Palabra(at));
+    return host::LineEndAfter(at) ? std::string() : host::LCase(zungen::PalabraEnLista(at));
   };
   // A person the thing is given to may close the question after it: the
   // thing stands before a, al (¿Ya le has dado el regalo a tu padre? —Sí, se

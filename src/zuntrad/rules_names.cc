@@ -28,7 +28,7 @@ constexpr std::string_view kGazetteName[] = {"oficial", "del", "estado"};
 
 bool GazetteNameFollows() {
   for (std::size_t k = 0; k < std::size(kGazetteName); ++k) {
-    if (host::LCase(zungen::Palabra(static_cast<long>(k) + 1)) != kGazetteName[k]) return NO;
+    if (host::LCase(zungen::PalabraEnLista(static_cast<long>(k) + 1)) != kGazetteName[k]) return NO;
   }
   return SI;
 }

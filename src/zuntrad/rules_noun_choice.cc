@@ -223,10 +223,10 @@ bool ToldInTheParagraph(const SenseBySentence& sense) {
     if (!host::LineEndAfter(k - 1) && PairTells(sense, host::LCase(zungen::PalabraOri(k - 1)), source)) return true;
   }
   for (long k = 1; k <= kSentenceReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || EndsSentence(word) || host::LineEndAfter(k - 1)) break;
     if (Tells(sense, word)) return true;
-    if (k > 1 && PairTells(sense, host::LCase(zungen::Palabra(k - 1)), word)) return true;
+    if (k > 1 && PairTells(sense, host::LCase(zungen::PalabraEnLista(k - 1)), word)) return true;
   }
   return false;
 }
@@ -283,7 +283,7 @@ static_assert(std::ranges::is_sorted(kPossessivesOfAPerson));
 // person's possessive or a name (una llamada a mi madre, a Juan).
 bool CallToSomething() {
   if (host::LineEndAfter(0)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next == "a" && !host::LineEndAfter(1)) {
     const std::string after = zungen::Palabra(2);
     if (std::ranges::binary_search(kPossessivesOfAPerson, host::LCase(after)) ||
@@ -296,7 +296,7 @@ bool CallToSomething() {
 // de and a person after llamada, a possessive or a name (una llamada de mi
 // madre, de Juan): who made the call.
 bool CallFromAPerson() {
-  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::Palabra(1)) != "de") return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(1)) != "de") return false;
   const std::string after = zungen::Palabra(2);
   return std::ranges::binary_search(kPossessivesAfterDe, host::LCase(after)) ||
          zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS;
@@ -371,7 +371,7 @@ bool TrReLlamada() {
   const bool possessive = std::ranges::binary_search(kPossessivesOfACall, before);
   // What is enough is no call of something after de (basta con una llamada
   // de la función), but may be a person's (de mi madre).
-  const std::string after = host::LineEndAfter(0) ? "" : host::LCase(zungen::Palabra(1));
+  const std::string after = host::LineEndAfter(0) ? "" : host::LCase(zungen::PalabraEnLista(1));
   const bool enough = EnoughCall(at) && ((after != "de" && after != "del") || CallFromAPerson());
   const bool made = MakesACall(SourceWordBefore(at)) || enough;
   if (!ToldInTheParagraph(kCallByTelephone) &&

@@ -214,7 +214,7 @@ void TrRe2000() {
       break;
     }
     if (!IsFourFigures(zungl.paltext(0))) continue;
-    if (host::LCase(zungen::Palabra(-1)) == "de") {
+    if (host::LCase(zungen::PalabraEnLista(-1)) == "de") {
       ++back;
       ContractBehind("del");
     }
@@ -243,7 +243,7 @@ bool TrReNumero() {
   } else if (zungl.paldic(1) == "de" && flexio >= host::FLX_MPLU) {
     choice = "nombre";  // el nombre de casos
   } else if (CountQualifier(zungl.paldic(1)) && zungl.paldic(2) == "de" &&
-             TrPart(host::LCase(zungen::Palabra(3)), 0).flexio >= host::FLX_MPLU) {
+             TrPart(host::LCase(zungen::PalabraEnLista(3)), 0).flexio >= host::FLX_MPLU) {
     choice = "nombre";  // el nombre màxim de connexions, el nombre especificat de línies
   } else if (const std::string& next = zungl.paltext(1); !next.empty() && next[0] >= '0' && next[0] <= '9') {
     choice = "número";  // el número 5

@@ -236,13 +236,13 @@ static_assert(std::ranges::is_sorted(kAdverbsAfterTheQuantity));
 // kPrepositionsAfterTheQuantity stands `k` places from the cursor, no other
 // quantity that pairs with the cursor's after it.
 bool ComplementAt(long k) {
-  if (!host::InList(host::LCase(zungen::Palabra(k)), kPrepositionsAfterTheQuantity) || host::LineEndAfter(k))
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(k)), kPrepositionsAfterTheQuantity) || host::LineEndAfter(k))
     return false;
-  const std::string after = host::LCase(zungen::Palabra(k + 1));
+  const std::string after = host::LCase(zungen::PalabraEnLista(k + 1));
   if (after.empty() || ClauseEndAt(k + 1)) return false;
   const bool paired = (host::InList(after, kQuantities) || IsNumberText(after)) &&
                       (ClauseEndsAfter(k + 1) ||
-                       host::InList(host::LCase(zungen::Palabra(k + 2)), kPrepositionsAfterTheQuantity));
+                       host::InList(host::LCase(zungen::PalabraEnLista(k + 2)), kPrepositionsAfterTheQuantity));
   return !paired;
 }
 
@@ -254,7 +254,7 @@ static_assert(std::ranges::is_sorted(kMoreOrLess));
 
 bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (host::InList(next, kAdverbsAfterTheQuantity)) {
     if (host::LineEndAfter(0)) return false;
     return ClauseEndsAfter(1) || (host::InList(next, kMoreOrLess) && ComplementAt(2));
@@ -262,7 +262,7 @@ bool EndsItsClause() {
   if (host::InList(next, kPrepositionsAfterTheQuantity)) return ComplementAt(1);
   if (!host::InList(next, kNextClauseOpeners)) return false;
   if (next != "y") return true;
-  const std::string after = host::LCase(zungen::Palabra(2));
+  const std::string after = host::LCase(zungen::PalabraEnLista(2));
   return !host::LineEndAfter(1) && !after.empty() && !host::InList(after, kQuantities) && !IsNumberText(after) &&
          !host::InList(after, kFractionsAfterY);
 }
@@ -485,7 +485,7 @@ static_assert(std::ranges::is_sorted(kBeforeBareNo));
 // when the clause ends after it; null for none.
 const BareVerb* BareVerbEndingAt(long k) {
   if (host::LineEndAfter(k - 1)) return nullptr;
-  const std::string verb = host::LCase(zungen::Palabra(k));
+  const std::string verb = host::LCase(zungen::PalabraEnLista(k));
   const auto row = std::ranges::lower_bound(kBareVerbs, verb, {}, &BareVerb::form);
   if (row == std::end(kBareVerbs) || row->form != verb) return nullptr;
   return ClauseEndsAfter(k) ? &*row : nullptr;
@@ -552,14 +552,14 @@ bool BeforeItsAdjective() {
   const std::string word = host::LCase(zungl.paltext(0));
   if ((word != "uno" && word != "una") || host::LineEndAfter(0)) return false;
   if (!host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "cada") return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.empty() || host::InList(next, kNotItsAdjective)) return false;
   const int part = LowClass(TrPart(next, 0));
   if (part != host::PART_ADJ && !(word == "uno" && part == host::PART_SUBSADJ)) return false;
   if (word == "una" && MachineOrAgentNoun(next)) return false;  // compré una lavadora: una rentadora
   if (!ClauseEndsAfter(1)) {
     if (host::LineEndAfter(1)) return false;
-    const std::string after = host::LCase(zungen::Palabra(2));
+    const std::string after = host::LCase(zungen::PalabraEnLista(2));
     if (!host::InList(after, kNextClauseOpeners) && !host::InList(after, kPrepositionsAfterTheQuantity) &&
         after != "o" && after != "que")
       return false;

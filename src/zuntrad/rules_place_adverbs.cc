@@ -53,7 +53,7 @@ static_assert(std::ranges::is_sorted(kSpanNumerals));
 // How many words from the one `at` places on count a span: 1, 2 for a
 // placeholder, 0 for none.
 long SpanCountAt(long at) {
-  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::string word = host::LCase(zungen::PalabraEnLista(at));
   if (word == "%") return zungen::Palabra(at + 1).empty() ? 0 : 2;
   if (!word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) return 1;
   return host::InList(word, kSpanNumerals) ? 1 : 0;
@@ -63,7 +63,7 @@ long SpanCountAt(long at) {
 
 bool TrReArriba() {
   const long count = SpanCountAt(1);
-  if (count == 0 || !host::InList(host::LCase(zungen::Palabra(1 + count)), kRunningUnits)) return NO;
+  if (count == 0 || !host::InList(host::LCase(zungen::PalabraEnLista(1 + count)), kRunningUnits)) return NO;
   WriteCurrent("en marxa");
   return SI;
 }
@@ -73,7 +73,7 @@ bool TrReDetras() { return WithoutComplement("al darrere"); }
 
 bool TrReDentro() {
   zungl.sustfrcorr.clear();
-  if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungen::Palabra(3)), kTimeUnits)) {
+  if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungen::PalabraEnLista(3)), kTimeUnits)) {
     const std::string_view from_here = zungl.modalitat == "c" ? "d'aquí" : "d'ací";
     const std::string& dentro = zungl.paltext(0);
     const std::string& de = zungl.paltext(1);

@@ -210,7 +210,7 @@ bool HourAfter() {
   const bool named = article == "la" ? hour == "una"
                                      : article == "las" && (std::ranges::binary_search(kHours, hour) || HourFigure(hour));
   if (!named) return false;
-  const std::string third = host::LCase(zungen::Palabra(3));
+  const std::string third = host::LCase(zungen::PalabraEnLista(3));
   if (third == "horas" || third == "h") return true;  // las 17 horas
   const int after = LowClass(TrPart(third, 0));
   return after != host::PART_SUBS && after != host::PART_SUBSADJ;

@@ -39,7 +39,7 @@ bool CatalanVerb(std::string_view pal, bool participle) {
 }
 
 // Whether the word `k` places back is "no", in any letter case.
-bool NoBack(long k) { return host::LCase(zungen::Palabra(-k)) == "no"; }
+bool NoBack(long k) { return host::LCase(zungen::PalabraEnLista(-k)) == "no"; }
 
 // The Spanish class of a word ahead, a conjugated form no dictionary row
 // holds taking the verb class of its analysis.
@@ -220,7 +220,7 @@ bool TrReCuantoTanto() {
 bool TrReCualquiera() {
   zungl.sustfrcorr.clear();
   const std::string possessive = zungen::Palabra(3);
-  const PartFlexio noun = TrPart(host::LCase(zungen::Palabra(4)), 0);
+  const PartFlexio noun = TrPart(host::LCase(zungen::PalabraEnLista(4)), 0);
   const std::string lower_possessive = host::LCase(possessive);
   const bool singular = zungl.paldic(2) == "sea" && lower_possessive == "su";
   const bool plural = zungl.paldic(2) == "sean" && lower_possessive == "sus";

@@ -51,7 +51,7 @@ bool PreferirBefore() {
 
 bool ComparisonBefore() {
   for (int back = -3; back <= -1; ++back)
-    if (host::InList(host::LCase(zungen::Palabra(back)), kComparatives)) return true;
+    if (host::InList(host::LCase(zungen::PalabraEnLista(back)), kComparatives)) return true;
   return PreferirBefore();
 }
 

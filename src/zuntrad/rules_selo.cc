@@ -120,7 +120,7 @@ static_assert(std::ranges::is_sorted(kDegree));
 // places after the cursor following it, is an idiom of kNeuterIdioms; a verb
 // of the table with no word after is one whatever follows.
 bool InNeuterIdiom(std::string_view verb, long offset) {
-  std::string after = host::LCase(zungen::Palabra(offset));
+  std::string after = host::LCase(zungen::PalabraEnLista(offset));
   if (std::ranges::binary_search(kDegree, std::string_view(after))) after = host::LCase(zungen::Palabra(offset + 1));
   std::string infinitive = SpanishInfinitive(verb);
   if (infinitive.empty()) infinitive = SpanishInfinitive(TrQuitaAcentos(verb));
@@ -412,7 +412,7 @@ namespace {
 // group is written over "se lo", the user choosing where the groups leave
 // it open, and the carrier's rule then writes the verbs after it.
 bool GroupBeforeCarrier(long at) {
-  const std::string infinitive = at <= 2 ? zungl.paldic(at) : host::LCase(zungen::Palabra(at));
+  const std::string infinitive = at <= 2 ? zungl.paldic(at) : host::LCase(zungen::PalabraEnLista(at));
   // Groups() reads the verb analysed last: the infinitive, which
   // CarriedInfinitiveAt has analysed.
   std::vector<Group> groups = InNeuterIdiom(infinitive, at + 1) ? kNeuterGroup : Groups();

@@ -123,7 +123,7 @@ const AdjectivePair& PairFor(int flex) {
 bool TrRePuede() {
   if (zungl.paldic(1) != "que") return NO;
   for (int k = 2; k <= 4; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     const int part = TrPart(word, 0).part;
     if (part == host::PART_ADV || part == host::PART_PRFEBLE) continue;
     const doubtful::VerbReading v = doubtful::SpanishVerb(word);
@@ -176,7 +176,7 @@ bool TrReContenciosoAdministrativo() {
   if (ending != "administrativo" && ending != "administrativa") return NO;
   // Sala de lo contencioso-administrativo: the noun stands before "de el".
   const bool drop_de_el = zungl.paldic(-2) == "de" && zungl.paldic(-1) == "el";
-  const std::string noun = drop_de_el ? host::LCase(zungen::Palabra(-3)) : zungl.paldic(-1);
+  const std::string noun = drop_de_el ? host::LCase(zungen::PalabraEnLista(-3)) : zungl.paldic(-1);
   const PartFlexio n = TrPartVal(noun, 0);
   if (LowClass(n) != host::PART_SUBS && LowClass(n) != host::PART_SUBSADJ) return NO;
   // The words are chosen, and the case read, before anything is deleted.

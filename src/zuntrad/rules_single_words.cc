@@ -111,7 +111,7 @@ bool TrReSal() {
   const std::string& before = zungl.paltext(-1);
   if (!OpensSentence() && before != "," && before != "¡") return NO;
   if (host::LineEndAfter(0)) return NO;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (!host::InList(next, kAfterGoingOut)) return NO;
   if (next == "de" || next == "del") {
     if (host::LineEndAfter(1)) return NO;
@@ -149,7 +149,7 @@ bool TrReMetro() {
   const bool railway =
       host::InList(before, kBeforeTheRailway) || host::InList(host::LCase(zungen::Palabra(-1)), kBeforeTheRailway) ||
       (before == "de" && !host::LineEndAfter(-2) && host::InList(host::LCase(zungen::PalabraOri(-2)), kNounsOfTheRailway));
-  if (!railway || host::InList(host::LCase(zungen::Palabra(1)), kMeasuresAfterMetro)) return NO;
+  if (!railway || host::InList(host::LCase(zungen::PalabraEnLista(1)), kMeasuresAfterMetro)) return NO;
   WriteCurrent("metro");
   return SI;
 }
@@ -390,10 +390,10 @@ bool DatesTheVerbAfter() {
   if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
   long at = 1;
   while (at <= kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
-         host::InList(host::LCase(zungen::Palabra(at)), kSpanishWeakPronouns))
+         host::InList(host::LCase(zungen::PalabraEnLista(at)), kSpanishWeakPronouns))
     ++at;
   if (host::LineEndAfter(at - 1)) return false;
-  const std::string verb = at == 1 ? zungl.paldic(1) : host::LCase(zungen::Palabra(at));
+  const std::string verb = at == 1 ? zungl.paldic(1) : host::LCase(zungen::PalabraEnLista(at));
   zungen::ByRef reading;
   if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
   // After a pronoun the day may be the subject of a verb of the third
@@ -417,7 +417,7 @@ bool BoundsATime() {
 
 // The article follows "a partir de", which the set phrase writes for "a
 // partir del" (a partir del lunes: a partir de dilluns).
-bool FromTheDay() { return zungl.paldic(-2) == "de" && host::LCase(zungen::Palabra(-3)) == "partir"; }
+bool FromTheDay() { return zungl.paldic(-2) == "de" && host::LCase(zungen::PalabraEnLista(-3)) == "partir"; }
 
 }  // namespace
 

@@ -99,7 +99,7 @@ bool IsSpanishNumeral(std::string_view word) {
 // ellas); 0 when no word tells it.
 int CountedInflection() {
   if (host::InList(zungl.paldic(1), kBetweenNumerals) && IsSpanishNumeral(zungl.paldic(2)))
-    return TrPart(host::LCase(zungen::Palabra(3)), 0).flexio;  // past the window
+    return TrPart(host::LCase(zungen::PalabraEnLista(3)), 0).flexio;  // past the window
   if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungl.paldic(2)), kFeminineWholes)) return host::FLX_FPLU;
   return Next().flexio;
 }
@@ -140,7 +140,7 @@ int InflectionOfNounBefore() {
     if ((spanish.part & 255) != host::PART_SUBS ||
         (spanish.flexio != host::FLX_MPLU && spanish.flexio != host::FLX_FPLU))
       continue;
-    std::string catalan = host::LCase(zungen::Palabra(k));
+    std::string catalan = host::LCase(zungen::PalabraEnLista(k));
     if (const std::size_t apostrophe = catalan.find('\''); apostrophe != std::string::npos)
       catalan.erase(0, apostrophe + 1);
     const PartFlexio own = TrPartVal(catalan, 0);

@@ -44,7 +44,7 @@ static_assert(std::ranges::is_sorted(kWordsJoiningTodo));
 
 // The Catalan word `k` places back, in lower case: the window's dictionary
 // form where the window reaches.
-std::string CatalanAt(long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+std::string CatalanAt(long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k)); }
 
 // The Catalan verb form `k` places back and its reading; false outside the
 // list.
@@ -155,7 +155,7 @@ static_assert(std::ranges::is_sorted(kElidedDatives));
 bool TrReTodo() {
   const Host verb = HostOfTheVerbBefore();
   if (verb.at == 0 || !TodoAfterVerbAt(-1)) return NO;
-  if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kWordsJoiningTodo)) return NO;
+  if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kWordsJoiningTodo)) return NO;
   // A verb that carries a weak pronoun written onto it has its object said
   // or its group made already (lo ha visto: l'ha vist; se ha comido: s'ha
   // menjat), but for em and et elided onto it, to which ho joins (me ha

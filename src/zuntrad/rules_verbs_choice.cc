@@ -151,10 +151,10 @@ static_assert(std::ranges::is_sorted(kSpansOfTime));
 // graus).
 bool AmountGoneDown() {
   if (host::LineEndAfter(0)) return false;
-  std::string next = host::LCase(zungen::Palabra(1));
+  std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next == "un" || next == "una") {
     if (host::LineEndAfter(1)) return false;
-    next = host::LCase(zungen::Palabra(2));
+    next = host::LCase(zungen::PalabraEnLista(2));
   }
   return InWords(next, kSpanishNumerals) || next == "medio" ||
          (!next.empty() && next.front() >= '0' && next.front() <= '9');
@@ -217,9 +217,9 @@ static_assert(std::ranges::is_sorted(kPersonalObjects));
 bool TrReDetener(std::string_view persona, std::string_view pro) {
   // One adverb may stand before the object (detuvo anoche a dos jóvenes).
   const long at = (TrPart(zungl.paldic(1), 0).part & 255) == host::PART_ADV ? 2 : 1;
-  const std::string a = host::LCase(zungen::Palabra(at));
+  const std::string a = host::LCase(zungen::PalabraEnLista(at));
   bool arrest = (a == "a" || a == "al") && !host::LineEndAfter(at - 1) && !host::LineEndAfter(at) &&
-                TrEsVbInf(host::LCase(zungen::Palabra(at + 1))) != SI;
+                TrEsVbInf(host::LCase(zungen::PalabraEnLista(at + 1))) != SI;
   if (host::IsNonFinitePerson(host::UCase(persona))) {
     arrest = arrest || InWords(host::LCase(zungen::PalabraOri(-1)), kFormsOfSer);
   } else if (!arrest && !host::LineEndAfter(-1)) {
@@ -466,7 +466,7 @@ bool ReflexiveBeforeCarrier() {
   for (long k = -1; k >= -kCarrierReach; --k) {
     if (host::LineEndAfter(k)) return false;
     const std::string source = host::LCase(zungen::PalabraOri(k));
-    const std::string written = host::LCase(zungen::Palabra(k));
+    const std::string written = host::LCase(zungen::PalabraEnLista(k));
     if (written.empty()) return false;  // the start of the text
     if (source.empty()) continue;
     if (std::ranges::binary_search(kReflexives, source, {}, &Reflexive::spanish)) {

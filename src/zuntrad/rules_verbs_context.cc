@@ -98,7 +98,7 @@ std::string AcudirForm(std::string_view persona) {
   return TrDamePersVb("acudir", persona);
 }
 
-std::string WordBefore(int k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+std::string WordBefore(int k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k)); }
 
 bool Holds(Before test, int k, bool haver) {
   switch (test) {

@@ -166,7 +166,7 @@ bool PhraseReplacementsBound() { return late.SustFr.bound() && late.TrLocAnaFras
 
 // dar al traste con, dar cumplimiento, dar traslado: one verb.
 bool WholePhraseRule(std::string_view persona) {
-  const std::string third = host::LCase(zungen::Palabra(3));
+  const std::string third = host::LCase(zungen::PalabraEnLista(3));
   for (const WholePhrase& p : kWholePhrases) {
     if (zungl.paldic(1) != p.next || (!p.second.empty() && zungl.paldic(2) != p.second) ||
         (!p.third.empty() && third != p.third))
@@ -218,7 +218,7 @@ Idiom FindIdiom(std::string_view first_pronoun) {
   std::string noun;
   if (InWords(next, kArticles)) {
     const bool qualified = Qualifies(second);
-    noun = qualified ? host::LCase(zungen::Palabra(3)) : second;
+    noun = qualified ? host::LCase(zungen::PalabraEnLista(3)) : second;
     idiom.between = qualified ? 2 : 1;
   } else if (quantifier != nullptr || Qualifies(next)) {
     noun = second;
@@ -257,8 +257,8 @@ Idiom FindIdiom(std::string_view first_pronoun) {
 
   idiom.between = 0;
   const std::string two = next + " " + second;
-  const std::string three = two + " " + host::LCase(zungen::Palabra(3));
-  const std::string four = three + " " + host::LCase(zungen::Palabra(4));
+  const std::string three = two + " " + host::LCase(zungen::PalabraEnLista(3));
+  const std::string four = three + " " + host::LCase(zungen::PalabraEnLista(4));
   for (const std::string* key : {&four, &two, &three}) {
     const PhraseIdiom* row = Lookup(kPhraseIdioms, *key, &PhraseIdiom::phrase);
     if (row == nullptr) continue;

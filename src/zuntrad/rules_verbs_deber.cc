@@ -33,8 +33,8 @@ bool TrReDeber(std::string_view persona) {
   // debe tener que ver con -> deu tenir a veure amb: a relation is guessed,
   // not owed; tener's own rule makes the rest of the idiom.
   // The dictionary forms reach two words on: the last two are read as written.
-  if (zungl.paldic(1) == "tener" && zungl.paldic(2) == "que" && host::LCase(zungen::Palabra(3)) == "ver" &&
-      host::LCase(zungen::Palabra(4)) == "con") {
+  if (zungl.paldic(1) == "tener" && zungl.paldic(2) == "que" && host::LCase(zungen::PalabraEnLista(3)) == "ver" &&
+      host::LCase(zungen::PalabraEnLista(4)) == "con") {
     const std::string form = TrDamePersVb("deure", persona);
     if (form.empty()) return NO;
     WriteCurrent(form);

@@ -129,7 +129,7 @@ constexpr long kPutInReach = 5;
 std::string_view IdiomVerb() {
   if (const PhraseIdiom* row = PhraseIdiomAfter()) return row->verb;
   for (long k = 1; k <= kPutInReach; ++k) {
-    const std::string word = k <= 2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k));
+    const std::string word = k <= 2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k));
     if (InWords(word, kPutIn)) return "posar";
     if (!InWords(word, kBeforePutIn)) break;
   }

@@ -166,7 +166,7 @@ static_assert(std::ranges::is_sorted(kToldWords) && std::ranges::is_sorted(kStor
 static_assert(std::ranges::is_sorted(kElidedDatives));
 
 // The word `k` places from the cursor, in lower case.
-std::string WordAt(long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::Palabra(k)); }
+std::string WordAt(long k) { return k >= -2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k)); }
 
 // The participle `persona` of a compound tense: the weak pronouns stand
 // before its auxiliary (me lo ha contado).  1 for the auxiliary the cursor
@@ -208,7 +208,7 @@ bool Tells(std::string_view persona, std::string_view pro) {
   // m'ho, t'ho: the dative elided onto the accusative, as the first pass
   // wrote the two before an auxiliary.
   // Farther back the word is read as written, the two together (t'ho).
-  const std::string written = host::LCase(zungen::Palabra(at));
+  const std::string written = host::LCase(zungen::PalabraEnLista(at));
   if (written.size() > 2 && written[1] == '\'' && InWords(written.substr(0, 2), kElidedDatives) &&
       (InWords(before, kAccusativesBefore) || InWords(written.substr(2), kAccusativesBefore)))
     return true;
@@ -301,7 +301,7 @@ bool TimeOfTheCall(long skip) {
   if (first == "al") return second == "día";
   if (first == "el") return InWords(second, kSpanishWeekdays);
   if (first != "a" || (second != "la" && second != "las") || host::LineEndAfter(skip + 2)) return false;
-  const std::string hour = host::LCase(zungen::Palabra(3 + skip));
+  const std::string hour = host::LCase(zungen::PalabraEnLista(3 + skip));
   return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
 }
 
@@ -323,7 +323,7 @@ static_assert(std::ranges::is_sorted(kJoinedOntoHaver, {}, &JoinedOntoHaver::wri
 // "" where there is none.
 std::string ElidedOntoTheAuxiliary(std::string_view persona) {
   if (!persona.starts_with(host::VB_PRT)) return "";
-  const std::string written = host::LCase(zungen::Palabra(-1));
+  const std::string written = host::LCase(zungen::PalabraEnLista(-1));
   if (const auto row = FindSorted(kJoinedOntoHaver, written, &JoinedOntoHaver::written))
     return std::string(row->pronoun);
   if (written.size() < 3 || written[1] != '\'' || !InWords(written.substr(0, 2), kCalledBefore)) return "";
@@ -337,7 +337,7 @@ std::string ElidedOntoTheAuxiliary(std::string_view persona) {
 // gender and number and no person (me ha llamado: m'ha, the third).
 char CallerDigit(std::string_view persona) {
   if (!persona.starts_with(host::VB_PRT)) return PersonDigit(persona);
-  std::string auxiliary = host::LCase(zungen::Palabra(-1));
+  std::string auxiliary = host::LCase(zungen::PalabraEnLista(-1));
   if (auxiliary.size() > 2 && auxiliary[1] == '\'') auxiliary = auxiliary.substr(2);
   zungen::ByRef reading;
   if (TrEsVbVal(auxiliary, reading.a({"", 0, 0, 0, ""})) != SI) return 0;
@@ -398,7 +398,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   // The words of how often are skipped.
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
   const std::string after =
-      host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::Palabra(1 + skip));
+      host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1 + skip));
   if (CalledDative(persona, pro)) return CallToCome(after);
   std::string pronoun;
   if (!pro.empty()) {
@@ -411,7 +411,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   }
   if (CallerDigit(persona) == PronounPerson(pronoun)) return false;
   // llamar de todo calls someone names (me llamó de todo: em va dir de tot).
-  if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::Palabra(2)) == "todo") return false;
+  if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == "todo") return false;
   if (pro.empty() && AskedToCall(persona)) return true;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
          TimeOfTheCall(skip);
@@ -471,7 +471,7 @@ bool NameItGoesBy(std::string_view persona, std::string_view pro) {
   if (!InWords(WordAt(at), kNamedDatives)) return false;
   if (host::LCase(zungen::PalabraOri(at - 1)) == "cómo") return true;
   if (PersonDigit(persona) != '6' || host::LineEndAfter(0)) return false;
-  if (!InWords(host::LCase(zungen::Palabra(1)), kNicknameArticles)) return NameAfter();
+  if (!InWords(host::LCase(zungen::PalabraEnLista(1)), kNicknameArticles)) return NameAfter();
   const std::string name = host::LineEndAfter(1) ? std::string() : zungen::Palabra(2);
   return !name.empty() && zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS;
 }
@@ -486,7 +486,7 @@ constexpr long kTelephoneReach = 8;
 bool ByTelephone() {
   for (long k = 1; k <= kTelephoneReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
     if (InWords(word, kTelephones)) return true;
   }
@@ -528,7 +528,7 @@ bool CallsAService() {
   long at = 2 + skip;
   if ((next == "a" || next == "de") && InWords(zuncorr::PalabraDic(2 + skip), kArticlesOfACall)) at = 3 + skip;
   if (host::LineEndAfter(at - 1)) return false;
-  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::string word = host::LCase(zungen::PalabraEnLista(at));
   if (InWords(word, kServicesCalled)) return true;
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -554,7 +554,7 @@ static_assert(std::ranges::is_sorted(kTimesOfACall));
 std::string_view ThirdCalledLater(std::string_view pro) {
   const auto row = std::ranges::lower_bound(kCalledThird, pro, {}, &CalledThird::accusative);
   if (row == std::end(kCalledThird) || row->accusative != pro || host::LineEndAfter(0)) return "";
-  const std::string after = host::LCase(zungen::Palabra(1));
+  const std::string after = host::LCase(zungen::PalabraEnLista(1));
   return InWords(after, kTimesOfACall) || TimeOfTheCall(0) ? row->dative : "";
 }
 
@@ -586,7 +586,7 @@ std::string_view ThirdCalledBefore(std::string_view persona) {
   if (digit != '1' && digit != '4') return "";
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
   const std::string after =
-      host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::Palabra(1 + skip));
+      host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1 + skip));
   if (InWords(after, kTimesOfACall) || TimeOfTheCall(skip)) return CatalanDative(row->dative);
   const bool time_before = !host::LineEndAfter(-2) && InWords(host::LCase(zungen::PalabraOri(-2)), kTimesOfACall);
   return time_before && (after.empty() || InWords(after, kAfterACall)) ? CatalanDative(row->dative) : "";
@@ -636,7 +636,7 @@ static_assert(std::ranges::is_sorted(kClauseClosers));
 bool KeptSomewhere() {
   for (long k = 1; k <= kKeepingReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
     if (InWords(word, kWordsOfKeeping)) return true;
     // siempre closing the clause keeps a thing for good, no file saved
@@ -713,10 +713,10 @@ bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
   if (!host::LineEndAfter(at) && InWords(host::LCase(zungen::PalabraOri(at)), kTimesOfACallToAPerson)) return true;
   for (long k = 3; k <= 2 + kTelephoneReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || InWords(word, kEndsOfTheCalled)) return false;
     if (InWords(word, kTimesOfACallToAPerson) || InWords(word, kTimes)) return true;
-    const std::string after = host::LineEndAfter(k) ? std::string() : host::LCase(zungen::Palabra(k + 1));
+    const std::string after = host::LineEndAfter(k) ? std::string() : host::LCase(zungen::PalabraEnLista(k + 1));
     if ((word == "esta" || word == "este") && InWords(after, kPartsOfTheDay)) return true;
     if (word == "el" && InWords(after, kSpanishWeekdays)) return true;
     if (word == "para")
@@ -824,7 +824,7 @@ static_assert(std::ranges::is_sorted(kBeforeTheAnswer));
 bool AnswersACall(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || persona != "PRI1" || host::LCase(zungl.paltext(0)) != "voy") return false;
   if (host::LineEndAfter(-1) || !InWords(host::LCase(zungen::PalabraOri(-1)), kAnswersBeforeVoy)) return false;
-  const std::string before = host::LineEndAfter(-2) ? std::string() : host::LCase(zungen::Palabra(-2));
+  const std::string before = host::LineEndAfter(-2) ? std::string() : host::LCase(zungen::PalabraEnLista(-2));
   if (!before.empty() && !InWords(before, kBeforeTheAnswer) && !OpensSentenceAt(-1)) return false;
   return host::LineEndAfter(0) || zungen::Palabra(1).empty() || InWords(zungen::Palabra(1), kAnswerEnds);
 }

@@ -148,7 +148,7 @@ void ForEncliticForms(bool imperative, std::string_view persona, const EncliticS
       pronoun = FindOwnPronoun(zungl.paldic(-2)) != nullptr;
     } else if (!CatalanVerbPerson(zungl.paldic(-2)).empty() && TrEsPrepVal(zungl.paldic(-1))) {
       verb = true;
-      pronoun = FindOwnPronoun(host::LCase(zungen::Palabra(-3))) != nullptr;
+      pronoun = FindOwnPronoun(host::LCase(zungen::PalabraEnLista(-3))) != nullptr;
     }
     if (verb) choice.verbs = {pronoun ? "emportar" : "portar", pronoun ? "portar" : ""};
   }
@@ -188,7 +188,7 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
     } else {
       near = zungl.paldic(-2);  // me lo he llevado: m'ho he
       const std::string onto_near = elided_onto(-2);
-      far = onto_near.empty() ? host::LCase(zungen::Palabra(-3)) : onto_near;
+      far = onto_near.empty() ? host::LCase(zungen::PalabraEnLista(-3)) : onto_near;
     }
   } else {
     near = zungl.paldic(-1);

@@ -247,7 +247,7 @@ std::size_t ArticleOfName(const std::string& text) {
 // The word before the cursor is an article or a contraction with one (la
 // India, del Perú), which then stands for a name's own.
 bool ArticleBefore() {
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   return TrEsArtDetVal(before) || before == "l'" || zuncorr::FindContraction(before) != nullptr;
 }
 

@@ -498,7 +498,7 @@ std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
                          TrVerTipoVbCas(zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0,
                                         host::TIPOVB_NORMAL) == host::SI;
     if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2))
-                : LeIsDirectObjectOf(plain, zungl.paldic(1), zungl.paldic(2), host::LCase(zungen::Palabra(3))))
+                : LeIsDirectObjectOf(plain, zungl.paldic(1), zungl.paldic(2), host::LCase(zungen::PalabraEnLista(3))))
       return "el";
   }
   // la, las, los of a noun whose translation is of the other gender take

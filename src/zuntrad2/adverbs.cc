@@ -31,7 +31,7 @@ constexpr std::string_view kEnding = "ment";
 // -mente belong to a clause of their own.
 bool SpanishVerbAhead() {
   for (long k = 3; k <= 5; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (zuntrad::TrVerTipoVbCas(word, 0, "", "", "", host::NO, 0, 0, host::TIPOVB_NORMAL)) return true;
   }
   return false;

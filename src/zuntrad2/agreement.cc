@@ -163,7 +163,7 @@ static_assert(std::ranges::is_sorted(kArticles));
 // A word of the text, lower-cased and cut after its first apostrophe:
 // l'antiga -> antiga.
 std::string Cut(long offset) {
-  const std::string word = host::LCase(zungen::Palabra(offset));
+  const std::string word = host::LCase(zungen::PalabraEnLista(offset));
   const std::size_t apostrophe = word.find('\'');
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
@@ -260,7 +260,7 @@ Joined JoinedAt(long first) {
 // form of caure cau also spells).
 bool IsNounAlone(long offset, bool phrase) {
   const std::string word = Cut(offset);
-  return !word.empty() && word == host::LCase(zungen::Palabra(offset)) &&
+  return !word.empty() && word == host::LCase(zungen::PalabraEnLista(offset)) &&
          zuntrad::TrPartVal(word, 0).part == host::PART_SUBS &&
          (phrase || (!TranslatedAsVerb(word) && !WrittenForAVerbByAPhrase(offset)));
 }
@@ -376,7 +376,7 @@ bool TranslatedAsVerb(std::string_view pal) {
 }
 
 bool WrittenForAVerbByAPhrase(long at) {
-  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::string word = host::LCase(zungen::PalabraEnLista(at));
   const std::string source = host::LCase(zungen::PalabraOri(at));
   // The phrase wrote one of the three words after it too, which has no source
   // word of its own.
@@ -993,7 +993,7 @@ class NounPhrase {
   static bool OpensPhrase(long pos) {
     const std::string next = Cut(pos);
     if ((zuntrad::TrPartVal(next, 0).part & 255) == host::PART_DET) return true;
-    if (host::LCase(zungen::Palabra(pos)).starts_with("l'")) return true;
+    if (host::LCase(zungen::PalabraEnLista(pos)).starts_with("l'")) return true;
     return host::InList(next, kArticles);
   }
 

@@ -106,7 +106,7 @@ Frame Classify() {
   // elided de stays: a noun after it is the complement of another (la
   // família d'adreces no està admesa).
   auto lower = [&text](long offset) {
-    const std::string word = host::LCase(zungen::Palabra(text(offset)));
+    const std::string word = host::LCase(zungen::PalabraEnLista(text(offset)));
     return word.starts_with("l'") ? word.substr(2) : word;
   };
   // The window holds the dictionary forms and the texts of the words up to
@@ -257,7 +257,7 @@ bool WriteForm(const std::string& form) {
 // The noun `at` places from the cursor, without an elided article
 // (l'anàlisi: anàlisi).
 std::string NounAt(long at) {
-  const std::string word = host::LCase(zungen::Palabra(at));
+  const std::string word = host::LCase(zungen::PalabraEnLista(at));
   const std::size_t apostrophe = word.find('\'');
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
@@ -363,7 +363,7 @@ std::optional<long> NounLabelledFrom(long pos) {
 std::optional<long> NounBeforePlaceholder() {
   const long copula = CopulaPlace();
   if (copula == 0) return std::nullopt;
-  const long before = host::LCase(zungen::Palabra(copula - 1)) == kNegation && !host::LineEndAfter(copula - 2)
+  const long before = host::LCase(zungen::PalabraEnLista(copula - 1)) == kNegation && !host::LineEndAfter(copula - 2)
                           ? copula - 2
                           : copula - 1;
   return NounLabelledFrom(before);
@@ -384,14 +384,14 @@ std::optional<long> NounBeforeAgent() {
   if (copula == 0) return std::nullopt;
   long pos = copula - 1;  // the agent's noun
   if (!ClassAt(pos, host::PART_SUBS) && !ClassAt(pos, host::PART_SUBSADJ)) return std::nullopt;
-  const std::string written = host::LCase(zungen::Palabra(pos));
+  const std::string written = host::LCase(zungen::PalabraEnLista(pos));
   if (written.starts_with("l'")) {
-    if (host::LCase(zungen::Palabra(pos - 1)) != "per") return std::nullopt;
+    if (host::LCase(zungen::PalabraEnLista(pos - 1)) != "per") return std::nullopt;
     pos -= 2;
-  } else if (host::InList(host::LCase(zungen::Palabra(pos - 1)), kAgentContractions)) {
+  } else if (host::InList(host::LCase(zungen::PalabraEnLista(pos - 1)), kAgentContractions)) {
     pos -= 2;
-  } else if (host::InList(host::LCase(zungen::Palabra(pos - 1)), kAgentArticles) &&
-             host::LCase(zungen::Palabra(pos - 2)) == "per") {
+  } else if (host::InList(host::LCase(zungen::PalabraEnLista(pos - 1)), kAgentArticles) &&
+             host::LCase(zungen::PalabraEnLista(pos - 2)) == "per") {
     pos -= 3;
   } else {
     return std::nullopt;
@@ -575,7 +575,7 @@ bool InflectionAsItsDeterminer(long at) {
   const std::optional<int> noun = NounInflection(at);
   if (!noun) return false;
   constexpr int kDeterminerParts[] = {host::PART_ART, host::PART_DET};
-  const unsigned before = InflectionsHeldAs(host::LCase(zungen::Palabra(at - 1)), kDeterminerParts);
+  const unsigned before = InflectionsHeldAs(host::LCase(zungen::PalabraEnLista(at - 1)), kDeterminerParts);
   return before == 0 || (before & (1u << *noun)) != 0;
 }
 
@@ -763,9 +763,9 @@ static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 // serveix, els diners ja va ser cobrats).
 long BeforeVerbGroup(long verb) {
   long pos = verb - 1;
-  if (host::LCase(zungen::Palabra(pos)) == "es") --pos;  // les postres es serveix
-  if (host::LCase(zungen::Palabra(pos)) == "no") --pos;
-  if (host::InList(host::LCase(zungen::Palabra(pos)), kAdverbsBeforeVerb)) --pos;
+  if (host::LCase(zungen::PalabraEnLista(pos)) == "es") --pos;  // les postres es serveix
+  if (host::LCase(zungen::PalabraEnLista(pos)) == "no") --pos;
+  if (host::InList(host::LCase(zungen::PalabraEnLista(pos)), kAdverbsBeforeVerb)) --pos;
   if (host::LineEndBetween(pos, verb)) return 0;
   return pos;
 }
@@ -789,7 +789,7 @@ bool NounOfComplement(long at) {
   if (ClassAt(at, host::PART_SUBSADJ) && !host::LineEndAfter(at - 1) && TranslatesPreposition(at - 1)) return true;
   constexpr int kNouns[] = {host::PART_SUBS};
   if (host::LineEndAfter(at - 1) || InflectionsHeldAs(NounAt(at), kNouns) == 0) return false;
-  return host::LCase(zungen::Palabra(at)).starts_with("l'") || zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1));
+  return host::LCase(zungen::PalabraEnLista(at)).starts_with("l'") || zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1));
 }
 
 // The noun `at` places from the cursor follows a preposition, alone or
@@ -827,9 +827,9 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   // An adverb after de is a complement of the noun before it, which says
   // when or where (les postres d'avui, els diners d'aquí).
   if (ClassAt(subject, host::PART_ADV)) {
-    const bool elided = host::LCase(zungen::Palabra(subject)).starts_with("d'");
+    const bool elided = host::LCase(zungen::PalabraEnLista(subject)).starts_with("d'");
     const long noun = elided ? subject - 1 : subject - 2;
-    if (!elided && host::LCase(zungen::Palabra(subject - 1)) != "de") return std::nullopt;
+    if (!elided && host::LCase(zungen::PalabraEnLista(subject - 1)) != "de") return std::nullopt;
     if (host::LineEndBetween(noun, subject)) return std::nullopt;
     subject = noun;
   }
@@ -855,7 +855,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
     subject = *head;
   }
   if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return std::nullopt;
-  const bool elided_article = host::LCase(zungen::Palabra(subject)).starts_with("l'");
+  const bool elided_article = host::LCase(zungen::PalabraEnLista(subject)).starts_with("l'");
   // A possessive between the article and the noun opens the phrase with the
   // article (els meus diners s'ha perdut).
   const bool possessive = !elided_article && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) &&
@@ -1037,8 +1037,8 @@ bool AgreeWithLabelledNoun() {
   const std::optional<long> noun = NounLabelledFrom(-1);
   // A noun after de is the complement of another noun, whose word the
   // adjective may be (el log de ref %s finalitzat): it is left alone.
-  if (!noun || host::InList(host::LCase(zungen::Palabra(*noun - 1)), kOf) ||
-      host::LCase(zungen::Palabra(*noun)).starts_with("d'"))
+  if (!noun || host::InList(host::LCase(zungen::PalabraEnLista(*noun - 1)), kOf) ||
+      host::LCase(zungen::PalabraEnLista(*noun)).starts_with("d'"))
     return false;
   return AgreeWithNoun(*noun);
 }

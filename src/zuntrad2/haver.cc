@@ -118,9 +118,9 @@ struct Replacement {
 };
 
 Replacement Choose(std::string_view pvb) {
-  const std::string w3 = host::LCase(zungen::Palabra(-3));
-  const std::string w4 = host::LCase(zungen::Palabra(-4));
-  const std::string w5 = host::LCase(zungen::Palabra(-5));
+  const std::string w3 = host::LCase(zungen::PalabraEnLista(-3));
+  const std::string w4 = host::LCase(zungen::PalabraEnLista(-4));
+  const std::string w5 = host::LCase(zungen::PalabraEnLista(-5));
   const std::string& dic = zungl.paldic(0);
 
   // haver que + infinitive: ha que fer -> cal fer; a hi before goes along.

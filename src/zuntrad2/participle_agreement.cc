@@ -47,7 +47,7 @@ std::string_view CodeOfPronounBeforeHaver() {
     return CodeOf("la", host::LCase(zungen::PalabraOri(-1)));
   // la hi he, les hi he: se la and se las, which only an object pronoun
   // stands before hi in.
-  if (zungl.paldic(-2) == "hi") return CodeOf(host::LCase(zungen::Palabra(-3)), "");
+  if (zungl.paldic(-2) == "hi") return CodeOf(host::LCase(zungen::PalabraEnLista(-3)), "");
   return CodeOf(zungl.paldic(-2), host::LCase(zungen::PalabraOri(-2)));
 }
 
@@ -92,7 +92,7 @@ bool Tr2ConcordParticipi() {
   if (zuntrad::TrDamePersVb(masculine.infinitive, masculine.code) != form) return true;
   // The Spanish word after is still Spanish: an infinitive there takes the
   // pronoun as its own object.
-  if (!ReadingWithCode(zungl.tbvbmodori, host::LCase(zungen::Palabra(1)), host::VB_INF).infinitive.empty())
+  if (!ReadingWithCode(zungl.tbvbmodori, host::LCase(zungen::PalabraEnLista(1)), host::VB_INF).infinitive.empty())
     return true;
   const std::string feminine =
       zuntrad::TrDamePersVb(masculine.infinitive, std::string(code) + masculine.code.substr(5));

@@ -70,7 +70,7 @@ struct Features {
 // The word at `offset` as the phrase writes it: lower case, without an
 // elided prefix; `prefix` the prefix ("l" of l'antiga).
 std::string WordAt(long offset, std::string& prefix) {
-  std::string word = host::LCase(zungen::Palabra(offset));
+  std::string word = host::LCase(zungen::PalabraEnLista(offset));
   prefix.clear();
   if (const std::size_t apostrophe = word.find('\''); apostrophe != std::string::npos) {
     prefix = word.substr(0, apostrophe);
@@ -264,7 +264,7 @@ bool SourceOfAnotherNumber(long at, int flexio) {
 
 bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
 
-bool TranslatesLes(long at) { return SourceWord(at) == "les" && host::LCase(zungen::Palabra(at)) == "els"; }
+bool TranslatesLes(long at) { return SourceWord(at) == "les" && host::LCase(zungen::PalabraEnLista(at)) == "els"; }
 
 bool TranslatesVerbForm(long at) {
   const std::string source = SourceWord(at);

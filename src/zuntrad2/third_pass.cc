@@ -132,7 +132,7 @@ bool NounWaitsForItsPhrase(long n) {
     if (host::LineEndAfter(k - 1)) return false;
   if (host::LineEndAfter(-n)) return false;
   for (long k = 1; k <= -n; ++k)
-    if (!zuntrad::ReadsAsAdverb(host::LCase(zungen::Palabra(k)))) return false;
+    if (!zuntrad::ReadsAsAdverb(host::LCase(zungen::PalabraEnLista(k)))) return false;
   const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255;
   return part == host::PART_SUBS && OfOneSourceGender(0);
 }

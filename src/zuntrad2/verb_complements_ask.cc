@@ -103,9 +103,9 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   bool first_person_pronoun = false;  // potser em quedi: the first person's reflexive, maybe
   bool third_person_reflexive = false;  // potser se m'hagi caigut: em the dative
   for (const long k : {-1L, -2L, -3L}) {
-    const std::string word = k == -3 ? host::LCase(zungen::Palabra(-3)) : D(k);
+    const std::string word = k == -3 ? host::LCase(zungen::PalabraEnLista(-3)) : D(k);
     // tal vegada reads as potser does (tal vez llueva: tal vegada plourà)
-    const bool tal_vegada = word == "vegada" && host::LCase(zungen::Palabra(k - 1)) == "tal";
+    const bool tal_vegada = word == "vegada" && host::LCase(zungen::PalabraEnLista(k - 1)) == "tal";
     if (word == "potser" || tal_vegada) {
       found = true;
       break;
@@ -134,7 +134,7 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
     person = '3';
   const bool elided_first_person = host::LCase(host::Trim(zungl.infcomplact.pre)) == "m";
   // The word after may not be translated yet: yo, or jo once it is.
-  const std::string after = host::LCase(zungen::Palabra(1));
+  const std::string after = host::LCase(zungen::PalabraEnLista(1));
   const bool jo_after = after == "jo" || after == "yo";
   const std::string first_mood = mood == "PIS" ? "PIS" : "PRS";
   if (*person == '3' && zuntrad::TrDamePersVb(inf, first_mood + "1") == zungl.paldic(0) &&

@@ -21,7 +21,7 @@ bool IsDigit(std::string_view w) { return w.size() == 1 && w[0] >= '0' && w[0] <
 // The words before the number name a year: "any" itself (also elided,
 // l'any), or "de"/"del" after a month (de maig de, de març del).
 bool AfterYearWord() {
-  const std::string word = host::LCase(zungen::Palabra(-3));
+  const std::string word = host::LCase(zungen::PalabraEnLista(-3));
   if (word == "any" || word.ends_with("'any")) return true;
   return (word == "de" || word == "del") && zuntrad::TrEsMes(zungen::Palabra(-4));
 }

@@ -491,7 +491,7 @@ std::string OtherGender(const std::string& low, const Agreeing& word, Gender gen
   return OtherInflection(low, word, gender, word.plural);
 }
 
-std::string LowWord(long i) { return host::LCase(zungen::Palabra(i)); }
+std::string LowWord(long i) { return host::LCase(zungen::PalabraEnLista(i)); }
 int ClassOf(long i) { return zuntrad::TrPartVal(LowWord(i), 0).part; }
 
 // A mark of punctuation: a word with no letter or digit in it.
@@ -1055,7 +1055,7 @@ constexpr long kComparisonReach = 4;
 // the cursor are still the Catalan ones.
 bool ComparisonAhead() {
   for (long k = 1; k <= kComparisonReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word == "com") return true;
     if (word.empty() || IsPunctuation(word)) return false;
   }
@@ -1073,7 +1073,7 @@ void Tr2iCuantificadorDe() {
   const Quantifier* q = FindQuantifier(zungl.paltext(-2));
   // un poco de tiempo keeps its de, as the noun un poco is.
   if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;
-  if (host::InList(host::LCase(VerbReading(host::LCase(zungen::Palabra(-3))).second), kVerbsOfDe)) return;
+  if (host::InList(host::LCase(VerbReading(host::LCase(zungen::PalabraEnLista(-3))).second), kVerbsOfDe)) return;
   // A noun that is an adjective too counts, read first as either (molt de
   // fred: mucho frío); the gender is that of its noun rows.
   const std::string noun = zungl.paldic(0);
@@ -1478,7 +1478,7 @@ void Tr2iConcordAdjetivo() {
   // in the word of the determiner, the adjective is masculine (alguna cosa
   // bona: algo bueno, not algo buena).  Not the algo or nada of an adverb
   // before an adjective (no està gens cansada: no está nada cansada).
-  if (word.gender == Gender::kFeminine && !word.plural && host::LCase(zungen::Palabra(-1)) == "algo" &&
+  if (word.gender == Gender::kFeminine && !word.plural && host::LCase(zungen::PalabraEnLista(-1)) == "algo" &&
       std::ranges::binary_search(kSomeThing, std::string_view(SourceWord(-1)))) {
     RewriteAtCursor(OtherGender(low, word, Gender::kMasculine), low);
     return;

@@ -72,13 +72,13 @@ static_assert(std::ranges::is_sorted(kWeakPronouns));
 // l'entrada); or a weak pronoun that opens it and is no article (que es
 // produeixi, que s'acabi).
 bool FiniteVerbAhead() {
-  const std::string first = host::LCase(zungen::Palabra(1));
+  const std::string first = host::LCase(zungen::PalabraEnLista(1));
   if (first.starts_with("s'") || first.starts_with("m'") || first.starts_with("t'") ||
       (std::ranges::binary_search(kWeakPronouns, std::string_view(first)) &&
        !zuntradi::IsDeterminer(zuntrad::TrPart(first, 0).part)))
     return true;
   for (long k = 1; k <= kClauseReach; ++k) {
-    const std::string written = host::LCase(zungen::Palabra(k));
+    const std::string written = host::LCase(zungen::PalabraEnLista(k));
     if (written.empty() || std::ispunct(static_cast<unsigned char>(written.front()))) return false;
     const std::size_t elided = written.rfind('\'');
     const bool after_article = elided != std::string::npos && (written.starts_with("l'") || written.starts_with("d'"));
@@ -114,9 +114,9 @@ bool OpensSentenceAt(long k) {
 
 void Tr2iQuePregunta() {
   long k = 1;
-  while (k <= kMostBeforeTheVerb && host::InList(host::LCase(zungen::Palabra(-k)), kBeforeTheVerb)) ++k;
+  while (k <= kMostBeforeTheVerb && host::InList(host::LCase(zungen::PalabraEnLista(-k)), kBeforeTheVerb)) ++k;
   // que written so in the Catalan: què is qué, which asks.
-  if (host::LCase(zungen::Palabra(-k)) != "que" || host::LCase(zungen::PalabraOri(-k)) != "que") return;
+  if (host::LCase(zungen::PalabraEnLista(-k)) != "que" || host::LCase(zungen::PalabraOri(-k)) != "que") return;
   if (!OpensSentenceAt(-k) || !zuntradi::QuestionAhead()) return;
   const int pattern = host::CasePattern(zungen::Palabra(-k));
   zungen::DamePalabra(-k);

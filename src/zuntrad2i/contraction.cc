@@ -67,10 +67,10 @@ constexpr long kSubjectReach = 6;
 // en contra); one after a preposition says where there is something (a la
 // carpeta hi ha instal·lat...: en la carpeta hay instalado...).
 bool SubjectBeforeHay() {
-  const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part & 255;
+  const int noun = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part & 255;
   if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ) return false;
   for (long k = 3; k <= kSubjectReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (word.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, std::string_view(word))) return true;
     const int part = zuntrad::TrPartVal(word, 0).part & 255;
     if (part == host::PART_CONJ) return true;
@@ -130,7 +130,7 @@ constexpr long kLeftToDoReach = 5;
 // hacer; but no ha hecho nada para arreglarlo).
 std::string_view WordOfWhatIsLeftToDo() {
   for (long k = 3; k <= kLeftToDoReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (word.empty() || std::ispunct(static_cast<unsigned char>(word.front()))) break;
     const zuntradi::VerbReading verb = zuntradi::SpanishVerb(word);
     if (verb.persona == host::VB_INF) break;
@@ -162,7 +162,7 @@ void Tr2iDeInfinitivo() {
   const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
   // A noun of the verb's spelling after its determiner (el intento de
   // eliminar) keeps its de.
-  if (zuntradi::IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) return;
+  if (zuntradi::IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part)) return;
   // hay de and an infinitive is the haver of obligation that hi ha de
   // stands for (hi ha d'haver un indicador): debe and the infinitive.
   const bool obligation = host::LCase(zungl.paldic(-2)) == kHay;

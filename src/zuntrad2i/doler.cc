@@ -71,10 +71,10 @@ static_assert(std::ranges::is_sorted(kOwnDatives, {}, &OwnDative::dative));
 // before (el gos li va fer mal: le hizo daño), nor one's hurting oneself.
 bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
   if (!ClauseEndsAhead() && !std::ranges::binary_search(kPlacesOfPain, host::LCase(zungen::Palabra(1)))) return false;
-  const std::string pronoun = host::LCase(zungen::Palabra(dative));
+  const std::string pronoun = host::LCase(zungen::PalabraEnLista(dative));
   const auto own = std::ranges::lower_bound(kOwnDatives, pronoun, {}, &OwnDative::dative);
   if (own != std::end(kOwnDatives) && own->dative == pronoun && persona.ends_with(own->digit)) return false;
-  std::string before = host::LCase(zungen::Palabra(dative - 1));
+  std::string before = host::LCase(zungen::PalabraEnLista(dative - 1));
   if (before.starts_with(kOpeningQuestion)) before.erase(0, kOpeningQuestion.size());  // ¿dónde
   const bool opens = before.empty() || host::LineEndAfter(dative - 1) ||
                      std::ranges::none_of(before, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
@@ -90,7 +90,7 @@ void DolerMucho() {
   if (host::LCase(zungl.paldic(-1)) != "muy") return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
-  if (!std::ranges::binary_search(kDatives, host::LCase(zungen::Palabra(-3)))) return;
+  if (!std::ranges::binary_search(kDatives, host::LCase(zungen::PalabraEnLista(-3)))) return;
   if (!NounPhraseAhead() && !ClauseEndsAhead()) return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
   if (doler.empty()) return;

@@ -52,14 +52,14 @@ bool OpensClause(long k) { return !HasLetters(zungen::Palabra(k - 1)); }
 void Tr2iNoTrasNegativo() {
   long no = -1;
   while (no > -1 - kPronounsBeforeVerb &&
-         host::InList(host::LCase(zungen::Palabra(no)), zuntrad::kSpanishWeakPronouns))
+         host::InList(host::LCase(zungen::PalabraEnLista(no)), zuntrad::kSpanishWeakPronouns))
     --no;
-  if (host::LCase(zungen::Palabra(no)) != kNo) return;
+  if (host::LCase(zungen::PalabraEnLista(no)) != kNo) return;
   bool negated = false;
   for (long k = no - 1; k >= no - kNegativeReach && !negated; --k) {
     // The line before is another message.
     if (host::LineEndAfter(k)) return;
-    const std::string w = host::LCase(zungen::Palabra(k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
     // A mark or a "que" ends the clause; a finite verb has its own negation.
     if (w.empty() || !HasLetters(w) || w == "que" || FiniteVerb(w)) return;
     negated = std::ranges::binary_search(kNegatives, std::string_view(w)) || (w == kNi && OpensClause(k));

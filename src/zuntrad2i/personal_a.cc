@@ -186,9 +186,9 @@ bool ReadsAsImperative(long k) {
 // opens its sentence (Truca la teva mare: Llama a tu madre).
 bool SubjectMayFollow(long k) {
   long at = k;
-  zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-at)));
+  zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-at)));
   if (verb.verb && verb.persona.starts_with(kParticiple))
-    verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-++at)));
+    verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-++at)));
   if (!verb.verb || verb.persona.empty() || kThirdPersons.find(verb.persona.back()) == std::string_view::npos)
     return false;
   const std::string before = zungen::Palabra(-at - 1);
@@ -245,13 +245,13 @@ bool ReflexiveOf(const std::string& pronoun, std::string_view persona) {
 // verb's own person is none (me encontré).
 bool ObjectPronounBefore(long k) {
   long before = k + 1;
-  std::string persona = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k))).persona;
-  if (const zuntradi::VerbReading haber = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-before)));
+  std::string persona = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k))).persona;
+  if (const zuntradi::VerbReading haber = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-before)));
       haber.verb && haber.infinitive == "haber") {
     persona = haber.persona;
     ++before;
   }
-  const std::string pronoun = host::LCase(zungen::Palabra(-before));
+  const std::string pronoun = host::LCase(zungen::PalabraEnLista(-before));
   return host::InList(pronoun, kObjectPronouns) && !ReflexiveOf(pronoun, persona);
 }
 
@@ -262,7 +262,7 @@ bool AsksTheName(long k) {
   if (host::LCase(zungen::Palabra(-k - 1)) != "se" || host::LCase(zungen::Palabra(-k - 2)) != "c\xF3mo") return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k)), cell) && cell.Unpack<5>()[4].TextOr() == "llamar";
+  return zuntrad::TrEsVbVal(host::LCase(zungen::PalabraEnLista(-k)), cell) && cell.Unpack<5>()[4].TextOr() == "llamar";
 }
 
 // The adverbs of degree that stand between a verb and its object, which
@@ -308,8 +308,8 @@ static_assert(std::ranges::is_sorted(kVerbsOfTheDoer));
 // verb, with no object pronoun before it, which would be the doer itself
 // (em va fer venir el metge: me hizo venir el médico).
 bool InfinitiveOfTheDoer(long k) {
-  if (zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k))).persona != host::VB_INF) return false;
-  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k - 1)));
+  if (zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k))).persona != host::VB_INF) return false;
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k - 1)));
   return verb.verb && host::InList(verb.infinitive, kVerbsOfTheDoer) && !ObjectPronounBefore(k + 1);
 }
 
@@ -329,7 +329,7 @@ enum class Club { kNone, kName, kUnknownWord };
 // after eliminar, whose object it may be a program's name (ha eliminat el
 // Dropbox: ha eliminado el Dropbox).
 bool ContestVerbOfTheClub(long k, Club club) {
-  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-k)));
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k)));
   if (!verb.verb || !host::InList(verb.infinitive, kVerbsOfAContest)) return false;
   if (club == Club::kUnknownWord && verb.infinitive == "eliminar") return false;
   if (!verb.persona.ends_with("3")) return true;
@@ -366,7 +366,7 @@ static_assert(std::ranges::is_sorted(kSpokenTo));
 // nothing before it on its line, opens the words spoken (—Ayuda a tu madre).
 bool OpensDialogueTag(long k) {
   long before = k + 1;
-  if (host::InList(host::LCase(zungen::Palabra(-before)), kSpokenTo)) ++before;
+  if (host::InList(host::LCase(zungen::PalabraEnLista(-before)), kSpokenTo)) ++before;
   return host::InList(zungen::Palabra(-before), kDialogueDashes) && !zungen::Palabra(-before - 1).empty() &&
          !host::LineEndAfter(-before - 1);
 }
@@ -389,7 +389,7 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     // d'adreces...).
     if (host::MessageBreakAfter(-k)) return false;
     // The third word back is read as written.
-    const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::Palabra(-3));
+    const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::PalabraEnLista(-3));
     // A mark that ends a sentence ends the walk: the verb of the sentence
     // before has its own object (demanen ajuts. L'alcalde ha dit: piden
     // ayudas. El alcalde ha dicho).
@@ -445,8 +445,8 @@ static_assert(std::ranges::is_sorted(kWeakPronouns));
 // subject of a clause of its own (va saludar el metge i la infermera va
 // riure: saludó al médico y la enfermera rio).
 bool SubjectOfAVerbAfter() {
-  std::string next = host::LCase(zungen::Palabra(2));
-  if (host::InList(next, kWeakPronouns)) next = host::LCase(zungen::Palabra(3));
+  std::string next = host::LCase(zungen::PalabraEnLista(2));
+  if (host::InList(next, kWeakPronouns)) next = host::LCase(zungen::PalabraEnLista(3));
   const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
   return verb.verb && !host::IsNonFinitePerson(verb.persona);
 }
@@ -463,7 +463,7 @@ bool SecondMemberOfAPersonalObject() {
   bool person = false;
   for (long k = 2; k <= kFirstMemberReach; ++k) {
     if (host::MessageBreakAfter(-k)) return false;
-    const std::string w = host::LCase(zungen::Palabra(-k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(-k));
     if (host::InList(w, kPrepositionA)) return person && !host::InList(host::LCase(zungen::PalabraOri(-k)), kPrepositionA);
     if (w.empty() || w == "," || host::InList(w, kSentenceEnds) || IsPersonalVerb(w)) return false;
     const int part = zuntrad::TrPartVal(w, 0).part;

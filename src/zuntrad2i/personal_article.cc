@@ -62,15 +62,15 @@ static_assert(std::ranges::is_sorted(kOtherPronouns));
 // pronoun before it: se goes before that pronoun (lo pediré a María: se lo
 // pediré a María).
 void DoubleTheIndirectObject() {
-  if (host::LCase(zungen::Palabra(-1)) != "a") return;
-  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::Palabra(-2)));
+  if (host::LCase(zungen::PalabraEnLista(-1)) != "a") return;
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-2)));
   if (!verb.verb || host::IsNonFinitePerson(verb.persona) ||
       !std::ranges::binary_search(kVerbsOfGivingAndTelling, std::string_view(verb.infinitive)))
     return;
   const std::string written = zungen::Palabra(-3);
   const std::string pronoun = host::LCase(written);
   if (!std::ranges::binary_search(kThingPronouns, std::string_view(pronoun)) ||
-      std::ranges::binary_search(kOtherPronouns, std::string_view(host::LCase(zungen::Palabra(-4)))))
+      std::ranges::binary_search(kOtherPronouns, std::string_view(host::LCase(zungen::PalabraEnLista(-4)))))
     return;
   zuntrad2::Tr2Modif(-3, 1, "se " + pronoun, written);
 }

@@ -97,7 +97,7 @@ bool SaysHowLong(long at, const std::string& source) {
 }
 
 std::string SpanishAt(long at) {
-  return host::LCase(zungen::Palabra(at - host::lspals.ipa));
+  return host::LCase(zungen::PalabraEnLista(at - host::lspals.ipa));
 }
 
 bool AComplement(long at) {

@@ -56,9 +56,9 @@ static_assert(std::ranges::is_sorted(kPartsOfTheDay));
 // al matí, dissabte de matí, divendres a les deu, diumenge per la tarda).
 bool DayTold() {
   if (host::LineEndAfter(0)) return true;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
-  const std::string after = host::LCase(zungen::Palabra(2));
+  const std::string after = host::LCase(zungen::PalabraEnLista(2));
   if (std::ranges::binary_search(kJoiners, std::string_view(next)))
     return !std::ranges::binary_search(kCatalanWeekdays, std::string_view(after));
   if (next == "passat" || next == "vinent" || next == "al") return true;
@@ -103,7 +103,7 @@ bool NamesTheDay() {
   if (InfinitiveOf(host::LCase(zungl.paldic(-1))) != "ser") return false;
   for (long k = 2; k <= kDayNamedReach + 1; ++k) {
     if (host::LineEndAfter(-k)) return false;
-    if (std::ranges::binary_search(kDaysNamed, std::string_view(host::LCase(zungen::Palabra(-k))))) return true;
+    if (std::ranges::binary_search(kDaysNamed, std::string_view(host::LCase(zungen::PalabraEnLista(-k))))) return true;
   }
   return false;
 }
@@ -123,7 +123,7 @@ bool DatesWhatComesBefore() {
     return false;
   for (long k = 2; k <= kVerbReach; ++k) {
     if (host::LineEndAfter(-k)) return false;
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (word.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(word))) return false;
     if (IsVerbForm(word)) return true;
   }
@@ -134,7 +134,7 @@ bool DatesWhatComesBefore() {
 // it (vindrà dissabte a dinar: vendrá el sábado a comer; ens veurem dijous
 // i parlarem), but de, which may open a span of days.
 bool DatedByTheVerbBefore() {
-  if (host::LineEndAfter(0) || host::LCase(zungen::Palabra(1)) == "de") return false;
+  if (host::LineEndAfter(0) || host::LCase(zungen::PalabraEnLista(1)) == "de") return false;
   return IsVerbForm(host::LCase(zungl.paldic(-1)));
 }
 
@@ -213,7 +213,7 @@ bool OfANounWithItsDeterminer() {
 // of days (Dilluns, dimarts i dimecres), and goes bare.
 bool ArticleOpensSentence() {
   if (!zuntradi::OpensSentence() || host::LineEndAfter(0)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return false;
   const std::string& day = zungl.paltext(0);
   const int pattern = zuncorr::VerMayuscula(day);
@@ -236,8 +236,8 @@ constexpr std::string_view kElidedPronouns[] = {"m'", "n'", "s'", "t'"};
 bool VerbAfter() {
   if (host::LineEndAfter(0)) return false;
   long k = 1;
-  if (host::LCase(zungen::Palabra(k)) == "no" && !host::LineEndAfter(k)) ++k;
-  const std::string next = host::LCase(zungen::Palabra(k));
+  if (host::LCase(zungen::PalabraEnLista(k)) == "no" && !host::LineEndAfter(k)) ++k;
+  const std::string next = host::LCase(zungen::PalabraEnLista(k));
   if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
   if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;
   const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
@@ -280,9 +280,9 @@ static_assert(std::ranges::is_sorted(kDayAdjectives));
 
 // i or o joins another weekday to the one at the cursor (dilluns i dimarts).
 bool JoinedToAnotherDay() {
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   return (next == "i" || next == "o") &&
-         std::ranges::binary_search(kCatalanWeekdays, std::string_view(host::LCase(zungen::Palabra(2))));
+         std::ranges::binary_search(kCatalanWeekdays, std::string_view(host::LCase(zungen::PalabraEnLista(2))));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ bool TriVerNPro() {
   if (zuntrad::TrPart(zungl.paldic(1), 0).part == host::PART_NROMA) return host::SI;
   if (zungl.paldic(-1) == "papa") return host::SI;
   for (long k = -1; k >= -4; --k)
-    if (std::ranges::binary_search(kTitles, std::string_view(host::LCase(zungen::Palabra(k))))) return host::SI;
+    if (std::ranges::binary_search(kTitles, std::string_view(host::LCase(zungen::PalabraEnLista(k))))) return host::SI;
   return host::NO;
 }
 

@@ -210,10 +210,10 @@ bool ObjectPronounOpensAQuestion() {
   if (!verb.verb || host::IsNonFinitePerson(verb.code) || !verb.code.ends_with('2') || verb.code.starts_with("IMP") ||
       In(kVerbsOfAnInfinitive, verb.infinitive))
     return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (host::LineEndAfter(0) || next == "de" || next == "del" || next == "dels" || next.starts_with("d'")) return false;
   for (long n = 1; n <= kShortQuestionReach; ++n) {
-    const std::string word = host::LCase(zungen::Palabra(n));
+    const std::string word = host::LCase(zungen::PalabraEnLista(n));
     if (word == "?") return true;
     if (word.empty() || host::LineEndAfter(n) || In(kSentenceMarks, word)) return false;
     const VerbReading other = SpanishVerb(word);
@@ -235,8 +235,8 @@ static_assert(std::ranges::is_sorted(kTimeNouns));
 // vecinos hace años que lo reclaman; fa una estona), never the note.
 bool FaOfTimeAgo() {
   if (zungl.paldic(0) != "fa" || host::LineEndAfter(0)) return false;
-  if (In(kTimeNouns, host::LCase(zungen::Palabra(1)))) return true;
-  return !host::LineEndAfter(1) && In(kTimeNouns, host::LCase(zungen::Palabra(2)));
+  if (In(kTimeNouns, host::LCase(zungen::PalabraEnLista(1)))) return true;
+  return !host::LineEndAfter(1) && In(kTimeNouns, host::LCase(zungen::PalabraEnLista(2)));
 }
 
 // The words that open the clause a verb of seeing, knowing or feeling takes
@@ -253,7 +253,7 @@ static_assert(std::ranges::is_sorted(kClauseOpeners));
 // decía?).
 bool VerbBeforeItsClause() {
   if (!OpensClause() || host::LineEndAfter(0) || !QuestionAhead()) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next == ",") {
     const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(0)));  // the source side's look-up: Catalan here
     return verb.verb && !host::IsNonFinitePerson(verb.code) &&

@@ -110,10 +110,10 @@ static_assert(std::ranges::is_sorted(kBeforeTheVerb));
 bool OthersOpenTheClause(const Elided& e) {
   // D'altres with its capital keeps the words' own reading, and the capital.
   if (e.PalSinApo != "altres" || !zungl.paltext(0).starts_with('d')) return false;
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   const bool opens = before.empty() || host::LineEndAfter(-1) || std::ispunct(static_cast<unsigned char>(before[0]));
   if (!opens && !host::InList(before, kJoiningOthers)) return false;
-  const std::string after = host::LCase(zungen::Palabra(1));
+  const std::string after = host::LCase(zungen::PalabraEnLista(1));
   if (after.empty() || std::ispunct(static_cast<unsigned char>(after[0])) || host::InList(after, kBeforeTheVerb) ||
       after.starts_with("s'") || after.starts_with("n'"))
     return true;

@@ -96,7 +96,7 @@ static_assert(std::ranges::is_sorted(kPrepositions));
 // in a complement with a preposition?  A name after "a" is the person the
 // verb acts on (llamó a María), an antecedent.
 bool InComplement(long k, bool name) {
-  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
   return In(kPrepositions, before) && !(name && before == "a");
 }
 
@@ -172,7 +172,7 @@ bool FeminineAntecedent() {
     else if (In(kFeminineSingular, word))
       feminine = true;
     else if (In(kBothGenders, word))
-      feminine = zuntrad::TrPartVal(host::LCase(zungen::Palabra(1 - n)), 0).flexio == host::FLX_FSIN;
+      feminine = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(1 - n)), 0).flexio == host::FLX_FSIN;
     else if (!In(kMasculineSingular, word))
       continue;
     nearest = feminine ? Antecedent::kFeminine : Antecedent::kOther;
@@ -305,7 +305,7 @@ std::string ArticleOrReflexive(const std::string& bare) {
   const VerbReading reading = CatalanVerb(lower);
   if (reading.verb && !reading.persona.starts_with(host::VB_PRT)) {
     if (reading.persona.starts_with(host::VB_INF)) return "se";
-    const int before = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part & 255;
+    const int before = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-1)), 0).part & 255;
     if (before != host::PART_PREP) return "se";
   }
   return *noun == host::FLX_FSIN ? "la" : "el";
@@ -327,7 +327,7 @@ static_assert(std::ranges::is_sorted(kBeforeTheirVerb));
 // (n'hi ha que l'han vist: los hay que lo han visto).
 bool SomeWhoDo() {
   for (long k = 3; k <= 6; ++k) {
-    std::string word = host::LCase(zungen::Palabra(k));
+    std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (std::ranges::binary_search(kBeforeTheirVerb, std::string_view(word))) continue;
     if (word.size() > 2 && word[1] == '\'' &&
         std::ranges::binary_search(kBeforeTheirVerb, std::string_view(word).substr(0, 2)))
@@ -348,7 +348,7 @@ bool SomeWhoDo() {
 std::string_view PartitiveBeforeHi() {
   // After els, the dative that "hi" would stand for is written already (els
   // n'hi ha donat tres: les ha dado tres).
-  if (host::LCase(zungen::Palabra(-1)) == "les") return "";
+  if (host::LCase(zungen::PalabraEnLista(-1)) == "les") return "";
   const VerbReading next = CatalanVerb(zungl.paldic(1));
   if (!next.verb) return "";
   if (next.infinitive == "haver" && next.persona.ends_with('3') && host::LCase(zungl.paldic(2)) == "que" &&

@@ -212,7 +212,7 @@ static_assert(std::ranges::is_sorted(kPronounsNoArticleSpells));
 }  // namespace
 
 bool BalearicFirstPersonAfterPronoun(std::string_view pal) {
-  return host::InList(host::LCase(zungen::Palabra(-1)), kPronounsNoArticleSpells) &&
+  return host::InList(host::LCase(zungen::PalabraEnLista(-1)), kPronounsNoArticleSpells) &&
          BalearicFirstPerson(host::LCase(std::string(pal)));
 }
 
@@ -222,14 +222,14 @@ bool WeakPronounBeforeAnObject(long k) {
 
 bool PronounBeforeVerb(std::string_view article, long k) {
   const std::string lower = Straight(article);
-  const std::string word = host::LCase(zungen::Palabra(k));
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
   // A group of two pronouns is translated into two words, the first of
   // which keeps the Catalan group: the word before the cursor has none.
   if (lower.empty() && host::InList(Straight(zungen::PalabraOri(k - 2)), kElidedGroups)) return FiniteVerb(word);
   // hi, which stands before no noun, closes such a group that the pronoun
   // before it opens, whose Spanish pronouns stand before the cursor (les hi
   // porto: se las llevo, not se las oporto); hi ha is hay, no pronoun.
-  if (lower == kHi && host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishWeakPronouns))
+  if (lower == kHi && host::InList(host::LCase(zungen::PalabraEnLista(k - 1)), zuntrad::kSpanishWeakPronouns))
     return FiniteVerb(word);
   const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(lower), {},
                                             &ArticleInflection::article);
@@ -713,7 +713,7 @@ static_assert(std::ranges::is_sorted(kOpeningQuotes));
 // estadio cantando; not accelera per un factor constant: constante).
 bool NounOfAPrepositionAfterAVerb() {
   // Past the window: the words as written, Spanish before the cursor.
-  const auto word = [](long k) { return host::LCase(zungen::Palabra(k)); };
+  const auto word = [](long k) { return host::LCase(zungen::PalabraEnLista(k)); };
   long k = -2;
   int part = zuntrad::TrPartVal(word(k), 0).part;
   if (IsDeterminer(part)) part = zuntrad::TrPartVal(word(--k), 0).part;
@@ -736,7 +736,7 @@ bool GerundAfterANoun(std::string_view verb) {
 // verb of going somewhere right before them: the way gone along (va baixar
 // les escales corrent: bajó las escaleras corriendo).
 bool WayOfAVerbOfGoing() {
-  const auto word = [](long k) { return host::LCase(zungen::Palabra(k)); };
+  const auto word = [](long k) { return host::LCase(zungen::PalabraEnLista(k)); };
   if (Low(zuntrad::TrPartVal(word(-2), 0).part) != host::PART_ART) return false;
   const VerbReading verb = SpanishVerb(word(-3));
   return Finite(verb) && zungen::VerReglaPalId(verb.infinitive, "vpa");

@@ -32,7 +32,7 @@ static_assert(std::ranges::is_sorted(kPastSubjunctiveAfter));
 // The word before the phrase at the cursor, Spanish already, is one that
 // asks for the past subjunctive.
 bool AsksForThePast() {
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   return std::ranges::binary_search(kPastSubjunctiveAfter, std::string_view(before));
 }
 

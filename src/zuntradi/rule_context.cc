@@ -251,9 +251,9 @@ std::string VerbOfTheSource(long k) {
 // not facturar's).  Further back a word is taken as it reads.
 bool NounThere(long k) {
   if (k != -1) return false;
-  if (NounAfterDeterminer(k) || zungen::VerReglaPalId(host::LCase(zungen::Palabra(k)), "na")) return true;
-  if (host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishArticlesAlsoPronouns)) {
-    if (SpanishVerb(host::LCase(zungen::Palabra(k - 2))).verb) return true;
+  if (NounAfterDeterminer(k) || zungen::VerReglaPalId(host::LCase(zungen::PalabraEnLista(k)), "na")) return true;
+  if (host::InList(host::LCase(zungen::PalabraEnLista(k - 1)), zuntrad::kSpanishArticlesAlsoPronouns)) {
+    if (SpanishVerb(host::LCase(zungen::PalabraEnLista(k - 2))).verb) return true;
   }
   // A finite form right after a finite verb or a participle with no
   // article between (ha demanat ajuda: ha pedido ayuda, not ayudar's); an
@@ -263,8 +263,8 @@ bool NounThere(long k) {
   // does not count, nor does a noun after its determiner, nor one after the
   // article that opens the sentence (Les tardes anem a la platja: Las tardes
   // vamos a la playa, tardes no form of tardar).
-  const std::string persona = SpanishVerb(host::LCase(zungen::Palabra(k))).persona;
-  const std::string prev = host::LCase(zungen::Palabra(k - 1));
+  const std::string persona = SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).persona;
+  const std::string prev = host::LCase(zungen::PalabraEnLista(k - 1));
   const VerbReading prev_verb = SpanishVerb(prev);
   const bool opening_noun = host::InList(host::LCase(zungen::Palabra(k - 2)), zuntrad::kSpanishArticlesAlsoPronouns) &&
                             OpensSentenceAt(k - 2);
@@ -295,7 +295,7 @@ bool SpendsTime(const VerbReading& verb, long k) {
   if (verb.infinitive != kPasar) return false;
   for (long i = 1; i < k; ++i) {
     // A set phrase is one word: its last one counts (todo el día).
-    const std::string word = host::LCase(zungen::Palabra(-i));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-i));
     if (host::InList(std::string_view(word).substr(word.rfind(' ') + 1), kStretchesOfTime)) return true;
   }
   return false;
@@ -363,14 +363,14 @@ bool BodyOrAddressAhead() {
   const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
   const std::string place = host::LCase(zungl.paldic(noun));
   if (host::InList(place, kBodies)) return true;
-  const long next = host::LCase(zungen::Palabra(noun + 1)) == "de" ? noun + 2 : noun + 1;
-  return place == kAddress && host::InList(host::LCase(zungen::Palabra(next)), kOfMail);
+  const long next = host::LCase(zungen::PalabraEnLista(noun + 1)) == "de" ? noun + 2 : noun + 1;
+  return place == kAddress && host::InList(host::LCase(zungen::PalabraEnLista(next)), kOfMail);
 }
 
 // A noun of `nouns` in the Spanish word `k` places before the cursor, in the
 // singular or with the plural ending -s or -es (clases).
 bool NounOfListAt(long k, std::span<const std::string_view> nouns) {
-  const std::string word = host::LCase(zungen::Palabra(-k));
+  const std::string word = host::LCase(zungen::PalabraEnLista(-k));
   const std::string_view last = std::string_view(word).substr(word.rfind(' ') + 1);
   for (const std::string_view ending : {"", "s", "es"})
     if (last.ends_with(ending) && host::InList(last.substr(0, last.size() - ending.size()), nouns)) return true;
@@ -396,7 +396,7 @@ bool GivesTo(const VerbReading& verb, long k) {
       (KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)))))
     return false;
   if (asks && !BodyOrAddressAhead()) return false;
-  if ((zuntrad::TrPartVal(host::LCase(zungen::Palabra(-k)), 0).part & 255) == host::PART_PREP) return false;
+  if ((zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-k)), 0).part & 255) == host::PART_PREP) return false;
   if (NounOfListBefore(k, kEventsGiven)) return false;
   if (presents) return NounOfListBefore(k, kThingsPresented);
   if (verb.infinitive == kEscribir && k > 1) return NounOfListBefore(k, kThingsWritten);
@@ -414,9 +414,9 @@ constexpr long kHowItWentReach = 3;
 // it stand before the cursor: the "a" says where the time was spent.
 bool PassedTheTimeThere() {
   for (long k = 1; k <= kHowItWentReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (host::InList(word, kHowItWent)) continue;
-    return k > 1 && SpanishVerb(word).infinitive == kPasar && host::LCase(zungen::Palabra(-k - 1)) == "lo";
+    return k > 1 && SpanishVerb(word).infinitive == kPasar && host::LCase(zungen::PalabraEnLista(-k - 1)) == "lo";
   }
   return false;
 }
@@ -433,7 +433,7 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     // A message of its own on its line opens its clause as the start of
     // the text does.
     if (k > 1 && host::MessageBreakAfter(-k)) return participle || verbless;
-    const std::string pal = host::LCase(zungen::Palabra(-k));
+    const std::string pal = host::LCase(zungen::PalabraEnLista(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na")) return false;
     // A determiner of the phrase is no verb, whatever verb form it spells
@@ -464,7 +464,7 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
 bool PhraseOfAVerbOfGoing() {
   for (long k = 2; k <= kPhraseReach; ++k) {
     if (host::MessageBreakAfter(-k)) return false;
-    const std::string pal = host::LCase(zungen::Palabra(-k));
+    const std::string pal = host::LCase(zungen::PalabraEnLista(-k));
     if (ClauseEnds(pal)) return false;
     const VerbReading verb = SpanishVerbBeforeItsPronouns(pal);
     if (!verb.verb || verb.persona.starts_with(kParticiple) || NounThere(-k) || NounAfterDeterminer(-k)) continue;
@@ -486,10 +486,10 @@ constexpr std::string_view kPluralDative = "els";
 // after the cursor are still Catalan.
 bool DativeAhead() {
   for (long k = 1; k <= kClauseReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
     if (word == kDative) return true;
-    if (word == kPluralDative && CatalanVerb(host::LCase(zungen::Palabra(k + 1))).verb) return true;
+    if (word == kPluralDative && CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1))).verb) return true;
   }
   return false;
 }
@@ -512,8 +512,8 @@ bool FramesTheSentence() {
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string word = zungen::Palabra(k);
     if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return true;
-    if (host::LCase(word) == "hi" && CatalanVerb(host::LCase(zungen::Palabra(k + 1))).infinitive == "haver" &&
-        !std::ranges::binary_search(kOpenSubordinates, std::string_view(host::LCase(zungen::Palabra(k - 1)))))
+    if (host::LCase(word) == "hi" && CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1))).infinitive == "haver" &&
+        !std::ranges::binary_search(kOpenSubordinates, std::string_view(host::LCase(zungen::PalabraEnLista(k - 1)))))
       return true;
     if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;
   }
@@ -621,7 +621,7 @@ namespace {
 // sentir there is the word the translation took the source for, no sitting
 // (traslladarà la seu a Madrid: la sede, which spells sedar's form too).
 bool SitsDown(long k) {
-  const VerbReading spanish = SpanishVerbBeforeItsPronouns(host::LCase(zungen::Palabra(k)));
+  const VerbReading spanish = SpanishVerbBeforeItsPronouns(host::LCase(zungen::PalabraEnLista(k)));
   if (spanish.infinitive == kSentar) return true;
   if (spanish.verb && spanish.infinitive != kSentir) return false;
   std::string source = SourceWord(k);
@@ -639,7 +639,7 @@ static_assert(std::ranges::is_sorted(kPersonalA));
 // The words before the cursor are the one seated after a form of sentar.
 bool AfterTheSeated() {
   for (long k = -1; k >= -kSeatedReach; --k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (k < -1 && SitsDown(k)) return true;
     const int part = zuntrad::TrPartVal(word, 0).part & 255;
     const bool noun = part == host::PART_SUBS || part == host::PART_SUBSADJ || part == host::PART_NOMPR;
@@ -677,7 +677,7 @@ bool OpensTheSentenceWhere(long noun) {
   int part = CatalanWord(noun).part & 255;
   std::string word = host::LCase(zungl.paldic(noun));
   if (part == host::PART_ADJ) {
-    word = host::LCase(zungen::Palabra(noun + 1));
+    word = host::LCase(zungen::PalabraEnLista(noun + 1));
     part = CatalanClass(word) & 255;
   }
   if (!is_noun(part)) return false;
@@ -691,10 +691,10 @@ static_assert(std::ranges::is_sorted(kReflexives));
 }  // namespace
 
 bool PronominalKeepsDe(long k) {
-  if (!Marked(SpanishVerb(host::LCase(zungen::Palabra(k))), "de6")) return false;
+  if (!Marked(SpanishVerb(host::LCase(zungen::PalabraEnLista(k))), "de6")) return false;
   long at = k - 1;
-  if (SpanishVerb(host::LCase(zungen::Palabra(at))).infinitive == "haber") --at;
-  return std::ranges::binary_search(kReflexives, std::string_view(host::LCase(zungen::Palabra(at))));
+  if (SpanishVerb(host::LCase(zungen::PalabraEnLista(at))).infinitive == "haber") --at;
+  return std::ranges::binary_search(kReflexives, std::string_view(host::LCase(zungen::PalabraEnLista(at))));
 }
 
 bool TakesInfinitiveWithoutDe(std::string_view word) {
@@ -713,7 +713,7 @@ zuntrad::PartFlexio CatalanWord(long k) {
 }
 
 zuntrad::PartFlexio CatalanWordAt(long k) {
-  return k <= 2 ? CatalanWord(k) : zuntrad::TrPart(host::LCase(zungen::Palabra(k)), 0);
+  return k <= 2 ? CatalanWord(k) : zuntrad::TrPart(host::LCase(zungen::PalabraEnLista(k)), 0);
 }
 
 namespace {

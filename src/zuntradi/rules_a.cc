@@ -107,7 +107,7 @@ bool FromAPlaceBefore() {
                      IsPlaceName(zuntrad::TrPart(place, 0).part);
   if (!named && !IsNounOfPlace(CatalanClass(host::LCase(place)))) return false;
   const long from = (CatalanClass(host::LCase(zungen::PalabraOri(-2))) & 255) == host::PART_ART ? -3 : -2;
-  return host::InList(host::LCase(zungen::Palabra(from)), kFromAPlace);
+  return host::InList(host::LCase(zungen::PalabraEnLista(from)), kFromAPlace);
 }
 
 // The Balearic ca before its owner is the house (som a ca nostra: estamos en
@@ -117,7 +117,7 @@ bool HomeAhead() {
   if (host::LCase(zungl.paldic(1)) != "ca") return false;
   const std::string owner = host::LCase(zungl.paldic(2));
   return host::InList(owner, zuncorr::kPosesivos) || IsDeterminer(CatalanWord(2).part) ||
-         host::LCase(zungen::Palabra(2)).starts_with("l'") ||
+         host::LCase(zungen::PalabraEnLista(2)).starts_with("l'") ||
          zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
 }
 
@@ -154,8 +154,8 @@ static_assert(std::ranges::is_sorted(kVerbsOfWorks));
 // not after another verb, whose "a" may name who gets them (ha donat obres
 // a la biblioteca).
 bool WorksAt(long k) {
-  if (!host::InList(host::LCase(zungen::Palabra(k)), kWorks)) return false;
-  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(k)), kWorks)) return false;
+  const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
   return IsDeterminer(zuntrad::TrPartVal(before, 0).part) ||
          host::InList(SpanishVerb(before).infinitive, kVerbsOfWorks);
 }
@@ -164,7 +164,7 @@ bool WorksAt(long k) {
 // the works or its complement with de and a noun.
 bool WorkedOnAhead() {
   if (!IsDeterminer(CatalanWord(1).part)) return false;
-  return WorksAt(-1) || (host::LCase(zungen::Palabra(-2)) == "de" && WorksAt(-3));
+  return WorksAt(-1) || (host::LCase(zungen::PalabraEnLista(-2)) == "de" && WorksAt(-3));
 }
 
 // The Spanish adverbs of quantity that the dictionary classes otherwise,
@@ -222,7 +222,7 @@ constexpr long kThrowerReach = 5;
 
 bool ToTheGround() {
   if (host::LCase(zungl.paldic(1)) != kGround) return false;
-  const std::string after = host::LCase(zungen::Palabra(2));
+  const std::string after = host::LCase(zungen::PalabraEnLista(2));
   if (!host::LineEndAfter(1) && !after.empty() && !host::InList(after, zuntrad::kClauseEnds) && after != "i")
     return false;
   for (long k = -1; k >= -kThrowerReach; --k) {
@@ -279,7 +279,7 @@ std::string_view FirstMemberPreposition() {
   for (long k = 2; k <= kFirstMemberReach; ++k) {
     // A message of its own on its line has no first member before it.
     if (host::MessageBreakAfter(-k)) return "";
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (word.empty() || kClauseMarks.find(word) != std::string_view::npos) return "";
     const auto row = std::ranges::lower_bound(kFirstMemberPrepositions, std::string_view(word), {},
                                               &Preposition::word);
@@ -299,15 +299,15 @@ std::string_view FirstMemberPreposition() {
 // noun, its determiner, the conjunction, then the first member's place.
 bool SecondObjectsPlaceTakesEn() {
   if (!PlaceAhead(IsNounOfPlace)) return false;
-  const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part & 255;
+  const int noun = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-1)), 0).part & 255;
   if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ) return false;
-  if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part)) return false;
+  if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part)) return false;
   if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions,
-                                  std::string_view(host::LCase(zungen::Palabra(-3)))))
+                                  std::string_view(host::LCase(zungen::PalabraEnLista(-3)))))
     return false;
   for (long k = 4; k <= 3 + kFirstMemberReach; ++k) {
     if (host::MessageBreakAfter(-k)) return false;
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (word.empty() || kClauseMarks.find(word) != std::string_view::npos) return false;
     if (word == "en") return true;
     if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_PREP) return false;
@@ -339,7 +339,7 @@ bool AfterSpreading() {
   if (form.pronouns == "se") return true;
   for (long k = -2; k >= -kSpreadingReach; --k) {
     if (host::LineEndAfter(k)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word == "se") return true;
     const SpanishVerbForm between = SpanishVerbAndPronouns(word);
     if (!between.verb.verb) return false;

@@ -88,10 +88,10 @@ static_assert(std::ranges::is_sorted(kPhraseAuxiliaries));
 // The Catalan words `k` and `k` + 1 places from the cursor are the a or de
 // and the infinitive that the form `auxiliary`, one of those verbs, takes.
 bool LinksInfinitive(const std::string& auxiliary, long k) {
-  const std::string link = host::LCase(zungen::Palabra(k));
+  const std::string link = host::LCase(zungen::PalabraEnLista(k));
   if (link != "a" && link != "de") return false;
   if (!host::InList(CatalanVerb(host::LCase(auxiliary)).infinitive, kPhraseAuxiliaries)) return false;
-  return CatalanVerb(host::LCase(zungen::Palabra(k + 1))).persona == host::VB_INF;
+  return CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1))).persona == host::VB_INF;
 }
 
 // The quotes that only open a quotation, in byte order: a straight quote
@@ -173,7 +173,7 @@ bool MasculineSubjectOfSer() {
 // mateix que --format=posix: Lo mismo que --format=posix); further on it
 // may be the same of a noun (és el mateix que l'anterior).
 bool NeuterRelative() {
-  const bool same = zungl.paldic(1) == kSame && host::LCase(zungen::Palabra(2)) == "que";
+  const bool same = zungl.paldic(1) == kSame && host::LCase(zungen::PalabraEnLista(2)) == "que";
   if (zungl.paldic(1) != "que" && !same) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (host::LineEndAfter(-1) || zungl.paltext(-1).empty() || zungen::InStr(kSentenceEnds, zungl.paltext(-1)) > 0)
@@ -225,12 +225,12 @@ bool NeuterAdjective() {
   long at = 1;
   const std::string first = host::LCase(zungl.paltext(1));
   if (first == "més" || first == "menys") ++at;
-  const std::string adjective = host::LCase(zungen::Palabra(at));
+  const std::string adjective = host::LCase(zungen::PalabraEnLista(at));
   if (!host::InList(adjective, kNeuterAdjectives) || host::LineEndAfter(at - 1)) return false;
-  const std::string after = host::LineEndAfter(at) ? "" : host::LCase(zungen::Palabra(at + 1));
+  const std::string after = host::LineEndAfter(at) ? "" : host::LCase(zungen::PalabraEnLista(at + 1));
   if (IsSer(after) || after == "que") return true;
   if (after == "va") return IsSer(zungen::Palabra(at + 2));
-  if (after == "de" || after == "del") return host::InList(host::LCase(zungen::Palabra(at + 2)), kNeuterWholes);
+  if (after == "de" || after == "del") return host::InList(host::LCase(zungen::PalabraEnLista(at + 2)), kNeuterWholes);
   if (!IsStop(after) || adjective == "millor" || adjective == "pitjor") return false;
   return IsSer(zungen::PalabraOri(-1));
 }
@@ -254,11 +254,11 @@ bool NoNounAfterSame(const std::string& word) {
 // the article (el mateix dia: el mismo día; és el mateix que l'anterior: es
 // el mismo que el anterior).
 bool NeuterSame() {
-  if (host::LCase(zungen::Palabra(1)) != "mateix" || host::LineEndAfter(0)) return false;
+  if (host::LCase(zungen::PalabraEnLista(1)) != "mateix" || host::LineEndAfter(0)) return false;
   const std::string after = host::LineEndAfter(1) ? "" : zungen::Palabra(2);
   if (after != "que") return IsStop(after) || NoNounAfterSame(after);
   if (host::LineEndAfter(2)) return false;
-  const std::string compared = host::LCase(zungen::Palabra(3));
+  const std::string compared = host::LCase(zungen::PalabraEnLista(3));
   const int word_class = CatalanClass(compared) & 255;
   return !compared.starts_with("l'") && word_class != host::PART_ART && word_class != host::PART_DET;
 }
@@ -320,7 +320,7 @@ bool NounAfterEl(const std::string& next) {
   if (std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1)))) ||
       SubjectBeforeEl())
     return false;
-  const std::string after = host::LCase(zungen::Palabra(2));
+  const std::string after = host::LCase(zungen::PalabraEnLista(2));
   if (IsStop(after) || host::LineEndAfter(1)) {
     // At the end of its clause the noun follows what governs it (ha arribat
     // el vol: ha llegado el vuelo); at the start of a clause or after a
@@ -331,13 +331,13 @@ bool NounAfterEl(const std::string& next) {
   }
   if (after == "de" || after == "del" || after == "dels" || after.starts_with("d'") || after == "que") return true;
   // cap a says where the noun goes (el vol cap a París: el vuelo hacia París).
-  if (after == "cap" && host::LCase(zungen::Palabra(3)) == "a") return true;
+  if (after == "cap" && host::LCase(zungen::PalabraEnLista(3)) == "a") return true;
   // The reflexive es, elided or whole, before a finite verb opens the
   // noun's predicate too, which a verb after the pronoun el never has (el
   // vol s'enlaira: el vuelo despega; el pot es va trencar: el bote se
   // rompió).
   const std::string reflexive_verb = after.starts_with(kElidedReflexive) ? after.substr(kElidedReflexive.size())
-                                     : host::InList(after, kReflexives) ? host::LCase(zungen::Palabra(3))
+                                     : host::InList(after, kReflexives) ? host::LCase(zungen::PalabraEnLista(3))
                                                                         : std::string();
   if (const VerbReading verb = CatalanVerb(reflexive_verb); verb.verb && !host::IsNonFinitePerson(verb.persona))
     return true;
@@ -370,7 +370,7 @@ std::string_view ElReading() {
   // to go, before "a" and the infinitive of what one goes to do (el van a
   // veure: lo van a ver).
   const bool auxiliary = std::ranges::binary_search(zuncorr::kPastAuxiliaries, std::string_view(next));
-  const std::string infinitive = host::LCase(zungen::Palabra(3));
+  const std::string infinitive = host::LCase(zungen::PalabraEnLista(3));
   const bool goes_to = auxiliary && zungl.paldic(2) == "a" && CatalanVerb(infinitive).persona == "INF";
   const std::string& target = goes_to ? infinitive : auxiliary ? zungl.paldic(2) : next;
   if (may_be_verb && TakesPronoun(target, host::VB_OP1)) return "le";
@@ -429,18 +429,18 @@ bool TriReEl() {
 // person as the indirect object, and no object of its own or one that is
 // no person.
 bool TakesNoObject(long finite, long at) {
-  const std::string infinitive = CatalanVerb(host::LCase(zungen::Palabra(at))).infinitive;
+  const std::string infinitive = CatalanVerb(host::LCase(zungen::PalabraEnLista(at))).infinitive;
   if (std::ranges::binary_search(kPersonIsIndirect, infinitive) ||
       std::ranges::binary_search(kPersonIsAsked, infinitive))
     return true;
-  const std::string next = host::LCase(zungen::Palabra(at + 1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(at + 1));
   const bool before_infinitive =
-      next == "a" && CatalanVerb(host::LCase(zungen::Palabra(at + 2))).persona == host::VB_INF;
+      next == "a" && CatalanVerb(host::LCase(zungen::PalabraEnLista(at + 2))).persona == host::VB_INF;
   if (std::ranges::binary_search(kNoObjectBeforeInfinitive, infinitive)) return !before_infinitive;
   if (infinitive != kHappen || next == "a" || next == "per") return false;
   // A form of the imperative of tu is the present's third person too, which
   // is the one a weak pronoun before it leaves (els passa: les pasa).
-  const std::string person = CatalanVerb(host::LCase(zungen::Palabra(finite))).persona;
+  const std::string person = CatalanVerb(host::LCase(zungen::PalabraEnLista(finite))).persona;
   return person.ends_with('3') || person.ends_with('6') || person == kImperativeOfTu;
 }
 
@@ -462,7 +462,7 @@ bool PluralObjectIsIndirect(long at_verb) {
       continue;
     }
     if (IsWhenNoun(word)) {
-      if (host::InList(host::LCase(zungen::Palabra(k + 1)), kDatingAdjectives)) ++k;
+      if (host::InList(host::LCase(zungen::PalabraEnLista(k + 1)), kDatingAdjectives)) ++k;
       continue;
     }
     // The participle after haver is the verb of its compound tense, whatever
@@ -521,7 +521,7 @@ std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::s
   // infinitive's, whose words follow it (tornar-los a tirar aigua).
   long first = 1;
   if (LinksInfinitive(verb, 1)) {
-    verb = host::LCase(zungen::Palabra(2));
+    verb = host::LCase(zungen::PalabraEnLista(2));
     first = 3;
   }
   for (long k = first; k <= first + 2; ++k) {

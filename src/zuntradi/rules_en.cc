@@ -84,10 +84,10 @@ const Rendering* FindRendering(const auto& table, const std::string& word) {
 // complement with de after them is the one en doubles, and nothing is done.
 bool SpokenWellOrIllOf() {
   long at = 1;
-  const Rendering* degree = FindRendering(kDegrees, host::LCase(zungen::Palabra(1)));
+  const Rendering* degree = FindRendering(kDegrees, host::LCase(zungen::PalabraEnLista(1)));
   if (degree != nullptr) at = 2;
-  const Rendering* judgement = FindRendering(kJudgements, host::LCase(zungen::Palabra(at)));
-  if (judgement == nullptr || OpensDe(host::LCase(zungen::Palabra(at + 1)))) return false;
+  const Rendering* judgement = FindRendering(kJudgements, host::LCase(zungen::PalabraEnLista(at)));
+  if (judgement == nullptr || OpensDe(host::LCase(zungen::PalabraEnLista(at + 1)))) return false;
   // The one spoken of is the one named before, past the speaker (la Maria
   // és amable i en Pere en parla bé: habla bien de ella); else the masculine.
   const bool feminine = FeminineAntecedent();
@@ -113,7 +113,7 @@ static_assert(std::ranges::is_sorted(kPersonsBeforeEn));
 // verb becomes the possessive.
 bool WeakPronounEn() {
   const bool article_and_noun = zuntrad::TrEsArtDetVal(zungl.paldic(2)) &&
-                                (CatalanClass(host::LCase(zungen::Palabra(3))) & 255) == host::PART_SUBS;
+                                (CatalanClass(host::LCase(zungen::PalabraEnLista(3))) & 255) == host::PART_SUBS;
   // In the periphrastic past the infinitive after the auxiliary is the verb
   // (en va parlar: habló de ello).
   const bool periphrastic = PeriphrasticPastAt(1);

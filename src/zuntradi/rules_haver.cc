@@ -271,8 +271,8 @@ bool CompoundTenseOfIt(std::string_view persona) {
 
 void ForbiddenPastItsPronouns(long first) {
   const long from = first - host::lspals.ipa;
-  if (from != -1 || host::LCase(zungen::Palabra(0)) != kQue) return;
-  const VerbReading tener = SpanishVerb(host::LCase(zungen::Palabra(from)));
+  if (from != -1 || host::LCase(zungen::PalabraEnLista(0)) != kQue) return;
+  const VerbReading tener = SpanishVerb(host::LCase(zungen::PalabraEnLista(from)));
   if (tener.infinitive != "tener" || host::IsNonFinitePerson(tener.persona)) return;
   // The source of tener is haver, with an elided pronoun or none (l'he).
   std::string haver = host::LCase(zungen::PalabraOri(from));
@@ -280,7 +280,7 @@ void ForbiddenPastItsPronouns(long first) {
   if (CatalanVerb(haver).infinitive != "haver") return;
   long k = from - 1;
   while (host::InList(host::LCase(zungen::Palabra(k)), zuntrad::kSpanishWeakPronouns) && !host::LineEndAfter(k)) --k;
-  if (k == from - 1 || host::LCase(zungen::Palabra(k)) != "no" || host::LineEndAfter(k)) return;
+  if (k == from - 1 || host::LCase(zungen::PalabraEnLista(k)) != "no" || host::LineEndAfter(k)) return;
   const std::string deber = TriDamePersVb("deber", tener.persona);
   if (deber.empty()) return;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // que; the cursor on the infinitive

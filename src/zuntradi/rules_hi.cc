@@ -183,7 +183,7 @@ bool FiniteVerbAfterPronoun(const std::string& pal) {
 }
 
 // The Catalan word `k` places from the cursor, in small letters.
-std::string LowerAt(long k) { return host::LCase(zungen::Palabra(k)); }
+std::string LowerAt(long k) { return host::LCase(zungen::PalabraEnLista(k)); }
 
 // The Spanish pronoun that hi before a verb stands for, past the auxiliary
 // of a compound tense or of the periphrastic past (hi penso: lo pienso; hi
@@ -326,7 +326,7 @@ bool TriReClic() {
   const std::string source = host::LCase(zungen::PalabraOri(verb_at));
   if (!source.ends_with(kHiAfter)) return host::NO;
   if (CatalanVerb(source.substr(0, source.size() - kHiAfter.size())).infinitive != "fer") return host::NO;
-  if (host::InList(host::LCase(zungen::Palabra(1)), kPlacesOfAClick)) return host::NO;
+  if (host::InList(host::LCase(zungen::PalabraEnLista(1)), kPlacesOfAClick)) return host::NO;
   const std::string_view on_it = FeminineAntecedent() ? kOnHer : kOnIt;
   WriteInCase(zungl.paltext(0) + " " + std::string(on_it), zungl.infcomplact.tipoletra);
   return host::SI;
@@ -348,7 +348,7 @@ constexpr std::string_view kHiAttached = "-hi";
 
 void OnTopOfThePlaceOfHi(long first) {
   const long from = first - host::lspals.ipa;
-  if (from >= 0 || host::LCase(zungen::Palabra(from)) != kOnTop) return;
+  if (from >= 0 || host::LCase(zungen::PalabraEnLista(from)) != kOnTop) return;
   std::string verb = host::LCase(zungen::PalabraOri(from - 1));
   if (!verb.ends_with(kHiAttached)) return;
   if (verb.find('\'') == 1) verb.erase(0, 2);  // an elided de before it (d'haver-hi)

@@ -334,7 +334,7 @@ bool MassaQuantifies() {
   // demasiado deprisa).
   const std::string written = zungl.paltext(1);
   const std::string next = host::LCase(written);
-  const bool de = next == "de" && !In(kAdverbialNouns, host::LCase(zungen::Palabra(2)));
+  const bool de = next == "de" && !In(kAdverbialNouns, host::LCase(zungen::PalabraEnLista(2)));
   const bool elided = next.starts_with("d'") || next.starts_with("d\x92");
   const zuntrad::PartFlexio word = CatalanWord(de ? 2 : 1);
   const int part = Low(word.part);
@@ -378,7 +378,7 @@ bool QuestionInLine() {
 bool AsksForAny() {
   bool conditional = false;
   for (long n = 1; n <= kClauseReach; ++n) {
-    const std::string w = host::LCase(zungen::Palabra(-n));
+    const std::string w = host::LCase(zungen::PalabraEnLista(-n));
     if (std::ranges::none_of(w, host::IsLetter)) break;  // a mark: the clause ends
     if (In(kNegatives, w)) return false;
     conditional = conditional || w == "si";
@@ -453,7 +453,7 @@ bool TriReAltres() {
   if (words[static_cast<std::size_t>(at - 1)].nordori != words[static_cast<std::size_t>(at)].nordori) return NO;
   // The de is a partitive where nothing governs it: opening its clause or
   // after what there is.
-  const std::string before = host::LCase(zungen::Palabra(-2));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-2));
   const bool opens_clause =
       before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) || host::LineEndAfter(-2);
   if (!opens_clause && !In(kThereIs, before)) return NO;
@@ -538,11 +538,11 @@ static_assert(std::ranges::is_sorted(kGroups));
 constexpr std::string_view kWays[] = {"camí", "carrer", "món", "passadís", "passeig", "pont"};
 static_assert(std::ranges::is_sorted(kWays));
 
-bool AtTheEndOfAWay() { return In(kWays, host::LCase(zungen::Palabra(2))); }
+bool AtTheEndOfAWay() { return In(kWays, host::LCase(zungen::PalabraEnLista(2))); }
 
 bool HeadsAGroup() {
-  std::string noun = host::LCase(zungen::Palabra(2));
-  if (noun == "la" || noun == "el") noun = host::LCase(zungen::Palabra(3));
+  std::string noun = host::LCase(zungen::PalabraEnLista(2));
+  if (noun == "la" || noun == "el") noun = host::LCase(zungen::PalabraEnLista(3));
   if (noun.size() > 2 && noun[1] == '\'') noun.erase(0, 2);
   return In(kGroups, noun);
 }
@@ -565,9 +565,9 @@ static_assert(std::ranges::is_sorted(kThrowingVerbs));
 // it, after its determiner or not.
 bool ThrownAtTheHead() {
   long verb_at = -3;
-  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) verb_at = -4;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part)) verb_at = -4;
   // The verb may carry its weak pronouns (tira-li una pedra: échale).
-  return In(kThrowingVerbs, SpanishVerbAndPronouns(host::LCase(zungen::Palabra(verb_at))).verb.infinitive);
+  return In(kThrowingVerbs, SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(verb_at))).verb.infinitive);
 }
 
 // The head hurts after doler, also with a word of how much between (em fa
@@ -575,7 +575,7 @@ bool ThrownAtTheHead() {
 bool AfterDoler() {
   if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler") return true;
   return In(zuntrad::kSpanishMuch, host::LCase(zungl.paldic(-2))) &&
-         SpanishVerb(host::LCase(zungen::Palabra(-3))).infinitive == "doler";
+         SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).infinitive == "doler";
 }
 
 // The Spanish verbs of falling, throwing oneself or going headlong, and
@@ -628,9 +628,9 @@ constexpr long kAntecedentReach = 16;
 bool FeminineAntecedent() {
   for (long k = -1; k >= -kAntecedentReach; --k) {
     // Another message of a program's list names nothing of this one.
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || host::MessageBreakAfter(k)) return false;
-    if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(k - 1)), 0).part)) continue;
+    if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k - 1)), 0).part)) continue;
     const zuntrad::PartFlexio noun = zuntrad::TrPartVal(word, 0);
     if (Low(noun.part) == host::PART_SUBS)
       return IsIndefiniteArticle(zungen::PalabraOri(k - 1)) && Feminine(noun.flexio);
@@ -1266,7 +1266,7 @@ std::string VehicleAfterAmb() {
   const std::string article = host::LCase(zungl.paltext(1));
   if (article.starts_with("l'")) return article.substr(2);
   if (article != "el" && article != "la" && article != "un" && article != "una") return "";
-  return host::LineEndAfter(1) ? "" : host::LCase(zungen::Palabra(2));
+  return host::LineEndAfter(1) ? "" : host::LCase(zungen::PalabraEnLista(2));
 }
 
 }  // namespace
@@ -1301,10 +1301,10 @@ static_assert(std::ranges::is_sorted(kDativesOfIgual));
 
 bool TriReIgual() {
   if (host::LineEndAfter(-1)) return TriRePalDu();
-  const std::string ser = host::LCase(zungen::Palabra(-1));
+  const std::string ser = host::LCase(zungen::PalabraEnLista(-1));
   const auto row = std::ranges::lower_bound(kSerAsDar, std::string_view(ser), {}, &SerAsDar::ser);
   if (row == std::end(kSerAsDar) || row->ser != ser) return TriRePalDu();
-  const std::string pronoun = host::LineEndAfter(-2) ? "" : host::LCase(zungen::Palabra(-2));
+  const std::string pronoun = host::LineEndAfter(-2) ? "" : host::LCase(zungen::PalabraEnLista(-2));
   // els was written los, the object of a verb; here it is the dative les.
   const bool els = pronoun == "los" && host::LCase(zungen::PalabraOri(-2)) == "els";
   const bool person = els || In(kDativesOfIgual, pronoun);
@@ -1407,7 +1407,7 @@ bool QuantBeforeNoun() {
   const std::string word = host::LCase(zungl.paldic(0));
   const auto row = std::ranges::lower_bound(kCuanto, word, {}, &Rendering::catalan);
   if (row == std::end(kCuanto) || row->catalan != word || !NounAt(1)) return NO;
-  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-1)), 0).part)) return NO;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-1)), 0).part)) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -1512,7 +1512,7 @@ bool ObjectPronounBeforeVerb() {
     persona = haber.persona;
     --at;
   }
-  const std::string pronoun = host::LCase(zungen::Palabra(at - 1));
+  const std::string pronoun = host::LCase(zungen::PalabraEnLista(at - 1));
   const auto row = std::ranges::lower_bound(kObjectPronouns, std::string_view(pronoun), {}, &ObjectPronoun::pronoun);
   if (row == std::end(kObjectPronouns) || row->pronoun != pronoun) return false;
   if (row->own == 0 || persona.size() < 4 || persona.back() != row->own) return true;
@@ -1607,7 +1607,7 @@ struct Subject {
 // The Catalan noun `at` places from the cursor after a definite determiner
 // that opens the clause, as a subject of the person of its number.
 Subject DefiniteNounAt(long at) {
-  if (!In(kDefiniteDeterminers, host::LCase(zungen::Palabra(at - 1))) || !OpensClauseAt(at - 1)) return {};
+  if (!In(kDefiniteDeterminers, host::LCase(zungen::PalabraEnLista(at - 1))) || !OpensClauseAt(at - 1)) return {};
   const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(at)), 0);
   if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
   return {Plural(noun.flexio) ? '6' : '3', true};
@@ -1616,14 +1616,14 @@ Subject DefiniteNounAt(long at) {
 // `skip` words before the cursor are adverbs that stand between the
 // subject and its verb (el fill ja no viu aquí).
 Subject SubjectBefore(long skip) {
-  const std::string before = host::LCase(zungen::Palabra(-1 - skip));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1 - skip));
   // No adjective stands right after a subject pronoun, whose verb follows
   // it (ell viu aquí: él vive aquí).
   if (const char digit = SubjectPronounPerson(before); digit != 0) return {digit, false};
   // A possessive after its noun closes the noun phrase, definite or not,
   // that opens the clause (un amic meu viu aquí: un amigo mío vive aquí).
   if (In(kPossessivesAfterTheNoun, before)) {
-    const std::string determiner = host::LCase(zungen::Palabra(-3 - skip));
+    const std::string determiner = host::LCase(zungen::PalabraEnLista(-3 - skip));
     if ((!In(kDefiniteDeterminers, determiner) && !In(zuntrad::kSpanishIndefiniteArticles, determiner)) ||
         !OpensClauseAt(-3 - skip))
       return {};
@@ -1687,7 +1687,7 @@ constexpr long kAdverbsBeforeTheVerb = 2;
 // How many of those adverbs stand right before the cursor.
 long AdverbsBeforeTheVerb() {
   long n = 0;
-  while (n < kAdverbsBeforeTheVerb && In(kBeforeTheVerb, host::LCase(zungen::Palabra(-n - 1)))) ++n;
+  while (n < kAdverbsBeforeTheVerb && In(kBeforeTheVerb, host::LCase(zungen::PalabraEnLista(-n - 1)))) ++n;
   return n;
 }
 
@@ -1781,11 +1781,11 @@ constexpr long kPersonAskedReach = 4;
 // ho havia fet: les preguntó a los niños quién lo había hecho).
 bool AfterThePersonAsked() {
   for (long k = 2; k <= kPersonAskedReach; ++k) {
-    const std::string person = host::LCase(zungen::Palabra(-k + 1));
+    const std::string person = host::LCase(zungen::PalabraEnLista(-k + 1));
     const auto first = person.empty() ? 0 : static_cast<unsigned char>(person[0]);
     if (!(std::isalpha(first) || first >= 0xC0) || SpanishVerb(person).verb) return false;
-    if (In(kBeforeThePersonAsked, host::LCase(zungen::Palabra(-k))))
-      return AsksIndirectly(host::LCase(zungen::Palabra(-k - 1)));
+    if (In(kBeforeThePersonAsked, host::LCase(zungen::PalabraEnLista(-k))))
+      return AsksIndirectly(host::LCase(zungen::PalabraEnLista(-k - 1)));
   }
   return false;
 }
@@ -1798,7 +1798,7 @@ bool AfterThePersonAsked() {
 // The verb form of the Catalan word `k` places after the cursor, without an
 // elided pronoun or article before it and its pronouns after it.
 std::string VerbFormAt(long k) {
-  const std::string written = host::LCase(zungen::Palabra(k));
+  const std::string written = host::LCase(zungen::PalabraEnLista(k));
   const std::size_t elided = written.rfind('\'');
   const std::string verb = written.substr(elided == std::string::npos ? 0 : elided + 1);
   return verb.substr(0, verb.find('-'));
@@ -1837,14 +1837,14 @@ static_assert(std::ranges::is_sorted(kAsideEnds));
 // s'escriu), not a noun phrase (es mostra com una cadena: como).
 bool ClauseAhead() {
   long k = 1;
-  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::Palabra(k)))) ++k;
+  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k)))) ++k;
   return VerbAt(k);
 }
 
 // The clause after the interrogative has a verb in the subjunctive alone.
 bool SubjunctiveAhead() {
   long k = 1;
-  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::Palabra(k)))) ++k;
+  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k)))) ++k;
   return OnlySubjunctive(VerbFormAt(k));
 }
 
@@ -1903,7 +1903,7 @@ static_assert(std::ranges::is_sorted(kArticlePronouns));
 }  // namespace
 
 bool TriReMos() {
-  const bool object_pronoun = In(kArticlePronouns, host::LCase(zungen::Palabra(1))) && VerbAt(2);
+  const bool object_pronoun = In(kArticlePronouns, host::LCase(zungen::PalabraEnLista(1))) && VerbAt(2);
   if (!ClauseAhead() && !object_pronoun) return NO;
   WriteInCase("nos", zungl.infcomplact.tipoletra);
   return SI;
@@ -1970,14 +1970,14 @@ bool TriReNumeral() {
   // determiner a time (cada any deu persones: cada año diez personas), one
   // after a preposition a complement (de la ciutat deu persones).
   const zuntrad::PartFlexio noun_before = zuntrad::TrPartVal(before, 0);
-  const int before_article = Low(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part);
+  const int before_article = Low(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part);
   const bool owed_by_noun = Low(noun_before.part) == host::PART_SUBS && !Plural(noun_before.flexio) &&
                             !SpanishVerb(before).verb && In(kSingularArticles, host::LCase(zungen::Palabra(-2))) &&
                             before_article != host::PART_PREP && before_article != host::PART_CONTR;
   // A first name, whose article Spanish leaves out, is such a subject too
   // (la Maria deu diners: María debe dinero), not after a preposition (a la
   // Maria deu persones li van escriure: a María diez personas).
-  const int before_name = Low(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part);
+  const int before_name = Low(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part);
   const bool owed_by_name = CapitalisedFirstName(zungen::PalabraOri(-1)) && before_name != host::PART_PREP &&
                             before_name != host::PART_CONTR;
   const bool owed = host::LCase(zungl.paldic(0)) == "deu" && (owed_by_noun || owed_by_name);
@@ -2045,7 +2045,7 @@ bool QuantAsksIndirectly() {
   const std::string word = host::LCase(zungl.paldic(0));
   const auto row = std::ranges::lower_bound(kCuanto, word, {}, &Rendering::catalan);
   if (row == std::end(kCuanto) || row->catalan != word || !ClauseAhead()) return NO;
-  if (!AsksIndirectly(host::LCase(zungen::Palabra(-1)))) return NO;
+  if (!AsksIndirectly(host::LCase(zungen::PalabraEnLista(-1)))) return NO;
   WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -2075,9 +2075,9 @@ constexpr long kJoinedQuestionReach = 16;
 // interrogative, stands before it in the sentence: the question asked
 // again after the verb that asks.
 bool JoinedToQuestion(std::string_view spanish) {
-  if (!In(kQuestionJoints, host::LCase(zungen::Palabra(-1)))) return false;
+  if (!In(kQuestionJoints, host::LCase(zungen::PalabraEnLista(-1)))) return false;
   for (long n = 2; n <= kJoinedQuestionReach; ++n) {
-    const std::string w = host::LCase(zungen::Palabra(-n));
+    const std::string w = host::LCase(zungen::PalabraEnLista(-n));
     if (w.empty() || In(kSentenceMarks, w)) return false;
     if (w == spanish) return true;
   }
@@ -2088,7 +2088,7 @@ bool JoinedToQuestion(std::string_view spanish) {
 
 bool TriReInterrogativa() {
   const std::string word = host::LCase(zungl.paldic(0));
-  if (word == kQui && In(kBeforeRelativeQue, host::LCase(zungen::Palabra(-1)))) {
+  if (word == kQui && In(kBeforeRelativeQue, host::LCase(zungen::PalabraEnLista(-1)))) {
     WriteInCase(kRelativeQue, zungl.infcomplact.tipoletra);
     return SI;
   }
@@ -2096,12 +2096,12 @@ bool TriReInterrogativa() {
   if (row == std::end(kInterrogatives) || row->catalan != word) return NO;
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
   if (!ClauseAhead() || SubjunctiveAhead()) return NO;
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   // A preposition may stand between the verb that asks and the
   // interrogative (no sé amb qui parlar: no sé con quién hablar; no sé d'on
   // ve: no sé de dónde viene).
   const bool after_preposition =
-      In(kBeforeAskedInterrogative, before) && AsksIndirectly(host::LCase(zungen::Palabra(-2)));
+      In(kBeforeAskedInterrogative, before) && AsksIndirectly(host::LCase(zungen::PalabraEnLista(-2)));
   if (before != kAbout && !AsksIndirectly(before) && !after_preposition && !JoinedToQuestion(row->spanish) &&
       !AfterThePersonAsked())
     return NO;

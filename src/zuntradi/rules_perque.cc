@@ -174,7 +174,7 @@ bool ValencianAfterCommand() {
 // apostrophe (l'home: home).
 std::string PerqueWord(long k) {
   if (k <= 2) return zungl.paldic(k);
-  std::string word = host::LCase(zungen::Palabra(k));
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
   if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
   return word;
 }
@@ -213,7 +213,7 @@ bool ComparisonBeforeDel() {
   if (std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungl.paldic(-2))))) return true;
   const int graded = zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part & 255;
   return (graded == host::PART_ADJ || graded == host::PART_ADV) &&
-         std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungen::Palabra(-3))));
+         std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungen::PalabraEnLista(-3))));
 }
 
 // The Spanish pronouns of a thing unnamed, after which "del que" is "de lo
@@ -232,10 +232,10 @@ bool VerbBeforeDel() {
   const std::string before = host::LCase(zungl.paldic(-2));
   if (host::InList(before, kNeuterPronouns)) return true;  // no sé res del que dius: nada de lo que
   // An article or a determiner before the word makes it a noun.
-  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part)) return false;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part)) return false;
   const int part = zuntrad::TrPartVal(before, 0).part & 255;
-  if (part == host::PART_ADJ) return SpanishVerb(host::LCase(zungen::Palabra(-3))).verb &&
-                                     (zuntrad::TrPartVal(host::LCase(zungen::Palabra(-3)), 0).part & 255) == 0;
+  if (part == host::PART_ADJ) return SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).verb &&
+                                     (zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part & 255) == 0;
   return SpanishVerb(before).verb;
 }
 

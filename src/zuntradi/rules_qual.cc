@@ -69,7 +69,7 @@ static_assert(std::ranges::is_sorted(kShareNouns));
 // relative tells a share.
 bool NamesAShare(long k, long de) {
   for (long i = k + 1; i < de; ++i) {
-    const std::string word = host::LCase(zungen::Palabra(i));
+    const std::string word = host::LCase(zungen::PalabraEnLista(i));
     if (host::IsNumeric(word) || word == "%" || std::ranges::binary_search(kShareNouns, std::string_view(word)))
       return true;
   }
@@ -125,7 +125,7 @@ bool TriReQual() {
   // "la qual cosa" sums up what was said: lo cual (va arribar tard, la qual
   // cosa ens va molestar: llegó tarde, lo cual nos molestó; amb la qual
   // cosa: con lo cual).
-  if (zungl.paldic(-1) == "la" && host::LCase(zungen::Palabra(1)) == "cosa") {
+  if (zungl.paldic(-1) == "la" && host::LCase(zungen::PalabraEnLista(1)) == "cosa") {
     zungen::DamePalabra(-1);
     zungen::ModificaPalabra(zuncorr::PonMayuscula("lo", zuncorr::VerMayuscula(zungl.paltext(0))),
                             host::MODO_MODIFICAR);

@@ -27,9 +27,9 @@ bool IsNoun(int part) { return (part & 255) == host::PART_SUBS || (part & 255) =
 // (la casa de fusta en què).  The words before the cursor are Spanish
 // already.
 std::string Antecedent() {
-  if (WholeClass(zungl.paldic(-2)) == host::PART_ADJ) return host::LCase(zungen::Palabra(-3));
-  if (host::LCase(zungen::Palabra(-3)) == "de" && IsNoun(WholeClass(zungl.paldic(-2))))
-    return host::LCase(zungen::Palabra(-4));
+  if (WholeClass(zungl.paldic(-2)) == host::PART_ADJ) return host::LCase(zungen::PalabraEnLista(-3));
+  if (host::LCase(zungen::PalabraEnLista(-3)) == "de" && IsNoun(WholeClass(zungl.paldic(-2))))
+    return host::LCase(zungen::PalabraEnLista(-4));
   return zungl.paldic(-2);
 }
 

@@ -137,11 +137,11 @@ bool OnOrUnderIt() {
   // encima de la, debajo de la: the set phrases' Spanish words, whose
   // source is the phrase.
   for (long k = -2; k >= -3; --k)
-    if (host::InList(host::LCase(zungen::Palabra(k)), kOnOrUnderInSpanish)) return true;
+    if (host::InList(host::LCase(zungen::PalabraEnLista(k)), kOnOrUnderInSpanish)) return true;
   const std::string preposition = CatalanAt(-2);
   if (!host::InList(preposition, kOnOrUnder)) return false;
   if (preposition != "sobre") return true;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   return next != "de" && !next.starts_with("d'");
 }
 
@@ -172,7 +172,7 @@ bool PutOnIt() {
     // (hi havia els llibres a la taula: estaban los libros en la mesa): the
     // things are somewhere, not found in a table of data (hi havia un error
     // a la taula: había un error en la tabla).
-    if (InfinitiveOf(verb) == "haver" && SpanishVerb(host::LCase(zungen::Palabra(k))).infinitive == "estar")
+    if (InfinitiveOf(verb) == "haver" && SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).infinitive == "estar")
       return true;
   }
   return false;
@@ -305,7 +305,7 @@ bool TriReClau() {
   // clave), but where the doubtful words chose the nail.
   const std::string before = host::LCase(zungl.paldic(-1));
   const auto row = std::ranges::find(kNoneOrAny, std::string_view(before), &NoneOrAny::masculine);
-  if (row != std::end(kNoneOrAny) && !host::LCase(zungen::Palabra(0)).starts_with("clavo"))
+  if (row != std::end(kNoneOrAny) && !host::LCase(zungen::PalabraEnLista(0)).starts_with("clavo"))
     RewriteBefore(-1, row->feminine);
   return wrote;
 }
@@ -752,7 +752,7 @@ static_assert(std::ranges::is_sorted(kNumeralsAfterCent));
 }  // namespace
 
 bool TriReCent() {
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   const std::string first = next.substr(0, next.find('-'));
   if (!host::InList(first, kNumeralsAfterCent)) return TriRePalDu();
   WriteInCase("ciento", zungl.infcomplact.tipoletra);
@@ -780,11 +780,11 @@ constexpr long kDeterminersOfTheOne = 2;
 // person or a first name, after determiners, possessives or the personal
 // article (l'aniversari de la meva filla, d'en Pau, de la Maria, del pare).
 bool OfAPersonAfter() {
-  const std::string de = host::LCase(zungen::Palabra(1));
+  const std::string de = host::LCase(zungen::PalabraEnLista(1));
   if (de != "de" && de != "del" && de != "dels" && de != "d'en") return false;
   long k = 2;
   for (; k < 2 + kDeterminersOfTheOne; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word != "en" && word != "na" && !IsDeterminer(zuntrad::TrPart(word, 0).part) &&
         !std::ranges::binary_search(zuncorr::kPosesivos, word))
       break;
@@ -798,8 +798,8 @@ bool OfAPersonAfter() {
 
 bool TriReAniversari() {
   const std::string before = host::LCase(zungl.paldic(-1));
-  const std::string next = host::LCase(zungen::Palabra(1));
-  if ((next == "de" || next == "del") && host::InList(host::LCase(zungen::Palabra(2)), kCoupleWords)) return NO;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  if ((next == "de" || next == "del") && host::InList(host::LCase(zungen::PalabraEnLista(2)), kCoupleWords)) return NO;
   const bool birthday =
       host::InList(before, kSpanishPossessives) || before == "feliz" || before == "felices" ||
       (before == "de" && host::InList(host::LCase(zungl.paldic(-2)), kBirthdayThings)) ||
@@ -843,12 +843,12 @@ bool TriReAqui() {
   // The elided de is a word of its own before the cursor, whose source is
   // the whole written d'aquí.
   if (host::LCase(zungl.paldic(-1)) != "de" || !host::LCase(zungen::PalabraOri(0)).starts_with("d'")) return NO;
-  if (host::LCase(zungen::Palabra(1)) != "a" || host::LineEndAfter(0)) return NO;
+  if (host::LCase(zungen::PalabraEnLista(1)) != "a" || host::LineEndAfter(0)) return NO;
   // The words after a count the time up to its word; any other word, a
   // place (d'aquí a Girona), says where.
   bool time = false;
   for (long k = 2; k <= 1 + kTimeReach && !host::LineEndAfter(k - 1); ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (host::InList(word, kTimeWords)) {
       time = true;
       break;
@@ -927,7 +927,7 @@ bool TriReEndema() {
   // before it is Spanish.
   const std::string source = host::LCase(zungen::PalabraOri(0));
   if ((!source.starts_with("l'") && !source.starts_with("s'")) || host::LCase(zungl.paldic(-1)) != "el") return NO;
-  const std::string before = host::LCase(zungen::Palabra(-2));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-2));
   if (!before.empty() && !host::InList(before, zuntrad::kClauseEnds) && !host::InList(before, kJoiningClauses) &&
       !host::LineEndAfter(-2) && !SpanishVerbAndPronouns(before).verb.verb)
     return NO;
@@ -998,7 +998,7 @@ static_assert(std::ranges::is_sorted(kHardBlows));
 // The Catalan word `k` places after the cursor, with an elided article
 // dropped (l'esquena: esquena).
 std::string CatalanNounAt(long k) {
-  std::string word = host::LCase(zungen::Palabra(k));
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
   if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
   return word;
 }
@@ -1006,10 +1006,10 @@ std::string CatalanNounAt(long k) {
 // A part of the body stands after a (al braç, a la cara, a l'esquena, als
 // peus).
 bool OnABodyPart() {
-  const std::string a = host::LCase(zungen::Palabra(1));
+  const std::string a = host::LCase(zungen::PalabraEnLista(1));
   if (a == "al" || a == "als") return host::InList(CatalanNounAt(2), kBodyParts);
   if (a != "a") return false;
-  const std::string article = host::LCase(zungen::Palabra(2));
+  const std::string article = host::LCase(zungen::PalabraEnLista(2));
   if (article == "la" || article == "les") return host::InList(CatalanNounAt(3), kBodyParts);
   return article.starts_with("l'") && host::InList(CatalanNounAt(2), kBodyParts);
 }
@@ -1017,7 +1017,7 @@ bool OnABodyPart() {
 }  // namespace
 
 bool TriReCop() {
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   // un cop més, once more, whatever verb is before it.
   if (next == "més") return TriRePalDu();
   const std::string before = host::LCase(zungl.paldic(-1));
@@ -1112,10 +1112,10 @@ bool TriReVora() {
     return SI;
   }
   long k = 1;
-  if (const std::string de = host::LCase(zungen::Palabra(1)); de != "de" && de != "del" && de != "dels" &&
+  if (const std::string de = host::LCase(zungen::PalabraEnLista(1)); de != "de" && de != "del" && de != "dels" &&
                                                               !de.starts_with("d'"))
     return TriRePalDu();
-  while (k < kWaterReach && host::InList(host::LCase(zungen::Palabra(k)), kBeforeTheWater)) ++k;
+  while (k < kWaterReach && host::InList(host::LCase(zungen::PalabraEnLista(k)), kBeforeTheWater)) ++k;
   if (!host::InList(CatalanNounAt(k), kWaters)) return TriRePalDu();
   WriteInCase(host::LCase(zungl.paldic(0)) == "vores" ? "orillas" : "orilla", zungl.infcomplact.tipoletra);
   return SI;
@@ -1138,7 +1138,7 @@ bool TriReTauleta() {
   // l'entrada: dejó las llaves en la mesita de la entrada); elsewhere the
   // dictionary's tableta, the tablet.
   if (!OnOrUnderIt() && !PutOnIt()) return TriRePalDu();
-  if (CatalanAt(-2) == "a" && host::LCase(zungen::Palabra(-2)) == "a") RewriteBefore(-2, "en");
+  if (CatalanAt(-2) == "a" && host::LCase(zungen::PalabraEnLista(-2)) == "a") RewriteBefore(-2, "en");
   WriteInCase(host::LCase(zungl.paldic(0)) == "tauletes" ? "mesitas" : "mesita", zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -1173,7 +1173,7 @@ bool TriReTaula() {
   }
   // A table free right after its word is one of a restaurant, free to sit
   // at (no queda cap taula lliure: no queda ninguna mesa libre).
-  const bool free = host::InList(host::LCase(zungen::Palabra(1)), kFree);
+  const bool free = host::InList(host::LCase(zungen::PalabraEnLista(1)), kFree);
   if (!OnOrUnderIt() && !PutOnIt() && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;
@@ -1201,7 +1201,7 @@ static_assert(std::ranges::is_sorted(kJoiningAfterASpan));
 // The Spanish word `k` places from the cursor is a count: a figure or a
 // numeral written as a word (cien, tres, trescientos, una).
 bool CountAt(long k) {
-  const std::string word = host::LCase(zungen::Palabra(k));
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
   return host::IsNumeric(word) || host::InList(word, zuntrad::kSpanishNumerals) || word.ends_with("cientos") ||
          word == "un" || word == "una";
 }
@@ -1217,11 +1217,11 @@ bool TriReSpanOfTime() {
   // treballa quaranta hores la setmana: cuarenta horas a la semana); the
   // span closes its clause, or a conjunction follows it: another word after
   // it makes it a time of its own (la setmana passada).
-  const std::string article = host::LCase(zungen::Palabra(-1));
+  const std::string article = host::LCase(zungen::PalabraEnLista(-1));
   if (article != "el" && article != "la") return TriRePalDu();
-  const int noun = zuntrad::TrPartVal(host::LCase(zungen::Palabra(-2)), 0).part & 255;
+  const int noun = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part & 255;
   if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || !CountAt(-3)) return TriRePalDu();
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (!host::LineEndAfter(0) && !next.empty() && !host::InList(next, zuntrad::kClauseEnds) &&
       !host::InList(next, kJoiningAfterASpan))
     return TriRePalDu();

@@ -106,7 +106,7 @@ bool BeforePlace() {
   if (!InList(prep, kPlacePrepositions)) return false;
   // The article elided before a vowel is written with its noun (a l'esquerra).
   if (host::LCase(zungl.paltext(2)).starts_with("l'")) return NounOrAdjective(CatalanWord(2).part);
-  const std::string noun = host::LCase(zungen::Palabra(3));
+  const std::string noun = host::LCase(zungen::PalabraEnLista(3));
   // An hour of the clock after the article says when too (el sopar és a les
   // nou: la cena es a las nueve), though the dictionary reads nou as new.
   const std::string article = host::LCase(zungl.paldic(2));
@@ -178,7 +178,7 @@ constexpr long kWhereReach = 8;
 bool WhereOrHowLongBefore() {
   for (long k = -2; k >= -kWhereReach; --k) {
     if (host::LineEndAfter(k)) return false;
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
     if (InList(word, kWhereOrHowLong)) return true;
   }
@@ -204,8 +204,8 @@ bool DefiniteAttributeAt(long k) {
   const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
   if (!elided && !InList(host::LCase(zungl.paldic(k)), kDefiniteArticles)) return false;
   long noun = elided ? k : k + 1;
-  if (!elided && InList(host::LCase(zungen::Palabra(noun)), zuncorr::kPosesivos)) ++noun;
-  const std::string first = host::LCase(zungen::Palabra(noun));
+  if (!elided && InList(host::LCase(zungen::PalabraEnLista(noun)), zuncorr::kPosesivos)) ++noun;
+  const std::string first = host::LCase(zungen::PalabraEnLista(noun));
   if (InList(elided ? first.substr(2) : first, kRankingWords)) return !WhereOrHowLongBefore();
   if ((CatalanClass(first) & 255) != host::PART_SUBS && (CatalanClass(first) & 255) != host::PART_SUBSADJ)
     return false;
@@ -214,12 +214,12 @@ bool DefiniteAttributeAt(long k) {
     return host::LineEndAfter(n) || host::InList(zungen::Palabra(n + 1), zuntrad::kClauseEnds);
   };
   if (ends_after(noun)) return true;
-  const std::string after = host::LCase(zungen::Palabra(noun + 1));
+  const std::string after = host::LCase(zungen::PalabraEnLista(noun + 1));
   if (after == "qui" || after == "que") return true;
   if (!OpensDe(after)) return false;
   for (long n = noun + 1; n <= noun + kComplementReach; ++n) {
     if (ends_after(n)) return true;
-    if (n > noun + 1 && (CatalanClass(host::LCase(zungen::Palabra(n))) & 255) == host::PART_PREP) return false;
+    if (n > noun + 1 && (CatalanClass(host::LCase(zungen::PalabraEnLista(n))) & 255) == host::PART_PREP) return false;
   }
   return false;
 }
@@ -324,7 +324,7 @@ bool EventBefore() {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || !HasLetters(w)) return false;
     if (!OfEvent(w, kSpanishEvents)) continue;
-    if (!InList(host::LCase(zungen::Palabra(-n - 1)), kSpanishDeterminers)) return false;
+    if (!InList(host::LCase(zungen::PalabraEnLista(-n - 1)), kSpanishDeterminers)) return false;
     const std::string before = zungen::Palabra(-n - 2);
     return !InList(host::LCase(before), kSpanishPrepositions);
   }

@@ -198,10 +198,10 @@ struct PronounsBeforeVerbs {
 // person of that verb.  The words before are Spanish already.
 PronounsBeforeVerbs PronounsBeforeRulingVerb(std::string_view person) {
   if (person != host::VB_INF) return {};
-  const auto reading = [](long k) { return SpanishVerb(host::LCase(zungen::Palabra(k))); };
+  const auto reading = [](long k) { return SpanishVerb(host::LCase(zungen::PalabraEnLista(k))); };
   long at = -2;
   VerbReading ruling = reading(-1);
-  if (host::LCase(zungen::Palabra(-1)) == kQue) {
+  if (host::LCase(zungen::PalabraEnLista(-1)) == kQue) {
     ruling = reading(-2);
     if (ruling.infinitive != kTener) return {};
     at = -3;
@@ -238,7 +238,7 @@ bool InfinitiveBeforeItsObject(const std::string& person) {
   if (person != host::VB_INF || host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part)) return false;
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
-    if (host::InList(host::LCase(zungen::Palabra(k)), kWhenWords)) return false;
+    if (host::InList(host::LCase(zungen::PalabraEnLista(k)), kWhenWords)) return false;
   }
   return true;
 }
@@ -272,7 +272,7 @@ bool SubjectBefore() {
   long k = -1;
   while (k > -3 && host::InList(host::LCase(zungen::PalabraOri(k)), kBetweenSubjectAndVerb)) --k;
   if (host::LineEndAfter(k)) return false;
-  if (SubjectPronounPerson(host::LCase(zungen::Palabra(k))) != 0) return true;
+  if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(k))) != 0) return true;
   // The article of a first name may be gone already (la Maria: María).
   const bool name = CapitalisedFirstName(zungen::PalabraOri(k));
   if (name && OpensSentenceAt(k)) return true;
@@ -299,7 +299,7 @@ static_assert(std::ranges::is_sorted(kOnlyGivenBack));
 bool NounAhead(std::span<const std::string_view> nouns) {
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
-    std::string word = host::LCase(zungen::Palabra(k));
+    std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
     if (std::ranges::binary_search(nouns, std::string_view(word))) return true;
   }
@@ -366,7 +366,7 @@ bool FiniteBeforeItsObject(const std::string& person) {
   if (host::InList(determiner, kWhoComesBack)) return false;
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
-    std::string word = host::LCase(zungen::Palabra(k));
+    std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (const auto apostrophe = word.find('\''); apostrophe != std::string::npos) word.erase(0, apostrophe + 1);
     if (host::InList(word, kWhenWords) || host::InList(word, kWhoComesBack)) return false;
   }
@@ -401,7 +401,7 @@ bool GivesBack(const std::string& person) {
   const long at = SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber" ? -2 : -1;
   std::string before = host::LCase(zungl.paldic(at));
   if (const PronounsBeforeVerbs climbed = PronounsBeforeRulingVerb(person); climbed.at < 0) {
-    before = host::LCase(zungen::Palabra(climbed.at));
+    before = host::LCase(zungen::PalabraEnLista(climbed.at));
     digit = climbed.digit;
   }
   if (std::ranges::binary_search(kAccusatives, std::string_view(before))) return true;
@@ -437,7 +437,7 @@ constexpr long kAircraftReach = 3;
 // An aircraft is the subject before the pronoun `at` places from the cursor.
 bool AircraftBefore(long at) {
   for (long k = at - 1; k >= at - kAircraftReach; --k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || host::LineEndAfter(k)) return false;
     if (std::ranges::binary_search(kAircraft, std::string_view(word))) return true;
   }
@@ -692,7 +692,7 @@ static_assert(std::ranges::is_sorted(kThingsBrought));
 // as one `pronoun` (porta-me'l: tráemelo); not before a, where the thing is
 // taken somewhere (porta-me'l a casa: llévamelo a casa).
 bool BringsItToTheSpeaker(std::string_view pronoun, char digit, std::string_view pro, long at) {
-  if (digit < '1' || digit > '6' || host::LCase(zungen::Palabra(1)) == "a") return false;
+  if (digit < '1' || digit > '6' || host::LCase(zungen::PalabraEnLista(1)) == "a") return false;
   std::string speaker = host::LCase(at == -1 ? zungl.paldic(-2) : zungen::Palabra(at - 1));
   std::string thing(pronoun);
   if (!pro.empty()) {
@@ -722,7 +722,7 @@ bool BringsToThem(std::string_view persona, std::string_view pro, const std::str
     else if (person.starts_with(kParticipleCode) && haber.infinitive == "haber" && !haber.persona.empty())
       before = {-2, haber.persona.back()};
   }
-  const std::string thing = before.at == -1 ? pronoun : host::LCase(zungen::Palabra(before.at));
+  const std::string thing = before.at == -1 ? pronoun : host::LCase(zungen::PalabraEnLista(before.at));
   if (!BringsToTheSpeaker(pronoun, digit) && !BringsSomeTo(pronoun, digit, pro) &&
       !BringsItToTheSpeaker(pronoun, digit, pro, -1) && !(pro.empty() && BroughtSomeTo(persona)) &&
       !(before.at < -1 && (BringsToTheSpeaker(thing, before.digit) ||
@@ -741,8 +741,8 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   const char digit = person.empty() ? 0 : person.back();
   // portar-se with a word of behaviour is portarse (el nen es porta molt
   // bé: el niño se porta muy bien), where llevarse is to get on with.
-  const std::string next = host::LCase(zungen::Palabra(1));
-  const std::string graded = next == "molt" ? host::LCase(zungen::Palabra(2)) : next;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  const std::string graded = next == "molt" ? host::LCase(zungen::PalabraEnLista(2)) : next;
   if (pro.empty() && OwnReflexiveBefore(digit) && host::InList(graded, kBehaviour)) {
     const std::string portar = TriDamePersVb("portar", person);
     if (portar.empty()) return NO;
@@ -767,10 +767,10 @@ static_assert(std::ranges::is_sorted(kTimesOfTheDay));
 // article, and no noun of time after it, which says when one gets up (es
 // lleva cada dia a les set: se levanta cada día a las siete).
 bool ThingTakenOffAfter() {
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.starts_with("l'")) return !IsWhenNoun(next.substr(2));
   return IsDeterminer(CatalanWord(1).part) && !IsWhenNoun(zungen::Palabra(2)) &&
-         !host::InList(host::LCase(zungen::Palabra(2)), kTimesOfTheDay);
+         !host::InList(host::LCase(zungen::PalabraEnLista(2)), kTimesOfTheDay);
 }
 
 // Writes quitarse in the person `person` of the form at the cursor, of the
@@ -808,7 +808,7 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
   if (!IsDeterminer(CatalanWord(1).part)) return NO;
   // A quantity before a time grades the hour one gets up at, no object (em
   // feia llevar molt d'hora: me hacía levantar muy temprano).
-  if (host::InList(host::LCase(zungen::Palabra(2)), kTimesOfTheDay)) return NO;
+  if (host::InList(host::LCase(zungen::PalabraEnLista(2)), kTimesOfTheDay)) return NO;
   const std::string quitar = TriDamePersVb("quitar", person);
   if (quitar.empty()) return NO;
   WriteCurrent(quitar);
@@ -827,9 +827,9 @@ static_assert(std::ranges::is_sorted(kThingsWorn));
 
 // A thing worn after the verb, with its article or determiner before it.
 bool ThingWornAfter() {
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.starts_with("l'")) return host::InList(next.substr(2), kThingsWorn);
-  return IsDeterminer(CatalanWord(1).part) && host::InList(host::LCase(zungen::Palabra(2)), kThingsWorn);
+  return IsDeterminer(CatalanWord(1).part) && host::InList(host::LCase(zungen::PalabraEnLista(2)), kThingsWorn);
 }
 
 }  // namespace
@@ -880,10 +880,10 @@ void TakeOffAfterGettingUp() {
   const std::string written = zungl.paltext(0);
   const auto row = std::ranges::lower_bound(kGotUp, std::string_view(host::LCase(written)), {}, &GotUp::levantarse);
   if (row == std::end(kGotUp) || row->levantarse != host::LCase(written)) return;
-  if (!host::InList(host::LCase(zungen::Palabra(-1)), kReflexivesOfGettingUp)) return;
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(-1)), kReflexivesOfGettingUp)) return;
   if (host::LineEndAfter(0)) return;
-  const std::string next = host::LCase(zungen::Palabra(1));
-  const std::string noun = next.starts_with("l'") ? next.substr(2) : host::LCase(zungen::Palabra(2));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  const std::string noun = next.starts_with("l'") ? next.substr(2) : host::LCase(zungen::PalabraEnLista(2));
   if (!next.starts_with("l'") && !IsDeterminer(zuntrad::TrPart(next, 0).part)) return;
   if (IsWhenNoun(noun) || host::InList(noun, kTimesOfTheDay) || PersonAfterTheDeterminer()) return;
   WriteInCase(row->quitarse, zuncorr::VerMayuscula(written));
@@ -903,7 +903,7 @@ void LetGoTowards() {
   const std::string written = zungl.paltext(0);
   const VerbReading soltar = SpanishVerb(host::LCase(written));
   if (!soltar.verb || soltar.infinitive != "soltar" || host::LineEndAfter(0)) return;
-  if (!host::InList(host::LCase(zungen::Palabra(1)), kGoneTowards)) return;
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kGoneTowards)) return;
   const std::string dejar = TriDamePersVb("dejar", soltar.persona);
   if (dejar.empty()) return;
   WriteInCase(dejar + " ir", zuncorr::VerMayuscula(written));
@@ -985,9 +985,9 @@ static_assert(std::ranges::is_sorted(kWhereOneFlies) && std::ranges::is_sorted(k
 bool TriReVoler(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || !std::ranges::binary_search(kFormsOfVolar, std::string_view(host::LCase(zungl.paldic(0)))))
     return NO;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (!std::ranges::binary_search(kWhereOneFlies, std::string_view(next))) return NO;
-  if (next == "cap" && !std::ranges::binary_search(kTowards, std::string_view(host::LCase(zungen::Palabra(2)))))
+  if (next == "cap" && !std::ranges::binary_search(kTowards, std::string_view(host::LCase(zungen::PalabraEnLista(2)))))
     return NO;
   const std::string volar = TriDamePersVb("volar", TriPersonaMeta(persona));
   if (volar.empty()) return NO;
@@ -1055,7 +1055,7 @@ bool WriteOverOwnPronoun(const std::string& form) {
 }  // namespace
 
 bool TriRePensar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || host::LCase(zungen::Palabra(1)) != "que") return NO;
+  if (!pro.empty() || host::LCase(zungen::PalabraEnLista(1)) != "que") return NO;
   const std::string person = TriPersonaMeta(persona);
   const char digit = person.empty() ? 0 : person.back();
   const std::string before = host::LCase(zungl.paldic(-1));
@@ -1082,8 +1082,8 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
   // is the more of a love that each has for the other (s'estimen més que
   // mai: se quieren más que nunca).
   const bool own_se = before == "se" && (digit == '3' || digit == '6') &&
-                      host::LCase(zungen::Palabra(2)) != "que";
-  if ((OwnPerson(before, digit) || own_se) && host::LCase(zungen::Palabra(1)) == "més") {
+                      host::LCase(zungen::PalabraEnLista(2)) != "que";
+  if ((OwnPerson(before, digit) || own_se) && host::LCase(zungen::PalabraEnLista(1)) == "més") {
     const std::string preferir = TriDamePersVb("preferir", person);
     if (preferir.empty()) return NO;
     const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
@@ -1209,7 +1209,7 @@ struct Causative {
 };
 Causative CausativeAt(const std::string& word, long k) {
   if (std::string infinitive = SpanishVerb(word).infinitive; host::InList(infinitive, kCausatives)) {
-    const std::string before = host::LCase(zungen::Palabra(k - 1));
+    const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
     const auto it = std::ranges::find(kObjectPronouns, std::string_view(before), &Reflexive::pronoun);
     return {std::move(infinitive), it == std::end(kObjectPronouns) ? '3' : it->digit};
   }
@@ -1238,7 +1238,7 @@ static_assert(std::ranges::is_sorted(kClauseMarks));
 // '3' where none stands before it in the clause.
 char PersonOfTheClause(long k) {
   for (long at = k; at >= k - kClauseReach; --at) {
-    const std::string word = host::LCase(zungen::Palabra(at));
+    const std::string word = host::LCase(zungen::PalabraEnLista(at));
     if (word.empty() || word == "que" || host::InList(word, kClauseMarks) || host::LineEndAfter(at)) return '3';
     const VerbReading verb = SpanishVerb(word);
     if (verb.verb && !host::IsNonFinitePerson(verb.persona)) return verb.persona.back();
@@ -1255,7 +1255,7 @@ char PersonOfTheClause(long k) {
 // object (déjanos sentarnos).
 char GoverningPerson() {
   for (long k = -1; k >= -kGoverningReach; --k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (std::ranges::binary_search(kInfinitiveLinks, std::string_view(word))) continue;
     if (k == -2 && std::ranges::binary_search(kTimeOfTheClause, std::string_view(word)))
       return PersonOfTheClause(k - 1);
@@ -1266,7 +1266,7 @@ char GoverningPerson() {
     if (!verb.verb || verb.persona.starts_with(kParticiple)) return '3';
     if (verb.persona == "INF" || verb.persona == "GER") continue;
     if (host::InList(verb.infinitive, kVerbsOfLiking)) {
-      const std::string pronoun = host::LCase(zungen::Palabra(k - 1));
+      const std::string pronoun = host::LCase(zungen::PalabraEnLista(k - 1));
       const auto it = std::ranges::find(kIndirectPronouns, std::string_view(pronoun), &Reflexive::pronoun);
       return it == std::end(kIndirectPronouns) ? '3' : it->digit;
     }
@@ -1299,7 +1299,7 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
   // After hacer the one made to sit is its object, and the infinitive has
   // no reflexive of its own (fes-lo seure: hazlo sentar; ens va fer seure:
   // nos hizo sentar), as with levantar (em feia llevar: me hacía levantar).
-  if (person == "INF" && CausativeAt(host::LCase(zungen::Palabra(-1)), -1).infinitive == "hacer") {
+  if (person == "INF" && CausativeAt(host::LCase(zungen::PalabraEnLista(-1)), -1).infinitive == "hacer") {
     WriteCurrent(sentar);
     return SI;
   }
@@ -1323,10 +1323,10 @@ namespace {
 // voy a acostar; se'n va anar a jeure: se fue a acostar, ir's past spelt
 // as ser's), which the infinitive then goes without.
 bool ReflexiveOfGoingBefore() {
-  if (host::LCase(zungen::Palabra(-1)) != "a") return false;
-  const VerbReading ir = SpanishVerb(host::LCase(zungen::Palabra(-2)));
+  if (host::LCase(zungen::PalabraEnLista(-1)) != "a") return false;
+  const VerbReading ir = SpanishVerb(host::LCase(zungen::PalabraEnLista(-2)));
   if ((ir.infinitive != "ir" && ir.infinitive != "ser") || ir.persona.empty()) return false;
-  const std::string pronoun = host::LCase(zungen::Palabra(-3));
+  const std::string pronoun = host::LCase(zungen::PalabraEnLista(-3));
   const char digit = ir.persona.back();
   return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == pronoun; });
 }
@@ -1342,7 +1342,7 @@ bool TriReJeure(std::string_view persona, std::string_view pro) {
     WriteCurrent("acostar");
     return SI;
   }
-  if (CausativeAt(host::LCase(zungen::Palabra(-1)), -1).infinitive == "hacer") return NO;
+  if (CausativeAt(host::LCase(zungen::PalabraEnLista(-1)), -1).infinitive == "hacer") return NO;
   WriteCurrent(TriJuntaVbPron("acostar", ReflexiveOf(GoverningPerson()), person));
   return SI;
 }
@@ -1382,7 +1382,7 @@ bool TriReMarxa() {
   if (!OpensSentence() || host::LineEndAfter(0)) return NO;
   // d'aquí a says when (Marxa d'aquí a dos dies: Marcha dentro de dos días).
   const long place = PlaceLeftAt(1);
-  const bool place_left = place != 0 && host::LCase(zungen::Palabra(1 + place)) != "a";
+  const bool place_left = place != 0 && host::LCase(zungen::PalabraEnLista(1 + place)) != "a";
   if (zungl.paltext(1) == "!" || place_left) return TriReMarxar("IMP2", "");
   return NO;
 }
@@ -1508,7 +1508,7 @@ constexpr long kToldReach = 4;
 // 0 past the text's end.
 int ClassAhead(long k) {
   if (k <= 2) return CatalanWord(k).part & 255;
-  const std::string word = host::LCase(zungen::Palabra(k));
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
   return word.empty() ? 0 : zuntrad::TrPart(word, 0).part & 255;
 }
 
@@ -1527,13 +1527,13 @@ struct NounVerb {
 // follows.
 std::string_view VerbOfNounAhead(std::span<const NounVerb> table) {
   for (long k = 1; k <= kToldReach; ++k) {
-    std::string word = host::LCase(zungen::Palabra(k));
+    std::string word = host::LCase(zungen::PalabraEnLista(k));
     // The article elided before a vowel is written with its noun (l'imprès).
     if (word.starts_with("l'")) word.erase(0, 2);
     const auto row = std::ranges::lower_bound(table, std::string_view(word), {}, &NounVerb::noun);
     if (row != table.end() && row->noun == word) return row->verb;
     // A quantity may stand before the noun too (molta por, una mica de por).
-    if (word == "mica" && host::LCase(zungen::Palabra(k + 1)) == "de") {
+    if (word == "mica" && host::LCase(zungen::PalabraEnLista(k + 1)) == "de") {
       ++k;
       continue;
     }
@@ -1559,7 +1559,7 @@ bool WriteWithPronouns(const std::string& form, std::string_view persona, std::s
 
 bool TellsAStory() {
   for (long k = 1; k <= kToldReach; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (std::ranges::binary_search(kToldThings, std::string_view(word))) return true;
     const int part = ClassAhead(k);
     if (!IsDeterminer(part) && part != host::PART_ADJ && part != host::PART_DETQUAN) return false;
@@ -1634,7 +1634,7 @@ bool TriRePlegar(std::string_view persona, std::string_view pro) {
     WriteCurrent(doblar);
     return SI;
   }
-  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::PalabraEnLista(1));
   const bool mark = next.empty() || host::InList(next, zuntrad::kClauseEnds);
   if (!mark && !host::InList(next, kWhenWorkEnds)) return NO;
   // A weak pronoun before the verb is the thing folded (la plego).
@@ -1698,15 +1698,15 @@ static_assert(std::ranges::is_sorted(kThingsListenedTo));
 
 // "a" or "per", an article and a noun of kThingsListenedTo after the verb.
 bool HeardOn() {
-  const std::string prep = host::LCase(zungen::Palabra(1));
+  const std::string prep = host::LCase(zungen::PalabraEnLista(1));
   if (prep != "a" && prep != "per") return false;
-  return IsDeterminer(ClassAhead(2)) && host::InList(host::LCase(zungen::Palabra(3)), kThingsListenedTo);
+  return IsDeterminer(ClassAhead(2)) && host::InList(host::LCase(zungen::PalabraEnLista(3)), kThingsListenedTo);
 }
 
 }  // namespace
 
 bool TriReSentir(std::string_view persona, std::string_view pro) {
-  const bool sound_made = !host::LineEndAfter(0) && host::InList(host::LCase(zungen::Palabra(1)), kSoundsMade);
+  const bool sound_made = !host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kSoundsMade);
   if (!sound_made && !HeardOn() && VerbOfNounAhead(kSoundsHeard).empty()) return NO;
   const std::string oir = TriDamePersVb("oír", TriPersonaMeta(persona));
   if (oir.empty()) return NO;
@@ -1752,7 +1752,7 @@ bool PersonOpensTheClause() {
                     (CapitalisedFirstName(subject) || !OpensSentenceAt(-1));
   if (!pronoun && !name) return false;
   for (long n = 2; n <= kBirthdayReach + 1; ++n) {
-    const std::string word = host::LCase(zungen::Palabra(-n));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-n));
     if (word.empty() || host::InList(word, zuntrad::kClauseEnds) || word == "¿" || word == "¡") return true;
     const int part = zuntrad::TrPartVal(word, 0).part & 255;
     if (part != 0 && part != host::PART_VERB) continue;
@@ -1803,8 +1803,8 @@ static_assert(std::ranges::is_sorted(kQuestionOpeners));
 }  // namespace
 
 bool TriReDemanar(std::string_view persona, std::string_view pro) {
-  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
-  const bool why = next == "per" && host::LCase(zungen::Palabra(2)) == "què";
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::PalabraEnLista(1));
+  const bool why = next == "per" && host::LCase(zungen::PalabraEnLista(2)) == "què";
   if (!why && !std::ranges::binary_search(kQuestionOpeners, std::string_view(next))) return NO;
   const std::string preguntar = TriDamePersVb("preguntar", TriPersonaMeta(persona));
   if (preguntar.empty()) return NO;
@@ -1859,7 +1859,7 @@ bool TriReCridar(std::string_view persona, std::string_view pro) {
   // phrase after it is who said it (—Marxa d'aquí! —va cridar el pare:
   // gritó el padre).
   const bool dialogue = AfterDialogueDash(auxiliary ? -2 : -1);
-  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::Palabra(1));
+  const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::PalabraEnLista(1));
   const bool mark = !next.empty() && std::ispunct(static_cast<unsigned char>(next[0]));
   if (!dialogue && !next.empty() && !mark && !host::InList(next, kAfterShouting)) return NO;
   const std::string gritar = TriDamePersVb("gritar", TriPersonaMeta(persona));

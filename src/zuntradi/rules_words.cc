@@ -200,10 +200,10 @@ bool SpacedDash(long k) {
 // ayudas?: ayudas, also the noun); no infinitive, gerund or participle.
 bool HasFiniteVerb(long k) {
   for (; k < 0; ++k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
     const int part = zuntrad::TrPartVal(word, 0).part & 255;
     const bool after_pronoun =
-        host::InList(host::LCase(zungen::Palabra(k - 1)), zuntrad::kSpanishFirstAndSecondPersons);
+        host::InList(host::LCase(zungen::PalabraEnLista(k - 1)), zuntrad::kSpanishFirstAndSecondPersons);
     if (part != 0 && part != host::PART_VERB && !after_pronoun) continue;
     const VerbReading verb = SpanishVerb(word);
     if (verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
@@ -256,7 +256,7 @@ std::string Interrogative(const std::string& word) {
 // mark or at the text's start.  Whether the mark was written.
 bool OpensOnQuestionWord(std::string_view mark) {
   for (long n = 1;; ++n) {
-    const std::string w = host::LCase(zungen::Palabra(-n));
+    const std::string w = host::LCase(zungen::PalabraEnLista(-n));
     if (w.empty()) return false;  // the start of the text
     if (In(kQuestionWords, w)) {
       // An interrogative after the preposition that opens the question
@@ -265,7 +265,7 @@ bool OpensOnQuestionWord(std::string_view mark) {
       // Res, per què?: Nada, ¿por qué?), and so after a conjunction that
       // opens it (I com era?: ¿Y cómo era?).
       long open = n;
-      const std::string word_before = host::LCase(zungen::Palabra(-n - 1));
+      const std::string word_before = host::LCase(zungen::PalabraEnLista(-n - 1));
       if ((Interrogative(w) != w || w != zuntrad::TrQuitaAcentos(w)) &&
           (In(kQuestionPrepositions, word_before) || In(kQuestionConjunctions, word_before)) &&
           In(kClauseStarts, zungen::Palabra(-n - 2))) {
@@ -316,8 +316,8 @@ constexpr std::string_view kBeforeAWish[] = {"aún", "no", "nunca", "siempre", "
 static_assert(std::ranges::is_sorted(kBeforeAWish));
 
 bool ExclamativeQue(long k) {
-  if (host::LCase(zungen::Palabra(k)) != "que") return false;
-  const std::string next = host::LCase(zungen::Palabra(k + 1));
+  if (host::LCase(zungen::PalabraEnLista(k)) != "que") return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
   if (In(kBeforeAWish, next)) return false;
   const int part = zuntrad::TrPartVal(next, 0).part & 255;
   return part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV;
@@ -560,7 +560,7 @@ bool NounAfterItsVerb() {
   if (host::lspals.ipa < 1 || (zuntrad::TrPartVal(zungl.paldic(-1), 0).part & 255) != host::PART_SUBS) return false;
   for (long k = 2; k <= kVerbBeforeNounReach + 1; ++k) {
     if (host::LineEndAfter(-k)) return false;
-    const std::string word = host::LCase(zungen::Palabra(-k));
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (word.empty() || std::ranges::none_of(word, host::IsLetter)) return false;
     if (SpanishVerb(word).verb) return true;
   }

@@ -196,9 +196,9 @@ constexpr long kWordsBeforeTheVerb = 3;
 // fans: tú y yo somos fans).
 bool AfterYo() {
   for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
-    const std::string before = host::LCase(zungen::Palabra(-k));
+    const std::string before = host::LCase(zungen::PalabraEnLista(-k));
     if (before == "yo")
-      return !host::InList(host::LCase(zungen::Palabra(-k - 1)), zuntrad::kSpanishCoordinatingConjunctions);
+      return !host::InList(host::LCase(zungen::PalabraEnLista(-k - 1)), zuntrad::kSpanishCoordinatingConjunctions);
     if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return false;
   }
   return false;
@@ -209,7 +209,7 @@ bool AfterYo() {
 // none stands there.
 char SubjectPersonBefore() {
   for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
-    const std::string before = host::LCase(zungen::Palabra(-k));
+    const std::string before = host::LCase(zungen::PalabraEnLista(-k));
     if (const char digit = SubjectPronounPerson(before); digit != 0) return digit;
     if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return 0;
   }
@@ -236,7 +236,7 @@ void SubjectPersonFirst(zuncorr::VbLecturas& vb) {
 // The cursor follows a weak pronoun, Spanish already, other than the
 // reflexive se of the third person (m'estim més: me ..., t'estim: te ...).
 bool AfterPronounButSe() {
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   return before != "se" && host::InList(before, zuntrad::kSpanishWeakPronouns);
 }
 
@@ -294,11 +294,11 @@ constexpr std::string_view kPassivePronouns[] = {"es", "s'", "se"};
 static_assert(std::ranges::is_sorted(kPassivePronouns));
 
 bool ComesAfterPassivePronoun() {
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next == "de" || next.starts_with("d'")) return true;
   if (next != "a") return false;
-  const std::string infinitive = host::LCase(zungen::Palabra(2));
-  if (infinitive == "partir" && host::LCase(zungen::Palabra(3)) == "de") return false;
+  const std::string infinitive = host::LCase(zungen::PalabraEnLista(2));
+  if (infinitive == "partir" && host::LCase(zungen::PalabraEnLista(3)) == "de") return false;
   const std::size_t hyphen = infinitive.find_first_of("-'");
   return CatalanVerb(infinitive.substr(0, hyphen)).persona == host::VB_INF;
 }
@@ -312,7 +312,7 @@ constexpr std::string_view kIslandArticles[] = {"es", "sa", "ses"};
 static_assert(std::ranges::is_sorted(kIslandArticles));
 
 bool IsDeterminerOrIslandArticle(long k) {
-  return IsDeterminer(CatalanWordAt(k).part) || host::InList(host::LCase(zungen::Palabra(k)), kIslandArticles);
+  return IsDeterminer(CatalanWordAt(k).part) || host::InList(host::LCase(zungen::PalabraEnLista(k)), kIslandArticles);
 }
 
 // An object stands after the form, or its weak pronoun before it: a
@@ -323,7 +323,7 @@ bool ObjectAround() {
   if (std::ranges::binary_search(kObjectPronouns, std::string_view(before))) return true;
   if (std::ranges::binary_search(kPassivePronouns, std::string_view(before))) return !ComesAfterPassivePronoun();
   if (host::LineEndAfter(0)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.starts_with("l'") || host::IsNumeric(next)) return true;
   // A noun of time says when one comes (vendrà dissabte: vendrá el sábado).
   if (IsWhenNoun(next)) return false;
@@ -334,7 +334,7 @@ bool ObjectAround() {
   // determiner too (vengueren tots es cosins: vinieron todos los primos).
   if (IsDeterminer(part)) {
     const long det = host::InList(next, kWhole) && IsDeterminerOrIslandArticle(2) ? 2 : 1;
-    const bool possessive = host::InList(host::LCase(zungen::Palabra(det + 1)), zuncorr::kPosesivos);
+    const bool possessive = host::InList(host::LCase(zungen::PalabraEnLista(det + 1)), zuncorr::kPosesivos);
     return !ComingNounAt(det + (possessive ? 2 : 1));
   }
   return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
@@ -417,12 +417,12 @@ constexpr int kThingsSentences = 1;
 std::string SomeAfterDativeAndEn(std::string_view pal) {
   if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kDativesAndEn)) return "";
   if (!host::InList(CatalanVerb(host::LCase(std::string(pal))).infinitive, kKeepingSome)) return "";
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (!next.empty() && !std::ispunct(static_cast<unsigned char>(next[0])) && !host::InList(next, kNothingCounted))
     return "";
   int ends = 0;
   for (long k = 2; k <= kThingsReach; ++k) {
-    const std::string w = host::LCase(zungen::Palabra(-k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(-k));
     if (w.empty()) return "";
     if (w == "." || w == "?" || w == "!") {
       if (++ends > kThingsSentences) return "";
@@ -431,7 +431,7 @@ std::string SomeAfterDativeAndEn(std::string_view pal) {
     if ((zuntrad::TrPartVal(w, 0).part & 255) != host::PART_SUBS) continue;
     // A noun that spells a finite verb is the verb but after a determiner or
     // a preposition (las manzanas son buenas: son, of ser; en casa: the noun).
-    const std::string determiner = host::LCase(zungen::Palabra(-k - 1));
+    const std::string determiner = host::LCase(zungen::PalabraEnLista(-k - 1));
     const int before = zuntrad::TrPartVal(determiner, 0).part & 255;
     const bool opened = IsDeterminer(before) || before == host::PART_PREP || before == host::PART_CONTR;
     if (const VerbReading verb = SpanishVerb(w); !opened && verb.verb && !host::IsNonFinitePerson(verb.persona))

@@ -173,7 +173,7 @@ constexpr long kConsequenceReach = 3;
 // The que `k` words back follows such a word in its clause.
 bool QueOfAConsequence(long k) {
   for (long j = k + 1; j <= k + kConsequenceReach; ++j) {
-    const std::string w = host::LCase(zungen::Palabra(-j));
+    const std::string w = host::LCase(zungen::PalabraEnLista(-j));
     if (!HasLetters(w)) return false;
     if (std::ranges::binary_search(kBeforeConsequence, std::string_view(w))) return true;
   }
@@ -266,8 +266,8 @@ constexpr Urgency kUrgencies[] = {{"ara", "mateix"}, {"de", "seguida"}, {"immedi
 
 long PlaceLeftAt(long k) {
   // The elided de stands alone or written against its adverb.
-  const std::string first = host::LCase(zungen::Palabra(k));
-  if (first == "d'") return std::ranges::binary_search(kPlacesLeft, host::LCase(zungen::Palabra(k + 1))) ? 2 : 0;
+  const std::string first = host::LCase(zungen::PalabraEnLista(k));
+  if (first == "d'") return std::ranges::binary_search(kPlacesLeft, host::LCase(zungen::PalabraEnLista(k + 1))) ? 2 : 0;
   return first.starts_with("d'") && std::ranges::binary_search(kPlacesLeft, std::string_view(first).substr(2)) ? 1 : 0;
 }
 
@@ -276,9 +276,9 @@ bool SentAway() {
   if (!verb.verb || !std::ranges::binary_search(kVerbsOfGoingAway, std::string_view(verb.infinitive))) return false;
   const long place = PlaceLeftAt(1);
   long k = 1 + place;
-  const std::string word = host::LCase(zungen::Palabra(k));
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
   const auto urgency = std::ranges::find_if(kUrgencies, [&](const Urgency& u) {
-    return word == u.first && (u.second.empty() || host::LCase(zungen::Palabra(k + 1)) == u.second);
+    return word == u.first && (u.second.empty() || host::LCase(zungen::PalabraEnLista(k + 1)) == u.second);
   });
   if (urgency != std::end(kUrgencies))
     k += urgency->second.empty() ? 1 : 2;
@@ -309,8 +309,8 @@ namespace {
 constexpr std::string_view kSell = "vendre";
 
 bool SellsEverything() {
-  if (host::LCase(zungen::Palabra(1)) != "de" || host::LCase(zungen::Palabra(2)) != "tot") return false;
-  const std::string after = host::LCase(zungen::Palabra(3));
+  if (host::LCase(zungen::PalabraEnLista(1)) != "de" || host::LCase(zungen::PalabraEnLista(2)) != "tot") return false;
+  const std::string after = host::LCase(zungen::PalabraEnLista(3));
   return !HasLetters(after) || after == "i" || after == "o" || host::LineEndAfter(2);
 }
 
@@ -318,8 +318,8 @@ bool SellsEverything() {
 // venden pisos), which venir, a verb of motion, hardly takes; before "a" or
 // "de" it comes (es venen a veure: se vienen a ver).
 bool SoldAfterSe() {
-  if (host::LCase(zungen::Palabra(-1)) != "se") return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  if (host::LCase(zungen::PalabraEnLista(-1)) != "se") return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   return next != "a" && next != "de" && !next.starts_with("d'");
 }
 
@@ -332,8 +332,8 @@ constexpr std::string_view kObjectPronouns[] = {"la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
 
 bool SoldAfterObjectPronoun() {
-  if (!host::InList(host::LCase(zungen::Palabra(-1)), kObjectPronouns)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(-1)), kObjectPronouns)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next != "a" && next != "de" && !next.starts_with("d'")) return true;
   const std::string verb = next.starts_with("d'") ? next.substr(2) : zungen::Palabra(2);
   return CatalanVerb(verb).persona != host::VB_INF;
@@ -356,7 +356,7 @@ bool SellableNounAt(long k) {
 }  // namespace
 
 bool ComingNounAt(long k) {
-  if (host::InList(host::LCase(zungen::Palabra(k)), kComingNouns)) return true;
+  if (host::InList(host::LCase(zungen::PalabraEnLista(k)), kComingNouns)) return true;
   const int part = CatalanWordAt(k).part & (255 | (host::PART_SUBSPERS & ~255));
   return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
 }
@@ -370,7 +370,7 @@ namespace {
 // and a noun of time says when (vendrà dissabte: vendrá el sábado).
 bool SellsABareNoun() {
   if (host::LineEndAfter(0)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.empty() || host::InList(next, kComingNouns) || IsWhenNoun(next)) return false;
   return SellableNounAt(1);
 }
@@ -389,7 +389,7 @@ bool SellsASingularNoun(const zuncorr::VbLecturas& vb, int n) {
   for (int i = 0; i < n; ++i)
     if (Person(vb.pers[i]) == '3') return false;  // venia: the subject may follow
   if (host::LineEndAfter(0)) return false;
-  const std::string next = host::LCase(zungen::Palabra(1));
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
   long noun = 2;
   std::string word = zungen::Palabra(2);
   if (next.starts_with(kElidedArticle) && next.size() > kElidedArticle.size()) {
@@ -519,9 +519,9 @@ bool OpensClauseAtWord(long k) {
 bool ConditionOfSi() {
   long si = -1;
   while (si > -1 - kPronounsBeforeSi &&
-         std::ranges::binary_search(kSpanishWeakPronouns, std::string_view(host::LCase(zungen::Palabra(si)))))
+         std::ranges::binary_search(kSpanishWeakPronouns, std::string_view(host::LCase(zungen::PalabraEnLista(si)))))
     --si;
-  if (host::LCase(zungen::Palabra(si)) != "si" || !OpensClauseAtWord(si)) return false;
+  if (host::LCase(zungen::PalabraEnLista(si)) != "si" || !OpensClauseAtWord(si)) return false;
   for (long k = 1; k <= kConditionReach; ++k) {
     const std::string w = zungen::Palabra(k);
     if (w == ",") return HasLetters(zungen::Palabra(k + 1));
@@ -548,7 +548,7 @@ bool QueEarlierInClause() {
   // A word that opens its line goes on from a que that ends the line before
   // (en cas que / tingueu), but from no other word of that line, whose
   // message is its own.
-  if (host::LineEndAfter(-1)) return host::LCase(zungen::Palabra(-1)) == "que";
+  if (host::LineEndAfter(-1)) return host::LCase(zungen::PalabraEnLista(-1)) == "que";
   for (long k = 1; k <= kQueReach; ++k) {
     const std::string w = zungen::Palabra(-k);
     // A placeholder of a message (%s, %1) stands for a word of the clause.
@@ -581,10 +581,10 @@ bool OpensClause() { return !HasLetters(zungen::Palabra(-1)) || host::LineEndAft
 
 bool OpensClauseAfterAdverb() {
   if (OpensClause()) return true;
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(before)) && !HasLetters(zungen::Palabra(-2)))
     return true;
-  const std::string first = host::LCase(zungen::Palabra(-2));
+  const std::string first = host::LCase(zungen::PalabraEnLista(-2));
   return std::ranges::binary_search(kOpeningPhrases, OpeningPhrase{first, before}) &&
          !HasLetters(zungen::Palabra(-3));
 }
@@ -624,8 +624,8 @@ long BeforePronouns(long k);
 // which forbids as an imperative commands (no clonéis ninguna etiqueta, y
 // haced).
 bool ForbiddingSubjunctive(long k) {
-  const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(k)));
-  return verb.verb && verb.persona == "PRS5" && host::LCase(zungen::Palabra(BeforePronouns(k - 1))) == "no";
+  const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
+  return verb.verb && verb.persona == "PRS5" && host::LCase(zungen::PalabraEnLista(BeforePronouns(k - 1))) == "no";
 }
 
 bool CoordinatedWithCommand() {
@@ -659,7 +659,7 @@ static_assert(std::ranges::is_sorted(kTimeOrCondition));
 constexpr long kPronounsBeforeVerb = 2;
 
 bool Lower(long k, std::span<const std::string_view> words) {
-  return std::ranges::binary_search(words, std::string_view(host::LCase(zungen::Palabra(k))));
+  return std::ranges::binary_search(words, std::string_view(host::LCase(zungen::PalabraEnLista(k))));
 }
 
 // The place of the word before the weak pronouns that end at `k` (k itself
@@ -684,7 +684,7 @@ bool AfterHabitualCuandoClause() {
     if (!CuandoOpens(-n)) continue;
     long verb = 1 - n;
     while (verb < -1 && Lower(verb, kSpanishWeakPronouns)) ++verb;
-    return SpanishVerb(host::LCase(zungen::Palabra(verb))).persona.starts_with(kPresentIndicative);
+    return SpanishVerb(host::LCase(zungen::PalabraEnLista(verb))).persona.starts_with(kPresentIndicative);
   }
   return false;
 }
@@ -693,8 +693,8 @@ bool AfterHabitualCuandoClause() {
 // comma after the participle: the clause of time is over and the word begins
 // the main clause (Cuando hayáis acabado pulsad la tecla).
 bool AfterCompoundTimeClause() {
-  if (!SpanishVerb(host::LCase(zungen::Palabra(-1))).persona.starts_with(host::VB_PRT)) return false;
-  const VerbReading auxiliary = SpanishVerb(host::LCase(zungen::Palabra(-2)));
+  if (!SpanishVerb(host::LCase(zungen::PalabraEnLista(-1))).persona.starts_with(host::VB_PRT)) return false;
+  const VerbReading auxiliary = SpanishVerb(host::LCase(zungen::PalabraEnLista(-2)));
   return auxiliary.verb && auxiliary.infinitive == "haber" && CuandoOpens(BeforePronouns(-3));
 }
 
@@ -744,7 +744,7 @@ static_assert(std::ranges::is_sorted(kGoesOnAfter));
 // sentence would go on from.
 bool StartsMessage(long k) {
   if (!host::LineEndAfter(k - 1)) return false;
-  const std::string before = host::LCase(zungen::Palabra(k - 1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
   return before != "," && !std::ranges::binary_search(kGoesOnAfter, std::string_view(before));
 }
 
@@ -786,7 +786,7 @@ static_assert(std::ranges::is_sorted(kDeterminers) && std::ranges::is_sorted(zun
 // The Spanish word `k` places from the cursor is an infinitive or a
 // gerund, which carry their pronouns after them (borrarlas).
 bool NonFinite(long k) {
-  const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(k)));
+  const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
   return verb.verb && (verb.persona == host::VB_INF || verb.persona == host::VB_GER);
 }
 
@@ -821,7 +821,7 @@ bool AfterOpeningPhrase() {
     if (host::LCase(zungen::Palabra(-n)) == "que" && host::LCase(zungen::Palabra(-n - 1)) != "igual") return false;
     // una busca: the determiner and its noun (una may read as unir's).
     if (nearest || Lower(-n, kDeterminers) || AfterDeterminer(-n)) continue;
-    const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(-n)));
+    const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(-n)));
     if (Finite(verb)) nearest = verb;
   }
   return false;
@@ -890,15 +890,15 @@ static_assert(std::ranges::is_sorted(kWithinTimeClause) && std::ranges::is_sorte
 
 bool VerbOfTuAt(long k) {
   const long last = k + 3;  // no and two pronouns at most before the verb
-  if (host::LCase(zungen::Palabra(k)) == "no") ++k;
+  if (host::LCase(zungen::PalabraEnLista(k)) == "no") ++k;
   // A weak pronoun of tu before the verb says the words are said to tu
   // whatever the verb's person (t'estimo, et dic).
   bool to_tu = false;
-  for (std::string w = host::LCase(zungen::Palabra(k));
+  for (std::string w = host::LCase(zungen::PalabraEnLista(k));
        k < last && std::ranges::binary_search(kCatalanWeakPronouns, std::string_view(w));
-       w = host::LCase(zungen::Palabra(++k)))
+       w = host::LCase(zungen::PalabraEnLista(++k)))
     to_tu = to_tu || w == "et" || w == "te";
-  std::string word = host::LCase(zungen::Palabra(k));
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
   if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1) {
     to_tu = to_tu || word.starts_with("t'");
     word.erase(0, elided + 1);
@@ -970,21 +970,21 @@ bool DeniedBelief(long k) {
 
 bool QueAsksSubjunctive(long que) {
   if (Lower(que - 1, kSubjunctiveQue)) return true;
-  if (host::LCase(zungen::Palabra(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
-  if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::Palabra(que - 2)) == "es") return true;
+  if (host::LCase(zungen::PalabraEnLista(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
+  if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::PalabraEnLista(que - 2)) == "es") return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
-  if (const VerbReading verb = SpanishVerb(host::LCase(zungen::Palabra(verb_at)));
+  if (const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at)));
       Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
-  if (DeniedBelief(que - 1) && host::LCase(zungen::Palabra(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
+  if (DeniedBelief(que - 1) && host::LCase(zungen::PalabraEnLista(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
     return true;
   if (Lower(que - 1, kJudgingAdverbs)) {
-    const VerbReading judging = SpanishVerb(host::LCase(zungen::Palabra(que - 2)));
+    const VerbReading judging = SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 2)));
     if (Finite(judging) && std::ranges::binary_search(kJudgingVerbs, std::string_view(judging.infinitive)))
       return true;
   }
   // The adjective before es: lo más probable es que las olvidéis.
-  return host::LCase(zungen::Palabra(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
+  return host::LCase(zungen::PalabraEnLista(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
 }
 
 // The conjunctions that join a second "que" to the first, whose mood it
@@ -999,7 +999,7 @@ constexpr long kFirstQueReach = 12;
 bool JoinedToSubjunctiveQue(long que) {
   if (!Lower(que - 1, kJoiningConjunctions)) return false;
   for (long k = que - 2; k >= que - kFirstQueReach; --k) {
-    const std::string w = host::LCase(zungen::Palabra(k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
     if (w == "que") return QueAsksSubjunctive(k);
   }
@@ -1025,14 +1025,14 @@ bool JoinedToSubjunctiveVerb(long conj) {
       std::ranges::none_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); }))
     return false;
   for (long k = conj - 1; k >= conj - kFirstMemberReach; --k) {
-    const std::string w = host::LCase(zungen::Palabra(k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || !HasLetters(w) || w == "que" || Lower(k, kJoiningConjunctions)) return false;
     const VerbReading verb = SpanishVerb(w);
     if (!Finite(verb)) continue;
     if (!verb.persona.starts_with(kPresentSubjunctive)) return false;
     long que = BeforePronouns(k - 1);
-    if (host::LCase(zungen::Palabra(que)) == "no") que = BeforePronouns(que - 1);
-    return host::LCase(zungen::Palabra(que)) == "que" && QueAsksSubjunctive(que);
+    if (host::LCase(zungen::PalabraEnLista(que)) == "no") que = BeforePronouns(que - 1);
+    return host::LCase(zungen::PalabraEnLista(que)) == "que" && QueAsksSubjunctive(que);
   }
   return false;
 }
@@ -1051,16 +1051,16 @@ bool SubjunctiveAfterQue() {
   // Valencian subjunctive is spelt as the indicative), or two of them
   // joined by y (vull que tu i ell parleu: quiero que tú y él habléis).
   long que = BeforePronouns(-1);
-  if (host::LCase(zungen::Palabra(que)) == "no") --que;
-  if (SubjectPronounPerson(host::LCase(zungen::Palabra(que))) != 0) {
+  if (host::LCase(zungen::PalabraEnLista(que)) == "no") --que;
+  if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) != 0) {
     --que;
     // right after que only: in que venga él y tú the y joins two clauses
     if (Lower(que, kSubjectJoiningConjunctions) && SubjectPronounPerson(host::LCase(zungen::Palabra(que - 1))) != 0 &&
-        host::LCase(zungen::Palabra(que - 2)) == "que")
+        host::LCase(zungen::PalabraEnLista(que - 2)) == "que")
       que -= 2;
   }
   if (JoinedToSubjunctiveVerb(que)) return true;
-  if (host::LCase(zungen::Palabra(que)) != "que") return false;
+  if (host::LCase(zungen::PalabraEnLista(que)) != "que") return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
 }
 
@@ -1088,7 +1088,7 @@ bool SpanishDeterminerAt(long k) {
 // (hermana, of hermanar), and after that an adjective that spells none
 // (pequeños).
 bool NounPhraseWordAt(long k, bool after_determiner) {
-  const std::string w = host::LCase(zungen::Palabra(k));
+  const std::string w = host::LCase(zungen::PalabraEnLista(k));
   return HasLetters(w) && w != "que" && (after_determiner || !SpanishVerb(w).verb);
 }
 
@@ -1122,7 +1122,7 @@ long BeforeSubjectMember(long k, bool joined) {
 // hermana).
 long BeforeSubject() {
   long k = BeforePronouns(-1);
-  if (host::LCase(zungen::Palabra(k)) == "no") k = BeforePronouns(k - 1);
+  if (host::LCase(zungen::PalabraEnLista(k)) == "no") k = BeforePronouns(k - 1);
   // Two subjects joined by y: the place before the first of them.
   const long joint = BeforeSubjectMember(k, true);
   if (joint != 0 && Lower(joint, kSubjectJoiningConjunctions)) {
@@ -1136,7 +1136,7 @@ long BeforeSubject() {
 
 bool SubjunctiveAfterQueAndSubject() {
   const long que = BeforeSubject();
-  if (que == 0 || host::LCase(zungen::Palabra(que)) != "que") return false;
+  if (que == 0 || host::LCase(zungen::PalabraEnLista(que)) != "que") return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
 }
 
@@ -1149,11 +1149,11 @@ bool TimeClauseBeforeCommand() {
   if (!CuandoOpens(BeforePronouns(-1))) return false;
   bool after_comma = false;
   for (long n = 1; n <= kSentenceReach; ++n) {
-    const std::string w = host::LCase(zungen::Palabra(n));
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w)) return false;
     if (w == "," && !after_comma) {
       // The verb may carry its pronouns (informeu-ne).
-      const std::string next = host::LCase(zungen::Palabra(n + 1));
+      const std::string next = host::LCase(zungen::PalabraEnLista(n + 1));
       if (ReadsAsPluralImperative(next.substr(0, next.find('-'))) || ImperativeWithItsPronouns(next))
         return !QuestionAhead();
       after_comma = true;
@@ -1180,9 +1180,9 @@ bool TimeClauseOpensSentence() { return CuandoOpens(BeforePronouns(-1)) && !Ques
 
 bool TimeClauseAfterCommand() {
   const long cuando = BeforePronouns(-1);
-  if (host::LCase(zungen::Palabra(cuando)) != "cuando") return false;
+  if (host::LCase(zungen::PalabraEnLista(cuando)) != "cuando") return false;
   for (long k = cuando - 1; k >= cuando - kSentenceReach; --k) {
-    const std::string w = host::LCase(zungen::Palabra(k));
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(k)) return false;
     const SpanishVerbForm form = SpanishVerbAndPronouns(w);
     const VerbReading& verb = form.verb;
@@ -1193,7 +1193,7 @@ bool TimeClauseAfterCommand() {
     if (verb.persona.starts_with(kFuture)) return true;
     if (verb.persona.starts_with(kImperative)) return !form.pronouns.empty() || Person(verb.persona) == '5';
     return verb.persona.starts_with(kPresentSubjunctive) &&
-           host::LCase(zungen::Palabra(BeforePronouns(k - 1))) == "no";
+           host::LCase(zungen::PalabraEnLista(BeforePronouns(k - 1))) == "no";
   }
   return false;
 }
@@ -1315,7 +1315,7 @@ bool CommandOfTuJoinedAhead() {
     const std::string w = zungen::Palabra(n);
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
     if (std::ranges::binary_search(kCatalanJoiningConjunctions, std::string_view(host::LCase(w))) &&
-        !host::LineEndAfter(n) && JoinedImperative(host::LCase(zungen::Palabra(n + 1))))
+        !host::LineEndAfter(n) && JoinedImperative(host::LCase(zungen::PalabraEnLista(n + 1))))
       return true;
   }
   return false;
@@ -1365,13 +1365,13 @@ bool CallsOrPleads() {
   if (!OpensClause() || QuestionAhead()) return false;
   // Before the cursor the words are Spanish already (Por favor, posa).
   if (CalledByNameAt(-2, -1)) return true;
-  if (zungen::Palabra(-1) == "," && host::LCase(zungen::Palabra(-2)) == "favor") return true;
+  if (zungen::Palabra(-1) == "," && host::LCase(zungen::PalabraEnLista(-2)) == "favor") return true;
   for (long n = 1; n <= kSentenceReach; ++n) {
-    const std::string w = host::LCase(zungen::Palabra(n));
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
     if (w == "si" && host::LCase(zungen::Palabra(n + 1)) == "us" && host::LCase(zungen::Palabra(n + 2)) == "plau")
       return true;
-    if (w == "per" && host::LCase(zungen::Palabra(n + 1)) == "favor") return true;
+    if (w == "per" && host::LCase(zungen::PalabraEnLista(n + 1)) == "favor") return true;
     if (CalledByNameAt(n + 1, n)) return true;
   }
   return false;
@@ -1382,14 +1382,14 @@ bool CommandBeforeCausalQue() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = zungen::Palabra(n);
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
-    if (w == "," && host::LCase(zungen::Palabra(n + 1)) == "que") return !QuestionAhead();
+    if (w == "," && host::LCase(zungen::PalabraEnLista(n + 1)) == "que") return !QuestionAhead();
   }
   return false;
 }
 
 bool CommandOfTuBeforeItsObject(std::string_view pal) {
   // The elided article stands against its noun (l'oli).
-  const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::Palabra(1)).starts_with("l'");
+  const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::PalabraEnLista(1)).starts_with("l'");
   if (!determiner || !(AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads())) return false;
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
@@ -1398,7 +1398,7 @@ bool CommandOfTuBeforeItsObject(std::string_view pal) {
 
 bool Forbids() {
   const auto opening_no = [](long k) {
-    return host::LCase(zungen::Palabra(k)) == "no" &&
+    return host::LCase(zungen::PalabraEnLista(k)) == "no" &&
            (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || StartsMessage(k) ||
             JoinsCommand(k - 1) || OpensAfterWord(k));
   };
@@ -1406,7 +1406,7 @@ bool Forbids() {
   // ni la desenchuféis).
   const long before = BeforePronouns(-1);
   bool forbids = opening_no(before);
-  if (!forbids && host::LCase(zungen::Palabra(before)) == "ni") {
+  if (!forbids && host::LCase(zungen::PalabraEnLista(before)) == "ni") {
     for (long k = before - 1; k >= before + 1 - kCommandReach && !forbids; --k) {
       const std::string w = zungen::Palabra(k);
       if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) break;
@@ -1436,7 +1436,7 @@ bool QuestionAfterComma() {
   long k = 2;
   if (Lower(k, kCatalanQuestionWords)) return true;
   while (Lower(k, kBeforeItsVerb)) ++k;
-  std::string w = host::LCase(zungen::Palabra(k));
+  std::string w = host::LCase(zungen::PalabraEnLista(k));
   if (const std::size_t elided = w.rfind('\''); elided != std::string::npos) w.erase(0, elided + 1);
   return Finite(CatalanVerb(w.substr(0, w.find('-'))));
 }
@@ -1473,7 +1473,7 @@ bool PresentAfterAskingQue(std::string_view pal) {
 }
 
 bool SerAfterWhere(std::string_view pal) {
-  const std::string before = host::LCase(zungen::Palabra(-1));
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   if (before != "dónde" && before != "donde") return false;
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
@@ -1500,8 +1500,8 @@ bool ReadsAsSubjunctiveOfTu(std::string_view pal) {
 
 bool PastSubjunctiveAfterQueOrSi() {
   long before = BeforePronouns(-1);
-  if (host::LCase(zungen::Palabra(before)) == "no") before = BeforePronouns(before - 1);
-  const std::string opener = host::LCase(zungen::Palabra(before));
+  if (host::LCase(zungen::PalabraEnLista(before)) == "no") before = BeforePronouns(before - 1);
+  const std::string opener = host::LCase(zungen::PalabraEnLista(before));
   if (opener != "que" && opener != "si") return false;
   if (opener == "que" && QueOfAConsequence(-before)) return false;  // tan cansados que nos acostamos
   zuncorr::VbLecturas vb;
