@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -261,36 +262,120 @@ std::optional<LongestEndings> ReadLongestEndings(Db* termin) {
 
 namespace {
 
-// The indexes that get a key list, by their name after the set's letter.
-constexpr std::string_view kKeyListed[] = {"metabas_IdOri",   "metaflex_Veu",    "oriflex_VeuOri",
-                                           "vbmodcas_Termin", "vbmodval_Termin", "vbmodvalv_Termin"};
-static_assert(std::ranges::is_sorted(kKeyListed));
-
-bool HasKeyList(std::string_view file) {
+// The file `file` is a dictionary table of either set whose name after the
+// set's letter is one of the sorted `names` (d_metaflex_Veu.db).
+bool NamedIn(std::span<const std::string_view> names, std::string_view file) {
   if (file.size() < 2 || (file[0] != 'd' && file[0] != 'i') || file[1] != '_' || !file.ends_with(".db")) return false;
   file.remove_prefix(2);
   file.remove_suffix(3);
-  return std::ranges::binary_search(kKeyListed, file);
+  return std::ranges::binary_search(names, file);
 }
 
-// The key list of the index at `path` as WriteIndexKeys writes it; "" when
-// it gets none (a key holds a NUL byte or is wider than a list is read at,
-// or the entries are not read in key order).
-std::string KeyListOf(const std::string& path) {
+// The id of the table at `path`, and every key of it with its data, in the
+// table's order.
+struct TableContents {
+  std::string id;
+  std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+TableContents KeysAndData(const std::string& path) {
   ReadOnlyTable table(path);
-  std::vector<std::pair<std::string, std::string>> entries;  // key, row key
+  TableContents contents;
+  auto& pairs = contents.pairs;
   Dbc* c = nullptr;
   try {
     table.get()->cursor(nullptr, &c, 0);
     Dbt key, data;
     for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT)
-      entries.emplace_back(std::string(static_cast<const char*>(key.get_data()), key.get_size()),
-                           std::string(static_cast<const char*>(data.get_data()), data.get_size()));
+      pairs.emplace_back(std::string(static_cast<const char*>(key.get_data()), key.get_size()),
+                         std::string(static_cast<const char*>(data.get_data()), data.get_size()));
     c->close();
   } catch (const DbException& e) {
     if (c != nullptr) c->close();
     TableUnreadable(path, e.get_errno());
   }
+  contents.id = IdOf(table.get(), path).first;
+  return contents;
+}
+
+// Writes beside each table of `folder` named in `names` the list that
+// `list_of` makes of it, under the table's name with `extension`: a list of
+// an earlier build is removed first, and a table whose list is "" gets none.
+template <typename ListOf>
+void WriteListsBeside(const std::string& folder, std::span<const std::string_view> names,
+                      std::string_view extension, ListOf list_of) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && NamedIn(names, entry.path().filename().string())) files.push_back(entry.path());
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    const fs::path target = fs::path(file).replace_extension(extension);
+    std::error_code ec;
+    fs::remove(target, ec);
+    const std::string text = list_of(file.string());
+    if (text.empty()) continue;
+    const fs::path temp = fs::path(target).concat(".tmp");
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      if (!out) throw host::IOError(temp.string() + ": cannot write");
+    }
+    fs::rename(temp, target);
+  }
+}
+
+// A list file beside a table mapped into memory: its bytes, and the fields
+// of its first line with the place after that line.  `base` is null when
+// the file is missing, empty or cannot be mapped.
+struct MappedList {
+  void* base = nullptr;
+  std::size_t bytes = 0;
+  std::vector<std::string_view> header;
+  std::size_t body = 0;
+};
+
+MappedList MapListFile(const fs::path& file) {
+  MappedList m;
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return m;
+  struct stat st {};
+  void* base = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    base = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (base == MAP_FAILED) return m;
+  m.base = base;
+  m.bytes = static_cast<std::size_t>(st.st_size);
+  const std::string_view text(static_cast<const char*>(base), m.bytes);
+  const std::size_t eol = text.find('\n');
+  if (eol == std::string_view::npos) return m;  // no header: no fields
+  m.header = Fields(text.substr(0, eol));
+  m.body = eol + 1;
+  return m;
+}
+
+// The id a list's header names is that of the open table `table`, whose
+// file is `path`: the list is of this build of the table.
+bool OfThisBuild(Db* table, const std::string& path, std::string_view id) {
+  try {
+    return id == IdOf(table, path).first;
+  } catch (const host::DamagedTable&) {
+    return false;
+  }
+}
+
+// The indexes that get a key list, by their name after the set's letter.
+constexpr std::string_view kKeyListed[] = {"metabas_IdOri",   "metaflex_Veu",    "oriflex_VeuOri",
+                                           "vbmodcas_Termin", "vbmodval_Termin", "vbmodvalv_Termin"};
+static_assert(std::ranges::is_sorted(kKeyListed));
+
+// The key list of the index at `path` as WriteIndexKeys writes it; "" when
+// it gets none (a key holds a NUL byte or is wider than a list is read at,
+// or the entries are not read in key order).
+std::string KeyListOf(const std::string& path) {
+  const TableContents table = KeysAndData(path);
+  const std::vector<std::pair<std::string, std::string>>& entries = table.pairs;  // key, row key
   std::size_t width = 1, row_width = 1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& [key, row] = entries[i];
@@ -300,7 +385,7 @@ std::string KeyListOf(const std::string& path) {
     row_width = std::max(row_width, row.size());
   }
   if (width > host::Zungl::kMaxListedKeyWidth) return "";
-  std::string text = "keys " + IdOf(table.get(), path).first + " " + std::to_string(width) + " " +
+  std::string text = "keys " + table.id + " " + std::to_string(width) + " " +
                      std::to_string(row_width) + " " + std::to_string(entries.size()) + "\n";
   for (const auto& [key, row] : entries) {
     text += key;
@@ -315,59 +400,25 @@ fs::path KeyListPath(const fs::path& index) { return fs::path(index).replace_ext
 
 }  // namespace
 
-void WriteIndexKeys(const std::string& folder) {
-  std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file() && HasKeyList(entry.path().filename().string())) files.push_back(entry.path());
-  std::ranges::sort(files);
-  for (const fs::path& file : files) {
-    const fs::path target = KeyListPath(file);
-    std::error_code ec;
-    fs::remove(target, ec);  // a list of an earlier build is not left beside the table
-    const std::string text = KeyListOf(file.string());
-    if (text.empty()) continue;
-    const fs::path temp = fs::path(target).concat(".tmp");
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out << text;
-      out.close();
-      if (!out) throw host::IOError(temp.string() + ": cannot write");
-    }
-    fs::rename(temp, target);
-  }
-}
+void WriteIndexKeys(const std::string& folder) { WriteListsBeside(folder, kKeyListed, kIndexKeysExtension, KeyListOf); }
 
 IndexKeys MapIndexKeys(Db* index, const std::string& path) {
   IndexKeys list;
-  const int fd = open(KeyListPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return list;
-  struct stat st {};
-  void* base = MAP_FAILED;
-  if (fstat(fd, &st) == 0 && st.st_size > 0)
-    base = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  close(fd);
-  if (base == MAP_FAILED) return list;
-  list.mapped = base;
-  list.mapped_bytes = static_cast<std::size_t>(st.st_size);
-  const std::string_view text(static_cast<const char*>(base), list.mapped_bytes);
-  const std::size_t eol = text.find('\n');
-  const std::vector<std::string_view> f = Fields(text.substr(0, eol == std::string_view::npos ? 0 : eol));
+  const MappedList m = MapListFile(KeyListPath(path));
+  if (m.base == nullptr) return list;
+  list.mapped = m.base;
+  list.mapped_bytes = m.bytes;
+  const std::vector<std::string_view>& f = m.header;
   std::size_t width = 0, row_width = 0, count = 0;
-  bool read = f.size() == 5 && f[0] == "keys" && ParseNumber(f[2], width) && ParseNumber(f[3], row_width) &&
-              ParseNumber(f[4], count) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth && row_width > 0;
-  if (read) {
-    try {
-      read = f[1] == IdOf(index, path).first;
-    } catch (const host::DamagedTable&) {
-      read = false;
-    }
-  }
+  const bool read = f.size() == 5 && f[0] == "keys" && ParseNumber(f[2], width) && ParseNumber(f[3], row_width) &&
+                    ParseNumber(f[4], count) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth &&
+                    row_width > 0 && OfThisBuild(index, path, f[1]);
   const std::size_t stride = width + row_width;
-  if (!read || (text.size() - eol - 1) / stride != count || (text.size() - eol - 1) % stride != 0) {
+  if (!read || (m.bytes - m.body) / stride != count || (m.bytes - m.body) % stride != 0) {
     UnmapIndexKeys(list);
     return list;
   }
-  list.keys = text.data() + eol + 1;
+  list.keys = static_cast<const char*>(m.base) + m.body;
   list.count = count;
   list.width = width;
   list.row_width = row_width;
@@ -386,13 +437,6 @@ constexpr std::string_view kRowListed[] = {"metabas_IdMeta",        "metaflex_Id
                                            "vbmodcas_ModelPersona", "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
 static_assert(std::ranges::is_sorted(kRowListed));
 
-bool HasRowList(std::string_view file) {
-  if (file.size() < 2 || (file[0] != 'd' && file[0] != 'i') || file[1] != '_' || !file.ends_with(".db")) return false;
-  file.remove_prefix(2);
-  file.remove_suffix(3);
-  return std::ranges::binary_search(kRowListed, file);
-}
-
 // Four bytes of `n`, lowest first.
 void AppendFourBytes(std::string& out, std::uint32_t n) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
@@ -408,20 +452,8 @@ std::uint32_t FourBytesAt(const char* p) {
 // gets none (a key holds a NUL byte or is wider than a list is read at, the
 // rows are not read in key order, or their texts do not fit the places).
 std::string RowListOf(const std::string& path) {
-  ReadOnlyTable table(path);
-  std::vector<std::pair<std::string, std::string>> rows;  // key, record text
-  Dbc* c = nullptr;
-  try {
-    table.get()->cursor(nullptr, &c, 0);
-    Dbt key, data;
-    for (std::uint32_t flags = DB_FIRST; c->get(&key, &data, flags) == 0; flags = DB_NEXT)
-      rows.emplace_back(std::string(static_cast<const char*>(key.get_data()), key.get_size()),
-                        std::string(static_cast<const char*>(data.get_data()), data.get_size()));
-    c->close();
-  } catch (const DbException& e) {
-    if (c != nullptr) c->close();
-    TableUnreadable(path, e.get_errno());
-  }
+  const TableContents table = KeysAndData(path);
+  const std::vector<std::pair<std::string, std::string>>& rows = table.pairs;  // key, record text
   std::size_t width = 1, bytes = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string& key = rows[i].first;
@@ -431,7 +463,7 @@ std::string RowListOf(const std::string& path) {
     bytes += rows[i].second.size();
   }
   if (width > host::Zungl::kMaxListedKeyWidth || bytes > UINT32_MAX) return "";
-  std::string text = "rows " + IdOf(table.get(), path).first + " " + std::to_string(width) + " " +
+  std::string text = "rows " + table.id + " " + std::to_string(width) + " " +
                      std::to_string(rows.size()) + " " + std::to_string(bytes) + "\n";
   text.reserve(text.size() + rows.size() * (width + 8) + bytes);
   std::uint32_t place = 0;
@@ -450,60 +482,26 @@ fs::path RowListPath(const fs::path& table) { return fs::path(table).replace_ext
 
 }  // namespace
 
-void WriteRowLists(const std::string& folder) {
-  std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file() && HasRowList(entry.path().filename().string())) files.push_back(entry.path());
-  std::ranges::sort(files);
-  for (const fs::path& file : files) {
-    const fs::path target = RowListPath(file);
-    std::error_code ec;
-    fs::remove(target, ec);  // a list of an earlier build is not left beside the table
-    const std::string text = RowListOf(file.string());
-    if (text.empty()) continue;
-    const fs::path temp = fs::path(target).concat(".tmp");
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out << text;
-      out.close();
-      if (!out) throw host::IOError(temp.string() + ": cannot write");
-    }
-    fs::rename(temp, target);
-  }
-}
+void WriteRowLists(const std::string& folder) { WriteListsBeside(folder, kRowListed, kRowListExtension, RowListOf); }
 
 RowList MapRowList(Db* table, const std::string& path) {
   RowList list;
-  const int fd = open(RowListPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return list;
-  struct stat st {};
-  void* base = MAP_FAILED;
-  if (fstat(fd, &st) == 0 && st.st_size > 0)
-    base = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  close(fd);
-  if (base == MAP_FAILED) return list;
-  list.entries.mapped = base;
-  list.entries.mapped_bytes = static_cast<std::size_t>(st.st_size);
-  const std::string_view text(static_cast<const char*>(base), list.entries.mapped_bytes);
-  const std::size_t eol = text.find('\n');
-  const std::vector<std::string_view> f = Fields(text.substr(0, eol == std::string_view::npos ? 0 : eol));
+  const MappedList m = MapListFile(RowListPath(path));
+  if (m.base == nullptr) return list;
+  list.entries.mapped = m.base;
+  list.entries.mapped_bytes = m.bytes;
+  const std::vector<std::string_view>& f = m.header;
   std::size_t width = 0, count = 0, bytes = 0;
-  bool read = f.size() == 5 && f[0] == "rows" && ParseNumber(f[2], width) && ParseNumber(f[3], count) &&
-              ParseNumber(f[4], bytes) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth;
-  if (read) {
-    try {
-      read = f[1] == IdOf(table, path).first;
-    } catch (const host::DamagedTable&) {
-      read = false;
-    }
-  }
+  const bool read = f.size() == 5 && f[0] == "rows" && ParseNumber(f[2], width) && ParseNumber(f[3], count) &&
+                    ParseNumber(f[4], bytes) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth &&
+                    OfThisBuild(table, path, f[1]);
   const std::size_t stride = width + 8;
-  const std::size_t body = read ? text.size() - eol - 1 : 0;
+  const std::size_t body = read ? m.bytes - m.body : 0;
   if (!read || body < bytes || (body - bytes) % stride != 0 || (body - bytes) / stride != count) {
     UnmapRowList(list);
     return list;
   }
-  list.entries.keys = text.data() + eol + 1;
+  list.entries.keys = static_cast<const char*>(m.base) + m.body;
   list.entries.count = count;
   list.entries.width = width;
   list.entries.row_width = 8;
