@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/constants.h"
@@ -69,13 +70,27 @@ std::string DativeGroupAfterVerb(std::string_view group) {
   return std::string(group);
 }
 
+namespace {
+
+// The word `k` places from the cursor in small letters, as a walk after
+// the verb for its indirect object reads it; nullopt where the walk stops,
+// at the line's or the clause's end.
+std::optional<std::string> WordOfTheObjectWalk(long k) {
+  if (host::LineEndAfter(k - 1)) return std::nullopt;
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (word.empty() || host::InList(word, kClauseEnds) ||
+      std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
+    return std::nullopt;
+  return word;
+}
+
+}  // namespace
+
 bool PluralIndirectObjectAfter(long from) {
   for (long k = from; k < from + kObjectReach; ++k) {
-    if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::PalabraEnLista(k));
-    if (word.empty() || host::InList(word, kClauseEnds) ||
-        std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
-      return false;
+    const std::optional<std::string> at = WordOfTheObjectWalk(k);
+    if (!at) return false;
+    const std::string& word = *at;
     if (word == "al") return false;  // a singular one (se lo di al niño)
     if (word != "a" || host::LineEndAfter(k)) continue;
     const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
@@ -101,11 +116,9 @@ static_assert(std::ranges::is_sorted(kSingularAfterA));
 
 bool SingularIndirectObjectAfter(long from) {
   for (long k = from; k < from + kObjectReach; ++k) {
-    if (host::LineEndAfter(k - 1)) return false;
-    const std::string word = host::LCase(zungen::PalabraEnLista(k));
-    if (word.empty() || host::InList(word, kClauseEnds) ||
-        std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
-      return false;
+    const std::optional<std::string> at = WordOfTheObjectWalk(k);
+    if (!at) return false;
+    const std::string& word = *at;
     if ((word != "a" && word != "al") || host::LineEndAfter(k)) continue;
     const std::string written = zungen::Palabra(k + 1);
     const std::string next = host::LCase(written);
