@@ -49,6 +49,22 @@ void CreateEmptyDictionary(const testing_host::TempDir& folder) {
     if (e.set != 'p') CreateEmptyTable(e, folder.File(std::string(e.name) + ".db"));
 }
 
+// A library cursor of a table or an index, the reference a record set on
+// it must answer as: it stays where it stood when a read fails.
+struct Reference {
+  explicit Reference(Db* table) { table->cursor(nullptr, &c, 0); }
+  ~Reference() { c->close(); }
+  Reference(const Reference&) = delete;
+  Reference& operator=(const Reference&) = delete;
+  std::optional<Row> Read(const std::string& key, std::uint32_t flags) {
+    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+    Dbt d;
+    if (c->get(&k, &d, flags) != 0) return std::nullopt;
+    return RowOf({static_cast<const char*>(d.get_data()), d.get_size()});
+  }
+  Dbc* c = nullptr;
+};
+
 std::set<std::string> FilesIn(const std::string& folder) {
   std::set<std::string> files;
   for (const auto& f : std::filesystem::directory_iterator(folder)) files.insert(f.path().filename().string());
@@ -683,19 +699,6 @@ TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
        "{'Veu': 'gat', 'IdMeta': 2, 'Flexio': 1}\n"
        "{'Veu': 'cases', 'IdMeta': 3, 'Flexio': 2}\n"},
   });
-  // A cursor of the index that, as the library's, stays where it stood when
-  // a read fails.
-  struct Reference {
-    explicit Reference(Db* index) { index->cursor(nullptr, &c, 0); }
-    ~Reference() { c->close(); }
-    std::optional<Row> Read(const std::string& key, std::uint32_t flags) {
-      Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-      Dbt d;
-      if (c->get(&k, &d, flags) != 0) return std::nullopt;
-      return RowOf({static_cast<const char*>(d.get_data()), d.get_size()});
-    }
-    Dbc* c = nullptr;
-  };
   // Each step names the index (f: forms, w: words) and a word to search,
   // or + to move on, - to move back.
   const std::vector<std::vector<std::string_view>> kScripts = {
@@ -754,19 +757,6 @@ TEST(CatalogTest, RecordSetsOnATableWithARowListReadAsItsCursorDoes) {
        "{'Veu': 'dormir', 'IdMeta': 4, 'Flexio': 0}\n"
        "{'Veu': 'cases', 'IdMeta': 7, 'Flexio': 2}\n"},
   });
-  // A cursor of the table that, as the library's, stays where it stood when
-  // a read fails.
-  struct Reference {
-    explicit Reference(Db* table) { table->cursor(nullptr, &c, 0); }
-    ~Reference() { c->close(); }
-    std::optional<Row> Read(const std::string& key, std::uint32_t flags) {
-      Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-      Dbt d;
-      if (c->get(&k, &d, flags) != 0) return std::nullopt;
-      return RowOf({static_cast<const char*>(d.get_data()), d.get_size()});
-    }
-    Dbc* c = nullptr;
-  };
   // Each step searches a key (its IdMeta, and its Flexio when given), or
   // moves on (+) or back (-).
   const std::vector<std::vector<std::string_view>> kScripts = {
