@@ -94,6 +94,10 @@ constexpr std::string_view kToBePlural[] = {
     "puntuales",  "respetuosas", "respetuosos", "responsables", "sinceras",   "sinceros",    "valientes"};
 static_assert(std::ranges::is_sorted(kToBeSingular) && std::ranges::is_sorted(kToBePlural));
 
+// The Spanish conjunctions that join a command to one before it.
+constexpr std::string_view kJoiningCommands[] = {"e", "y"};
+static_assert(std::ranges::is_sorted(kJoiningCommands));
+
 // The adverbs of degree that may stand between the command and its adjective
 // (Sé más paciente, Sed muy buenos).
 constexpr std::string_view kDegreeBeforeToBe[] = {"muy", "más", "tan"};
@@ -128,7 +132,10 @@ bool TrReSal() {
 
 bool TrReSeImperative() {
   const std::string& before = zungl.paltext(-1);
-  if (!OpensSentence() && before != "," && before != "¡") return NO;
+  // After y or e too, the command joined to one before it (Venid y sed
+  // felices: Veniu i sigueu feliços).
+  const bool joined = !host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kJoiningCommands);
+  if (!OpensSentence() && before != "," && before != "¡" && !joined) return NO;
   if (host::LineEndAfter(0)) return NO;
   long k = 1;
   if (host::InList(host::LCase(zungl.paltext(k)), kDegreeBeforeToBe)) {

@@ -6691,6 +6691,8 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Por favor, sed pacientes.", "Si us plau, sigueu pacients."},
       {U8(u8"¡Sé valiente!"), "Sigues valent!"},
       {U8(u8"Sé más paciente."), U8(u8"Sigues més pacient.")},
+      {"Venid y sed felices.", U8(u8"Veniu i sigueu feliços.")},  // joined to a command before
+      {"Tengo hambre y sed.", "Tinc fam i set."},
       {U8(u8"Sé poco de eso."), U8(u8"Sé poc d'això.")},
       {U8(u8"Sé inglés."), U8(u8"Sé anglès.")},
       {U8(u8"Sed de justicia."), U8(u8"Set de justícia.")},
