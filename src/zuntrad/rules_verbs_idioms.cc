@@ -725,11 +725,55 @@ bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
   return false;
 }
 
+// The Spanish le, les joined after the infinitive haber of a perfect
+// infinitive as the first pass wrote them onto haver, the accusative where
+// nothing after told it a call (no haberle llamado: no haver-lo), and the
+// dative written there for the one called by telephone (no haver-li trucat).
+struct DativeOntoHaver {
+  std::string_view written, dative;
+};
+constexpr DativeOntoHaver kDativesOntoHaver[] = {
+    {"d'haver-li", "d'haver-li"}, {"d'haver-lo", "d'haver-li"}, {"d'haver-los", "d'haver-los"},
+    {"haver-li", "haver-li"},     {"haver-lo", "haver-li"},     {"haver-los", "haver-los"},
+};
+static_assert(std::ranges::is_sorted(kDativesOntoHaver, {}, &DativeOntoHaver::written));
+// The marks that end the clause of a call nothing more is said of (Siento
+// no haberle llamado.), as after a speaker or a listener called.
+constexpr std::string_view kAfterACallMade[] = {"!", ",", ".", "?"};
+static_assert(std::ranges::is_sorted(kAfterACallMade));
+
+// The participle `persona` of llamar follows a perfect infinitive whose le
+// or les the first pass joined onto haver, and the clause ends after it or
+// words of when the call is made follow (Siento no haberle llamado: Sento no
+// haver-li trucat; Debería haberles llamado antes: Hauria d'haver-los
+// trucat abans; haberle llamado ayer), as for the speaker or the listener:
+// the dative written there, "" elsewhere (haberle llamado tonto).
+std::string_view DativeJoinedOntoHaver(std::string_view persona) {
+  if (!persona.starts_with(host::VB_PRT) || host::LineEndAfter(-1)) return "";
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (!source.starts_with("haber") || !(source.ends_with("le") || source.ends_with("les"))) return "";
+  const auto row = FindSorted(kDativesOntoHaver, host::LCase(zungen::PalabraEnLista(-1)), &DativeOntoHaver::written);
+  if (row == nullptr) return "";
+  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
+  const bool call = InWords(after, kAfterACallMade) || CallToCome(after) || InWords(after, kWhenCalledBefore);
+  return call ? row->dative : "";
+}
+
 }  // namespace
 
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
     return WriteVerb(ConjugateCandidate("dir", persona, ""));
+  if (const std::string_view dative = pro.empty() ? DativeJoinedOntoHaver(persona) : ""; !dative.empty()) {
+    const std::string form = ConjugateCandidate("trucar", persona, "");
+    if (form.empty()) return NO;
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(dative);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    return WriteVerb(form);
+  }
   if (const std::string_view before = pro.empty() ? ThirdCalledBefore(persona) : ""; !before.empty()) {
     // The pronoun and the verb become one word where the pronoun stood (li
     // truco, li vaig trucar).

@@ -605,6 +605,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Deberían habernos llamado."), {U8(u8"Haurien d'haver-nos trucat.")}},
       {U8(u8"Te llamé antes."), {"Et vaig trucar abans."}},
       {U8(u8"Podrías haberme llamado Pepe."), {"Podries haver-me cridat Pepe."}},
+      // and so is the le or les joined there, which Catalan makes the dative
+      {"Siento no haberle llamado.", {"Sento no haver-li trucat."}},
+      {U8(u8"Debería haberle llamado ayer."), {"Hauria d'haver-li trucat ahir."}},
+      {"Siento no haberles llamado antes.", {"Sento no haver-los trucat abans."}},
+      {U8(u8"Podrías haberle llamado Pepe."), {"Podries haver-lo cridat Pepe."}},
       // ve opening a sentence before a goal is the command of ir, ven in a
       // line of dialogue the command of venir
       {"Ve a la cama.", {U8(u8"Vés al llit.")}},
