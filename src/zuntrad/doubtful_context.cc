@@ -281,6 +281,42 @@ bool VerbAfterClauseWord() {
   return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
 }
 
+// The Spanish indefinites the tables hold as adjectives that head a
+// relative clause (cualquiera que viva).
+constexpr std::string_view kIndefinitesBeforeQue[] = {"cualquiera", "quienquiera"};
+static_assert(std::ranges::is_sorted(kIndefinitesBeforeQue));
+// How many words before que a comparative may stand whose que compares two
+// adjectives (más larga que corta).
+constexpr long kComparisonReach = 3;
+
+// The word follows a Spanish word that opens a clause, or a conjunction a
+// set phrase before made, on the same line, and reads as a finite form of a
+// Spanish verb, where an adjective would stand with no noun nor copula:
+// the clause's verb (la rueda que rota: la roda que gira; cualquiera que
+// viva solo: qualsevol que visqui sol).  Not where que compares, after a
+// comparative a few words before (es más larga que corta: més llarga que
+// curta) or after an adjective (caliente que fría), nor in a word in
+// capitals.
+bool AdjectiveAfterClauseWordAsVerb() {
+  if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (!ConjunctionOfAPhraseBefore() && !In(kClauseOpeners, before)) return false;
+  if (before == "que") {
+    // An adjective right before que is the other term (caliente que fría),
+    // where cualquiera, held as one, heads the relative (cualquiera que viva).
+    const std::string two_before = host::LCase(zungen::PalabraOri(-2));
+    if (!host::LineEndAfter(-2) && LowClass(TrPart(two_before, 0)) == host::PART_ADJ &&
+        !In(kIndefinitesBeforeQue, two_before))
+      return false;
+    for (long k = -2; k >= -1 - kComparisonReach && !host::LineEndAfter(k); --k)
+      if (In(kComparatives, host::LCase(zungen::PalabraOri(k)))) return false;
+  }
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+}
+
 // The Spanish words before, on the same line, are a noun, que and a verb of
 // the first or second person, which the noun cannot be the subject of: que
 // is the verb's object, the relative clause ends there, and the word, read
@@ -819,19 +855,23 @@ bool ParticipleWhereTheAdjectiveIsANoun(std::string_view alt1, std::string_view 
 }  // namespace
 
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2) || AdjectiveAfterClauseWordAsVerb())
+    return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3a, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2) || AdjectiveAfterClauseWordAsVerb())
+    return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3b, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2) || AdjectiveAfterClauseWordAsVerb())
+    return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3c, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2)) return WriteVerb(alt2);
+  if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2) || AdjectiveAfterClauseWordAsVerb())
+    return WriteVerb(alt2);
   return AdjectiveOrVerb(kCatalan, k3d, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 

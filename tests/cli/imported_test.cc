@@ -5068,6 +5068,13 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"Un script que coja el archivo.", "Un script que agafi el fitxer.\n"},
       {"Coja el archivo.", "Agafi el fitxer.\n"},
       {"Una mesa coja.", "Una taula coixa.\n"},
+      // An adjective-or-verb form after a word that opens a clause: the
+      // clause's verb, but where que compares.
+      {U8(u8"La recomendaría a cualquiera que viva solo."), "La recomanaria a qualsevol que visqui sol.\n"},
+      {"Para que vivas feliz.", U8(u8"Perquè visquis feliç.\n")},
+      {"La rueda que rota.", "La roda que gira.\n"},
+      {U8(u8"Es más larga que corta."), U8(u8"És més llarga que curta.\n")},
+      {U8(u8"Prefiero la sopa caliente que fría."), "Prefereixo la sopa calenta que freda.\n"},
       // A command opening a sentence before a noun alone, or after a
       // quantity: its object without an article; before no noun the
       // adjective, and a noun that is a verb form too before a bare noun
