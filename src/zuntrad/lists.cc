@@ -1,12 +1,17 @@
 #include "zuntrad/lists.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
+#include <string>
 
+#include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "zungen/cursor.h"
+#include "zuntrad/doubtful_steps.h"
+#include "zuntrad/lookups_class.h"
 
 namespace zuntrad {
 namespace {
@@ -71,6 +76,55 @@ static_assert(std::ranges::is_sorted(kClauseOpeners));
 
 using host::InList;
 
+// The Catalan words that open a clause within the one after a negation,
+// which the negation reaches into (no crec que tingui gaire temps; no sap
+// què fa gaire).
+constexpr std::string_view kWordsOpeningAClause[] = {"com", "on", "perquè", "quan", "que", "qui", "quin",
+                                                     "quina", "quines", "quins", "què", "si"};
+static_assert(std::ranges::is_sorted(kWordsOpeningAClause));
+
+// The auxiliaries of the periphrastic past (va venir, vam comprar).
+constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "varen", "vares", "vas", "vau",
+                                                 "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+
+// The Catalan word `k` places from the cursor is a finite verb form, and no
+// noun or adjective spelt alike, its weak pronoun elided onto it or not
+// (m'agrada), or the auxiliary of a periphrastic past before its infinitive
+// (va venir, vam comprar).
+bool FiniteVerbOnly(long k) {
+  std::string w = host::LCase(zungen::PalabraEnLista(k));
+  if (InList(w, kPastAuxiliaries)) {
+    const doubtful::VerbReading next = doubtful::CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
+    return next.verb && host::UCase(next.code) == host::VB_INF;
+  }
+  if (const std::size_t mark = w.rfind('\''); mark != std::string::npos) w.erase(0, mark + 1);
+  if (w.empty()) return false;
+  const int part = TrPartVal(w, 0).part & 255;
+  if (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) return false;
+  const doubtful::VerbReading verb = doubtful::CatalanVerb(w);
+  return verb.verb && !verb.participle() && !verb.code.empty() &&
+         std::isdigit(static_cast<unsigned char>(verb.code.back())) != 0;
+}
+
+// The "no" `at` places before the cursor opens a clause of que or qui (que
+// no m'agrada), and that clause ends before the cursor: two finite verbs
+// stand between, with no word between them that opens a clause, the second
+// the verb of the clause the one of que is part of (L'única cosa que no
+// m'agrada és que fa molt soroll; la casa que no vam comprar tenia molt
+// espai), so the negation does not reach the word.
+bool NegationOfAClauseEnded(long at) {
+  const std::string before = host::LCase(zungen::PalabraEnLista(at - 1));
+  if (before != "que" && before != "qui") return false;
+  int finite = 0;
+  for (long k = at + 1; k < 0; ++k) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
+    if (InList(w, kWordsOpeningAClause)) return false;
+    if (FiniteVerbOnly(k) && ++finite == 2) return true;
+  }
+  return false;
+}
+
 std::string Lookup(std::string_view word, std::span<const WordMap> map) {
   const std::string lower = host::LCase(word);
   const auto it = std::ranges::lower_bound(map, std::string_view(lower), {}, &WordMap::word);
@@ -115,7 +169,11 @@ bool HaySiNo() {
   for (long k = -1;; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || InList(w, kClauseMarks) || InList(w, kClauseOpeners) || host::LineEndAfter(k)) break;
-    if (w == "si" || w == "no") return true;
+    if (w == "si") return true;
+    if (w == "no") {
+      if (NegationOfAClauseEnded(k)) break;
+      return true;
+    }
   }
   // On through the clause for a closing "?".
   for (long k = 1;; ++k) {

@@ -119,6 +119,8 @@ std::string TrPAux(std::string_view pal);
 
 // True when "si" or "no" stands before the current word in its clause, or a
 // "?" follows it before the clause ends.  Clause marks are words of their own.
+// The "no" of a clause of que or qui that has ended before the word does not
+// count (la casa que no vam comprar tenia molt espai).
 bool HaySiNo();
 
 }  // namespace zuntrad

@@ -315,6 +315,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No tengo muchos amigos.", {"No tinc gaires amics."}},
       // the no of one clause does not reach into a clause of cause after it
       {U8(u8"No me atreví porque el agua estaba muy fría."), {U8(u8"perquè l'aigua estava molt freda.")}},
+      // nor past the end of a clause of que it negates, where the verb of
+      // the clause around it follows; into a clause of que after its verb it
+      // does reach
+      {U8(u8"Lo único que no me gusta es que hace mucho ruido."), {U8(u8"és que fa molt soroll.")}},
+      {U8(u8"La casa que no compramos tenía mucho espacio."), {"tenia molt espai."}},
+      {U8(u8"El chico que no vino es muy alto."), {U8(u8"va venir és molt alt.")}},
+      {"Espero que no haga mucho ruido.", {"no faci gaire soroll."}},
+      {"No creo que tenga mucho tiempo.", {"tingui gaire temps."}},
       {U8(u8"¿Qué hora es?"), {"Quina hora"}},
       // a noun that spells a verb before más or tan and an adjective: an
       // exclamation without its opening mark
