@@ -84,21 +84,86 @@ bool AComplement(long at) {
   return std::ranges::binary_search(kArticles, word(at - 1)) && opener(word(at - 2));
 }
 
+// The dash that opens a line of dialogue.
+constexpr std::string_view kDialogueDash = "—";
+
+// The word at the place `at` of the list opens its line (the first word of
+// the text or one after a line end).
+bool OpensLine(long at) { return at == 0 || host::LineEndAfter(at - 1 - host::lspals.ipa); }
+
+// The place of the word that opens the line of the word at `at`.
+long LineStart(long at) {
+  while (!OpensLine(at)) --at;
+  return at;
+}
+
+// The word at the place `at` is the dash that opens a line of dialogue,
+// and the line before opens with one too: the line goes on with the
+// dialogue of the one before it.  The place after the last word that
+// line's speaker says, before the dash of the narrator's words after them
+// (—¿Dónde has dejado mis zapatos? —preguntó Lucía.), or -1 where the line
+// does not go on with one before.
+long SpeechBeforeEndsAt(long at) {
+  const auto& words = host::lspals.colTx;
+  const auto dash = [&](long k) { return words[static_cast<std::size_t>(k)].paltext == kDialogueDash; };
+  if (at <= 0 || !OpensLine(at) || !dash(at)) return -1;
+  const long first = LineStart(at - 1);
+  if (!dash(first)) return -1;
+  for (long k = at - 1; k > first; --k)
+    if (dash(k)) return k;
+  return at;
+}
+
+// A Catalan pronoun of the Spanish pronoun of the other gender, turned
+// already (—Los puse debajo de la cama: —Les vaig posar sota el llit), with
+// no noun after it that would make it the article: the Spanish inflection
+// of the nouns it stands for, else FLX_NO.
+int TurnedBefore(long at) {
+  const auto& words = host::lspals.colTx;
+  const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
+  const TurnedPronoun* row = FindSorted(kTurnedPronouns, host::LCase(record.palori), &TurnedPronoun::spanish);
+  if (row == nullptr || host::LCase(record.paltext) != row->turned) return host::FLX_NO;
+  if (at + 1 < static_cast<long>(words.size()) &&
+      LowClass(TrPartVal(host::LCase(words[static_cast<std::size_t>(at + 1)].paltext), 0)) == host::PART_SUBS)
+    return host::FLX_NO;
+  return row->flexio;
+}
+
 // The nearest noun before the cursor, in the same sentence and line or,
 // when that sentence has none before it, in the sentence before on the line
 // (Quítate los zapatos. Déjalos junto a la puerta: deixa-les), but a noun
 // after a preposition, which is the complement of the noun or verb before
 // it (las sábanas de la cama ... las encontré): its Catalan inflection when
-// its Spanish word has the inflection `spanish`, else FLX_NO.  The words
+// its Spanish word has the inflection `spanish`, else FLX_NO.  A line of
+// dialogue with none goes on with the last sentence the speaker of the line
+// before says, leaving out the narrator's words after it, where a noun or
+// a pronoun turned already for one may stand (—¿Dónde has dejado mis
+// zapatos? —preguntó Lucía. / —Los puse debajo de la cama: —Les vaig
+// posar; —No están. ¿Los ha cogido el perro?: Les ha agafat).  The words
 // there are already Catalan.
 int ReferentInflection(int spanish) {
   const auto& words = host::lspals.colTx;
   const long start = host::lspals.ipa - 1;
   long end_at = -1;  // the sentence end passed, none yet
-  for (long at = start; at >= 0 && at > start - kReferentReach; --at) {
-    if (host::LineEndAfter(at - host::lspals.ipa)) return host::FLX_NO;  // the line before
+  long limit = start - kReferentReach;
+  bool crossed = false;  // into the line before
+  for (long at = start; at >= 0 && at > limit; --at) {
+    if (const long speech_end = crossed ? -1 : SpeechBeforeEndsAt(at); speech_end >= 0) {
+      crossed = true;
+      end_at = speech_end;  // the speech's closing mark is the sentence's end
+      limit = speech_end - kReferentReach;
+      at = speech_end;
+      continue;
+    }
+    // The line before, but for the last word of the one crossed into where
+    // no narrator's words close it.
+    if (host::LineEndAfter(at - host::lspals.ipa) && !(crossed && at + 1 == end_at)) return host::FLX_NO;
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     const std::string word = host::LCase(record.paltext);
+    if (crossed) {
+      if (const int turned = TurnedBefore(at); turned != host::FLX_NO)
+        return turned == spanish ? OtherGenderInflection(turned) : host::FLX_NO;
+    }
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) {
       // Marks side by side end one sentence (¿Dónde están? —Déjalas).
       if (end_at >= 0 && at != end_at - 1) return host::FLX_NO;

@@ -6412,6 +6412,15 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Pon las sábanas en la cama. Las lavé ayer."), U8(u8"Posa els llençols al llit. Els vaig rentar ahir.")},
       {U8(u8"Compré los libros en la tienda. Déjalos en la mesa."),
        U8(u8"Vaig comprar els llibres a la botiga. Deixa'ls a la taula.")},
+      // A line of dialogue goes on with the last sentence the speaker of the
+      // line before says, the narrator's words after it left out, where a
+      // pronoun already turned stands for the noun as well.
+      {U8(u8"—¿Dónde has dejado mis zapatos? —preguntó Lucía.\n—Los puse debajo de la cama —contestó su madre.\n"
+          u8"—No están. ¿Los ha cogido el perro?"),
+       U8(u8"—On has deixat les meves sabates? —va preguntar Lucía.\n—Les vaig posar sota el llit —va contestar la seva "
+          u8"mare.\n—No hi són. Les ha agafat el gos?")},
+      {U8(u8"—¿Has visto mis zapatos?\n—Los dejé en la entrada."),
+       U8(u8"—Has vist les meves sabates?\n—Les vaig deixar a l'entrada.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
