@@ -362,9 +362,19 @@ static_assert(std::ranges::is_sorted(kBedCommands, {}, &BedCommand::person));
 
 // A command of acostarse with its reflexive joined after it is one to go to
 // bed (acuéstate pronto: vés-te'n a dormir aviat), where the dictionary's
-// colgar-se reads as burying oneself.  Other forms and pronouns (acuéstalo,
-// putting someone to bed) are left as they are.
+// colgar-se reads as burying oneself.  So is acostamos after nos, which
+// reads as the present and as the simple past: the past in a sentence that
+// tells of one, whose readings put the past first (Nos acostamos tarde: Ens
+// n'anem a dormir tard; Ayer nos acostamos tarde: Ahir ens en vam anar a
+// dormir tard; vimos una película y nos acostamos: i ens en vam anar a
+// dormir).  Other forms and pronouns (acuéstalo, putting someone to bed) are
+// left as they are.
 bool TrReAcostar(std::string_view persona, std::string_view pro) {
+  if (pro.empty() && (persona == "PRI4" || persona == "PPS4") && !host::LineEndAfter(-1) &&
+      host::LCase(zungen::PalabraOri(-1)) == "nos") {
+    WriteCurrent(persona == "PPS4" ? "en vam anar a dormir" : "n'anem a dormir");
+    return SI;
+  }
   if (persona.empty() || !(persona.starts_with("IMP") || persona.starts_with("PRS"))) return NO;
   const auto row = std::ranges::lower_bound(kBedCommands, persona.back(), {}, &BedCommand::person);
   if (row == std::end(kBedCommands) || row->person != persona.back() || row->pronoun != host::LCase(pro)) return NO;

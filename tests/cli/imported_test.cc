@@ -1017,6 +1017,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Antes de que se acueste."), {U8(u8"Abans que se'n vagi a dormir.")}},
       {"Antes de acostarme leo un rato.", {U8(u8"Abans d'anar a dormir llegeixo")}},
       {"Es hora de acostarse.", {U8(u8"És hora d'anar a dormir.")}},
+      // nos acostamos, present or simple past: the past where the sentence
+      // tells of one
+      {"Nos acostamos tarde.", {U8(u8"Ens n'anem a dormir tard.")}},
+      {"Ayer nos acostamos tarde.", {U8(u8"Ahir ens en vam anar a dormir tard.")}},
+      {U8(u8"Vimos una película y nos acostamos."), {U8(u8"i ens en vam anar a dormir.")}},
       // tomar a mal is taking badly, malament
       {"No te lo tomes a mal.", {U8(u8"No t'ho prenguis malament.")}},
       // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
