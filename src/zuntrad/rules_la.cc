@@ -139,8 +139,9 @@ int TurnedBefore(long at) {
 // before says, leaving out the narrator's words after it, where a noun or
 // a pronoun turned already for one may stand (—¿Dónde has dejado mis
 // zapatos? —preguntó Lucía. / —Los puse debajo de la cama: —Les vaig
-// posar; —No están. ¿Los ha cogido el perro?: Les ha agafat).  The words
-// there are already Catalan.
+// posar; —No están. ¿Los ha cogido el perro?: Les ha agafat), the nearest
+// of the pronoun's Spanish gender and number.  The words there are already
+// Catalan.
 int ReferentInflection(int spanish) {
   const auto& words = host::lspals.colTx;
   const long start = host::lspals.ipa - 1;
@@ -178,7 +179,13 @@ int ReferentInflection(int spanish) {
     const PartFlexio source = TrPart(host::LCase(record.palori), 0);
     if (LowClass(source) != host::PART_SUBS) continue;
     if (AComplement(at)) continue;
-    if (source.flexio != spanish) return host::FLX_NO;
+    // In the line before, a noun of another gender or number than the
+    // pronoun's is none it stands for (—No están. ¿Los ha cogido el perro
+    // otra vez? —Búscalos: les, not perro nor vez).
+    if (source.flexio != spanish) {
+      if (crossed) continue;
+      return host::FLX_NO;
+    }
     return static_cast<int>(reading.flexio);
   }
   return host::FLX_NO;

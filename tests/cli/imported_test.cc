@@ -6419,11 +6419,12 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
        U8(u8"Vaig comprar els llibres a la botiga. Deixa'ls a la taula.")},
       // A line of dialogue goes on with the last sentence the speaker of the
       // line before says, the narrator's words after it left out, where a
-      // pronoun already turned stands for the noun as well.
+      // pronoun already turned stands for the noun as well, the nearest of
+      // the pronoun's gender and number.
       {U8(u8"—¿Dónde has dejado mis zapatos? —preguntó Lucía.\n—Los puse debajo de la cama —contestó su madre.\n"
-          u8"—No están. ¿Los ha cogido el perro?"),
+          u8"—No están. ¿Los ha cogido el perro otra vez?\n—Puede ser. Búscalos en el jardín."),
        U8(u8"—On has deixat les meves sabates? —va preguntar Lucía.\n—Les vaig posar sota el llit —va contestar la seva "
-          u8"mare.\n—No hi són. Les ha agafat el gos?")},
+          u8"mare.\n—No hi són. Les ha agafat el gos una altra vegada?\n—Pot ser. Busca-les al jardí.")},
       {U8(u8"—¿Has visto mis zapatos?\n—Los dejé en la entrada."),
        U8(u8"—Has vist les meves sabates?\n—Les vaig deixar a l'entrada.")},
   };
