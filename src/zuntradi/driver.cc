@@ -279,15 +279,21 @@ bool FallbackRules() {
   if (!zuntrad::late.TrReVbDu.bound()) return false;
   const long at = lspals.ipa;
   const std::string verb = zungl.paldic(0);
+  // The doubtful verb's row is of the form's first reading, which a subject
+  // pronoun or a reflexive before it may tell is another person's (em sent
+  // bé: me siento bien, the Valencian first person, not me siente).
+  const PersonChoice person = zuntrad::IsDoubtfulVerb() ? PersonChosenBefore() : PersonChoice{};
   // A doubtful verb whose rule reads the words around it is written by the
   // rule first (agafa un refredat: coge un resfriado, not toma), in the mood
   // its place asks for too (quan sentiu el soroll: cuando oigáis el ruido).
   if (zuntrad::IsDoubtfulVerb() && VerbRuleReading()) {
     SetPhraseMood(at, verb);
+    SetPhrasePerson(at, person.first, person.chosen);
     return true;
   }
   if (!zuntrad::late.TrReVbDu()) return false;
   SetPhraseMood(at, verb);
+  SetPhrasePerson(at, person.first, person.chosen);
   return true;
 }
 

@@ -85,4 +85,20 @@ void SetPhraseMood(long first, std::string_view verb) {
   zungen::DamePalabra(back);
 }
 
+void SetPhrasePerson(long first, std::string_view written_in, std::string_view person) {
+  if (person.empty() || first < 0 || first > host::lspals.ipa) return;
+  const long back = host::lspals.ipa - first;
+  zungen::DamePalabra(-back);
+  const std::string written = host::zungl.paltext(0);
+  const VerbReading spanish = SpanishVerb(host::LCase(written));
+  // Only the form of `written_in` is rewritten: one a rule has put in
+  // another tense or mood keeps it.
+  if (spanish.verb && host::LCase(written) == TriDamePersVb(spanish.infinitive, TriPersonaMeta(written_in))) {
+    const std::string form = TriDamePersVb(spanish.infinitive, TriPersonaMeta(person));
+    if (!form.empty())
+      zungen::ModificaPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(written)), host::MODO_MODIFICAR);
+  }
+  zungen::DamePalabra(back);
+}
+
 }  // namespace zuntradi

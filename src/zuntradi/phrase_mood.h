@@ -1,5 +1,5 @@
 // The mood of a set phrase that opens with a Catalan verb of the second
-// person plural.
+// person plural, and the person of a verb that a pronoun before it tells.
 #pragma once
 
 #include <string_view>
@@ -20,5 +20,12 @@ namespace zuntradi {
 // its clause too, unless que or si asks for it (-l  fes servir el fitxer:
 // usa el fichero).  The cursor ends where it stood.
 void SetPhraseMood(long first, std::string_view verb);
+
+// The Spanish verb written at `first` (its place in the word list), where
+// it is the form of the Catalan person code `written_in`, is written in the
+// person code `person` instead, in its own letter case (em sent bé: Me
+// siente bien, PRI3, with PRI1#: Me siento bien); nothing where `person` is
+// "" or the word is no such form.  The cursor ends where it stood.
+void SetPhrasePerson(long first, std::string_view written_in, std::string_view person);
 
 }  // namespace zuntradi

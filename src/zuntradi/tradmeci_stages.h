@@ -52,6 +52,17 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal);
 // un resfriado).  The readings go to the rules of their infinitives in
 // order; SI when one of them wrote the word.
 bool VerbRuleReading();
+// The reading of the current Catalan verb form that the subject pronoun or
+// the reflexive before it chooses, where that reading is of another person
+// than the form's first (em sent bé: PRI1#, the Valencian first person of
+// sentir, where the first reading is PRI3): the person codes of both, ""
+// elsewhere.  A doubtful verb's row, which knows the form alone, is written
+// in the first reading's person.
+struct PersonChoice {
+  std::string first;   // the person code of the form's first reading
+  std::string chosen;  // that of the reading chosen
+};
+PersonChoice PersonChosenBefore();
 // A verb with attached pronouns: the verb part `verb` and the pronoun part
 // `pronoun` of the written word.
 void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& pronoun);

@@ -161,6 +161,20 @@ bool Analyse(std::string_view verb, zuncorr::VbLecturas& vb) {
   return zuncorr::CoAnalizaVb(zungl.tbvbmodval, verb, vb) == SI;
 }
 
+// The Catalan weak pronouns that stand before a verb and spell no article
+// nor preposition.  A gerund takes its pronouns after it (sentint-se), so
+// after one of them a form is no gerund: sent there is sentir's, not the
+// Valencian gerund of ser (em sent cansat: me siento cansado, not me estando
+// cansado).
+constexpr std::string_view kPronounsBeforeNoGerund[] = {"em", "ens", "es", "et", "hi", "ho",
+                                                        "li", "me",  "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeNoGerund));
+
+bool GerundAfterPronoun(std::string_view pers) {
+  return pers.starts_with(host::VB_GER) &&
+         std::ranges::binary_search(kPronounsBeforeNoGerund, std::string_view(host::LCase(zungen::PalabraOri(-1))));
+}
+
 }  // namespace
 
 bool VerbRuleReading() {
@@ -171,6 +185,7 @@ bool VerbRuleReading() {
   zuncorr::VbLecturas vb;
   if (!Analyse(pal, vb)) return NO;
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    if (GerundAfterPronoun(vb.pers[i])) continue;
     const std::string infinitive = vb.raiz[i] + vb.terminf[i];
     SeekVerb(infinitive);  // a rule reads the verb's rows
     if (zuntrad::CallVerbRule(tri_verb_rules, infinitive, zuntrad::VerbPlace::kConjugated, vb.pers[i], "")) return SI;
@@ -216,6 +231,37 @@ char SubjectPersonBefore() {
   return 0;
 }
 
+// The Catalan weak pronouns that a subject may stand before, with no
+// before them (la mare no em sent), and the Catalan indefinite pronouns of
+// a subject of the third person (ningú no em sent: nadie me oye).
+constexpr std::string_view kPronounsAfterSubject[] = {"em", "es", "me", "no", "se"};
+static_assert(std::ranges::is_sorted(kPronounsAfterSubject));
+constexpr std::string_view kIndefiniteSubjects[] = {"algú", "ningú", "tothom"};
+static_assert(std::ranges::is_sorted(kIndefiniteSubjects));
+
+// The person of the subject before the verb and the words between them: a
+// subject pronoun's, and the third person's for a noun phrase of a
+// determiner and a noun other than one of time, or a first name, that
+// opens the sentence, or an indefinite pronoun (la mare em sent: la madre
+// me oye; en Pere em perd: Pere me pierde); 0 where none stands there.
+char SubjectPersonOfTheVerb() {
+  if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
+  long k = -1;
+  while (k > -3 && host::InList(host::LCase(zungen::PalabraOri(k)), kPronounsAfterSubject)) --k;
+  if (host::LineEndAfter(k)) return 0;
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  if (host::InList(word, kIndefiniteSubjects)) return '3';
+  // The article of a first name may be gone already (en Pere: Pere).
+  if (CapitalisedFirstName(zungen::PalabraOri(k)) && OpensSentenceAt(k)) return '3';
+  // A noun of time says when (aquell dia em sentí malament: aquel día me
+  // sentí mal).
+  const int noun = zuntrad::TrPart(word, 0).part & 255;
+  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || IsWhenNoun(word)) return 0;
+  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
+    return 0;
+  return OpensSentenceAt(k - 1) ? '3' : 0;
+}
+
 // The person digit of a reading's code (PPS3: '3'); 0 for the forms
 // without a person.
 char PersonOf(std::string_view code) {
@@ -225,10 +271,10 @@ char PersonOf(std::string_view code) {
 }
 
 // A form that spells two persons of its verb (sentí, the first and the
-// third of the simple past) is read in the person of the subject pronoun
-// before it: ella sentí: ella sintió.
+// third of the simple past) is read in the person of the subject before
+// it: ella sentí: ella sintió; la mare sentí: la madre sintió.
 void SubjectPersonFirst(zuncorr::VbLecturas& vb) {
-  const char subject = SubjectPersonBefore();
+  const char subject = SubjectPersonOfTheVerb();
   if (subject == 0) return;
   PutFirst(vb, [&](int i) { return PersonOf(vb.pers[i]) == subject; });
 }
@@ -470,6 +516,30 @@ zuncorr::VbSlots<std::string> PersonsOfTheSameVerb(const zuncorr::VbLecturas& vb
   return pers;
 }
 
+// The Catalan words that open a noun phrase that may be the subject of the
+// verb before it: the definite articles, the personal ones and the
+// demonstratives (m'estreny la sabata; em sent en Pere).
+constexpr std::string_view kSubjectOpeners[] = {"aquell", "aquella", "aquelles", "aquells", "aquest", "aquesta",
+                                                "aquestes", "aquests", "el",      "els",      "en",     "la",
+                                                "les",    "na"};
+static_assert(std::ranges::is_sorted(kSubjectOpeners));
+
+// Such a word, or the elided article, follows the form at the cursor.
+bool SubjectMayFollow() {
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  return host::InList(next, kSubjectOpeners) || next.starts_with("l'");
+}
+
+// Reading `i` is one to translate: the reflexive em or es before the form
+// passes over a reading of another person for a later one of the same verb
+// (em dorm: me duermo, the Valencian first person, not duerme), but not one
+// of the person that the subject before tells (`subject`, 0 where none
+// stands there), whose em is then an object (ell em perd: él me pierde).
+bool KeptReading(const zuncorr::VbLecturas& vb, int i, char subject) {
+  if (subject != 0 && PersonOf(vb.pers[i]) == subject) return true;
+  return TriComprPersona(PersonsOfTheSameVerb(vb, i), i);
+}
+
 }  // namespace
 
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
@@ -503,6 +573,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando() || SubjectAfterCuando());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SubjectPersonFirst(t.vb);
+  const char subject = SubjectPersonOfTheVerb();
   ConditionalAfterSiAsSubjunctive(t.vb);
   // The auxiliary of a periphrastic past told the person, which the simple
   // past it was written as may share with another (em va escriure: escriví,
@@ -516,7 +587,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
     if (pers.empty()) break;
     // em canto, es canta: a reading of another person gives way to a later
     // one of the same verb, but not the auxiliary's person, read first.
-    if (!(periphrastic && i == 0) && !TriComprPersona(PersonsOfTheSameVerb(t.vb, i), i)) continue;
+    if (!(periphrastic && i == 0) && !KeptReading(t.vb, i, subject)) continue;
     const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
     SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
     VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kConjugated, "");
@@ -677,6 +748,25 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
 std::string_view HiPronounOf(std::string_view infinitive) {
   const auto row = std::ranges::lower_bound(kHiPronouns, infinitive, {}, &HiPronoun::infinitive);
   return row != std::end(kHiPronouns) && row->infinitive == infinitive ? row->spanish : std::string_view();
+}
+
+PersonChoice PersonChosenBefore() {
+  zuncorr::VbLecturas vb;
+  if (!Analyse(zungl.paldic(0), vb)) return {};
+  const std::string first = vb.pers[0];
+  SubjectPersonFirst(vb);
+  const char subject = SubjectPersonOfTheVerb();
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    if (!KeptReading(vb, i, subject)) continue;
+    if (PersonOf(vb.pers[i]) == PersonOf(first)) return {};
+    // Where only the reflexive chose, a noun phrase after the form may be
+    // its subject, and em its object (m'estreny la sabata: me aprieta el
+    // zapato); una mica says how much (em sent una mica cansada: me siento
+    // un poco cansada).
+    if (subject == 0 && SubjectMayFollow()) return {};
+    return {first, vb.pers[i]};
+  }
+  return {};
 }
 
 }  // namespace zuntradi

@@ -838,6 +838,13 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"Ella no ho sentí."), U8(u8"Ella no lo sintió.")},
       {U8(u8"Jo sentí un soroll."), U8(u8"Yo oí un ruido.")},
       {U8(u8"Vostè insistí molt."), U8(u8"Usted insistió mucho.")},
+      // so do a noun phrase, a first name and an indefinite pronoun that
+      // open the sentence, over the reflexive before the form
+      {U8(u8"La mare sentí un soroll."), U8(u8"La madre oyó un ruido.")},
+      {U8(u8"En Pere dormí molt."), U8(u8"Pere durmió mucho.")},
+      {U8(u8"La mare em sentí."), U8(u8"La madre me sintió.")},
+      {"Ell em perd.", U8(u8"Él me pierde.")},
+      {U8(u8"Ningú no em perd."), "Nadie me pierde."},
   });
 }
 

@@ -708,6 +708,13 @@ TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
       {"Segueix sent el millor.", "Sigue siendo el mejor."},
       {"Ho sent molt.", "Lo siente mucho."},
       {U8(u8"Sent música."), U8(u8"Oye música.")},
+      // the Valencian first person after em or jo, no gerund after em
+      {U8(u8"Em sent bé."), "Me siento bien."},
+      {U8(u8"No em sent bé."), "No me siento bien."},
+      {"Em sent cansat.", "Me siento cansado."},
+      {"Em sent una mica cansada.", "Me siento un poco cansada."},
+      {U8(u8"Jo sent que no és així."), U8(u8"Yo siento que no es así.")},
+      {"Jo sent un soroll.", "Yo oigo un ruido."},
       {U8(u8"Tot i sent així, no hi vaig anar."), U8(u8"Aun siendo así, no fui.")},
       {"Tot i ser tard, vam sortir.", "A pesar de ser tarde, salimos."},
       {U8(u8"Més de deu mil persones."), U8(u8"Más de diez mil personas.")},
