@@ -446,8 +446,28 @@ bool TriRePalDu2(std::string_view alt1, std::string_view alt2) {
   return SI;
 }
 
+namespace {
+
+// The Spanish pronouns that an adjective after them qualifies, no gerund:
+// those that stand for a noun en left out, where a determiner before its
+// noun is cut (un, algún, ningún: en vull un d'interessant: quiero uno
+// interesante; no n'hi ha cap de sorprenent: no hay ninguno sorprendente),
+// and algo and nada (alguna cosa d'interessant: algo interesante), de
+// between or not (res d'interessant: nada de interesante).
+constexpr std::string_view kPronounsOfAnAdjective[] = {"algo", "alguno", "nada", "ninguno", "uno"};
+static_assert(std::ranges::is_sorted(kPronounsOfAnAdjective));
+
+bool AfterPronounOfAnAdjective() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  return In(kPronounsOfAnAdjective, before) ||
+         (before == "de" && In(kPronounsOfAnAdjective, host::LCase(zungl.paldic(-2))));
+}
+
+}  // namespace
+
 bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal()) return Write(alt2);
+  if (AfterPronounOfAnAdjective()) return Write(alt1);
   // A row that proposes its gerund reading takes it where the word tells how
   // one went (va sortir de casa corrent: salió de casa corriendo); dolent
   // there is still the adjective (va tornar a casa dolent: malo).
@@ -456,14 +476,17 @@ bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar)
 }
 bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal()) return Write(alt2);
+  if (AfterPronounOfAnAdjective()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal()) return Write(alt2);
+  if (AfterPronounOfAnAdjective()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal()) return Write(alt2);
+  if (AfterPronounOfAnAdjective()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
 }
 

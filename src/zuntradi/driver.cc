@@ -92,7 +92,9 @@ bool ContractWithPreposition(const Elided& e, const std::string* current = nullp
 
 // The elided de goes before the infinitive of a verb that takes it with no
 // de, as the word de does (ha demanat d'inhibir-ho: ha pedido inhibirlo;
-// see TriReDe), and before altres that opens a clause.  The infinitive may
+// see TriReDe), before the adjective that stands for a noun left out (cap
+// d'interessant: ninguno interesante), and before altres that opens a
+// clause.  The infinitive may
 // carry weak pronouns after a hyphen.
 // The Spanish conjunctions after which d'altres opens a clause of its own.
 constexpr std::string_view kJoiningOthers[] = {"e", "mientras", "o", "pero", "u", "y"};
@@ -124,7 +126,8 @@ bool OthersOpenTheClause(const Elided& e) {
 bool DropsElidedDe(const Elided& e) {
   if (e.ApoIzq != kSpanishDe) return false;
   return TakesInfinitiveWithoutDe(host::LCase(e.PalSinApo.substr(0, e.PalSinApo.find('-')))) ||
-         OthersOpenTheClause(e);
+         OthersOpenTheClause(e) ||
+         AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), CatalanClass(host::LCase(e.PalSinApo)));
 }
 
 // An elided word in front of the current one becomes a word of its own, in
@@ -249,9 +252,22 @@ bool StepInicio() {
   return SI;
 }
 
+// de after a quantity, before an adjective that ends the noun phrase, is
+// the de of a noun en left out, which Spanish does not write, and opens no
+// set phrase (heu trobat algun de nou?: ¿habéis encontrado alguno nuevo?,
+// not de nuevo, again); before a noun the adjective is a numeral (algun de
+// nou candidats: alguno de nueve candidatos).
+bool DeOfTheNounLeftOut() {
+  if (host::LCase(zungl.paldic(0)) != kSpanishDe) return false;
+  if (!AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), CatalanWord(1).part)) return false;
+  const int after = CatalanWordAt(2).part & 255;
+  return after != host::PART_SUBS && after != host::PART_SUBSADJ;
+}
+
 void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
+  if (DeOfTheNounLeftOut()) return;
   zunloc::TrLocCarga();
   const long first = lspals.ipa;
   const std::string verb = zungl.paldic(0);

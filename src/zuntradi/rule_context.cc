@@ -766,6 +766,25 @@ bool IsIndefiniteArticle(std::string_view word) {
   return std::ranges::binary_search(kIndefiniteArticles, std::string_view(host::LCase(word)));
 }
 
+namespace {
+
+// The Catalan quantities that, as the indefinite article does, stand for a
+// noun that en left out, with de before the adjective that tells which (si
+// en veieu algun de trencat: si veis alguno roto; n'hi ha dos de trencats:
+// hay dos rotos; no en tinc cap de bo: no tengo ninguno bueno).
+constexpr std::string_view kQuantitiesOfTheNounLeftOut[] = {"algun", "alguna", "algunes", "alguns", "cap",    "cinc",
+                                                            "dos",   "dues",   "molta",   "moltes", "molts",  "poc",
+                                                            "poca",  "pocs",   "poques",  "quatre", "tres"};
+static_assert(std::ranges::is_sorted(kQuantitiesOfTheNounLeftOut));
+
+}  // namespace
+
+bool AdjectiveForTheNounLeftOut(std::string_view before, int part) {
+  const std::string quantity = host::LCase(before);
+  if (!IsIndefiniteArticle(quantity) && !host::InList(quantity, kQuantitiesOfTheNounLeftOut)) return false;
+  return (part & 255) == host::PART_ADJ || (part & 255) == host::PART_SUBSADJ;
+}
+
 void WriteInCase(std::string_view text, int tipoletra) {
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, tipoletra), host::MODO_MODIFICAR);
 }

@@ -215,6 +215,13 @@ bool CapitalisedFirstName(std::string_view written);
 // `word` (any letter case) is a Catalan indefinite article, which the
 // dictionary holds as a determiner of quantity (un, una, uns, unes).
 bool IsIndefiniteArticle(std::string_view word);
+// After the Catalan indefinite article or a quantity, `before` (any letter
+// case), "de" goes before the adjective that stands for the noun en left
+// out, whose class is `part` (an adjective, or a noun or adjective): en
+// vull una de nova: quiero una nueva; n'hi ha un de nou: hay uno nuevo; no
+// n'hi ha cap d'interessant: no hay ninguno interesante.  Spanish writes no
+// de there.
+bool AdjectiveForTheNounLeftOut(std::string_view before, int part);
 
 // Writes `text` over the current word in the letter-case pattern
 // `tipoletra` (a text of several words becomes several words, the cursor

@@ -63,32 +63,12 @@ bool TriReAl() {
 
 namespace {
 
-// The Catalan quantities that, as the indefinite article does, stand for a
-// noun that en left out, with de before the adjective that tells which (si
-// en veieu algun de trencat: si veis alguno roto; n'hi ha dos de trencats:
-// hay dos rotos; no en tinc cap de bo: no tengo ninguno bueno).
-constexpr std::string_view kQuantitiesOfTheNounLeftOut[] = {"algun", "alguna", "algunes", "alguns", "cap",    "cinc",
-                                                            "dos",   "dues",   "molta",   "moltes", "molts",  "poc",
-                                                            "poca",  "pocs",   "poques",  "quatre", "tres"};
-static_assert(std::ranges::is_sorted(kQuantitiesOfTheNounLeftOut));
-
 // The Spanish quantities cut before a noun, and their full forms.
 struct FullForm {
   std::string_view cut, full;
 };
 constexpr FullForm kFullForms[] = {{"algún", "alguno"}, {"ningún", "ninguno"}};
 static_assert(std::ranges::is_sorted(kFullForms, {}, &FullForm::cut));
-
-// After the Catalan indefinite article or such a quantity "de" goes before
-// the adjective that stands for the noun left out (en vull una de nova:
-// quiero una nueva; n'hi ha un de nou: hay uno nuevo), which Spanish does
-// not write.  The word before the cursor is read as the source wrote it.
-bool AdjectiveForTheNounLeftOut() {
-  const std::string before = host::LCase(zungen::PalabraOri(-1));
-  if (!IsIndefiniteArticle(before) && !host::InList(before, kQuantitiesOfTheNounLeftOut)) return false;
-  const int part = CatalanWord(1).part & 255;
-  return part == host::PART_ADJ || part == host::PART_SUBSADJ;
-}
 
 // The Catalan word after the cursor is an infinitive, also with its weak
 // pronouns written against it (veure'ns, trobar-nos).
@@ -102,7 +82,7 @@ bool InfinitiveAhead() {
 
 bool TriReDe() {
   const int tipoletra = zungl.infcomplact.tipoletra;
-  if (AdjectiveForTheNounLeftOut()) {
+  if (AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), CatalanWord(1).part)) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);  // the adjective is the next word translated
     // Standing for the noun, algún and ningún take their full form (si en

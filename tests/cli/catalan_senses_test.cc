@@ -169,6 +169,13 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Si en veieu algun de trencat, aviseu-nos.", "Si veis alguno roto, avisadnos."},
       {"N'hi ha dos de trencats.", "Hay dos rotos."},
       {"No en tinc cap de bo.", "No tengo ninguno bueno."},
+      // the elided de too, and de before nou, which is no de nuevo there
+      {"No n'hi ha cap d'interessant.", "No hay ninguno interesante."},
+      {U8(u8"En tinc un d'econòmic."), U8(u8"Tengo uno económico.")},
+      {"Heu trobat algun de nou?", U8(u8"¿Habéis encontrado alguno nuevo?")},
+      // an adjective after algo and nada is no gerund
+      {"Hi ha alguna cosa d'interessant?", U8(u8"¿Hay algo interesante?")},
+      {"No hi ha res d'interessant.", "No hay nada de interesante."},
       {"Molts de joves hi van.", U8(u8"Muchos jóvenes van.")},
       {"Dos de cada tres.", "Dos de cada tres."},
       {"Tres de vosaltres.", "Tres de vosotros."},
