@@ -1010,6 +1010,8 @@ bool JoinedToSubjunctiveQue(long que) {
 // sought.
 constexpr long kFirstMemberReach = 8;
 
+long BeforeSubjectOf(long verb);
+
 // The conjunction at `conj` joins the verb after it to a present
 // subjunctive that a "que" asking for it governs, the two verbs members of
 // one clause, no mark between them: the second keeps the mood (cal que ho
@@ -1032,6 +1034,14 @@ bool JoinedToSubjunctiveVerb(long conj) {
     if (!verb.persona.starts_with(kPresentSubjunctive)) return false;
     long que = BeforePronouns(k - 1);
     if (host::LCase(zungen::PalabraEnLista(que)) == "no") que = BeforePronouns(que - 1);
+    // The subject of both may stand between que and the first (espere que
+    // Pere i Anna vinguen i parlen: que Pere y Anna vengan y hablen; que
+    // ells canten i ballen: que ellos canten y bailen).
+    if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) != 0) {
+      --que;
+    } else if (host::LCase(zungen::PalabraEnLista(que)) != "que") {
+      if (const long before = BeforeSubjectOf(k); before != 0) que = before;
+    }
     return host::LCase(zungen::PalabraEnLista(que)) == "que" && QueAsksSubjunctive(que);
   }
   return false;
@@ -1113,15 +1123,16 @@ long BeforeSubjectMember(long k, bool joined) {
 }
 
 // The place of the word before the subject that stands before the verb at
-// the cursor, a determiner and its noun, an adjective after it or not, or a
-// quantifier alone, or two of them, or names, joined by y ("no" and weak
-// pronouns may stand after them): -4 in que los niños [parlen], -2 in que
+// the cursor (BeforeSubject), or at `verb` places from it (BeforeSubjectOf),
+// a determiner and its noun, an adjective after it or not, or a quantifier
+// alone, or two of them, or names, joined by y ("no" and weak pronouns may
+// stand after them): -4 in que los niños [parlen], -2 in que
 // todos [parlen], -4 in que Joan y María [parlen]; 0 where no such subject
 // stands there.  A possessive may still have the Catalan article before it,
 // which its translation drops (la meua germana: la mi hermana, then mi
 // hermana).
-long BeforeSubject() {
-  long k = BeforePronouns(-1);
+long BeforeSubjectOf(long verb) {
+  long k = BeforePronouns(verb - 1);
   if (host::LCase(zungen::PalabraEnLista(k)) == "no") k = BeforePronouns(k - 1);
   // Two subjects joined by y: the place before the first of them.
   const long joint = BeforeSubjectMember(k, true);
@@ -1131,6 +1142,8 @@ long BeforeSubject() {
   }
   return BeforeSubjectMember(k, false);
 }
+
+long BeforeSubject() { return BeforeSubjectOf(0); }
 
 }  // namespace
 

@@ -2407,6 +2407,10 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {U8(u8"No penses que és fàcil."), U8(u8"No pienses que es fácil.")},  // forbids
       {U8(u8"Crec que canten bé."), "Creo que cantan bien."},
       {"Diu que tu pagues.", U8(u8"Dice que tú pagas.")},
+      // a second verb joined to the first keeps its mood past the subject
+      {"Espere que Pere i Anna vinguen i parlen.", "Espero que Pere y Anna vengan y hablen."},
+      {"Vull que ells canten i ballen.", "Quiero que ellos canten y bailen."},
+      {"Espere que els nens vinguen i parlen.", U8(u8"Espero que los niños vengan y hablen.")},
   });
 }
 
