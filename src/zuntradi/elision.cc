@@ -226,8 +226,9 @@ bool JoinedToVerbBefore() {
 }
 
 // The Catalan verbs that take no dative beside their object, whose hi after
-// l' says where (l'hi acompanyo, l'hi trobaràs, l'hi esperaré).
-constexpr std::string_view kHiOfAPlace[] = {"acompanyar", "buscar", "cercar", "esperar", "trobar", "veure"};
+// l' says where (l'hi acompanyo, l'hi trobaràs, l'hi esperaré), veure in
+// its Valencian infinitive too, which the dictionary reads vist by.
+constexpr std::string_view kHiOfAPlace[] = {"acompanyar", "buscar", "cercar", "esperar", "trobar", "veure", "vore"};
 static_assert(std::ranges::is_sorted(kHiOfAPlace));
 
 // The Spanish word for an elided l' before `bare`: "se lo" before "hi",
@@ -240,10 +241,15 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // after it, "se lo" in Spanish (the "hi" itself gives no word).  With a
   // verb that takes no dative beside its object hi says where, and l' is
   // that verb's object (si vol, l'hi acompanyo: lo acompaño).
+  // In a compound tense or a periphrastic past the participle's or the
+  // infinitive's verb decides (l'hi he vist: lo he visto; l'hi vaig veure:
+  // lo vi).
   if (host::LCase(bare) == "hi") {
     const std::string verb = host::LCase(zungl.paldic(1));
-    if (!host::LineEndAfter(0) && host::InList(CatalanVerb(verb).infinitive, kHiOfAPlace))
-      return ArticleOrPronoun(verb);
+    std::string infinitive = CatalanVerb(verb).infinitive;
+    if ((infinitive == "haver" || infinitive == "anar") && !host::LineEndAfter(1))
+      infinitive = CatalanVerb(host::LCase(zungl.paldic(2))).infinitive;
+    if (!host::LineEndAfter(0) && host::InList(infinitive, kHiOfAPlace)) return ArticleOrPronoun(verb);
     return "se lo";
   }
   const VerbReading reading = CatalanVerb(bare);

@@ -749,6 +749,8 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"L'hi dono.", "Se lo doy."},
       {"Si vol, l'hi acompanyo.", U8(u8"Si quiere, lo acompaño.")},
       {U8(u8"La Maria és a l'estació; l'hi esperaré."), U8(u8"María está en la estación; la esperaré.")},
+      {"L'hi he vist.", "Lo he visto."},  // the participle's verb
+      {"L'hi vam trobar.", "Lo encontramos."},  // the infinitive's
       {"Treu-l'en.", U8(u8"Sácalo.")},
       {"Treu-les-en.", U8(u8"Sácalas.")},
       {"Vol acostar-se'm.", U8(u8"Quiere acercárseme.")},
