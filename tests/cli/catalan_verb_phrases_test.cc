@@ -1376,6 +1376,7 @@ TEST(CatalanVerbPhrasesTest, NoPersonalAAfterAConjunctionThatOpensAClause) {
       {U8(u8"Va ajudar la mare, però els treballadors van sortir."),
        U8(u8"Ayudó a la madre, pero los trabajadores salieron.")},
       {U8(u8"Va conèixer el poeta i l'arquitecte."), U8(u8"Conoció al poeta y al arquitecto.")},
+      {"Em sento com un rei.", "Me siento como un rey."},  // como of a comparison
   });
 }
 
