@@ -465,6 +465,8 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
 TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
   ExpectCatalanTranslations({
       {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
+      {"Ha detingut tres membres de la banda.", "Ha detenido a tres miembros de la banda."},
+      {"Han detingut dos traficants.", "Han detenido a dos traficantes."},
       {U8(u8"No veig ningú."), "No veo a nadie."},
       {U8(u8"Has vist algú?"), U8(u8"¿Has visto a alguien?")},
       {U8(u8"Hi ha algú?"), U8(u8"¿Hay alguien?")},  // no object of a verb of persons
