@@ -1456,11 +1456,31 @@ bool WithTheSeeIn() {
          host::InList(host::LCase(zungl.paltext(1)), kWhereTheSeeIs);
 }
 
+// The Catalan prepositions that put one on a seat (seu a la cadira, seu
+// damunt el banc), and the seats themselves, on which one sits and which no
+// see of an institution stands on.
+constexpr std::string_view kOntoTheSeat[] = {"a", "al", "damunt", "en", "sobre"};
+static_assert(std::ranges::is_sorted(kOntoTheSeat));
+constexpr std::string_view kSeats[] = {"banc",   "butaca", "cadira",   "gandula", "llit",
+                                       "seient", "sofà",   "tamboret", "taula",   "terra"};
+static_assert(std::ranges::is_sorted(kSeats));
+
+// seu before a place on a seat, past one determiner: the verb, seure (la
+// nena seu a la cadira: la niña se sienta en la silla); a noun between the
+// article and seu is the one who sits, not an adjective of the see.
+bool OntoASeatAhead() {
+  if (host::LineEndAfter(0) || !host::InList(host::LCase(zungl.paltext(1)), kOntoTheSeat)) return false;
+  long k = 2;
+  if (IsDeterminer(CatalanWord(k).part)) ++k;
+  const std::string seat = host::LCase(k <= 2 ? zungl.paldic(k) : zungen::Palabra(k));
+  return std::ranges::binary_search(kSeats, std::string_view(seat));
+}
+
 }  // namespace
 
 bool TriReSeu() {
   if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1)))) ||
-      AdjectiveOfTheSeeBefore() || AdjectiveOfTheSeeAfter() || WithTheSeeIn()) {
+      (AdjectiveOfTheSeeBefore() && !OntoASeatAhead()) || AdjectiveOfTheSeeAfter() || WithTheSeeIn()) {
     WriteInCase("sede", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -226,7 +226,9 @@ bool TriReJeure(std::string_view persona, std::string_view pro);
 bool TriReMarxar(std::string_view persona, std::string_view pro);
 
 // "seu" after a feminine determiner is the noun, "sede" (la seu de
-// l'empresa: la sede de la empresa); opening a sentence before a place or
+// l'empresa: la sede de la empresa), but for a noun between them before a
+// seat, who sits there (la nena seu a la cadira: la niña se sienta en la
+// silla); opening a sentence before a place or
 // the sentence's end it is the command of seure (Seu aquí: Siéntate aquí;
 // Seu!: ¡Siéntate!), and so after an adverb with a command of tu joined
 // after it (Després seu a la taula i fes els deures); elsewhere the possessive, as TriReElSeuEtc reads it,

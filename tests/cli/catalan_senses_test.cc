@@ -979,6 +979,12 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {U8(u8"Traslladarà la seu a Madrid."), U8(u8"Trasladará la sede a Madrid.")},
       {U8(u8"Vine amb seu germà."), "Ven con su hermano."},
       {U8(u8"La nova seu de l'empresa."), "La nueva sede de la empresa."},
+      // a noun between the article and seu, before a seat, is the one who
+      // sits there
+      {"La nena seu a la cadira.", U8(u8"La niña se sienta en la silla.")},
+      {U8(u8"La noia seu al sofà."), U8(u8"La chica se sienta en el sofá.")},
+      {"La nena seu a terra.", U8(u8"La niña se sienta en el suelo.")},
+      {"La nova seu a Girona.", "La nueva sede en Girona."},
       {U8(u8"Ella seu tranquil·la."), U8(u8"Ella se sienta tranquila.")},
       {U8(u8"Seu aquí i escolta'm bé."), U8(u8"Siéntate aquí y escúchame bien.")},
       {U8(u8"És el seu."), "Es el suyo."},
