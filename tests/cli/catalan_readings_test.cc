@@ -899,6 +899,13 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
       // the Balearic present of nosaltres; ca with its owner is home
       {"Som a ca nostra i feim feina.", "Estamos en nuestra casa y trabajamos."},
       {U8(u8"Què feis? Feis feina?"), U8(u8"¿Qué hacéis? ¿Trabajáis?")},
+      // the pasts, the periphrastic one with its auxiliary, and the
+      // participle of the compound tenses
+      {"Vam fer feina tot el dia.", U8(u8"Trabajamos todo el día.")},
+      {U8(u8"Va fer feina a l'hospital."), U8(u8"Trabajó en el hospital.")},
+      {"Hem fet feina.", "Hemos trabajado."},
+      {U8(u8"Demà farem feina."), U8(u8"Mañana trabajaremos.")},
+      {"Va fer molta feina.", "Hizo mucho trabajo."},
   });
 }
 
