@@ -1083,6 +1083,49 @@ bool TriReMenjar() {
 
 namespace {
 
+// The Catalan words that make an estany a lake of the mountains, Spanish
+// lago: the mountains, their peaks, passes, valleys and refuges and the
+// walks and climbs up to them (as infinitives, which the verbs' forms are
+// read back to: vam pujar a l'estany: subimos al lago).
+constexpr std::string_view kMountainWords[] = {
+    "caminada",  "cim",  "cims", "coll",    "excursionistes", "excursions", "excursió", "muntanya",
+    "muntanyes", "pic",  "pics", "pirineu", "pirineus",       "pujar",      "refugi",   "refugis",
+    "sender",    "senders", "vall", "valls"};
+static_assert(std::ranges::is_sorted(kMountainWords));
+
+// The Catalan words that keep the pond of a garden or a park, the
+// dictionary's estanque (l'estany del parc: el estanque del parque).
+constexpr std::string_view kGardenWords[] = {"font", "jardins", "jardí", "parc", "parcs", "pati", "piscina"};
+static_assert(std::ranges::is_sorted(kGardenWords));
+
+bool MountainWordAt(long k) { return WordOrInfinitiveAt(k, kMountainWords, /*elided=*/true); }
+
+bool GardenWordAt(long k) { return WordOrInfinitiveAt(k, kGardenWords, /*elided=*/true); }
+
+// A name follows the cursor, right after it or after de (l'estany de
+// Banyoles; l'estany Negre; l'estany d'Ivars): a lake of the country.
+bool NamedAhead() {
+  if (host::LineEndAfter(0)) return false;
+  std::string name(zungen::PalabraEnLista(1));
+  if (name == "de" || name == "del") {
+    if (host::LineEndAfter(1)) return false;
+    name = zungen::PalabraEnLista(2);
+  } else if (name.starts_with("d'")) {
+    name.erase(0, 2);
+  }
+  return zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS;
+}
+
+}  // namespace
+
+bool TriReEstany() {
+  if (!NamedAhead()) return SenseOnTheLine(GardenWordAt, MountainWordAt, "estanys", "lago", "lagos");
+  WriteInCase(host::LCase(zungl.paldic(0)) == "estanys" ? "lagos" : "lago", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan waters whose vora is the shore, Spanish orilla (la vora del
 // riu: la orilla del río; a la vora de l'aigua).
 constexpr std::string_view kWaters[] = {"aigua",  "bassa",  "canal",  "estany", "estanys", "llac", "llacs",

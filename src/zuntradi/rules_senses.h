@@ -230,4 +230,14 @@ bool TriReMenjar();
 // mesa).
 bool TriReVora();
 
+// "estany" and "estanys" at the cursor are the Spanish "lago" and "lagos",
+// a lake of the mountains or of the country, before a name, right after
+// them or after de (l'estany de Banyoles: el lago de Banyoles), or where a
+// word of the mountains or of climbing up to them stands on their line and
+// no word of a garden or a park does (vam pujar a l'estany: subimos al lago;
+// els estanys del Pirineu: los lagos del Pirineo).  SI when it wrote lago;
+// otherwise the doubtful words decide: the dictionary's estanque (l'estany
+// del jardí: el estanque del jardín).
+bool TriReEstany();
+
 }  // namespace zuntradi

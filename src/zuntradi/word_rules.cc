@@ -75,6 +75,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"es", TriReEsArticle},
     {"escala", TriReEscala},
     {"escales", TriReEscala},
+    {"estany", TriReEstany},
+    {"estanys", TriReEstany},
     {"estat", TriReEstat},
     {"femella", TriReFemella},
     {"femelles", TriReFemella},

@@ -1009,6 +1009,19 @@ TEST(CatalanSensesTest, CopIsAGolpeOrAVez) {
   });
 }
 
+// estany is the lago of the mountains or of the country where a name or a
+// word of the mountains says so; the estanque of a garden elsewhere.
+TEST(CatalanSensesTest, EstanyOfTheMountainsIsALago) {
+  ExpectCatalanTranslations({
+      {"Vam pujar a l'estany.", "Subimos al lago."},
+      {U8(u8"L'estany de Banyoles és molt gran."), "El lago de Banyoles es muy grande."},
+      {U8(u8"Els estanys del Pirineu són freds."), U8(u8"Los lagos del Pirineo son fríos.")},
+      {"Des del refugi es veu l'estany.", "Desde el refugio se ve el lago."},
+      {U8(u8"L'estany del jardí està brut."), U8(u8"El estanque del jardín está sucio.")},
+      {"Hi ha un estany.", "Hay un estanque."},
+  });
+}
+
 // vora before de and a water is its shore, orilla; the edge of anything
 // else stays borde; with no article before it, the preposition junto a.
 TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
