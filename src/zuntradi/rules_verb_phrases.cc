@@ -27,6 +27,7 @@
 #include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
@@ -1800,10 +1801,85 @@ bool Birthday(std::string_view persona) {
   return true;
 }
 
+// The Catalan units of length and area, of which fer before a quantity of
+// them measures, Spanish medir (el pis fa setanta metres: el piso mide
+// setenta metros), and those of weight, of which it weighs, pesar (el
+// paquet fa dos quilos: el paquete pesa dos kilos); in byte order of the
+// code page (m² after mm).  A distance covered is done (vam fer deu
+// quilòmetres: hicimos diez kilómetros): no kilometres here.
+constexpr NounVerb kUnitsMeasured[] = {
+    {"centímetre", "medir"}, {"centímetres", "medir"}, {"cm", "medir"},     {"grams", "pesar"},
+    {"hectàrees", "medir"},  {"kg", "pesar"},          {"m", "medir"},      {"m2", "medir"},
+    {"metre", "medir"},      {"metres", "medir"},      {"mil·límetres", "medir"}, {"mm", "medir"},
+    {"m²", "medir"},         {"quilo", "pesar"},       {"quilograms", "pesar"},   {"quilos", "pesar"},
+    {"tones", "pesar"}};
+static_assert(std::ranges::is_sorted(kUnitsMeasured, {}, &NounVerb::noun));
+
+// The Catalan nouns of a dimension, which de after the unit names (fa tres
+// metres d'alçada: mide tres metros de altura); de before any other noun
+// names what fer makes (fa dos quilos de pa: hace dos kilos de pan).
+constexpr std::string_view kDimensions[] = {"alt",      "altura", "alçada", "amplada",  "ample",     "amplària", "diàmetre",
+                                            "fondària", "gruix",  "llarg",  "llargada", "llargària", "pes",      "profunditat"};
+static_assert(std::ranges::is_sorted(kDimensions));
+
+// The forms of fer that tell a measure done, not had: the imperative, the
+// participle, the simple past and the past subjunctive (ha fet tres metres
+// en el salt: ha hecho).
+constexpr std::string_view kTensesOfADoneMeasure[] = {"IMP", "PART", "PIS", "PPS"};
+static_assert(std::ranges::is_sorted(kTensesOfADoneMeasure));
+
+// The Catalan definite articles.
+constexpr std::string_view kDefiniteArticles[] = {"el", "els", "l'", "la", "les"};
+static_assert(std::ranges::is_sorted(kDefiniteArticles));
+
+// How many words the quantity before the unit may take (cent vint metres).
+constexpr long kQuantityReach = 3;
+
+// The Spanish verb of a quantity of a unit after fer at the cursor: a figure
+// or numerals, then the unit, then no de but of a dimension; "" when none.
+std::string_view MeasureAhead() {
+  // A race or a stretch named by its length is done (fa els cent metres en
+  // deu segons: hace los cien metros).
+  if (host::InList(host::LCase(zungen::PalabraEnLista(1)), kDefiniteArticles)) return "";
+  long k = 1;
+  while (k <= kQuantityReach && !host::LineEndAfter(k - 1)) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (!zuntrad::IsNumberText(word) && ClassAhead(k) != host::PART_DET) break;
+    ++k;
+  }
+  if (k == 1 || host::LineEndAfter(k - 1)) return "";
+  const std::string unit = host::LCase(zungen::PalabraEnLista(k));
+  const auto row = std::ranges::lower_bound(kUnitsMeasured, std::string_view(unit), {}, &NounVerb::noun);
+  if (row == std::end(kUnitsMeasured) || row->noun != unit) return "";
+  if (host::LineEndAfter(k)) return row->verb;
+  std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
+  if (next == "de" || next == "d'") {
+    next = host::LineEndAfter(k + 1) ? std::string() : host::LCase(zungen::PalabraEnLista(k + 2));
+  } else if (next.starts_with("d'")) {
+    next.erase(0, 2);
+  } else {
+    return row->verb;
+  }
+  return host::InList(next, kDimensions) ? row->verb : "";
+}
+
 }  // namespace
 
 bool TriReFer(std::string_view persona, std::string_view pro) {
   if (pro.empty() && Birthday(persona)) return SI;
+  // A size or a weight that something has, not one reached in the past or
+  // bidden (va fer set metres: hizo siete metros; fes tres metres: haz,
+  // where fes spells the past subjunctive too).
+  const std::string person = TriPersonaMeta(persona);
+  const auto of_tense = [&](std::string_view tense) { return person.starts_with(tense); };
+  if (pro.empty() && !std::ranges::any_of(kTensesOfADoneMeasure, of_tense)) {
+    if (const std::string_view verb = MeasureAhead(); !verb.empty()) {
+      const std::string form = TriDamePersVb(verb, person);
+      if (form.empty()) return NO;
+      WriteCurrent(form);
+      return SI;
+    }
+  }
   const std::string_view verb = VerbOfNounAhead(kActsDone);
   if (verb.empty()) return NO;
   const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));

@@ -269,7 +269,11 @@ bool TriRePlegar(std::string_view persona, std::string_view pro);
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer
 // una passejada: dimos un paseo; va fer un salt: dio un salto), past
-// determiners and adjectives, its attached pronouns kept.  NO, and nothing
+// determiners and adjectives, its attached pronouns kept; before a quantity
+// of a unit of length or area the size a thing has, medir, and of weight
+// its weight, pesar (el pis fa setanta metres: el piso mide setenta metros;
+// el paquet fa dos quilos: el paquete pesa dos kilos), but in the tenses
+// of a measure done (va fer set metres: hizo siete metros).  NO, and nothing
 // changed, before anything else (fer un pastís: hacer un pastel).
 bool TriReFer(std::string_view persona, std::string_view pro);
 

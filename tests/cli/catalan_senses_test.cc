@@ -491,6 +491,25 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
   });
 }
 
+// fer before a quantity of a unit of length or area is the size a thing
+// has, medir, and before one of weight its weight, pesar; a measure done,
+// of a distance, in the past or bidden, and what is made stay hacer.
+TEST(CatalanSensesTest, FerOfASizeOrAWeightIsMedirOrPesar) {
+  ExpectCatalanTranslations({
+      {"El pis fa setanta metres.", "El piso mide setenta metros."},
+      {"La sala fa vint metres quadrats.", "La sala mide veinte metros cuadrados."},
+      {U8(u8"Fa tres metres d'alçada."), "Mide tres metros de altura."},
+      {"Els pisos feien 80 metres.", U8(u8"Los pisos medían 80 metros.")},
+      {"El paquet fa dos quilos.", "El paquete pesa dos kilos."},
+      {"Fa dos quilos de pa.", "Hace dos kilos de pan."},
+      {"Va fer set metres.", "Hizo siete metros."},
+      {"Fes tres metres.", "Haz tres metros."},
+      {"Fa els cent metres en deu segons.", "Hace los cien metros en diez segundos."},
+      {U8(u8"Fa deu quilòmetres cada dia."), U8(u8"Hace diez kilómetros cada día.")},
+      {"Fa dos anys.", U8(u8"Hace dos años.")},
+  });
+}
+
 // contesta, the noun of our own word list, is respuesta; the verb's form
 // stays contesta.
 TEST(CatalanSensesTest, ContestaIsTheAnswerOrTheVerb) {
