@@ -1668,6 +1668,38 @@ bool TriRePlegar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan nouns of the washing and the cloths one hangs out to dry,
+// which Spanish tiende (estén la roba: tiende la ropa), where estendre
+// anything else is extender (va estendre el mapa: extendió el mapa).
+constexpr NounVerb kHungOut[] = {
+    {"bugada", "tender"},    {"camisa", "tender"},     {"camises", "tender"},    {"llençol", "tender"},
+    {"llençols", "tender"},  {"mitjons", "tender"},    {"pantalons", "tender"},  {"roba", "tender"},
+    {"samarreta", "tender"}, {"samarretes", "tender"}, {"tovallola", "tender"},  {"tovalloles", "tender"}};
+static_assert(std::ranges::is_sorted(kHungOut, {}, &NounVerb::noun));
+
+// al sol or a assecar right after the verb: what is spread is hung out to
+// dry, or one lies down in the sun (estén-la al sol: tiéndela al sol; es va
+// estendre al sol: se tendió al sol).
+bool ToDryAhead() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
+  const std::string first = host::LCase(zungen::PalabraEnLista(1));
+  const std::string second = host::LCase(zungen::PalabraEnLista(2));
+  return (first == "al" && second == "sol") || (first == "a" && second == "assecar");
+}
+
+}  // namespace
+
+bool TriReEstendre(std::string_view persona, std::string_view pro) {
+  std::string_view verb = VerbOfNounAhead(kHungOut);
+  if (verb.empty() && ToDryAhead()) verb = "tender";
+  if (verb.empty()) return NO;
+  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  return WriteWithPronouns(form, persona, pro);
+}
+
+namespace {
+
 // The Catalan nouns of the papers one fills in, which Spanish rellena
 // (ompliu el formulari: rellenad el formulario), where omplir a thing is
 // llenar (omple el got: llena el vaso); in byte order of the code page

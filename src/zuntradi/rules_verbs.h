@@ -265,6 +265,13 @@ bool TriReOmplir(std::string_view persona, std::string_view pro);
 // hoy sale a las tres).  NO, and nothing changed, before anything else and
 // after a weak pronoun: the thing folded, which the dictionary gives.
 bool TriRePlegar(std::string_view persona, std::string_view pro);
+// estendre at the cursor before the washing or a cloth hung out to dry,
+// past determiners and adjectives, or before al sol or a assecar, is Spanish
+// tender, its attached pronouns kept (estén la roba: tiende la ropa;
+// estén-la al sol: tiéndela al sol).  NO, and nothing changed, before
+// anything else: extender, which the dictionary gives (la vaga es va
+// estendre: se extendió).
+bool TriReEstendre(std::string_view persona, std::string_view pro);
 
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer

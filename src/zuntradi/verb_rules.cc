@@ -19,6 +19,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"engegar", TriReEngegar},
     {"enlairar", TriReEnlairar},
     {"esdevenir", TriReEsdevenir},
+    {"estendre", TriReEstendre},
     {"estimar", TriReEstimar},
     {"explicar", TriReExplicar},
     {"fer", TriReFer},

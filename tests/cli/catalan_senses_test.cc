@@ -1167,7 +1167,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
        U8(u8"El fuego se había extendido al edificio de al lado.")},
       {U8(u8"L'epidèmia es va estendre a altres països."), U8(u8"La epidemia se extendió a otros países.")},
       {U8(u8"L'incendi s'estén a tot el barri."), U8(u8"El incendio se extiende a todo el barrio.")},
-      {"Va estendre la roba al terrat.", U8(u8"Extendió la ropa en la azotea.")},
+      {"Va estendre la roba al terrat.", U8(u8"Tendió la ropa en la azotea.")},
       // one falls on the floor, al suelo
       {"Va caure a terra.", U8(u8"Cayó al suelo.")},
       {"Ha caigut a terra.", U8(u8"Ha caído al suelo.")},
@@ -2262,6 +2262,18 @@ TEST(CatalanSensesTest, PlegarFoldsClothAndPaperWithDoblar) {
       {U8(u8"Plegaré els llençols."), U8(u8"Doblaré las sábanas.")},
       {"Va plegar la seva camisa.", U8(u8"Dobló su camisa.")},
       {"La plego i la guardo.", "La pliego y la guardo."},
+  });
+}
+
+// estendre the washing, or before al sol, is tender; anything else is
+// extender.
+TEST(CatalanSensesTest, EstendreTheWashingIsTender) {
+  ExpectCatalanTranslations({
+      {U8(u8"Estén la roba."), "Tiende la ropa."},
+      {U8(u8"Estén-la al sol."), U8(u8"Tiéndela al sol.")},
+      {U8(u8"Es va estendre al sol."), U8(u8"Se tendió al sol.")},
+      {U8(u8"Va estendre els llençols."), U8(u8"Tendió las sábanas.")},
+      {U8(u8"La vaga es va estendre a altres sectors."), U8(u8"La huelga se extendió a otros sectores.")},
   });
 }
 
