@@ -1698,6 +1698,19 @@ bool TriReEstendre(std::string_view persona, std::string_view pro) {
   return WriteWithPronouns(form, persona, pro);
 }
 
+bool TriReAvancar(std::string_view persona, std::string_view pro) {
+  const std::string person = TriPersonaMeta(persona);
+  // A participle has haber between the pronoun and it (s'han avançat: se han
+  // adelantado).
+  const bool participle = person.starts_with(host::VB_PRT);
+  if (participle && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "haber") return NO;
+  const std::string before = host::LCase(zungl.paldic(participle ? -2 : -1));
+  if (pro.empty() && !host::InList(before, zuntrad::kSpanishWeakPronouns)) return NO;
+  const std::string adelantar = TriDamePersVb("adelantar", person);
+  if (adelantar.empty()) return NO;
+  return WriteWithPronouns(adelantar, persona, pro);
+}
+
 namespace {
 
 // The Catalan nouns of the papers one fills in, which Spanish rellena

@@ -272,6 +272,12 @@ bool TriRePlegar(std::string_view persona, std::string_view pro);
 // anything else: extender, which the dictionary gives (la vaga es va
 // estendre: se extendió).
 bool TriReEstendre(std::string_view persona, std::string_view pro);
+// avançar at the cursor with a weak pronoun before it or attached, one who
+// gets ahead, overtakes or brings something forward, is Spanish adelantar
+// (els visitants es van avançar: se adelantaron; ens va avançar un cotxe:
+// nos adelantó un coche).  NO, and nothing changed, with none: avanzar,
+// which the dictionary gives (les obres avancen: las obras avanzan).
+bool TriReAvancar(std::string_view persona, std::string_view pro);
 
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer

@@ -10,6 +10,7 @@ namespace {
 constexpr zuntrad::VerbRule kVerbRules[] = {
     {"agafar", TriReAgafar},
     {"aplegar", TriReAplegar},
+    {"avançar", TriReAvancar},
     {"caldre", TriReCaldre},
     {"cridar", TriReCridar},
     {"demanar", TriReDemanar},

@@ -2277,6 +2277,19 @@ TEST(CatalanSensesTest, EstendreTheWashingIsTender) {
   });
 }
 
+// avançar with a weak pronoun, one who gets ahead, overtakes or brings a
+// thing forward, is adelantar; with none it is avanzar.
+TEST(CatalanSensesTest, AvancarWithAWeakPronounIsAdelantar) {
+  ExpectCatalanTranslations({
+      {U8(u8"Els visitants es van avançar al minut vint."), "Los visitantes se adelantaron al minuto veinte."},
+      {U8(u8"S'han avançat al minut deu."), "Se han adelantado al minuto diez."},
+      {U8(u8"Ens va avançar un cotxe."), U8(u8"Nos adelantó un coche.")},
+      {U8(u8"Cal avançar-se als problemes."), "Hay que adelantarse a los problemas."},
+      {"Les obres avancen.", "Las obras avanzan."},
+      {U8(u8"Vam avançar cap al cim."), "Avanzamos hacia la cumbre."},
+  });
+}
+
 // nou after a noun that numbers its things is the numeral, but a new one
 // where an indefinite article or a possessive comes before that noun.
 TEST(CatalanSensesTest, NouAfterANumberedNounIsNewAfterUnOrAPossessive) {
