@@ -1713,6 +1713,60 @@ bool TriReAvancar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan nouns of what stands built or grown, which tirar a terra
+// knocks down, Spanish derribar (van tirar a terra l'edifici: derribaron el
+// edificio), where other things are thrown on the ground.
+constexpr std::string_view kStanding[] = {
+    "arbre", "arbres",  "barraca", "casa",  "cases",  "edifici", "edificis", "estàtua", "fàbrica",
+    "mur",   "muralla", "murs",    "paret", "parets", "pont",    "tanca",    "torre",   "torres"};
+static_assert(std::ranges::is_sorted(kStanding));
+
+// The word `k` places ahead, or the one after its determiner, is a noun of
+// kStanding; the number of words it takes, 0 when it is none.  The article
+// elided before a vowel is written with its noun (l'edifici).
+long StandingAt(long k) {
+  for (long words = 1; words <= 2; ++words, ++k) {
+    if (host::LineEndAfter(k - 1)) return 0;
+    std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.starts_with("l'")) word.erase(0, 2);
+    if (std::ranges::binary_search(kStanding, std::string_view(word))) return words;
+    if (!IsDeterminer(ClassAhead(k))) return 0;
+  }
+  return 0;
+}
+
+// "a terra" `k` places ahead.
+bool ToTheGroundAt(long k) {
+  return !host::LineEndAfter(k - 1) && !host::LineEndAfter(k) && host::LCase(zungen::PalabraEnLista(k)) == "a" &&
+         host::LCase(zungen::PalabraEnLista(k + 1)) == "terra";
+}
+
+}  // namespace
+
+bool TriReTirar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  // a terra right after the verb, or after what it knocks down.
+  long ground = 0;
+  if (ToTheGroundAt(1) && StandingAt(3) != 0) {
+    ground = 1;
+  } else if (const long standing = StandingAt(1); standing != 0 && ToTheGroundAt(1 + standing)) {
+    ground = 1 + standing;
+  }
+  if (ground == 0) return NO;
+  const std::string derribar = TriDamePersVb("derribar", TriPersonaMeta(persona));
+  if (derribar.empty()) return NO;
+  WriteCurrent(derribar);
+  // a terra goes; the cursor comes back to the verb.
+  zungen::DamePalabra(ground);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  zungen::DamePalabra(-ground);
+  zuncorr::CoInfCompl();
+  return SI;
+}
+
+namespace {
+
 // The Catalan nouns of the papers one fills in, which Spanish rellena
 // (ompliu el formulari: rellenad el formulario), where omplir a thing is
 // llenar (omple el got: llena el vaso); in byte order of the code page

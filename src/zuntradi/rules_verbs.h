@@ -278,6 +278,11 @@ bool TriReEstendre(std::string_view persona, std::string_view pro);
 // nos adelantó un coche).  NO, and nothing changed, with none: avanzar,
 // which the dictionary gives (les obres avancen: las obras avanzan).
 bool TriReAvancar(std::string_view persona, std::string_view pro);
+// tirar at the cursor before a terra and a building, a wall or a tree, or
+// with it between them, is Spanish derribar, and a terra goes (van tirar a
+// terra l'edifici: derribaron el edificio).  NO, and nothing changed,
+// before anything else (no tiris papers a terra: no tires papeles al suelo).
+bool TriReTirar(std::string_view persona, std::string_view pro);
 
 // fer at the cursor before the noun of a gesture or a short act that
 // Spanish gives with dar or echar (fes-me un petó: dame un beso; vam fer

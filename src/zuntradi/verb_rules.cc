@@ -41,6 +41,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"ser", TriReSer},
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
+    {"tirar", TriReTirar},
     {"tornar", TriReTornar},
     {"treure", TriReTreure},
     {"valer", TriReValer},

@@ -2290,6 +2290,19 @@ TEST(CatalanSensesTest, AvancarWithAWeakPronounIsAdelantar) {
   });
 }
 
+// tirar a terra a building, a wall or a tree, on either side of it, is
+// derribar; other things are thrown to the ground.
+TEST(CatalanSensesTest, TirarATerraABuildingIsDerribar) {
+  ExpectCatalanTranslations({
+      {"Van tirar a terra l'edifici.", "Derribaron el edificio."},
+      {"Han tirat a terra el mur.", "Han derribado el muro."},
+      {"Van tirar l'edifici a terra.", "Derribaron el edificio."},
+      {"El vent va tirar a terra dos arbres.", U8(u8"El viento derribó dos árboles.")},
+      {"No tiris papers a terra.", "No eches papeles al suelo."},
+      {"Es va tirar a terra.", U8(u8"Se echó al suelo.")},
+  });
+}
+
 // nou after a noun that numbers its things is the numeral, but a new one
 // where an indefinite article or a possessive comes before that noun.
 TEST(CatalanSensesTest, NouAfterANumberedNounIsNewAfterUnOrAPossessive) {
