@@ -845,6 +845,9 @@ TEST(LearnerErrorsTest, TheNextWeekOrMonthIsTheOneQueVe) {
       {U8(u8"La setmana que bé anirem al cine.\n"), U8(u8"-:1:4: Locució incorrecta [setmana que bé] -> setmana que ve\n")},
       {U8(u8"Ho farem el mes que bé.\n"), U8(u8"-:1:10: Locució incorrecta [el mes que bé] -> el mes que ve\n")},
       {"Dilluns que be plegarem.\n", U8(u8"-:1:1: Locució incorrecta [Dilluns que be] -> Dilluns que ve\n")},
+      // the noun that elides its article, with it
+      {U8(u8"L'any que bé anirem a Roma.\n"), U8(u8"-:1:1: Locució incorrecta [L'any que bé] -> L'any que ve\n")},
+      {"Vindran l'estiu que be.\n", U8(u8"-:1:9: Locució incorrecta [l'estiu que be] -> l'estiu que ve\n")},
       {U8(u8"La setmana que ve anirem al cine.\n"), ""},
       // més without its accent before que bé, more than fine, is no month
       {U8(u8"Està mes que bé.\n"), U8(u8"-:1:6: Error de sintaxi [mes] -> més\n")},
