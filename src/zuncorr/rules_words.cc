@@ -312,6 +312,11 @@ static_assert(std::ranges::is_sorted(kDemostrativosPronombre));
 // (Que vols fer això?).
 constexpr std::string_view kFormasDeVoler[] = {"vol", "volen", "voleu", "vols"};
 static_assert(std::ranges::is_sorted(kFormasDeVoler));
+// The third persons of voler, whose vol dir asks what a word or a thing
+// named after it means (Què vol dir aquesta paraula?, Què volen dir
+// aquests senyals?): dir there has no object, the thing is its subject.
+constexpr std::string_view kFormasDeVolerDeTercera[] = {"vol", "volen"};
+static_assert(std::ranges::is_sorted(kFormasDeVolerDeTercera));
 constexpr std::string_view kInfinitivosDePreguntaPorCosa[] = {"dir", "fer"};
 static_assert(std::ranges::is_sorted(kInfinitivosDePreguntaPorCosa));
 // The weak pronouns of the person a thing is asked about that may stand
@@ -326,13 +331,22 @@ static_assert(std::ranges::is_sorted(kPronombresDePreguntaPorCosa));
 // it, and the question mark next or after one demonstrative pronoun; or a
 // form of voler and an infinitive of kInfinitivosDePreguntaPorCosa, or one
 // pronoun of kPronombresDePreguntaPorCosa and the verb, and the question
-// mark next.
+// mark next; or a third person of voler, dir and a demonstrative, alone or
+// before one word, and the question mark next.
 bool PreguntaPorCosa() {
   if (!SignoOFin(-1) || SignoOFin(1)) return false;
   const std::string verbo = host::LCase(zungl.paltext(1));
-  if (InList(verbo, kFormasDeVoler))
-    return !SignoOFin(2) && InList(host::LCase(zungl.paltext(2)), kInfinitivosDePreguntaPorCosa) && SignoOFin(3) &&
-           zungen::Palabra(3).find('?') != std::string::npos;
+  if (InList(verbo, kFormasDeVoler)) {
+    if (SignoOFin(2) || !InList(host::LCase(zungl.paltext(2)), kInfinitivosDePreguntaPorCosa)) return false;
+    if (SignoOFin(3)) return zungen::Palabra(3).find('?') != std::string::npos;
+    // vol dir and a demonstrative, alone or before its noun, the question
+    // mark next.
+    if (!InList(verbo, kFormasDeVolerDeTercera) || host::LCase(zungl.paltext(2)) != "dir" ||
+        !InList(host::LCase(zungen::Palabra(3)), kDemostrativosPronombre))
+      return false;
+    const long fin = SignoOFin(4) ? 4 : 5;
+    return SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
+  }
   if (InList(verbo, kPronombresDePreguntaPorCosa))
     return !SignoOFin(2) && InList(host::LCase(zungl.paltext(2)), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
            zungen::Palabra(3).find('?') != std::string::npos;

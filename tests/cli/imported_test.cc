@@ -5503,6 +5503,12 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que voleu fer?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què voleu fer?")},
       {U8(u8"Que vols fer això?"), "", U8(u8"Que vols fer això?")},
       {"Que vols dir que no vens?", "", "Que vols dir que no vens?"},
+      // vol dir and a demonstrative, alone or before its noun, asks what it
+      // means
+      {"Que vol dir aquesta paraula?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vol dir aquesta paraula?")},
+      {U8(u8"Que vol dir això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vol dir això?")},
+      {U8(u8"Que vols dir això?"), "", U8(u8"Que vols dir això?")},
+      {U8(u8"Que vol dir això de venir?"), "", U8(u8"Que vol dir això de venir?")},
       // and one before a pronoun of the person and such a verb; ho, the
       // thing, may ask yes or no
       {"Que et passa?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et passa?")},
