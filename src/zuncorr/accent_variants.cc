@@ -221,4 +221,19 @@ std::string ConLetraOlvidada(std::string_view pal) {
   return hallada;
 }
 
+std::string ConOYUTrocadas(std::string_view pal) {
+  if (pal.size() < 5 || pal.size() > 30) return {};
+  const std::string base = host::LCase(pal);
+  std::string hallada;
+  for (std::size_t at = 0; at < base.size(); ++at) {
+    if (base[at] != 'o' && base[at] != 'u') continue;
+    std::string variante = base;
+    variante[at] = base[at] == 'o' ? 'u' : 'o';
+    if (!Conocida(variante)) continue;
+    if (!hallada.empty()) return {};
+    hallada = std::move(variante);
+  }
+  return hallada;
+}
+
 }  // namespace zuncorr

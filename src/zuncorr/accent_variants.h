@@ -49,4 +49,10 @@ std::string_view PalabrasPorOtras(std::string_view pal);
 // first.
 std::string ConLetraOlvidada(std::string_view pal);
 
+// The one known form that `pal` becomes with one o written for a u or one u
+// for an o, the vowels that most speakers sound alike out of the stress
+// (jolivert: julivert, butiga: botiga), in lower case; "" when none does or
+// several do, and for a word of fewer than 5 letters or more than 30.
+std::string ConOYUTrocadas(std::string_view pal);
+
 }  // namespace zuncorr

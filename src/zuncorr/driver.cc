@@ -212,10 +212,13 @@ bool CaminoPrincipal(CheckState& w) {
       const std::string imperativo = particula.empty() ? ImperativoConPronombreSoldado(pal) : "";
       if (!imperativo.empty()) CoAltPalabra(pal, imperativo);
       // Else the one word it is with a letter left out put back (dimars:
-      // dimarts).
-      if (variantes.empty() && imperativo.empty())
-        if (const std::string completa = ConLetraOlvidada(sin_particula); !completa.empty())
-          CoAltPalabra(sin_particula, particula + completa);
+      // dimarts), or else with an o written for a u or a u for an o
+      // (jolivert: julivert).
+      if (variantes.empty() && imperativo.empty()) {
+        std::string otra = ConLetraOlvidada(sin_particula);
+        if (otra.empty()) otra = ConOYUTrocadas(sin_particula);
+        if (!otra.empty()) CoAltPalabra(sin_particula, particula + otra);
+      }
       if (ArticuloNeutroCastellano()) CoAltPalabra(pal, "el");
       if (const std::string separado = PronombreConEnSoldado(pal); !separado.empty()) CoAltPalabra(pal, separado);
       AvisoGeneral(pal, kMensajeNoReconocida, "");

@@ -3534,6 +3534,8 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       // The acute a of Spanish, which Catalan writes grave or not at all.
       {U8(u8"Ells haurán de venir."), U8(u8"-:1:6: Paraula no reconeguda [haurán] -> hauran\n")},
       {"La ciutta.", "-:1:4: Paraula no reconeguda [ciutta]\n"},
+      // o for u and u for o, which speech leaves alike
+      {"Posa-hi jolivert.", "-:1:9: Paraula no reconeguda [jolivert] -> julivert\n"},
       // The geminate l without its middle dot.
       {"Un parallel.", U8(u8"-:1:4: Paraula no reconeguda [parallel] -> paral·lel\n")},
       {U8(u8"La col-lecció."), U8(u8"-:1:4: Paraula no reconeguda [col-lecció] -> col·lecció\n")},

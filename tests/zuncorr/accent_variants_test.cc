@@ -38,5 +38,24 @@ TEST_F(ConLetraOlvidadaTest, PutsBackTheLetterOfAFormOrOfAVerbFormTheLexiconDoes
   }
 }
 
+using ConOYUTrocadasTest = testing::CheckerTest;
+
+TEST_F(ConOYUTrocadasTest, PutsTheOtherOfOAndUWhereOneChangeMakesAKnownForm) {
+  VerbFixture fixture;
+  const struct {
+    std::string_view pal, want;
+  } kCases[] = {
+      {"anticunstitucionalitzacions", "anticonstitucionalitzacions"},  // a form of the lexicon
+      {"Cantu", "canto"},                                              // a verb form, in small letters
+      {"cuntu", ""},                                                   // two to change
+      {"cantat", ""},                                                  // no o nor u
+      {"cunt", ""},                                                    // fewer than five letters
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    EXPECT_EQ(c.want, ConOYUTrocadas(c.pal));
+  }
+}
+
 }  // namespace
 }  // namespace zuncorr
