@@ -102,8 +102,15 @@ bool AntesDeNombre() {
   return !siguiente.empty() && host::LCaseChar(siguiente.front()) != host::UCaseChar(siguiente.front()) &&
          siguiente != host::LCase(siguiente);
 }
+std::string ImperativoConPronombreSoldado(const std::string& escrita);
+// An imperative that opens its sentence with the apostrophe written inside
+// its pronoun (Envian's la factura: Envia'ns) is no name, as the
+// apostrophe would make it.
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
+  if (EmpiezaFrase() && pal.find('\'') != std::string_view::npos &&
+      !ImperativoConPronombreSoldado(zungl.paltext(0)).empty())
+    return zungen::PalDescoDetectar(host::LCase(pal));
   if (ComoNombreOCodigo()) return pal.size() > 1 && zungl.optnpdes;
   if (MayusculaDeInicio() && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));
@@ -144,7 +151,8 @@ std::string PronombreConEnSoldado(const std::string& pal) {
 // An imperative that ends in a vowel written together with the weak
 // pronoun after it, its apostrophe left out (Donam, donans, donals: Dona'm,
 // dona'ns, dona'ls): the imperative, the apostrophe and the pronoun; "" when
-// the word before the pronoun has no imperative reading.  The glued t, the
+// the word before the pronoun has no imperative reading; so too with the
+// apostrophe written between the two letters of ns or ls.  The glued t, the
 // pronoun of tu, goes only with the imperative of tu (queda't; not senta,
 // the imperative of vostè of sentir in Valencian).  The glued s is
 // taken only off a word that is no noun nor adjective (the plural of one).
@@ -152,8 +160,13 @@ std::string PronombreConEnSoldado(const std::string& pal) {
 // give).
 constexpr std::string_view kPronombresTrasVocal[] = {"ls", "ns", "m", "s", "t"};  // the longer first
 constexpr std::string_view kImperativoDeTu = "IMP2";
-std::string ImperativoConPronombreSoldado(const std::string& pal) {
+std::string ImperativoConPronombreSoldado(const std::string& escrita) {
   if (zungl.modalitat == "b") return "";
+  // An apostrophe put inside the pronoun ns or ls, where it goes before it
+  // (envian's, agafal's: envia'ns, agafa'ls), is left out first.
+  std::string pal = escrita;
+  if (const std::string minus = host::LCase(pal); minus.ends_with("n's") || minus.ends_with("l's"))
+    pal.erase(pal.size() - 2, 1);
   const std::string minus = host::LCase(pal);
   for (const std::string_view pronombre : kPronombresTrasVocal) {
     if (minus.size() < pronombre.size() + 2 || !minus.ends_with(pronombre)) continue;

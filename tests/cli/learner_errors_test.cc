@@ -215,6 +215,10 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Donam el llibre.\n", "-:1:1: Paraula no reconeguda [Donam] -> Dona'm\n"},
       {"Ara donans el llibre.\n", "-:1:5: Paraula no reconeguda [donans] -> dona'ns\n"},
       {"Agafals.\n", "-:1:1: Paraula no reconeguda [Agafals] -> Agafa'ls\n"},
+      // the apostrophe written inside ns or ls; a name with the English 's stays a name
+      {"Envian's la factura.\n", "-:1:1: Paraula no reconeguda [Envian's] -> Envia'ns\n"},
+      {"Ara agafal's.\n", "-:1:5: Paraula no reconeguda [agafal's] -> agafa'ls\n"},
+      {"Xyzan's la factura.\n", ""},
       {"Donim.\n", "-:1:1: Paraula no reconeguda [Donim] -> Doni'm\n"},
       // t is the pronoun of tu, and doni the imperative of vostè
       {U8(u8"Donit la mà.\n"), "-:1:1: Paraula no reconeguda [Donit]\n"},
