@@ -365,13 +365,13 @@ bool SerPlural(long k, int flexio, int flexio_alt) {
 
 // The indirect object put first, opening its clause before li: als or a
 // les and a plural noun of beings, perhaps after a possessive (Als nens li
-// agrada, A les meves filles li vaig dir: els).
-bool ObjetoPluralAntes() {
+// agrada, A les meves filles li vaig dir: els); with `masculino` als alone.
+bool ObjetoPluralAntes(bool masculino = false) {
   for (long det = -2; det >= -3; --det) {
     if (det == -3 && !InList(PalabraDic(-2), kPosesivos)) break;
     if (PalabraDic(det) == "als" && SignoOFin(det - 1) && SerPlural(det + 1, host::FLX_MPLU, host::FLX_MPLUALT))
       return true;
-    if (PalabraDic(det) == "les" && PalabraDic(det - 1) == "a" && SignoOFin(det - 2) &&
+    if (!masculino && PalabraDic(det) == "les" && PalabraDic(det - 1) == "a" && SignoOFin(det - 2) &&
         SerPlural(det + 1, host::FLX_FPLU, host::FLX_FPLUALT))
       return true;
   }
@@ -397,6 +397,22 @@ bool CoReLiPlural() {
   if (!plural) return SI;
   Proponer(0, 1, PonMayuscula("els", VerMayuscula(zungl.paltext(0))));  // li vaig dir als nens
   return AvisoRegla("CoReLiPlural");
+}
+
+bool CoReElPlural() {
+  InicioRegla();
+  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "el" || SignoOFin(1)) return SI;
+  // Before a verb, not before a noun the article goes with (als nens el
+  // pare els renya): an auxiliary, or a verb form of no noun nor adjective.
+  const std::string verbo = PalabraDic(1);
+  const bool auxiliar = InList(verbo, kPastAuxiliaries) ||
+                        std::ranges::binary_search(kAuxiliaresConPersona, verbo, {}, &AuxiliarConPersona::forma);
+  if (!auxiliar && (!EsFormaVerbal(verbo) || TieneLectura(verbo, host::PART_SUBS) ||
+                    TieneLectura(verbo, host::PART_ADJ) || TieneLectura(verbo, host::PART_SUBSADJ)))
+    return SI;
+  if (!ObjetoPluralAntes(true)) return SI;
+  Proponer(0, 1, PonMayuscula("els", VerMayuscula(zungl.paltext(0))));  // als nens els va fer riure
+  return AvisoRegla("CoReElPlural");
 }
 
 // The word is an infinitive (a question on the analysis FormaVerbal left).

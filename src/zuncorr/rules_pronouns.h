@@ -32,6 +32,12 @@ bool CoReLi();
 // agrada; a les meves filles li vaig dir -> els vaig dir).
 bool CoReLiPlural();
 
+// el before its verb, the object put first opening the clause as als and a
+// plural noun of beings (als nens el va fer riure -> els va fer riure): els
+// is the pronoun of a masculine plural, direct object or indirect.  With a
+// les first the object's pronoun is les or els, which the words do not tell.
+bool CoReElPlural();
+
 // The full weak pronoun me, te or se right before a verb: before a vowel or
 // h the elided form joined to the verb (me agrada -> m'agrada), before
 // another sound the form with the vowel in front (te dic -> et dic); se

@@ -453,6 +453,11 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       {U8(u8"Als alumnes li vaig explicar la lliçó.\n"), U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
       {U8(u8"A les nenes li va dir que sí. A la Maria li agrada el teatre.\n"),
        U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
+      // el before its verb after a masculine plural one: els, direct or
+      // indirect; before a noun it is the article
+      {"Als nens el va fer riure.\n", "-:1:10: Error de sintaxi [el] -> els\n"},
+      {"Als nens el pare els renya.\n", ""},
+      {"Als nens els va fer riure.\n", ""},
       // a diminutive is a word of its own
       {U8(u8"Vam fer un esmorzaret i una caseta de fusta.\n"), ""},
   };

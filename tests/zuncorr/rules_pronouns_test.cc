@@ -205,6 +205,24 @@ TEST_F(PronounRulesTest, LiBeforeAPluralIndirectObjectIsEls) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(PronounRulesTest, ElAfterAMasculinePluralObjectPutFirstIsEls) {
+  const RuleCase kCases[] = {
+      {"als nens [el] va dir", CoReElPlural, "el ", "els", 0, 1, "als nens els va dir"},
+      {"als seus nens [el] ha ajudat", CoReElPlural, "el ", "els", 0, 1, "als seus nens els ha ajudat"},
+      {"als nens [el] ajuda", CoReElPlural, "el ", "els", 0, 1, "als nens els ajuda"},
+      // a singular or a thing first, or the object not opening the clause
+      {"al nen [el] va dir", CoReElPlural, "", "", 0, 0, ""},
+      {"als llibres [el] va dir", CoReElPlural, "", "", 0, 0, ""},
+      {"va dir als nens [el] va ajudar", CoReElPlural, "", "", 0, 0, ""},
+      // feminine: les or els, which the words do not tell
+      {"a les nenes [el] va dir", CoReElPlural, "", "", 0, 0, ""},
+      // the article of a noun, or no verb after it
+      {"als nens [el] llibre", CoReElPlural, "", "", 0, 0, ""},
+      {"als nens [el] .", CoReElPlural, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(PronounRulesTest, LiOtherwiseIsPutToTheUserAndTheAnswerReported) {
   const struct {
     std::string_view text;
