@@ -101,6 +101,20 @@ bool TrasSi() {
          (w5 == "en" && w4 == "el" && w3 == "cas" && p2 == "que");
 }
 
+// ha is the preposition a written as it sounds, not a haver that lacks its
+// hi: right after a verb, which no existential haver follows (vaig anar ha
+// casa, tornarem ha Girona: a), or before casa alone, the place one goes to
+// or stays at (ha casa meva: a casa meva).  A word that may be a noun before
+// it may be the subject of a haver written for tenir (el pare ha molts
+// problemes), and is left alone.
+bool PreposicionA() {
+  if (PalabraDic(1) == "casa") return true;
+  if (SignoOFin(-1)) return false;
+  const std::string antes = PalabraDic(-1);
+  return EsFormaVerbal(antes) && !TieneLectura(antes, host::PART_SUBS) && !TieneLectura(antes, host::PART_ADJ) &&
+         !TieneLectura(antes, host::PART_SUBSADJ);
+}
+
 }  // namespace
 
 bool CoReHaver(std::string_view pvb) {
@@ -205,6 +219,10 @@ bool CoReHaver(std::string_view pvb) {
   if (PronombreDebil(zungl.paldic(-1)) || EsCifra(zungl.paldic(-1))) return SI;  // li ha, 10 ha
   const std::string elidido = ElididoDelante(texto);
   if (!elidido.empty() && elidido != "n'") return SI;  // l'ha, s'ha
+  if (elidido.empty() && dic == "ha" && PreposicionA()) {
+    Proponer(0, 1, PonMayuscula("a", VerMayuscula(texto)));
+    return AvisoRegla("CoReHaver");
+  }
   Proponer(0, 1, PonMayuscula(elidido + "hi", VerMayuscula(texto)) + " " + dic);
   return AvisoRegla("CoReHaver");
 }

@@ -33,7 +33,9 @@ namespace zuncorr {
 // 6. ha, haja, havia, hagué, haurà, hauria, haguera, hagués before a word
 //    (not a punctuation mark), after no weak pronoun or figure (li ha, 10
 //    ha), written without an elided pronoun but n' (l'ha, s'ha): "hi" before
-//    it (ha molta gent -> hi ha; n'ha -> n'hi ha); one of them after "ni"
+//    it (ha molta gent -> hi ha; n'ha -> n'hi ha), but ha right after a
+//    verb form that is no noun nor adjective, or before casa, is the
+//    preposition "a" (vaig anar ha casa -> a casa); one of them after "ni"
 //    that follows "no" or opens its clause, also before a mark: "n'hi"
 //    replaces "ni" (no ni ha -> no n'hi ha).
 bool CoReHaver(std::string_view pvb);

@@ -43,6 +43,11 @@ TEST_F(RulesHaverTest, ExistentialHaverTakesHi) {
       {"Ni [ha] molta", Pri3, "Ni ha ", "N'hi ha", 0, 2, "N'hi ha molta"},
       {"de pa , no ni [ha] .", Pri3, "ni ha ", "n'hi ha", 0, 2, "de pa , no n'hi ha ."},
       {"pa ni [ha] gent", Pri3, "ha ", "hi ha", 0, 1, "pa ni hi ha gent"},
+      // Right after a verb ha is the preposition a, as it sounds; after a
+      // word of no verb it is haver without its hi.
+      {"anar [ha] la taula", Pri3, "ha ", "a", 0, 1, "anar a la taula"},
+      {"donar [ha] molta gent", Pri3, "ha ", "a", 0, 1, "donar a molta gent"},
+      {"que [ha] molta gent", Pri3, "ha ", "hi ha", 0, 1, "que hi ha molta gent"},
       // An auxiliary: a participle after it, also after an adverb.
       {"[ha] acabat", Pri3, "", "", 0, 0, ""},
       {"[ha] ja acabat", Pri3, "", "", 0, 0, ""},

@@ -477,7 +477,7 @@ TEST_F(SyntaxRulesTest, TheTableReachesTheRules) {
   Window("[ha] casa");
   EXPECT_EQ(NO, CoRe("haver", "PRI3"));
   EXPECT_EQ("CoReHaver", host_.ui().shown()[0].finding.check);
-  EXPECT_EQ(std::vector<std::string>{"1.hi ha"}, host_.ui().shown()[0].ls_alt);
+  EXPECT_EQ(std::vector<std::string>{"1.a"}, host_.ui().shown()[0].ls_alt);  // a casa, the place
 }
 
 }  // namespace
