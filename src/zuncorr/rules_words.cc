@@ -988,16 +988,20 @@ bool CoReCopulaAdjetivo() {
   return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
 }
 
-bool CoReHaSujetoPlural() {
-  InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return SI;
-  // The plural article: a demonstrative more often points at an object put
-  // first (aquests llibres ha de llegir, no aquells).
+namespace {
+
+// The two words before the cursor are the plural article and a noun of
+// beings that open the clause, its subject (els alumnes, les nenes): not a
+// noun of a time (els dilluns), a name in capitals, or a demonstrative,
+// which more often points at an object put first (aquests llibres ha de
+// llegir, no aquells).
+bool SujetoPluralDeSerAntes() {
+  if (SignoOFin(-1) || SignoOFin(-2)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(-2));
-  if ((articulo != "els" && articulo != "les") || !AbreLaOracion(-2, false)) return SI;
+  if ((articulo != "els" && articulo != "les") || !AbreLaOracion(-2, false)) return false;
   const std::string& nombre = zungl.paltext(-1);
   const std::string& dic_nombre = zungl.paldic(-1);
-  if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return SI;
+  if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return false;
   // A noun of no other reading than a plural one, of either gender (els
   // alumnes, also a feminine plural): the determiner tells the number.
   const auto lecturas = Lecturas(dic_nombre);
@@ -1009,7 +1013,14 @@ bool CoReHaSujetoPlural() {
   });
   // A noun of no being is more often an object put first, the subject
   // after the verb (les cartes ha escrit en Pere, no les postals).
-  if (!plural || !NombreDeSer(dic_nombre)) return SI;
+  return plural && NombreDeSer(dic_nombre);
+}
+
+}  // namespace
+
+bool CoReHaSujetoPlural() {
+  InicioRegla();
+  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(1) || !SujetoPluralDeSerAntes()) return SI;
   // A participle, or de and an infinitive with no pronoun on it.
   const std::string despues = host::LCase(zungl.paltext(1));
   const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));
@@ -1020,6 +1031,15 @@ bool CoReHaSujetoPlural() {
   if (!participio && !de_infinitivo) return SI;
   Proponer(0, 1, PonMayuscula("han", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReHaSujetoPlural", {}, kMensajeConcordanca);
+}
+
+bool CoReVaSujetoPlural() {
+  InicioRegla();
+  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) || !SujetoPluralDeSerAntes()) return SI;
+  // The infinitive of the periphrastic past, with no pronoun on it.
+  if (host::LCase(zungl.paltext(1)) != zungl.paldic(1) || late.TrEsVbValInf(zungl.paldic(1)) != SI) return SI;
+  Proponer(0, 1, PonMayuscula("van", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReVaSujetoPlural", {}, kMensajeConcordanca);
 }
 
 namespace {

@@ -74,6 +74,10 @@ bool CoReCopulaAdjetivo();
 // pronoun, which may take up an object put first (els deures ha de fer-los
 // ell).  SI when there is nothing to report.
 bool CoReHaSujetoPlural();
+// va, the auxiliary of the periphrastic past, after the same subject and
+// before its infinitive written bare: the plural van (els nens va anar al
+// parc -> van anar).
+bool CoReVaSujetoPlural();
 
 // An article or a demonstrative, a noun of its gender and number alone and
 // an adjective of the other gender alone right after it, closing the

@@ -254,7 +254,8 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view pvb) { return CoReVbsDesPronom(pvb); }},
     {Trigger::kVerbClass, "", host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2, "CoReVbsDat",
      [](std::string_view) { return CoReVbsDat(); }},
-    {Trigger::kPastAuxiliary, "", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
+    {Trigger::kPastAuxiliary, "", 0, 0, "CoRePronomsDoblats",
+     [](std::string_view) { return CoRePronomsDoblats() == NO ? NO : CoReVaSujetoPlural(); }},
 };
 
 constexpr auto kOrden = [](const SyntaxRule& r) { return std::pair(r.trigger, r.word); };

@@ -2047,6 +2047,19 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
   ExpectFindings(kCases);
 }
 
+// va before its bare infinitive after the same subject is van; not after a
+// noun of a time or of a thing.
+TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Els nens va anar al parc.\n", U8(u8"-:1:10: Error de concordança [va] -> van\n")},
+      {"Ahir les nenes va sortir tard.\n", U8(u8"-:1:16: Error de concordança [va] -> van\n")},
+      {"Els dilluns va venir. Els llibres va portar la Maria.\n", ""},
+      {"Els nens van anar al parc. Als nens els va fer riure.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // tan before a noun alone is tant in the noun's gender and number; tan
 // sols, tan aviat, tan before an adjective and after a copula stay.
 TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
