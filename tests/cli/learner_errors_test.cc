@@ -1164,6 +1164,9 @@ TEST(LearnerErrorsTest, SeAfterAnotherPronounInTheSpanishOrderGoesFirst) {
       {"Me se va oblidar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se va] -> Se'm va\n")},
       {"Me se ha oblidat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se ha] -> Se m'ha\n")},
       {"Li se veu cansat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Li se veu] -> Se li veu\n")},
+      // and the Catalan em and et in the Spanish order
+      {"Em se fa tard.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Em se fa] -> Se'm fa\n")},
+      {"Et se nota.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Et se nota] -> Se't nota\n")},
       // se elided against the verb, the group read with the pronoun before
       {"Me s'ha trencat el got.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me s'ha] -> Se m'ha\n")},
       {"Li s'ha oblidat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Li s'ha] -> Se li ha\n")},
