@@ -734,6 +734,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        U8(u8"-:1:1: Locució incorrecta [En quant] -> Quan\n-:1:28: Locució incorrecta [En quant el] -> Quan el\n")},
       {U8(u8"En quant a la pregunta, no ho sé en quant temps.\n"),
        U8(u8"-:1:1: Locució incorrecta [En quant a] -> Quant a\n")},
+      // also written with the quan of time
+      {"En quan a la sortida, ja us avisarem.\n", U8(u8"-:1:1: Locució incorrecta [En quan a] -> Quant a\n")},
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Error de sintaxi [te] -> té\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
