@@ -610,4 +610,38 @@ bool TriRePrest() {
   return SI;
 }
 
+namespace {
+
+// The neuter demonstrative of what is near the speaker, which only a text
+// that tells three degrees of nearness writes.
+constexpr std::string_view kNearTheSpeaker = "açò";
+
+// The word `k` places from the cursor, as written, is açò, elided or not
+// (d'açò).
+bool NearTheSpeakerAt(long k) {
+  const std::string written = host::LCase(zungen::PalabraOri(k));
+  const std::size_t apostrophe = written.rfind('\'');
+  return std::string_view(written).substr(apostrophe == std::string::npos ? 0 : apostrophe + 1) == kNearTheSpeaker;
+}
+
+// A word of the cursor's line is açò.  The line is the text's unit: a
+// paragraph of prose, or one message of a list, whose lines may come from
+// texts of different hands.
+bool LineWritesNearTheSpeaker() {
+  const long count = static_cast<long>(host::lspals.colTx.size());
+  for (long k = -1; host::lspals.ipa + k >= 0 && !host::LineEndAfter(k); --k)
+    if (NearTheSpeakerAt(k)) return true;
+  for (long k = 1; host::lspals.ipa + k < count && !host::LineEndAfter(k - 1); ++k)
+    if (NearTheSpeakerAt(k)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TriReAixo() {
+  if (!LineWritesNearTheSpeaker()) return NO;
+  WriteInCase("eso", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 }  // namespace zuntradi

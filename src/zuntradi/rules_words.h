@@ -58,6 +58,13 @@ bool TriReAbreviatura();
 // paso; fa un pas: da un paso).
 bool TriRePas();
 
+// "això" at the cursor on a line that writes açò too, and so tells three
+// degrees of nearness as Spanish does (Valencian, Balearic): açò is what is
+// near the speaker, esto, and això what is near the listener, eso (Açò és
+// meu i això és teu: Esto es mío y eso es tuyo): SI.  In any other text
+// això covers both and the dictionary gives esto: NO.
+bool TriReAixo();
+
 // "viu" at the cursor before a word of where or with whom one lives (a,
 // amb, prop, vora) is the verb, Spanish vive, the third person and the
 // command alike (viu vora la mar: vive junto a la mar; l'avi viu a

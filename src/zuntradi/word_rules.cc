@@ -20,6 +20,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"?", TriReSignoInt},
     {"a", TriReA},
     {"ací", TriReAqui},
+    {"això", TriReAixo},
     {"al", TriReAl},
     {"algun", TriReAlgun},
     {"als", TriReAl},

@@ -1,6 +1,6 @@
 // Years after del, al and el; the opening question and exclamation marks
 // (the mark written against the word before it opens a whole sentence too);
-// a noun moved after següent; tot before a gerund.
+// a noun moved after següent; tot before a gerund; això beside açò.
 #include "zuntradi/rules_words.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +189,36 @@ TEST_F(WordRulesTest, TotBeforeAGerund) {
     SCOPED_TRACE(c.text);
     Load(c.text);
     EXPECT_EQ(c.answer, TriReTot());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
+// això is eso on a line that writes açò for esto; elsewhere the
+// dictionary's esto.
+TEST_F(WordRulesTest, AixoOnALineThatWritesAco) {
+  const struct {
+    std::string_view text;
+    bool answer;
+    std::string_view want, gaps = {};
+  } kCases[] = {
+      {"[això] és teu i açò meu", true, "[eso] és teu i açò meu"},
+      {"açò y [això]", true, "açò y [eso]"},
+      {"[Això] , açò", true, "[Eso] , açò"},
+      {"[AIXÒ] i AÇÒ", true, "[ESO] i AÇÒ"},
+      {"[això] de d'açò", true, "[eso] de d'açò"},  // açò elided
+      {"[això] i allò", false, "[això] i allò"},
+      {"[això] i açòs", false, "[això] i açòs"},  // no other word
+      {"[això]", false, "[això]"},
+      // açò on another line, another message of a list
+      {"[això] i açò", false, "[això] i açò", " n "},
+      {"açò . [això]", false, "açò . [això]", " n "},
+      {"açò . [això]", true, "açò . [eso]", "   "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " / '" + std::string(c.gaps) + "'");
+    Load(c.text);
+    if (!c.gaps.empty()) host_.Gaps(c.gaps);
+    EXPECT_EQ(c.answer, TriReAixo());
     EXPECT_EQ(c.want, host_.Render(true));
   }
 }
