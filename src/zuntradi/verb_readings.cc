@@ -987,6 +987,23 @@ bool QueAsksSubjunctive(long que) {
   return host::LCase(zungen::PalabraEnLista(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
 }
 
+// The "que" at `que` opens its sentence, which asks no question, and the
+// Catalan form at the cursor reads as a present subjunctive too: que wishes
+// or bids, as Spanish que does (Que tornen prompte!: ¡Que vuelvan pronto!;
+// Que passes una bona nit: Que pases; Que els xiquets isquen al pati), where
+// the Valencian subjunctive is spelt as the indicative.  A question opened
+// by que asks with the indicative (Que canten, ells?: ¿Cantan ellos?).
+bool WishOpeningItsSentence(long que) {
+  const std::string before = zungen::Palabra(que - 1);
+  if (!before.empty() && !std::ranges::binary_search(kSentenceEnds, std::string_view(before)) &&
+      !host::LineEndAfter(que - 1))
+    return false;
+  if (QuestionAhead()) return false;
+  zuncorr::VbLecturas vb;
+  return zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb) &&
+         std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); });
+}
+
 // The conjunctions that join a second "que" to the first, whose mood it
 // keeps (espero que em respongueu i que em torneu els diners: espero que me
 // respondáis y que me devolváis el dinero).
@@ -1001,7 +1018,7 @@ bool JoinedToSubjunctiveQue(long que) {
   for (long k = que - 2; k >= que - kFirstQueReach; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
-    if (w == "que") return QueAsksSubjunctive(k);
+    if (w == "que") return QueAsksSubjunctive(k) || WishOpeningItsSentence(k);
   }
   return false;
 }
@@ -1042,7 +1059,8 @@ bool JoinedToSubjunctiveVerb(long conj) {
     } else if (host::LCase(zungen::PalabraEnLista(que)) != "que") {
       if (const long before = BeforeSubjectOf(k); before != 0) que = before;
     }
-    return host::LCase(zungen::PalabraEnLista(que)) == "que" && QueAsksSubjunctive(que);
+    return host::LCase(zungen::PalabraEnLista(que)) == "que" &&
+           (QueAsksSubjunctive(que) || WishOpeningItsSentence(que));
   }
   return false;
 }
@@ -1071,7 +1089,7 @@ bool SubjunctiveAfterQue() {
   }
   if (JoinedToSubjunctiveVerb(que)) return true;
   if (host::LCase(zungen::PalabraEnLista(que)) != "que") return false;
-  return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
+  return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que) || WishOpeningItsSentence(que);
 }
 
 namespace {
@@ -1150,7 +1168,7 @@ long BeforeSubject() { return BeforeSubjectOf(0); }
 bool SubjunctiveAfterQueAndSubject() {
   const long que = BeforeSubject();
   if (que == 0 || host::LCase(zungen::PalabraEnLista(que)) != "que") return false;
-  return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que);
+  return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que) || WishOpeningItsSentence(que);
 }
 
 bool SubjectAfterCuando() {

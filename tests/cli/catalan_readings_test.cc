@@ -2398,9 +2398,10 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
 
 // The Valencian present subjunctive, spelt as the central indicative (cantes,
 // canten, pagues), reads as the subjunctive after a que that asks for it
-// with a subject pronoun between them, and after a believing verb that no
-// denies, but in a question; a que that asks for nothing keeps the
-// indicative.
+// with a subject pronoun between them, after a believing verb that no
+// denies, but in a question, and after a que that opens its sentence to wish
+// or bid, but in a question or where the form is the indicative alone; a que
+// that asks for nothing keeps the indicative.
 TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
   ExpectCatalanTranslations({
       {"No vull que tu pagues el sopar.", U8(u8"No quiero que tú pagues la cena.")},
@@ -2420,6 +2421,13 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Espere que Pere i Anna vinguen i parlen.", "Espero que Pere y Anna vengan y hablen."},
       {"Vull que ells canten i ballen.", "Quiero que ellos canten y bailen."},
       {"Espere que els nens vinguen i parlen.", U8(u8"Espero que los niños vengan y hablen.")},
+      {"Que tornen prompte!", U8(u8"¡Que vuelvan pronto!")},
+      {U8(u8"Que em telefonen demà."), U8(u8"Que me telefoneen mañana.")},
+      {"Que els xiquets tornen prompte.", U8(u8"Que los niños vuelvan pronto.")},
+      {"Que canten ells i ballen elles.", "Que canten ellos y bailen ellas."},
+      {"Que canten ells i que ballen elles.", "Que canten ellos y que bailen ellas."},
+      {"Que canten, ells?", U8(u8"¿Cantan, ellos?")},
+      {U8(u8"Que vénen!"), U8(u8"¡Que vienen!")},
   });
 }
 
