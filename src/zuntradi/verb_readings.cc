@@ -935,6 +935,21 @@ bool ImperativeWithItsPronouns(std::string_view word) {
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative); });
 }
 
+// The Catalan words from `k` places after the cursor are a que that bids,
+// "no" and weak pronouns after it, and a verb form that reads as a present
+// subjunctive (que em telefonen, que no isquen).
+bool BiddingQueAt(long k) {
+  if (host::LCase(zungen::PalabraEnLista(k)) != "que") return false;
+  long at = k + 1;
+  if (host::LCase(zungen::PalabraEnLista(at)) == "no") ++at;
+  for (long pronouns = 0; pronouns < kPronounsBeforeVerb && Lower(at, kCatalanWeakPronouns); ++pronouns) ++at;
+  std::string word = host::LCase(zungen::PalabraEnLista(at));
+  if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1) word.erase(0, elided + 1);
+  zuncorr::VbLecturas vb;
+  return !word.empty() && zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, word, vb) == host::SI &&
+         std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kPresentSubjunctive); });
+}
+
 }  // namespace
 
 bool SingularSubjectAfterCuando() {
@@ -987,17 +1002,42 @@ bool QueAsksSubjunctive(long que) {
   return host::LCase(zungen::PalabraEnLista(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
 }
 
-// The "que" at `que` opens its sentence, which asks no question, and the
-// Catalan form at the cursor reads as a present subjunctive too: que wishes
-// or bids, as Spanish que does (Que tornen prompte!: ¡Que vuelvan pronto!;
-// Que passes una bona nit: Que pases; Que els xiquets isquen al pati), where
-// the Valencian subjunctive is spelt as the indicative.  A question opened
-// by que asks with the indicative (Que canten, ells?: ¿Cantan ellos?).
+// How far back from the comma that closes a clause of time or condition
+// (kTimeOrCondition) its first word is sought.
+constexpr long kOpeningClauseReach = 12;
+
+// The word `k` places from the cursor opens its sentence: nothing stands
+// before it on its line but a mark that ends a sentence.
+bool OpensSentenceAtWord(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before)) ||
+         host::LineEndAfter(k - 1);
+}
+
+// The word `k` places from the cursor follows the comma that closes a clause
+// of time or condition opening its sentence (Quan puguen, que; Si algú vol
+// venir, que), no other comma between.
+bool AfterOpeningTimeOrCondition(long k) {
+  if (zungen::Palabra(k - 1) != "," || host::LineEndAfter(k - 1)) return false;
+  for (long j = k - 2; j >= k - 1 - kOpeningClauseReach; --j) {
+    const std::string w = zungen::Palabra(j);
+    if (w.empty() || !HasLetters(w) || host::LineEndAfter(j)) return false;
+    if (OpensSentenceAtWord(j)) return Lower(j, kTimeOrCondition);
+  }
+  return false;
+}
+
+// The "que" at `que` opens its sentence, or the main clause after a clause
+// of time or condition, which asks no question, and the Catalan form at the
+// cursor reads as a present subjunctive too: que wishes or bids, as Spanish
+// que does (Que tornen prompte!: ¡Que vuelvan pronto!; Que passes una bona
+// nit: Que pases; Que els xiquets isquen al pati; Quan puguen, que em
+// telefonen: que me telefoneen), where the Valencian subjunctive is spelt
+// as the indicative.  A question opened by que asks with the indicative
+// (Que canten, ells?: ¿Cantan ellos?), and after any other comma que may
+// give a cause (Tanqueu la finestra, que entren mosques).
 bool WishOpeningItsSentence(long que) {
-  const std::string before = zungen::Palabra(que - 1);
-  if (!before.empty() && !std::ranges::binary_search(kSentenceEnds, std::string_view(before)) &&
-      !host::LineEndAfter(que - 1))
-    return false;
+  if (!OpensSentenceAtWord(que) && !AfterOpeningTimeOrCondition(que)) return false;
   if (QuestionAhead()) return false;
   zuncorr::VbLecturas vb;
   return zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb) &&
@@ -1185,7 +1225,10 @@ bool TimeClauseBeforeCommand() {
     if (w == "," && !after_comma) {
       // The verb may carry its pronouns (informeu-ne).
       const std::string next = host::LCase(zungen::PalabraEnLista(n + 1));
-      if (ReadsAsPluralImperative(next.substr(0, next.find('-'))) || ImperativeWithItsPronouns(next))
+      // A que that bids opens it as a command does (Quan arriben, que
+      // sopen: Cuando lleguen, que cenen).
+      if (ReadsAsPluralImperative(next.substr(0, next.find('-'))) || ImperativeWithItsPronouns(next) ||
+          BiddingQueAt(n + 1))
         return !QuestionAhead();
       after_comma = true;
       continue;

@@ -2428,6 +2428,14 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Que canten ells i que ballen elles.", "Que canten ellos y que bailen ellas."},
       {"Que canten, ells?", U8(u8"¿Cantan, ellos?")},
       {U8(u8"Que vénen!"), U8(u8"¡Que vienen!")},
+      // so does one after a clause of time or condition that opens the
+      // sentence, and the clause of time speaks of a time to come; after
+      // another comma que may give a cause
+      {"Quan puguen, que em telefonen.", "Cuando puedan, que me telefoneen."},
+      {"Quan arriben a casa, que sopen.", "Cuando lleguen a casa, que cenen."},
+      {"Si plou, que entren.", "Si llueve, que entren."},
+      {"Tanqueu la finestra, que entren mosques.", "Cerrad la ventana, que entran moscas."},
+      {U8(u8"Quan arriben, que és tard, sopem."), "Cuando llegan, que es tarde, cenamos."},
   });
 }
 
