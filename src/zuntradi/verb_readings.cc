@@ -1140,6 +1140,11 @@ constexpr std::string_view kQuantifiersAsSubject[] = {"algunas", "algunos", "amb
                                                       "pocas",   "pocos",   "todas", "todos", "varias", "varios"};
 static_assert(std::ranges::is_sorted(kQuantifiersAsSubject));
 
+// The Spanish quantifiers of all that stand before the determiner of their
+// noun phrase (todos los niños, todas mis hermanas).
+constexpr std::string_view kAllBeforeTheDeterminer[] = {"todas", "todos"};
+static_assert(std::ranges::is_sorted(kAllBeforeTheDeterminer));
+
 // The articles Catalan writes before a possessive (la meua germana).
 constexpr std::string_view kSpanishArticlesOfPossessive[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticlesOfPossessive));
@@ -1175,9 +1180,12 @@ long BeforeSubjectMember(long k, bool joined) {
   }
   if (!NounPhraseWordAt(k, true)) return 0;
   const long determiner = k - 1;
+  long before = determiner - 1;
   if (Lower(determiner, zuntrad::kSpanishPossessives) && Lower(determiner - 1, kSpanishArticlesOfPossessive))
-    return determiner - 2;
-  return determiner - 1;
+    before = determiner - 2;
+  // todos before the determiner is the subject's too (que todos los vecinos
+  // [paguen]).
+  return Lower(before, kAllBeforeTheDeterminer) ? before - 1 : before;
 }
 
 // The place of the word before the subject that stands before the verb at
