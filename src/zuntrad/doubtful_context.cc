@@ -288,6 +288,10 @@ static_assert(std::ranges::is_sorted(kIndefinitesBeforeQue));
 // How many words before que a comparative may stand whose que compares two
 // adjectives (más larga que corta).
 constexpr long kComparisonReach = 3;
+// The Spanish verbs of being and seeming, whose form after the word makes it
+// their adjective (que alegre estaba: que alegre estava).
+constexpr std::string_view kSpanishCopulas[] = {"estar", "parecer", "ser"};
+static_assert(std::ranges::is_sorted(kSpanishCopulas));
 
 // The word follows a Spanish word that opens a clause, or a conjunction a
 // set phrase before made, on the same line, and reads as a finite form of a
@@ -295,12 +299,17 @@ constexpr long kComparisonReach = 3;
 // the clause's verb (la rueda que rota: la roda que gira; cualquiera que
 // viva solo: qualsevol que visqui sol).  Not where que compares, after a
 // comparative a few words before (es más larga que corta: més llarga que
-// curta) or after an adjective (caliente que fría), nor in a word in
-// capitals.
+// curta) or after an adjective (caliente que fría), after a que opening its
+// sentence (¡Que alegre!), before a copula (que alegre estaba), nor in a
+// word in capitals.
 bool AdjectiveAfterClauseWordAsVerb() {
   if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (!ConjunctionOfAPhraseBefore() && !In(kClauseOpeners, before)) return false;
+  // A que opening its sentence is more often the exclamative (¡Que alegre!:
+  // Que alegre!), and a copula after the word makes it the adjective.
+  if (before == "que" && (SentenceOpensAt(-1) || zungen::Palabra(-2) == "¡")) return false;
+  if (!host::LineEndAfter(0) && In(kSpanishCopulas, SpanishVerb(host::LCase(zungl.paldic(1))).infinitive)) return false;
   if (before == "que") {
     // An adjective right before que is the other term (caliente que fría),
     // where cualquiera, held as one, heads the relative (cualquiera que viva).

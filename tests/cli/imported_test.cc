@@ -5090,6 +5090,10 @@ TEST(ImportedTablesTest, AFormTakesTheReadingAndTheInflectionItsSentenceGives) {
       {"La rueda que rota.", "La roda que gira.\n"},
       {U8(u8"Es más larga que corta."), U8(u8"És més llarga que curta.\n")},
       {U8(u8"Prefiero la sopa caliente que fría."), "Prefereixo la sopa calenta que freda.\n"},
+      // The exclamative que opening its sentence, and a copula after the
+      // word, keep the adjective.
+      {U8(u8"¡Que alegre!"), "Que alegre!\n"},
+      {U8(u8"Dijo que alegre estaba."), "Va dir que alegre estava.\n"},
       // A command opening a sentence before a noun alone, or after a
       // quantity: its object without an article; before no noun the
       // adjective, and a noun that is a verb form too before a bare noun
