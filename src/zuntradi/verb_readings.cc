@@ -862,6 +862,12 @@ constexpr auto& kDegreeBeforeQue = zuntrad::kSpanishMuch;
 // digueu: está bien que lo digáis).
 constexpr std::string_view kJudgingVerbs[] = {"estar", "ir", "parecer", "sentar", "venir"};
 constexpr std::string_view kJudgingAdverbs[] = {"bien", "mal"};
+// The Spanish verbs before the noun of fear, miedo, whose que asks for the
+// subjunctive (tinc por que no arriben: tengo miedo que no lleguen; em fa
+// por que es perden: me da miedo que se pierdan), where a que after the noun
+// alone may open a relative clause (la por que passen: el miedo que pasan).
+constexpr std::string_view kFearVerbs[] = {"dar", "tener"};
+constexpr std::string_view kFear = "miedo";
 // The Catalan verbs of believing, whose que asks for the subjunctive once
 // "no" denies their present indicative (no crec que canten: no creo que
 // canten, the Valencian subjunctive spelt as the indicative), but in a
@@ -874,7 +880,7 @@ static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(
               std::ranges::is_sorted(kBelievingVerbs) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
               std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kJudgingVerbs) &&
-              std::ranges::is_sorted(kJudgingAdverbs));
+              std::ranges::is_sorted(kJudgingAdverbs) && std::ranges::is_sorted(kFearVerbs));
 
 // The Catalan words after which a verb still belongs to the clause of time
 // that "quan" opens: joined to its verb (quan escriviu i premeu) or in a
@@ -993,6 +999,10 @@ bool QueAsksSubjunctive(long que) {
     return true;
   if (DeniedBelief(que - 1) && host::LCase(zungen::PalabraEnLista(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
     return true;
+  if (host::LCase(zungen::PalabraEnLista(que - 1)) == kFear) {
+    const VerbReading fearing = SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 2)));
+    if (Finite(fearing) && std::ranges::binary_search(kFearVerbs, std::string_view(fearing.infinitive))) return true;
+  }
   if (Lower(que - 1, kJudgingAdverbs)) {
     const VerbReading judging = SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 2)));
     if (Finite(judging) && std::ranges::binary_search(kJudgingVerbs, std::string_view(judging.infinitive)))

@@ -2400,8 +2400,8 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
 // canten, pagues), reads as the subjunctive after a que that asks for it
 // with a subject pronoun between them, after a believing verb that no
 // denies, but in a question, and after a que that opens its sentence to wish
-// or bid, but in a question or where the form is the indicative alone; a que
-// that asks for nothing keeps the indicative.
+// or bid, but in a question or where the form is the indicative alone, and
+// after fear; a que that asks for nothing keeps the indicative.
 TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
   ExpectCatalanTranslations({
       {"No vull que tu pagues el sopar.", U8(u8"No quiero que tú pagues la cena.")},
@@ -2428,6 +2428,10 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Que canten ells i que ballen elles.", "Que canten ellos y que bailen ellas."},
       {"Que canten, ells?", U8(u8"¿Cantan, ellos?")},
       {U8(u8"Que vénen!"), U8(u8"¡Que vienen!")},
+      // after tenir por or fer por; a relative after por keeps the indicative
+      {"Tinc por que no arriben a temps.", "Tengo miedo que no lleguen a tiempo."},
+      {"Em fa por que es perden.", "Me da miedo que se pierdan."},
+      {U8(u8"La por que passen és molt gran."), "El miedo que pasan es muy grande."},
       // so does one after a clause of time or condition that opens the
       // sentence, and the clause of time speaks of a time to come; after
       // another comma que may give a cause
