@@ -555,7 +555,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // A subject between que and the verb is of the third person: only a form
   // read in that person alone follows it (que els xiquets parlen).
   const bool asked =
-      time_to_come || SubjunctiveAfterQue() || (ThirdPersonOnly(t.vb) && SubjunctiveAfterQueAndSubject());
+      time_to_come || SubjunctiveAfterQue() || (ThirdPersonOnly(t.vb) && SubjunctiveAfterQueAndSubject()) ||
+      CourtesyOpening();
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,

@@ -1469,6 +1469,30 @@ bool CallsOrPleads() {
   return false;
 }
 
+namespace {
+
+// The Catalan verbs whose courteous command, to vostè or vostès, opens a
+// sentence to call for the attention or the pardon of the one spoken to
+// (Perdone, on és...?; Escolte, vosté...; Mire, no ho sé).
+constexpr std::string_view kCourtesyVerbs[] = {"disculpar", "dispensar", "escoltar", "mirar", "perdonar"};
+static_assert(std::ranges::is_sorted(kCourtesyVerbs));
+
+}  // namespace
+
+bool CourtesyOpening() {
+  const std::string before = zungen::Palabra(-1);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-1)) return false;
+  if (host::LineEndAfter(0) || zungen::Palabra(1) != ",") return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb) != host::SI) return false;
+  const int n = ReadingCount(vb);
+  for (int i = 0; i < n; ++i)
+    if (vb.pers[i].starts_with(kPresentSubjunctive) && (Person(vb.pers[i]) == '3' || Person(vb.pers[i]) == '6') &&
+        std::ranges::binary_search(kCourtesyVerbs, std::string_view(Infinitive(vb, i))))
+      return true;
+  return false;
+}
+
 bool CommandBeforeCausalQue() {
   if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {

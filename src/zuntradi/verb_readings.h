@@ -294,6 +294,14 @@ bool AmongCommandsOfTu();
 // not Pone).
 bool CallsOrPleads();
 
+// Whether the word at the cursor opens its sentence before a comma and
+// reads as the courteous command of a verb that calls for attention or
+// pardon, perdonar, disculpar, dispensar, escoltar or mirar: the
+// Valencian form, spelt as the first person of the present, is the
+// command (Perdone, on és el carrer Major?: Perdone, not Perdono; Escolte,
+// vosté és d'ací?: Escuche).
+bool CourtesyOpening();
+
 // Whether the word at the cursor opens its line, and its sentence, no
 // question, goes on after a comma with "que", which gives the reason for a
 // command (Posa la taula, que ja és hora de sopar: Pon la mesa, que ya es

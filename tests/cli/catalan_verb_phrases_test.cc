@@ -768,6 +768,12 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // ser after on asks where the subject after the elided article is
       {U8(u8"On és l'estació?"), U8(u8"¿Dónde está la estación?")},
       {U8(u8"Perdoni, on és l'estació?"), U8(u8"Perdone, ¿dónde está la estación?")},
+      // so does the Valencian one, spelt as the first person, and Mire;
+      // elsewhere the first person stays
+      {U8(u8"Perdone, on és l'estació?"), U8(u8"Perdone, ¿dónde está la estación?")},
+      {U8(u8"Perdonen, on és l'estació?"), U8(u8"Perdonen, ¿dónde está la estación?")},
+      {U8(u8"Mire, no ho sé."), U8(u8"Mire, no lo sé.")},
+      {U8(u8"Jo sempre perdone, però no oblide."), "Yo siempre perdono, pero no olvido."},
       // olvidar takes its infinitive with no de, olvidarse with it
       {U8(u8"Heu oblidat de fer «git add»?"), U8(u8"¿Habéis olvidado hacer «git add»?")},
       {"No oblideu de portar el passaport.", U8(u8"No olvidéis llevar el pasaporte.")},
