@@ -862,6 +862,14 @@ constexpr auto& kDegreeBeforeQue = zuntrad::kSpanishMuch;
 // digueu: está bien que lo digáis).
 constexpr std::string_view kJudgingVerbs[] = {"estar", "ir", "parecer", "sentar", "venir"};
 constexpr std::string_view kJudgingAdverbs[] = {"bien", "mal"};
+// The Spanish verbs of request that take the one asked with a before their
+// que (se ruega a los usuarios que no dejen; pedimos a todos los
+// participantes que lleguen antes), and how many words that one may take.
+// Verbs whose a marks an object (quiero a los niños que) are left out: the
+// que after it may open a relative clause.
+constexpr std::string_view kRequestVerbs[] = {"aconsejar", "exigir",   "mandar", "ordenar",
+                                              "pedir",     "prohibir", "rogar",  "solicitar"};
+constexpr long kAskedReach = 4;
 // The Spanish verbs before the noun of fear, miedo, whose que asks for the
 // subjunctive (tinc por que no arriben: tengo miedo que no lleguen; em fa
 // por que es perden: me da miedo que se pierdan), where a que after the noun
@@ -880,7 +888,8 @@ static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(
               std::ranges::is_sorted(kBelievingVerbs) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
               std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kJudgingVerbs) &&
-              std::ranges::is_sorted(kJudgingAdverbs) && std::ranges::is_sorted(kFearVerbs));
+              std::ranges::is_sorted(kJudgingAdverbs) && std::ranges::is_sorted(kFearVerbs) &&
+              std::ranges::is_sorted(kRequestVerbs));
 
 // The Catalan words after which a verb still belongs to the clause of time
 // that "quan" opens: joined to its verb (quan escriviu i premeu) or in a
@@ -989,6 +998,22 @@ bool DeniedBelief(long k) {
   return false;
 }
 
+// The "que" at `que` follows the one asked, after a and a form of a verb of
+// request, on one line (ruega a los usuarios que; he pedido a los vecinos
+// que).
+bool AfterTheOneAsked(long que) {
+  for (long k = que - 1; k >= que - kAskedReach; --k) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
+    if (!HasLetters(w) || w == "que" || host::LineEndAfter(k)) return false;
+    if (w != "a" && w != "al") continue;
+    if (k == que - 1) return false;
+    const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k - 1)));
+    return !host::LineEndAfter(k - 1) && verb.verb &&
+           std::ranges::binary_search(kRequestVerbs, std::string_view(verb.infinitive));
+  }
+  return false;
+}
+
 bool QueAsksSubjunctive(long que) {
   if (Lower(que - 1, kSubjunctiveQue)) return true;
   if (host::LCase(zungen::PalabraEnLista(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
@@ -999,6 +1024,7 @@ bool QueAsksSubjunctive(long que) {
     return true;
   if (DeniedBelief(que - 1) && host::LCase(zungen::PalabraEnLista(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
     return true;
+  if (AfterTheOneAsked(que)) return true;
   if (host::LCase(zungen::PalabraEnLista(que - 1)) == kFear) {
     const VerbReading fearing = SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 2)));
     if (Finite(fearing) && std::ranges::binary_search(kFearVerbs, std::string_view(fearing.infinitive))) return true;

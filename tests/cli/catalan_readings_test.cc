@@ -2400,8 +2400,9 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
 // canten, pagues), reads as the subjunctive after a que that asks for it
 // with a subject pronoun between them, after a believing verb that no
 // denies, but in a question, and after a que that opens its sentence to wish
-// or bid, but in a question or where the form is the indicative alone, and
-// after fear; a que that asks for nothing keeps the indicative.
+// or bid, but in a question or where the form is the indicative alone,
+// after fear and after the one asked; a que that asks for nothing keeps the
+// indicative.
 TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
   ExpectCatalanTranslations({
       {"No vull que tu pagues el sopar.", U8(u8"No quiero que tú pagues la cena.")},
@@ -2432,6 +2433,12 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Tinc por que no arriben a temps.", "Tengo miedo que no lleguen a tiempo."},
       {"Em fa por que es perden.", "Me da miedo que se pierdan."},
       {U8(u8"La por que passen és molt gran."), "El miedo que pasan es muy grande."},
+      // after a verb of request and the one asked with a; after a verb
+      // whose a marks an object que may be a relative
+      {U8(u8"Es prega als usuaris que no deixen les bicicletes a l'entrada."),
+       "Se ruega a los usuarios que no dejen las bicicletas en la entrada."},
+      {U8(u8"He demanat als veïns que ho paguen."), "He pedido a los vecinos que lo paguen."},
+      {"Vull als xiquets que canten.", U8(u8"Quiero a los niños que cantan.")},
       // so does one after a clause of time or condition that opens the
       // sentence, and the clause of time speaks of a time to come; after
       // another comma que may give a cause
