@@ -161,6 +161,7 @@ static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
 bool HasLetters(std::string_view word);
 bool Finite(const VerbReading& verb);
 bool AfterHabitualCuandoClause();
+bool QueAsksSubjunctive(long que);
 
 // The Spanish words of degree and manner whose que tells what followed,
 // with the indicative (estàvem tan cansats que ens gitàrem prompte:
@@ -195,7 +196,9 @@ bool SubjunctiveAskedEarlier() {
     if (w.starts_with('%')) continue;
     if (!HasLetters(w)) return false;
     if (std::ranges::binary_search(kBeforeSubjunctive, std::string_view(host::LCase(w))))
-      return host::LCase(w) != "que" || (!QueOfAConsequence(k) && !QueOfARelative(k));
+      // A noun before que that asks for the subjunctive is no relative's
+      // (tenia por que no arribaren: miedo que no llegasen).
+      return host::LCase(w) != "que" || QueAsksSubjunctive(-k) || (!QueOfAConsequence(k) && !QueOfARelative(k));
     if (host::LineEndAfter(-k - 1)) return false;
   }
   return false;

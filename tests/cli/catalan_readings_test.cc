@@ -2433,6 +2433,7 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Tinc por que no arriben a temps.", "Tengo miedo que no lleguen a tiempo."},
       {"Em fa por que es perden.", "Me da miedo que se pierdan."},
       {U8(u8"La por que passen és molt gran."), "El miedo que pasan es muy grande."},
+      {"Tenia por que no arribaren a temps.", U8(u8"Tenía miedo que no llegasen a tiempo.")},  // the past too
       // after a verb of request and the one asked with a; after a verb
       // whose a marks an object que may be a relative
       {U8(u8"Es prega als usuaris que no deixen les bicicletes a l'entrada."),
