@@ -293,22 +293,33 @@ constexpr long kComparisonReach = 3;
 constexpr std::string_view kSpanishCopulas[] = {"estar", "parecer", "ser"};
 static_assert(std::ranges::is_sorted(kSpanishCopulas));
 
-// The word follows a Spanish word that opens a clause, or a conjunction a
-// set phrase before made, on the same line, and reads as a finite form of a
-// Spanish verb, where an adjective would stand with no noun nor copula:
+// The Spanish word `k` places from the cursor reads as a finite verb form.
+bool FiniteSpanishVerbAt(long k) {
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(k), reading.a({"", 0, 0, 0, ""}))) return false;
+  const std::string person(reading.Unpack<5>()[0].TextOr());
+  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+}
+
+// The word follows ojalá, or a Spanish word that opens a clause, or a
+// conjunction a set phrase before made, on the same line, and reads as a
+// finite form of a Spanish verb, where an adjective would stand with no noun nor copula:
 // the clause's verb (la rueda que rota: la roda que gira; cualquiera que
 // viva solo: qualsevol que visqui sol).  Not where que compares, after a
 // comparative a few words before (es más larga que corta: més llarga que
-// curta) or after an adjective (caliente que fría), after a que opening its
-// sentence (¡Que alegre!), before a copula (que alegre estaba), nor in a
+// curta) or after an adjective (caliente que fría), in an exclamation of
+// two words (¡Que alegre!), before a copula (que alegre estaba), nor in a
 // word in capitals.
 bool AdjectiveAfterClauseWordAsVerb() {
   if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
+  // Only a verb follows ojalá (ojalá viva: tant de bo visqui).
+  if (before == "ojalá") return FiniteSpanishVerbAt(0);
   if (!ConjunctionOfAPhraseBefore() && !In(kClauseOpeners, before)) return false;
-  // A que opening its sentence is more often the exclamative (¡Que alegre!:
-  // Que alegre!), and a copula after the word makes it the adjective.
-  if (before == "que" && (SentenceOpensAt(-1) || zungen::Palabra(-2) == "¡")) return false;
+  // A que opening an exclamation of two words is more often the exclamative
+  // (¡Que alegre!: Que alegre!), and a copula after the word makes it the
+  // adjective (que alegre estaba).
+  if (before == "que" && SentenceOpensAt(-1) && !host::LineEndAfter(0) && zungen::Palabra(1) == "!") return false;
   if (!host::LineEndAfter(0) && In(kSpanishCopulas, SpanishVerb(host::LCase(zungl.paldic(1))).infinitive)) return false;
   if (before == "que") {
     // An adjective right before que is the other term (caliente que fría),
@@ -320,10 +331,7 @@ bool AdjectiveAfterClauseWordAsVerb() {
     for (long k = -2; k >= -1 - kComparisonReach && !host::LineEndAfter(k); --k)
       if (In(kComparatives, host::LCase(zungen::PalabraOri(k)))) return false;
   }
-  zungen::ByRef reading;
-  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
-  const std::string person(reading.Unpack<5>()[0].TextOr());
-  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+  return FiniteSpanishVerbAt(0);
 }
 
 // The Spanish words before, on the same line, are a noun, que and a verb of

@@ -594,6 +594,13 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3a, "gos no [llama]", "gos no eixugo", NO},  // the negation before a third person
       {TrRePalDu3a, "gos no [seco]", "gos no sec", SI},      // but not before a first person
       {TrRePalDu3a, "gos [seco] la", "gos sec la", NO},      // a noun before marks the adjective first
+      {TrRePalDu3b, "gos que [llama]", "gos que eixugo", NO},    // a finite verb after que: its clause's
+      {TrRePalDu3a, "que [llama]", "que eixugo", NO},
+      {TrRePalDu3b, "que [seco]", "que sec", SI},                // no verb reading
+      {TrRePalDu3b, "más gran que [llama]", "más gran que sec", SI},  // the que of a comparison
+      {TrRePalDu3b, "que [llama] !", "que sec !", SI},           // an exclamation of two words
+      {TrRePalDu3b, "ojalá [llama]", "ojalá eixugo", NO},        // only a verb follows ojalá
+      {TrRePalDu3b, "ojalá [seco]", "ojalá sec", SI},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
