@@ -5,7 +5,6 @@
 namespace host {
 
 void Caches::Clear() {
-  rows.clear();
   seekable.clear();
   rowless.clear();
   seeks.clear();

@@ -169,8 +169,6 @@ struct FormReading {
 struct Caches {
   // Words and infinitives kept per store before it is emptied.
   static constexpr std::size_t kMaxWords = 1 << 16;
-  // Rows kept before the store is emptied.
-  static constexpr std::size_t kMaxRows = 1 << 15;
   // Search answers, and entries in them, kept before the store is emptied.
   static constexpr std::size_t kMaxSeeks = 1 << 17;
   static constexpr std::size_t kMaxSeekEntries = 1 << 18;
@@ -181,12 +179,6 @@ struct Caches {
   static constexpr std::size_t kMaxEntriesPerSeek = 32;
   // Parsed set-phrase entries kept before their store is emptied.
   static constexpr std::size_t kMaxPhraseEntries = 1 << 17;
-
-  // Record texts read from the tables to the rows they hold: the same rows
-  // are read again and again (the lemmas of the commonest words), and a row
-  // read again shares the entries parsed the first time.  A row depends on
-  // its text alone, so this store stays true whatever the tables.
-  TextMap<Row> rows;
 
   // The dictionary tables opened read only, whose searches may be answered
   // from `seeks`; no other table is: the user's tables are written during a

@@ -178,12 +178,7 @@ const std::string* KeptRowOf(const Db* db, std::string_view key) {
   return found.key == key ? &found.data : nullptr;
 }
 
-const host::Row& RowOf(std::string_view text) {
-  auto& rows = host::zungl.caches.rows;
-  if (const auto it = rows.find(text); it != rows.end()) return it->second;
-  host::Row row = ParseRecordText(text);
-  return host::Keep(rows, text, std::move(row), host::Caches::kMaxRows);
-}
+host::Row RowOf(std::string_view text) { return ParseRecordText(text); }
 
 std::string TableFault(int code) {
   switch (code) {

@@ -206,10 +206,10 @@ class RSet {
 // when none is kept.
 const std::string* KeptRowOf(const Db* db, std::string_view key);
 
-// The row of a record text, parsed once and kept in zungl.caches.rows: a
-// text read again shares the row parsed the first time.  A text that does
-// not parse throws as ParseRecordText does.
-const host::Row& RowOf(std::string_view text);
+// The row of a record text, as ParseRecordText reads it.  A kept answer
+// (host::SeekAnswer) keeps the row of each of its entries, so that a row read
+// again is not parsed again; most rows are read once.
+host::Row RowOf(std::string_view text);
 
 // What a failing code of the table layer says of the file, in words
 // (a page past the end of a cut file, a page that fails its checksum).
