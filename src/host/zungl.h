@@ -428,13 +428,23 @@ struct Zungl {
   // list (zungen::MapIndexKeys): `count` entries, each its key in `width`
   // bytes and the key of the row it names in `row_width` bytes, both filled
   // out with NUL bytes; `keys` null when there is no list.  A list of wider
-  // keys is not used.
+  // keys is not used.  Every key begins with the same `shared` bytes, those
+  // the first and the last key begin with alike (numbers written out with
+  // zeros, endings filled out in front with blanks).
   static constexpr std::size_t kMaxListedKeyWidth = 64;
   struct KeyList {
     const char* keys = nullptr;
     std::size_t count = 0;
     std::size_t width = 0;
     std::size_t row_width = 0;
+    std::size_t shared = 0;
+    // For each two bytes after the shared beginning, the place of the first
+    // key whose two bytes there are not below them, plus one; 0 until a
+    // search first asks (zungen's ListedPlace).  kPairs numbers in pages
+    // mapped with the list, null where fewer than two bytes follow the
+    // shared beginning.
+    static constexpr std::size_t kPairs = std::size_t{1} << 16;
+    std::uint32_t* pair_places = nullptr;
     void* mapped = nullptr;
     std::size_t mapped_bytes = 0;
   };

@@ -451,6 +451,30 @@ std::uint64_t HeadOf(const char* bytes) {
   return v;
 }
 
+// The two bytes at `bytes` as a number that orders as they do.
+std::uint32_t PairOf(const char* bytes) {
+  return (std::uint32_t{static_cast<unsigned char>(bytes[0])} << 8) | static_cast<unsigned char>(bytes[1]);
+}
+
+// The place of the first key of `list` whose two bytes after the shared
+// beginning are not below `pair`, searched for at the first question only.
+std::size_t PairPlace(const host::Zungl::KeyList& list, std::uint32_t pair) {
+  if (pair >= host::Zungl::KeyList::kPairs) return list.count;
+  std::uint32_t& known = list.pair_places[pair];
+  if (known == 0) {
+    std::size_t low = 0, high = list.count;
+    while (low < high) {
+      const std::size_t mid = low + (high - low) / 2;
+      if (PairOf(ListedEntry(list, mid) + list.shared) < pair)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    known = static_cast<std::uint32_t>(low + 1);
+  }
+  return known - 1;
+}
+
 // The place of `text` in a key list: the first key not below it, or the
 // list's length when every key is.  The keys hold no NUL byte, so with
 // `text` filled out with NUL bytes to their width a comparison of the whole
@@ -461,20 +485,38 @@ std::size_t ListedPlace(const host::Zungl::KeyList& list, std::string_view text)
   std::array<char, host::Zungl::kMaxListedKeyWidth> filled{};
   std::memcpy(filled.data(), text.data(), std::min(text.size(), width));
   const bool longer = text.size() > width;
-  // Most keys differ from the text in their first eight bytes, compared as
-  // one number whose most significant byte is the first.
+  // A text that does not begin as every key does is below them all or past
+  // them all; one that does is told apart from them by the bytes after.
+  if (list.count == 0) return 0;
+  if (list.shared > 0) {
+    if (const int order = std::memcmp(filled.data(), list.keys, list.shared); order != 0)
+      return order < 0 ? 0 : list.count;
+  }
+  // Most keys differ from the text in eight bytes, compared as one number
+  // whose most significant byte is the first: those after the shared
+  // beginning, or the last eight of the key where fewer follow it.
   const bool by_head = width >= sizeof(std::uint64_t);
-  const std::uint64_t head = by_head ? HeadOf(filled.data()) : 0;
+  const std::size_t from = by_head ? std::min(list.shared, width - sizeof(std::uint64_t)) : 0;
+  const std::size_t rest = by_head ? width - from - sizeof(std::uint64_t) : 0;
+  const std::uint64_t head = by_head ? HeadOf(filled.data() + from) : 0;
+  // The keys whose two bytes after the shared beginning are the text's are
+  // those it may come among: those before are below it, those after past it.
   std::size_t low = 0, high = list.count;
+  if (list.pair_places != nullptr) {
+    const std::uint32_t pair = PairOf(filled.data() + list.shared);
+    low = PairPlace(list, pair);
+    high = PairPlace(list, pair + 1);
+  }
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
     const char* entry = ListedEntry(list, mid);
     int order;
     if (by_head) {
-      const std::uint64_t h = HeadOf(entry);
+      const std::uint64_t h = HeadOf(entry + from);
       order = h < head   ? -1
               : h > head ? 1
-                         : std::memcmp(entry + sizeof h, filled.data() + sizeof h, width - sizeof h);
+              : rest == 0 ? 0
+                         : std::memcmp(entry + from + sizeof h, filled.data() + from + sizeof h, rest);
     } else {
       order = std::memcmp(entry, filled.data(), width);
     }

@@ -398,6 +398,33 @@ std::string KeyListOf(const std::string& path) {
 
 fs::path KeyListPath(const fs::path& index) { return fs::path(index).replace_extension(kIndexKeysExtension); }
 
+// The bytes that the first and the last key of `list` begin with alike, and
+// so every key between them.
+std::size_t SharedBeginning(const IndexKeys& list) {
+  if (list.count == 0) return 0;
+  const std::size_t stride = list.width + list.row_width;
+  const char* first = list.keys;
+  const char* last = list.keys + (list.count - 1) * stride;
+  std::size_t n = 0;
+  while (n < list.width && first[n] == last[n]) ++n;
+  return n;
+}
+
+// The beginning that the keys of `list` share, and room for the places of
+// the two bytes after it: pages mapped empty, which the system fills with
+// zeros only where a search first writes.
+void NoteSharedBeginning(IndexKeys& list) {
+  list.shared = SharedBeginning(list);
+  if (list.count == 0 || list.width < list.shared + 2 || list.count >= UINT32_MAX) return;
+  void* places = mmap(nullptr, IndexKeys::kPairs * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (places != MAP_FAILED) list.pair_places = static_cast<std::uint32_t*>(places);
+}
+
+void UnmapPairPlaces(IndexKeys& list) {
+  if (list.pair_places != nullptr) munmap(list.pair_places, IndexKeys::kPairs * sizeof(std::uint32_t));
+}
+
 }  // namespace
 
 void WriteIndexKeys(const std::string& folder) { WriteListsBeside(folder, kKeyListed, kIndexKeysExtension, KeyListOf); }
@@ -422,11 +449,13 @@ IndexKeys MapIndexKeys(Db* index, const std::string& path) {
   list.count = count;
   list.width = width;
   list.row_width = row_width;
+  NoteSharedBeginning(list);
   return list;
 }
 
 void UnmapIndexKeys(IndexKeys& list) {
   if (list.mapped != nullptr) munmap(list.mapped, list.mapped_bytes);
+  UnmapPairPlaces(list);
   list = IndexKeys{};
 }
 
@@ -505,6 +534,7 @@ RowList MapRowList(Db* table, const std::string& path) {
   list.entries.count = count;
   list.entries.width = width;
   list.entries.row_width = 8;
+  NoteSharedBeginning(list.entries);
   list.texts = list.entries.keys + count * stride;
   list.text_bytes = bytes;
   return list;
@@ -512,6 +542,7 @@ RowList MapRowList(Db* table, const std::string& path) {
 
 void UnmapRowList(RowList& list) {
   if (list.entries.mapped != nullptr) munmap(list.entries.mapped, list.entries.mapped_bytes);
+  UnmapPairPlaces(list.entries);
   list = RowList{};
 }
 

@@ -421,6 +421,79 @@ TEST(CatalogTest, TheSharedBeginningOfATextIsTheLongestAnyKeyOfTheIndexBeginsWit
   EXPECT_EQ(std::string_view::npos, IndexSharedPrefix(nullptr, "cantar"));
 }
 
+TEST(CatalogTest, ASearchOfAKeyListStandsWhereTheCursorOfItsIndexStands) {
+  // The forms all begin with cant, and the endings with the blanks that
+  // fill them out in front: a list is searched past the beginning its keys
+  // share, among the keys that go on as the text does.
+  FixtureTables tables({
+      {"d_metaflex_IdMetaFlex",
+       "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
+       "{'Veu': 'cantava', 'IdMeta': 2, 'Flexio': 1}\n"
+       "{'Veu': 'cantara', 'IdMeta': 3, 'Flexio': 1}\n"
+       "{'Veu': 'cantem', 'IdMeta': 4, 'Flexio': 1}\n"
+       "{'Veu': 'cantar', 'IdMeta': 5, 'Flexio': 2}\n"
+       "{'Veu': 'cantes', 'IdMeta': 6, 'Flexio': 1}\n"},
+      {"d_vbmodcas_ModelPersona",
+       "{'Model': 12, 'Persona': 'PRI3', 'Termin': 'aba'}\n"
+       "{'Model': 3, 'Persona': 'PII1', 'Termin': 'abas'}\n"
+       "{'Model': 12, 'Persona': 'PII3', 'Termin': 'ba'}\n"
+       "{'Model': 5, 'Persona': 'PII3', 'Termin': 'ava'}\n"
+       "{'Model': 7, 'Persona': 'PRI1', 'Termin': 'o'}\n"
+       "{'Model': 12, 'Persona': 'PII2', 'Termin': 'eras'}\n"},
+  });
+  WriteIndexKeys(tables.folder());
+  AbrirBd();
+  // What a cursor of `index` stands on after a search of `key`.
+  const auto cursor_reads = [](Db* index, const std::string& key) {
+    Dbc* c = nullptr;
+    index->cursor(nullptr, &c, 0);
+    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+    Dbt d;
+    std::optional<std::pair<std::string, std::string>> read;
+    if (c->get(&k, &d, DB_SET_RANGE) == 0)
+      read.emplace(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
+                   std::string(static_cast<const char*>(d.get_data()), d.get_size()));
+    c->close();
+    return read;
+  };
+  const std::string longest(kKeyTextWidth, 't');
+  const struct {
+    Handle index;
+    std::string key;
+  } kCases[] = {
+      // Before the shared beginning, on it, between the keys and on them,
+      // past it, and longer than the keys.
+      {&Z::bd_d_metaflex_Veu, Clave({"a"})},          {&Z::bd_d_metaflex_Veu, Clave({"can"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"cant"})},       {&Z::bd_d_metaflex_Veu, Clave({"canta"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"cantar"})},     {&Z::bd_d_metaflex_Veu, Clave({"cantaras"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"cantat"})},     {&Z::bd_d_metaflex_Veu, Clave({"cantb"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"cantem"})},     {&Z::bd_d_metaflex_Veu, Clave({"canter"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"cantes"})},     {&Z::bd_d_metaflex_Veu, Clave({"cantz"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"canu"})},       {&Z::bd_d_metaflex_Veu, Clave({"zurcir"})},
+      {&Z::bd_d_metaflex_Veu, Clave({"cantar"}) + "x"},
+      {&Z::bd_d_metaflex_Veu, "cant" + longest},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"a"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"aba"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"abas"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"bas"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"o"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"p"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"zeras"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, Clave2({"pareras"}, Widths{kTerminWidth})},
+      {&Z::bd_d_vbmodcas_Termin, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(NameOf(c.index) + " '" + c.key + "'");
+    Db* index = host::zungl.*c.index;
+    const auto expected = cursor_reads(index, c.key);
+    std::string entry_key, row;
+    ASSERT_EQ(expected ? EntryAfter::kRead : EntryAfter::kPastEnd, IndexEntryAt(index, c.key, entry_key, row));
+    if (!expected) continue;
+    EXPECT_EQ(expected->first, entry_key);
+    EXPECT_EQ(expected->second, row);
+  }
+}
+
 TEST(CatalogTest, TheEntryAfterASearchOfAnIndexIsTheOneItsCursorReadsNext) {
   FixtureTables tables({
       {"d_metaflex_IdMetaFlex",
