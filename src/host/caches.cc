@@ -1,8 +1,41 @@
 #include "host/caches.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "host/shared_seeks.h"
 
 namespace host {
+
+void HandleSet::insert(const Db* db) {
+  if (db == nullptr) {
+    holds_null_ = true;
+    return;
+  }
+  if (contains(db)) return;
+  // At most half the places are taken: a question meets a free one soon.
+  if (2 * (count_ + 1) > places_.size()) {
+    std::vector<const Db*> held;
+    for (const Db* h : places_)
+      if (h != nullptr) held.push_back(h);
+    const std::size_t size = places_.empty() ? 64 : 2 * places_.size();
+    places_.assign(size, nullptr);
+    shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+    count_ = 0;
+    for (const Db* h : held) insert(h);
+  }
+  const std::size_t mask = places_.size() - 1;
+  std::size_t i = PlaceOf(db);
+  while (places_[i] != nullptr) i = (i + 1) & mask;
+  places_[i] = db;
+  ++count_;
+}
+
+void HandleSet::clear() {
+  std::ranges::fill(places_, nullptr);
+  count_ = 0;
+  holds_null_ = false;
+}
 
 void Caches::Clear() {
   seekable.clear();

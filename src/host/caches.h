@@ -77,6 +77,37 @@ struct TextHash {
 template <typename T>
 using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
+// A set of table handles, asked of one several times a word.  The handles,
+// a few dozen, stand in a table of their own of twice as many places or
+// more: a handle goes at the place its address picks (multiplied by an odd
+// constant, the high bits taken), or the first free place after it.  A hash
+// set's division and walk of its bucket would cost more than the question.
+class HandleSet {
+ public:
+  bool contains(const Db* db) const {
+    if (db == nullptr) return holds_null_;
+    if (count_ == 0) return false;
+    const std::size_t mask = places_.size() - 1;
+    for (std::size_t i = PlaceOf(db); ; i = (i + 1) & mask) {
+      if (places_[i] == db) return true;
+      if (places_[i] == nullptr) return false;
+    }
+  }
+  void insert(const Db* db);
+  void clear();
+  std::size_t size() const { return count_ + (holds_null_ ? 1 : 0); }
+
+ private:
+  std::size_t PlaceOf(const Db* db) const {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(db) * kOdd) >> shift_);
+  }
+  std::vector<const Db*> places_;  // a power of two of them, null where free
+  unsigned shift_ = 64;            // 64 less the bits of a place
+  std::size_t count_ = 0;          // handles in `places_`
+  bool holds_null_ = false;
+};
+
 // One verb-model table as the verb-form analysis reads it: the rows of the
 // endings it has looked up, and the infinitive ending of each model asked
 // for.
@@ -184,7 +215,7 @@ struct Caches {
   // from `seeks`; no other table is: the user's tables are written during a
   // run, and a table another part opens for itself may be closed and its
   // handle's memory reused.
-  std::unordered_set<const Db*> seekable;
+  HandleSet seekable;
   // The user's tables that held no row when they were opened and have had
   // none stored since (zungen::RSet::Put takes a table out): a search of one
   // finds nothing without the table read.  The user's tables are searched

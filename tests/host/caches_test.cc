@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 namespace {
@@ -61,6 +63,52 @@ TEST(TextHashTest, OnlyTheBytesOfTheKeyCount) {
       }
     }
     EXPECT_EQ(bytewise(key), hash(key));
+  }
+}
+
+// A set of handles holds the handles put in it and no other, however many
+// are put in (the table grows past half full), in whatever order, those at
+// neighbouring addresses too, and none after it is emptied.
+TEST(HandleSetTest, HoldsTheHandlesPutInItAndNoOther) {
+  // Handles are only compared: addresses 16 bytes apart stand for them.
+  alignas(16) char memory[16 * 512];
+  const auto handle = [&memory](std::size_t i) { return reinterpret_cast<const Db*>(&memory[16 * i]); };
+  const struct {
+    std::string_view why;
+    std::size_t count;  // the handles put in: every `step`th from the first
+    std::size_t step;
+  } kCases[] = {
+      {"none", 0, 1},          {"one", 1, 1},       {"a few apart", 5, 7},
+      {"just under half", 31, 1}, {"half", 32, 1}, {"past half", 33, 3},
+      {"many neighbours", 200, 1}, {"many apart", 250, 2},
+  };
+  for (const bool reversed : {false, true}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.why) + (reversed ? ", put in backwards" : ""));
+      HandleSet set;
+      std::set<const Db*> want;
+      for (std::size_t k = 0; k < c.count; ++k) {
+        const std::size_t i = (reversed ? c.count - 1 - k : k) * c.step;
+        set.insert(handle(i));
+        set.insert(handle(i));  // twice is once
+        want.insert(handle(i));
+      }
+      EXPECT_EQ(want.size(), set.size());
+      for (std::size_t i = 0; i < 512; ++i) EXPECT_EQ(want.contains(handle(i)), set.contains(handle(i))) << i;
+      EXPECT_FALSE(set.contains(nullptr));
+      set.insert(nullptr);
+      EXPECT_TRUE(set.contains(nullptr));
+      set.clear();
+      EXPECT_EQ(0u, set.size());
+      EXPECT_FALSE(set.contains(nullptr));
+      for (std::size_t i = 0; i < 512; ++i) EXPECT_FALSE(set.contains(handle(i))) << i;
+      // Filled again after it was emptied.
+      if (c.count > 0) {
+        set.insert(handle(0));
+        EXPECT_TRUE(set.contains(handle(0)));
+        EXPECT_FALSE(set.contains(handle(1)));
+      }
+    }
   }
 }
 
