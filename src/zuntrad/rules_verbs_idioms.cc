@@ -534,11 +534,13 @@ bool CallsAService() {
 }
 
 // The Spanish accusatives of the third person written onto llamar, and the
-// datives trucar takes for them.
+// datives trucar takes for them; le and les, which stand for the person
+// called as well, keep theirs (le llamé ayer: li vaig trucar ahir).
 struct CalledThird {
   std::string_view accusative, dative;
 };
-constexpr CalledThird kCalledThird[] = {{"la", "le"}, {"las", "les"}, {"lo", "le"}, {"los", "les"}};
+constexpr CalledThird kCalledThird[] = {{"la", "le"},  {"las", "les"}, {"le", "le"},
+                                        {"les", "les"}, {"lo", "le"},   {"los", "les"}};
 static_assert(std::ranges::is_sorted(kCalledThird, {}, &CalledThird::accusative));
 // The words of when a call is to be made or was made, right after the verb
 // (llámalo mañana, llamarla luego, llamarlos esta tarde).

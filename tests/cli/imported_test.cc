@@ -1068,6 +1068,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"La llamo Mari.", {"La crido Mari."}},
       {"Luego lo llamo otra vez.", {U8(u8"Després li truco una altra vegada.")}},  // how often skipped
       {"Lo llamo otra vez.", {"El crido una altra vegada."}},  // no word of when
+      // and so where Spanish says le or les for the person called
+      {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
+      {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
+      {U8(u8"Le llamé tonto."), {"El vaig cridar ximple."}},
       // a third person joined after it where the telephone is named
       {U8(u8"Llámalo al móvil."), {U8(u8"Truca-li al mòbil.")}},
       {U8(u8"Tengo que llamarla por teléfono."), {U8(u8"He de trucar-li per telèfon.")}},
