@@ -1481,10 +1481,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // set phrases of daily life and of the news
       {"El perro ladraba sin parar.", "El gos bordava sense parar.\n"},
       {"Voy a por agua.", "Vaig a buscar aigua.\n"},
-      // darse prisa is afanyar-se in the infinitive and the past too
+      // darse prisa is afanyar-se in the infinitive, the past and the present too
       {"Hay que darse prisa.", "Cal afanyar-se.\n"},
       {"Tengo que darme prisa.", "He d'afanyar-me.\n"},
       {U8(u8"Se dio prisa en terminar."), "Es va afanyar a acabar.\n"},
+      {U8(u8"Si no te das prisa, lo perderás."), U8(u8"Si no t'afanyes, el perdràs.\n")},
+      {"Siempre se da prisa.", "Sempre s'afanya.\n"},
       // the washing is hung out with estendre and folded with plegar, the
       // bell rung with tocar
       {U8(u8"Tengo que tender la ropa."), "He d'estendre la roba.\n"},
