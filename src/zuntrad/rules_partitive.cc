@@ -252,9 +252,20 @@ bool ComplementAt(long k) {
 constexpr std::string_view kMoreOrLess[] = {"menos", "más"};
 static_assert(std::ranges::is_sorted(kMoreOrLess));
 
+// esta or este and a noun of time after the quantity, ending its clause,
+// say when (ya me he tomado dos esta mañana: ja me n'he pres dos aquest
+// matí; compré tres este año).
+constexpr std::string_view kThisOfTime[] = {"esta", "este"};
+constexpr std::string_view kTimesAfterThis[] = {"año",   "invierno",  "mañana", "mes",   "noche", "otoño",
+                                                "primavera", "semana", "tarde",  "verano", "vez"};
+static_assert(std::ranges::is_sorted(kThisOfTime) && std::ranges::is_sorted(kTimesAfterThis));
+
 bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  if (host::InList(next, kThisOfTime) && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
+      host::InList(host::LCase(zungen::PalabraEnLista(2)), kTimesAfterThis))
+    return ClauseEndsAfter(2);
   if (host::InList(next, kAdverbsAfterTheQuantity)) {
     if (host::LineEndAfter(0)) return false;
     return ClauseEndsAfter(1) || (host::InList(next, kMoreOrLess) && ComplementAt(2));

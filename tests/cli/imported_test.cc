@@ -1685,6 +1685,9 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Ya te compré uno ayer."), "Ja te'n vaig comprar un ahir.\n"},
       {U8(u8"Pon dos aquí."), U8(u8"Posa'n dos aquí.\n")},
       {U8(u8"Compré dos ayer por la tarde."), "Vaig comprar dos ahir a la tarda.\n"},
+      // and so may esta or este and a noun of time
+      {U8(u8"Ya me he tomado dos esta mañana."), U8(u8"Ja me n'he pres dos aquest matí.\n")},
+      {U8(u8"Compré tres este año."), "En vaig comprar tres enguany.\n"},
       {U8(u8"Sí, dame uno."), U8(u8"Sí, dóna-me'n un.\n")},
       {"Dadme uno, por favor.", "Doneu-me'n un, si us plau.\n"},
       {"Danos dos.", U8(u8"Dóna'ns-en dos.\n")},
