@@ -542,6 +542,11 @@ bool MasculineNounBefore(long from) {
 // The Spanish words a noun after is the complement of the noun before it.
 constexpr std::string_view kComplementOpeners[] = {"de", "del"};
 static_assert(std::ranges::is_sorted(kComplementOpeners));
+// The Spanish feminine singular determiners, which make a noun of both
+// genders the feminine one (la batería: the battery, not el batería, the
+// drummer), no referent of lo.
+constexpr std::string_view kFeminineSingularDeterminers[] = {"aquella", "esa", "esta", "la", "una"};
+static_assert(std::ranges::is_sorted(kFeminineSingularDeterminers));
 
 }  // namespace
 
@@ -560,7 +565,7 @@ bool ReferentFeminineInCatalan(bool outside_a_complement) {
     if (const int part = LowClass(TrPart(before, 0));
         part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
       return std::nullopt;
-    if (spanish.flexio != host::FLX_MSIN) return false;
+    if (spanish.flexio != host::FLX_MSIN || host::InList(before, kFeminineSingularDeterminers)) return false;
     if (outside_a_complement) {
       // The Spanish word before the determiner, past a word the
       // translation added (con su: amb la seva).

@@ -66,8 +66,9 @@ bool SeLoTakesUpTheObjectBefore(std::string_view infinitive);
 // recogerlo: la seva comanda... recollir-la).  The nearest Spanish noun
 // before the cursor with an article or a determiner before it, not one
 // after de, in the same sentence or the one before on the line, is a
-// masculine singular whose Catalan noun is a feminine singular; where
-// `outside_a_complement`, one that stands after no preposition.
+// masculine singular, after no feminine determiner, whose Catalan noun is
+// a feminine singular; where `outside_a_complement`, one that stands after
+// no preposition.
 bool ReferentFeminineInCatalan(bool outside_a_complement = false);
 
 // "se" (the cursor on it) + la, las or los + a verb of the first or the

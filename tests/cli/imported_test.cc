@@ -2847,6 +2847,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Su pedido ha sido enviado. Puede recogerlo mañana."),
        U8(u8"La seva comanda ha estat enviada. Pot recollir-la demà.\n")},
       {U8(u8"Compré un libro y se lo regalé."), "Vaig comprar un llibre i l'hi vaig regalar.\n"},
+      // a noun of both genders after a feminine determiner is the feminine
+      // one, which lo does not stand for
+      {U8(u8"Creo que es la batería. Lo compraré."), U8(u8"Crec que és la bateria. El compraré.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
