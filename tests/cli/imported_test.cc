@@ -6447,8 +6447,8 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       // the pronoun's gender and number.
       {U8(u8"—¿Dónde has dejado mis zapatos? —preguntó Lucía.\n—Los puse debajo de la cama —contestó su madre.\n"
           u8"—No están. ¿Los ha cogido el perro otra vez?\n—Puede ser. Búscalos en el jardín."),
-       U8(u8"—On has deixat les meves sabates? —va preguntar Lucía.\n—Les vaig posar sota el llit —va contestar la seva "
-          u8"mare.\n—No hi són. Les ha agafat el gos una altra vegada?\n—Pot ser. Busca-les al jardí.")},
+       U8(u8"—On has deixat les meves sabates? —va preguntar Lucía.\n—Les vaig posar sota el llit —va contestar la "
+          u8"seva mare.\n—No hi són. Les ha agafat el gos una altra vegada?\n—Pot ser. Busca-les al jardí.")},
       {U8(u8"—¿Has visto mis zapatos?\n—Los dejé en la entrada."),
        U8(u8"—Has vist les meves sabates?\n—Les vaig deixar a l'entrada.")},
   };
