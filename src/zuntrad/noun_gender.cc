@@ -100,13 +100,14 @@ bool DeterminerOfANoun() {
 }
 
 // The target lemma of the source entry `id_ori` is a noun's or an
-// adjective's.
+// adjective's, or one of a word that is both (coix, ple: the lame one, the
+// full one).
 bool TargetIsNominal(const host::Value& id_ori) {
   RSet lemmas(zungl.bd_metabas_IdOri);
   lemmas.Seek({id_ori});
   if (lemmas.noesta) return false;
   const auto part = lemmas("Part").IntOr() & 255;
-  return part == host::PART_SUBS || part == host::PART_ADJ;
+  return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }
 
 // The target lemma of the source entry `id_ori` is an adjective's.

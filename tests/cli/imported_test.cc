@@ -3870,6 +3870,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"La envío mañana."), "", U8(u8"L'envio demà.")},
       {U8(u8"Las envío hoy."), "", U8(u8"Les envio avui.")},
       {"La trabajo siempre.", "", "La treballo sempre"},
+      // so before a masculine form whose Catalan is a noun and an adjective
+      // both (coix, ple), which stays after its noun
+      {"Ahora la cojo.", "", "Ara l'agafo."},
+      {"Ahora la lleno.", "", "Ara l'omplo."},
+      {"Es un perro cojo.", "", U8(u8"És un gos coix.")},
       {"Me lo cambio.", "", "Me'l canvio."},
       {"Te la cambio.", "", "Te la canvio."},
       {"Se los cierro.", "", "tanco."},
