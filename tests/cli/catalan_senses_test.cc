@@ -2327,6 +2327,7 @@ TEST(CatalanSensesTest, HomeBehalfEverywhereAndTheDaysLeftOut) {
       {U8(u8"Després de dinar vam fer una becaina."), U8(u8"Después de comer echamos una cabezada.")},
       {U8(u8"Pensem a tornar-hi l'any vinent."), U8(u8"Pensamos en volver el año próximo.")},
       {"Va aguaitar per la finestra.", U8(u8"Miró por la ventana.")},
+      {U8(u8"Van enderrocar la fàbrica."), U8(u8"Derribaron la fábrica.")},
       {"La comanda va arribar ahir.", U8(u8"El pedido llegó ayer.")},
       {"Dinem a can Roca.", "Comemos en casa de Roca."},
   });
