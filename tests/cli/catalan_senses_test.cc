@@ -1730,6 +1730,13 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"La mesura afectarà famílies arreu del país."), U8(u8"La medida afectará familias en todo el país.")},
       {U8(u8"Turistes d'arreu del món."), "Turistas de todo el mundo."},
       {"El ple de la cambra va aprovar la llei.", U8(u8"El pleno de la cámara aprobó la ley.")},
+      // el ple before a verb, municipal or per, and en ple: pleno
+      {U8(u8"El ple va aprovar la moció."), U8(u8"El pleno aprobó la moción.")},
+      {"El ple municipal.", "El pleno municipal."},
+      {"Va ser aprovat pel ple.", "Fue aprobado por el pleno."},
+      {"En ple estiu.", "En pleno verano."},
+      {"En plena nit.", "En plena noche."},
+      {U8(u8"El got és ple."), U8(u8"El vaso está lleno.")},
       {U8(u8"Aquest any la cremà ha estat espectacular."), U8(u8"Este año la quema ha sido espectacular.")},
       {U8(u8"La plantà comença a la matinada."), U8(u8"La plantá empieza de madrugada.")},
       {"Ses nines juguen dins sa cambra.", U8(u8"Las muñecas juegan dentro de la habitación.")},
