@@ -431,6 +431,39 @@ bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", 
 
 namespace {
 
+// The Catalan words that make a peix the living fish, Spanish pez: the
+// waters and tanks it swims in, its swimming, fins and scales and the
+// catching of it (as infinitives, which the verbs' forms are read back to:
+// el peix nedava: el pez nadaba; l'aquari i el peix).
+constexpr std::string_view kLivingFishWords[] = {"aleta", "aletes", "aquari", "aquaris", "escates", "estany",
+                                                 "llac",  "nedar",  "peixera", "pescar", "riu",     "rius"};
+static_assert(std::ranges::is_sorted(kLivingFishWords));
+
+// The Catalan words that keep the fish one eats, the dictionary's pescado:
+// its cooking, the meals, the market and the fishmonger's, and fresh or
+// frozen (compra peix fresc al mercat: compra pescado fresco).
+constexpr std::string_view kFishEatenWords[] = {
+    "blau",   "blaus",  "congelat", "congelats", "coure",      "cuinar", "dinar", "forn",    "fregir", "fresc",
+    "frescos", "graellada", "menjar", "mercat", "peixateria", "planxa", "plat",  "recepta", "sopar"};
+static_assert(std::ranges::is_sorted(kFishEatenWords));
+
+bool LivingFishWordAt(long k) { return WordOrInfinitiveAt(k, kLivingFishWords, /*elided=*/true); }
+
+bool FishEatenWordAt(long k) { return WordOrInfinitiveAt(k, kFishEatenWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriRePeix() {
+  // Fish counted are living ones (al riu hi ha molts peixos: en el río hay
+  // muchos peces); the fish one eats is seldom counted.
+  const bool plural = host::LCase(zungl.paldic(0)) == "peixos";
+  if (OnTheLine(FishEatenWordAt) || (!plural && !OnTheLine(LivingFishWordAt))) return TriRePalDu();
+  WriteInCase(plural ? "peces" : "pez", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make a femella the nut, besides those of the
 // screw: the screw and the bolt it goes on (estrenyeu la femella amb la
 // clau: apretad la tuerca con la llave; el cargol i la femella).

@@ -240,4 +240,13 @@ bool TriReVora();
 // del jardí: el estanque del jardín).
 bool TriReEstany();
 
+// "peix" and "peixos" at the cursor are the Spanish "pez" and "peces", the
+// living fish, where no word of cooking or eating it stands on their line
+// and, for the singular, a word of the water it swims in, its swimming or
+// its catching does (el peix nedava: el pez nadaba; al riu hi ha molts
+// peixos: en el río hay muchos peces).  SI when it wrote pez; otherwise the
+// doubtful words decide: the dictionary's pescado (avui sopem peix: hoy
+// cenamos pescado).
+bool TriRePeix();
+
 }  // namespace zuntradi

@@ -121,6 +121,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"pas", TriRePas},
     {"passada", TriRePassada},
     {"passades", TriRePassada},
+    {"peix", TriRePeix},
+    {"peixos", TriRePeix},
     {"pel", TriRePel},
     {"pels", TriRePel},
     {"per", TriRePer},

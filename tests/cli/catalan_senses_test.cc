@@ -1041,6 +1041,20 @@ TEST(CatalanSensesTest, EstanyOfTheMountainsIsALago) {
   });
 }
 
+// peix is the living pez where its water, its swimming or its catching
+// says so, and peixos always, but where its cooking or eating is named:
+// the pescado one eats.
+TEST(CatalanSensesTest, PeixIsThePezThatSwimsAndThePescadoOneEats) {
+  ExpectCatalanTranslations({
+      {"El peix nedava a prop de la roca.", "El pez nadaba cerca de la roca."},
+      {"Al riu hi ha molts peixos.", U8(u8"En el río hay muchos peces.")},
+      {"Hem pescat tres peixos.", "Hemos pescado tres peces."},
+      {"Avui sopem peix.", "Hoy cenamos pescado."},
+      {"Compra peix fresc al mercat.", "Compra pescado fresco en el mercado."},
+      {U8(u8"Els peixos blaus són sans."), "Los pescados azules son sanos."},
+  });
+}
+
 // vora before de and a water is its shore, orilla; the edge of anything
 // else stays borde; with no article before it, the preposition junto a.
 TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
