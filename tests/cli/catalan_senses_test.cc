@@ -1622,6 +1622,10 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {U8(u8"La cala és petita."), U8(u8"La cala es pequeña.")},  // no name after it
       {"He anat a cal Joan a jugar.", "He ido a casa de Joan a jugar."},
       {"Passarem per cal Pep.", "Pasaremos por casa de Pep."},
+      // before a trade or a neighbour the house takes the article
+      {"Vaig anar a cal metge.", U8(u8"Fui a casa del médico.")},
+      {U8(u8"Està a cal metge."), U8(u8"Está en casa del médico.")},
+      {U8(u8"És a cal veí."), "Es en casa del vecino."},
       {"No cal que vinguis.", "No hace falta que vengas."},
       {U8(u8"De debò que no ho sabies?"), U8(u8"¿De verdad que no lo sabías?")},
       {"T'ho dic de veres.", "Te lo digo de verdad."},
