@@ -1918,7 +1918,8 @@ static_assert(std::ranges::is_sorted(kUnitsMeasured, {}, &NounVerb::noun));
 // metres d'alçada: mide tres metros de altura); de before any other noun
 // names what fer makes (fa dos quilos de pa: hace dos kilos de pan).
 constexpr std::string_view kDimensions[] = {"alt",      "altura", "alçada", "amplada",  "ample",     "amplària", "diàmetre",
-                                            "fondària", "gruix",  "llarg",  "llargada", "llargària", "pes",      "profunditat"};
+                                            "fondària", "gruix",  "llarg",  "llargada", "llargària", "pes",
+                                            "profunditat"};
 static_assert(std::ranges::is_sorted(kDimensions));
 
 // The forms of fer that tell a measure done, not had: the imperative, the
