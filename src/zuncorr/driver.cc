@@ -220,7 +220,12 @@ bool CaminoPrincipal(CheckState& w) {
       // l'anàlisi).
       const std::string_view sin_particula = SinParticulaElidida();
       const std::string particula = pal.substr(0, pal.size() - sin_particula.size());
-      const std::vector<std::string> variantes = VariantesDeAcento(sin_particula);
+      std::vector<std::string> variantes = VariantesDeAcento(sin_particula);
+      // perque opening a question, or the question alone, asks why: per
+      // què, as perquè there does (Perque no vens?, Perque?: Per què).
+      const bool pregunta_sola = SignoOFin(-1) && SignoOFin(1) && zungen::Palabra(1).find('?') != std::string::npos;
+      if (particula.empty() && host::LCase(pal) == "perque" && (pregunta_sola || AbrePregunta()))
+        variantes = {"per què"};
       for (const std::string& variante : variantes) CoAltPalabra(sin_particula, particula + variante);
       const std::string imperativo = particula.empty() ? ImperativoConPronombreSoldado(pal) : "";
       if (!imperativo.empty()) CoAltPalabra(pal, imperativo);

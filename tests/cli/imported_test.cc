@@ -3538,7 +3538,10 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
     std::string text, found;
   } kCases[] = {
       {U8(u8"Vindré despres."), U8(u8"-:1:8: Paraula no reconeguda [despres] -> després | desprès\n")},
-      {"Perque no vens?", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Perquè\n")},
+      {"Perque no vull.", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Perquè\n")},
+      // opening a question, or the question alone, it asks why
+      {"Perque no vens?", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Per què\n")},
+      {"Perque?", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Per què\n")},
       {U8(u8"La informacio és aquí."), U8(u8"-:1:4: Paraula no reconeguda [informacio] -> informació\n")},
       {"Cal fer l'analisi.", U8(u8"-:1:9: Paraula no reconeguda [l'analisi] -> l'anàlisi\n")},
       {U8(u8"És més gran que el tàbac."), U8(u8"-:1:20: Paraula no reconeguda [tàbac] -> tabac\n")},
