@@ -101,14 +101,19 @@ bool TrasSi() {
          (w5 == "en" && w4 == "el" && w3 == "cas" && p2 == "que");
 }
 
+// The nouns that a takes bare in set phrases (a casa, a peu, a punt de, a
+// vegades), which no existential haver takes bare.
+constexpr std::string_view kNombresTrasA[] = {"casa", "peu", "punt", "vegades"};
+static_assert(std::ranges::is_sorted(kNombresTrasA));
+
 // ha is the preposition a written as it sounds, not a haver that lacks its
 // hi: right after a verb, which no existential haver follows (vaig anar ha
-// casa, tornarem ha Girona: a), or before casa alone, the place one goes to
-// or stays at (ha casa meva: a casa meva).  A word that may be a noun before
-// it may be the subject of a haver written for tenir (el pare ha molts
+// la platja: a), or before a noun of kNombresTrasA (ha casa meva, ha
+// vegades: a casa meva, a vegades).  A word that may be a noun before it
+// may be the subject of a haver written for tenir (el pare ha molts
 // problemes), and is left alone.
 bool PreposicionA() {
-  if (PalabraDic(1) == "casa") return true;
+  if (InList(PalabraDic(1), kNombresTrasA)) return true;
   if (SignoOFin(-1)) return false;
   const std::string antes = PalabraDic(-1);
   return EsFormaVerbal(antes) && !TieneLectura(antes, host::PART_SUBS) && !TieneLectura(antes, host::PART_ADJ) &&

@@ -34,10 +34,11 @@ namespace zuncorr {
 //    (not a punctuation mark), after no weak pronoun or figure (li ha, 10
 //    ha), written without an elided pronoun but n' (l'ha, s'ha): "hi" before
 //    it (ha molta gent -> hi ha; n'ha -> n'hi ha), but ha right after a
-//    verb form that is no noun nor adjective, or before casa, is the
-//    preposition "a" (vaig anar ha casa -> a casa); one of them after "ni"
-//    that follows "no" or opens its clause, also before a mark: "n'hi"
-//    replaces "ni" (no ni ha -> no n'hi ha).
+//    verb form that is no noun nor adjective, or before a noun that a
+//    takes bare (casa, peu, punt, vegades), is the preposition "a" (vaig
+//    anar ha la platja -> a la platja; ha vegades -> a vegades); one of
+//    them after "ni" that follows "no" or opens its clause, also before a
+//    mark: "n'hi" replaces "ni" (no ni ha -> no n'hi ha).
 bool CoReHaver(std::string_view pvb);
 
 }  // namespace zuncorr

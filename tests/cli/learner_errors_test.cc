@@ -850,13 +850,16 @@ TEST(LearnerErrorsTest, DegutAQueOpensAClauseOfCause) {
 }
 
 // ha written for the preposition a it sounds like: after a verb, or before
-// casa; a haver with no verb before it wants its hi.
+// a noun a takes bare (a casa, a vegades, a punt); a haver with no verb
+// before it wants its hi.
 TEST(LearnerErrorsTest, HaAfterAVerbOrBeforeCasaIsThePrepositionA) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {"Vaig anar ha casa de la Maria.\n", "-:1:11: Error de sintaxi [ha] -> a\n"},
       {"Vam anar ha la platja.\n", "-:1:10: Error de sintaxi [ha] -> a\n"},
       {"Ha casa meva som quatre.\n", "-:1:1: Error de sintaxi [Ha] -> A\n"},
+      {"Ha vegades penso que no m'escoltes.\n", "-:1:1: Error de sintaxi [Ha] -> A\n"},
+      {"Estic ha punt de sortir.\n", "-:1:7: Error de sintaxi [ha] -> a\n"},
       {"Ha molta gent.\n", "-:1:1: Error de sintaxi [Ha] -> Hi ha\n"},
       {U8(u8"Aquí ha molta gent.\n"), "-:1:6: Error de sintaxi [ha] -> hi ha\n"},
       {"No hi ha casa.\n", ""},
