@@ -1,6 +1,8 @@
 #include "zuncorr/accent_variants.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
@@ -96,6 +98,39 @@ constexpr GrafiaAnte kGrafiasDeRaiz[] = {
 };
 
 bool Conocida(const std::string& pal) { return !Lecturas(pal).empty() || EsFormaVerbal(pal); }
+
+// The pairs of vowels that most speakers sound alike out of the stress, the
+// o and the u first, then the a and the e (jolivert: julivert; devant:
+// davant).
+constexpr std::pair<char, char> kVocalesTrocadas[] = {{'o', 'u'}, {'a', 'e'}};
+
+// The place of the stressed vowel of a word in lower case, as its spelling
+// tells it: the vowel with an accent mark, else the last but one vowel of a
+// word that ends in a vowel, a vowel and s, en or in, else the last.  An i
+// or a u after a vowel, or before one that is no i nor u, is a glide, no
+// vowel of its own (feina, quatre, iogurt; cuina, viu).  npos for a word of
+// no vowel.
+constexpr std::string_view kVocalesConAcento = "àèéíòóú";
+constexpr std::string_view kVocalesSinAcento = "aeiouïü";
+std::size_t VocalTonica(const std::string& base) {
+  if (const std::size_t marcada = base.find_first_of(kVocalesConAcento); marcada != std::string::npos)
+    return marcada;
+  const auto vocal = [&](std::size_t i) {
+    return i < base.size() && kVocalesSinAcento.find(base[i]) != std::string_view::npos;
+  };
+  std::vector<std::size_t> nucleos;
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    if (!vocal(i)) continue;
+    const bool alta = base[i] == 'i' || base[i] == 'u';
+    const bool ante_otra = vocal(i + 1) && base[i + 1] != 'i' && base[i + 1] != 'u';
+    if (alta && ((i > 0 && vocal(i - 1)) || ante_otra)) continue;  // a glide
+    nucleos.push_back(i);
+  }
+  if (nucleos.empty()) return std::string::npos;
+  const bool llana = vocal(base.size() - 1) || (base.ends_with('s') && vocal(base.size() - 2)) ||
+                     base.ends_with("en") || base.ends_with("in");
+  return llana && nucleos.size() > 1 ? nucleos[nucleos.size() - 2] : nucleos.back();
+}
 
 // Adds `base` with the spelling `g` put right at `at`, when that is known and
 // not added yet.
@@ -222,19 +257,23 @@ std::string ConLetraOlvidada(std::string_view pal) {
   return hallada;
 }
 
-std::string ConOYUTrocadas(std::string_view pal) {
+std::string ConVocalTrocada(std::string_view pal) {
   if (pal.size() < 5 || pal.size() > 30) return {};
   const std::string base = host::LCase(pal);
-  std::string hallada;
-  for (std::size_t at = 0; at < base.size(); ++at) {
-    if (base[at] != 'o' && base[at] != 'u') continue;
-    std::string variante = base;
-    variante[at] = base[at] == 'o' ? 'u' : 'o';
-    if (!Conocida(variante)) continue;
-    if (!hallada.empty()) return {};
-    hallada = std::move(variante);
+  const std::size_t tonica = VocalTonica(base);
+  for (const auto& [una, otra] : kVocalesTrocadas) {
+    std::string hallada;
+    for (std::size_t at = 0; at < base.size(); ++at) {
+      if ((base[at] != una && base[at] != otra) || at == tonica) continue;
+      std::string variante = base;
+      variante[at] = base[at] == una ? otra : una;
+      if (!Conocida(variante)) continue;
+      if (!hallada.empty()) return {};
+      hallada = std::move(variante);
+    }
+    if (!hallada.empty()) return hallada;
   }
-  return hallada;
+  return {};
 }
 
 }  // namespace zuncorr

@@ -50,9 +50,12 @@ std::string_view PalabrasPorOtras(std::string_view pal);
 std::string ConLetraOlvidada(std::string_view pal);
 
 // The one known form that `pal` becomes with one o written for a u or one u
-// for an o, the vowels that most speakers sound alike out of the stress
-// (jolivert: julivert, butiga: botiga), in lower case; "" when none does or
-// several do, and for a word of fewer than 5 letters or more than 30.
-std::string ConOYUTrocadas(std::string_view pal);
+// for an o, or else with one a written for an e or one e for an a, the
+// vowels that most speakers sound alike out of the stress (jolivert:
+// julivert, butiga: botiga; devant: davant), in lower case; the stressed
+// vowel, as the spelling tells it, is left as written.  "" when none does
+// or several of one pair do, and for a word of fewer than 5 letters or more
+// than 30.
+std::string ConVocalTrocada(std::string_view pal);
 
 }  // namespace zuncorr

@@ -231,10 +231,11 @@ bool CaminoPrincipal(CheckState& w) {
       if (!imperativo.empty()) CoAltPalabra(pal, imperativo);
       // Else the one word it is with a letter left out put back (dimars:
       // dimarts), or else with an o written for a u or a u for an o
-      // (jolivert: julivert).
+      // (jolivert: julivert), or an a for an e or an e for an a (devant:
+      // davant).
       if (variantes.empty() && imperativo.empty()) {
         std::string otra = ConLetraOlvidada(sin_particula);
-        if (otra.empty()) otra = ConOYUTrocadas(sin_particula);
+        if (otra.empty()) otra = ConVocalTrocada(sin_particula);
         if (!otra.empty()) CoAltPalabra(sin_particula, particula + otra);
       }
       if (ArticuloNeutroCastellano()) CoAltPalabra(pal, "el");

@@ -3549,8 +3549,9 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       // The acute a of Spanish, which Catalan writes grave or not at all.
       {U8(u8"Ells haurán de venir."), U8(u8"-:1:6: Paraula no reconeguda [haurán] -> hauran\n")},
       {"La ciutta.", "-:1:4: Paraula no reconeguda [ciutta]\n"},
-      // o for u and u for o, which speech leaves alike
+      // o for u and u for o, a for e and e for a, which speech leaves alike
       {"Posa-hi jolivert.", "-:1:9: Paraula no reconeguda [jolivert] -> julivert\n"},
+      {"Aparca devant la porta.", "-:1:8: Paraula no reconeguda [devant] -> davant\n"},
       // The geminate l without its middle dot.
       {"Un parallel.", U8(u8"-:1:4: Paraula no reconeguda [parallel] -> paral·lel\n")},
       {U8(u8"La col-lecció."), U8(u8"-:1:4: Paraula no reconeguda [col-lecció] -> col·lecció\n")},

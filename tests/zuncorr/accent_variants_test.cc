@@ -38,22 +38,24 @@ TEST_F(ConLetraOlvidadaTest, PutsBackTheLetterOfAFormOrOfAVerbFormTheLexiconDoes
   }
 }
 
-using ConOYUTrocadasTest = testing::CheckerTest;
+using ConVocalTrocadaTest = testing::CheckerTest;
 
-TEST_F(ConOYUTrocadasTest, PutsTheOtherOfOAndUWhereOneChangeMakesAKnownForm) {
+TEST_F(ConVocalTrocadaTest, PutsTheOtherOfTwoVowelsSpeechLeavesAlikeWhereOneChangeMakesAKnownForm) {
   VerbFixture fixture;
   const struct {
     std::string_view pal, want;
   } kCases[] = {
       {"anticunstitucionalitzacions", "anticonstitucionalitzacions"},  // a form of the lexicon
       {"Cantu", "canto"},                                              // a verb form, in small letters
+      {"prasident", "president"},                                      // an a for an e
+      {"presidant", ""},                                               // the stressed vowel stays
       {"cuntu", ""},                                                   // two to change
       {"cantat", ""},                                                  // no o nor u
       {"cunt", ""},                                                    // fewer than five letters
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pal);
-    EXPECT_EQ(c.want, ConOYUTrocadas(c.pal));
+    EXPECT_EQ(c.want, ConVocalTrocada(c.pal));
   }
 }
 
