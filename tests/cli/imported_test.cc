@@ -3297,11 +3297,13 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       // is still the Spanish conjunction.
       {"check", U8(u8"    Y o I  : instal·la la versió del paquet"), ""},
       {"check", U8(u8"Y després, res."), "-:1:1: Castellanisme [Y] -> I\n"},
-      // Spanish words that are Catalan forms too (antes of ant, pues of
-      // pua), in the Spanish turns they open.
+      // Spanish words that are Catalan forms too (antes of ant, por, the
+      // fear, pues of pua), in the Spanish turns they open.
       {"check", "Ho farem antes de sopar.", U8(u8"-:1:10: Locució incorrecta [antes de] -> abans de\n")},
       {"check", "Vine antes que plogui.", U8(u8"-:1:6: Locució incorrecta [antes que] -> abans que\n")},
       {"check", "Vaig a por pa.", U8(u8"-:1:6: Locució incorrecta [a por] -> a buscar\n")},
+      {"check", "Por favor, vine.", U8(u8"-:1:1: Locució incorrecta [Por favor] -> Per favor\n")},
+      {"check", "Em fa por, favor o no.", ""},
       {"check", U8(u8"Pues bé, anem-hi."), U8(u8"-:1:1: Locució incorrecta [Pues bé] -> Doncs bé\n")},
       {"check", "Les antes del bosc.", ""},
       // A Spanish noun whose Catalan word is of the other gender.
