@@ -59,8 +59,9 @@ constexpr std::string_view kVocalesPlanasYMarcadas = "aàáeèéiíïoòóuúü"
 // Words that a writer joins into one (aprop, apartir, dacord, osigui,
 // osea, siusplau), takes from Spanish with a Catalan look (ademés, assumpto,
 // bussó, demés, enterat, ojalà, tamany; alomillor, a lo mejor: potser; de
-// repente: de sobte; conmigo, contigo: amb mi, amb tu) or writes as spoken
-// (tamé, aviam for a veure; sapigut, the participle of saber
+// repente: de sobte; enserio, en serio: de debò; conmigo, contigo: amb mi,
+// amb tu) or writes as spoken (tamé, aviam for a veure; sapigut, the
+// participle of saber
 // formed on its subjunctive sàpiga: sabut; fagueu, fàgim, the plural of
 // fer's subjunctive made on the g of faig: feu, fem), which no change of a
 // letter makes known, with the words they stand for.
@@ -72,7 +73,8 @@ constexpr Grafia kPalabrasPorOtras[] = {
     {"averiat", "avariat"}, {"averiats", "avariats"}, {"averies", "avaries"}, {"aveure", "a veure"},
     {"aviam", "a veure"}, {"bassura", "escombraries"}, {"bussó", "bústia"}, {"bussón", "bústia"},
     {"conmigo", "amb mi"}, {"contigo", "amb tu"}, {"cumpleanys", "aniversari"}, {"dacord", "d'acord"},
-    {"demés", "altres"}, {"deprop", "de prop"}, {"derrepent", "de sobte"}, {"enterada", "assabentada"},
+    {"demés", "altres"}, {"deprop", "de prop"}, {"derrepent", "de sobte"}, {"enserio", "de debò"},
+    {"enterada", "assabentada"},
     {"enterades", "assabentades"},
     {"enterat", "assabentat"}, {"enterats", "assabentats"}, {"faguem", "fem"}, {"fagueu", "feu"},
     {"fàgim", "fem"}, {"fàgiu", "feu"}, {"ojala", "tant de bo"}, {"ojalà", "tant de bo"}, {"osea", "o sigui"},

@@ -573,6 +573,7 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {"Osigui que no vens.\n", "-:1:1: Paraula incorrecta [Osigui] -> O sigui\n"},
       {"Vine, siusplau.\n", "-:1:7: Paraula incorrecta [siusplau] -> si us plau\n"},
       {"Porfavor, contesta aviat.\n", "-:1:1: Paraula incorrecta [Porfavor] -> Per favor\n"},
+      {"Enserio que no vens?\n", U8(u8"-:1:1: Paraula incorrecta [Enserio] -> De debò\n")},
       {U8(u8"Aviam què passa.\n"), "-:1:1: Paraula incorrecta [Aviam] -> A veure\n"},
       {"Alomillor plou.\n", "-:1:1: Paraula incorrecta [Alomillor] -> Potser\n"},
       {"De repente va caure.\n", "-:1:4: Paraula incorrecta [repente] -> sobte\n"},
