@@ -587,12 +587,14 @@ bool PuedeSerInvariable(std::string_view nombre) {
 
 // The one inflection of the noun readings of `pal`, when all its readings
 // are nouns of it; FLX_NO otherwise (an adjective, a noun of two genders).
-int FlexionDeNombreUnico(std::string_view pal) {
+// With `tras_posesivo` a noun that is an adjective too counts as a noun:
+// after an article and a possessive it names the thing (els meus germans).
+int FlexionDeNombreUnico(std::string_view pal, bool tras_posesivo = false) {
   int out = host::FLX_NO;
   for (const Lectura& l : Lecturas(pal)) {
     const int part = l.part & 255;
-    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return host::FLX_NO;
-    if (part != host::PART_SUBS) continue;
+    if (part == host::PART_ADJ || (part == host::PART_SUBSADJ && !tras_posesivo)) return host::FLX_NO;
+    if (part != host::PART_SUBS && part != host::PART_SUBSADJ) continue;
     if (out != host::FLX_NO && out != SinAlternativa(l.flexio)) return host::FLX_NO;
     out = SinAlternativa(l.flexio);
   }
@@ -739,7 +741,7 @@ bool CoReAntepuestoNombre() {
   // is a noun itself (la seu central).
   const std::string& nombre = zungl.paltext(2);
   if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(zungl.paldic(2))) return SI;
-  const int flexio = FlexionDeNombreUnico(zungl.paldic(2));
+  const int flexio = FlexionDeNombreUnico(zungl.paldic(2), antepuesto->posesivo);
   if (flexio == host::FLX_NO) return SI;
   // A noun that is also a verb form may be the verb of the phrase as a
   // pronoun (el primer compra el pa): only before the end of its phrase.

@@ -1886,6 +1886,10 @@ TEST(LearnerErrorsTest, AnArticleAndAPossessiveTakeTheGenderAndNumberOfTheNounAf
       {U8(u8"Gràcies per la vostre col·laboració.\n"),
        U8(u8"-:1:13: Error de concordança [la vostre] -> la vostra\n")},
       {"Els meves cosines.\n", U8(u8"-:1:1: Error de concordança [Els meves] -> Les meves\n")},
+      // a noun that is an adjective too is the noun after them
+      {U8(u8"La meva germà viu aquí.\n"), U8(u8"-:1:1: Error de concordança [La meva] -> El meu\n")},
+      {"La vostra amic.\n", U8(u8"-:1:1: Error de concordança [La vostra] -> El vostre\n")},
+      {U8(u8"La seva antiga casa. El seu antic professor. Els seus estimats fills.\n"), ""},
       {U8(u8"El meu germà i la meva germana. Els nostres fills i les nostres filles.\n"), ""},
       // la seu, the see, is a noun of its own
       {U8(u8"La seu central és a Girona.\n"), ""},
