@@ -65,6 +65,21 @@ struct Reference {
   Dbc* c = nullptr;
 };
 
+// The key and data a fresh library cursor of `index` stands on after a
+// search of the first key not below `key`; none past the last.
+std::optional<std::pair<std::string, std::string>> EntryAtOrAfter(Db* index, const std::string& key) {
+  Dbc* c = nullptr;
+  index->cursor(nullptr, &c, 0);
+  Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
+  Dbt d;
+  std::optional<std::pair<std::string, std::string>> read;
+  if (c->get(&k, &d, DB_SET_RANGE) == 0)
+    read.emplace(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
+                 std::string(static_cast<const char*>(d.get_data()), d.get_size()));
+  c->close();
+  return read;
+}
+
 std::set<std::string> FilesIn(const std::string& folder) {
   std::set<std::string> files;
   for (const auto& f : std::filesystem::directory_iterator(folder)) files.insert(f.path().filename().string());
@@ -443,19 +458,6 @@ TEST(CatalogTest, ASearchOfAKeyListStandsWhereTheCursorOfItsIndexStands) {
   });
   WriteIndexKeys(tables.folder());
   AbrirBd();
-  // What a cursor of `index` stands on after a search of `key`.
-  const auto cursor_reads = [](Db* index, const std::string& key) {
-    Dbc* c = nullptr;
-    index->cursor(nullptr, &c, 0);
-    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-    Dbt d;
-    std::optional<std::pair<std::string, std::string>> read;
-    if (c->get(&k, &d, DB_SET_RANGE) == 0)
-      read.emplace(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
-                   std::string(static_cast<const char*>(d.get_data()), d.get_size()));
-    c->close();
-    return read;
-  };
   const std::string longest(kKeyTextWidth, 't');
   const struct {
     Handle index;
@@ -485,7 +487,7 @@ TEST(CatalogTest, ASearchOfAKeyListStandsWhereTheCursorOfItsIndexStands) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(NameOf(c.index) + " '" + c.key + "'");
     Db* index = host::zungl.*c.index;
-    const auto expected = cursor_reads(index, c.key);
+    const auto expected = EntryAtOrAfter(index, c.key);
     std::string entry_key, row;
     ASSERT_EQ(expected ? EntryAfter::kRead : EntryAfter::kPastEnd, IndexEntryAt(index, c.key, entry_key, row));
     if (!expected) continue;
@@ -579,19 +581,6 @@ TEST(CatalogTest, AnEntryReadAfterAProbeOfTheIndexIsTheOneASearchStandsOn) {
        "{'Veu': 'cantar', 'IdMeta': 3, 'Flexio': 2}\n"
        "{'Veu': 'dormir', 'IdMeta': 4, 'Flexio': 1}\n"},
   });
-  // The entry a search of the index stands on, read by a cursor of its own.
-  const auto search_reads = [](Db* index, const std::string& key) {
-    Dbc* c = nullptr;
-    index->cursor(nullptr, &c, 0);
-    Dbt k(const_cast<char*>(key.data()), static_cast<u_int32_t>(key.size()));
-    Dbt d;
-    std::optional<std::pair<std::string, std::string>> read;
-    if (c->get(&k, &d, DB_SET_RANGE) == 0)
-      read.emplace(std::string(static_cast<const char*>(k.get_data()), k.get_size()),
-                   std::string(static_cast<const char*>(d.get_data()), d.get_size()));
-    c->close();
-    return read;
-  };
   const struct {
     std::vector<std::string_view> probes;  // asked of IndexLacksKey first, in order
     std::string_view word;                 // then read
@@ -616,7 +605,7 @@ TEST(CatalogTest, AnEntryReadAfterAProbeOfTheIndexIsTheOneASearchStandsOn) {
       Db* index = host::zungl.bd_d_metaflex_Veu;
       for (std::string_view probe : c.probes) IndexLacksKey(index, Clave({probe}));
       const std::string key = Clave({c.word});
-      const auto expected = search_reads(index, key);
+      const auto expected = EntryAtOrAfter(index, key);
       if (through_key_cursor) {
         bool on_key = !c.on_key;
         Dbc* cursor = IndexKeyCursor(index, key, on_key);
