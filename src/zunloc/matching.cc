@@ -444,6 +444,16 @@ bool ConjugatedVerb(std::string_view word, bool target, zungen::ByRef& cell) {
   return verb == SI && !host::IsNonFinitePerson(host::UCase(cell.Unpack<5>()[0].TextOr()));
 }
 
+// The Spanish and the Catalan verb readings are of one tense, the
+// imperative going with either present, whose forms it shares (echa de
+// menos, troba a faltar: PRI3 or IMP2).  A noun that spells a verb form
+// (casco, of cascar) and a translation that opens with another (barri, of
+// barrar) are no verb of the phrase.
+bool OfOneTense(std::string_view spanish, std::string_view catalan) {
+  const std::string_view a = spanish.substr(0, 3), b = catalan.substr(0, 3);
+  return a == b || a == host::VB_IMP || b == host::VB_IMP;
+}
+
 // A phrase that opens with a conjugated verb is translated in the central
 // forms (echo de menos: trobo a faltar); outside them the verb takes the
 // forms of the variety and the options (trobe a faltar).  `source` is the
@@ -455,6 +465,7 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
   zungen::ByRef spanish, reading;
   if (!ConjugatedVerb(source, false, spanish) || !ConjugatedVerb(verb, true, reading)) return translation;
   const auto values = reading.Unpack<5>();
+  if (!OfOneTense(host::UCase(spanish.Unpack<5>()[0].TextOr()), host::UCase(values[0].TextOr()))) return translation;
   // The person without the marks of a second form (PRI1#: trobo among the
   // Valencian forms), so that the variety's own form is written.
   const std::string_view code = values[0].TextOr();

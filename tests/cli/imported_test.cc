@@ -116,6 +116,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
        {"trobara a faltar"}},
+      // but not a noun that spells a verb form (casco, of cascar) before
+      // a phrase that opens with another (barri, of barrar)
+      {U8(u8"Pasé por el casco antiguo."), "--variety valencian", {"pel barri antic"}, {"pel barri antic"}},
       // a possessive the agreement puts in the feminine, where the Catalan
       // noun's gender is not the Spanish one's
       {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},
