@@ -6777,6 +6777,10 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"¿Sales esta noche?"), "Surts aquesta nit?"},
       {U8(u8"Las sales de baño."), "Les sals de bany."},
       {"Con sales minerales.", "Amb sals minerals."},
+      // venda and vendas are the subjunctive of vender but after a
+      // determiner or a preposition
+      {"Quiero que vendas el coche.", "Vull que venguis el cotxe."},
+      {"Quiero que vendas las vendas.", "Vull que venguis les benes."},
       // lo que after a comma is what is wished before a subject or a
       // subjunctive, a comment on the clause before elsewhere
       {U8(u8"Me da igual, lo que tú quieras."), U8(u8"M'és igual, el que tu vulguis.")},
