@@ -193,10 +193,18 @@ bool ElsHiDeObjetoYLugar() {
          !TieneLectura(despues, host::PART_SUBS) && !TieneLectura(despues, host::PART_SUBSADJ);
 }
 
+// The correction of a group tried with "us" for its "vos", before the verb:
+// the full form the text writes there comes back (vos en aneu: vos n'aneu,
+// not us n'aneu).
+std::string VosDeNuevo(const std::string& correccion) {
+  return host::Trim(host::ReplaceAll(" " + correccion + " ", " us ", " vos "));
+}
+
 // The group at the position before or after `verbo`; with VosPorUs a "vos"
-// that is not right is tried as "us"; "es" before a verb in s is always
-// "se", and "se" is right before one in ce or ci as well (se cerca, se
-// cita), where the table would correct it to "es".
+// that is not right is tried as "us", its correction before the verb
+// keeping "vos"; "es" before a verb in s is always "se", and "se" is right
+// before one in ce or ci as well (se cerca, se cita), where the table would
+// correct it to "es".
 Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
   Respuesta out{BuscaPron(grupo, pos), ""};
   const bool corregida = out.r == PR_ERR;
@@ -204,7 +212,10 @@ Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
   const std::string minusculas = host::LCase(grupo);
   if (VosPorUs() && out.r != PR_CORR && minusculas.find("vos") != std::string::npos) {
     out.r = BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), pos);
-    if (out.r == PR_ERR && !corregida) out.corr = Corregida();
+    if (out.r == PR_ERR && !corregida) {
+      out.corr = Corregida();
+      if (pos == host::PR_PRVOCHVB || pos == host::PR_PRCONSVB) out.corr = VosDeNuevo(out.corr);
+    }
   }
   const std::string inicio = host::LCase(host::Left(verbo, 2));
   const bool ante_s = inicio.starts_with('s');

@@ -111,6 +111,7 @@ constexpr std::string_view kPronErr = R"(
 {'Veu': 'se', 'Pos': 2, 'VeuCorr': 'es'}
 {'Veu': 'se', 'Pos': 20, 'VeuCorr': '-se'}
 {'Veu': 'us', 'Pos': 20, 'VeuCorr': '-vos'}
+{'Veu': 'us en', 'Pos': 1, 'VeuCorr': "us n'"}
 {'Veu': 'vos', 'Pos': 3, 'VeuCorr': 'us'}
 )";
 
@@ -417,6 +418,37 @@ TEST_F(PronounRunTest, TheAcceptedAlternativeIsWritten) {
     std::vector<std::string> shown;
     for (const auto& s : host_.ui().shown()) {
       EXPECT_EQ("ús incorrecte de pronoms", s.lb_mens);
+      shown.push_back(s.tx_palerr);
+      for (const auto& alt : s.ls_alt) shown.push_back(alt);
+    }
+    EXPECT_EQ(c.shown, shown);
+  }
+}
+
+// A vos that the text may write before the verb, read as us, keeps its
+// form in the correction of its group.
+TEST_F(PronounRunTest, VosBeforeTheVerbStaysInTheCorrection) {
+  const struct {
+    bool optdemostra;
+    std::string_view modalitat, text;
+    std::vector<std::string> shown;  // {word in question, alternative} of the warning
+    std::string_view want;
+  } kCases[] = {
+      {false, "v", "vos en obra", {"vos en obra", "1.vos n'obra"}, "vos n'obra"},
+      {false, "b", "vos en obra", {"vos en obra", "1.vos n'obra"}, "vos n'obra"},
+      {true, "c", "vos en obra", {"vos en obra", "1.vos n'obra"}, "vos n'obra"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.modalitat) + (c.optdemostra ? " with este" : ""));
+    zungl.optdemostra = c.optdemostra;
+    zungl.modalitat = c.modalitat;
+    host_.Load(c.text);
+    host_.ui().Reset();
+    host_.ui().Queue({c.shown[1].substr(2)});
+    Corr();
+    EXPECT_EQ(c.want, host_.Render());
+    std::vector<std::string> shown;
+    for (const auto& s : host_.ui().shown()) {
       shown.push_back(s.tx_palerr);
       for (const auto& alt : s.ls_alt) shown.push_back(alt);
     }
