@@ -1522,6 +1522,78 @@ bool CourtesyOpening() {
   return false;
 }
 
+namespace {
+
+// The Catalan words a clause may open with before its verb: the
+// conjunctions that join commands (apague el foc i deixe-la reposar).
+constexpr std::string_view kJoiningCommands[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kJoiningCommands));
+
+// How `source` reads in the Valencian forms: as the courteous command of
+// one (pose, deixe-la), with weak pronouns after it, as the present
+// indicative too, and as its first person (pose, also jo pose).
+struct CourteousReading {
+  bool command = false, pronouns_after = false, present = false, first_person = false;
+};
+CourteousReading CourteousReadingOf(std::string source) {
+  CourteousReading out;
+  if (const std::size_t elided = source.find('\''); elided != std::string::npos && elided <= 1)
+    source.erase(0, elided + 1);
+  const std::size_t attached = source.find_first_of("-'");
+  out.pronouns_after = attached != std::string::npos;
+  if (out.pronouns_after) source.erase(attached);
+  zuncorr::VbLecturas vb;
+  if (source.empty() || source == "vinga" || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb)) return out;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    if (p.starts_with(kImperative) && Person(p) == '3') out.command = true;
+    if (p.starts_with(kPresentIndicative)) {
+      out.present = true;
+      if (Person(p) == '1') out.first_person = true;
+    }
+  }
+  return out;
+}
+
+// The Catalan word `source`, whose clause it opens where `opens` says so, is
+// a courteous command of one by itself: it carries weak pronouns after it
+// (deixe-la), or opens its clause and reads as no present indicative (bata
+// els rovells; afija la llet).  vinga, which also urges on, is none.
+bool CourteousCommand(const std::string& source, bool opens) {
+  const CourteousReading r = CourteousReadingOf(source);
+  return r.command && (r.pronouns_after || (opens && !r.present));
+}
+
+// The Catalan word before the one `k` places from the cursor leaves it at
+// the head of its clause: none, a sign, the end of a line, i or o.
+bool HeadsClauseAt(long k, bool translated) {
+  const std::string before = translated ? zungen::PalabraOri(k - 1) : zungen::Palabra(k - 1);
+  return before.empty() || !HasLetters(before) || host::LineEndAfter(k - 1) ||
+         std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(before)));
+}
+
+}  // namespace
+
+bool CourtesyAmongCommands() {
+  if (!HeadsClauseAt(0, true) || QuestionAhead()) return false;
+  // A first person before que tells a thought of the speaker's as often
+  // (Pense que sí, i tinga en compte...: Pienso que sí).
+  if (host::LCase(zungen::Palabra(1)) == "que") return false;
+  const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
+  if (!own.command || !own.first_person || own.pronouns_after) return false;
+  for (long n = 1; n <= kCommandsAroundReach; ++n) {
+    const std::string w = zungen::Palabra(-n);
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(-n)) break;
+    if (CourteousCommand(host::LCase(zungen::PalabraOri(-n)), HeadsClauseAt(-n, true))) return true;
+  }
+  for (long n = 1; n <= kCommandsAroundReach; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) break;
+    if (CourteousCommand(host::LCase(w), HeadsClauseAt(n, false))) return true;
+  }
+  return false;
+}
+
 bool CommandBeforeCausalQue() {
   if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {

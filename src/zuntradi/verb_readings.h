@@ -302,6 +302,17 @@ bool CallsOrPleads();
 // vosté és d'ací?: Escuche).
 bool CourtesyOpening();
 
+// Whether the word at the cursor heads its clause (after a sign, i or o),
+// reads in the Valencian forms as the courteous command of one and as the
+// first person of the present, stands before no que (Pense que sí: Pienso,
+// the speaker's thought as often), and its sentence, no question, holds a
+// courteous command of one that reads as nothing else (bata, afija heading
+// their clause) or carries its weak pronouns after it (deixe-la): the form
+// is the command too (Apague el foc i deixe-la reposar: Apague el fuego y
+// déjela reposar, not Apago; Afija la llet i torne a posar-ho al foc:
+// vuelva, not vuelvo).
+bool CourtesyAmongCommands();
+
 // Whether the word at the cursor opens its line, and its sentence, no
 // question, goes on after a comma with "que", which gives the reason for a
 // command (Posa la taula, que ja és hora de sopar: Pon la mesa, que ya es

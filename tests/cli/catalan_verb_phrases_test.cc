@@ -774,6 +774,14 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {U8(u8"Perdonen, on és l'estació?"), U8(u8"Perdonen, ¿dónde está la estación?")},
       {U8(u8"Mire, no ho sé."), U8(u8"Mire, no lo sé.")},
       {U8(u8"Jo sempre perdone, però no oblide."), "Yo siempre perdono, pero no olvido."},
+      // and the Valencian courteous command spelt as the first person
+      // heading its clause beside a command that reads as nothing else
+      {"Apague el foc i deixe-la reposar.", U8(u8"Apague el fuego y déjela reposar.")},
+      {"Afija la llet i torne a posar-ho al foc.", U8(u8"Añada la leche y vuelva a ponerlo al fuego.")},
+      {U8(u8"Descarregue el fitxer i òbriga'l."), U8(u8"Descargue el fichero y ábralo.")},
+      {U8(u8"Tinga paciència i espere ací."), U8(u8"Tenga paciencia y espere aquí.")},
+      {U8(u8"Tinga paciència i espere ací. Pense que sí, i tinga en compte que no ho sé."),
+       U8(u8"Tenga paciencia y espere aquí. Pienso que sí, y tenga en cuenta que no lo sé.")},
       // olvidar takes its infinitive with no de, olvidarse with it
       {U8(u8"Heu oblidat de fer «git add»?"), U8(u8"¿Habéis olvidado hacer «git add»?")},
       {"No oblideu de portar el passaport.", U8(u8"No olvidéis llevar el pasaporte.")},
