@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
-#include "zungen/frame.h"
 #include "zungen/rset.h"
 #include "zunloc/phrase_text.h"
 
@@ -46,10 +47,15 @@ constexpr ClassCode kClassCodes[] = {
 };
 static_assert(std::size(kClassCodes) == 31);
 
-// Positions in a pattern, 1-based as InStr gives them (0: absent).
-long Find(std::string_view s, std::string_view c, long from = 1) { return zungen::InStr(s, c, from); }
-std::string Before(std::string_view s, long p) { return std::string(s.substr(0, static_cast<std::size_t>(p - 1))); }
-std::string After(std::string_view s, long p) { return std::string(s.substr(static_cast<std::size_t>(p))); }
+// The place of the mark `c` in a pattern from the place `from` on, 1-based
+// as InStr gives it (0: absent).  A pattern is read as views of its text:
+// only the parts an entry keeps are copied.
+long Find(std::string_view s, char c, long from = 1) {
+  const std::size_t at = s.find(c, from > 1 ? static_cast<std::size_t>(from - 1) : 0);
+  return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
+}
+std::string_view Before(std::string_view s, long p) { return s.substr(0, static_cast<std::size_t>(p - 1)); }
+std::string_view After(std::string_view s, long p) { return s.substr(static_cast<std::size_t>(p)); }
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsFree(const host::locfrase& e) { return std::ranges::all_of(e.frasecast, IsWhite); }
@@ -71,24 +77,24 @@ int FreeEntry() {
 }
 
 // The verb condition "(...)" at the front of the pattern `r`, consumed.
-std::string TakeCondition(std::string& r) {
-  if (const long open = Find(r, "("); open > 0) r = After(r, open);
-  const long close = Find(r, ")");
+std::string TakeCondition(std::string_view& r) {
+  if (const long open = Find(r, '('); open > 0) r = After(r, open);
+  const long close = Find(r, ')');
   if (close == 0) return "";
-  std::string condition = Before(r, close);
+  std::string condition(Before(r, close));
   r = After(r, close);
   return condition;
 }
 
 // The register mark "{n}" of the pattern `r`, consumed; 0 when it is not a
 // number.
-int TakeRegister(std::string& r) {
-  if (const long open = Find(r, "{"); open > 0) r = After(r, open);
-  const long close = Find(r, "}");
+int TakeRegister(std::string_view& r) {
+  if (const long open = Find(r, '{'); open > 0) r = After(r, open);
+  const long close = Find(r, '}');
   if (close == 0) return 0;
-  const std::string mark = Before(r, close);
+  const std::string_view mark = Before(r, close);
   r = After(r, close);
-  return host::IsNumeric(mark) ? static_cast<int>(std::lround(host::Val(host::Trim(mark)))) : 0;
+  return host::IsNumeric(mark) ? static_cast<int>(std::lround(host::Val(host::Trimmed(mark)))) : 0;
 }
 
 // The words and the target: the fields every parser writes last.
@@ -102,38 +108,38 @@ void TakeWords(host::locfrase& e, std::string_view r, std::string_view target) {
 
 // The class condition of a row's pattern: "[code]" with "_sub_" before the
 // words (on the word before) or after them (on the word after).
-void TakeClass(host::locfrase& e, std::string& r) {
+void TakeClass(host::locfrase& e, std::string_view& r) {
   e.condicion2 = 0;
   e.condicion2b.clear();
   if (r.starts_with("[")) {
     e.condicion2ini = true;
-    r.erase(0, 1);
-    const long close = Find(r, "]");
+    r.remove_prefix(1);
+    const long close = Find(r, ']');
     if (close == 0) return;
-    const std::string code = Before(r, close);
-    std::string rest = After(r, close);
-    if (const long u1 = Find(rest, "_"); u1 > 0) {
-      if (const long u2 = Find(rest, "_", u1 + 1); u2 > 0) {
+    const std::string_view code = Before(r, close);
+    std::string_view rest = After(r, close);
+    if (const long u1 = Find(rest, '_'); u1 > 0) {
+      if (const long u2 = Find(rest, '_', u1 + 1); u2 > 0) {
         e.condicion2b = rest.substr(static_cast<std::size_t>(u1), static_cast<std::size_t>(u2 - u1 - 1));
         rest = After(rest, u2);
       }
     }
     e.condicion2 = CatGramaTxtAInt(code);
-    r = host::Trim(rest);
+    r = host::Trimmed(rest);
     return;
   }
   e.condicion2ini = false;
-  const long open = Find(r, "[");
-  const long close = open > 0 ? Find(r, "]", open + 1) : 0;
+  const long open = Find(r, '[');
+  const long close = open > 0 ? Find(r, ']', open + 1) : 0;
   if (close == 0) return;
-  if (const long u1 = Find(r, "_", close + 1); u1 > 0) {
-    if (const long u2 = Find(r, "_", u1 + 1); u2 > 0) {
+  if (const long u1 = Find(r, '_', close + 1); u1 > 0) {
+    if (const long u2 = Find(r, '_', u1 + 1); u2 > 0) {
       e.condicion2b = r.substr(static_cast<std::size_t>(u1), static_cast<std::size_t>(u2 - u1 - 1));
       r = Before(r, u1);
     }
   }
   e.condicion2 = CatGramaTxtAInt(r.substr(static_cast<std::size_t>(open), static_cast<std::size_t>(close - open - 1)));
-  r = host::Trim(Before(r, open));
+  r = host::Trimmed(Before(r, open));
 }
 
 }  // namespace
@@ -146,7 +152,7 @@ int CatGramaTxtAInt(std::string_view CatGrama) {
 
 host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target) {
   host::locfrase e;
-  std::string r = host::Trim(pattern);
+  std::string_view r = host::Trimmed(pattern);
   e.condicion = TakeCondition(r);
   TakeClass(e, r);
   e.condicion3 = TakeRegister(r);
@@ -171,14 +177,14 @@ int TrLocNuevaFrase(const zungen::RSet& ff) {
 int LocNuevaFrase(std::string_view locin, std::string_view locout) {
   const int i = FreeEntry();
   host::locfrase& e = zungl.locfrases(i);
-  std::string s = host::Trim(locin);
+  std::string_view s = host::Trimmed(locin);
   e.condicion = TakeCondition(s);
   // Only a class in front: the text up to its "[" is dropped.
   e.condicion2 = 0;
   e.condicion2b.clear();  // never the sub-condition of an earlier use of the record
   e.condicion2ini = s.starts_with("[");
-  if (const long open = Find(s, "["); open > 0) s = After(s, open);
-  if (const long close = Find(s, "]"); close > 0) {
+  if (const long open = Find(s, '['); open > 0) s = After(s, open);
+  if (const long close = Find(s, ']'); close > 0) {
     e.condicion2 = CatGramaTxtAInt(Before(s, close));
     s = After(s, close);
   }

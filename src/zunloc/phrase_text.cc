@@ -61,6 +61,23 @@ std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
   const std::string_view text = host::Trimmed(txt);
   std::pair<long, std::string> words{0, {}};
   auto& [count, joined] = words;
+  // Most texts have one blank between words and nothing white after it:
+  // they are their own words, copied at once.  (A trimmed text ends in no
+  // blank: the byte after one is there.)
+  long blanks = 0;
+  bool single = true;
+  for (std::size_t i = 0; i < text.size() && single; ++i) {
+    if (text[i] != ' ') continue;
+    ++blanks;
+    single = !IsWhite(text[i + 1]);
+  }
+  if (single) {
+    if (!text.empty()) {
+      count = blanks + 1;
+      joined.assign(text);
+    }
+    return words;
+  }
   joined.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t blank = std::min(text.find(' ', at), text.size());

@@ -37,6 +37,9 @@ TEST_F(PhraseTextTest, WordsAreCountedAndJoinedBySingleBlanks) {
       {" \tx\t ", 1, "x"},
       {"un \t\n dos", 2, "un dos"},   // the whole run after the blank goes
       {"a b\t", 2, "a b"},            // the end is trimmed before the words are taken
+      {"un dos tres", 3, "un dos tres"},   // one blank between words: the text as it is
+      {"a b  c", 3, "a b c"},             // single blanks first, then a double one
+      {"a b \tc", 3, "a b c"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.txt);
