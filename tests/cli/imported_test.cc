@@ -330,6 +330,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a noun that spells a verb before más or tan and an adjective: an
       // exclamation without its opening mark
       {U8(u8"Qué casa más bonita."), {"Quina casa"}},
+      // quin takes the gender of the Catalan noun
+      {U8(u8"¡Qué miedo!"), {"Quina por!"}},
+      {U8(u8"¿Qué señal?"), {"Quin senyal?"}},
+      {U8(u8"Dime qué miedo tienes."), {"quina por tens."}},
       {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
       // qué grades an adverb or a word that is noun and adjective in an
       // exclamation, also one closed by a full stop
