@@ -197,6 +197,22 @@ bool TrReMuchoPoco() {
 
 namespace {
 
+// Nouns that spell a verb form seldom meant after a "qué" that opens a
+// sentence asking nothing: Qué pena. is an exclamation about the noun
+// (Quina pena.), not the verb penar; so is Qué pena que no vengas.
+constexpr std::string_view kExclaimedNouns[] = {
+    "alivio", "cambio", "fastidio", "gusto", "lata", "lío", "maravilla", "pena",
+};
+static_assert(std::ranges::is_sorted(kExclaimedNouns));
+
+// "qué" opens its sentence, with no "¿" before it, and one of those nouns
+// follows.
+bool OpensExclamationOfNoun() {
+  const std::string& before = zungl.paldic(-1);
+  if (before == "¿" || (!before.empty() && host::IsLetter(before.front()))) return false;
+  return std::ranges::binary_search(kExclaimedNouns, std::string_view(host::LCase(zungl.paldic(1))));
+}
+
 // A noun after "qué" that is also a verb form is the verb of the question
 // (¿qué pasa?: què passa?; ¿qué haces?: què fas?) unless a verb follows it,
 // the verb of the clause that "qué" asks about the noun of (¿qué cuenta
@@ -206,6 +222,7 @@ namespace {
 // bonita: Quina casa més bonica).
 bool VerbOfTheQuestion() {
   if (zungl.paldic(-1) == "¡") return false;
+  if (OpensExclamationOfNoun()) return false;
   if ((zungl.paldic(2) == "más" || zungl.paldic(2) == "tan") &&
       (TrPart(host::LCase(zungen::PalabraEnLista(3)), 0).part & 255) == host::PART_ADJ)
     return false;

@@ -330,6 +330,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a noun that spells a verb before más or tan and an adjective: an
       // exclamation without its opening mark
       {U8(u8"Qué casa más bonita."), {"Quina casa"}},
+      // a noun that seldom is the verb it spells, after a qué opening a
+      // sentence that asks nothing
+      {U8(u8"Qué pena."), {"Quina pena."}},
+      {U8(u8"Qué pena que no vengas."), {"Quina pena que"}},
+      {U8(u8"—Qué lío —dijo."), {"Quin embolic"}},
+      {U8(u8"Qué pasa."), {U8(u8"Què passa.")}},
       // quin takes the gender of the Catalan noun
       {U8(u8"¡Qué miedo!"), {"Quina por!"}},
       {U8(u8"¿Qué señal?"), {"Quin senyal?"}},
