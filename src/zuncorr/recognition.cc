@@ -830,8 +830,10 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
 
   // A prefix before a known word (ex-president, sobretaula), or before a
   // form of a known verb (reintentant, desconfigurat); the shorter prefixes
-  // first.
+  // first.  A form of a known verb as a whole (recomanava, of recomanar, not
+  // re and comanar) is left to verb recognition, which tells its verb.
   std::optional<bool> sin_acento;
+  std::optional<bool> verbo_entero;
   for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
     if (!EsPrefijo(host::LCase(pal.substr(0, i)))) continue;
     if (!sin_acento) sin_acento = SinAcento(host::LCase(pal));
@@ -839,7 +841,8 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
     std::string resto = host::LCase(pal.substr(i));
     if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
     if (BuscaPalVal(resto) && Compuesto(out)) return out;
-    if (resto.size() > 2 && FormaDeVerbo(resto)) {
+    if (!verbo_entero) verbo_entero = FormaDeVerbo(host::LCase(pal));
+    if (resto.size() > 2 && !*verbo_entero && FormaDeVerbo(resto)) {
       out.palrec = host::PALREC_SI;
       return out;
     }

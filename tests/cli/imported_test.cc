@@ -2365,6 +2365,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // se before la, las, los and a verb of the first or second person
       {U8(u8"Se la compré ayer."), "La hi vaig comprar ahir.\n"},
       {"Se las compraste.", "Les hi vas comprar.\n"},
+      // and before a verb that wants the dative, whose Catalan form also
+      // reads as a prefix and another verb (re and comanar)
+      {U8(u8"Se la recomendaría."), "La hi recomanaria.\n"},
+      {"Se la recomendaba.", "La hi recomanava.\n"},
       // Before a verb that carries the infinitive's pronouns, the
       // infinitive's reading; tener que is haver de all the same.
       {"Lo tengo que comprar.", "L'he de comprar.\n"},
@@ -3672,6 +3676,9 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
           u8"-:1:17: Paraula incorrecta [tropecem] -> ensopeguem | entropessem\n")},
       // contesta, a noun of our own word list, is no verb that wants li
       {"La contesta que va fer.", ""},
+      // recomanava, a form of recomanar, which wants li, though it also reads
+      // as re and a form of comanar
+      {"Es la recomanava.", "-:1:1: Error de sintaxi [Es la recomanava] -> Li la recomanava\n"},
       // the Spanish dar before compte: adonar, not an unknown word
       {"Em vaig darme compte.", "-:1:9: Error de sintaxi [darme compte] -> adonar\n"},
       {"Cal darse compte.", "-:1:5: Error de sintaxi [darse compte] -> adonar-se\n"},
