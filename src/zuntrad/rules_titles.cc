@@ -104,6 +104,13 @@ int CountedInflection() {
   return Next().flexio;
 }
 
+// The Spanish articles and demonstratives, which come before a numeral of
+// their noun (las dos semanas, estas dos), never after it.
+constexpr std::string_view kPhraseOpeners[] = {"aquel", "aquella", "aquellas", "aquellos", "el",    "esa",
+                                               "esas",  "ese",     "esos",     "esta",     "estas", "este",
+                                               "estos", "la",      "las",      "los"};
+static_assert(std::ranges::is_sorted(kPhraseOpeners));
+
 // A feminine determiner stands before the numeral, its noun understood.
 bool UnderstoodFeminine() { return host::InList(host::LCase(zungen::PalabraOri(-1)), kFeminineBefore); }
 
@@ -170,8 +177,12 @@ bool TrReDos() {
   const bool alone = PutPartitiveEn();
   if (zungl.optdemostra) return SI;
   // A feminine determiner before the numeral tells its gender whatever word
-  // follows (las dos son válidas: son is no noun of theirs).
-  const int flexio = alone ? InflectionOfNounBefore() : CountedInflection();
+  // follows (las dos son válidas: son is no noun of theirs).  An article or
+  // a demonstrative after it opens a phrase of its own, or is a pronoun,
+  // whose noun the numeral does not count (vendí dos la semana pasada; los
+  // dos la vieron: els dos la van veure).
+  const int flexio = alone || host::InList(host::LCase(zungl.paldic(1)), kPhraseOpeners) ? InflectionOfNounBefore()
+                                                                                        : CountedInflection();
   const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours());
   if (feminine) WriteCurrent("dues");
   return SI;

@@ -686,8 +686,12 @@ class NounPhrase {
       // before that de is none of it (un d'aquests dies: un stays).
       if (e.prefix == "d") return;
       // A determiner is the last word taken unless a determiner stands
-      // before it (tots els, aquests meus).
-      if (word_class == host::PART_DET && (part_before & 255) != host::PART_DET) return;
+      // before it (tots els, aquests meus).  A numeral, which follows the
+      // determiners of its noun (les dues tardes), stands for a quantity of
+      // its own before one (en vull dos aquesta tarda, not dues).
+      if (word_class == host::PART_DET &&
+          ((part_before & 255) != host::PART_DET || host::InList(host::LCase(before), kNumerals)))
+        return;
       // A participle before the determiner of a phrase of time, which the
       // dictionary also holds as an adjective (aquest), is the verb's that
       // the phrase says the time of (ha estat enviada aquest matí, not

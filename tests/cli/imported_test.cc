@@ -5085,6 +5085,14 @@ TEST(ImportedTablesTest, NumeralsAndTheNounsTheyCountAgree) {
       {"Dos de ellas.", "Dues d'elles.\n"},
       {"Requiere dos o tres argumentos.", "Requereix dos o tres arguments.\n"},
       {"Elija dos.", U8(u8"Triï'n dos.\n")},
+      // An article or a demonstrative after the numeral opens a phrase of its
+      // own, or is a pronoun: no noun of the numeral's.
+      {"Los dos la vieron.", "Els dos la van veure.\n"},
+      {U8(u8"Compré dos la semana pasada."), "Vaig comprar dos la setmana passada.\n"},
+      {U8(u8"Tenía tres cajas y vendí dos la semana pasada."),
+       "Tenia tres caixes i vaig vendre dues la setmana passada.\n"},
+      {"Quiero dos esta tarde.", "En vull dos aquesta tarda.\n"},
+      {"Las dos la vieron.", "Les dues la van veure.\n"},
       // A numeral of several parts: its hundreds and its last unit.
       {"Hay doscientas personas.", "Hi ha dues-centes persones.\n"},
       {U8(u8"Hay quinientas páginas."), U8(u8"Hi ha cinc-centes pàgines.\n")},
