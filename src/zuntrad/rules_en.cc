@@ -268,6 +268,34 @@ bool EnBeforeAdjectiveAndPlace() {
   return SI;
 }
 
+// The Spanish indefinite articles, before which Catalan keeps "en" (en un
+// carrer, en una plaça).
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+
+// "en", an indefinite article and a noun whose translation is a noun of
+// place after a form of estar: "en" stays, and estar says where something
+// is and becomes ser (está en una calle del centro: és en un carrer del
+// centre).  The cursor stays on "en".
+bool EstarBeforeEnIndefiniteAndPlace() {
+  if (!host::InList(zungl.paldic(1), kIndefiniteArticles)) return NO;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
+  const std::string estar = EstarBefore();
+  if (estar.empty()) return NO;
+  const std::string after = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::PalabraEnLista(3));
+  if (LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), after, 0)) != host::PART_SUBS) return NO;
+  if (!TranslatesAsAPlace(2)) return NO;
+  const std::string ser = TrDamePersVb("ser", estar);
+  if (ser.empty()) return NO;
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(ser);
+  QueueSer(ser);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  return SI;
+}
+
 // The Spanish forms of todo before the article of a noun.
 constexpr std::string_view kAllOf[] = {"toda", "todas", "todo", "todos"};
 static_assert(std::ranges::is_sorted(kAllOf));
@@ -444,6 +472,7 @@ bool TrReEn() {
   if (!governed && EnBeforeAdjectiveAndPlace() == SI) return SI;
   if (!governed && EnBeforePossessiveAndPlace() == SI) return SI;
   if (!governed && EnBeforeAllOfAPlace() == SI) return SI;
+  if (!governed && EstarBeforeEnIndefiniteAndPlace() == SI) return SI;
   bool handled = NO;
   // en comer -> a menjar
   if (TrEsVbInf(zungl.paldic(1)) == SI) {

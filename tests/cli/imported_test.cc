@@ -6644,6 +6644,12 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
       {U8(u8"Lo dejé en la misma mesa."), "El vaig deixar a la mateixa taula."},
       {U8(u8"En el último momento."), U8(u8"En l'últim moment.")},  // no place: en stays
+      // an indefinite article before the noun of place: en stays, and estar
+      // of where a thing is becomes ser all the same
+      {U8(u8"Está en una calle del centro."), U8(u8"És en un carrer del centre.")},
+      {U8(u8"Las llaves están en un cajón."), U8(u8"Les claus són en un calaix.")},
+      {U8(u8"Está en una situación difícil."), U8(u8"Està en una situació difícil.")},  // no place
+      {"Vive en una calle estrecha.", "Viu en un carrer estret."},
       {"Vive en Granada.", "Viu a Granada."},
       // opening a sentence before its verb, the subject a place name is
       {U8(u8"Granada es una ciudad preciosa."), U8(u8"Granada és una ciutat preciosa.")},
