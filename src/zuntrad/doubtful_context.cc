@@ -250,10 +250,12 @@ static_assert(std::ranges::is_sorted(kBeforeAClause));
 
 // The word before is a conjunction a set phrase made, already Catalan,
 // which opens a clause (antes de que: abans que; para que: perquè): its
-// source word is no longer que.
+// source word is no longer que.  The que of an exclamation, whose source is
+// qué, grades the word (¡Qué frío!: Que fred!).
 bool ConjunctionOfAPhraseBefore() {
   const std::string catalan = host::LCase(zungen::PalabraEnLista(-1));
-  return (catalan == "que" || catalan == "perquè") && host::LCase(zungen::PalabraOri(-1)) != "que";
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  return (catalan == "que" || catalan == "perquè") && source != "que" && source != "qué";
 }
 
 // The Spanish word before, on the same line, opens a clause, or is such an

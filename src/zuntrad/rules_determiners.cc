@@ -248,7 +248,8 @@ static_assert(std::ranges::is_sorted(kAdverbsAskedAbout));
 // The word after "qué" in an exclamation is what it grades, as "que": an
 // adjective or participle (¡qué bonito!), a word that is noun and adjective
 // before the end of the sentence or a verb (¡qué raro!, ¡qué joven es!), an
-// adverb (¡qué bien!).
+// adverb (¡qué bien!).  Before hacer it is the noun of the weather (¡qué
+// frío hace!: quin fred fa!).
 bool GradedInExclamation(int next_class, bool participle) {
   if (next_class == host::PART_ADJ || participle) return true;
   const std::string next = host::LCase(zungl.paldic(1));
@@ -256,7 +257,8 @@ bool GradedInExclamation(int next_class, bool participle) {
   if ((TrPart(next, 0).part & 255) != host::PART_SUBSADJ) return false;
   const std::string& after = zungl.paldic(2);
   zungen::ByRef verb;
-  return after == "!" || after == "." || TrEsVb(after, verb.a({"", 0, 0, 0, ""}));
+  if (after == "!" || after == ".") return true;
+  return TrEsVb(after, verb.a({"", 0, 0, 0, ""})) && host::LCase(verb.Unpack<5>()[4].TextOr()) != "hacer";
 }
 
 }  // namespace

@@ -345,6 +345,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // exclamation, also one closed by a full stop
       {U8(u8"¡Qué bien!"), {U8(u8"Que bé!")}},
       {U8(u8"Qué raro."), {"Que estrany."}},
+      // a word that is noun, adjective and verb form after the que of an
+      // exclamation is graded, no verb of a clause; before hacer it is the
+      // noun of the weather
+      {U8(u8"¡Qué frío!"), {"Que fred!"}},
+      {U8(u8"¡Qué fría está!"), {U8(u8"Que freda està!")}},
+      {U8(u8"¡Qué frío hace!"), {"Quin fred fa!"}},
       {U8(u8"¡Qué más da!"), {U8(u8"Què més")}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
