@@ -261,6 +261,18 @@ bool GradedInExclamation(int next_class, bool participle) {
   return TrEsVb(after, verb.a({"", 0, 0, 0, ""})) && host::LCase(verb.Unpack<5>()[4].TextOr()) != "hacer";
 }
 
+// An adjective after "qué" that agrees with a noun after it qualifies the
+// noun "qué" asks about or exclaims at (¡qué mala suerte!: quina mala sort!;
+// ¡qué buena idea!: quina bona idea!), not the noun of a word that agrees
+// with none (¡qué claro habla!: que clar parla!).
+bool AdjectiveOfTheNounAfter(int next_class) {
+  if (next_class != host::PART_ADJ || host::LineEndAfter(1)) return false;
+  const PartFlexio noun = TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3), 0);
+  if ((noun.part & 255) != host::PART_SUBS) return false;
+  const int flexio = TrPart(host::LCase(zungl.paldic(1)), 0).flexio;
+  return flexio == host::FLX_NO || flexio == noun.flexio;
+}
+
 }  // namespace
 
 bool TrReQue_2() {
@@ -269,7 +281,9 @@ bool TrReQue_2() {
   reading.a({"", 0, 0, 0, ""});
   const bool participle = TrEsVbVal(zungl.paldic(1), reading) &&
                           host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT;
-  if (Exclamation() && GradedInExclamation(next_class, participle)) {
+  if (AdjectiveOfTheNounAfter(next_class)) {
+    WriteCurrent(TrDameQuin(zungl.paldic(2)));  // ¡qué mala suerte! -> quina mala sort!
+  } else if (Exclamation() && GradedInExclamation(next_class, participle)) {
     WriteCurrent("que");  // ¡qué bonito! -> que bonic!
   } else if ((next_class & 255) == host::PART_SUBS && !VerbOfTheQuestion()) {
     WriteCurrent(TrDameQuin(zungl.paldic(1)));  // ¿qué hora es? -> quina hora és?

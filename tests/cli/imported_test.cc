@@ -351,6 +351,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¡Qué frío!"), {"Que fred!"}},
       {U8(u8"¡Qué fría está!"), {U8(u8"Que freda està!")}},
       {U8(u8"¡Qué frío hace!"), {"Quin fred fa!"}},
+      // an adjective that agrees with the noun after it: qué asks about the
+      // noun, or exclaims at it; with none after it qué grades it
+      {U8(u8"¡Qué mala suerte!"), {"Quina mala sort!"}},
+      {U8(u8"Qué buena idea."), {"Quina bona idea."}},
+      {U8(u8"¡Qué bonita señal!"), {"Quin bonic senyal!"}},
+      {U8(u8"¡Qué claro habla!"), {"Que clar parla!"}},
+      {U8(u8"¡Qué bonito es!"), {U8(u8"Que bonic és!")}},
       {U8(u8"¡Qué más da!"), {U8(u8"Què més")}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
