@@ -61,6 +61,17 @@ static_assert(std::ranges::is_sorted(kWhere));
 constexpr std::string_view kHere[] = {"acá", "ahí", "allá", "allí", "aquí"};
 static_assert(std::ranges::is_sorted(kHere));
 
+// The Spanish adverbs of place that open a phrase of where before its noun
+// (encima de la mesa, junto a la puerta), and the word after each.
+struct PlaceBeforeNoun {
+  std::string_view adverb, after;
+};
+constexpr PlaceBeforeNoun kPlacesBeforeNouns[] = {
+    {"al", "lado"},   {"debajo", "de"},   {"debajo", "del"},  {"delante", "de"}, {"delante", "del"},
+    {"detrás", "de"}, {"detrás", "del"},  {"encima", "de"},   {"encima", "del"}, {"enfrente", "de"},
+    {"enfrente", "del"}, {"junto", "a"},  {"junto", "al"},
+};
+
 // The marks that end the clause of the verb.
 constexpr std::string_view kClauseEnd[] = {"!", ",", ".", ";", "?"};
 static_assert(std::ranges::is_sorted(kClauseEnd));
@@ -101,6 +112,11 @@ bool SaysWhere(std::string_view persona, std::string_view pro) {
   }
   if (host::LineEndAfter(0)) return false;
   if (std::ranges::binary_search(kHere, zungl.paldic(1))) return true;
+  // está al lado del banco: és al costat del banc
+  if (!host::LineEndAfter(1) && std::ranges::any_of(kPlacesBeforeNouns, [](const PlaceBeforeNoun& p) {
+        return p.adverb == zungl.paldic(1) && p.after == zungl.paldic(2);
+      }))
+    return true;
   if (zungl.paldic(1) != "en" || host::LineEndAfter(1)) return false;
   return zungl.paldic(2) == "casa" || PlaceNameAt(2);
 }

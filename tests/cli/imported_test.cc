@@ -6602,6 +6602,11 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"¡Aquí están! Pensaba que las había perdido."), U8(u8"Aquí són! Pensava que les havia perdudes.")},
       {U8(u8"Aquí está la llave."), U8(u8"Aquí és la clau.")},
       {U8(u8"Aquí estamos bien."), U8(u8"Aquí estem bé.")},  // how, not where
+      // before an adverb of place that opens a phrase of its noun
+      {U8(u8"Está al lado de un banco."), U8(u8"És al costat d'un banc.")},
+      {U8(u8"El gato está debajo de la cama."), U8(u8"El gat és sota el llit.")},
+      {U8(u8"Está junto a la ventana."), U8(u8"És al costat de la finestra.")},
+      {U8(u8"Siempre está a mi lado."), U8(u8"Sempre està al meu costat.")},
       // the future made with ir says where as the present does, but not
       // estar-se, nor estar before an adjective or a gerund
       {"Voy a estar en casa.", U8(u8"Seré a casa.")},
