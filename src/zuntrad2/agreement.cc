@@ -688,9 +688,11 @@ class NounPhrase {
       // A determiner is the last word taken unless a determiner stands
       // before it (tots els, aquests meus).  A numeral, which follows the
       // determiners of its noun (les dues tardes), stands for a quantity of
-      // its own before one (en vull dos aquesta tarda, not dues).
+      // its own before one (en vull dos aquesta tarda, not dues), but for a
+      // numeral that multiplies another (dues mil cases).
       if (word_class == host::PART_DET &&
-          ((part_before & 255) != host::PART_DET || host::InList(host::LCase(before), kNumerals)))
+          ((part_before & 255) != host::PART_DET ||
+           (e.part != host::PART_DETQUAN && host::InList(host::LCase(before), kNumerals))))
         return;
       // A participle before the determiner of a phrase of time, which the
       // dictionary also holds as an adjective (aquest), is the verb's that

@@ -5106,6 +5106,7 @@ TEST(ImportedTablesTest, NumeralsAndTheNounsTheyCountAgree) {
        "Tenia tres caixes i vaig vendre dues la setmana passada.\n"},
       {"Quiero dos esta tarde.", "En vull dos aquesta tarda.\n"},
       {"Las dos la vieron.", "Les dues la van veure.\n"},
+      {"Hay dos mil personas.", "Hi ha dues mil persones.\n"},  // mil, a numeral, is no such opener
       // A numeral of several parts: its hundreds and its last unit.
       {"Hay doscientas personas.", "Hi ha dues-centes persones.\n"},
       {U8(u8"Hay quinientas páginas."), U8(u8"Hi ha cinc-centes pàgines.\n")},
