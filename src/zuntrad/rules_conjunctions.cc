@@ -104,6 +104,11 @@ bool FirstPersonOfComer(bool noun_next) {
   return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
 }
 
+// The Spanish weak pronouns of an object before a verb of the first person
+// (me lo como, te la como, nos lo comemos); se apart.
+constexpr std::string_view kObjectPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+
 // The forms of the imperfect after which "como" that opens its clause
 // gives the cause (Como era tarde, nos fuimos: Com que era tard, ens en
 // vam anar; Como hacía frío: Com que feia fred).
@@ -149,8 +154,11 @@ bool TrReE() {
 
 bool TrReComo() {
   // jo como, jo també como: the verb comer, menjo in the central forms and
-  // menge in the Valencian ones.
-  if (zungl.paldic(-1) == "jo" ||
+  // menge in the Valencian ones; so after a weak pronoun of its object,
+  // which "como" the conjunction never follows (me lo como: me'l menjo).
+  const bool after_pronoun =
+      !host::LineEndAfter(-1) && std::ranges::binary_search(kObjectPronouns, host::LCase(zungen::PalabraOri(-1)));
+  if (zungl.paldic(-1) == "jo" || after_pronoun ||
       (zungl.paldic(-2) == "jo" && TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV)) {
     WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");
     return SI;

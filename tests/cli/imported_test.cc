@@ -6691,6 +6691,11 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
     std::string text, want;
   } kCases[] = {
       {"No como carne.", "No menjo carn."},
+      // after a weak pronoun of its object (the conjunction after a verb)
+      {"Me lo como.", "Me'l menjo."},
+      {U8(u8"No hace falta, me lo como frío."), "No fa falta, me'l menjo fred."},
+      {U8(u8"Lo como frío."), "El menjo fred."},
+      {"La trato como a una hija.", "La tracto com a una filla."},
       {"Siempre como en casa.", "Sempre menjo a casa."},
       {U8(u8"Como fruta todos los días."), "Menjo fruita tots els dies."},
       {"Como pan con tomate.", U8(u8"Menjo pa amb tomàquet.")},
