@@ -126,12 +126,15 @@ bool ImperativeOfTheVerbBesides(const zuncorr::VbLecturas& vb, int i, int n, boo
 
 // The imperfect subjunctive, whose Valencian forms of the persons but the
 // first and third singular spell the simple past's (arribàrem, vingueren).
+// The analysis reads each of its forms in two series, the second as the
+// Spanish forms in -se (sentiren: FISS6, PISS6 and the past PPS6).
 constexpr std::string_view kImperfectSubjunctive = "PIS";
+constexpr std::string_view kImperfectSubjunctiveSe = "FIS";
 
-// A reading of the imperfect subjunctive that the same verb reads as the
-// simple past of the same person too.
+// A reading of the imperfect subjunctive, of either series, that the same
+// verb reads as the simple past of the same person too.
 bool AlsoSimplePast(const zuncorr::VbLecturas& vb, int i, int n) {
-  if (!vb.pers[i].starts_with(kImperfectSubjunctive)) return false;
+  if (!vb.pers[i].starts_with(kImperfectSubjunctive) && !vb.pers[i].starts_with(kImperfectSubjunctiveSe)) return false;
   return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
     return vb.pers[j].starts_with(kSimplePast) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
            Infinitive(vb, j) == Infinitive(vb, i);
@@ -467,6 +470,12 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return rank[a] < rank[b]; });
   const zuncorr::VbLecturas was = vb;
   for (int i = 0; i < n; ++i) vb.CopyReading(i, was, order[i]);
+}
+
+void SimplePastFirst(zuncorr::VbLecturas& vb) {
+  if (SubjunctiveAskedEarlier()) return;
+  const int n = ReadingCount(vb);
+  PutFirst(vb, [&](int i) { return !AlsoSimplePast(vb, i, n); });
 }
 
 void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {

@@ -63,6 +63,14 @@ void PutFirst(zuncorr::VbLecturas& vb, const std::function<bool(int)>& first);
 void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command = false, bool subjunctive = false,
                    bool singular_command = false, bool asked = false);
 
+// A Valencian form of both the simple past and the imperfect subjunctive
+// of the same person (sentiren, arribàrem) is read in the simple past first
+// where nothing earlier in its clause asks for the subjunctive, as
+// OrderReadings reads it (Els pares sentiren un soroll: oyeron, not
+// oyesen); after que or si the order is left alone (que sentiren: que
+// oyesen).
+void SimplePastFirst(zuncorr::VbLecturas& vb);
+
 // In a clause of time before a command, or after a "que" that asks for the
 // subjunctive (TimeClauseBeforeCommand, SubjunctiveAfterQue), a present
 // indicative whose verb the form reads in no present subjunctive of the

@@ -2054,6 +2054,11 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       // gitar, which the analyser knows without its simple past
       {U8(u8"Estàvem tan cansats que ens gitàrem."), U8(u8"Estábamos tan cansados que nos acostamos.")},
       {U8(u8"Ens gitàrem tard."), "Nos acostamos tarde."},
+      // a verb whose rule reads the words after it, in either series of
+      // the subjunctive the form is read in
+      {"Els pares sentiren un soroll.", "Los padres oyeron un ruido."},
+      {U8(u8"Quan sentírem el soroll, vam eixir."), U8(u8"Cuando oímos el ruido, salimos.")},
+      {"Volia que sentiren un soroll.", U8(u8"Quería que oyesen un ruido.")},
   });
 }
 
