@@ -530,13 +530,30 @@ bool SubjectMayFollow() {
   return host::InList(next, kSubjectOpeners) || next.starts_with("l'");
 }
 
+// The singular ones of those words.
+constexpr std::string_view kSingularSubjectOpeners[] = {"aquell", "aquella", "aquest", "aquesta", "el", "en", "la", "na"};
+static_assert(std::ranges::is_sorted(kSingularSubjectOpeners));
+
+// A definite singular noun phrase of a person follows the form at the
+// cursor: such a determiner and a noun of a person or a crowd, or a first
+// name (em perd la mare; em tem la gent; em crida la Maria).
+bool PersonMayFollow() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kSingularSubjectOpeners)) return false;
+  return ComingNounAt(2) || CapitalisedFirstName(zungen::PalabraEnLista(2));
+}
+
 // Reading `i` is one to translate: the reflexive em or es before the form
 // passes over a reading of another person for a later one of the same verb
 // (em dorm: me duermo, the Valencian first person, not duerme), but not one
 // of the person that the subject before tells (`subject`, 0 where none
-// stands there), whose em is then an object (ell em perd: él me pierde).
+// stands there), whose em is then an object (ell em perd: él me pierde),
+// nor, where none stands before, one of the third person before a person
+// named after the form, who is its subject (em perd la mare: me pierde la
+// madre, not me pierdo a la madre).
 bool KeptReading(const zuncorr::VbLecturas& vb, int i, char subject) {
   if (subject != 0 && PersonOf(vb.pers[i]) == subject) return true;
+  if (subject == 0 && PersonOf(vb.pers[i]) == '3' && PersonMayFollow()) return true;
   return TriComprPersona(PersonsOfTheSameVerb(vb, i), i);
 }
 

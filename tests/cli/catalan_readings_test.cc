@@ -847,6 +847,11 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"La mare em sentí."), U8(u8"La madre me sintió.")},
       {"Ell em perd.", U8(u8"Él me pierde.")},
       {U8(u8"Ningú no em perd."), "Nadie me pierde."},
+      // and a singular person named after the form, a body part not
+      {"Em perd la mare.", "Me pierde la madre."},
+      {"Em tem la gent.", "Me teme la gente."},
+      {"Em perd la Maria.", U8(u8"Me pierde María.")},
+      {"Em romp la cama.", "Me rompo la pierna."},
   });
 }
 
