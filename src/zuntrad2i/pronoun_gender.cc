@@ -100,6 +100,26 @@ std::string SpanishAt(long at) {
   return host::LCase(zungen::PalabraEnLista(at - host::lspals.ipa));
 }
 
+// The Catalan determiners of a definite noun phrase, which may be what a
+// pronoun further on stands for past a relative que after its noun (la
+// comanda que vau fer, la rebreu: el pedido ... lo recibiréis).
+constexpr std::string_view kDefiniteDeterminers[] = {
+    "aquell", "aquella", "aquelles", "aquells", "aquest", "aquesta", "aquestes", "aquests", "el",
+    "els",    "la",      "les",      "meua",    "meues",  "meva",    "meves",    "nostra", "nostres",
+    "seua",   "seues",   "seva",     "seves",   "teua",   "teues",   "teva",     "teves",  "vostra",
+    "vostres"};
+static_assert(std::ranges::is_sorted(kDefiniteDeterminers));
+
+// The noun at `at`, whose Catalan source is `written` (its elided article
+// kept), has que after it and no definite determiner: the clause of que
+// tells what it is of (tinc por que no la deixen entrar: tengo miedo que no
+// la dejen, not lo), and the pronoun in it stands for another.
+bool QueAfterBareNoun(long at, const std::string& written) {
+  const auto source_at = [](long k) { return host::LCase(zungen::PalabraOri(k - host::lspals.ipa)); };
+  if (source_at(at + 1) != "que" || written.starts_with(kElidedArticle)) return false;
+  return !std::ranges::binary_search(kDefiniteDeterminers, std::string_view(source_at(at - 1)));
+}
+
 bool AComplement(long at) {
   const auto opener = [](const std::string& w) { return std::ranges::binary_search(kComplementOpeners, w); };
   if (opener(SpanishAt(at - 1))) return true;
@@ -125,7 +145,7 @@ bool ReferentTurns(long from, int flexio) {
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
     const zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
     if (zuntrad::LowClass(catalan) != host::PART_SUBS) continue;
-    if (AComplement(at) || SaysHowLong(at, source)) continue;
+    if (AComplement(at) || SaysHowLong(at, source) || QueAfterBareNoun(at, host::LCase(record.palori))) continue;
     // The pronoun agrees in Catalan with what it stands for: a noun of
     // another gender or number is another (les dades ... el programa no les
     // troba).

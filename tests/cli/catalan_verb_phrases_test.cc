@@ -363,6 +363,11 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {"Remeneu la salsa tota l'estona i retireu-la.", "Removed la salsa todo el rato y retiradla."},
       {"Vam passar una bona estona i la recordarem.", "Pasamos un buen rato y lo recordaremos."},
       {"Aquesta estona la passarem junts.", "Este rato lo pasaremos juntos."},
+      // nor is a bare noun whose que tells what it is of, but the noun
+      // with its article
+      {"Em fa por que no la trobin.", "Me da miedo que no la encuentren."},
+      {"Tinc por que la perdin.", "Tengo miedo que la pierdan."},
+      {U8(u8"La por és forta i la noto."), "El miedo es fuerte y lo noto."},
   });
 }
 
