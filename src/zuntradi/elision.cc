@@ -79,6 +79,8 @@ static_assert(std::ranges::is_sorted(kFeminineSingular) && std::ranges::is_sorte
               std::ranges::is_sorted(kBothGenders));
 // How far back, in words, the antecedent is looked for.
 constexpr long kAntecedentReach = 24;
+// The Spanish subject pronoun of a man.
+constexpr std::string_view kMasculineSubject = "él";
 
 bool In(std::span<const std::string_view> list, const std::string& word) {
   return std::ranges::binary_search(list, std::string_view(word));
@@ -121,11 +123,17 @@ bool Finite(const std::string& word) {
 // nouns after a preposition are complements (el llibre de la Maria, l'he
 // llegit).  But the stretch with no verb that opens the sentence before a
 // comma and the pronoun's own clause is the object it stands for, set
-// before it (la porta, l'has de tancar: la debes cerrar).  The words
-// before the cursor are Spanish already; the article of a first name is
-// gone.
+// before it (la porta, l'has de tancar: la debes cerrar).  A man's first
+// name is passed over where él is the pronoun's subject.  The words before
+// the cursor are Spanish already; the article of a first name is gone.
 bool FeminineAntecedent() {
   bool past_subject = false, verb = false;
+  // él as the subject of the pronoun's clause, no between or not, stands
+  // for the man named before, who is no object of his own verb: the
+  // pronoun stands for another (la Laia va trucar a en Pere. Ell l'esperava:
+  // la esperaba).
+  const long subject_at = host::LCase(zungen::Palabra(-1)) == "no" ? -2 : -1;
+  const bool he_is_subject = host::LCase(zungen::Palabra(subject_at)) == kMasculineSubject;
   // How many clauses have been passed, and whether the first ended at a
   // comma.
   int clauses = 0;
@@ -167,6 +175,7 @@ bool FeminineAntecedent() {
     const bool name = host::LCaseChar(written[0]) != written[0] && zungen::VerReglaPalId(word, kFirstNames);
     if (InComplement(-n, name)) continue;
     bool feminine = false;
+    if (name && !zungen::VerReglaPalId(word, kFeminineFirstNames) && he_is_subject) continue;
     if (name)
       feminine = zungen::VerReglaPalId(word, kFeminineFirstNames);
     else if (In(kFeminineSingular, word))

@@ -918,7 +918,8 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
 // the subject of its own clause, in the nearest clause before it that has
 // a verb, in the sentence before from its sentence's first clause: a feminine first name or a noun with a feminine determiner is
 // la; a masculine one, one of both genders or a complement after "de"
-// leaves le or lo; a compound tense leaves it to the participle.
+// leaves le or lo; a compound tense leaves it to the participle.  A man
+// named is passed over where ell is the pronoun's subject.
 TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
   ExpectCatalanTranslations({
       {U8(u8"La Núria va arribar tard i tothom l'esperava."), U8(u8"Nuria llegó tarde y todo el mundo la esperaba.")},
@@ -964,6 +965,11 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
        U8(u8"Pere llegó tarde. Su abuela lo esperaba en la puerta.")},
       {U8(u8"La Marta va arribar tard.\nEl seu avi l'esperava a la porta."),
        U8(u8"Marta llegó tarde.\nSu abuelo lo esperaba en la puerta.")},
+      // ell as the subject stands for the man named, the pronoun for another
+      {U8(u8"La Laia va trucar a en Pere. Ell l'esperava a la plaça."),
+       U8(u8"Laia llamó a Pere. Él la esperaba en la plaza.")},
+      {U8(u8"La Laia va veure en Pere i ell no l'abraçà."), U8(u8"Laia vio a Pere y él no la abrazó.")},
+      {U8(u8"La Laia va portar el llibre a en Pere. Ell l'obrí."), U8(u8"Laia llevó el libro a Pere. Él lo abrió.")},
   });
 }
 
