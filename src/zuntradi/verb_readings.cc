@@ -761,9 +761,10 @@ bool StartsMessage(long k) {
 }
 
 // The Spanish words that may open a sentence before the "no" that forbids
-// in it: the adverbs of time and order and the conjunction of contrast
-// (Ahora no toquéis nada; Pero no lo borréis).
-constexpr std::string_view kBeforeOpeningNo[] = {"ahora", "después", "entonces", "luego", "pero", "primero"};
+// in it: the adverbs of time and order and the conjunctions of contrast and
+// of one more thing said (Ahora no toquéis nada; Pero no lo borréis; Y no
+// te gastes todo el dinero).
+constexpr std::string_view kBeforeOpeningNo[] = {"ahora", "después", "entonces", "luego", "pero", "primero", "y"};
 static_assert(std::ranges::is_sorted(kBeforeOpeningNo));
 
 // The word `k` places from the cursor follows such a word that opens its

@@ -389,12 +389,15 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Mostra la llista\nno cloneu cap etiqueta, i feu que segueixi"),
        U8(u8"Muestra la lista\nno clonéis ninguna etiqueta, y haced que siga")},
       {"Comproveu si\nno canvieu res.", U8(u8"Comprobad si\nno cambiáis nada.")},  // the line before goes on
-      // so after an adverb of time or "però" that opens the sentence, and
-      // after "que no" where que asks for the subjunctive
+      // so after an adverb of time, "però" or "i" that opens the sentence,
+      // and after "que no" where que asks for the subjunctive
       {"Ara no toqueu res.", U8(u8"Ahora no toquéis nada.")},
       {U8(u8"Però no tracteu de fer-ho."), U8(u8"Pero no tratéis de hacerlo.")},
       {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así a la gente.")},
       {U8(u8"Però no el tanqueu?"), U8(u8"¿Pero no lo cerráis?")},  // a question asks
+      {"Torna abans de les deu. I no et gastes els diners.", "Vuelve antes de las diez. Y no te gastes el dinero."},
+      {"I no toqueu res.", U8(u8"Y no toquéis nada.")},
+      {"I no menges carn?", U8(u8"¿Y no comes carne?")},
       // the Valencian subjunctive of tu that forbids, a noun's form too
       {U8(u8"No tardes, que després tinc faena."), U8(u8"No tardes, que después tengo trabajo.")},
       {"Els dilluns no tinc tardes lliures.", "Los lunes no tengo tardes libres."},
