@@ -214,6 +214,12 @@ bool IsDoubtfulAdjectiveOrVerb(std::string_view pal) {
   return SeekEntry(entry, pal) && entry("Regla").TextOr().starts_with('3');
 }
 
+bool IsDoubtfulWord(std::string_view pal) {
+  if (pal.empty()) return NO;
+  zungen::KeptRSet kept_entry("IsDoubtfulWord entry", zungl.bd_padubt_PaClau);
+  return SeekEntry(*kept_entry, pal);
+}
+
 bool TrRePalDuVb(std::string_view inf, std::string_view per, std::string_view pro) {
   zungen::KeptRSet kept_entry("TrRePalDuVb entry", zungl.bd_padubt_PaClau);
   zungen::RSet& entry = *kept_entry;

@@ -38,6 +38,10 @@ bool SecondRenderingAsked(std::string_view word);
 // chooses between an adjective and a verb (codes 3a-3d: fría, corta).
 // Leaves the shared record sets where they stand.
 bool IsDoubtfulAdjectiveOrVerb(std::string_view pal);
+// `pal`, a source word in small letters, has a doubtful-word entry of any
+// code (pot: a noun and poder's form).  Leaves the shared record sets
+// where they stand.
+bool IsDoubtfulWord(std::string_view pal);
 
 // The doubtful verb `inf` (a Spanish infinitive) read with person code `per`
 // (VB_INF for the infinitive) and the attached Spanish pronoun `pro` (""

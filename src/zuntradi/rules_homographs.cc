@@ -19,6 +19,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
@@ -1224,15 +1225,16 @@ namespace {
 // ficheros; un dels fitxers: uno de los ficheros; en vaig pagar un perquè:
 // pagué uno porque; n'hi ha un que diu: hay uno que dice; per tres a un en
 // un partit: por tres a uno en un partido; un per persona: uno por
-// persona; un davant de l'altre: uno delante del otro), and the adverbs and
+// persona; un davant de l'altre: uno delante del otro; en trobàrem un prop
+// de la platja: encontramos uno cerca de la playa), and the adverbs and
 // the distributive cada, which no article goes before (n'ha de prendre un
 // cada dia: tomar uno cada día; en vull un més: quiero uno más; en tinc un
 // aquí: tengo uno aquí).
 constexpr std::string_view kAfterUno[] = {"!",      ")",      ",",      ".",      ":",      ";",    "?",     "a",
                                           "allà",   "allí",   "amb",    "aquí",   "ara",    "cada", "com",   "contra",
                                           "darrere", "davant", "de",    "del",    "dels",   "en",   "encara", "entre",
-                                          "i",      "més",    "ni",     "o",      "per",    "perquè", "però", "quan",
-                                          "que",    "sense",  "si",     "també"};
+                                          "i",      "lluny",  "més",    "ni",     "o",      "per",  "perquè", "però",
+                                          "prop",   "quan",   "que",    "sense",  "si",     "també"};
 static_assert(std::ranges::is_sorted(kAfterUno));
 
 // The Catalan word after the cursor is an adverb in -ment, no noun, that
@@ -1244,6 +1246,30 @@ bool AdverbAloneAfter() {
   if (!next.ends_with(kAdverbEnding) || Low(CatalanWord(1).part) != host::PART_ADV || HasNounReading(next))
     return false;
   return !NounOrAdjectiveAt(2) && !CatalanVerb(zungl.paldic(2)).persona.starts_with(kParticiple);
+}
+
+const Rendering* HomographNumeral(std::string_view catalan);
+
+// un that opens its clause before a form of the third person singular, of
+// a verb that spells no word of another class, is the subject of that
+// verb, a pronoun (Un treballa i l'altre estudia: Uno trabaja; Un és alt i
+// l'altre baix: Uno es alto); before a noun it is the article (Un pot de
+// vidre: Un tarro de vidrio; un canvi).
+bool SubjectOfTheVerbAfter() {
+  if (host::LineEndAfter(0) || !OpensClause()) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  // A doubtful word may be a noun (un pot de vidre), a word of another
+  // class too an adjective or a numeral (un nou programa, un deu per cent).
+  if (next.empty() || NounInflection(next).has_value() || zuntrad::IsDoubtfulWord(next)) return false;
+  if (const int part = CatalanClass(next) & 255; part != 0 && part != host::PART_VERB) return false;
+  if (HomographNumeral(next) != nullptr) return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, next, vb) != SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& code) {
+    const std::size_t at = code.find_first_of("123456");
+    return !host::IsNonFinitePerson(code) && !code.starts_with(host::VB_IMP) && at != std::string::npos &&
+           code[at] == '3';
+  });
 }
 
 }  // namespace
@@ -1353,7 +1379,7 @@ bool TriReUn() {
   if (NewOne()) return SI;
   const std::string next = host::LCase(zungl.paltext(1));
   if (!next.empty() && !host::MessageBreakAfter(0) && !In(kAfterUno, next) && !next.starts_with("d'") &&
-      !AdverbAloneAfter())
+      !AdverbAloneAfter() && !SubjectOfTheVerbAfter())
     return NO;
   WriteInCase("uno", zungl.infcomplact.tipoletra);
   return SI;

@@ -5905,12 +5905,19 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Un amb sucre."), U8(u8"Uno con azúcar.")},
       {"Per tres gols a un davant de mil espectadors.", "Por tres goles a uno delante de mil espectadores."},
       {"N'hi ha un davant de casa.", "Hay uno delante de casa."},
+      {U8(u8"En trobàrem un prop de la platja."), "Encontramos uno cerca de la playa."},
       // before cada or an adverb, which no article goes before
       {"N'ha de prendre un cada dia.", U8(u8"Debe tomar uno cada día.")},
       {U8(u8"En vull un més."), U8(u8"Quiero uno más.")},
       {U8(u8"En tinc un aquí."), U8(u8"Tengo uno aquí.")},
       {U8(u8"Jo en vull un també."), U8(u8"Yo quiero uno también.")},
       {U8(u8"Un dia vindré."), U8(u8"Un día vendré.")},  // a noun after: the article
+      // opening its clause before a verb of the third person, which spells
+      // no word of another class, un is that verb's subject
+      {"Un treballa i l'altre estudia.", "Uno trabaja y el otro estudia."},
+      {U8(u8"Un és alt i l'altre baix."), "Uno es alto y el otro bajo."},
+      {"Un pot de vidre.", "Un tarro de cristal."},
+      {"Un nou programa.", "Un nuevo programa."},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
