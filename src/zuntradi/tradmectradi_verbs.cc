@@ -580,7 +580,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // as often its subject (Surt el sol!).  So is one sent away from a place
   // or told to go now (Surt d'aquí ara mateix.: Sal de aquí ahora mismo.).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb(), command, asked || Forbids(),
+  OrderReadings(t.vb, command || OpensClauseAfterAdverb() || OpensAfterOpeningWord(), command, asked || Forbids(),
                 CommandsTu() || exclaims || SentAway() || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue() ||
                     CallsOrPleads(),
                 asked);

@@ -916,6 +916,8 @@ static_assert(std::ranges::is_sorted(kWithinTimeClause) && std::ranges::is_sorte
 
 }  // namespace
 
+bool OpensAfterOpeningWord() { return OpensAfterWord(0); }
+
 bool VerbOfTuAt(long k) {
   const long last = k + 3;  // no and two pronouns at most before the verb
   if (host::LCase(zungen::PalabraEnLista(k)) == "no") ++k;

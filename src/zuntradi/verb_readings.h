@@ -169,6 +169,10 @@ bool OpensClause();
 // Después haced clic), or such a phrase of two words (O bé teclegeu: O bien
 // teclead; Aquest cop corregiu: Esta vez corregid).
 bool OpensClauseAfterAdverb();
+// Whether the word at the cursor follows such an adverb, or "pero" or "y",
+// that opens its sentence or line: no subjunctive stands there unasked
+// (Però tingueu paciència: Pero tened paciencia, not tengáis).
+bool OpensAfterOpeningWord();
 
 // Whether the word at the cursor gives a command: it opens its clause
 // (OpensClauseAfterAdverb), follows "y", "e", "o" or "u" after a Spanish

@@ -398,6 +398,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Torna abans de les deu. I no et gastes els diners.", "Vuelve antes de las diez. Y no te gastes el dinero."},
       {"I no toqueu res.", U8(u8"Y no toquéis nada.")},
       {"I no menges carn?", U8(u8"¿Y no comes carne?")},
+      // and after "però" or "i" that opens the sentence an imperative that
+      // is the subjunctive too commands, but for "no" after them
+      {U8(u8"Però tingueu paciència."), "Pero tened paciencia."},
+      {"I sigueu bons.", "Y sed buenos."},
+      {U8(u8"Però no tingueu por."), U8(u8"Pero no tengáis miedo.")},
       // the Valencian subjunctive of tu that forbids, a noun's form too
       {U8(u8"No tardes, que després tinc faena."), U8(u8"No tardes, que después tengo trabajo.")},
       {"Els dilluns no tinc tardes lliures.", "Los lunes no tengo tardes libres."},
