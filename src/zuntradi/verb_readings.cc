@@ -184,10 +184,28 @@ bool QueOfAConsequence(long k) {
   return false;
 }
 
+// The Spanish nouns of fear, whose que, de between or not, after a verb
+// (tener, dar) tells what is feared, in the subjunctive (tinc por que no la
+// deixaren entrar: tengo miedo que no la dejaran; tinc por que no la
+// deixen: que no la dejen); after an article que is a relative (la por que
+// tinc: el miedo que tengo).
+constexpr std::string_view kFearNouns[] = {"miedo", "pánico", "terror"};
+static_assert(std::ranges::is_sorted(kFearNouns));
+
+// The Spanish "que" at `que` (places from the cursor) tells what is feared.
+bool QueOfFear(long que) {
+  const long noun = host::LCase(zungen::PalabraEnLista(que - 1)) == "de" ? que - 2 : que - 1;
+  if (!std::ranges::binary_search(kFearNouns, std::string_view(host::LCase(zungen::PalabraEnLista(noun)))))
+    return false;
+  return Finite(SpanishVerb(host::LCase(zungen::PalabraEnLista(noun - 1))));
+}
+
 // The que `k` words back is a relative after a noun, whose clause tells
 // what happened, with the indicative (el llibre que em deixares: el libro
-// que me dejaste; el dia que vinguérem: el día que vinimos).
+// que me dejaste; el dia que vinguérem: el día que vinimos), but for one of
+// fear that tells what is feared.
 bool QueOfARelative(long k) {
+  if (QueOfFear(-k)) return false;
   const std::string noun = host::LCase(zungen::PalabraOri(-k - 1));
   return !noun.empty() && (zuntrad::TrPart(noun, 0).part & 255) == host::PART_SUBS;
 }
@@ -1030,7 +1048,7 @@ bool AfterTheOneAsked(long que) {
 }
 
 bool QueAsksSubjunctive(long que) {
-  if (Lower(que - 1, kSubjunctiveQue)) return true;
+  if (Lower(que - 1, kSubjunctiveQue) || QueOfFear(que)) return true;
   if (host::LCase(zungen::PalabraEnLista(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
   if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::PalabraEnLista(que - 2)) == "es") return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;

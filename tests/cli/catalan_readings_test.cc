@@ -410,6 +410,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // too is the subjunctive
       {"Cal que ho fem avui.", "Es necesario que lo hagamos hoy."},
       {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
+      {"Tinc por que no la deixen entrar.", "Tengo miedo que no la dejen entrar."},
+      {U8(u8"La por que tinc és molt gran."), "El miedo que tengo es muy grande."},
       // but a word after an article is its noun (centres, barres: not the
       // subjunctive of centrar, barrar)
       {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
@@ -2078,6 +2080,8 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {"Els pares sentiren un soroll.", "Los padres oyeron un ruido."},
       {U8(u8"Quan sentírem el soroll, vam eixir."), U8(u8"Cuando oímos el ruido, salimos.")},
       {"Volia que sentiren un soroll.", U8(u8"Quería que oyesen un ruido.")},
+      // que after a noun of fear tells what is feared, no relative
+      {"Tinc por que no la deixaren entrar.", "Tengo miedo que no la dejasen entrar."},
   });
 }
 
