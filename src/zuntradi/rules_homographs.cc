@@ -885,6 +885,15 @@ bool TriReMolt() {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }
+  // After a preposition, before de and its noun, molt is the quantifier,
+  // mucho, which takes the noun's gender and number once de is gone (amb
+  // molt de gust: con mucho gusto; per molt de temps: por mucho tiempo).
+  const std::string next = host::LCase(zungl.paltext(1));
+  if ((next == "de" || next.starts_with("d'")) &&
+      Low(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part) == host::PART_PREP) {
+    WriteInCase(kMucho, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // After a copula a word that is an adjective too is the adjective molt
   // grades, whatever verb it also spells (ha estat molt dur: ha sido muy
   // duro, not the infinitive dur).

@@ -161,6 +161,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Fa molt de temps.", "Hace mucho tiempo."},
       {"Hi havia molta de gent.", U8(u8"Había mucha gente.")},
       {"Hi ha molt d'espai.", "Hay mucho espacio."},
+      {"Amb molt de gust.", "Con mucho gusto."},  // after a preposition too
+      {U8(u8"Ho faré per molt de temps."), U8(u8"Lo haré por mucho tiempo.")},
       {"Un poc de temps.", "Un poco de tiempo."},  // un poco keeps its de
       {"Tant d'entrada com de sortida.", "Tanto de entrada como de salida."},  // tanto compares
       {"Sap molt de cuina.", "Sabe mucho de cocina."},  // the de of saber's complement
@@ -2734,6 +2736,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"Benvingut al vostre nou compte!", U8(u8"¡Bienvenido a vuestra nueva cuenta!")},
       {U8(u8"El va agafar amb compte, i se'l va endur."), U8(u8"Lo tomó con cuidado, y se lo llevó.")},
       {"Tingues compte amb el gos.", "Ten cuidado con el perro."},
+      {"Ves amb molt de compte.", "Ve con mucho cuidado."},
       {"Paga amb compte bancari.", "Paga con cuenta bancaria."},
       {"El Govern confia que la reforma ajudi.", U8(u8"El Gobierno confía en que la reforma ayude.")},
       {U8(u8"Confiem que vindràs."), U8(u8"Confiamos en que vendrás.")},
