@@ -895,6 +895,9 @@ TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
       {"Em sap greu.", "Lo siento."},
       {"No em facis riure.", U8(u8"No me hagas reír.")},  // a person: no dar risa
       {"Em fa riure.", "Me da risa."},
+      {"Ens fan riure.", U8(u8"Nos hacen reír.")},  // the plural, most often people
+      {"Els pallassos fan riure la gent.", U8(u8"Los payasos hacen reír a la gente.")},
+      {"Fem riure.", U8(u8"Hacemos reír.")},
       {"Em sap greu arribar tard.", "Siento llegar tarde."},
       {"Li sap greu arribar tard.", "Siente llegar tarde."},
       {"Em sap greu molestar-te.", "Siento molestarte."},  // the verb with its pronoun
