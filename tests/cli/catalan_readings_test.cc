@@ -2780,6 +2780,8 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       {"Ho va fer per no trobar-se amb ell.", U8(u8"Lo hizo para no encontrarse con él.")},
       {U8(u8"Surt d'hora per no arribar tard."), "Sale temprano para no llegar tarde."},
       {"El van multar per no portar casc.", "Lo multaron por no llevar casco."},
+      {"El van multar per fumar.", "Lo multaron por fumar."},
+      {"La mare el va renyar per arribar tard.", U8(u8"La madre le riñó por llegar tarde.")},
       {U8(u8"Gràcies per no dir-ho."), "Gracias por no decirlo."},
   });
 }
