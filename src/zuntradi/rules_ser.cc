@@ -114,6 +114,23 @@ bool BeforePlace() {
   return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay);
 }
 
+// The Catalan nouns of what holds or serves food: a meal there is the food,
+// a thing, which estar places (el sopar ja és a la taula: la cena ya está
+// en la mesa; és al forn: está en el horno), not an event taking place.
+constexpr std::string_view kWhereFoodStands[] = {"cassola", "forn", "microones", "nevera",
+                                                 "olla",    "plat", "safata",    "taula"};
+static_assert(std::ranges::is_sorted(kWhereFoodStands));
+
+// One of kWhereFoodStands follows after al, or after a with its article or
+// none (a taula).
+bool BeforeWhereFoodStands() {
+  const std::string prep = host::LCase(zungl.paldic(1));
+  if (InList(prep, kPlaceContractions)) return InList(host::LCase(zungl.paldic(2)), kWhereFoodStands);
+  if (!InList(prep, kPlacePrepositions)) return false;
+  if (InList(host::LCase(zungl.paldic(2)), kWhereFoodStands)) return true;
+  return IsDeterminer(CatalanWord(2).part) && InList(host::LCase(zungen::PalabraEnLista(3)), kWhereFoodStands);
+}
+
 // The adverbs of place after which ser says where something is (és fora de
 // l'interval: está fuera del intervalo; és dins del directori: está dentro
 // del directorio), davall and dessota among them (el gat és davall el llit:
@@ -427,7 +444,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).
-  const bool state = BeforeStateAdjective() || BeforePassingState();
+  const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands();
   if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
   if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));

@@ -2656,6 +2656,9 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       // an event takes place with ser, where a thing or a person is with estar
       {U8(u8"El concert serà a la plaça."), U8(u8"El concierto será en la plaza.")},
       {U8(u8"La reunió de demà serà a la sala gran."), U8(u8"La reunión de mañana será en la sala grande.")},
+      {U8(u8"El sopar serà al restaurant."), U8(u8"La cena será en el restaurante.")},
+      {U8(u8"On serà el sopar?"), U8(u8"¿Dónde será la cena?")},
+      {U8(u8"El sopar ja és a la taula."), U8(u8"La cena ya está en la mesa.")},  // the food itself
       {U8(u8"On serà la festa?"), U8(u8"¿Dónde será la fiesta?")},
       {U8(u8"El director de la reunió és a la sala."), U8(u8"El director de la reunión está en la sala.")},
       {U8(u8"El cotxe serà a la plaça."), U8(u8"El coche estará en la plaza.")},
