@@ -1227,6 +1227,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // the whole of a place, and the rails of a railway
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
       {"Neva a tota la comarca.", "Nieva en toda la comarca."},
+      {"Ha nevat a la serra.", "Ha nevado en la sierra."},
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
