@@ -22,6 +22,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_senses.h"
 
 namespace zuntradi {
 namespace {
@@ -486,7 +487,9 @@ bool TriReA() {
   // A first name that is also a town's (l'Anna) is the person but after a
   // verb of being somewhere (escriu a l'Anna: escribe a Anna).
   const bool person = !being_somewhere && CapitalisedFirstName(name);
-  if ((container || named || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
+  // The stairs of a building are a place too (l'escala: la escalera).
+  const bool stairs = StairsAt(1) || (IsDeterminer(CatalanWord(1).part) && StairsAt(2));
+  if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
        (PlaceAhead(IsPlaceName) && !person)) &&
       WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);

@@ -735,12 +735,13 @@ namespace {
 // The Catalan words that make an escala the stairs of a building: its
 // steps, landings and floors, the lift beside it, the going up, down or
 // sitting on it (as infinitives, which the verbs' forms are read back to),
-// and the stairs of a fire or moving ones (vam pujar l'escala fins al
-// tercer pis; l'escala d'incendis; l'escala mecànica).
+// the footsteps heard on it, and the stairs of a fire or moving ones (vam
+// pujar l'escala fins al tercer pis; vaig sentir passos a l'escala;
+// l'escala d'incendis; l'escala mecànica).
 constexpr std::string_view kStairWords[] = {
     "ascensor", "asseure", "baixada",   "baixar",   "barana",   "cargol",   "casa",     "caure",    "edifici",
     "emergència", "entresòl", "esglaons", "esglaó",  "graons",   "graó",     "incendis", "mecànica", "mecàniques",
-    "pis",      "pisos",   "planta",    "portal",   "porter",   "pujada",   "pujar",    "replà",    "seure",
+    "passos",   "pis",     "pisos",     "planta",   "portal",   "porter",   "pujada",   "pujar",    "replà",    "seure",
     "soterrani", "terrat", "veí",       "veïns"};
 static_assert(std::ranges::is_sorted(kStairWords));
 
@@ -765,6 +766,12 @@ bool ScaleWordAt(long k) { return host::InList(CatalanAt(k), kScaleWords) || Dat
 }  // namespace
 
 bool TriReEscala() { return SenseOnTheLine(ScaleWordAt, StairWordAt, "escales", "escalera", "escaleras"); }
+
+bool StairsAt(long k) {
+  std::string word = CatalanAt(k);
+  if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
+  return (word == "escala" || word == "escales") && !OnTheLine(ScaleWordAt) && OnTheLine(StairWordAt);
+}
 
 bool TriReDeus() {
   if (CatalanVerb(host::LCase(zungl.paldic(1))).persona != "INF") return TriRePalDu();

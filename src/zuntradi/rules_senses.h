@@ -142,6 +142,11 @@ bool TriRePla();
 // escala de grises).  SI when it wrote escalera; otherwise the doubtful
 // words decide.
 bool TriReEscala();
+// "escala" or "escales" `k` places from the cursor, its elided article
+// written with it or not (l'escala), is the stairs of a building as
+// TriReEscala reads it: a place things are in (vaig sentir passos a
+// l'escala: oí pasos en la escalera).
+bool StairsAt(long k);
 
 // "aniversari" and "aniversaris" at the cursor are the Spanish
 // "cumpleaños", a person's birthday, after a possessive (el meu aniversari:

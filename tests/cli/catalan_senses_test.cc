@@ -798,6 +798,9 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
 TEST(CatalanSensesTest, EscalaIsTheEscaleraOfABuildingAndTheEscalaOfASize) {
   ExpectCatalanTranslations({
       {"Vam pujar l'escala fins al tercer pis.", "Subimos la escalera hasta el tercer piso."},
+      {"Sentia passos per l'escala.", U8(u8"Oía pasos por la escalera.")},  // the footsteps on it
+      // where something is, the stairs are a place
+      {"Hi ha gent a les escales del pis.", "Hay gente en las escaleras del piso."},
       {U8(u8"Cal pujar les escales a peu perquè l'ascensor no funciona."),
        "Hay que subir las escaleras a pie porque el ascensor no funciona."},
       {U8(u8"Es va asseure a l'escala de casa."), U8(u8"Se sentó en la escalera de casa.")},
