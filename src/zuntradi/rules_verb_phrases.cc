@@ -1477,9 +1477,33 @@ bool OntoASeatAhead() {
   return std::ranges::binary_search(kSeats, std::string_view(seat));
 }
 
+// A person after the definite article stands before seu, which then sits
+// down or somewhere, an adverb or a place after it: seure's present, the
+// person its subject (l'avi seu a la cadira: el abuelo se sienta en la
+// silla; la nena seu sempre al costat de la finestra: la niña se sienta
+// siempre junto a la ventana), neither the possessive after its noun nor
+// the see.  An indefinite one is the possessive's (un amic seu a la feina:
+// un amigo suyo en el trabajo).
+bool SitterBefore() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(-1)) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (!host::InList(next, kOntoTheSeat) && (CatalanClass(next) & 255) != host::PART_ADV) return false;
+  std::string person = host::LCase(zungen::PalabraOri(-1));
+  bool definite = person.starts_with("l'");
+  if (definite) {
+    person.erase(0, 2);
+  } else {
+    const std::string article = host::LCase(zungl.paldic(-2));
+    definite = article == "el" || article == "la";
+  }
+  const int part = CatalanClass(person);
+  return definite && (part == host::PART_SUBSPERS || part == host::PART_SADJPERS);
+}
+
 }  // namespace
 
 bool TriReSeu() {
+  if (SitterBefore() && TriReSeure("PRI3", "") == SI) return SI;
   if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1)))) ||
       (AdjectiveOfTheSeeBefore() && !OntoASeatAhead()) || AdjectiveOfTheSeeAfter() || WithTheSeeIn()) {
     WriteInCase("sede", zungl.infcomplact.tipoletra);

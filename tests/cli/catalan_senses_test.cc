@@ -1006,6 +1006,10 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {"La nena seu a la cadira.", U8(u8"La niña se sienta en la silla.")},
       {U8(u8"La noia seu al sofà."), U8(u8"La chica se sienta en el sofá.")},
       {"La nena seu a terra.", U8(u8"La niña se sienta en el suelo.")},
+      // so after a person and the definite article, before an adverb or a
+      // place; after the indefinite one it is the possessive
+      {"L'avi seu a la cadira.", U8(u8"El abuelo se sienta en la silla.")},
+      {"La nena seu sempre al costat de la finestra.", U8(u8"La niña se sienta siempre junto a la ventana.")},
       {"La nova seu a Girona.", "La nueva sede en Girona."},
       {U8(u8"Ella seu tranquil·la."), U8(u8"Ella se sienta tranquila.")},
       {U8(u8"Seu aquí i escolta'm bé."), U8(u8"Siéntate aquí y escúchame bien.")},
