@@ -2785,6 +2785,7 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       {"El van multar per no portar casc.", "Lo multaron por no llevar casco."},
       {"El van multar per fumar.", "Lo multaron por fumar."},
       {"La mare el va renyar per arribar tard.", U8(u8"La madre le riñó por llegar tarde.")},
+      {"Els van detenir per robar.", "Los detuvieron por robar."},
       {U8(u8"Gràcies per no dir-ho."), "Gracias por no decirlo."},
   });
 }
