@@ -1796,6 +1796,7 @@ TEST(CatalanReadingsTest, KeysVariablesAndStatesOfMessages) {
       {U8(u8"L'operació no és permesa."), U8(u8"La operación no está permitida.")},
       {U8(u8"L'opció és obsoleta."), U8(u8"La opción está obsoleta.")},
       {U8(u8"La xarxa no és activa."), U8(u8"La red no está activa.")},
+      {U8(u8"Aquesta opció no és disponible."), U8(u8"Esta opción no está disponible.")},
       {U8(u8"L'opció no és vàlida."), U8(u8"La opción no es válida.")},  // no state: ser stays
       // an ordinal figure: the figure and the raised letter
       {U8(u8"Alt dreta selecciona el 3r nivell, la 2a disposició."),
