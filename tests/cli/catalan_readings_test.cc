@@ -2846,13 +2846,17 @@ TEST(CatalanReadingsTest, TheNounAfterMillorOrPitjor) {
 
 // treiem and treieu, spoken for traiem and traieu, are the present and the
 // command of treure, with pronouns attached or not; the imperfect is
-// trèieu, tréieu.
+// trèieu, tréieu.  The escombraries one takes out are one basura.
 TEST(CatalanReadingsTest, TreieuIsThePresentAndTheCommandOfTreure) {
   ExpectCatalanTranslations({
       {"Treieu la brossa.", "Sacad la basura."},
       {"Ara treieu la brossa.", "Ahora sacad la basura."},
       {"Treiem la taula i rentem els plats.", "Sacamos la mesa y fregamos los platos."},
       {"Treieu-lo del motlle.", "Sacadlo del molde."},
+      // les escombraries are one basura in Spanish
+      {"Treu les escombraries.", "Saca la basura."},
+      {"No llenceu les piles a les escombraries.", U8(u8"No tiréis las pilas a la basura.")},
+      {"La bossa de les escombraries.", "La bolsa de la basura."},
       {U8(u8"Tréieu la brossa cada dia."), U8(u8"Sacabais la basura cada día.")},
   });
 }
