@@ -1235,6 +1235,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
       {"Neva a tota la comarca.", "Nieva en toda la comarca."},
       {"Ha nevat a la serra.", "Ha nevado en la sierra."},
+      {"Fa fred a l'exterior.", U8(u8"Hace frío en el exterior.")},  // the noun, inside or outside
+      {"Hi ha aigua a l'interior del motor.", "Hay agua en el interior del motor."},
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
