@@ -140,8 +140,9 @@ constexpr std::string_view kPlaceAdverbs[] = {"damunt", "darrere", "davall", "da
 constexpr std::string_view kMore = "més";
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 // The adverbs of place after "a" (és a prop: está cerca; són a sobre de la
-// taula: están encima de la mesa; és a dalt: está arriba).
-constexpr std::string_view kPlacesAfterA[] = {"baix", "dalt", "prop", "sobre", "sota"};
+// taula: están encima de la mesa; és a dalt: está arriba; són a fora: están
+// fuera).
+constexpr std::string_view kPlacesAfterA[] = {"baix", "dalt", "dins", "fora", "prop", "sobre", "sota"};
 static_assert(std::ranges::is_sorted(kPlacesAfterA));
 
 // here and there: ser says where something is (la mare és aquí: la madre

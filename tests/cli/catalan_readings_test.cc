@@ -2592,6 +2592,9 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las claves están encima de la mesa.")},
       {U8(u8"El gat és sota el llit."), U8(u8"El gato está bajo la cama.")},
       {U8(u8"L'àvia és a dalt."), U8(u8"La abuela está arriba.")},
+      {U8(u8"Són a fora."), U8(u8"Están fuera.")},  // dentro and fuera, as Spain says them
+      {U8(u8"Era a dins del cotxe."), "Estaba dentro del coche."},
+      {"Posa-ho a dins de la caixa.", "Ponlo dentro de la caja."},
       // ser after on, a noun too (les eres: las eras), here the Valencian
       // present of tu
       {"On eres?", U8(u8"¿Dónde estás?")},

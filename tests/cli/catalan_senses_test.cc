@@ -1495,7 +1495,7 @@ TEST(CatalanSensesTest, TheMorningTheContractionsAndMoltOfTheIslands) {
   ExpectCatalanTranslations({
       {U8(u8"Es dematí anam a fer sa compra."), U8(u8"Por la mañana vamos a hacer la compra.")},
       {U8(u8"Es capvespre tornàrem a casa."), "Al atardecer volvimos a casa."},
-      {U8(u8"Es vespre sopàrem a fora."), "Por la noche cenamos afuera."},
+      {U8(u8"Es vespre sopàrem a fora."), "Por la noche cenamos fuera."},
       {U8(u8"Aquest dematí ha plogut molt."), U8(u8"Esta mañana ha llovido mucho.")},
       {U8(u8"Un dematí de primavera vaig sortir."), U8(u8"Una mañana de primavera salí.")},
       {U8(u8"Sa casa des meu padrí és molt gran."), "La casa de mi padrino es muy grande."},
