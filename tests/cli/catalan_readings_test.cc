@@ -2652,6 +2652,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {"Ens vam veure a la festa.", "Nos vimos en la fiesta."},
       {"Vaig anar a la festa.", "Fui a la fiesta."},
       {U8(u8"Es casaran a l'ermita."), U8(u8"Se casarán en la ermita.")},
+      {U8(u8"Ens vam conèixer a l'assemblea."), "Nos conocimos en la asamblea."},  // an event, as the fiesta
+      {U8(u8"A la conferència es parlarà de l'acord."), U8(u8"En la conferencia se hablará del acuerdo.")},
       {"La festa va ser a la platja.", "La fiesta fue en la playa."},  // ser, not ir
       {"Vaig anar a la platja.", "Fui a la playa."},
       {U8(u8"El sopar és a la nit."), "La cena es por la noche."},  // when, not where
