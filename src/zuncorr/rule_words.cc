@@ -1,7 +1,10 @@
 #include "zuncorr/rule_words.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -64,6 +67,26 @@ bool VaAntesDeNombre(std::string_view pal) {
 
 bool EsFormaVerbal(std::string_view pal) {
   return late.TrVerTipoVbVal(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
+}
+
+std::string PersonasDeForma(std::string_view pal) {
+  // The codes of the readings the verb models give, and of the one the
+  // dictionary's forms give (the irregular vull, tinc).
+  std::vector<std::string> codigos;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == SI)
+    for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) codigos.push_back(l.pers[r]);
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (late.TrEsVbVal(pal, celda) == SI) codigos.emplace_back(celda.Unpack<5>()[0].TextOr());
+  std::string personas;
+  for (const std::string& escrito : codigos) {
+    const std::string codigo = host::UCase(PersonaSimple(escrito));
+    if (codigo.empty() || host::IsNonFinitePerson(codigo)) continue;
+    if (const char p = codigo.back(); std::isdigit(static_cast<unsigned char>(p)) && personas.find(p) == std::string::npos)
+      personas += p;
+  }
+  return personas;
 }
 
 bool EsParticipio(std::string_view pal) {

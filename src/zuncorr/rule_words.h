@@ -88,6 +88,10 @@ bool VaAntesDeNombre(std::string_view pal);
 
 // The word analyses as a form of a Catalan verb of the dictionary.
 bool EsFormaVerbal(std::string_view pal);
+// The person digits (1 to 6) of the finite readings of the verb form `pal`,
+// those the verb models give and the one of the dictionary's forms (the
+// irregular vull, tinc): "3" for menja, "2" for menges; "" for none.
+std::string PersonasDeForma(std::string_view pal);
 // A participle: a verb form whose person code begins with VB_PRT, or a word
 // the participle test of the verb tables accepts (fet, vist, acabat).  A
 // word the dictionary holds as a determiner is none (molta gent, not a

@@ -261,23 +261,7 @@ std::string PersonasDelVerboAnterior(long k) {
     if (const std::size_t apostrofo = pal.find('\''); apostrofo != std::string::npos && apostrofo < 3)
       pal.erase(0, apostrofo + 1);
     if (pal.empty()) continue;
-    // The codes of the readings the verb models give, and of the one the
-    // dictionary's forms give (the irregular vull, tinc).
-    std::vector<std::string> codigos;
-    VbLecturas l;
-    if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == SI)
-      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) codigos.push_back(l.pers[r]);
-    zungen::ByRef celda;
-    celda.a({"", 0, 0, 0, ""});
-    if (late.TrEsVbVal(pal, celda) == SI) codigos.emplace_back(celda.Unpack<5>()[0].TextOr());
-    std::string personas;
-    for (const std::string& escrito : codigos) {
-      const std::string codigo = host::UCase(PersonaSimple(escrito));
-      if (codigo.empty() || host::IsNonFinitePerson(codigo)) continue;
-      if (const char p = codigo.back(); std::isdigit(static_cast<unsigned char>(p)) && personas.find(p) == std::string::npos)
-        personas += p;
-    }
-    if (!personas.empty()) return personas;
+    if (const std::string personas = PersonasDeForma(pal); !personas.empty()) return personas;
   }
   return "";
 }

@@ -744,8 +744,13 @@ bool CoReAntepuestoNombre() {
   const int flexio = FlexionDeNombreUnico(zungl.paldic(2), antepuesto->posesivo);
   if (flexio == host::FLX_NO) return SI;
   // A noun that is also a verb form may be the verb of the phrase as a
-  // pronoun (el primer compra el pa): only before the end of its phrase.
-  if (EsFormaVerbal(zungl.paldic(2)) && !CierraElNombre(3, flexio)) return SI;
+  // pronoun (el primer compra el pa): only before the end of its phrase,
+  // and only a form of the third person in the number written (els meus
+  // germanes viuen aquí: germanes, of germanar, is the second person).
+  const bool plural = determinante->flexio == host::FLX_MPLU || determinante->flexio == host::FLX_FPLU;
+  if (EsFormaVerbal(zungl.paldic(2)) && !CierraElNombre(3, flexio) &&
+      PersonasDeForma(zungl.paldic(2)).find(plural ? '6' : '3') != std::string::npos)
+    return SI;
   const std::string_view articulo = determinante->En(flexio);
   const std::string_view forma = antepuesto->formas[flexio - host::FLX_MSIN];
   if (zungl.paldic(0) == articulo && zungl.paldic(1) == forma) return SI;

@@ -1890,6 +1890,8 @@ TEST(LearnerErrorsTest, AnArticleAndAPossessiveTakeTheGenderAndNumberOfTheNounAf
       {U8(u8"La meva germà viu aquí.\n"), U8(u8"-:1:1: Error de concordança [La meva] -> El meu\n")},
       {"La vostra amic.\n", U8(u8"-:1:1: Error de concordança [La vostra] -> El vostre\n")},
       {U8(u8"La seva antiga casa. El seu antic professor. Els seus estimats fills.\n"), ""},
+      // a noun that is a verb form too of no third person is no verb there
+      {U8(u8"Els meus germanes viuen aquí.\n"), U8(u8"-:1:1: Error de concordança [Els meus] -> Les meves\n")},
       {U8(u8"El meu germà i la meva germana. Els nostres fills i les nostres filles.\n"), ""},
       // la seu, the see, is a noun of its own
       {U8(u8"La seu central és a Girona.\n"), ""},
