@@ -1062,6 +1062,16 @@ constexpr Determinante kDeterminantesDeNombre[] = {
     {"uns", host::FLX_MPLU}};
 static_assert(std::ranges::is_sorted(kDeterminantesDeNombre, {}, &Determinante::pal));
 
+// The numerals that count the plural noun after them, with its gender
+// when they tell it (dos, dues) and FLX_NO when the noun alone tells it
+// (tres germanes, tres germans).  Not set, nou nor deu, which are a noun,
+// an adjective and a verb form too.
+constexpr Determinante kNumeralesDeNombre[] = {{"cinc", host::FLX_NO}, {"dos", host::FLX_MPLU},
+                                               {"dues", host::FLX_FPLU}, {"quatre", host::FLX_NO},
+                                               {"sis", host::FLX_NO},  {"tres", host::FLX_NO},
+                                               {"vuit", host::FLX_NO}};
+static_assert(std::ranges::is_sorted(kNumeralesDeNombre, {}, &Determinante::pal));
+
 // The adjectives of a person's state or mood, which after a verb's object
 // may tell how the subject was (va acabar la feina content, va passar la
 // nit tranquil): in the masculine singular.
@@ -1289,8 +1299,9 @@ bool CoReNombreAdjetivo() {
   if (escrito.find('\'') != std::string::npos) return SI;
   const std::string determinante = host::LCase(escrito);
   const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, determinante, {}, &Determinante::pal);
-  if (det == std::end(kDeterminantesDeNombre) || det->pal != determinante) return SI;
-  const int flexio = det->flexio;
+  const auto numeral = std::ranges::lower_bound(kNumeralesDeNombre, determinante, {}, &Determinante::pal);
+  const bool es_numeral = numeral != std::end(kNumeralesDeNombre) && numeral->pal == determinante;
+  if (!es_numeral && (det == std::end(kDeterminantesDeNombre) || det->pal != determinante)) return SI;
   // After de the phrase may be the complement of a noun before it, which
   // the adjective then describes (el cotxe de la noia vermell).
   if (host::LCase(zungen::PalabraEnLista(-1)) == "de") return SI;
@@ -1298,10 +1309,20 @@ bool CoReNombreAdjetivo() {
   const std::string nombre_dic = PalabraDic(1);
   if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(nombre_dic)) return SI;
   if (InList(nombre_dic, kMomentosDelSujeto) || InList(nombre_dic, kNombresAdverbiales)) return SI;
+  // A numeral of either gender takes it from its plural noun.
+  int flexio = es_numeral ? numeral->flexio : det->flexio;
+  if (es_numeral && flexio == host::FLX_NO) {
+    const auto lecturas = Lecturas(nombre_dic);
+    if (!lecturas.empty()) flexio = SinAlternativa(lecturas.front().flexio);
+    if (flexio != host::FLX_MPLU && flexio != host::FLX_FPLU) return SI;
+  }
   // A noun that is also a verb form after a determiner that may be a weak
   // pronoun (la casa, la porta) is either: an adjective there would be the
-  // pronoun's and agree with it all the same.
-  if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio)) return SI;
+  // pronoun's and agree with it all the same.  A noun of a person that is
+  // an adjective too (germana, amic) names the person there.
+  if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio) &&
+      !(SoloLectura(nombre_dic, host::PART_SUBSADJ, flexio) && NombreDeClaseDeSer(nombre_dic)))
+    return SI;
   // A complement of de between the noun and the adjective, which then
   // agrees with either noun: a case of its own.  Not after i or another
   // conjunction, whose nouns the adjective may join (un pis i una casa de

@@ -1739,6 +1739,13 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"El cotxe vermella i la moto blava.\n", U8(u8"-:1:10: Error de concordança [vermella] -> vermell\n")},
       {"Tinc unes cases bonics.\n", U8(u8"-:1:17: Error de concordança [bonics] -> boniques\n")},
       {"Tinc una casa bonica i un cotxe vermell.\n", ""},
+      // a numeral before the noun, of its gender or of the noun's; a noun
+      // of a person that is an adjective too
+      {"Tinc tres germanes petits.\n", U8(u8"-:1:20: Error de concordança [petits] -> petites\n")},
+      {"Tinc dues cases bonics i dos cotxes vermelles.\n",
+       U8(u8"-:1:17: Error de concordança [bonics] -> boniques\n-:1:37: Error de concordança [vermelles] -> vermells\n")},
+      {"Tinc les germanes petits.\n", U8(u8"-:1:19: Error de concordança [petits] -> petites\n")},
+      {"Tinc tres germanes petites i quatre gats negres.\n", ""},
       // a complement between: the adjective may be the first noun's
       {"Tinc una casa de camp bonica.\n", ""},
       {"El cotxe de la noia vermell.\n", ""},
