@@ -997,17 +997,17 @@ bool CoReCopulaAdjetivo() {
 
 namespace {
 
-// The two words before the cursor are the plural article and a noun of
-// beings that open the clause, its subject (els alumnes, les nenes): not a
-// noun of a time (els dilluns), a name in capitals, or a demonstrative,
-// which more often points at an object put first (aquests llibres ha de
-// llegir, no aquells).
-bool SujetoPluralDeSerAntes() {
-  if (SignoOFin(-1) || SignoOFin(-2)) return false;
-  const std::string articulo = host::LCase(zungen::PalabraEnLista(-2));
-  if ((articulo != "els" && articulo != "les") || !AbreLaOracion(-2, false)) return false;
-  const std::string& nombre = zungl.paltext(-1);
-  const std::string& dic_nombre = zungl.paldic(-1);
+// The word `k` places from the cursor and the one after it are the plural
+// article and a noun of beings that open the clause, its subject (els
+// alumnes, les nenes): not a noun of a time (els dilluns), a name in
+// capitals, or a demonstrative, which more often points at an object put
+// first (aquests llibres ha de llegir, no aquells).
+bool SujetoPluralDeSer(long k) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return false;
+  const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
+  if ((articulo != "els" && articulo != "les") || !AbreLaOracion(k, false)) return false;
+  const std::string& nombre = zungl.paltext(k + 1);
+  const std::string& dic_nombre = zungl.paldic(k + 1);
   if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return false;
   // A noun of no other reading than a plural one, of either gender (els
   // alumnes, also a feminine plural): the determiner tells the number.
@@ -1027,7 +1027,7 @@ bool SujetoPluralDeSerAntes() {
 
 bool CoReHaSujetoPlural() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(1) || !SujetoPluralDeSerAntes()) return SI;
+  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(1) || !SujetoPluralDeSer(-2)) return SI;
   // A participle, or de and an infinitive with no pronoun on it.
   const std::string despues = host::LCase(zungl.paltext(1));
   const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));
@@ -1042,11 +1042,109 @@ bool CoReHaSujetoPlural() {
 
 bool CoReVaSujetoPlural() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) || !SujetoPluralDeSerAntes()) return SI;
+  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) || !SujetoPluralDeSer(-2)) return SI;
   // The infinitive of the periphrastic past, with no pronoun on it.
   if (host::LCase(zungl.paltext(1)) != zungl.paldic(1) || late.TrEsVbValInf(zungl.paldic(1)) != SI) return SI;
   Proponer(0, 1, PonMayuscula("van", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReVaSujetoPlural", {}, kMensajeConcordanca);
+}
+
+namespace {
+
+// The subject pronouns and the person of the verb they take.
+struct PronombreSujeto {
+  std::string_view pronombre;
+  char persona;
+};
+constexpr PronombreSujeto kPronombresSujeto[] = {{"ell", '3'},       {"ella", '3'},      {"elles", '6'},
+                                                 {"ells", '6'},      {"jo", '1'},        {"nosaltres", '4'},
+                                                 {"tu", '2'},        {"vosaltres", '5'}};
+static_assert(std::ranges::is_sorted(kPronombresSujeto, {}, &PronombreSujeto::pronombre));
+
+// The verbs whose subject is more often a clause after them, the noun or
+// pronoun before them being a topic put first (els nens cal que vinguin,
+// nosaltres sembla que no hi som, els avis fa anys que no els veig), or
+// whose person is the indirect object's (els nens agrada la xocolata: als
+// nens els agrada): another person before them is left alone.
+constexpr std::string_view kVerbosDeTema[] = {"agradar", "caldre",   "convenir",  "costar",   "doldre",
+                                              "encantar", "estranyar", "faltar",   "fer",      "importar",
+                                              "interessar", "molestar", "passar",  "semblar",  "ser",
+                                              "sobrar",   "tocar",    "ésser"};
+static_assert(std::ranges::is_sorted(kVerbosDeTema));
+
+// The infinitives and person codes of the readings of the verb form `pal`:
+// those the verb models give and the one of the dictionary's forms.
+std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_view pal) {
+  std::vector<std::pair<std::string, std::string>> out;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == SI)
+    for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r)
+      out.emplace_back(l.raiz[r] + l.terminf[r], host::UCase(PersonaSimple(l.pers[r])));
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (late.TrEsVbVal(pal, celda) == SI) {
+    const auto valores = celda.Unpack<5>();
+    out.emplace_back(valores[4].TextOr(), host::UCase(PersonaSimple(valores[0].TextOr())));
+  }
+  return out;
+}
+
+// The verb `k` places from the cursor, after a subject of the person
+// `persona` that opens the clause, when it is of no reading in that person:
+// its form in the person, the one all its readings give.  "" when it is
+// right, or no plain conjugated verb (a noun or an adjective too, written
+// in capitals or with a pronoun on it), or when its readings give several.
+// The auxiliaries of the periphrastic past, whose form in another person is
+// of anar, are left alone, and with `sin_auxiliares` haver too.
+std::string VerboEnPersona(long k, char persona, bool sin_auxiliares) {
+  if (SignoOFin(k)) return "";
+  const std::string& escrito = zungl.paltext(k);
+  const std::string& pal = zungl.paldic(k);
+  if (escrito != pal || pal.find_first_of("'-") != std::string::npos || InList(pal, kPastAuxiliaries)) return "";
+  if (sin_auxiliares && std::ranges::any_of(kAuxiliaresConPersona, [&](const AuxiliarConPersona& a) {
+        return a.forma == pal;
+      }))
+    return "";
+  const auto clases = Lecturas(pal);
+  if (std::ranges::any_of(clases, [](const Lectura& l) { return (l.part & 255) != host::PART_VERB; })) return "";
+  // The clause goes on after it: no verb ends a subject put last.
+  if (!SignoOFin(k + 1) && host::LCase(zungen::PalabraEnLista(k + 1)) == "que") return "";
+  std::string out;
+  bool alguna = false;
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
+    if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || infinitivo.empty()) continue;
+    if (!std::isdigit(static_cast<unsigned char>(codigo.back()))) return "";
+    if (codigo.back() == persona || InList(infinitivo, kVerbosDeTema)) return "";
+    // An order has its own person (canta!, està quiet!): the verb is the
+    // statement's.
+    if (codigo.starts_with(host::VB_IMP)) continue;
+    const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
+    if (forma.empty() || (alguna && forma != out)) return "";
+    out = forma;
+    alguna = true;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CoReSujetoPersona() {
+  InicioRegla();
+  // A subject pronoun, or the plural article and a noun of beings, opening
+  // the clause, and a verb right after them, or after no, of another person
+  // (nosaltres anirà: anirem; els nens està cansat: estan).
+  if (EnTraduccion()) return SI;
+  const std::string primera = host::LCase(zungl.paltext(0));
+  const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
+  const bool es_pronombre = pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera;
+  if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0)) return SI;
+  // haver after a noun is the case of its own rules (els alumnes ha de).
+  long k = es_pronombre ? 1 : 2;
+  if (!SignoOFin(k) && PalabraDic(k) == "no") ++k;
+  const std::string forma = VerboEnPersona(k, es_pronombre ? pronombre->persona : '6', !es_pronombre);
+  if (forma.empty()) return SI;
+  Proponer(static_cast<int>(k), 1, forma);
+  return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);
 }
 
 namespace {

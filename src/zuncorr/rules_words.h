@@ -86,6 +86,10 @@ bool CoReVaSujetoPlural();
 // complement, nor before an adjective of a person's state, which may be the
 // subject's (va acabar la feina content).
 bool CoReNombreAdjetivo();
+// A subject pronoun, or the plural article and a noun of beings, opening
+// the clause before a verb of another person: the verb in its person
+// (nosaltres anirà: anirem; els nens està cansat: estan).
+bool CoReSujetoPersona();
 
 // "altre" before a noun that is a feminine singular alone, "altra" before
 // one that is a masculine singular alone: the form in the noun's gender,

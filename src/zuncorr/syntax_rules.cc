@@ -94,8 +94,15 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReDos() == NO ? NO : CoReNombreAdjetivo(); }},
     {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre",
      [](std::string_view) { return CoReElPlural() == NO ? NO : DeterminanteYAdjetivo({}); }},
+    {Trigger::kWord, "ell", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "ella", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "elles", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "ells", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "els", 0, 0, "CoReSujetoPospuesto",
-     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
+     [](std::string_view) {
+       if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       return CoReSujetoPersona();
+     }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
     {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "era", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
@@ -115,6 +122,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "fins", 0, 0, "CoReFins", [](std::string_view) { return CoReFins(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
+    {Trigger::kWord, "jo", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) { return CoReLaLesDativo() == NO ? NO : DeterminanteYAdjetivo({}); }},
     {Trigger::kWord, "las", 0, 0, "CoReLas", [](std::string_view) { return CoReLas(); }},
@@ -122,8 +130,8 @@ constexpr SyntaxRule kRules[] = {
     // subject after its verb: each rule in turn.
     {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
-       if (CoReLaLesDativo() == NO || CoReSujetoPospuesto() == NO) return NO;
-       return DeterminanteYAdjetivo({});
+       if (CoReLaLesDativo() == NO || CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       return CoReSujetoPersona();
      }},
     // li is both the direct object of a verb of a person and the singular
     // of a plural indirect object: each rule in turn.
@@ -138,6 +146,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "molta", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "nosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
     {Trigger::kWord, "perquè", 0, 0, "CoRePerque", [](std::string_view) { return CoRePerque(); }},
     {Trigger::kWord, "poc", 0, 0, "CoRePocAPoc",
@@ -193,12 +202,14 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "tota", 0, 0, "CoReTotaEtc", [](std::string_view) { return CoReTotaEtc(); }},
     {Trigger::kWord, "tres", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
     {Trigger::kWord, "tràfic", 0, 0, "CoReTrafic", [](std::string_view) { return CoReTrafic(); }},
+    {Trigger::kWord, "tu", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "un", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "una", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "unes", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "uns", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "varies", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "varis", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
+    {Trigger::kWord, "vosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "vuit", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
     {Trigger::kWord, "vàries", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "és", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

@@ -2081,6 +2081,25 @@ TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
   ExpectFindings(kCases);
 }
 
+// A verb right after a subject pronoun, or after the plural article and a
+// noun of beings, opening the clause takes their person; not a verb whose
+// subject is a clause after it, an order, nor haver or the past's va after
+// a noun, which have rules of their own.
+TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Nosaltres anirà a casa.\n"), U8(u8"-:1:11: Error de concordança [anirà] -> anirem\n")},
+      {U8(u8"Els nens està cansat.\n"), U8(u8"-:1:10: Error de concordança [està] -> estan\n")},
+      {"Ahir les nenes juga al parc.\n", U8(u8"-:1:16: Error de concordança [juga] -> juguen\n")},
+      {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
+       U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
+      {U8(u8"Jo era feliç. Si jo fos ric. Tu i jo anirem. Ells sols ho van fer.\n"), ""},
+      {U8(u8"Els nens cal que vinguin. Els avis fa temps que no hi són. Tu calla!\n"), ""},
+      {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // tan before a noun alone is tant in the noun's gender and number; tan
 // sols, tan aviat, tan before an adjective and after a copula stay.
 TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
