@@ -16,6 +16,7 @@
 #include "zuncorr/rule_words.h"
 #include "zuncorr/rules_pronouns.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zuncorr/warnings.h"
 #include "zuncorr/window.h"
 #include "zuncorr/wrong_words.h"
@@ -104,11 +105,12 @@ bool AntesDeNombre() {
 }
 std::string ImperativoConPronombreSoldado(const std::string& escrita);
 // An imperative that opens its sentence with the apostrophe written inside
-// its pronoun (Envian's la factura: Envia'ns) is no name, as the
-// apostrophe would make it.
+// its pronoun (Envian's la factura: Envia'ns), or with its pronoun glued
+// before a group after a hyphen (Donam-ho: Dona-m'ho), is no name, as the
+// apostrophe or the hyphen would make it.
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
-  if (EmpiezaFrase() && pal.find('\'') != std::string_view::npos &&
+  if (EmpiezaFrase() && pal.find_first_of("'-") != std::string_view::npos &&
       !ImperativoConPronombreSoldado(zungl.paltext(0)).empty())
     return zungen::PalDescoDetectar(host::LCase(pal));
   if (ComoNombreOCodigo()) return pal.size() > 1 && zungl.optnpdes;
@@ -158,10 +160,24 @@ std::string PronombreConEnSoldado(const std::string& pal) {
 // taken only off a word that is no noun nor adjective (the plural of one).
 // Not in Balearic text, whose first person plural ends in m (donam: we
 // give).
+// With a group after a hyphen (donam-ho) the glued pronoun joins it, the two
+// written as the pronoun tables write them after the verb (dona-m'ho); ""
+// when the tables hold no right group for them.
 constexpr std::string_view kPronombresTrasVocal[] = {"ls", "ns", "m", "s", "t"};  // the longer first
 constexpr std::string_view kImperativoDeTu = "IMP2";
 std::string ImperativoConPronombreSoldado(const std::string& escrita) {
   if (zungl.modalitat == "b") return "";
+  if (const std::size_t guion = escrita.find('-'); guion != std::string::npos && guion > 0) {
+    const std::string cabeza = ImperativoConPronombreSoldado(escrita.substr(0, guion));
+    const std::size_t apostrofo = cabeza.find('\'');
+    if (cabeza.empty() || apostrofo == std::string::npos) return "";
+    const std::string verbo = cabeza.substr(0, apostrofo);
+    const std::string grupo = host::LCase(cabeza.substr(apostrofo) + escrita.substr(guion));
+    if (BuscaPron(grupo, host::PR_VBVOCNOUPR) != host::PR_ERR) return "";
+    const std::string corregido = host::Trim((*zungl.rpronerr)("VeuCorr").TextOr());
+    if (corregido.empty() || BuscaPron(corregido, host::PR_VBVOCNOUPR) != host::PR_CORR) return "";
+    return verbo + corregido;
+  }
   // An apostrophe put inside the pronoun ns or ls, where it goes before it
   // (envian's, agafal's: envia'ns, agafa'ls), is left out first.
   std::string pal = escrita;

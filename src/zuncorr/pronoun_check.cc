@@ -513,6 +513,59 @@ std::string Unir(const std::string& grupo, const std::string& verbo) {
   return !grupo.empty() && grupo.back() == '\'' ? grupo + verbo : grupo + " " + verbo;
 }
 
+// The verb form `verbo` is of no form that takes the pronouns after it: every
+// reading is of a person, and no imperative of its verb is written so
+// (dones, of donar, whose imperatives are dona, doni, donem, doneu,
+// donin).  false when no reading is known.
+bool SinFormaDeEncliticos(const std::string& verbo) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l) || l.modelo[0] == 0) return false;
+  if (LecturasEn(verbo, kFormasConEncliticos, false) || LecturasEn(verbo, kFormasNoPersonales, false)) return false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i) {
+    const std::string infinitivo = host::LCase(l.raiz[i] + l.terminf[i]);
+    for (const char persona : std::string_view("23456"))
+      if (host::LCase(late.TrDamePersVb(infinitivo, std::string(host::VB_IMP) + persona)) == host::LCase(verbo))
+        return false;
+  }
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (late.TrEsVbVal(verbo, celda) == host::SI) {
+    const std::string codigo = host::UCase(celda.Unpack<5>()[0].TextOr());
+    if (codigo.empty() || host::IsNonFinitePerson(codigo) || codigo.starts_with(host::VB_IMP)) return false;
+  }
+  return true;
+}
+
+// The second person singular of the present `verbo` (dones; a subjunctive
+// too in Valencian) as the
+// imperative of its verb with the group after a hyphen `grupo` put after
+// it as it goes there (dona'm); "" when the verb is no such form.
+std::string ImperativoDeTu(const std::string& verbo, const std::string& grupo) {
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return "";
+  std::string out;
+  bool presente = false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i) {
+    const std::string persona = host::UCase(PersonaSimple(l.pers[i]));
+    if (persona != "PRI2" && persona != "PRS2") return "";
+    presente = presente || persona == "PRI2";
+    // Only an imperative written as the present of the third person (dona,
+    // menja, llegeix), the one a writer means there; not vulgues, digues.
+    const std::string infinitivo = host::LCase(l.raiz[i] + l.terminf[i]);
+    const std::string imperativo = late.TrDamePersVb(infinitivo, "IMP2");
+    if (imperativo.empty() || imperativo != late.TrDamePersVb(infinitivo, "PRI3") || (!out.empty() && out != imperativo))
+      return "";
+    out = imperativo;
+  }
+  if (out.empty() || !presente) return "";
+  const char final = out.back();
+  const Respuesta r = Consultar(grupo, Es(final, kTrasVocalNoU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR, out);
+  if (r.r == PR_CORR) return out + grupo;
+  if (r.r == PR_ERR && BuscaPron(r.corr, Es(final, kTrasVocalNoU) ? host::PR_VBVOCNOUPR : host::PR_VBCONSUPR) == PR_CORR)
+    return out + r.corr;
+  return "";
+}
+
 }  // namespace
 
 int CoPronoms(int palrec) {
@@ -640,6 +693,22 @@ int CoPronoms(int palrec) {
       zungl.prpronok = PonPronCorr(zungl.prpron, "p", infinitivo);
       zungl.funcorract = host::CORR_VB;
       return Error(zungl.paltext(0), AlternativaTras(infinitivo + zungl.prpronok), verbo, kMensajeSintaxi);
+    }
+  }
+  // A group after a hyphen on a form of a person that takes none after it
+  // (dones-me): the group before it, and for the present of tu the
+  // imperative too (Em dones | Dona'm).
+  if (r.r == PR_CORR && grupo_tras.empty() && apostrofo.empty() && !tras.empty() &&
+      palabra.find('-') != std::string::npos && tras.find('\'') == std::string::npos && SinFormaDeEncliticos(verbo)) {
+    std::string antes = tras;
+    std::ranges::replace(antes, '-', ' ');
+    const Respuesta a = Consultar(antes, PosicionAntes(verbo), verbo);
+    if (a.r == PR_ERR) antes = a.corr;
+    if (a.r != PR_NO && BuscaPron(antes, PosicionAntes(verbo)) == PR_CORR) {
+      std::string alternativa = PonMayuscula(Unir(antes, verbo), act.tipoletra);
+      if (const std::string orden = ImperativoDeTu(verbo, "-" + host::LCase(tras)); !orden.empty())
+        alternativa += " | " + PonMayuscula(orden, act.tipoletra);
+      return Error(zungl.paltext(0), alternativa, verbo);
     }
   }
   if (r.r == PR_CORR) return PR_CORR;

@@ -220,6 +220,10 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Ara agafal's.\n", "-:1:5: Paraula no reconeguda [agafal's] -> agafa'ls\n"},
       {"Xyzan's la factura.\n", ""},
       {"Donim.\n", "-:1:1: Paraula no reconeguda [Donim] -> Doni'm\n"},
+      // before a group after a hyphen, the two as they go after the verb,
+      // also opening the sentence
+      {"Donam-ho.\n", "-:1:1: Paraula no reconeguda [Donam-ho] -> Dona-m'ho\n"},
+      {"Si us plau, donam-ho.\n", "-:1:13: Paraula no reconeguda [donam-ho] -> dona-m'ho\n"},
       // t is the pronoun of tu, and doni the imperative of vostè
       {U8(u8"Donit la mà.\n"), "-:1:1: Paraula no reconeguda [Donit]\n"},
       // written as they go
@@ -243,6 +247,22 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Donam el llibre.\n", "-:1:1: Paraula no reconeguda [Donam]\n"},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
+}
+
+// A form of a person that takes no pronoun after it, written with one after
+// a hyphen: the pronoun before it, and for the present of tu the
+// imperative its writer may mean; the forms that take it after them stay.
+TEST(LearnerErrorsTest, APronounAfterAFormThatTakesNoneGoesBeforeIt) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Dones-me el llibre?\n", U8(u8"-:1:1: ús incorrecte de pronoms [Dones-me] -> Em dones | Dóna'm\n")},
+      {"Ara donaves-me-la.\n", U8(u8"-:1:5: ús incorrecte de pronoms [donaves-me-la] -> me la donaves\n")},
+      {"Vols-ho? Veig-te.\n",
+       U8(u8"-:1:1: ús incorrecte de pronoms [Vols-ho] -> Ho vols\n-:1:10: ús incorrecte de pronoms [Veig-te] -> Et veig\n")},
+      {U8(u8"Digues-me la veritat. Vés-te'n. Fes-ho. Tingues-ho. Doni-me'l. Doneu-me-la.\n"), ""},
+      {U8(u8"Vull donar-te-la. Donant-me-la. Aneu-vos-en. Llegeix-lo. Serveix-te.\n"), ""},
+  };
+  ExpectFindings(kCases);
 }
 
 TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
