@@ -11,6 +11,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/rules_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
@@ -227,6 +228,12 @@ bool CoReHaver(std::string_view pvb) {
   if (elidido.empty() && dic == "ha" && PreposicionA()) {
     Proponer(0, 1, PonMayuscula("a", VerMayuscula(texto)));
     return AvisoRegla("CoReHaver");
+  }
+  if (elidido.empty() && SujetoSingularDeSerAntes()) {
+    if (const std::string tenir = late.TrDamePersVb("tenir", PersonaSimple(pvb)); !tenir.empty()) {
+      Proponer(0, 1, PonMayuscula(tenir, VerMayuscula(texto)));
+      return AvisoRegla("CoReHaver");
+    }
   }
   Proponer(0, 1, PonMayuscula(elidido + "hi", VerMayuscula(texto)) + " " + dic);
   return AvisoRegla("CoReHaver");

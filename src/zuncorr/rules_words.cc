@@ -1023,7 +1023,32 @@ bool SujetoPluralDeSer(long k) {
   return plural && NombreDeSer(dic_nombre);
 }
 
+// The singular determiners before a noun that opens its clause as its
+// subject.
+constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquella", "aquest", "aquesta",
+                                                               "el",     "la",      "un",     "una"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
+
 }  // namespace
+
+bool SujetoSingularDeSerAntes() {
+  if (SignoOFin(-1) || SignoOFin(-2)) return false;
+  const std::string& escrito = zungl.paltext(-1);
+  const std::string& nombre = zungl.paldic(-1);
+  if (escrito != host::LCase(escrito) || !NombreDeClaseDeSer(nombre)) return false;
+  const auto lecturas = Lecturas(nombre);
+  const bool singular = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    const int flexio = SinAlternativa(l.flexio);
+    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+           (flexio == host::FLX_MSIN || flexio == host::FLX_FSIN);
+  });
+  if (!singular) return false;
+  const std::string determinante = PalabraDic(-2);
+  if (InList(determinante, kPosesivos))
+    return !SignoOFin(-3) && InList(PalabraDic(-3), kArticulosDefinidos) && AbreLaOracion(-3, false);
+  return InList(determinante, kDeterminantesDeSujetoSingular) && AbreLaOracion(-2, false);
+}
 
 bool CoReHaSujetoPlural() {
   InicioRegla();

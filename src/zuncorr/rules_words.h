@@ -86,6 +86,12 @@ bool CoReVaSujetoPlural();
 // complement, nor before an adjective of a person's state, which may be the
 // subject's (va acabar la feina content).
 bool CoReNombreAdjetivo();
+// The two or three words before the cursor are a determiner, perhaps a
+// possessive after an article, and a singular noun of a person or an animal
+// (el pare, la meva germana), opening the clause: its subject, which has
+// what a haver after it names, so that haver is written for tenir (el pare
+// ha molts problemes: té), not the existential one that lacks its hi.
+bool SujetoSingularDeSerAntes();
 // A subject pronoun, or the plural article and a noun of beings, opening
 // the clause before a verb of another person: the verb in its person
 // (nosaltres anirà: anirem; els nens està cansat: estan).

@@ -884,6 +884,11 @@ TEST(LearnerErrorsTest, HaAfterAVerbOrBeforeCasaIsThePrepositionA) {
       {"Ha molta gent.\n", "-:1:1: Error de sintaxi [Ha] -> Hi ha\n"},
       {U8(u8"Aquí ha molta gent.\n"), "-:1:6: Error de sintaxi [ha] -> hi ha\n"},
       {"No hi ha casa.\n", ""},
+      // after a noun of a person opening the clause, its subject: tenir
+      {"El pare ha molts problemes.\n", U8(u8"-:1:9: Error de sintaxi [ha] -> té\n")},
+      {"La meva germana havia molta feina.\n", "-:1:17: Error de sintaxi [havia] -> tenia\n"},
+      {"Al pati ha molta gent. El dia ha molta feina.\n",
+       "-:1:9: Error de sintaxi [ha] -> hi ha\n-:1:31: Error de sintaxi [ha] -> hi ha\n"},
   };
   ExpectFindings(kCases);
 }
