@@ -1091,11 +1091,19 @@ static_assert(std::ranges::is_sorted(kPronombresSujeto, {}, &PronombreSujeto::pr
 // nosaltres sembla que no hi som, els avis fa anys que no els veig), or
 // whose person is the indirect object's (els nens agrada la xocolata: als
 // nens els agrada): another person before them is left alone.
-constexpr std::string_view kVerbosDeTema[] = {"agradar", "caldre",   "convenir",  "costar",   "doldre",
-                                              "encantar", "estranyar", "faltar",   "fer",      "importar",
-                                              "interessar", "molestar", "passar",  "semblar",  "ser",
-                                              "sobrar",   "tocar",    "ésser"};
+constexpr std::string_view kVerbosDeTema[] = {"agradar",   "caldre",   "convenir", "costar",   "doldre",
+                                              "encantar",  "estranyar", "faltar",  "fer",      "importar",
+                                              "interessar", "molestar", "passar",  "resultar", "semblar",
+                                              "sobrar",    "tocar"};
 static_assert(std::ranges::is_sorted(kVerbosDeTema));
+
+// The copula, whose subject too may be a clause after it (els nens és
+// normal que juguin, jo és clar que no hi aniré).
+constexpr std::string_view kCopulasDeTema[] = {"ser", "ésser"};
+static_assert(std::ranges::is_sorted(kCopulasDeTema));
+
+// How many words after the copula que is sought, the clause its subject.
+constexpr long kDistanciaDeQue = 3;
 
 // The infinitives and person codes of the readings of the verb form `pal`:
 // those the verb models give and the one of the dictionary's forms.
@@ -1120,26 +1128,31 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // right, or no plain conjugated verb (a noun or an adjective too, written
 // in capitals or with a pronoun on it), or when its readings give several.
 // The auxiliaries of the periphrastic past, whose form in another person is
-// of anar, are left alone, and with `sin_auxiliares` haver too.
-std::string VerboEnPersona(long k, char persona, bool sin_auxiliares) {
+// of anar, are left alone.  After a noun (`de_nombre`) so are haver, which
+// has rules of its own there, the copula, and a verb before que, whose
+// clause may be its subject; after a pronoun the copula only before que.
+std::string VerboEnPersona(long k, char persona, bool de_nombre) {
   if (SignoOFin(k)) return "";
   const std::string& escrito = zungl.paltext(k);
   const std::string& pal = zungl.paldic(k);
   if (escrito != pal || pal.find_first_of("'-") != std::string::npos || InList(pal, kPastAuxiliaries)) return "";
-  if (sin_auxiliares && std::ranges::any_of(kAuxiliaresConPersona, [&](const AuxiliarConPersona& a) {
+  if (de_nombre && std::ranges::any_of(kAuxiliaresConPersona, [&](const AuxiliarConPersona& a) {
         return a.forma == pal;
       }))
     return "";
   const auto clases = Lecturas(pal);
   if (std::ranges::any_of(clases, [](const Lectura& l) { return (l.part & 255) != host::PART_VERB; })) return "";
-  // The clause goes on after it: no verb ends a subject put last.
-  if (!SignoOFin(k + 1) && host::LCase(zungen::PalabraEnLista(k + 1)) == "que") return "";
+  if (de_nombre && !SignoOFin(k + 1) && host::LCase(zungen::PalabraEnLista(k + 1)) == "que") return "";
+  bool que_despues = false;
+  for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j)
+    if (host::LCase(zungen::PalabraEnLista(j)) == "que") que_despues = true;
   std::string out;
   bool alguna = false;
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
     if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || infinitivo.empty()) continue;
     if (!std::isdigit(static_cast<unsigned char>(codigo.back()))) return "";
     if (codigo.back() == persona || InList(infinitivo, kVerbosDeTema)) return "";
+    if (InList(infinitivo, kCopulasDeTema) && (de_nombre || que_despues)) return "";
     // An order has its own person (canta!, està quiet!): the verb is the
     // statement's.
     if (codigo.starts_with(host::VB_IMP)) continue;

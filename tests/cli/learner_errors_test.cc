@@ -2108,8 +2108,8 @@ TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
 
 // A verb right after a subject pronoun, or after the plural article and a
 // noun of beings, opening the clause takes their person; not a verb whose
-// subject is a clause after it, an order, nor haver or the past's va after
-// a noun, which have rules of their own.
+// subject may be a clause after it, an order, the past's va, nor haver
+// after a noun, which has rules of its own there.
 TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
@@ -2121,6 +2121,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Jo era feliç. Si jo fos ric. Tu i jo anirem. Ells sols ho van fer.\n"), ""},
       {U8(u8"Els nens cal que vinguin. Els avis fa temps que no hi són. Tu calla!\n"), ""},
       {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n", ""},
+      // the copula after a pronoun, and a verb before que, whose clause is
+      // its object; not the copula before que, whose clause may be its subject
+      {U8(u8"Nosaltres són estudiants. Ells diu que no vindran.\n"),
+       U8(u8"-:1:11: Error de concordança [són] -> som\n-:1:32: Error de concordança [diu] -> diuen\n")},
+      {U8(u8"Jo és clar que no hi aniré. Els nens és normal que juguin.\n"), ""},
   };
   ExpectFindings(kCases);
 }
