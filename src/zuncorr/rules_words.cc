@@ -1133,8 +1133,8 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // clause may be its subject; after a pronoun the copula only before que.
 std::string VerboEnPersona(long k, char persona, bool de_nombre) {
   if (SignoOFin(k)) return "";
-  const std::string& escrito = zungl.paltext(k);
-  const std::string& pal = zungl.paldic(k);
+  const std::string escrito = TextoEn(k);
+  const std::string pal = PalabraDic(k);
   if (escrito != pal || pal.find_first_of("'-") != std::string::npos || InList(pal, kPastAuxiliaries)) return "";
   if (de_nombre && std::ranges::any_of(kAuxiliaresConPersona, [&](const AuxiliarConPersona& a) {
         return a.forma == pal;

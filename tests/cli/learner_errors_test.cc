@@ -2115,6 +2115,7 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
   const Case kCases[] = {
       {U8(u8"Nosaltres anirà a casa.\n"), U8(u8"-:1:11: Error de concordança [anirà] -> anirem\n")},
       {U8(u8"Els nens està cansat.\n"), U8(u8"-:1:10: Error de concordança [està] -> estan\n")},
+      {U8(u8"Els nens no està cansat.\n"), U8(u8"-:1:13: Error de concordança [està] -> estan\n")},
       {"Ahir les nenes juga al parc.\n", U8(u8"-:1:16: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
        U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
