@@ -1102,6 +1102,13 @@ static_assert(std::ranges::is_sorted(kVerbosDeTema));
 constexpr std::string_view kCopulasDeTema[] = {"ser", "ésser"};
 static_assert(std::ranges::is_sorted(kCopulasDeTema));
 
+// The adverbs that stand between a subject and its verb (nosaltres també
+// anirem, ells no sempre hi són).
+constexpr std::string_view kAdverbiosTrasSujeto[] = {"encara", "gairebé", "ja",     "mai",    "no",
+                                                     "només",  "potser",  "sempre", "sovint", "també",
+                                                     "tampoc"};
+static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
+
 // How many words after the copula que is sought, the clause its subject.
 constexpr long kDistanciaDeQue = 3;
 
@@ -1169,8 +1176,8 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre) {
 bool CoReSujetoPersona() {
   InicioRegla();
   // A subject pronoun, or the plural article and a noun of beings, opening
-  // the clause, and a verb right after them, or after no, of another person
-  // (nosaltres anirà: anirem; els nens està cansat: estan).
+  // the clause, and a verb right after them, or after no or an adverb, of
+  // another person (nosaltres anirà: anirem; els nens està cansat: estan).
   if (EnTraduccion()) return SI;
   const std::string primera = host::LCase(zungl.paltext(0));
   const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
@@ -1178,7 +1185,9 @@ bool CoReSujetoPersona() {
   if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0)) return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
   long k = es_pronombre ? 1 : 2;
-  if (!SignoOFin(k) && PalabraDic(k) == "no") ++k;
+  // no and an adverb may stand between (nosaltres no sempre anirem, els
+  // nens sempre juguen).
+  for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
   const std::string forma = VerboEnPersona(k, es_pronombre ? pronombre->persona : '6', !es_pronombre);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
