@@ -687,6 +687,12 @@ bool TriReCap() {
     text = "cabo";
   } else if (Headlong()) {
     text = "cabeza";
+  } else if (host::LCase(zungl.paldic(-1)) == "no" && !host::LineEndAfter(-1)) {
+    // Right after no, cap is the verb cabre, which the negation stands
+    // before; the determiner and the pronoun follow a verb or open their
+    // clause (no cap en la caixa: no cabe en la caja; no cap dubte: no cabe
+    // duda; no en tinc cap).
+    text = "cabe";
   } else if (host::MessageBreakAfter(0)) {
     text = "ninguno";  // the word on the next line is no noun of cap's (Paquets afectats: cap)
   } else if (next == "al" || next == "als") {

@@ -208,6 +208,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"No hi ha cap\nfitxer obert.", U8(u8"No hay ningún\nfichero abierto.")},
       {"Cap al nord.", "Hacia el norte."},
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
+      // right after no, the verb cabre; after a mark, the pronoun
+      {"No cap en la caixa.", "No cabe en la caja."},
+      {U8(u8"El sofà no cap per la porta."), U8(u8"El sofá no cabe por la puerta.")},
+      {"No, cap.", "No, ninguno."},
       // fins al: hasta el
       {"Fins al final.", "Hasta el final."},
       {"Va fins als costats.", "Va hasta los lados."},
