@@ -108,7 +108,8 @@ bool TriReDavant();
 
 // "que" at the cursor: "a que" after a verb marked "a3", "de que" after one
 // marked "de3" (also with an adverb between), after one marked "de4" with
-// its reflexive pronoun written against it (aseguraos de que) and after an
+// its reflexive pronoun written against it (aseguraos de que) or one of its
+// own person before it (me alegro de que, with an adverb between too), and after an
 // adjective marked "de5" that a form of estar stands before (estáis seguros
 // de que), "a que" after any verb before a subjunctive.  SI then; NO
 // otherwise.

@@ -192,6 +192,27 @@ bool PronominalTakingDe(std::string_view word) {
          std::ranges::any_of(kReflexives, [&](std::string_view p) { return form.pronouns.starts_with(p); });
 }
 
+// The Spanish reflexive pronouns of one person each that stand before
+// their verb, with the person of the verb they go with: se, of the third
+// person, also says one does a thing unnamed (se asegura que: it is said).
+struct Reflexive {
+  std::string_view pronoun;
+  char person;
+};
+constexpr Reflexive kReflexivesBefore[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
+static_assert(std::ranges::is_sorted(kReflexivesBefore, {}, &Reflexive::pronoun));
+
+// The Spanish verb form `k` places from the cursor is marked "de4" and
+// follows a reflexive pronoun of its own person: its pronominal form (me
+// alegro: me alegro de que; but os aseguro: os aseguro que).
+bool PronominalTakingDeAt(long k) {
+  const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
+  if (!Marked(verb, "de4") || verb.persona.empty() || host::LineEndAfter(k - 1)) return false;
+  const std::string pronoun = host::LCase(zungen::PalabraEnLista(k - 1));
+  const auto row = std::ranges::lower_bound(kReflexivesBefore, std::string_view(pronoun), {}, &Reflexive::pronoun);
+  return row != std::end(kReflexivesBefore) && row->pronoun == pronoun && verb.persona.back() == row->person;
+}
+
 // The Spanish word before the cursor is marked "de5" and a form of estar
 // stands before it (estáis seguros).
 bool AdjectiveAfterEstarTakingDe() {
@@ -262,7 +283,8 @@ bool TriReQue() {
     return SI;
   }
   if (Marked(before, "de3") || (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
-      PronominalTakingDe(host::LCase(zungl.paldic(-1))) || AdjectiveAfterEstarTakingDe()) {
+      PronominalTakingDe(host::LCase(zungl.paldic(-1))) || PronominalTakingDeAt(-1) ||
+      (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe()) {
     WriteInCase("de que", tipoletra);
     return SI;
   }

@@ -1683,6 +1683,14 @@ TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
       {"Assegura't que funciona.", U8(u8"Asegúrate de que funciona.")},
       {"Cal assegurar-se que funciona.", "Hay que asegurarse de que funciona."},
       {"Us asseguro que funciona.", "Os aseguro que funciona."},
+      // the reflexive of the verb's own person before it, with an adverb
+      // between too, the Valencian first person as the standard one; a
+      // pronoun of another person is the verb's object
+      {"M'alegro que vinguis.", "Me alegro de que vengas."},
+      {"M'alegre que vingues.", "Me alegro de que vengas."},
+      {"M'alegre sincerament que vingues.", "Me alegro sinceramente de que vengas."},
+      {"Ens assegurem que funciona.", "Nos aseguramos de que funciona."},
+      {"M'alegra que vinguis.", "Me alegra que vengas."},
       {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
       {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
   });
