@@ -590,6 +590,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, QueEarlierInClause() || SingularSubjectAfterCuando() || SubjectAfterCuando());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
+  SeeingEachOtherAsPresent(t.vb, pal);
   SubjectPersonFirst(t.vb);
   const char subject = SubjectPersonOfTheVerb();
   ConditionalAfterSiAsSubjunctive(t.vb);

@@ -569,6 +569,15 @@ void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb) {
     if (code.starts_with(kConditional)) code.replace(0, kConditional.size(), kPastSubjunctive);
 }
 
+void SeeingEachOtherAsPresent(zuncorr::VbLecturas& vb, std::string_view pal) {
+  if (host::LCase(std::string(pal)) != "vegem" || host::LCase(zungen::PalabraEnLista(-1)) != "nos" ||
+      !OpensClauseAtWord(-1))
+    return;
+  for (int i = 0; i < ReadingCount(vb); ++i)
+    if (Infinitive(vb, i) == "veure" && vb.pers[i].starts_with(kPresentSubjunctive))
+      vb.pers[i].replace(0, kPresentSubjunctive.size(), kPresentIndicative);
+}
+
 void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
   PutFirst(vb, [&](int i) { return !vb.pers[i].starts_with(kImperative); });

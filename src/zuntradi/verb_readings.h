@@ -98,6 +98,14 @@ void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb);
 // (jo acabe la feina: acabo).
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 
+// The Valencian vegem, veure's subjunctive of the first person plural, after
+// an ens that opens its clause: no que before it asks for the subjunctive,
+// and a Spanish command of nosotros would put nos after the verb, so it is
+// the present (Ens vegem demà: Nos vemos mañana; Ens vegem obligats a
+// tancar: Nos vemos obligados); after que it stays (que ens vegem: que nos
+// veamos).  `pal` is the Catalan form at the cursor.
+void SeeingEachOtherAsPresent(zuncorr::VbLecturas& vb, std::string_view pal);
+
 // The cursor's verb follows a "cuando" that opens its clause, weak pronouns
 // between, and a singular definite article follows it: the noun phrase is
 // the clause's subject, of the third person (quan aplegue el tren: cuando

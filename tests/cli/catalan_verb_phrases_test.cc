@@ -885,8 +885,9 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
 // Balearic and Valencian speech: mos before its verb is the pronoun nos,
 // es before a possessive the article, jo som the first person, the
 // Balearic present of nosaltres (veim, estam) its Spanish form, doblers
-// the dinero, and the Valencian vullga, vullgues, a further form of the
-// person, the one Spanish form.
+// the dinero, the Valencian vullga, vullgues, a further form of the
+// person, the one Spanish form, and the Valencian vegem after an ens that
+// opens its clause the present (after que the subjunctive).
 TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
   ExpectCatalanTranslations({
       {U8(u8"Mos veiem demà."), U8(u8"Nos vemos mañana.")},
@@ -913,6 +914,9 @@ TEST(CatalanVerbPhrasesTest, BalearicAndValencianPronounsArticlesAndForms) {
       {U8(u8"El cotxe és baixat del camió."), U8(u8"El coche es bajado del camión.")},  // a passive
       {"Fes-ho com vullgues.", "Hazlo como quieras."},
       {"No crec que ell vullga venir.", U8(u8"No creo que él quiera venir.")},
+      {U8(u8"Ens vegem demà."), U8(u8"Nos vemos mañana.")},
+      {U8(u8"Bé, ens vegem aviat."), "Bien, nos vemos pronto."},
+      {U8(u8"Espere que ens vegem demà."), U8(u8"Espero que nos veamos mañana.")},
   });
 }
 
