@@ -363,6 +363,24 @@ void NounAfterCopula(RSet& forms, std::string_view pal) {
   PlaceOnReading(forms, pal, IsNoun);
 }
 
+// The Catalan singular articles before a subject, which are the object
+// pronouns too.
+constexpr std::string_view kArticlesBeforeSubject[] = {"el", "la"};
+static_assert(std::ranges::is_sorted(kArticlesBeforeSubject));
+
+bool SubjectBeforeFiniteVerb() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(-1) ||
+      !std::ranges::binary_search(kArticlesBeforeSubject, Straight(zungen::PalabraOri(-1))))
+    return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  const VerbReading verb = CatalanVerb(next);
+  if (!Finite(verb) || !verb.persona.ends_with('3') || HasReading(next, IsNoun) || HasReading(next, IsAdjective))
+    return false;
+  zuncorr::VbLecturas word;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, host::LCase(zungl.paldic(0)), word)) return false;
+  return std::ranges::any_of(word.pers, [](const std::string& p) { return p.starts_with("PRI3"); });
+}
+
 void AdjectiveWhereNoNounPhrase(RSet& forms, std::string_view pal) {
   if (forms.noesta || TargetClass(forms("IdOri")) != host::PART_SUBS || NounPhraseOpensBefore()) return;
   PlaceOnReading(forms, pal, IsAdjective);

@@ -41,6 +41,15 @@ void NounWherePrepositionGovernsNothing(zungen::RSet& forms, std::string_view pa
 // `forms` stays where it is.
 void NounAfterArticle(zungen::RSet& forms, std::string_view pal);
 
+// The Catalan word at the cursor reads as the present of the third person
+// singular and follows the article el or la, and a word that reads as a
+// finite verb of the third person singular and as no noun or adjective
+// follows it: the word is that verb's subject, a noun the dictionary may hold
+// as a verb form only (fins que la mescla estiga a punt: hasta que la mezcla esté a
+// punto, not la mezcle), since no finite verb follows another one with
+// nothing between.
+bool SubjectBeforeFiniteVerb();
+
 // Places `forms` on the masculine noun's row of a form that a masculine and
 // a feminine noun share, of the few whose masculine is the one meant where
 // no determiner or contraction stands before it to tell (saló d'actes:

@@ -28,6 +28,7 @@
 #include "zuntradi/context.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/enclitics.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/tradmeci_stages.h"
@@ -571,9 +572,12 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   const bool time_to_come = TimeClauseBeforeCommand() || TimeClauseAfterCommand();
   // A subject between que and the verb is of the third person: only a form
   // read in that person alone follows it (que els xiquets parlen).
+  // A word after its article before a finite verb is that verb's subject,
+  // whose spelling as a verb takes no mood (fins que la mescla estiga).
   const bool asked =
-      time_to_come || SubjunctiveAfterQue() || (ThirdPersonOnly(t.vb) && SubjunctiveAfterQueAndSubject()) ||
-      CourtesyOpening() || CourtesyAmongCommands();
+      !SubjectBeforeFiniteVerb() &&
+      (time_to_come || SubjunctiveAfterQue() || (ThirdPersonOnly(t.vb) && SubjunctiveAfterQueAndSubject()) ||
+       CourtesyOpening() || CourtesyAmongCommands());
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,

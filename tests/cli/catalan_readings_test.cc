@@ -2517,6 +2517,12 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Vull que ajudes la mare.", "Quiero que ayudes a la madre."},
       {"Vull que ajudis la teva mare.", "Quiero que ayudes a tu madre."},
       {U8(u8"Vull que ajudem el veí."), "Quiero que ayudemos al vecino."},
+      // a word after its article before a verb of the third person is that
+      // verb's subject, whatever verb it spells; with no verb after it the
+      // article is the object pronoun
+      {U8(u8"Fins que la mescla estiga a punt."), U8(u8"Hasta que la mezcla esté a punto.")},
+      {"Vull que la mescla siga bona.", "Quiero que la mezcla sea buena."},
+      {U8(u8"Fins que la mescla bé."), "Hasta que la mezcle bien."},
       // and past the subject of the clause after que, in the third person
       // plural, where the indicative reads the same; a que that asks for
       // none, or a relative, leaves the indicative
