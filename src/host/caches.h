@@ -115,6 +115,14 @@ struct VerbModelRows {
   struct Ending {
     int model = 0;
     std::string person;
+    // Whether the person is one of the present indicative (its code holds
+    // PRI): the analysis weighs those readings first.
+    bool present = false;
+    // The model's infinitive ending as `infinitive_ending` keeps it, once a
+    // reading of this row has asked for it (InfinitiveEnding): a word's cuts
+    // meet the same rows again and again.
+    mutable bool infinitive_asked = false;
+    mutable const std::string* infinitive = nullptr;
   };
   Db* termin = nullptr;         // the ending index the rows were read from
   Db* model_persona = nullptr;  // the model rows
@@ -128,9 +136,12 @@ struct VerbModelRows {
   // the keys looked up are read: a short text meets a few hundred endings
   // of the tens of thousands the index holds.
   TextMap<std::vector<Ending>> by_ending;
-  // A model's infinitive ending, trimmed; nullopt when the model has no
-  // infinitive row.
-  std::unordered_map<int, std::optional<std::string>> infinitive_ending;
+  // A model's infinitive ending, trimmed, as `infinitive_endings` holds it;
+  // null when the model has no infinitive row.
+  std::unordered_map<int, const std::string*> infinitive_ending;
+  // The distinct infinitive endings of the models asked for: the endings of
+  // two models are the same text when they stand at the same address.
+  std::unordered_set<std::string> infinitive_endings;
 };
 
 // What the dictionary answers about an infinitive that the verb-form

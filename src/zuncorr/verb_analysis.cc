@@ -49,13 +49,6 @@ constexpr std::size_t kCatalanModels = 1;
 constexpr std::size_t kSourceSide = 0;
 constexpr std::size_t kTargetSide = 1;
 
-// A cut of the word that the ending index knows for some model and person.
-struct Candidato {
-  int modelo;
-  const std::string* pers;
-  std::size_t corte;  // the stem is the word's first `corte` characters
-};
-
 std::string Reemplaza(std::string_view s, std::string_view de, std::string_view a) {
   std::string out;
   out.reserve(s.size());
@@ -137,20 +130,21 @@ bool DeModelo(const std::vector<int>& models, int modelo) {
 // not there is retried with "é", and the ending is then that one.
 struct Confirmacion {
   std::vector<int> models;
-  std::string terminf;
+  std::string abierta;  // the ending with "é" when that one was asked; else empty
 };
-Confirmacion Confirma(std::size_t lado, std::string_view raiz, std::string terminf) {
-  std::string inf(raiz);
-  inf += terminf;
-  const host::VerbInfinitive& v = Infinitivo(lado, inf);
-  if (lado == kTargetSide || v.found || terminf.find("è") == std::string::npos)
-    return {v.models, std::move(terminf)};
-  terminf = Reemplaza(terminf, "è", "é");
+Confirmacion Confirma(std::size_t lado, std::string_view raiz, const std::string& terminf) {
+  std::string inf;
+  inf.reserve(raiz.size() + terminf.size());
   inf.assign(raiz);
   inf += terminf;
+  const host::VerbInfinitive& v = Infinitivo(lado, inf);
+  if (lado == kTargetSide || v.found || terminf.find("è") == std::string::npos) return {v.models, {}};
+  std::string abierta = Reemplaza(terminf, "è", "é");
+  inf.assign(raiz);
+  inf += abierta;
   const host::VerbInfinitive& w = Infinitivo(lado, inf);
   // An infinitive not there has no models.
-  return {w.models, std::move(terminf)};
+  return {w.models, std::move(abierta)};
 }
 
 // Whether no form of the form index of side `lado` begins with the first
@@ -199,42 +193,55 @@ const std::vector<host::VerbModelRows::Ending>* FilasDelCorte(host::VerbModelRow
 // the index knows; the present-indicative candidates first, the last found
 // first, then the others in the order found; at most VB_NTREP - 1.
 std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t lado, std::string_view pal) {
-  std::vector<Candidato> presentes, otros;
+  // The cuts whose ending the index knows, each with its rows, in the order
+  // of the cuts: no cut leaves an ending longer than the index's key width
+  // (PrimerCorte), so there are at most as many as that width and one.
+  struct CorteConFilas {
+    std::size_t corte;
+    const std::vector<host::VerbModelRows::Ending>* rows;
+  };
+  std::array<CorteConFilas, zungen::kTerminWidth + 1> cortes;
+  std::size_t ncortes = 0;
   std::string clave;
   std::optional<std::size_t> compartida;
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     // A stem that begins no form makes no infinitive: its ending is not
     // looked up.
     if (RaizSinFormas(lado, pal, corte, compartida)) continue;
-    const auto* rows = FilasDelCorte(filas, pal, corte, clave);
-    if (rows == nullptr) continue;
-    for (const host::VerbModelRows::Ending& e : *rows) {
-      const bool es_presente = e.person.find("PRI") != std::string::npos;
-      (es_presente ? presentes : otros).push_back({e.model, &e.person, corte});
-    }
+    if (const auto* rows = FilasDelCorte(filas, pal, corte, clave)) cortes.at(ncortes++) = {corte, rows};
   }
   std::vector<host::VerbReading> lecturas;
   // The persons of a model at a cut, and the models of an infinitive
   // ending, give one infinitive: each is asked of the tables once.
   struct Confirmada {
     std::size_t corte;
-    const std::string* terminf;  // as InfinitiveEnding keeps it
+    const std::string* terminf;  // as InfinitiveEnding keeps it: one text, one address
     Confirmacion c;
   };
   std::vector<Confirmada> confirmadas;
-  const auto examina = [&](const Candidato& c) {
-    if (lecturas.size() >= host::VB_NTREP - 1) return;
-    const std::optional<std::string>& ti = InfinitiveEnding(filas, c.modelo);
-    if (!ti) return;
-    auto it = std::ranges::find_if(confirmadas,
-                                   [&](const Confirmada& h) { return h.corte == c.corte && *h.terminf == *ti; });
-    if (it == confirmadas.end())
-      it = confirmadas.insert(it, {c.corte, &*ti, Confirma(lado, pal.substr(0, c.corte), *ti)});
-    if (!DeModelo(it->c.models, c.modelo)) return;
-    lecturas.push_back({c.modelo, *c.pers, static_cast<std::uint32_t>(c.corte), it->c.terminf});
+  if (ncortes > 0) confirmadas.reserve(8);  // most words give a few
+  // Whether the readings are full; else adds that of row `e` at `corte` if
+  // its infinitive is confirmed.
+  const auto examina = [&](const host::VerbModelRows::Ending& e, std::size_t corte) {
+    if (lecturas.size() >= host::VB_NTREP - 1) return true;
+    const std::string* ti = InfinitiveEnding(filas, e);
+    if (!ti) return false;
+    auto it =
+        std::ranges::find_if(confirmadas, [&](const Confirmada& h) { return h.corte == corte && h.terminf == ti; });
+    if (it == confirmadas.end()) it = confirmadas.insert(it, {corte, ti, Confirma(lado, pal.substr(0, corte), *ti)});
+    if (DeModelo(it->c.models, e.model))
+      lecturas.push_back({e.model, e.person, static_cast<std::uint32_t>(corte),
+                          it->c.abierta.empty() ? *it->terminf : it->c.abierta});
+    return false;
   };
-  for (auto it = presentes.rbegin(); it != presentes.rend(); ++it) examina(*it);
-  for (const Candidato& c : otros) examina(c);
+  // The present-indicative rows, the last found first.
+  for (std::size_t i = ncortes; i-- > 0;)
+    for (auto e = cortes[i].rows->rbegin(); e != cortes[i].rows->rend(); ++e)
+      if (e->present && examina(*e, cortes[i].corte)) return lecturas;
+  // Then the others in the order found.
+  for (std::size_t i = 0; i < ncortes; ++i)
+    for (const host::VerbModelRows::Ending& e : *cortes[i].rows)
+      if (!e.present && examina(e, cortes[i].corte)) return lecturas;
   return lecturas;
 }
 
@@ -371,7 +378,7 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
     const auto* rows = FilasDelCorte(filas, pal, corte, clave);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows) {
-      const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
+      const std::string* ti = InfinitiveEnding(filas, e);
       if (!ti) continue;
       // Confirma may take the ending with é for è.
       const std::string abierta = Reemplaza(*ti, "è", "é");
@@ -470,8 +477,8 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
       const auto* rows = FilasDelCorte(filas, pal, corte, clave);
       if (rows == nullptr) continue;
       for (const host::VerbModelRows::Ending& e : *rows) {
-        if ((e.person.find("PRI") != std::string::npos) != presente || !ContextoAdmiteTras(antes, e.person)) continue;
-        const std::optional<std::string>& ti = InfinitiveEnding(filas, e.model);
+        if (e.present != presente || !ContextoAdmiteTras(antes, e.person)) continue;
+        const std::string* ti = InfinitiveEnding(filas, e);
         if (!ti || ti->empty()) continue;
         // The participle of the Catalan -ir verbs stands for that of the
         // Spanish -er verbs too, which a writer forms so (recogit, metit:

@@ -3,6 +3,7 @@
 #include <db_cxx.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -29,6 +30,12 @@ int ModelOf(const std::optional<host::Value>& v) {
 }
 
 constexpr std::string_view kColumns[] = {"Model", "Persona"};
+
+// A row of the ending index as the analysis holds it.
+host::VerbModelRows::Ending MakeEnding(int model, std::string person) {
+  const bool present = person.find("PRI") != std::string::npos;
+  return {model, std::move(person), present};
+}
 
 // Closes a cursor however the search ends.
 struct CursorCloser {
@@ -62,6 +69,7 @@ std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin
   // The set's key list of the index names the rows without a read of it.
   if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowKeys(termin, key)) {
     std::vector<host::VerbModelRows::Ending> rows;
+    rows.reserve(listed->size());
     for (const std::string_view row_key : *listed) {
       std::optional<host::VerbModelRows::Ending> e = EndingOfKey(row_key);
       if (!e) return std::nullopt;
@@ -99,7 +107,8 @@ std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin
 // each its model row's model and person, up to the first entry whose row is
 // missing or does not parse.
 std::vector<host::VerbModelRows::Ending> ReadEnding(Db* termin, std::string_view key) {
-  if (std::optional<std::vector<host::VerbModelRows::Ending>> rows = EndingsOfKeys(termin, key)) return *rows;
+  if (std::optional<std::vector<host::VerbModelRows::Ending>> rows = EndingsOfKeys(termin, key))
+    return std::move(*rows);
   Dbc* c = nullptr;
   try {
     if (termin->cursor(nullptr, &c, 0) != 0) throw host::DatabaseError("cannot read the verb models: no cursor");
@@ -125,7 +134,7 @@ std::vector<host::VerbModelRows::Ending> ReadEnding(Db* termin, std::string_view
       std::array<std::optional<host::Value>, 2> v;
       zungen::ReadRecordColumns(std::string_view(static_cast<const char*>(data.get_data()), data.get_size()),
                                 kColumns, v);
-      rows.push_back({ModelOf(v[0]), std::string(v[1] ? v[1]->TextOr() : std::string_view())});
+      rows.push_back(MakeEnding(ModelOf(v[0]), std::string(v[1] ? v[1]->TextOr() : std::string_view())));
     } catch (const host::ScriptError&) {
       return rows;  // not a row
     }
@@ -175,17 +184,25 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key) {
   while (person.back() == ' ') person.remove_suffix(1);
   int model = 0;
   for (const char d : key.substr(0, digits)) model = model * 10 + (d - '0');
-  return host::VerbModelRows::Ending{model, std::string(person)};
+  return MakeEnding(model, std::string(person));
 }
 
-const std::optional<std::string>& InfinitiveEnding(host::VerbModelRows& rows, int model) {
+const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model) {
   if (const auto it = rows.infinitive_ending.find(model); it != rows.infinitive_ending.end()) return it->second;
   RSet models(rows.model_persona);
   models.Index({zungen::kModelWidth, zungen::kPersonaWidth});
   models.Seek({model, host::VB_INF});
-  std::optional<std::string> ending;
-  if (!models.noesta) ending = host::Trim(zungen::Text(models, "Termin"));
-  return rows.infinitive_ending.emplace(model, std::move(ending)).first->second;
+  const std::string* ending = nullptr;
+  if (!models.noesta) ending = &*rows.infinitive_endings.insert(host::Trim(zungen::Text(models, "Termin"))).first;
+  return rows.infinitive_ending.emplace(model, ending).first->second;
+}
+
+const std::string* InfinitiveEnding(host::VerbModelRows& rows, const host::VerbModelRows::Ending& e) {
+  if (!e.infinitive_asked) {
+    e.infinitive = InfinitiveEnding(rows, e.model);
+    e.infinitive_asked = true;
+  }
+  return e.infinitive;
 }
 
 }  // namespace zuncorr

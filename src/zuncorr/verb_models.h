@@ -41,7 +41,12 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key);
 
 // The infinitive ending of `model`, trimmed of blanks: the `Termin` of its
 // infinitive row, found as a search of the model rows finds its key (exactly
-// or but for letter case); nullopt when there is no such row.
-const std::optional<std::string>& InfinitiveEnding(host::VerbModelRows& rows, int model);
+// or but for letter case); null when there is no such row.  The same text
+// for two models is at the same address, which stays while `rows` is kept.
+const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model);
+
+// The infinitive ending of the model of `e`, a row of `rows`, as above;
+// asked of `rows` at the row's first question.
+const std::string* InfinitiveEnding(host::VerbModelRows& rows, const host::VerbModelRows::Ending& e);
 
 }  // namespace zuncorr

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "host/zungl.h"
 #include "fixture_tables.h"
 #include "verb_fixture.h"
+#include "zungen/catalog.h"
 #include "zungen/rset.h"
 #include "zungen/table_files.h"
 #include "zuncorr/verb_models.h"
@@ -447,6 +449,50 @@ TEST(EndingOfKeyTest, ReadsTheModelAndThePersonOfAModelRowKey) {
     if (!e) continue;
     EXPECT_EQ(*c.model, e->model);
     EXPECT_EQ(c.person, e->person);
+  }
+}
+
+TEST_F(CoAnalizaVbTest, AnInfinitiveEndingIsOneTextForTheModelsThatShareIt) {
+  // The model 3 ends its infinitive as the model 1 does, the model 4 not;
+  // the model 5 has no infinitive row and the model 9 no row at all.
+  VerbRows extra;
+  extra.vbmodval =
+      "{'Model': 3, 'Persona': 'INF', 'Termin': 'ar'}\n"
+      "{'Model': 4, 'Persona': 'INF', 'Termin': 'er'}\n"
+      "{'Model': 5, 'Persona': 'PRI3', 'Termin': 'a'}\n";
+  VerbFixture fixture(extra);
+  host::VerbModelRows& rows = VerbModels(1, zungl.bd_d_vbmodval_Termin, zungl.bd_d_vbmodval_ModelPersona);
+  const std::string* ar = InfinitiveEnding(rows, 1);
+  const std::string* er = InfinitiveEnding(rows, 4);
+  ASSERT_NE(nullptr, ar);
+  ASSERT_NE(nullptr, er);
+  EXPECT_EQ("ar", *ar);
+  EXPECT_EQ("er", *er);
+  EXPECT_EQ(ar, InfinitiveEnding(rows, 3));
+  EXPECT_EQ(nullptr, InfinitiveEnding(rows, 5));
+  EXPECT_EQ(nullptr, InfinitiveEnding(rows, 9));
+  // Each row of the ending a answers as its model, asked twice, and tells
+  // whether its person is of the present indicative.
+  const struct {
+    int model;
+    std::string_view person;
+    bool present;
+    const std::string* infinitive;
+  } kWant[] = {{1, "IMP2", false, ar}, {1, "PRI3", true, ar}, {5, "PRI3", true, nullptr}};
+  std::string key = "a";
+  key.resize(zungen::kTerminWidth, ' ');
+  const std::vector<host::VerbModelRows::Ending>* endings = EndingRows(rows, key);
+  ASSERT_NE(nullptr, endings);
+  ASSERT_EQ(std::size(kWant), endings->size());
+  for (const auto& w : kWant) {
+    SCOPED_TRACE(std::to_string(w.model) + " " + std::string(w.person));
+    const auto e = std::ranges::find_if(*endings, [&](const host::VerbModelRows::Ending& r) {
+      return r.model == w.model && r.person == w.person;
+    });
+    ASSERT_NE(endings->end(), e);
+    EXPECT_EQ(w.present, e->present);
+    EXPECT_EQ(w.infinitive, InfinitiveEnding(rows, *e));
+    EXPECT_EQ(w.infinitive, InfinitiveEnding(rows, *e));
   }
 }
 
