@@ -1544,13 +1544,22 @@ namespace {
 // (Perdone, on és...?; Escolte, vosté...; Mire, no ho sé).
 constexpr std::string_view kCourtesyVerbs[] = {"disculpar", "dispensar", "escoltar", "mirar", "perdonar"};
 static_assert(std::ranges::is_sorted(kCourtesyVerbs));
+// The marks after such a command, and the noun of the pardon begged for
+// (Disculpe les molèsties).
+constexpr std::string_view kAfterCourtesy[] = {"!", ",", "."};
+static_assert(std::ranges::is_sorted(kAfterCourtesy));
+constexpr std::string_view kTroubles = "molèsties";
 
 }  // namespace
 
 bool CourtesyOpening() {
   const std::string before = zungen::Palabra(-1);
   if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-1)) return false;
-  if (host::LineEndAfter(0) || zungen::Palabra(1) != ",") return false;
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  if (!std::ranges::binary_search(kAfterCourtesy, std::string_view(next)) &&
+      !(next == "les" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == kTroubles))
+    return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb) != host::SI) return false;
   const int n = ReadingCount(vb);

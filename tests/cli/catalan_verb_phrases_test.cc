@@ -779,6 +779,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {U8(u8"Perdonen, on és l'estació?"), U8(u8"Perdonen, ¿dónde está la estación?")},
       {U8(u8"Mire, no ho sé."), U8(u8"Mire, no lo sé.")},
       {U8(u8"Jo sempre perdone, però no oblide."), "Yo siempre perdono, pero no olvido."},
+      {U8(u8"Disculpe les molèsties."), "Disculpe las molestias."},
+      {"Perdone.", "Perdone."},
+      {"Li perdone tot.", "Le perdono todo."},
       // and the Valencian courteous command spelt as the first person
       // heading its clause beside a command that reads as nothing else
       {"Apague el foc i deixe-la reposar.", U8(u8"Apague el fuego y déjela reposar.")},
