@@ -1,8 +1,9 @@
 // The Spanish object pronouns la, las and los before a verb or written onto
-// its infinitive took the gender of the Catalan noun they stand for: where
-// that noun's Spanish is of the other gender the pronoun turns too (les dades
-// ... no les troba: los datos ... no los encuentra; la comanda ... la rebrà:
-// el pedido ... lo recibirá).
+// its infinitive took the gender and number of the Catalan noun they stand
+// for: where that noun's Spanish is of the other gender or number the
+// pronoun turns too (les dades ... no les troba: los datos ... no los
+// encuentra; la comanda ... la rebrà: el pedido ... lo recibirá; els diners
+// ... els vaig perdre: el dinero ... lo perdí).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -126,22 +127,32 @@ bool AComplement(long at) {
   return std::ranges::binary_search(kArticles, SpanishAt(at - 1)) && opener(SpanishAt(at - 2));
 }
 
-// Whether the nearest Catalan noun of the inflection `flexio` before the
-// word at `from`, in its sentence and line and past the complements, has its
-// Spanish of the other gender.
-bool ReferentTurns(long from, int flexio) {
+// The Spanish object pronoun of a noun of each inflection.
+struct InflectionPronoun {
+  int flexio;
+  std::string_view spanish;
+};
+constexpr InflectionPronoun kInflectionPronouns[] = {
+    {host::FLX_MSIN, "lo"}, {host::FLX_FSIN, "la"}, {host::FLX_MPLU, "los"}, {host::FLX_FPLU, "las"}};
+
+// The Spanish pronoun for the nearest Catalan noun of the inflection
+// `flexio` before the word at `from`, in its sentence and line and past the
+// complements, where its Spanish is of the other gender or number (les
+// dades: los datos; els diners: el dinero, els vaig perdre: lo perdí); ""
+// where it is of the same or no such noun stands there.
+std::string_view ReferentTurns(long from, int flexio) {
   const auto& words = std::as_const(host::lspals.colTx);
   for (long at = from - 1; at >= 0 && at > from - 1 - kReferentReach; --at) {
-    if (host::LineEndAfter(at - host::lspals.ipa)) return false;  // the line before
+    if (host::LineEndAfter(at - host::lspals.ipa)) return "";  // the line before
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     const std::string word = host::LCase(record.paltext);
-    if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return false;
+    if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return "";
     // A noun after its elided article keeps the article in its source
     // (l'olor), which Spanish writes as a word of its own (el olor).
     std::string source = host::LCase(record.palori);
     if (source.starts_with(kElidedArticle)) source.erase(0, kElidedArticle.size());
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(word, 0);
-    if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return false;  // a name: a person, most likely
+    if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return "";  // a name: a person, most likely
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
     const zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
     if (zuntrad::LowClass(catalan) != host::PART_SUBS) continue;
@@ -150,9 +161,11 @@ bool ReferentTurns(long from, int flexio) {
     // another gender or number is another (les dades ... el programa no les
     // troba).
     if (catalan.flexio != flexio) continue;
-    return spanish.flexio == zuntrad::OtherGenderInflection(flexio);
+    if (spanish.flexio == flexio) return "";
+    const auto row = std::ranges::find(kInflectionPronouns, spanish.flexio, &InflectionPronoun::flexio);
+    return row == std::end(kInflectionPronouns) ? "" : row->spanish;
   }
-  return false;
+  return "";
 }
 
 // The Spanish verb form at the cursor reads as no noun or adjective
@@ -186,11 +199,15 @@ bool BearsPronoun(const std::string& lower, std::string_view stem, std::string_v
 
 void Tr2iGeneroPronombre(bool verb) {
   // Before the verb: the pronoun is the word before it.
-  if (const TurnedPronoun* row = verb ? zuntrad::FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(-1)), &TurnedPronoun::spanish)
-                                           : nullptr;
-      row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() && FromObjectPronoun(host::lspals.ipa - 1, false) && ReferentTurns(host::lspals.ipa - 1, row->flexio)) {
+  const TurnedPronoun* row =
+      verb ? zuntrad::FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(-1)), &TurnedPronoun::spanish) : nullptr;
+  if (const std::string_view turned = row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() &&
+                                              FromObjectPronoun(host::lspals.ipa - 1, false)
+                                          ? ReferentTurns(host::lspals.ipa - 1, row->flexio)
+                                          : "";
+      !turned.empty()) {
     zungen::DamePalabra(-1);  // onto the pronoun
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(row->turned, zuncorr::VerMayuscula(zungl.paltext(0))),
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(turned, zuncorr::VerMayuscula(zungl.paltext(0))),
                          host::MODO_MODIFICAR);
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
@@ -204,9 +221,11 @@ void Tr2iGeneroPronombre(bool verb) {
     if (lower.size() <= row.spanish.size() + 2 || !lower.ends_with(row.spanish)) continue;
     const std::string_view stem = std::string_view(lower).substr(0, lower.size() - row.spanish.size());
     if (!BearsPronoun(lower, stem, row.spanish)) continue;
-    if (!FromObjectPronoun(host::lspals.ipa, true) || !ReferentTurns(host::lspals.ipa, row.flexio)) return;
+    const std::string_view pronoun =
+        FromObjectPronoun(host::lspals.ipa, true) ? ReferentTurns(host::lspals.ipa, row.flexio) : "";
+    if (pronoun.empty()) return;
     const std::string turned = word.substr(0, stem.size()) +
-                               zuncorr::PonMayuscula(row.turned, zuncorr::VerMayuscula(word.substr(stem.size())));
+                               zuncorr::PonMayuscula(pronoun, zuncorr::VerMayuscula(word.substr(stem.size())));
     zuncorr::ModiPalabra(turned, host::MODO_MODIFICAR);
     return;
   }

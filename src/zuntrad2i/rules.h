@@ -63,11 +63,12 @@ void Tr2iConcordAdjetivo();
 void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_of);
 // The pronoun la, las, lo or los just before the Spanish verb form at the
 // cursor (`verb`: the word is one), or
-// written onto the infinitive at the cursor, turns to the other gender where
-// the noun it stands for, the nearest before it in its sentence and line past
-// the complements, has the pronoun's gender in Catalan and the other in
-// Spanish (les dades ... no les troba: los datos ... no los encuentra;
-// desar-les: guardarlos).  The cursor ends on the verb.
+// written onto the infinitive at the cursor, turns to the other gender or
+// number where the noun it stands for, the nearest before it in its
+// sentence and line past the complements, has the pronoun's inflection in
+// Catalan and another in Spanish (les dades ... no les troba: los datos ...
+// no los encuentra; desar-les: guardarlos; els diners ... els vaig perdre:
+// el dinero ... lo perdí).  The cursor ends on the verb.
 void Tr2iGeneroPronombre(bool verb);
 
 // "daño" at the cursor after a finite form of hacer and a dative, before a

@@ -351,6 +351,9 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"L'anàlisi és llarga i la faré demà."), U8(u8"El análisis es largo y lo haré mañana.")},
       {U8(u8"L'aigua és freda i la bec."), U8(u8"El agua es fría y la bebo.")},
       {U8(u8"L'Anna és aquí i la veig."), U8(u8"Anna está aquí y la veo.")},
+      // and of the other number
+      {"Vaig guardar els diners al calaix i els vaig perdre.", U8(u8"Guardé el dinero en el cajón y lo perdí.")},
+      {"Compte els diners i guarda'ls.", U8(u8"Cuenta el dinero y guárdalo.")},
       // ho stands for no noun; a noun of the same gender in both languages
       {U8(u8"El senyal és feble i no ho entenc."), U8(u8"La señal es débil y no lo entiendo.")},
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
