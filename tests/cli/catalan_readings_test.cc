@@ -2768,6 +2768,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"Tingues compte amb el gos.", "Ten cuidado con el perro."},
       {"Ves amb molt de compte.", "Ve con mucho cuidado."},
       {"Paga amb compte bancari.", "Paga con cuenta bancaria."},
+      {"Es crearan mil llocs de feina.", U8(u8"Se crearán mil puestos de trabajo.")},  // jobs, not places
       {"El Govern confia que la reforma ajudi.", U8(u8"El Gobierno confía en que la reforma ayude.")},
       {U8(u8"Confiem que vindràs."), U8(u8"Confiamos en que vendrás.")},
       {U8(u8"Anàvem amb el tramvia fins a l'estadi."), U8(u8"Íbamos en el tranvía hasta el estadio.")},
