@@ -997,17 +997,26 @@ bool CoReCopulaAdjetivo() {
 
 namespace {
 
+// The plural possessives, which stand between the article and the noun
+// (els meus amics).
+constexpr std::string_view kPosesivosPlurales[] = {"llurs", "meues", "meus",  "meves",   "nostres", "seues",
+                                                   "seus",  "seves", "teues", "teus",    "teves",   "vostres"};
+static_assert(std::ranges::is_sorted(kPosesivosPlurales));
+
 // The word `k` places from the cursor and the one after it are the plural
 // article and a noun of beings that open the clause, its subject (els
-// alumnes, les nenes): not a noun of a time (els dilluns), a name in
+// alumnes, les nenes), with `con_posesivo` a plural possessive between them
+// (els meus amics): not a noun of a time (els dilluns), a name in
 // capitals, or a demonstrative, which more often points at an object put
 // first (aquests llibres ha de llegir, no aquells).
-bool SujetoPluralDeSer(long k) {
-  if (SignoOFin(k) || SignoOFin(k + 1)) return false;
+bool SujetoPluralDeSer(long k, bool con_posesivo = false) {
+  const long n = con_posesivo ? k + 2 : k + 1;  // the noun
+  if (SignoOFin(k) || SignoOFin(k + 1) || SignoOFin(n)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
   if ((articulo != "els" && articulo != "les") || !AbreLaOracion(k, false)) return false;
-  const std::string& nombre = zungl.paltext(k + 1);
-  const std::string& dic_nombre = zungl.paldic(k + 1);
+  if (con_posesivo && !InList(PalabraDic(k + 1), kPosesivosPlurales)) return false;
+  const std::string nombre = TextoEn(n);
+  const std::string dic_nombre = PalabraDic(n);
   if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return false;
   // A noun of no other reading than a plural one, of either gender (els
   // alumnes, also a feminine plural): the determiner tells the number.
@@ -1135,9 +1144,9 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // right, or no plain conjugated verb (a noun or an adjective too, written
 // in capitals or with a pronoun on it), or when its readings give several.
 // The auxiliaries of the periphrastic past, whose form in another person is
-// of anar, are left alone.  After a noun (`de_nombre`) so are haver, which
-// has rules of its own there, the copula, and a verb before que, whose
-// clause may be its subject; after a pronoun the copula only before que.
+// of anar, are left alone, and so is the copula before que, whose clause
+// may be its subject.  After a noun (`de_nombre`) so are haver, which has
+// rules of its own there, and any verb right before que.
 std::string VerboEnPersona(long k, char persona, bool de_nombre) {
   if (SignoOFin(k)) return "";
   const std::string escrito = TextoEn(k);
@@ -1159,7 +1168,7 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre) {
     if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || infinitivo.empty()) continue;
     if (!std::isdigit(static_cast<unsigned char>(codigo.back()))) return "";
     if (codigo.back() == persona || InList(infinitivo, kVerbosDeTema)) return "";
-    if (InList(infinitivo, kCopulasDeTema) && (de_nombre || que_despues)) return "";
+    if (InList(infinitivo, kCopulasDeTema) && que_despues) return "";
     // An order has its own person (canta!, està quiet!): the verb is the
     // statement's.
     if (codigo.starts_with(host::VB_IMP)) continue;
@@ -1182,9 +1191,10 @@ bool CoReSujetoPersona() {
   const std::string primera = host::LCase(zungl.paltext(0));
   const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
   const bool es_pronombre = pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera;
-  if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0)) return SI;
+  const bool con_posesivo = !es_pronombre && InList(PalabraDic(1), kPosesivosPlurales);
+  if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0, con_posesivo)) return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
-  long k = es_pronombre ? 1 : 2;
+  long k = es_pronombre ? 1 : con_posesivo ? 3 : 2;
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
