@@ -1156,8 +1156,14 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre) {
         return a.forma == pal;
       }))
     return "";
+  // A word that is a noun too is the verb after no, which stands before no
+  // noun there (ells no vol: volen).
+  const bool tras_no = PalabraDic(k - 1) == "no";
   const auto clases = Lecturas(pal);
-  if (std::ranges::any_of(clases, [](const Lectura& l) { return (l.part & 255) != host::PART_VERB; })) return "";
+  if (std::ranges::any_of(clases, [&](const Lectura& l) {
+        return (l.part & 255) != host::PART_VERB && !(tras_no && (l.part & 255) == host::PART_SUBS);
+      }))
+    return "";
   if (de_nombre && !SignoOFin(k + 1) && host::LCase(zungen::PalabraEnLista(k + 1)) == "que") return "";
   bool que_despues = false;
   for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j)

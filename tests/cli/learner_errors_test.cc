@@ -2119,6 +2119,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
+      // after no a verb that is a noun too, not one that is an adjective too
+      {"Ells no vol venir. Tu no pot fer-ho.\n",
+       U8(u8"-:1:9: Error de concordança [vol] -> volen\n-:1:26: Error de concordança [pot] -> pots\n")},
+      {"Ells no sols ho diuen. Ells no volen. Tu no pots.\n", ""},
       {"Ahir les nenes juga al parc.\n", U8(u8"-:1:16: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
        U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
