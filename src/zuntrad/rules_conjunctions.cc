@@ -108,6 +108,12 @@ bool FirstPersonOfComer(bool noun_next) {
 // (me lo como, te la como, nos lo comemos); se apart.
 constexpr std::string_view kObjectPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
+// Their Catalan forms apart, as the word before stands when it is still
+// such a pronoun (not the one elided onto a verb: lo utiliza como: l'utilitza
+// com a).
+constexpr std::string_view kCatalanObjectPronouns[] = {"el", "els", "em", "ens", "et", "ho", "la",
+                                                       "les", "li", "me", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kCatalanObjectPronouns));
 
 // The forms of the imperfect after which "como" that opens its clause
 // gives the cause (Como era tarde, nos fuimos: Com que era tard, ens en
@@ -156,8 +162,9 @@ bool TrReComo() {
   // jo como, jo també como: the verb comer, menjo in the central forms and
   // menge in the Valencian ones; so after a weak pronoun of its object,
   // which "como" the conjunction never follows (me lo como: me'l menjo).
-  const bool after_pronoun =
-      !host::LineEndAfter(-1) && std::ranges::binary_search(kObjectPronouns, host::LCase(zungen::PalabraOri(-1)));
+  const bool after_pronoun = !host::LineEndAfter(-1) &&
+                             std::ranges::binary_search(kObjectPronouns, host::LCase(zungen::PalabraOri(-1))) &&
+                             std::ranges::binary_search(kCatalanObjectPronouns, host::LCase(zungl.paldic(-1)));
   if (zungl.paldic(-1) == "jo" || after_pronoun ||
       (zungl.paldic(-2) == "jo" && TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV)) {
     WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");
