@@ -2034,6 +2034,11 @@ bool TriReNumeral() {
   };
   const bool range_end = before == "a" && counts(-2);
   const bool range_start = before == "de" && host::LCase(zungl.paldic(1)) == "a" && counts(2);
+  // Joined by i to a number, it is one too: the minutes past an hour (a les
+  // vuit i deu: a las ocho y diez; la una i deu: la una y diez) or a sum
+  // (quinze i deu: quince y diez).
+  const bool one_oclock = host::LCase(zungl.paldic(-2)) == "una" && host::LCase(zungen::Palabra(-3)) == "la";
+  const bool joined_to_number = before == "y" && (counts(-2) || one_oclock);
   // Counted up to (compta fins a deu: cuenta hasta diez), but before a noun
   // (fins a nou avís: hasta nuevo aviso).
   const bool count_up_to = before == "hasta" && !NounOrAdjectiveAfter();
@@ -2058,8 +2063,8 @@ bool TriReNumeral() {
   // graded so, and nou there may be the adjective (un cotxe nou més car).
   const std::string after = host::LCase(zungl.paldic(1));
   const bool counted_on = word == "set" && (after == "més" || after == "menys");
-  if (!before_plural && !hour && !range_end && !range_start && !count_up_to && !percent && !after_verb &&
-      !understood && !counted_on && !PartOfTheDayAfter())
+  if (!before_plural && !hour && !range_end && !range_start && !joined_to_number && !count_up_to && !percent &&
+      !after_verb && !understood && !counted_on && !PartOfTheDayAfter())
     return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;

@@ -1466,12 +1466,15 @@ TEST(CatalanReadingsTest, AFeminineNounInAStressedATakesEl) {
   });
 }
 
-// A numeral counted up to after fins a; before a noun nou is new.
+// A numeral counted up to after fins a, or joined by i to another number,
+// the minutes past an hour; before a noun nou is new.
 TEST(CatalanReadingsTest, ANumeralCountedUpTo) {
   ExpectCatalanTranslations({
       {"Compta fins a deu.", "Cuenta hasta diez."},
       {U8(u8"Va comptar fins a deu en anglès."), U8(u8"Contó hasta diez en inglés.")},
       {U8(u8"Fins a nou avís."), "Hasta nuevo aviso."},
+      {"El tren surt a les vuit i deu.", "El tren sale a las ocho y diez."},
+      {"La una i deu.", "La una y diez."},
   });
 }
 
