@@ -189,7 +189,16 @@ struct locfrase {
   std::string frasecast;      // the source words; "" marks a free entry
   std::string fraseval;       // the target words
   int siguientefrase = 0;     // pool index of the next candidate; 0 ends the chain
+  // In the pool, a kept entry (of Caches::phrase_entries, held by the slot
+  // whose chain the record is in) that the record stands for, its own fields
+  // but the link left aside: a word's entries are not copied each time it
+  // comes into the window.  nullptr: the record's own fields are the entry.
+  const locfrase* entry = nullptr;
 };
+
+// The entry that the pool record `record` stands for: its kept entry, or
+// the record itself.
+inline const locfrase& EntryOf(const locfrase& record) { return record.entry != nullptr ? *record.entry : record; }
 
 // What TrEsVbVal found for a word in the target language: whether it is a
 // verb form, and the reading it took (person, model, part, verb type and
@@ -318,7 +327,9 @@ struct Caches {
   // phrase table holds them, those whose words come out empty among them.
   // The entries of a word are loaded each time it comes into the window of
   // expressions, and common words have dozens.
-  TextMap<std::vector<locfrase>> phrase_entries;
+  // Shared with the slots of the window whose chains refer to them, which
+  // keep them when the store is emptied.
+  TextMap<std::shared_ptr<const std::vector<locfrase>>> phrase_entries;
   std::size_t phrase_entry_count = 0;  // the entries of all of `phrase_entries`
   // The set-phrase entries of the rows of one form marked for one use,
   // parsed: under the address of the phrase table (the first sizeof(Db*)

@@ -58,7 +58,9 @@ std::string_view Before(std::string_view s, long p) { return s.substr(0, static_
 std::string_view After(std::string_view s, long p) { return s.substr(static_cast<std::size_t>(p)); }
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsFree(const host::locfrase& e) { return std::ranges::all_of(e.frasecast, IsWhite); }
+// A record that stands for a kept entry is in use: only an entry with words
+// is referred to.
+bool IsFree(const host::locfrase& e) { return e.entry == nullptr && std::ranges::all_of(e.frasecast, IsWhite); }
 
 // The first free record of the pool, the pool growing by one record (every
 // record keeping its index) when none is.  The records before
@@ -166,6 +168,14 @@ int TrLocPonFrase(const host::locfrase& parsed) {
   return i;
 }
 
+int TrLocRefiereFrase(const host::locfrase& kept) {
+  const int i = FreeEntry();
+  host::locfrase& e = zungl.locfrases(i);
+  e.entry = &kept;
+  e.siguientefrase = 0;
+  return i;
+}
+
 int TrLocNuevaFrase(const zungen::RSet& ff) {
   const std::string& pattern = ff.f.At("FrOri").Text();
   const std::string& target = ff.f.At("FrMeta").Text();
@@ -217,6 +227,7 @@ void TrLocBorraFrases(long i) {
     e.condicion3 = 0;
     e.numpals = 0;
     e.siguientefrase = 0;
+    e.entry = nullptr;
     if (next == k) break;
     k = next;
   }

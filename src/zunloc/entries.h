@@ -50,6 +50,11 @@ host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target);
 // does, and returns the record's index.
 int TrLocPonFrase(const host::locfrase& parsed);
 
+// The same for `kept`, an entry whose words are not only blanks, without
+// copying it: the record stands for it (host::EntryOf), which must last
+// until the record is freed.
+int TrLocRefiereFrase(const host::locfrase& kept);
+
 // The same from two texts, the pattern `locin` and the target words
 // `locout`, for the host; it reads a class condition only before the words
 // and no sub-condition.  The record is linked into no chain.
@@ -61,9 +66,9 @@ int LocNuevaFrase(std::string_view locin, std::string_view locout);
 void NoteOpening(std::string_view frasecast, std::array<std::uint64_t, 4>& openings);
 
 // Frees the chain of pool records that starts at `i`: each record's texts
-// become "" and its numbers 0.  An index outside the pool does nothing; the
-// walk ends at a link of 0, at a record that names itself, or at a record
-// already freed in this call.
+// become "", its numbers 0, and it stands for no kept entry.  An index
+// outside the pool does nothing; the walk ends at a link of 0, at a record
+// that names itself, or at a record already freed in this call.
 void TrLocBorraFrases(long i);
 
 }  // namespace zunloc

@@ -234,10 +234,10 @@ bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
     if (!MayHoldABeginning(slots(slot), marks, first)) continue;
     long steps = zungl.locfrases.UBound();
     for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
-      const host::locfrase& e = zungl.locfrases(i);
-      if (try_entry(e)) return true;
-      if (e.siguientefrase == i) break;
-      i = e.siguientefrase;
+      const host::locfrase& record = zungl.locfrases(i);
+      if (try_entry(host::EntryOf(record))) return true;
+      if (record.siguientefrase == i) break;
+      i = record.siguientefrase;
     }
   }
   return false;

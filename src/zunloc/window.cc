@@ -49,18 +49,24 @@ class Tables {
  public:
   // The chain of the rows marked `use` of the source entry of `word`, or 0;
   // `opening` tells a word that opens its sentence.  The bytes its entries
-  // open with go to `openings`.
-  int Chain(std::string_view word, int use, bool opening, std::array<std::uint64_t, 4>& openings) {
+  // open with go to `openings`; the entries the chain's records stand for,
+  // to `held`.
+  int Chain(std::string_view word, int use, bool opening, std::array<std::uint64_t, 4>& openings,
+            std::shared_ptr<const std::vector<host::locfrase>>& held) {
     // The word as written (a proper noun), else in lower case (a capital
     // that begins a sentence).
     const std::string written = host::Trim(word);
+    held = Entries(written, use, opening);
     int head = 0;
     int last = 0;
-    for (const host::locfrase& parsed : Entries(written, use, opening)) {
-      const int i = TrLocPonFrase(parsed);
+    for (const host::locfrase& parsed : *held) {
       // An entry whose words came out empty stays free and out of the
       // chain: the next entry parsed takes its record.
-      if (host::Trimmed(parsed.frasecast).empty()) continue;
+      if (host::Trimmed(parsed.frasecast).empty()) {
+        TrLocPonFrase(parsed);
+        continue;
+      }
+      const int i = TrLocRefiereFrase(parsed);
       NoteOpening(parsed.frasecast, openings);
       if (head == 0) head = i;
       else zungl.locfrases(last).siguientefrase = i;
@@ -72,27 +78,25 @@ class Tables {
  private:
   // The parsed entries of the rows marked `use` of the source entry of
   // `written`, kept in zungl.caches while both tables are only read.
-  const std::vector<host::locfrase>& Entries(const std::string& written, int use, bool opening) {
+  std::shared_ptr<const std::vector<host::locfrase>> Entries(const std::string& written, int use, bool opening) {
     host::Caches& caches = zungl.caches;
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
-    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases)) {
-      read_ = Read(written, use, opening);
-      return read_;
-    }
+    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases))
+      return std::make_shared<const std::vector<host::locfrase>>(Read(written, use, opening));
     std::string key(reinterpret_cast<const char*>(&forms), sizeof forms);
     key.append(reinterpret_cast<const char*>(&phrases), sizeof phrases);
     key += static_cast<char>(use);
     key += opening ? '1' : '0';
     key += written;
     if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
-    std::vector<host::locfrase> entries = Read(written, use, opening);
+    auto entries = std::make_shared<const std::vector<host::locfrase>>(Read(written, use, opening));
     if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
-        caches.phrase_entry_count + entries.size() > host::Caches::kMaxPhraseEntries) {
+        caches.phrase_entry_count + entries->size() > host::Caches::kMaxPhraseEntries) {
       caches.phrase_entries.clear();
       caches.phrase_entry_count = 0;
     }
-    caches.phrase_entry_count += entries.size();
+    caches.phrase_entry_count += entries->size();
     return host::Keep(caches.phrase_entries, key, std::move(entries));
   }
 
@@ -275,7 +279,6 @@ class Tables {
   // least a page of the table, as the library asks.
   std::size_t rows_size_ = 16 * 1024;
   std::unique_ptr<char[]> rows_;
-  std::vector<host::locfrase> read_;  // the entries read when none are kept
 };
 
 // The marks after which a word opens a sentence, as words of their own.
@@ -327,7 +330,8 @@ void Load(int use) {
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
     slot.openings = {};
-    if (!host::Trimmed(w).empty()) slot.primerafrase = tables.Chain(w, use, OpensSentenceAt(n), slot.openings);
+    if (!host::Trimmed(w).empty())
+      slot.primerafrase = tables.Chain(w, use, OpensSentenceAt(n), slot.openings, slot.entries);
     w = zungen::PalabraEnLista(++n);
   }
 }

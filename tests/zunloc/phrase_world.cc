@@ -83,7 +83,7 @@ std::string PhraseWorld::Window() {
     out += z.locpals(s).palclave + ":";
     std::string chain;
     for (long i = z.locpals(s).primerafrase; i > 0; i = z.locfrases(i).siguientefrase) {
-      chain += (chain.empty() ? " " : " | ") + z.locfrases(i).frasecast;
+      chain += (chain.empty() ? " " : " | ") + host::EntryOf(z.locfrases(i)).frasecast;
       if (z.locfrases(i).siguientefrase == i) break;
     }
     out += chain;

@@ -38,13 +38,19 @@ class WindowTest : public testing::PhraseWorld {
   }
 
   // Every record of the window's chains, and whether a record stands in two
-  // chains or one is free, or its slot does not know the byte it opens with.
+  // chains or one is free, or its slot does not know the byte it opens with,
+  // or the kept entry a record stands for is not among those its slot holds.
   static void ExpectSoundChains() {
     std::set<long> seen;
     for (long s = zungl.locpals.LBound(); s <= zungl.locpals.UBound(); ++s)
       for (long i = zungl.locpals(s).primerafrase; i > 0; i = zungl.locfrases(i).siguientefrase) {
         EXPECT_TRUE(seen.insert(i).second) << "record " << i << " in two chains";
-        const std::string& words = zungl.locfrases(i).frasecast;
+        if (const host::locfrase* kept = zungl.locfrases(i).entry; kept != nullptr) {
+          const auto& held = zungl.locpals(s).entries;
+          EXPECT_TRUE(held && kept >= held->data() && kept < held->data() + held->size())
+              << "record " << i << " of slot " << s << " stands for an entry its slot does not hold";
+        }
+        const std::string& words = host::EntryOf(zungl.locfrases(i)).frasecast;
         EXPECT_NE("", words) << "a free record in a chain";
         if (const std::size_t at = words.find_first_not_of(" \t\n\v\f\r"); at != std::string::npos) {
           const auto b = static_cast<unsigned char>(words[at]);
@@ -158,6 +164,23 @@ TEST_F(WindowTest, TextRewrittenAheadIsPassedOver) {
   // "pie" no longer stands there: the scan passes it and loads from the
   // first empty slot on, with the word that was not found.
   EXPECT_EQ("a:; pie: a pie de página | a pie; de:; página: página web; mano:", Window());
+  ExpectSoundChains();
+}
+
+// The records of a chain stand for the entries kept of its word: the store
+// they are kept in may be emptied (when it is full) while the window still
+// holds the word.
+TEST_F(WindowTest, ChainsOutliveTheStoreOfTheirEntries) {
+  Build(kPhrases);
+  Load("[nota] a pie de página web");
+  TrLocCarga();
+  ASSERT_FALSE(zungl.caches.phrase_entries.empty());
+  zungl.caches.phrase_entries.clear();
+  zungl.caches.phrase_entry_count = 0;
+  EXPECT_EQ("nota:; a:; pie: a pie de página | a pie; de:; página: página web", Window());
+  ExpectSoundChains();
+  At(1);
+  EXPECT_EQ("a:; pie: a pie de página | a pie; de:; página: página web; web:", Window());
   ExpectSoundChains();
 }
 
