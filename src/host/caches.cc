@@ -40,15 +40,22 @@ void HandleSet::clear() {
 void Caches::Clear() {
   seekable.clear();
   rowless.clear();
-  seeks.clear();
-  seek_gaps.clear();
-  seek_entries = 0;
-  ++seeks_emptied;
+  EmptySeeks();
   shared_seeks.reset();
   verb_models = {};
   pronoun_groups = {};
   table_keys.clear();
   ForgetDirection();
+}
+
+void Caches::EmptySeeks() {
+  // An emptied map still holds its buckets: the store is replaced by a new
+  // one, which holds none of that memory, before the memory is given back.
+  seeks = decltype(seeks)(&seek_memory);
+  seek_memory.release();
+  seek_gaps.clear();
+  seek_entries = 0;
+  ++seeks_emptied;
 }
 
 void Caches::ForgetDirection() {

@@ -17,8 +17,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -74,6 +76,13 @@ struct TextHash {
     return static_cast<std::size_t>(h ^ (h >> 32));
   }
 };
+
+// Compares texts of any string type as TextHash hashes them.
+struct TextEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
 template <typename T>
 using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
@@ -241,10 +250,22 @@ struct Caches {
   // finds nothing without the table read.  The user's tables are searched
   // for every word, and mostly hold nothing.
   std::unordered_set<const Db*> rowless;
+  // The memory of the entries of `seeks` and of their keys, taken as the
+  // store grows and given back all at once when it is emptied (EmptySeeks):
+  // the store keeps an answer for each search of a run's first sight of a
+  // word, and would otherwise ask the allocator twice for each.
+  struct SeekMemory : std::pmr::monotonic_buffer_resource {
+    SeekMemory() = default;
+    SeekMemory(const SeekMemory&) = delete;
+    // Each store keeps its own memory: a store moved over another moves its
+    // entries into the memory of the one it goes to.
+    SeekMemory& operator=(SeekMemory&&) noexcept { return *this; }
+  };
+  SeekMemory seek_memory;
   // A table handle (its address, in the first sizeof(Db*) characters) and a
   // key text to what a search for that key found: the translation reads the
   // lemma, the class and the forms of the same words many times a sentence.
-  TextMap<std::shared_ptr<SeekAnswer>> seeks;
+  std::pmr::unordered_map<std::pmr::string, std::shared_ptr<SeekAnswer>, TextHash, TextEqual> seeks{&seek_memory};
   std::size_t seek_entries = 0;  // the entries of all of `seeks`
   // The keys a search found nothing between, by table: a search that read
   // the table for key A and found the entry of key E (A below E) tells that
@@ -358,6 +379,9 @@ struct Caches {
 
   // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();
+  // Empties `seeks` and `seek_gaps` and gives back the memory of `seeks`;
+  // counted in `seeks_emptied`.
+  void EmptySeeks();
   // The direction-neutral handles name other tables: what was read through
   // them goes.
   void ForgetDirection();

@@ -91,14 +91,13 @@ int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result
 // first when it is full.
 const std::shared_ptr<host::SeekAnswer>& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
   host::Caches& caches = host::zungl.caches;
-  if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries) {
-    caches.seeks.clear();
-    caches.seek_gaps.clear();
-    caches.seek_entries = 0;
-    ++caches.seeks_emptied;
-  }
+  if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries)
+    caches.EmptySeeks();
   caches.seek_entries += answer.entries.size();
-  return caches.seeks.insert_or_assign(asked, std::make_shared<host::SeekAnswer>(std::move(answer))).first->second;
+  return caches.seeks
+      .insert_or_assign(std::pmr::string(asked, &caches.seek_memory),
+                        std::make_shared<host::SeekAnswer>(std::move(answer)))
+      .first->second;
 }
 
 // The answer of a search of key `key` in table `db` that falls in a gap an
@@ -116,7 +115,7 @@ host::SeekAnswer* AnswerOfGap(const Db* db, std::string_view key, const std::str
   }
   if (gap == nullptr) return nullptr;
   if (caches.seeks.size() >= host::Caches::kMaxSeeks) return gap->answer.get();
-  return caches.seeks.emplace(asked, gap->answer).first->second.get();
+  return caches.seeks.emplace(std::pmr::string(asked, &caches.seek_memory), gap->answer).first->second.get();
 }
 
 // Whether `answer_key`, a key of zungl.caches.seeks, is that of the search

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -110,6 +113,40 @@ TEST(HandleSetTest, HoldsTheHandlesPutInItAndNoOther) {
       }
     }
   }
+}
+
+// The search answers a store keeps stay with it: a store moved over
+// another keeps the answers in its own memory, which emptying it gives back,
+// and a store emptied takes answers again.
+TEST(CachesTest, TheSearchAnswersLiveInTheMemoryOfTheirOwnStore) {
+  const std::string_view kKeys[] = {"a key of more than fifteen bytes", "short", "another key that is long enough"};
+  Caches from;
+  for (const std::string_view key : kKeys) {
+    auto answer = std::make_shared<SeekAnswer>();
+    answer->entries.push_back({std::string(key), "data", {}});
+    from.seeks.emplace(std::pmr::string(key, &from.seek_memory), std::move(answer));
+  }
+  from.seek_entries = std::size(kKeys);
+  Caches to;
+  to = std::move(from);
+  ASSERT_EQ(std::size(kKeys), to.seeks.size());
+  for (const std::string_view key : kKeys) {
+    SCOPED_TRACE(key);
+    const auto it = to.seeks.find(key);
+    ASSERT_NE(to.seeks.end(), it);
+    EXPECT_EQ(&to.seek_memory, it->first.get_allocator().resource());
+    ASSERT_EQ(1u, it->second->entries.size());
+    EXPECT_EQ(key, it->second->entries.front().key);
+  }
+  const std::uint64_t emptied = to.seeks_emptied;
+  to.EmptySeeks();
+  EXPECT_TRUE(to.seeks.empty());
+  EXPECT_TRUE(to.seek_gaps.empty());
+  EXPECT_EQ(0u, to.seek_entries);
+  EXPECT_EQ(emptied + 1, to.seeks_emptied);
+  to.seeks.emplace(std::pmr::string(kKeys[0], &to.seek_memory), std::make_shared<SeekAnswer>());
+  EXPECT_EQ(1u, to.seeks.count(kKeys[0]));
+  EXPECT_EQ(0u, to.seeks.count(kKeys[2]));
 }
 
 }  // namespace
