@@ -514,14 +514,16 @@ std::string Unir(const std::string& grupo, const std::string& verbo) {
 }
 
 // The verb form `verbo` is of no form that takes the pronouns after it: every
-// reading is of a person, and no imperative of its verb is written so
-// (dones, of donar, whose imperatives are dona, doni, donem, doneu,
-// donin).  false when no reading is known.
+// reading is of a person other than the first plural, and no imperative of
+// its verb is written so (dones, of donar, whose imperatives are dona, doni,
+// donem, doneu, donin).  false when no reading is known.
 bool SinFormaDeEncliticos(const std::string& verbo) {
   VbLecturas l;
   if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l) || l.modelo[0] == 0) return false;
   if (LecturasEn(verbo, kFormasConEncliticos, false) || LecturasEn(verbo, kFormasNoPersonales, false)) return false;
   for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i) {
+    // The first person plural urges as an imperative does (som-hi, veiem-ho).
+    if (host::UCase(PersonaSimple(l.pers[i])).ends_with('4')) return false;
     const std::string infinitivo = host::LCase(l.raiz[i] + l.terminf[i]);
     for (const char persona : std::string_view("23456"))
       if (host::LCase(late.TrDamePersVb(infinitivo, std::string(host::VB_IMP) + persona)) == host::LCase(verbo))

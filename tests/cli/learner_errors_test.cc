@@ -261,6 +261,8 @@ TEST(LearnerErrorsTest, APronounAfterAFormThatTakesNoneGoesBeforeIt) {
        U8(u8"-:1:1: ús incorrecte de pronoms [Vols-ho] -> Ho vols\n-:1:10: ús incorrecte de pronoms [Veig-te] -> Et veig\n")},
       {U8(u8"Digues-me la veritat. Vés-te'n. Fes-ho. Tingues-ho. Doni-me'l. Doneu-me-la.\n"), ""},
       {U8(u8"Vull donar-te-la. Donant-me-la. Aneu-vos-en. Llegeix-lo. Serveix-te.\n"), ""},
+      // the first person plural urges as an imperative does
+      {U8(u8"Som-hi, que és tard. Veiem-ho.\n"), ""},
   };
   ExpectFindings(kCases);
 }
