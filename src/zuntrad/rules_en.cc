@@ -192,6 +192,17 @@ void QueueSer(const std::string& form) {
   if (late.Tr3ALista.bound()) late.Tr3ALista(form);
 }
 
+// Writes the form `ser` of ser over the word `back` places before the
+// cursor, a form of estar, queued for agreement; the cursor comes back.
+void SerOverEstar(long back, const std::string& ser) {
+  zungen::DamePalabra(-back);
+  zuncorr::CoInfCompl();
+  WriteCurrent(ser);
+  QueueSer(ser);
+  zungen::DamePalabra(back);
+  zuncorr::CoInfCompl();
+}
+
 // After a place phrase `written` that opens with "a" (a la cuina, al parc),
 // the form of estar before it, of person `person`, says where something is
 // and becomes ser (està a la cuina: és a la cuina).  The cursor is on the
@@ -201,13 +212,7 @@ void EstarOfPlace(const std::string& person, const std::string& written) {
   if (person.empty() || !(low.starts_with("a ") || low.starts_with("al ") || low.starts_with("als "))) return;
   const std::string form = TrDamePersVb("ser", person);
   if (form.empty()) return;
-  const long words = late.TrLocAnaFrase(written).first;
-  zungen::DamePalabra(-words);
-  zuncorr::CoInfCompl();
-  WriteCurrent(form);
-  QueueSer(form);
-  zungen::DamePalabra(words);
-  zuncorr::CoInfCompl();
+  SerOverEstar(late.TrLocAnaFrase(written).first, form);
 }
 
 // "en" at the cursor opens a place and becomes "a"; a form of estar before
@@ -215,14 +220,7 @@ void EstarOfPlace(const std::string& person, const std::string& written) {
 void APlaceAfterEstar() {
   const std::string estar = EstarBefore();
   WriteCurrent("a");
-  if (const std::string ser = estar.empty() ? "" : TrDamePersVb("ser", estar); !ser.empty()) {
-    zungen::DamePalabra(-1);
-    zuncorr::CoInfCompl();
-    WriteCurrent(ser);
-    QueueSer(ser);
-    zungen::DamePalabra(1);
-    zuncorr::CoInfCompl();
-  }
+  if (const std::string ser = estar.empty() ? "" : TrDamePersVb("ser", estar); !ser.empty()) SerOverEstar(1, ser);
 }
 
 // The Spanish adjectives that stand between an article and its noun (en el
@@ -287,12 +285,7 @@ bool EstarBeforeEnIndefiniteAndPlace() {
   if (!TranslatesAsAPlace(2)) return NO;
   const std::string ser = TrDamePersVb("ser", estar);
   if (ser.empty()) return NO;
-  zungen::DamePalabra(-1);
-  zuncorr::CoInfCompl();
-  WriteCurrent(ser);
-  QueueSer(ser);
-  zungen::DamePalabra(1);
-  zuncorr::CoInfCompl();
+  SerOverEstar(1, ser);
   return SI;
 }
 
