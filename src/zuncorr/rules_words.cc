@@ -1106,9 +1106,10 @@ constexpr std::string_view kVerbosDeTema[] = {"agradar",   "caldre",   "convenir
                                               "sobrar",    "tocar"};
 static_assert(std::ranges::is_sorted(kVerbosDeTema));
 
-// The copula, whose subject too may be a clause after it (els nens és
-// normal que juguin, jo és clar que no hi aniré).
-constexpr std::string_view kCopulasDeTema[] = {"ser", "ésser"};
+// The copulas, whose subject too may be a clause after them (els nens és
+// normal que juguin, jo és clar que no hi aniré, els nens està clar que
+// vindran).
+constexpr std::string_view kCopulasDeTema[] = {"estar", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kCopulasDeTema));
 
 // The adverbs that stand between a subject and its verb (nosaltres també

@@ -2136,6 +2136,7 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Nosaltres són estudiants. Ells diu que no vindran.\n"),
        U8(u8"-:1:11: Error de concordança [són] -> som\n-:1:32: Error de concordança [diu] -> diuen\n")},
       {U8(u8"Jo és clar que no hi aniré. Els nens és normal que juguin.\n"), ""},
+      {U8(u8"Els nens està clar que vindran.\n"), ""},
       // a possessive between the article and the noun; the copula after a
       // noun too
       {U8(u8"Els meus amics és molt simpàtics. Les seves filles treballa molt.\n"),
