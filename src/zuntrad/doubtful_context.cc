@@ -142,6 +142,12 @@ std::string SourceVerbPerson(const std::string& word) {
   return host::UCase(reading.Unpack<5>()[0].TextOr());
 }
 
+// The Spanish word `k` places from the cursor reads as a finite verb form.
+bool FiniteSpanishVerbAt(long k) {
+  const std::string person = SourceVerbPerson(zungl.paldic(k));
+  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+}
+
 // The Spanish word before, on the same line, is a conjugated verb and no
 // word of another class (bebo, whose Catalan bec is a noun too).
 bool SourceFiniteVerbBefore() {
@@ -277,10 +283,7 @@ bool VerbAfterClauseWord() {
   } else {
     return false;
   }
-  zungen::ByRef reading;
-  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
-  const std::string person(reading.Unpack<5>()[0].TextOr());
-  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
+  return FiniteSpanishVerbAt(0);
 }
 
 // The Spanish indefinites the tables hold as adjectives that head a
@@ -294,14 +297,6 @@ constexpr long kComparisonReach = 3;
 // their adjective (que alegre estaba: que alegre estava).
 constexpr std::string_view kSpanishCopulas[] = {"estar", "parecer", "ser"};
 static_assert(std::ranges::is_sorted(kSpanishCopulas));
-
-// The Spanish word `k` places from the cursor reads as a finite verb form.
-bool FiniteSpanishVerbAt(long k) {
-  zungen::ByRef reading;
-  if (!TrEsVb(zungl.paldic(k), reading.a({"", 0, 0, 0, ""}))) return false;
-  const std::string person(reading.Unpack<5>()[0].TextOr());
-  return !person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) != 0;
-}
 
 // The word follows ojalá, or a Spanish word that opens a clause, or a
 // conjunction a set phrase before made, on the same line, and reads as a
