@@ -59,7 +59,7 @@ class Reader {
 
   host::Row Mapping() {
     std::vector<host::Row::Entry> entries;
-    entries.reserve(16);  // rows have a handful of columns
+    entries.reserve(10);  // rows have a handful of columns, ten at most in the shipped tables
     const auto entry = [&](std::string_view column) {
       auto same = std::find_if(entries.begin(), entries.end(),
                                [&](const host::Row::Entry& e) { return e.first == column; });
