@@ -39,6 +39,34 @@ bool InList(std::string_view word, std::span<const std::string_view> list) {
   return std::ranges::binary_search(list, word, less);
 }
 
+bool InListLowered(std::string_view word, std::span<const std::string_view> list) {
+  // The entry `entry` comes before the word in small letters.
+  const auto before_word = [word](std::string_view entry) {
+    const std::size_t n = std::min(entry.size(), word.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto e = static_cast<unsigned char>(entry[i]);
+      const auto w = static_cast<unsigned char>(LCaseChar(word[i]));
+      if (e != w) return e < w;
+    }
+    return entry.size() < word.size();
+  };
+  // The first entry not before the word, halving as binary_search does, so
+  // that the entries looked at are the same.
+  std::size_t first = 0;
+  for (std::size_t count = list.size(); count > 0;) {
+    const std::size_t half = count / 2;
+    if (before_word(list[first + half])) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  if (first == list.size()) return false;
+  const std::string_view entry = list[first];
+  return entry.size() == word.size() && std::ranges::equal(entry, word, {}, {}, [](char c) { return LCaseChar(c); });
+}
+
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
   if (from.empty()) return s;
   for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))

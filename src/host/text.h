@@ -37,6 +37,9 @@ std::string InitialCapital(std::string_view s);
 // `word` is one of the entries of `list`, compared exactly.  The list is
 // sorted (a static_assert stands at each table).
 bool InList(std::string_view word, std::span<const std::string_view> list);
+// InList(LCase(word), list), without making the word in small letters: its
+// bytes are compared through LCaseChar as the search goes.
+bool InListLowered(std::string_view word, std::span<const std::string_view> list);
 
 // `s` with every occurrence of `from` replaced by `to`, left to right,
 // letter case counting: ReplaceAll("vos vos", "vos", "us") -> "us us".

@@ -79,7 +79,7 @@ static_assert(std::ranges::is_sorted(kNombresConHacheAspirada));
 bool HacheAspirada() {
   const std::string_view pal = SinParticulaElidida();
   if (pal.empty() || host::LCaseChar(pal.front()) != 'h') return false;
-  return GrafiaAjena(pal) || host::InList(host::LCase(pal), kNombresConHacheAspirada);
+  return GrafiaAjena(pal) || host::InListLowered(pal, kNombresConHacheAspirada);
 }
 
 // A letter's name written as the letter alone (la A majúscula, en forma
@@ -108,7 +108,7 @@ constexpr std::string_view kPronombresTambienParticula[] = {"en"};
 static_assert(std::ranges::is_sorted(kPronombresTambienParticula));
 bool PronombreTrasDe() {
   return host::EqualIgnoringCase(zungl.paltext(-1), "de") &&
-         host::InList(host::LCase(zungl.paltext(0)), kPronombresTambienParticula);
+         host::InListLowered(zungl.paltext(0), kPronombresTambienParticula);
 }
 
 // A lone m, t or s written as a word of its own stands for an elided weak
@@ -181,7 +181,7 @@ bool ParticulaAFinDeLinea() { return host::MessageBreakAfter(-1); }
 constexpr std::string_view kArticulosConVocal[] = {"el", "els"};
 bool ArticuloDeNombre() {
   const std::string_view pal = SinParticulaElidida();
-  return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && host::InList(host::LCase(pal), kArticulosConVocal);
+  return VerMayuscula(pal) == host::TL_PRIMERAMAYUS && host::InListLowered(pal, kArticulosConVocal);
 }
 
 // de before the conjunctions i and o or the preposition a, in small

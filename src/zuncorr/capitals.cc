@@ -227,7 +227,7 @@ constexpr long kPronombresAntesDelVerboMax = 2;
 bool VerboDeDir() {
   long k = 0;
   while (k < kPronombresAntesDelVerboMax && !host::LineEndAfter(k) &&
-         host::InList(host::LCase(zungen::PalabraEnLista(k)), kPronombresAntesDeDir))
+         host::InListLowered(zungen::PalabraEnLista(k), kPronombresAntesDeDir))
     ++k;
   const std::string pal = SinPronombreElidido(k);
   const auto auxiliar = std::ranges::lower_bound(kAuxiliaresConPersona, pal, {}, &AuxiliarConPersona::forma);
@@ -239,7 +239,7 @@ bool VerboDeDir() {
     const std::string persona = host::UCase(l.pers[i]);
     const bool impersonal = persona.starts_with(host::VB_INF) || persona.starts_with(host::VB_GER) ||
                             persona.starts_with(host::VB_PRT);
-    if (!impersonal && host::InList(host::LCase(l.raiz[i] + l.terminf[i]), kVerbosDeDir)) return true;
+    if (!impersonal && host::InListLowered(l.raiz[i] + l.terminf[i], kVerbosDeDir)) return true;
   }
   return false;
 }

@@ -133,7 +133,7 @@ bool CoDemostratius() {
   zungl.funcorract = host::CORR_CONFIG;
   // s'esta is estar without its accent (s'esta creant), no demonstrative,
   // which no pronoun is elided onto; d'esta is one (d'esta manera).
-  if (host::InList(host::LCase(host::Trim(zungl.infcomplact.pre)), kPronombresElididos)) return SI;
+  if (host::InListLowered(host::Trim(zungl.infcomplact.pre), kPronombresElididos)) return SI;
   const std::string& pal = zungl.paldic(0);
   const auto par = std::ranges::find_if(
       kDemostrativos, [&](const Demostrativo& d) { return d.este == pal || d.aquest == pal; });

@@ -95,7 +95,7 @@ std::string NosPorSe(const std::string& grupo, const std::string& verbo) {
   if (fila == std::end(kSePorNos) || fila->se != host::LCase(grupo)) return "";
   const std::string v = host::LCase(verbo);
   const bool nosotros = v.ends_with("em") || (v.ends_with('r') && !SignoOFin(-1) &&
-                                                host::InList(host::LCase(zungl.paltext(-1)), kAuxiliaresNosotros));
+                                                host::InListLowered(zungl.paltext(-1), kAuxiliaresNosotros));
   return nosotros ? std::string(fila->nos) : "";
 }
 
@@ -451,12 +451,12 @@ static_assert(std::ranges::is_sorted(kLoNeutro, {}, &LoNeutro::masculino));
 // The verb the group goes with is one of kVerbosDeLoNeutro; after the
 // auxiliary of the periphrastic past, the infinitive after it (lo va dir).
 bool VerboDeLoNeutro(const std::string& verbo) {
-  if (host::InList(host::LCase(verbo), kPastAuxiliaries))
+  if (host::InListLowered(verbo, kPastAuxiliaries))
     return host::InList(PalabraDic(1), kVerbosDeLoNeutro);
   VbLecturas l;
   if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) return false;
   for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
-    if (host::InList(host::LCase(l.raiz[i] + l.terminf[i]), kVerbosDeLoNeutro)) return true;
+    if (host::InListLowered(l.raiz[i] + l.terminf[i], kVerbosDeLoNeutro)) return true;
   return false;
 }
 
@@ -624,7 +624,7 @@ int CoPronoms(int palrec) {
     // The verb's elided prefix is the group's last pronoun, a word of its own
     // (me s'ha: the group me s').
     zungl.prpron = host::Trim(grupo.empty() || prefijo.empty() ? grupo + prefijo : grupo + " " + prefijo);
-    if (otra_clase && k == -1 && prefijo.empty() && host::InList(host::LCase(zungl.prpron), kArticuloOPreposicion))
+    if (otra_clase && k == -1 && prefijo.empty() && host::InListLowered(zungl.prpron, kArticuloOPreposicion))
       continue;
     if (k == -1 && prefijo.empty() && ArticuloBalear(host::LCase(zungl.prpron), verbo)) continue;
     Respuesta r = Consultar(zungl.prpron, zungl.prpos, verbo);

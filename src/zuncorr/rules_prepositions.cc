@@ -824,7 +824,7 @@ static_assert(std::ranges::is_sorted(kObjetoDirecto));
 // the verb nor attached to it (ho pensarem amb ells, pensar-ho amb tu).
 bool PensarAmbPronombre() {
   if (!FormaDe(-1, kPensar) || !host::InList(zungl.paldic(1), kPronombresFuertes)) return false;
-  if (host::InList(host::LCase(zungl.paltext(-2)), kObjetoDirecto)) return false;
+  if (host::InListLowered(zungl.paltext(-2), kObjetoDirecto)) return false;
   return zungl.paltext(-1).find_first_of("-'") == std::string::npos;
 }
 

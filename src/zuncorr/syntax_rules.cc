@@ -377,7 +377,7 @@ std::span<const SyntaxRule> core_rules = kRules;
 
 bool CoRe(std::string_view ivb, std::string_view pvb) {
   zungl.funcorract = host::CORR_REGLAS;
-  if (host::InList(host::LCase(zungl.paltext(0)), kPastAuxiliaries)) {
+  if (host::InListLowered(zungl.paltext(0), kPastAuxiliaries)) {
     for (const SyntaxRule& r : Filas(Trigger::kPastAuxiliary))
       if (r.run(pvb) == NO) return NO;
   }

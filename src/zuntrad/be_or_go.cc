@@ -107,7 +107,7 @@ bool AttributeAhead() {
   // bodas fueron en junio: van ser al juny; la final fue en Roma: va ser a
   // Roma; fue en tren: va anar amb tren).
   if (next == "en" && !host::LineEndAfter(1)) {
-    if (IsYear(zungl.paldic(2)) || PlaceNameAt(2) || host::InList(host::LCase(zungl.paldic(2)), kSpanishMonths))
+    if (IsYear(zungl.paldic(2)) || PlaceNameAt(2) || host::InListLowered(zungl.paldic(2), kSpanishMonths))
       return true;
     // The word after an article is beyond the window: read as written and in
     // small letters, as a place name is.
@@ -130,7 +130,7 @@ bool AttributeAhead() {
     return !host::InList(after, kAlongTheWay) && third != next;
   }
   if (part == host::PART_ART || part == host::PART_DET)
-    return !host::InList(host::LCase(zungen::PalabraOri(-1)), kWhere);
+    return !host::InListLowered(zungen::PalabraOri(-1), kWhere);
   // So is an infinitive, which ir takes only after a (lo más difícil fue
   // convencerlos: va ser convèncer-los; fue a verlos: va anar a veure'ls).
   if (TrEsVbInf(next) == host::SI) return true;

@@ -228,7 +228,7 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   if (ObjectAfter(way)) return way.write_verb(alt2);
   // és molt sec: an adverb between.
   if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV &&
-      !std::ranges::binary_search(kClauseAdverbs, std::string_view(host::LCase(zungl.paldic(-1)))))
+      !host::InListLowered(zungl.paldic(-1), kClauseAdverbs))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1))) return way.write_verb(alt2);  // jo asseco
   return way.write_answer(AskOrdered(way, alt1, way.adjective, alt2, code.ordered && AltCanviar), alt2);

@@ -148,12 +148,12 @@ constexpr std::string_view kElidedReflexives[] = {"m'", "s'", "t'"};
 bool ReflexiveBefore(long k) {
   for (long back = 1; back <= 2; ++back) {
     if (!Designates(k - back)) break;
-    if (host::InList(host::LCase(lspals.colTx[static_cast<std::size_t>(k - back)].paltext), kReflexivesBefore))
+    if (host::InListLowered(lspals.colTx[static_cast<std::size_t>(k - back)].paltext, kReflexivesBefore))
       return true;
   }
   for (long at = k - 1; at <= k; ++at)
     if (Designates(at) &&
-        host::InList(host::LCase(host::Left(lspals.colTx[static_cast<std::size_t>(at)].paltext, 2)), kElidedReflexives))
+        host::InListLowered(host::Left(lspals.colTx[static_cast<std::size_t>(at)].paltext, 2), kElidedReflexives))
       return true;
   return false;
 }

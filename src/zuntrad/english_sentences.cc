@@ -10,6 +10,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 
@@ -86,10 +87,10 @@ bool MarkEndsSentence(long k) {
 }
 
 bool IsEnglishWord(std::string_view w) {
-  return std::ranges::binary_search(kEnglishWords, std::string_view(host::LCase(w)));
+  return host::InListLowered(w, kEnglishWords);
 }
 bool IsSpanishWord(std::string_view w) {
-  return std::ranges::binary_search(kSpanishWords, std::string_view(host::LCase(w)));
+  return host::InListLowered(w, kSpanishWords);
 }
 
 // A colon after a clause that holds an English word and none of the common

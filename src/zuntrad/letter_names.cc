@@ -9,6 +9,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -62,7 +63,7 @@ bool NothingCoordinatedAfter() {
   if (next.empty() || std::ranges::none_of(next, IsLetter)) return true;
   const int part = TrPart(zungl.paldic(1), 0).part & 255;
   return part == host::PART_PREP || part == host::PART_ADJ ||
-         std::ranges::binary_search(kOneLetterConjunctions, host::LCase(next));  // la tecla i i escriviu
+         host::InListLowered(next, kOneLetterConjunctions);  // la tecla i i escriviu
 }
 
 // The letter is written between its own quotes ('y', « u »).  A quote
@@ -92,7 +93,7 @@ bool EsNombreDeLetra() {
   const long verb = zungl.paltext(-1) == ":" ? -2 : -1;
   const std::string before = host::LCase(zungl.paldic(-1));  // without an elided article: l'operador
   return (std::ranges::binary_search(kLetterNouns, before) ||
-          std::ranges::binary_search(kPressVerbs, host::LCase(zungl.paltext(verb)))) &&
+          host::InListLowered(zungl.paltext(verb), kPressVerbs)) &&
          NothingCoordinatedAfter();
 }
 

@@ -228,7 +228,7 @@ static_assert(std::ranges::is_sorted(kAgentsOfAProgram));
 bool PassiveWithAgentOfTheWorld() {
   if (host::LCase(zungen::PalabraOri(2)) != "por") return false;
   const auto opens = [](long at) {
-    return std::ranges::binary_search(kAgentOpeners, std::string_view(host::LCase(zungen::PalabraOri(at))));
+    return host::InListLowered(zungen::PalabraOri(at), kAgentOpeners);
   };
   if (!opens(3)) return false;
   const long at = opens(4) ? 5 : 4;  // por el otro equipo
@@ -320,7 +320,7 @@ constexpr std::string_view kPersonsNameClass = "npr";
 bool SubjectIsPersonOrPlace(long at) {
   if (host::LineEndAfter(at)) return false;
   if (!host::LineEndAfter(at - 1) &&
-      std::ranges::binary_search(kCatalanFirstPersonPossessives, std::string_view(host::LCase(zungen::Palabra(at - 1)))))
+      host::InListLowered(zungen::Palabra(at - 1), kCatalanFirstPersonPossessives))
     return true;
   const std::string written = zungen::PalabraOri(at);
   const std::string subject = host::LCase(written);

@@ -117,7 +117,7 @@ bool FirstNameKept() {
   const bool surname = IsListedSurname(zungl.paltext(0));
   if (!surname && !IsFirstName(zungl.paltext(0))) return false;
   if (lspals.ipa >= 1 &&
-      host::InList(host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori), kArticles))
+      host::InListLowered(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori, kArticles))
     return false;
   if (CapitalInsideSentence()) return true;
   // Opening a sentence, a surname may be the common word, which a colour or
@@ -141,7 +141,7 @@ bool SurnameAfterName() {
       (TrPart(host::LCase(written), 0, true).part & 255) == host::PART_NOMPR)
     return false;
   // After a title, already Catalan: el senyor Blanco, la doctora Rubio.
-  if (host::InList(host::LCase(zungl.paltext(-1)), kTitlesBeforeSurname)) return true;
+  if (host::InListLowered(zungl.paltext(-1), kTitlesBeforeSurname)) return true;
   if (!InitialCapitalOnly(lspals.colTx[static_cast<std::size_t>(before)].paltext)) return false;
   return IsPersonsName(before, 1);
 }

@@ -148,7 +148,7 @@ bool VerbOfAFeminineObject(long k) {
   zungen::ByRef reading;
   if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
   const long before = BeforeTheVerb(k, verb);
-  return !host::LineEndAfter(before) && host::InList(host::LCase(zungen::PalabraOri(before)), kFeminineObjects);
+  return !host::LineEndAfter(before) && host::InListLowered(zungen::PalabraOri(before), kFeminineObjects);
 }
 
 // The Spanish word `k` places from the cursor is a verb form after se and
@@ -175,7 +175,7 @@ bool PassiveOfAFeminineSubject(long k) {
 bool AfterAFeminineObject() {
   if (host::LineEndAfter(-1)) return false;
   long verb = -1;
-  if (host::InList(host::LCase(zungen::PalabraOri(-1)), kDegreeAdverbs) && !host::LineEndAfter(-2)) verb = -2;
+  if (host::InListLowered(zungen::PalabraOri(-1), kDegreeAdverbs) && !host::LineEndAfter(-2)) verb = -2;
   return VerbOfAFeminineObject(verb) || PassiveOfAFeminineSubject(verb);
 }
 
@@ -213,7 +213,7 @@ void AdjectiveOfAFeminineObject(RSet& forms, std::string_view pal) {
 }
 
 bool ArticleOfTheOtherGender(std::string_view pal) {
-  if (!std::ranges::binary_search(kSpanishArticlesAlsoPronouns, host::LCase(zungen::PalabraOri(-1)))) return false;
+  if (!host::InListLowered(zungen::PalabraOri(-1), kSpanishArticlesAlsoPronouns)) return false;
   const Gender article = DeterminersGender();
   if (article == Gender::kNone) return false;
   bool nominal = false;

@@ -542,7 +542,7 @@ static_assert(std::ranges::is_sorted(kBeforeRelativeVerb));
 // message).
 bool DirectObjectRelative(long at) {
   long k = at;
-  while (host::InList(host::LCase(zungen::PalabraEnLista(k)), kBeforeRelativeVerb)) ++k;
+  while (host::InListLowered(zungen::PalabraEnLista(k), kBeforeRelativeVerb)) ++k;
   for (long j = 0; j < k; ++j)
     if (host::LineEndAfter(j)) return false;
   const std::string verb = host::LCase(zungen::PalabraEnLista(k));

@@ -153,7 +153,7 @@ bool SpanishVerbAt(long offset, std::span<const std::string_view> verbs) {
   if (host::LineEndAfter(offset)) return false;
   zungen::ByRef reading;
   if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading.a({"", 0, 0, 0, ""})) != SI) return false;
-  return std::ranges::binary_search(verbs, host::LCase(reading.Unpack<5>()[4].TextOr()));
+  return host::InListLowered(reading.Unpack<5>()[4].TextOr(), verbs);
 }
 bool VerbOfReadyAt(long offset) { return SpanishVerbAt(offset, kVerbsOfReady); }
 
@@ -161,7 +161,7 @@ bool VerbOfReadyAt(long offset) { return SpanishVerbAt(offset, kVerbsOfReady); }
 
 bool TrReLista() {
   const bool adverb_between =
-      std::ranges::binary_search(kAdverbsBeforeReady, host::LCase(zungen::PalabraOri(-1))) && !host::LineEndAfter(-1);
+      host::InListLowered(zungen::PalabraOri(-1), kAdverbsBeforeReady) && !host::LineEndAfter(-1);
   if (!VerbOfReadyAt(-1) && !(adverb_between && VerbOfReadyAt(-2))) return NO;
   WriteCurrent(zungl.paldic(0) == "listas" ? "llestes" : "llesta");
   return SI;
@@ -208,7 +208,7 @@ bool TrReRico() {
   if (form == nullptr) return NO;
   long at = -1;
   while (at > -3 && !host::LineEndAfter(at) &&
-         std::ranges::binary_search(kAdverbsBeforeTasty, host::LCase(zungen::PalabraOri(at))))
+         host::InListLowered(zungen::PalabraOri(at), kAdverbsBeforeTasty))
     --at;
   if (!SpanishVerbAt(at, kVerbsOfTaste)) return NO;
   WriteCurrent(form->catalan);
@@ -223,7 +223,7 @@ bool TrReMono() {
     return SI;
   }
   if (host::LineEndAfter(-1)) return NO;
-  const bool degree = std::ranges::binary_search(kDegreeBeforeCute, host::LCase(zungen::PalabraOri(-1)));
+  const bool degree = host::InListLowered(zungen::PalabraOri(-1), kDegreeBeforeCute);
   if (!degree && !SpanishVerbAt(-1, kVerbsBeforeCute)) return NO;
   WriteCurrent(form->catalan);
   return SI;

@@ -45,7 +45,7 @@ bool TrReBien() {
     word = "bé";  // el bien, un bien: the noun
   } else if (zungl.paldic(-1) == "o") {
     word = "bé";  // o bien ... o bien: the disjunctive o bé, whatever follows
-  } else if (host::InList(host::LCase(next), kNotModifiedByBien)) {
+  } else if (host::InListLowered(next, kNotModifiedByBien)) {
     word = "bé";
   } else if (TrPart(next, 0).part == host::PART_ADJ ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
@@ -79,7 +79,7 @@ static_assert(std::ranges::is_sorted(kTakingUp));
 // The word `offset` places from the cursor is such a word, opening its
 // sentence.
 bool TakesUpAt(long offset) {
-  return std::ranges::binary_search(kTakingUp, host::LCase(zungen::PalabraOri(offset))) && OpensSentenceAt(offset);
+  return host::InListLowered(zungen::PalabraOri(offset), kTakingUp) && OpensSentenceAt(offset);
 }
 
 }  // namespace

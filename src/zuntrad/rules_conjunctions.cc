@@ -10,6 +10,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -98,7 +99,7 @@ bool OpensAt(long k) {
 // another verb to its full stop.
 bool FirstPersonOfComer(bool noun_next) {
   const std::string& next = zungl.paltext(1);
-  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kBeforeTheVerb, host::LCase(zungen::PalabraOri(-1))))
+  if (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kBeforeTheVerb))
     return OpensAt(-1) && (noun_next || std::ranges::binary_search(kAfterTheVerb, zungl.paldic(1)) ||
                            next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next)));
   return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
@@ -133,8 +134,8 @@ static_assert(std::ranges::is_sorted(kJoiningClauses));
 // Com no podia ser d'una altra manera), a comparison.
 bool OpensACause() {
   if (host::LineEndAfter(0)) return false;
-  const bool opens = OpensAt(0) || (!host::LineEndAfter(-1) && std::ranges::binary_search(
-                                                                     kJoiningClauses, host::LCase(zungen::PalabraOri(-1))));
+  const bool opens =
+      OpensAt(0) || (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kJoiningClauses));
   if (!opens) return false;
   const std::string next = host::LCase(zungl.paltext(1));
   if (next == "no") {
@@ -163,8 +164,8 @@ bool TrReComo() {
   // menge in the Valencian ones; so after a weak pronoun of its object,
   // which "como" the conjunction never follows (me lo como: me'l menjo).
   const bool after_pronoun = !host::LineEndAfter(-1) &&
-                             std::ranges::binary_search(kObjectPronouns, host::LCase(zungen::PalabraOri(-1))) &&
-                             std::ranges::binary_search(kCatalanObjectPronouns, host::LCase(zungl.paldic(-1)));
+                             host::InListLowered(zungen::PalabraOri(-1), kObjectPronouns) &&
+                             host::InListLowered(zungl.paldic(-1), kCatalanObjectPronouns);
   if (zungl.paldic(-1) == "jo" || after_pronoun ||
       (zungl.paldic(-2) == "jo" && TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV)) {
     WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");

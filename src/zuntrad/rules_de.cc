@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -161,7 +162,7 @@ bool VerbOfATopicAt(long k) {
 // "de que" after a noun of kNounsOfAClause is the conjunction, unless a
 // verb of a topic follows, after a weak pronoun or not.
 bool ClauseOfTheNounBefore() {
-  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kNounsOfAClause)) return NO;
+  if (!host::InListLowered(zungen::PalabraOri(-1), kNounsOfAClause)) return NO;
   return !VerbOfATopicAt(2) && !(WeakPronounSecond() && VerbOfATopicAt(3));
 }
 

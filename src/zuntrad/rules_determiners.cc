@@ -210,7 +210,7 @@ static_assert(std::ranges::is_sorted(kExclaimedNouns));
 bool OpensExclamationOfNoun() {
   const std::string& before = zungl.paldic(-1);
   if (before == "¿" || (!before.empty() && host::IsLetter(before.front()))) return false;
-  return std::ranges::binary_search(kExclaimedNouns, std::string_view(host::LCase(zungl.paldic(1))));
+  return host::InListLowered(zungl.paldic(1), kExclaimedNouns);
 }
 
 // A noun after "qué" that is also a verb form is the verb of the question

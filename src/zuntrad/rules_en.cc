@@ -392,7 +392,7 @@ bool VehicleWithDeterminerAfter() {
     if (host::LineEndAfter(2)) return false;
     at = 3;
   }
-  return host::InList(host::LCase(zungen::PalabraOri(at)), kVehicles);
+  return host::InListLowered(zungen::PalabraOri(at), kVehicles);
 }
 
 bool IsFourFigures(std::string_view pal) {

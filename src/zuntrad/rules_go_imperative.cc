@@ -69,7 +69,7 @@ static_assert(std::ranges::is_sorted(kAfterIr));
 bool TrReVeteEtc() {
   const auto row = std::ranges::lower_bound(kGoImperatives, zungl.paldic(0), {}, &GoImperative::spanish);
   if (row == std::end(kGoImperatives) || row->spanish != zungl.paldic(0)) return NO;
-  const bool to_goal = std::ranges::binary_search(kGoal, host::LCase(zungl.paldic(1)));
+  const bool to_goal = host::InListLowered(zungl.paldic(1), kGoal);
   const bool valencian = zungl.modalitat == "v";
   WriteCurrent(to_goal ? (valencian ? row->to_goal_valencian : row->to_goal)
                        : (valencian ? row->away_valencian : row->away));
@@ -85,7 +85,7 @@ bool TrReVen() {
 
 bool TrReVe() {
   if (!OpensSentence() && zungl.paltext(-1) != "¡") return NO;
-  if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterIr, host::LCase(zungl.paltext(1)))) return NO;
+  if (host::LineEndAfter(0) || !host::InListLowered(zungl.paltext(1), kAfterIr)) return NO;
   // para qué asks what for: the object of ver (Ve para qué sirve: Veu per a
   // què serveix).
   if (host::LCase(zungl.paltext(1)) == "para" && host::LCase(zungl.paltext(2)) == "qué") return NO;

@@ -205,7 +205,7 @@ void TranslateHere() {
 // the Catalan verb has no such form.
 void CoordinatedInfinitive(const std::string& target) {
   if (!host::InList(zungl.paldic(1), kCoordinating)) return;
-  const bool adverb = host::InList(host::LCase(zungl.paldic(2)), kBeforeSecondInfinitive);
+  const bool adverb = host::InListLowered(zungl.paldic(2), kBeforeSecondInfinitive);
   if (!ReadsAsInfinitive(adverb ? host::LCase(zungen::PalabraEnLista(3)) : zungl.paldic(2))) return;
   SecondPassHere();  // the form, before the cursor leaves it (es extrauran: s'extrauran)
   zungen::DamePalabra(1);
@@ -260,7 +260,7 @@ bool HabitBefore() {
     if (host::InList(word, kSentenceMarks)) return false;
     if (host::InList(word, kHabitWords)) return true;
     if (host::InList(word, kAll) && k + 1 < ipa &&
-        host::InList(host::LCase(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori), kPluralArticles))
+        host::InListLowered(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori, kPluralArticles))
       return true;
   }
   return false;
@@ -345,7 +345,7 @@ bool TrReIr2() {
     // reflexive before ir it is estar-se, staying there (me voy a estar en
     // casa: m'estaré a casa).
     const bool ser = zungl.paltext(0) == "estar" && host::LCase(zungen::PalabraOri(0)) == "estar" &&
-                     !host::InList(host::LCase(zungen::PalabraOri(-3)), kReflexivesOfEstar) &&
+                     !host::InListLowered(zungen::PalabraOri(-3), kReflexivesOfEstar) &&
                      EstarSaysWhere(target);
     form = zuncorr::PonMayuscula(ser ? TrDamePersVb("ser", target) : FormOf(zungl.paltext(0), zungl.paldic(0), target),
                                  ir_case);

@@ -120,7 +120,7 @@ static_assert(std::ranges::is_sorted(kInfinitivesWithoutObject));
 // its line.
 bool CarriesAnInfinitiveWithoutObject(std::string_view infinitive, long at) {
   return host::InList(infinitive, kInfinitiveCarriers) && OnTheLine(at) &&
-         host::InList(host::LCase(zungen::PalabraEnLista(at)), kInfinitivesWithoutObject);
+         host::InListLowered(zungen::PalabraEnLista(at), kInfinitivesWithoutObject);
 }
 
 Facts ReadFacts() {
@@ -256,7 +256,7 @@ static_assert(std::ranges::is_sorted(kSingling));
 bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   if (!f.eslo) return NO;
   if (f.part1 != host::PART_ADJ && f.part1 != host::PART_ADV && f.prt1 != SI) return NO;
-  if (host::InList(host::LCase(zungl.paldic(1)), kSingling)) return NO;
+  if (host::InListLowered(zungl.paldic(1), kSingling)) return NO;
   if (zungl.paldic(2) != "que") return NO;
   for (const VerbGroup& g : kVerbGroups) {
     if (g.pronouns >= 1 && f.part3 != host::PART_PRFEBLE) continue;
@@ -398,7 +398,7 @@ EncliticSplit SplitEnclitic(const std::string& text, const std::string& prefix) 
   // -lo a consonant would ask for).
   if (const std::size_t at = split.vb.rfind('\'');
       at != std::string::npos && at > 0 && !split.pr.empty() &&
-      std::ranges::binary_search(kElidedFirstPronouns, std::string_view(host::LCase(split.vb.substr(at))))) {
+      host::InListLowered(split.vb.substr(at), kElidedFirstPronouns)) {
     split.pr = split.vb.substr(at) + split.pr;
     split.vb.resize(at);
   }
@@ -1022,7 +1022,7 @@ constexpr std::string_view kPresentOfCreer[] = {"cree", "creemos", "creen", "cre
 static_assert(std::ranges::is_sorted(kPresentOfCreer));
 
 bool PresentOfCreerAfter() {
-  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kPresentOfCreer);
+  return !host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kPresentOfCreer);
 }
 
 // The present of sentir of the speaker, whose lo is what is regretted, a
@@ -1034,7 +1034,7 @@ constexpr std::string_view kRegretOfTheSpeaker[] = {"sentimos", "siento"};
 static_assert(std::ranges::is_sorted(kRegretOfTheSpeaker));
 
 bool RegretOfTheSpeakerAfter() {
-  return !host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kRegretOfTheSpeaker) &&
+  return !host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kRegretOfTheSpeaker) &&
          !CarriesAnInfinitiveWithoutObject("sentir", 2);
 }
 
@@ -1042,7 +1042,7 @@ bool RegretOfTheSpeakerAfter() {
 // the future or the conditional, with "a" and an infinitive after it (lo
 // vas a comprar).
 bool IrPeriphrasisAhead() {
-  return host::InList(host::LCase(zungl.paldic(1)), kIrOfPeriphrasis) && zungl.paldic(2) == "a" &&
+  return host::InListLowered(zungl.paldic(1), kIrOfPeriphrasis) && zungl.paldic(2) == "a" &&
          TrVerTipoVbCas(host::LCase(zungen::PalabraEnLista(3)), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
@@ -1176,7 +1176,7 @@ bool ThingEndsTheQuestionBefore(long from);
 // pronoun of the speaker or the listener just before it (me lo pide: -2).
 long BeforeTheFirstOfTwo() {
   const bool first_of_two =
-      !host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kSpanishFirstAndSecondPersons);
+      !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kSpanishFirstAndSecondPersons);
   return first_of_two ? -2 : -1;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
@@ -63,7 +64,7 @@ bool QualityWord(std::string_view word) {
 bool QualityAfter() { return QualityWord(zungl.paldic(1)); }
 
 bool Graded() {
-  if (std::ranges::binary_search(kGradedManner, host::LCase(zungl.paldic(1)))) return true;
+  if (host::InListLowered(zungl.paldic(1), kGradedManner)) return true;
   if (VerbBeforeIsOneOf(kDegreeVerbs)) return true;
   return VerbBeforeIsOneOf(kStateVerbs) && QualityAfter();
 }

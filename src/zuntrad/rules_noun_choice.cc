@@ -286,7 +286,7 @@ bool CallToSomething() {
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next == "a" && !host::LineEndAfter(1)) {
     const std::string after = zungen::Palabra(2);
-    if (std::ranges::binary_search(kPossessivesOfAPerson, host::LCase(after)) ||
+    if (host::InListLowered(after, kPossessivesOfAPerson) ||
         zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS)
       return false;
   }
@@ -298,7 +298,7 @@ bool CallToSomething() {
 bool CallFromAPerson() {
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(1)) != "de") return false;
   const std::string after = zungen::Palabra(2);
-  return std::ranges::binary_search(kPossessivesAfterDe, host::LCase(after)) ||
+  return host::InListLowered(after, kPossessivesAfterDe) ||
          zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS;
 }
 
@@ -404,7 +404,7 @@ bool DreamsOf() {
   if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterDreaming, zungl.paldic(1))) return false;
   const std::string before = zungen::Palabra(-1);
   if (before.empty() || host::LineEndAfter(-1)) return true;
-  if (std::ranges::binary_search(kBeforeDreaming, host::LCase(zungen::PalabraOri(-1)))) return true;
+  if (host::InListLowered(zungen::PalabraOri(-1), kBeforeDreaming)) return true;
   return before.size() == 1 && std::ispunct(static_cast<unsigned char>(before[0])) != 0 && before != ",";
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/window.h"
@@ -47,12 +48,12 @@ bool TrReOtro() {
   // cap before it is ningún, ninguna, which take no article in Catalan
   // either (ningún otro camino: cap altre camí); cap of hacia is cap a.
   if ((word == "otro" || word == "otra") && host::LCase(zungl.paltext(-1)) == "cap" &&
-      std::ranges::binary_search(kNone, host::LCase(zungen::PalabraOri(-1)))) {
+      host::InListLowered(zungen::PalabraOri(-1), kNone)) {
     WriteCurrent(word == "otro" ? "altre" : "altra");
     return SI;
   }
   if ((word == "otro" || word == "otra") &&
-      std::ranges::binary_search(kBarePrepositions, host::LCase(zungl.paltext(-1)))) {
+      host::InListLowered(zungl.paltext(-1), kBarePrepositions)) {
     WriteCurrent(word == "otro" ? "un altre" : "una altra");
     return SI;
   }

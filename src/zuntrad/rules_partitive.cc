@@ -236,13 +236,13 @@ static_assert(std::ranges::is_sorted(kAdverbsAfterTheQuantity));
 // kPrepositionsAfterTheQuantity stands `k` places from the cursor, no other
 // quantity that pairs with the cursor's after it.
 bool ComplementAt(long k) {
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(k)), kPrepositionsAfterTheQuantity) || host::LineEndAfter(k))
+  if (!host::InListLowered(zungen::PalabraEnLista(k), kPrepositionsAfterTheQuantity) || host::LineEndAfter(k))
     return false;
   const std::string after = host::LCase(zungen::PalabraEnLista(k + 1));
   if (after.empty() || ClauseEndAt(k + 1)) return false;
   const bool paired = (host::InList(after, kQuantities) || IsNumberText(after)) &&
                       (ClauseEndsAfter(k + 1) ||
-                       host::InList(host::LCase(zungen::PalabraEnLista(k + 2)), kPrepositionsAfterTheQuantity));
+                       host::InListLowered(zungen::PalabraEnLista(k + 2), kPrepositionsAfterTheQuantity));
   return !paired;
 }
 
@@ -264,7 +264,7 @@ bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (host::InList(next, kThisOfTime) && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
-      host::InList(host::LCase(zungen::PalabraEnLista(2)), kTimesAfterThis))
+      host::InListLowered(zungen::PalabraEnLista(2), kTimesAfterThis))
     return ClauseEndsAfter(2);
   if (host::InList(next, kAdverbsAfterTheQuantity)) {
     if (host::LineEndAfter(0)) return false;
@@ -619,7 +619,7 @@ bool TrRePartitive() {
   // uno, dos); after a verb it stands for a noun (quiero uno, dos no).
   if (host::LCase(zungl.paltext(0)) == "uno" && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
       (host::LineEndAfter(-1) || zungen::Palabra(-1).empty() || host::InList(zungen::PalabraOri(-1), kMarksBeforeCounting)) &&
-      zungen::PalabraOri(1) == "," && host::InList(host::LCase(zungen::PalabraOri(2)), kSpanishNumerals)) {
+      zungen::PalabraOri(1) == "," && host::InListLowered(zungen::PalabraOri(2), kSpanishNumerals)) {
     WriteCurrent("u");
     return SI;
   }

@@ -63,7 +63,7 @@ long SpanCountAt(long at) {
 
 bool TrReArriba() {
   const long count = SpanCountAt(1);
-  if (count == 0 || !host::InList(host::LCase(zungen::PalabraEnLista(1 + count)), kRunningUnits)) return NO;
+  if (count == 0 || !host::InListLowered(zungen::PalabraEnLista(1 + count), kRunningUnits)) return NO;
   WriteCurrent("en marxa");
   return SI;
 }
@@ -73,7 +73,7 @@ bool TrReDetras() { return WithoutComplement("al darrere"); }
 
 bool TrReDentro() {
   zungl.sustfrcorr.clear();
-  if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungen::PalabraEnLista(3)), kTimeUnits)) {
+  if (zungl.paldic(1) == "de" && host::InListLowered(zungen::PalabraEnLista(3), kTimeUnits)) {
     const std::string_view from_here = zungl.modalitat == "c" ? "d'aquí" : "d'ací";
     const std::string& dentro = zungl.paltext(0);
     const std::string& de = zungl.paltext(1);

@@ -265,7 +265,7 @@ bool CommandToStopAThing() {
     return false;
   if (!std::ranges::binary_search(kThingsStopped, std::string_view(zungl.paldic(2)))) return false;
   const std::string after = zungen::Palabra(3);
-  if (after == ",") return !host::LineEndAfter(3) && host::InList(host::LCase(zungen::Palabra(4)), kAfterACommand);
+  if (after == ",") return !host::LineEndAfter(3) && host::InListLowered(zungen::Palabra(4), kAfterACommand);
   return !host::LineEndAfter(2) && (after == "." || after == "!");  // no heading (Para el coche)
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -55,7 +56,7 @@ int SpanishClass(std::string_view pal) {
 // pronouns (te, lo).
 bool IsWeakPronoun(std::string_view word, int part) {
   return part == host::PART_PRFEBLE ||
-         ((part & 255) == host::PART_PRON && std::ranges::binary_search(kSpanishWeakPronouns, host::LCase(word)));
+         ((part & 255) == host::PART_PRON && host::InListLowered(word, kSpanishWeakPronouns));
 }
 
 // The Catalan concessive by the noun's number and gender: the central text,

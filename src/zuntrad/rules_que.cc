@@ -51,7 +51,7 @@ bool PreferirBefore() {
 
 bool ComparisonBefore() {
   for (int back = -3; back <= -1; ++back)
-    if (host::InList(host::LCase(zungen::PalabraEnLista(back)), kComparatives)) return true;
+    if (host::InListLowered(zungen::PalabraEnLista(back), kComparatives)) return true;
   return PreferirBefore();
 }
 
@@ -59,7 +59,7 @@ bool ComparisonBefore() {
 
 bool TrReQueInf() {
   if (TrEsVbInf(zungl.paldic(1)) != SI) return NO;
-  if (!NounBefore() && !host::InList(host::LCase(zungl.paltext(-1)), kQuantities)) return NO;
+  if (!NounBefore() && !host::InListLowered(zungl.paltext(-1), kQuantities)) return NO;
   if (ComparisonBefore()) return NO;
   WriteCurrent("per");
   return SI;

@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -121,7 +122,7 @@ bool TrReSal() {
     if (host::LineEndAfter(1)) return NO;
     const std::string place = zungen::Palabra(2);
     // del before a name is the salt's origin (sal del Himalaya)
-    if (next == "de" && !host::InList(host::LCase(place), kPlacesAfterDe)) return NO;
+    if (next == "de" && !host::InListLowered(place, kPlacesAfterDe)) return NO;
     if (next == "del" && zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS) return NO;
   }
   const std::string form = TrDamePersVb(ValencianOwnWords() ? "eixir" : "sortir", "IMP2");
@@ -134,16 +135,16 @@ bool TrReSeImperative() {
   const std::string& before = zungl.paltext(-1);
   // After y or e too, the command joined to one before it (Venid y sed
   // felices: Veniu i sigueu feliços).
-  const bool joined = !host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kJoiningCommands);
+  const bool joined = !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kJoiningCommands);
   if (!OpensSentence() && before != "," && before != "¡" && !joined) return NO;
   if (host::LineEndAfter(0)) return NO;
   long k = 1;
-  if (host::InList(host::LCase(zungl.paltext(k)), kDegreeBeforeToBe)) {
+  if (host::InListLowered(zungl.paltext(k), kDegreeBeforeToBe)) {
     if (host::LineEndAfter(k)) return NO;
     ++k;
   }
   const bool plural = zungl.paldic(0) == "sed";
-  if (!host::InList(host::LCase(zungl.paltext(k)), plural ? kToBePlural : kToBeSingular)) return NO;
+  if (!host::InListLowered(zungl.paltext(k), plural ? kToBePlural : kToBeSingular)) return NO;
   const std::string form = TrDamePersVb("ser", plural ? "IMP5" : "IMP2");
   if (form.empty()) return NO;
   WriteCurrent(form);
@@ -154,9 +155,9 @@ bool TrReMetro() {
   if (host::LineEndAfter(-1)) return NO;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   const bool railway =
-      host::InList(before, kBeforeTheRailway) || host::InList(host::LCase(zungen::Palabra(-1)), kBeforeTheRailway) ||
-      (before == "de" && !host::LineEndAfter(-2) && host::InList(host::LCase(zungen::PalabraOri(-2)), kNounsOfTheRailway));
-  if (!railway || host::InList(host::LCase(zungen::PalabraEnLista(1)), kMeasuresAfterMetro)) return NO;
+      host::InList(before, kBeforeTheRailway) || host::InListLowered(zungen::Palabra(-1), kBeforeTheRailway) ||
+      (before == "de" && !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraOri(-2), kNounsOfTheRailway));
+  if (!railway || host::InListLowered(zungen::PalabraEnLista(1), kMeasuresAfterMetro)) return NO;
   WriteCurrent("metro");
   return SI;
 }
@@ -173,7 +174,7 @@ bool TrReCamara() {
   if (zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_PRIMERAMAYUS || OpensSentence()) return NO;
   // Only after a determiner of its own: a label written in capitals word by
   // word (Configuración de Cámara) is the camera.
-  if (host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeTheChamber)) return NO;
+  if (host::LineEndAfter(-1) || !host::InListLowered(zungen::PalabraOri(-1), kBeforeTheChamber)) return NO;
   WriteCurrent(zungl.paldic(0) == "cámaras" ? "cambres" : "cambra");
   return SI;
 }
@@ -311,7 +312,7 @@ bool TrRePredeterminado() {
 }
 
 bool TrReFuera() {
-  if (host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeSubjunctiveFuera))
+  if (host::LineEndAfter(-1) || !host::InListLowered(zungen::PalabraOri(-1), kBeforeSubjunctiveFuera))
     return NO;
   const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::PalabraOri(1));
   if (next == "de" || next == "del") return NO;
@@ -394,10 +395,10 @@ bool OfTheThirdPersonToo(const std::string& verb) {
 // posar malalt).
 bool DatesTheVerbAfter() {
   const std::string& before = zungl.paltext(-2);
-  if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
+  if (!before.empty() && !host::InListLowered(before, kClauseOpeners)) return false;
   long at = 1;
   while (at <= kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
-         host::InList(host::LCase(zungen::PalabraEnLista(at)), kSpanishWeakPronouns))
+         host::InListLowered(zungen::PalabraEnLista(at), kSpanishWeakPronouns))
     ++at;
   if (host::LineEndAfter(at - 1)) return false;
   const std::string verb = at == 1 ? zungl.paldic(1) : host::LCase(zungen::PalabraEnLista(at));

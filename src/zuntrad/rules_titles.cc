@@ -100,7 +100,7 @@ bool IsSpanishNumeral(std::string_view word) {
 int CountedInflection() {
   if (host::InList(zungl.paldic(1), kBetweenNumerals) && IsSpanishNumeral(zungl.paldic(2)))
     return TrPart(host::LCase(zungen::PalabraEnLista(3)), 0).flexio;  // past the window
-  if (zungl.paldic(1) == "de" && host::InList(host::LCase(zungl.paldic(2)), kFeminineWholes)) return host::FLX_FPLU;
+  if (zungl.paldic(1) == "de" && host::InListLowered(zungl.paldic(2), kFeminineWholes)) return host::FLX_FPLU;
   return Next().flexio;
 }
 
@@ -112,13 +112,13 @@ constexpr std::string_view kPhraseOpeners[] = {"aquel", "aquella", "aquellas", "
 static_assert(std::ranges::is_sorted(kPhraseOpeners));
 
 // A feminine determiner stands before the numeral, its noun understood.
-bool UnderstoodFeminine() { return host::InList(host::LCase(zungen::PalabraOri(-1)), kFeminineBefore); }
+bool UnderstoodFeminine() { return host::InListLowered(zungen::PalabraOri(-1), kFeminineBefore); }
 
 // The numeral ends a range of hours without articles: de nueve a dos.
 bool EndsRangeOfHours() {
   const std::string to = host::LCase(zungen::PalabraOri(-1));
   const std::string from = host::LCase(zungen::PalabraOri(-3));
-  return (to == "a" || to == "hasta") && host::InList(host::LCase(zungen::PalabraOri(-2)), kHours) &&
+  return (to == "a" || to == "hasta") && host::InListLowered(zungen::PalabraOri(-2), kHours) &&
          (from == "de" || from == "desde");
 }
 
@@ -181,7 +181,7 @@ bool TrReDos() {
   // a demonstrative after it opens a phrase of its own, or is a pronoun,
   // whose noun the numeral does not count (vendí dos la semana pasada; los
   // dos la vieron: els dos la van veure).
-  const int flexio = alone || host::InList(host::LCase(zungl.paldic(1)), kPhraseOpeners) ? InflectionOfNounBefore()
+  const int flexio = alone || host::InListLowered(zungl.paldic(1), kPhraseOpeners) ? InflectionOfNounBefore()
                                                                                         : CountedInflection();
   const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours());
   if (feminine) WriteCurrent("dues");

@@ -113,7 +113,7 @@ static_assert(std::ranges::is_sorted(kJoiningAnInfinitive));
 // reflexive or passive (se vende todo).
 bool WeakPronounBefore(long k) {
   for (long at = k - 1; host::lspals.ipa + at >= 0 && !host::LineEndAfter(at); --at) {
-    if (host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishWeakPronouns)) return true;
+    if (host::InListLowered(zungen::PalabraOri(at), kSpanishWeakPronouns)) return true;
     const std::string word = CatalanAt(at);
     if (LowClass(TrPartVal(word, 0)) == host::PART_PRFEBLE) return true;
     zungen::ByRef reading;
@@ -155,13 +155,13 @@ static_assert(std::ranges::is_sorted(kElidedDatives));
 bool TrReTodo() {
   const Host verb = HostOfTheVerbBefore();
   if (verb.at == 0 || !TodoAfterVerbAt(-1)) return NO;
-  if (!host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kWordsJoiningTodo)) return NO;
+  if (!host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kWordsJoiningTodo)) return NO;
   // A verb that carries a weak pronoun written onto it has its object said
   // or its group made already (lo ha visto: l'ha vist; se ha comido: s'ha
   // menjat), but for em and et elided onto it, to which ho joins (me ha
   // dado todo: m'ho ha donat tot).
   if (const std::string written = zungen::Palabra(verb.at);
-      !verb.enclitic && host::InList(host::LCase(host::Left(written, 2)), kElidedDatives) &&
+      !verb.enclitic && host::InListLowered(host::Left(written, 2), kElidedDatives) &&
       written.find_first_of("-'", 2) == std::string::npos && !WeakPronounBefore(verb.at)) {
     zungen::DamePalabra(verb.at);
     const std::string ho = zuncorr::VerMayuscula(written) == host::TL_TODOMAYUS ? "HO " : "ho ";
@@ -170,7 +170,7 @@ bool TrReTodo() {
     return NO;
   }
   if (zungen::Palabra(verb.at).find_first_of("-'") != std::string::npos ||
-      host::InList(host::LCase(zungen::PalabraOri(verb.at)), kSpanishWeakPronouns))
+      host::InListLowered(zungen::PalabraOri(verb.at), kSpanishWeakPronouns))
     return NO;
   if (const std::string_view group = verb.enclitic ? "" : DativeGroupBefore(verb.at); !group.empty()) {
     const long pronoun = verb.at - 1;

@@ -65,7 +65,7 @@ bool TrReDi() {
   const std::string next = host::LCase(zungl.paltext(1));
   const bool said = std::ranges::binary_search(kOpeningWhatIsSaid, next) ||
                     (std::ranges::binary_search(kArticles, next) && !host::LineEndAfter(1) &&
-                     std::ranges::binary_search(kThingsSaid, host::LCase(zungl.paltext(2))));
+                     host::InListLowered(zungl.paltext(2), kThingsSaid));
   if (!said) return NO;
   WriteCurrent(zungl.modalitat == "c" ? "digues" : "dis");
   return SI;

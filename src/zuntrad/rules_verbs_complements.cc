@@ -9,6 +9,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/cursor.h"
@@ -86,7 +87,7 @@ static_assert(std::ranges::is_sorted(kReflexives));
 // trabajando?: on estàs treballant).
 bool EstarOfItsOwn(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona))) return false;
-  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kReflexives, host::LCase(zungen::PalabraOri(-1))))
+  if (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kReflexives))
     return false;
   zungen::ByRef next;
   return !(TrEsVb(zungl.paldic(1), next.a({"", 0, 0, 0, ""})) &&
@@ -100,12 +101,12 @@ bool EstarOfItsOwn(std::string_view persona, std::string_view pro) {
 // place after en and an article is the preposition's rule's to tell.
 bool SaysWhere(std::string_view persona, std::string_view pro) {
   if (!EstarOfItsOwn(persona, pro)) return false;
-  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kWhere, host::LCase(zungen::PalabraOri(-1))))
+  if (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kWhere))
     return true;
   // After an adverb of place, where the clause ends or the subject follows
   // (¡Aquí están!: Aquí són!; aquí está la llave: aquí és la clau); before an
   // adjective or an adverb estar says how (aquí estamos bien).
-  if (!host::LineEndAfter(-1) && std::ranges::binary_search(kHere, host::LCase(zungen::PalabraOri(-1)))) {
+  if (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kHere)) {
     const bool clause_ends = host::LineEndAfter(0) || zungen::Palabra(1).empty() ||
                              std::ranges::binary_search(kClauseEnd, zungl.paltext(1));
     if (clause_ends || TrEsArtDet(zungl.paldic(1)) == host::SI) return true;

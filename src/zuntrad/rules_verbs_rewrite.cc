@@ -118,7 +118,7 @@ bool StopsOfItself(std::string_view persona, std::string_view pro) {
       return false;
   }
   for (long at : {-1L, -2L})
-    if (host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishWeakPronouns)) return false;
+    if (host::InListLowered(zungen::PalabraOri(at), kSpanishWeakPronouns)) return false;
   const std::string& next = zungl.paltext(1);
   if (next.empty() || host::InList(next, kClauseEnds)) return true;
   const int part = LowClass(TrPart(zungl.paldic(1), 0));

@@ -156,7 +156,7 @@ void MenteFallback(Attempts& a) {
 // past (redimensionó: va + redimensionar, not reva dimensionar).
 std::string Prefixed(const std::string& ca, const std::string& text) {
   const std::size_t space = text.find(' ');
-  if (space == std::string::npos || !host::InList(host::LCase(text.substr(0, space)), zuncorr::kPastAuxiliaries))
+  if (space == std::string::npos || !host::InListLowered(text.substr(0, space), zuncorr::kPastAuxiliaries))
     return ca + text;
   return text.substr(0, space + 1) + ca + text.substr(space + 1);
 }

@@ -300,7 +300,7 @@ static_assert(std::ranges::is_sorted(kPossessives));
 // noun before.
 bool DeterminerAt(long k) {
   constexpr int kDeterminers[] = {host::PART_DET};
-  return FormHeldAs(Cut(k), kDeterminers) || host::InList(host::LCase(Cut(k)), kPossessives);
+  return FormHeldAs(Cut(k), kDeterminers) || host::InListLowered(Cut(k), kPossessives);
 }
 
 // The word `k` places from the cursor, on the same line, is written in
@@ -487,7 +487,7 @@ static_assert(std::ranges::is_sorted(kArticlePronouns));
 // word that is no verb form in either language is a slip of the Spanish,
 // which the phrase mends (la teclas: les tecles; los nombre: el nom).
 bool ObjectPronounOfVerb(long at) {
-  if (!host::InList(host::LCase(zungen::PalabraOri(at)), kArticlePronouns) || !OfAnotherNumber(at, 0) ||
+  if (!host::InListLowered(zungen::PalabraOri(at), kArticlePronouns) || !OfAnotherNumber(at, 0) ||
       !TranslatesVerbForm(0))
     return false;
   zungen::ByRef cell;
@@ -609,7 +609,7 @@ class NounPhrase {
       // Next to the noun, a quantifier that is also an adverb translates the
       // Spanish determiner, and takes the Catalan noun's gender (mucho
       // calor: molta calor).
-      if (pos == -1 && (e.part & 255) == host::PART_ADV && host::InList(host::LCase(zungen::PalabraOri(pos)), kQuantifierSources)) {
+      if (pos == -1 && (e.part & 255) == host::PART_ADV && host::InListLowered(zungen::PalabraOri(pos), kQuantifierSources)) {
         if (const std::optional<std::string> form = FormHeldAs(e.word, target_, kQuantifierClasses)) {
           e.part = host::PART_DET;
           e.form = *form;
@@ -692,7 +692,7 @@ class NounPhrase {
       // numeral that multiplies another (dues mil cases).
       if (word_class == host::PART_DET &&
           ((part_before & 255) != host::PART_DET ||
-           (e.part != host::PART_DETQUAN && host::InList(host::LCase(before), kNumerals))))
+           (e.part != host::PART_DETQUAN && host::InListLowered(before, kNumerals))))
         return;
       // A participle before the determiner of a phrase of time, which the
       // dictionary also holds as an adjective (aquest), is the verb's that
@@ -928,7 +928,7 @@ class NounPhrase {
         return true;
       }
     }
-    if (host::InList(host::LCase(zungen::PalabraOri(head_)), kNounsOfNoAdjective)) return true;
+    if (host::InListLowered(zungen::PalabraOri(head_), kNounsOfNoAdjective)) return true;
     if (AfterAPreposition(head_)) return true;
     // A head with no determiner before it, whose Spanish word is also a
     // verb form, was that verb, and the word after it an adverb of its (ella
@@ -1067,7 +1067,7 @@ static_assert(std::ranges::is_sorted(kElidedPronouns));
 // A word after a weak pronoun, or written with an elided one, is a verb
 // form, whatever adjective or noun it is spelled like.
 bool AfterWeakPronoun() {
-  return host::InList(host::LCase(host::Trim(zungl.infcomplact.pre)), kElidedPronouns) ||
+  return host::InListLowered(host::Trim(zungl.infcomplact.pre), kElidedPronouns) ||
          IsPronounBeforeVerb(zungl.paldic(-1));
 }
 
@@ -1089,7 +1089,7 @@ bool AfterCopula() {
 // auxiliary of the past that the translation wrote (las dejaste: les vas
 // deixar), whatever noun it also spells (el vas, the glass).
 bool AuxiliaryOfThePast() {
-  if (!host::InList(host::LCase(zungl.paldic(0)), zuncorr::kPastAuxiliaries)) return false;
+  if (!host::InListLowered(zungl.paldic(0), zuncorr::kPastAuxiliaries)) return false;
   VerbData next;
   return ReadVerb(Cut(1), next, false) && next.person.starts_with(host::VB_INF);
 }
@@ -1102,8 +1102,8 @@ constexpr std::string_view kSpanishCardinals[] = {"cinco", "cuatro", "diez", "do
 static_assert(std::ranges::is_sorted(kSpanishCardinals));
 
 bool TranslatesACardinal() {
-  return host::InList(host::LCase(zungl.paldic(0)), kNumerals) &&
-         host::InList(host::LCase(zungen::PalabraOri(0)), kSpanishCardinals);
+  return host::InListLowered(zungl.paldic(0), kNumerals) &&
+         host::InListLowered(zungen::PalabraOri(0), kSpanishCardinals);
 }
 
 // The word at the cursor translates a Spanish preposition or conjunction

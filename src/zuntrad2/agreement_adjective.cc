@@ -388,9 +388,9 @@ std::optional<long> NounBeforeAgent() {
   if (written.starts_with("l'")) {
     if (host::LCase(zungen::PalabraEnLista(pos - 1)) != "per") return std::nullopt;
     pos -= 2;
-  } else if (host::InList(host::LCase(zungen::PalabraEnLista(pos - 1)), kAgentContractions)) {
+  } else if (host::InListLowered(zungen::PalabraEnLista(pos - 1), kAgentContractions)) {
     pos -= 2;
-  } else if (host::InList(host::LCase(zungen::PalabraEnLista(pos - 1)), kAgentArticles) &&
+  } else if (host::InListLowered(zungen::PalabraEnLista(pos - 1), kAgentArticles) &&
              host::LCase(zungen::PalabraEnLista(pos - 2)) == "per") {
     pos -= 3;
   } else {
@@ -765,7 +765,7 @@ long BeforeVerbGroup(long verb) {
   long pos = verb - 1;
   if (host::LCase(zungen::PalabraEnLista(pos)) == "es") --pos;  // les postres es serveix
   if (host::LCase(zungen::PalabraEnLista(pos)) == "no") --pos;
-  if (host::InList(host::LCase(zungen::PalabraEnLista(pos)), kAdverbsBeforeVerb)) --pos;
+  if (host::InListLowered(zungen::PalabraEnLista(pos), kAdverbsBeforeVerb)) --pos;
   if (host::LineEndBetween(pos, verb)) return 0;
   return pos;
 }
@@ -1037,7 +1037,7 @@ bool AgreeWithLabelledNoun() {
   const std::optional<long> noun = NounLabelledFrom(-1);
   // A noun after de is the complement of another noun, whose word the
   // adjective may be (el log de ref %s finalitzat): it is left alone.
-  if (!noun || host::InList(host::LCase(zungen::PalabraEnLista(*noun - 1)), kOf) ||
+  if (!noun || host::InListLowered(zungen::PalabraEnLista(*noun - 1), kOf) ||
       host::LCase(zungen::PalabraEnLista(*noun)).starts_with("d'"))
     return false;
   return AgreeWithNoun(*noun);

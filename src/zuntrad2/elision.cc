@@ -112,7 +112,7 @@ bool HourOne() {
   if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "la")) return false;
   // The "a" of cap a, fins a, written in after the preposition, has no
   // Spanish word of its own.
-  return host::InList(host::LCase(zungen::PalabraOri(-2)), kBeforeTheHour) ||
+  return host::InListLowered(zungen::PalabraOri(-2), kBeforeTheHour) ||
          (zungen::PalabraOri(-2).empty() && host::EqualIgnoringCase(zungl.paltext(-2), "a"));
 }
 
@@ -221,7 +221,7 @@ bool FigureElides(const std::string& previous) {
 
 bool Tr2ApostrofePalNoRec() {
   if (IsGazetteName()) return true;
-  if (host::InList(host::LCase(zungl.paltext(-1)), kKeptPronounLetters) && zuntrad::KeptLettersAt(-1)) return true;
+  if (host::InListLowered(zungl.paltext(-1), kKeptPronounLetters) && zuntrad::KeptLettersAt(-1)) return true;
   if (!host::Trim(zungl.infcomplact.pre).empty()) return true;  // already elided
   if (zungen::InStr(host::Left(zungl.paltext(0), 2), "'", 1) > 0) return true;
   if (SetApart(-1)) return true;  // a key or a command set apart
@@ -246,7 +246,7 @@ bool Tr2Apostrofe() {
   if (NextToOrdinalMark() || HourOne()) return true;
   // The letters of a model kept as written are no pronoun that elides
   // (l'iPhone SE ahir, not S'ahir).
-  if (host::InList(host::LCase(zungl.paltext(-1)), kKeptPronounLetters) && zuntrad::KeptLettersAt(-1)) return true;
+  if (host::InListLowered(zungl.paltext(-1), kKeptPronounLetters) && zuntrad::KeptLettersAt(-1)) return true;
   const std::string& text = zungl.paltext(0);
   if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;

@@ -164,7 +164,7 @@ Replacement Choose(std::string_view pvb) {
     // va haver -> hi va haver: the auxiliary of the periphrastic past takes
     // the pronouns of its infinitive before it.
     const std::string aux = zungl.paltext(-1);
-    if (dic == "haver" && host::InList(host::LCase(aux), zuncorr::kPastAuxiliaries))
+    if (dic == "haver" && host::InListLowered(aux, zuncorr::kPastAuxiliaries))
       return {0, 2,
               zuncorr::PonMayuscula("hi", zuncorr::VerMayuscula(aux)) + " " + host::LCase(aux) + " " + zungl.paltext(0)};
     return {0, 1, zungl.paltext(0) + "-hi"};

@@ -22,7 +22,7 @@ static_assert(std::ranges::is_sorted(kPronounsBeforeVerb));
 
 }  // namespace
 
-bool IsPronounBeforeVerb(std::string_view pal) { return host::InList(host::LCase(pal), kPronounsBeforeVerb); }
+bool IsPronounBeforeVerb(std::string_view pal) { return host::InListLowered(pal, kPronounsBeforeVerb); }
 
 namespace {
 

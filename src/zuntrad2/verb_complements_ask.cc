@@ -169,7 +169,7 @@ bool Tr2ReVenir(std::string_view, std::string_view infvb) {
   // periphrastic one.
   const std::string person = host::UCase(before[0].TextOr());
   if (person.starts_with("PPS") ||
-      (person == host::VB_INF && host::InList(host::LCase(D(-2)), zuncorr::kPastAuxiliaries)))
+      (person == host::VB_INF && host::InListLowered(D(-2), zuncorr::kPastAuxiliaries)))
     return SI;
   const std::string form = zuntrad::TrDamePersVb(infvb, before[0].TextOr());
   if (form.empty()) return SI;

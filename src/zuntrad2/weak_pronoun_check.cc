@@ -157,7 +157,7 @@ int PositionBefore(const std::string& verb) {
   const char first = verb.empty() ? ' ' : host::LCaseChar(verb.front());
   const bool after_la = zungl.paldic(-1) == "la";
   if (!after_la) return OneOf(first, kVowelOrH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
-  if (OneOf(first, kVowelAfterLa) || host::InList(host::LCase(host::Left(verb, 2)), kHVowelAfterLa))
+  if (OneOf(first, kVowelAfterLa) || host::InListLowered(host::Left(verb, 2), kHVowelAfterLa))
     return host::PR_PRVOCHVB;
   return host::PR_PRCONSVB;
 }

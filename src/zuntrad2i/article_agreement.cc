@@ -12,6 +12,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -1073,7 +1074,7 @@ void Tr2iCuantificadorDe() {
   const Quantifier* q = FindQuantifier(zungl.paltext(-2));
   // un poco de tiempo keeps its de, as the noun un poco is.
   if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;
-  if (host::InList(host::LCase(VerbReading(host::LCase(zungen::PalabraEnLista(-3))).second), kVerbsOfDe)) return;
+  if (host::InListLowered(VerbReading(host::LCase(zungen::PalabraEnLista(-3))).second, kVerbsOfDe)) return;
   // A noun that is an adjective too counts, read first as either (molt de
   // fred: mucho frío); the gender is that of its noun rows.
   const std::string noun = zungl.paldic(0);

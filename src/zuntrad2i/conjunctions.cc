@@ -114,7 +114,7 @@ bool OpensSentenceAt(long k) {
 
 void Tr2iQuePregunta() {
   long k = 1;
-  while (k <= kMostBeforeTheVerb && host::InList(host::LCase(zungen::PalabraEnLista(-k)), kBeforeTheVerb)) ++k;
+  while (k <= kMostBeforeTheVerb && host::InListLowered(zungen::PalabraEnLista(-k), kBeforeTheVerb)) ++k;
   // que written so in the Catalan: què is qué, which asks.
   if (host::LCase(zungen::PalabraEnLista(-k)) != "que" || host::LCase(zungen::PalabraOri(-k)) != "que") return;
   if (!OpensSentenceAt(-k) || !zuntradi::QuestionAhead()) return;
@@ -131,7 +131,7 @@ void Tr2iQuePregunta() {
 
 void Tr2iAntesQue() {
   if (host::LCase(zungl.paltext(0)) != "que" || host::LCase(zungl.paltext(-1)) != "de") return;
-  if (!std::ranges::binary_search(kBeforeOrAfter, std::string_view(host::LCase(zungl.paltext(-2))))) return;
+  if (!host::InListLowered(zungl.paltext(-2), kBeforeOrAfter)) return;
   if (FiniteVerbAhead()) return;
   zungen::DamePalabra(-1);  // onto de
   zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -95,7 +95,7 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
     return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
   if (SubjectBeforeHay()) return true;
-  if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
+  if (host::InListLowered(zungl.paldic(-2), zuntrad::kSpanishWeakPronouns))
     return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;
   if (zuntradi::TellsTime(host::LCase(zungen::PalabraOri(1)), host::LCase(zungen::PalabraOri(2)))) return true;
@@ -145,7 +145,7 @@ std::string_view WordOfWhatIsLeftToDo() {
 }  // namespace
 
 void Tr2iParaInfinitivo() {
-  if (!std::ranges::binary_search(kBeforeWhatIsLeft, std::string_view(host::LCase(zungl.paldic(-1)))) ||
+  if (!host::InListLowered(zungl.paldic(-1), kBeforeWhatIsLeft) ||
       zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF)
     return;
   if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-2)), kQuantity)) return;

@@ -10,6 +10,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -70,7 +71,7 @@ static_assert(std::ranges::is_sorted(kOwnDatives, {}, &OwnDative::dative));
 // fa mal?: ¿dónde le duele?), not someone's hurting, whose subject stands
 // before (el gos li va fer mal: le hizo daño), nor one's hurting oneself.
 bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
-  if (!ClauseEndsAhead() && !std::ranges::binary_search(kPlacesOfPain, host::LCase(zungen::Palabra(1)))) return false;
+  if (!ClauseEndsAhead() && !host::InListLowered(zungen::Palabra(1), kPlacesOfPain)) return false;
   const std::string pronoun = host::LCase(zungen::PalabraEnLista(dative));
   const auto own = std::ranges::lower_bound(kOwnDatives, pronoun, {}, &OwnDative::dative);
   if (own != std::end(kOwnDatives) && own->dative == pronoun && persona.ends_with(own->digit)) return false;
@@ -90,7 +91,7 @@ void DolerMucho() {
   if (host::LCase(zungl.paldic(-1)) != "muy") return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
-  if (!std::ranges::binary_search(kDatives, host::LCase(zungen::PalabraEnLista(-3)))) return;
+  if (!host::InListLowered(zungen::PalabraEnLista(-3), kDatives)) return;
   if (!NounPhraseAhead() && !ClauseEndsAhead()) return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
   if (doler.empty()) return;
@@ -117,7 +118,7 @@ void Tr2iDoler() {
   // A form that names no person is someone's hurting too (li pot fer mal:
   // le puede hacer daño).
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
-  if (!std::ranges::binary_search(kDatives, std::string_view(host::LCase(zungl.paldic(-2))))) return;
+  if (!host::InListLowered(zungl.paldic(-2), kDatives)) return;
   if (!NounPhraseAhead() && !PainOfSomethingUnsaid(-2, hacer.persona)) return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
   if (doler.empty()) return;

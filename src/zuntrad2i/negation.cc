@@ -52,7 +52,7 @@ bool OpensClause(long k) { return !HasLetters(zungen::Palabra(k - 1)); }
 void Tr2iNoTrasNegativo() {
   long no = -1;
   while (no > -1 - kPronounsBeforeVerb &&
-         host::InList(host::LCase(zungen::PalabraEnLista(no)), zuntrad::kSpanishWeakPronouns))
+         host::InListLowered(zungen::PalabraEnLista(no), zuntrad::kSpanishWeakPronouns))
     --no;
   if (host::LCase(zungen::PalabraEnLista(no)) != kNo) return;
   bool negated = false;

@@ -367,7 +367,7 @@ static_assert(std::ranges::is_sorted(kSpokenTo));
 // nothing before it on its line, opens the words spoken (—Ayuda a tu madre).
 bool OpensDialogueTag(long k) {
   long before = k + 1;
-  if (host::InList(host::LCase(zungen::PalabraEnLista(-before)), kSpokenTo)) ++before;
+  if (host::InListLowered(zungen::PalabraEnLista(-before), kSpokenTo)) ++before;
   return host::InList(zungen::Palabra(-before), kDialogueDashes) && !zungen::Palabra(-before - 1).empty() &&
          !host::LineEndAfter(-before - 1);
 }
@@ -459,13 +459,13 @@ bool SubjectOfAVerbAfter() {
 // personal a of the object (va escriure a la mare i el pare va
 // respondre), and a preposition or a verb between ends the first member.
 bool SecondMemberOfAPersonalObject() {
-  if (!host::InList(host::LCase(zungl.paldic(-1)), zuntrad::kSpanishJoiningConjunctions)) return false;
+  if (!host::InListLowered(zungl.paldic(-1), zuntrad::kSpanishJoiningConjunctions)) return false;
   if (SubjectOfAVerbAfter()) return false;
   bool person = false;
   for (long k = 2; k <= kFirstMemberReach; ++k) {
     if (host::MessageBreakAfter(-k)) return false;
     const std::string w = host::LCase(zungen::PalabraEnLista(-k));
-    if (host::InList(w, kPrepositionA)) return person && !host::InList(host::LCase(zungen::PalabraOri(-k)), kPrepositionA);
+    if (host::InList(w, kPrepositionA)) return person && !host::InListLowered(zungen::PalabraOri(-k), kPrepositionA);
     if (w.empty() || w == "," || host::InList(w, kSentenceEnds) || IsPersonalVerb(w)) return false;
     const int part = zuntrad::TrPartVal(w, 0).part;
     if (LowByte(part) == host::PART_PREP || LowByte(part) == host::PART_CONTR) return false;

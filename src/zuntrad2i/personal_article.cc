@@ -70,7 +70,7 @@ void DoubleTheIndirectObject() {
   const std::string written = zungen::Palabra(-3);
   const std::string pronoun = host::LCase(written);
   if (!std::ranges::binary_search(kThingPronouns, std::string_view(pronoun)) ||
-      std::ranges::binary_search(kOtherPronouns, std::string_view(host::LCase(zungen::PalabraEnLista(-4)))))
+      host::InListLowered(zungen::PalabraEnLista(-4), kOtherPronouns))
     return;
   zuntrad2::Tr2Modif(-3, 1, "se " + pronoun, written);
 }

@@ -8,6 +8,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -103,7 +104,7 @@ bool NamesTheDay() {
   if (InfinitiveOf(host::LCase(zungl.paldic(-1))) != "ser") return false;
   for (long k = 2; k <= kDayNamedReach + 1; ++k) {
     if (host::LineEndAfter(-k)) return false;
-    if (std::ranges::binary_search(kDaysNamed, std::string_view(host::LCase(zungen::PalabraEnLista(-k))))) return true;
+    if (host::InListLowered(zungen::PalabraEnLista(-k), kDaysNamed)) return true;
   }
   return false;
 }
@@ -182,7 +183,7 @@ static_assert(std::ranges::is_sorted(kSpanEnds));
 // a divendres).
 bool OfANounWithItsDeterminer() {
   const std::string of = zungl.paltext(-1);
-  if (host::LCase(of) != "de" || std::ranges::binary_search(kSpanEnds, std::string_view(host::LCase(zungen::Palabra(1)))))
+  if (host::LCase(of) != "de" || host::InListLowered(zungen::Palabra(1), kSpanEnds))
     return false;
   // The noun, and its determiner before it or in the same word (l'examen:
   // el examen).
@@ -264,7 +265,7 @@ constexpr const auto& kJoiningConjunctions = zuntrad::kSpanishCoordinatingConjun
 bool OpensClauseBeforeItsVerb() {
   const std::string before = host::LCase(zungl.paldic(-1));
   if (before == "," || std::ranges::binary_search(kJoiningConjunctions, std::string_view(before))) {
-    if (std::ranges::binary_search(kSpanishWeekdays, std::string_view(host::LCase(zungen::Palabra(-2))))) return false;
+    if (host::InListLowered(zungen::Palabra(-2), kSpanishWeekdays)) return false;
   } else if (!std::ranges::binary_search(kClauseConjunctions, std::string_view(before))) {
     return false;
   }
@@ -282,14 +283,14 @@ static_assert(std::ranges::is_sorted(kDayAdjectives));
 bool JoinedToAnotherDay() {
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   return (next == "i" || next == "o") &&
-         std::ranges::binary_search(kCatalanWeekdays, std::string_view(host::LCase(zungen::PalabraEnLista(2))));
+         host::InListLowered(zungen::PalabraEnLista(2), kCatalanWeekdays);
 }
 
 }  // namespace
 
 void Tr2iLunesEtc() {
-  if (!std::ranges::binary_search(kSpanishWeekdays, std::string_view(host::LCase(zungl.paldic(0))))) return;
-  if (std::ranges::binary_search(kDayAdjectives, std::string_view(host::LCase(zungl.paldic(-1))))) return;
+  if (!host::InListLowered(zungl.paldic(0), kSpanishWeekdays)) return;
+  if (host::InListLowered(zungl.paldic(-1), kDayAdjectives)) return;
   if (OpensSentenceBeforeItsVerb()) {
     ArticleOpensSentence();
     return;
@@ -301,7 +302,7 @@ void Tr2iLunesEtc() {
     // After hasta, desde or para the day is dated whatever follows it (fins
     // dijous perquè: hasta el jueves porque), but in a list of days.
     const bool after_preposition =
-        std::ranges::binary_search(kPrepositions, std::string_view(host::LCase(zungl.paldic(-1)))) &&
+        host::InListLowered(zungl.paldic(-1), kPrepositions) &&
         !JoinedToAnotherDay();
     if ((!JoinedToAnotherDay() && (OfBeforeOrAfter() || OfANounWithItsDeterminer())) ||
         (!DayTold() && !DatedByTheVerbBefore() && !after_preposition))

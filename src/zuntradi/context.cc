@@ -59,11 +59,11 @@ bool TriComprPersona(const zuncorr::VbSlots<std::string>& pers, int iact) {
 }
 
 bool TriVerNPro() {
-  if (std::ranges::binary_search(kNamesOfTheirOwn, std::string_view(host::LCase(zungl.paldic(0))))) return host::SI;
+  if (host::InListLowered(zungl.paldic(0), kNamesOfTheirOwn)) return host::SI;
   if (zuntrad::TrPart(zungl.paldic(1), 0).part == host::PART_NROMA) return host::SI;
   if (zungl.paldic(-1) == "papa") return host::SI;
   for (long k = -1; k >= -4; --k)
-    if (std::ranges::binary_search(kTitles, std::string_view(host::LCase(zungen::PalabraEnLista(k))))) return host::SI;
+    if (host::InListLowered(zungen::PalabraEnLista(k), kTitles)) return host::SI;
   return host::NO;
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -175,7 +176,7 @@ long ElidedLetterBefore() {
       !JoinedToNext(at - 2))
     return -1;
   const std::string& letter = lspals.colTx[static_cast<std::size_t>(at - 2)].palori;
-  return std::ranges::binary_search(kElidedBeforeFigure, std::string_view(host::LCase(letter))) ? at - 2 : -1;
+  return host::InListLowered(letter, kElidedBeforeFigure) ? at - 2 : -1;
 }
 
 // The elided word before the cursor, "letter'" + `with`, becomes the

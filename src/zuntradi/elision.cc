@@ -228,7 +228,7 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 // with its own verb and weak pronouns (el coneix i l'estima: lo conoce y la
 // quiere, not y el aprecio).
 bool JoinedToVerbBefore() {
-  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kJoiningConjunctions)) return false;
+  if (!host::InListLowered(zungen::PalabraOri(-1), kJoiningConjunctions)) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-2));
   const VerbReading verb = CatalanVerb(before);
   return verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(before);
@@ -271,7 +271,7 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // verb, a word that is a noun and a verb's finite form is the verb, whose
   // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
   const bool before_a_verb =
-      finite && (host::InList(host::LCase(zungen::PalabraOri(-1)), kBeforeAPronoun) || JoinedToVerbBefore());
+      finite && (host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) || JoinedToVerbBefore());
   // A noun of both genders that the running text means in the feminine.
   if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";

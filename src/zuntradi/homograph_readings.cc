@@ -212,12 +212,12 @@ static_assert(std::ranges::is_sorted(kPronounsNoArticleSpells));
 }  // namespace
 
 bool BalearicFirstPersonAfterPronoun(std::string_view pal) {
-  return host::InList(host::LCase(zungen::PalabraEnLista(-1)), kPronounsNoArticleSpells) &&
+  return host::InListLowered(zungen::PalabraEnLista(-1), kPronounsNoArticleSpells) &&
          BalearicFirstPerson(host::LCase(std::string(pal)));
 }
 
 bool WeakPronounBeforeAnObject(long k) {
-  return host::InList(host::LCase(zungen::PalabraOri(k)), kPronounsBeforeAnObject);
+  return host::InListLowered(zungen::PalabraOri(k), kPronounsBeforeAnObject);
 }
 
 bool PronounBeforeVerb(std::string_view article, long k) {
@@ -229,7 +229,7 @@ bool PronounBeforeVerb(std::string_view article, long k) {
   // hi, which stands before no noun, closes such a group that the pronoun
   // before it opens, whose Spanish pronouns stand before the cursor (les hi
   // porto: se las llevo, not se las oporto); hi ha is hay, no pronoun.
-  if (lower == kHi && host::InList(host::LCase(zungen::PalabraEnLista(k - 1)), zuntrad::kSpanishWeakPronouns))
+  if (lower == kHi && host::InListLowered(zungen::PalabraEnLista(k - 1), zuntrad::kSpanishWeakPronouns))
     return FiniteVerb(word);
   const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(lower), {},
                                             &ArticleInflection::article);
@@ -283,7 +283,7 @@ void MasculineNounWhereNothingTells(RSet& forms, std::string_view pal) {
   forms.Seek({pal});  // no masculine noun's row: back on the first
 }
 
-bool AfterAHalf() { return host::InList(host::LCase(zungen::PalabraOri(-1)), kHalves); }
+bool AfterAHalf() { return host::InListLowered(zungen::PalabraOri(-1), kHalves); }
 
 void NounAfterHalf(RSet& forms, std::string_view pal) {
   if (forms.noesta || IsNoun(TargetClass(forms("IdOri"))) || !AfterAHalf()) return;
@@ -303,7 +303,7 @@ static_assert(std::ranges::is_sorted(kVerbsOfLiking));
 // not mucho habla; m'agrada molt menjar: me gusta mucho comer, not mucha
 // comida).
 bool GradesAVerbOfLiking() {
-  if (!std::ranges::binary_search(kDegreeOfLiking, std::string_view(host::LCase(zungl.paldic(-1))))) return false;
+  if (!host::InListLowered(zungl.paldic(-1), kDegreeOfLiking)) return false;
   const VerbReading liking = SpanishVerb(host::LCase(zungl.paldic(-2)));
   return liking.verb && std::ranges::binary_search(kVerbsOfLiking, std::string_view(liking.infinitive));
 }
@@ -566,7 +566,7 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // Espanyol), after a verb that names a person or after a name: a label of
   // a program's message has its capital too (Bloc d'E/S, Massa petit).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
-  const bool article = std::ranges::binary_search(kDefiniteArticles, std::string_view(host::LCase(zungl.paldic(-1))));
+  const bool article = host::InListLowered(zungl.paldic(-1), kDefiniteArticles);
   if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !article && !AfterVerbOfAName() &&
       !AfterAName())
     return;

@@ -252,7 +252,7 @@ std::string VerbOfTheSource(long k) {
 bool NounThere(long k) {
   if (k != -1) return false;
   if (NounAfterDeterminer(k) || zungen::VerReglaPalId(host::LCase(zungen::PalabraEnLista(k)), "na")) return true;
-  if (host::InList(host::LCase(zungen::PalabraEnLista(k - 1)), zuntrad::kSpanishArticlesAlsoPronouns)) {
+  if (host::InListLowered(zungen::PalabraEnLista(k - 1), zuntrad::kSpanishArticlesAlsoPronouns)) {
     if (SpanishVerb(host::LCase(zungen::PalabraEnLista(k - 2))).verb) return true;
   }
   // A finite form right after a finite verb or a participle with no
@@ -266,7 +266,7 @@ bool NounThere(long k) {
   const std::string persona = SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).persona;
   const std::string prev = host::LCase(zungen::PalabraEnLista(k - 1));
   const VerbReading prev_verb = SpanishVerb(prev);
-  const bool opening_noun = host::InList(host::LCase(zungen::Palabra(k - 2)), zuntrad::kSpanishArticlesAlsoPronouns) &&
+  const bool opening_noun = host::InListLowered(zungen::Palabra(k - 2), zuntrad::kSpanishArticlesAlsoPronouns) &&
                             OpensSentenceAt(k - 2);
   if (persona != host::VB_INF && persona != host::VB_GER && prev_verb.verb && prev_verb.persona != host::VB_INF &&
       prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) && !opening_noun &&
@@ -364,7 +364,7 @@ bool BodyOrAddressAhead() {
   const std::string place = host::LCase(zungl.paldic(noun));
   if (host::InList(place, kBodies)) return true;
   const long next = host::LCase(zungen::PalabraEnLista(noun + 1)) == "de" ? noun + 2 : noun + 1;
-  return place == kAddress && host::InList(host::LCase(zungen::PalabraEnLista(next)), kOfMail);
+  return place == kAddress && host::InListLowered(zungen::PalabraEnLista(next), kOfMail);
 }
 
 // A noun of `nouns` in the Spanish word `k` places before the cursor, in the
@@ -513,7 +513,7 @@ bool FramesTheSentence() {
     const std::string word = zungen::Palabra(k);
     if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return true;
     if (host::LCase(word) == "hi" && CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1))).infinitive == "haver" &&
-        !std::ranges::binary_search(kOpenSubordinates, std::string_view(host::LCase(zungen::PalabraEnLista(k - 1)))))
+        !host::InListLowered(zungen::PalabraEnLista(k - 1), kOpenSubordinates))
       return true;
     if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;
   }
@@ -549,7 +549,7 @@ bool InfinitiveAfterGoing() {
     if (verb.persona != host::VB_INF || host::LCase(zuncorr::PalabraDic(k - 1)) != "a") return false;
     const VerbReading going =
         SpanishVerbAsTranslated(SpanishVerb(host::LCase(zuncorr::PalabraDic(k - 2))), k - 2);
-    return going.verb && host::InList(host::LCase(going.infinitive), kGoingVerbs);
+    return going.verb && host::InListLowered(going.infinitive, kGoingVerbs);
   }
   return false;
 }
@@ -694,7 +694,7 @@ bool PronominalKeepsDe(long k) {
   if (!Marked(SpanishVerb(host::LCase(zungen::PalabraEnLista(k))), "de6")) return false;
   long at = k - 1;
   if (SpanishVerb(host::LCase(zungen::PalabraEnLista(at))).infinitive == "haber") --at;
-  return std::ranges::binary_search(kReflexives, std::string_view(host::LCase(zungen::PalabraEnLista(at))));
+  return host::InListLowered(zungen::PalabraEnLista(at), kReflexives);
 }
 
 bool TakesInfinitiveWithoutDe(std::string_view word) {
@@ -732,7 +732,7 @@ constexpr std::string_view kWhenNouns[] = {
 static_assert(std::ranges::is_sorted(kWhenNouns));
 }  // namespace
 
-bool IsWhenNoun(std::string_view word) { return host::InList(host::LCase(word), kWhenNouns); }
+bool IsWhenNoun(std::string_view word) { return host::InListLowered(word, kWhenNouns); }
 
 // The rule class of the first names.
 constexpr std::string_view kFirstNameClass = "ant";
@@ -750,7 +750,7 @@ bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == ho
 constexpr std::string_view kForeigners[] = {"estranger", "estrangera", "estrangeres", "estrangers"};
 static_assert(std::ranges::is_sorted(kForeigners));
 
-bool ForeignerAt(long k) { return host::InList(host::LCase(zungl.paltext(k)), kForeigners); }
+bool ForeignerAt(long k) { return host::InListLowered(zungl.paltext(k), kForeigners); }
 
 namespace {
 constexpr std::string_view kOrdinalWords[] = {"darrer", "darrera", "primer", "primera", "quart",  "quarta",
@@ -758,12 +758,12 @@ constexpr std::string_view kOrdinalWords[] = {"darrer", "darrera", "primer", "pr
 static_assert(std::ranges::is_sorted(kOrdinalWords));
 }  // namespace
 
-bool IsOrdinalWord(std::string_view word) { return host::InList(host::LCase(word), kOrdinalWords); }
+bool IsOrdinalWord(std::string_view word) { return host::InListLowered(word, kOrdinalWords); }
 
 bool IsDeterminer(int part) { return (part & 255) == host::PART_DET || (part & 255) == host::PART_ART; }
 
 bool IsIndefiniteArticle(std::string_view word) {
-  return std::ranges::binary_search(kIndefiniteArticles, std::string_view(host::LCase(word)));
+  return host::InListLowered(word, kIndefiniteArticles);
 }
 
 namespace {

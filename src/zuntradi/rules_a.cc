@@ -78,14 +78,14 @@ static_assert(std::ranges::is_sorted(kWhole));
 // tot el país: lloverá en todo el país; a tota la comarca).
 bool PlaceAhead(bool (*of_class)(int)) {
   if (ForeignerAt(1) || ForeignerAt(2)) return false;
-  if (host::InList(host::LCase(zungl.paldic(1)), kWhole) && IsDeterminer(CatalanWord(2).part) &&
+  if (host::InListLowered(zungl.paldic(1), kWhole) && IsDeterminer(CatalanWord(2).part) &&
       of_class(CatalanWordAt(3).part))
     return true;
   const int next = CatalanWord(1).part;
-  const bool determiner = IsDeterminer(next) || host::InList(host::LCase(zungl.paldic(1)), kBalearicArticles);
+  const bool determiner = IsDeterminer(next) || host::InListLowered(zungl.paldic(1), kBalearicArticles);
   if (of_class(next) || (of_class(CatalanWord(2).part) && determiner)) return true;
   return determiner &&
-         (host::InList(host::LCase(zungl.paldic(2)), zuncorr::kPosesivos) ||
+         (host::InListLowered(zungl.paldic(2), zuncorr::kPosesivos) ||
           (CatalanWord(2).part & 255) == host::PART_ADJ || (CatalanWord(2).part & 255) == host::PART_SUBSADJ ||
           IsOrdinalWord(zungl.paldic(2))) &&
          of_class(CatalanWordAt(3).part);
@@ -108,7 +108,7 @@ bool FromAPlaceBefore() {
                      IsPlaceName(zuntrad::TrPart(place, 0).part);
   if (!named && !IsNounOfPlace(CatalanClass(host::LCase(place)))) return false;
   const long from = (CatalanClass(host::LCase(zungen::PalabraOri(-2))) & 255) == host::PART_ART ? -3 : -2;
-  return host::InList(host::LCase(zungen::PalabraEnLista(from)), kFromAPlace);
+  return host::InListLowered(zungen::PalabraEnLista(from), kFromAPlace);
 }
 
 // The Balearic ca before its owner is the house (som a ca nostra: estamos en
@@ -131,7 +131,7 @@ static_assert(std::ranges::is_sorted(kDeterminersOfTheSee));
 // podran fer a la seu electrònica: en la sede electrónica), which the
 // dictionary reads as the possessive.
 bool SeeAhead() {
-  return host::InList(host::LCase(zungl.paldic(1)), kDeterminersOfTheSee) && host::LCase(zungl.paldic(2)) == "seu";
+  return host::InListLowered(zungl.paldic(1), kDeterminersOfTheSee) && host::LCase(zungl.paldic(2)) == "seu";
 }
 
 // The Spanish nouns of works done on something, which "a" before the thing
@@ -155,7 +155,7 @@ static_assert(std::ranges::is_sorted(kVerbsOfWorks));
 // not after another verb, whose "a" may name who gets them (ha donat obres
 // a la biblioteca).
 bool WorksAt(long k) {
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(k)), kWorks)) return false;
+  if (!host::InListLowered(zungen::PalabraEnLista(k), kWorks)) return false;
   const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
   return IsDeterminer(zuntrad::TrPartVal(before, 0).part) ||
          host::InList(SpanishVerb(before).infinitive, kVerbsOfWorks);
@@ -180,7 +180,7 @@ static_assert(std::ranges::is_sorted(kQuantities));
 // the window of two words does not reach and is read by its text.
 bool ContainerAhead() {
   if (KeepsData(zungl.paldic(1)) || (IsDeterminer(CatalanWord(1).part) && KeepsData(zungl.paldic(2)))) return true;
-  return std::ranges::binary_search(kWhole, std::string_view(host::LCase(zungl.paldic(1)))) &&
+  return host::InListLowered(zungl.paldic(1), kWhole) &&
          IsDeterminer(CatalanWord(2).part) && KeepsData(zungen::Palabra(3));
 }
 
@@ -268,7 +268,7 @@ static_assert(std::ranges::is_sorted(kNounComplements));
 std::string_view FirstMemberPreposition() {
   const bool comma = zungen::Palabra(-1) == ",";
   if (!comma &&
-      !std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
+      !host::InListLowered(zungen::Palabra(-1), zuntrad::kSpanishJoiningConjunctions))
     return "";
   // A name in capitals is a place there, which the dictionary may read
   // first as a common noun (València: the valence), but a first name.
@@ -303,8 +303,7 @@ bool SecondObjectsPlaceTakesEn() {
   const int noun = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-1)), 0).part & 255;
   if (noun != host::PART_SUBS && noun != host::PART_SUBSADJ) return false;
   if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part)) return false;
-  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions,
-                                  std::string_view(host::LCase(zungen::PalabraEnLista(-3)))))
+  if (!host::InListLowered(zungen::PalabraEnLista(-3), zuntrad::kSpanishJoiningConjunctions))
     return false;
   for (long k = 4; k <= 3 + kFirstMemberReach; ++k) {
     if (host::MessageBreakAfter(-k)) return false;
@@ -396,7 +395,7 @@ static_assert(std::ranges::is_sorted(kLengthsOfTime));
 constexpr long kLengthOfTimeReach = 5;
 
 bool AfterTheTimeAVerbTakes() {
-  if (!host::InList(host::LCase(zungl.paldic(-1)), kLengthsOfTime)) return false;
+  if (!host::InListLowered(zungl.paldic(-1), kLengthsOfTime)) return false;
   std::string next = host::LCase(zungl.paldic(1));
   if (const std::size_t hyphen = next.find('-'); hyphen != std::string::npos && hyphen > 0) next.erase(hyphen);
   if (CatalanVerb(next).persona != host::VB_INF) return false;
@@ -425,7 +424,7 @@ bool TriReA() {
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
   if (AtAnHour()) return NO;
-  if (host::InList(host::LCase(zungl.paldic(-1)), kWelcome)) return JoinsTheArticle(tipoletra);
+  if (host::InListLowered(zungl.paldic(-1), kWelcome)) return JoinsTheArticle(tipoletra);
   if (SecondObjectsPlaceTakesEn()) {
     WriteInCase("en", tipoletra);
     return SI;
@@ -456,7 +455,7 @@ bool TriReA() {
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between, and after a click (haced clic en la barra).
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
-  const bool adverb_before = AdverbBefore() || host::InList(host::LCase(zungl.paldic(-1)), kQuantities);
+  const bool adverb_before = AdverbBefore() || host::InListLowered(zungl.paldic(-1), kQuantities);
   if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick() || AfterTheTimeAVerbTakes() ||
       WorkedOnAhead()) {
     WriteInCase("en", tipoletra);

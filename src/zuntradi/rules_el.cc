@@ -151,14 +151,13 @@ bool MasculineSubjectOfSer() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (!host::InList(CatalanVerb(before).infinitive, kCatalanSer)) return false;
   long subject = -2;
-  if (std::ranges::binary_search(zuncorr::kPastAuxiliaries, std::string_view(host::LCase(zungen::PalabraOri(-2)))))
+  if (host::InListLowered(zungen::PalabraOri(-2), zuncorr::kPastAuxiliaries))
     --subject;
   const std::string word = host::LCase(zungen::PalabraOri(subject));
   if (std::ranges::binary_search(kMasculineSubjects, std::string_view(word))) return true;
   const zuntrad::PartFlexio noun = zuntrad::TrPart(word, 0);
   if (!IsNoun(noun.part & 255) || noun.flexio != host::FLX_MSIN) return false;
-  return std::ranges::binary_search(kMasculineDeterminers,
-                                    std::string_view(host::LCase(zungen::PalabraOri(subject - 1))));
+  return host::InListLowered(zungen::PalabraOri(subject - 1), kMasculineDeterminers);
 }
 
 // "el que" at the cursor says "what" (lo que), not "the one that": it opens
@@ -230,7 +229,7 @@ bool NeuterAdjective() {
   const std::string after = host::LineEndAfter(at) ? "" : host::LCase(zungen::PalabraEnLista(at + 1));
   if (IsSer(after) || after == "que") return true;
   if (after == "va") return IsSer(zungen::Palabra(at + 2));
-  if (after == "de" || after == "del") return host::InList(host::LCase(zungen::PalabraEnLista(at + 2)), kNeuterWholes);
+  if (after == "de" || after == "del") return host::InListLowered(zungen::PalabraEnLista(at + 2), kNeuterWholes);
   if (!IsStop(after) || adjective == "millor" || adjective == "pitjor") return false;
   return IsSer(zungen::PalabraOri(-1));
 }
@@ -274,7 +273,7 @@ static_assert(std::ranges::is_sorted(kSubjectPronouns));
 // written with its capital.
 bool SubjectAt(long k) {
   const std::string word = zungen::PalabraOri(k);
-  if (std::ranges::binary_search(kSubjectPronouns, std::string_view(host::LCase(word)))) return true;
+  if (host::InListLowered(word, kSubjectPronouns)) return true;
   return CapitalisedFirstName(word);
 }
 
@@ -283,7 +282,7 @@ bool SubjectAt(long k) {
 // el parla: María también lo habla).
 bool SubjectBeforeEl() {
   if (SubjectAt(-1)) return true;
-  return std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1)))) &&
+  return host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) &&
          SubjectAt(-2);
 }
 
@@ -317,7 +316,7 @@ bool NounOrVerbWord(const std::string& word) {
 // pronoun (ja el vol: ya lo quiere; Joan el vol: Joan lo quiere).
 bool NounAfterEl(const std::string& next) {
   if (!HasNounReading(next) && !NounOrVerbWord(next)) return false;
-  if (std::ranges::binary_search(kBeforeAPronoun, std::string_view(host::LCase(zungen::PalabraOri(-1)))) ||
+  if (host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) ||
       SubjectBeforeEl())
     return false;
   const std::string after = host::LCase(zungen::PalabraEnLista(2));
@@ -462,7 +461,7 @@ bool PluralObjectIsIndirect(long at_verb) {
       continue;
     }
     if (IsWhenNoun(word)) {
-      if (host::InList(host::LCase(zungen::PalabraEnLista(k + 1)), kDatingAdjectives)) ++k;
+      if (host::InListLowered(zungen::PalabraEnLista(k + 1), kDatingAdjectives)) ++k;
       continue;
     }
     // The participle after haver is the verb of its compound tense, whatever
@@ -471,7 +470,7 @@ bool PluralObjectIsIndirect(long at_verb) {
     const bool compound = reading.verb && reading.persona.starts_with(host::VB_PRT) &&
                           CatalanVerb(host::LCase(last_verb)).infinitive == "haver";
     if ((IsNoun(word_class) && !compound) ||
-        (std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
+        (host::InListLowered(word, kClauseOpeners) &&
          DativeVerb(host::LCase(last_verb))))
       return true;
     if (reading.verb) {
@@ -530,7 +529,7 @@ std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::s
     // A clause with que, si or a question word straight after a verb of
     // saying or giving is its object (dir-los que vinguin: decirles que
     // vengan).
-    if (k == first && std::ranges::binary_search(kClauseOpeners, std::string_view(host::LCase(word))) &&
+    if (k == first && host::InListLowered(word, kClauseOpeners) &&
         DativeVerb(verb))
       return {"les", ""};
     // A word straight after the verb that reads as an adjective too says

@@ -160,7 +160,7 @@ bool TriReEn() {
   // After ens, us or vos, the weak pronoun of a person, en is the weak
   // pronoun too, before a verb that spells a noun or a number as well (ens
   // en porta: nos trae, not nos en puerta; us en deu: os debe).
-  const bool after_person = verb.verb && host::InList(host::LCase(zungen::PalabraOri(-1)), kPersonsBeforeEn);
+  const bool after_person = verb.verb && host::InListLowered(zungen::PalabraOri(-1), kPersonsBeforeEn);
   if (!after_person && PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb))
     return SI;  // en casa, en general
   if (!after_person && HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe

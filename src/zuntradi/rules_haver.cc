@@ -119,7 +119,7 @@ bool Negated() {
   const long at = host::lspals.ipa;
   if (at >= 1 && host::LCase(zungl.paldic(-1)) == "no") return true;
   return at >= 2 && host::LCase(zungl.paldic(-2)) == "no" &&
-         host::InList(host::LCase(zungl.paldic(-1)), zuntrad::kSpanishWeakPronouns);
+         host::InListLowered(zungl.paldic(-1), zuntrad::kSpanishWeakPronouns);
 }
 
 bool SaysTenerQue(std::string_view persona) {
@@ -279,7 +279,7 @@ void ForbiddenPastItsPronouns(long first) {
   if (const std::size_t elided = haver.find('\''); elided != std::string::npos) haver.erase(0, elided + 1);
   if (CatalanVerb(haver).infinitive != "haver") return;
   long k = from - 1;
-  while (host::InList(host::LCase(zungen::Palabra(k)), zuntrad::kSpanishWeakPronouns) && !host::LineEndAfter(k)) --k;
+  while (host::InListLowered(zungen::Palabra(k), zuntrad::kSpanishWeakPronouns) && !host::LineEndAfter(k)) --k;
   if (k == from - 1 || host::LCase(zungen::PalabraEnLista(k)) != "no" || host::LineEndAfter(k)) return;
   const std::string deber = TriDamePersVb("deber", tener.persona);
   if (deber.empty()) return;

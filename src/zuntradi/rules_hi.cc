@@ -296,7 +296,7 @@ bool TriReHi() {
 bool TriReCarrierOfHaverHi(std::string_view persona, std::string_view pro) {
   const std::string_view code = persona.substr(0, persona.find_last_not_of(kFormMarks) + 1);
   if (!pro.empty() || !code.ends_with(kThirdPlural) ||
-      !std::ranges::binary_search(kHaverHi, std::string_view(host::LCase(zungl.paltext(1)))))
+      !host::InListLowered(zungl.paltext(1), kHaverHi))
     return host::NO;
   const std::string carrier = SingularCarrierFor(zungl.paldic(0));
   if (carrier.empty()) return host::NO;
@@ -326,7 +326,7 @@ bool TriReClic() {
   const std::string source = host::LCase(zungen::PalabraOri(verb_at));
   if (!source.ends_with(kHiAfter)) return host::NO;
   if (CatalanVerb(source.substr(0, source.size() - kHiAfter.size())).infinitive != "fer") return host::NO;
-  if (host::InList(host::LCase(zungen::PalabraEnLista(1)), kPlacesOfAClick)) return host::NO;
+  if (host::InListLowered(zungen::PalabraEnLista(1), kPlacesOfAClick)) return host::NO;
   const std::string_view on_it = FeminineAntecedent() ? kOnHer : kOnIt;
   WriteInCase(zungl.paltext(0) + " " + std::string(on_it), zungl.infcomplact.tipoletra);
   return host::SI;

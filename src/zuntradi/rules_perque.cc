@@ -231,10 +231,10 @@ static_assert(std::ranges::is_sorted(kComparatives));
 // que pensàvem: más tiempo del que pensábamos).
 bool ComparisonBeforeDel() {
   if (host::LCase(zungl.paldic(-1)) != "del") return false;
-  if (std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungl.paldic(-2))))) return true;
+  if (host::InListLowered(zungl.paldic(-2), kComparatives)) return true;
   const int graded = zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part & 255;
   return (graded == host::PART_ADJ || graded == host::PART_ADV) &&
-         std::ranges::binary_search(kComparatives, std::string_view(host::LCase(zungen::PalabraEnLista(-3))));
+         host::InListLowered(zungen::PalabraEnLista(-3), kComparatives);
 }
 
 // The Spanish pronouns of a thing unnamed, after which "del que" is "de lo
@@ -331,7 +331,7 @@ static_assert(std::ranges::is_sorted(kTooMuch));
 // The cursor follows "massa" and the word it grades (demasiado largo,
 // demasiados ficheros): what comes is the goal that measures the excess.
 bool AfterTooMuch() {
-  return std::ranges::binary_search(kTooMuch, std::string_view(host::LCase(zungl.paldic(-2))));
+  return host::InListLowered(zungl.paldic(-2), kTooMuch);
 }
 
 // The Catalan contractions of per and the article, and their Spanish form

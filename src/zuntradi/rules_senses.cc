@@ -137,7 +137,7 @@ bool OnOrUnderIt() {
   // encima de la, debajo de la: the set phrases' Spanish words, whose
   // source is the phrase.
   for (long k = -2; k >= -3; --k)
-    if (host::InList(host::LCase(zungen::PalabraEnLista(k)), kOnOrUnderInSpanish)) return true;
+    if (host::InListLowered(zungen::PalabraEnLista(k), kOnOrUnderInSpanish)) return true;
   const std::string preposition = CatalanAt(-2);
   if (!host::InList(preposition, kOnOrUnder)) return false;
   if (preposition != "sobre") return true;
@@ -249,7 +249,7 @@ static_assert(std::ranges::is_sorted(kKeyDataWords));
 // están las llaves?).
 bool DoorWordAt(long k) {
   const std::string word = CatalanAt(k);
-  if (k == -1 && host::InList(host::LCase(zungl.paldic(-1)), kSpanishPossessives)) return true;
+  if (k == -1 && host::InListLowered(zungl.paldic(-1), kSpanishPossessives)) return true;
   if (k < 0 && word == "on") {
     const std::string before = zungen::Palabra(k - 1);
     if (before.empty() || before == "¿" || host::InList(before, zuntrad::kClauseEnds)) return true;
@@ -261,7 +261,7 @@ bool DoorWordAt(long k) {
 
 bool KeyDataWordAt(long k) {
   const std::string word = k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k);
-  return host::InList(word, kKeyDataWords) || host::InList(host::LCase(word), kKeyDataWords) ||
+  return host::InList(word, kKeyDataWords) || host::InListLowered(word, kKeyDataWords) ||
          word.starts_with("--") ||
          zuntrad::EndsFormatConversion(host::lspals.ipa + k);
 }
@@ -665,7 +665,7 @@ bool TriReNetBrut() {
   const std::string word = host::LCase(zungl.paldic(0));
   // After a possessive (el meu net: mi nieto; les seves netes: sus nietas),
   // or as a noun after its article, or named with other kin.
-  if (host::InList(host::LCase(zungen::PalabraOri(-1)), zuncorr::kPosesivos) || GrandchildHere()) {
+  if (host::InListLowered(zungen::PalabraOri(-1), zuncorr::kPosesivos) || GrandchildHere()) {
     const auto grandchild = std::ranges::lower_bound(kGrandchildren, std::string_view(word), {}, &Grandchild::catalan);
     if (grandchild != std::end(kGrandchildren) && grandchild->catalan == word) {
       WriteInCase(grandchild->spanish, zungl.infcomplact.tipoletra);
@@ -681,7 +681,7 @@ bool TriReNetBrut() {
   // wage, spells a form of ser too.
   long noun = -1;
   if (!host::InList(CatalanAt(-1), kAmounts) && host::InList(InfinitiveOf(CatalanAt(-1)), kCatalanSer)) noun = -2;
-  if (!host::InList(host::LCase(zungen::PalabraOri(noun)), kAmounts)) return TriRePalDu();
+  if (!host::InListLowered(zungen::PalabraOri(noun), kAmounts)) return TriRePalDu();
   // Spanish says what an amount is with ser, where the adjective of clean
   // read the copula as estar (el sou era net: el sueldo era neto).
   if (noun == -2) {
@@ -839,10 +839,10 @@ bool OfAPersonAfter() {
 bool TriReAniversari() {
   const std::string before = host::LCase(zungl.paldic(-1));
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
-  if ((next == "de" || next == "del") && host::InList(host::LCase(zungen::PalabraEnLista(2)), kCoupleWords)) return NO;
+  if ((next == "de" || next == "del") && host::InListLowered(zungen::PalabraEnLista(2), kCoupleWords)) return NO;
   const bool birthday =
       host::InList(before, kSpanishPossessives) || before == "feliz" || before == "felices" ||
-      (before == "de" && host::InList(host::LCase(zungl.paldic(-2)), kBirthdayThings)) ||
+      (before == "de" && host::InListLowered(zungl.paldic(-2), kBirthdayThings)) ||
       ((before == "el" || before == "del" || before == "al" || before == "un") && OfAPersonAfter());
   if (!birthday) return NO;
   WriteInCase("cumpleaños", zungl.infcomplact.tipoletra);
@@ -978,7 +978,7 @@ bool TriReEndema() {
   // where no weak pronoun before the verb stands for another object (el
   // vam esperar l'endemà: lo esperamos al día siguiente).
   if (const VerbReading verb = SpanishVerb(before); verb.verb && host::InList(verb.infinitive, kVerbsOfADay) &&
-                                                    !host::InList(host::LCase(zungen::Palabra(-3)), zuntrad::kSpanishWeakPronouns))
+                                                    !host::InListLowered(zungen::Palabra(-3), zuntrad::kSpanishWeakPronouns))
     return NO;
   RewriteBefore(-1, "al");
   return NO;
@@ -994,7 +994,7 @@ bool TriReMarxat() {
   if (!haber.verb || haber.infinitive != "haber" || haber.persona.empty()) return NO;
   const char person = haber.persona.back();
   if (person < '1' || person > '6') return NO;
-  if (std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2)))))
+  if (host::InListLowered(zungl.paldic(-2), zuntrad::kSpanishWeakPronouns))
     return NO;
   const std::string_view reflexive = kReflexiveByPerson[person - '1'];
   RewriteBefore(-1, std::string(reflexive) + " " + host::LCase(zungl.paldic(-1)));
@@ -1189,7 +1189,7 @@ bool TriReVora() {
   // junto al fuego; viu vora la mar: vive junto a la mar), also before the
   // Balearic article (vora es foc).
   const bool article_after =
-      IsDeterminer(CatalanWord(1).part) || host::InList(host::LCase(zungl.paldic(1)), kArticlesOfTheOwner);
+      IsDeterminer(CatalanWord(1).part) || host::InListLowered(zungl.paldic(1), kArticlesOfTheOwner);
   if (!OpensNounPhrase(-1) && !host::LineEndAfter(0) && article_after) {
     WriteInCase("junto a", zungl.infcomplact.tipoletra);
     return SI;
@@ -1198,7 +1198,7 @@ bool TriReVora() {
   if (const std::string de = host::LCase(zungen::PalabraEnLista(1)); de != "de" && de != "del" && de != "dels" &&
                                                               !de.starts_with("d'"))
     return TriRePalDu();
-  while (k < kWaterReach && host::InList(host::LCase(zungen::PalabraEnLista(k)), kBeforeTheWater)) ++k;
+  while (k < kWaterReach && host::InListLowered(zungen::PalabraEnLista(k), kBeforeTheWater)) ++k;
   if (!host::InList(CatalanNounAt(k), kWaters)) return TriRePalDu();
   WriteInCase(host::LCase(zungl.paldic(0)) == "vores" ? "orillas" : "orilla", zungl.infcomplact.tipoletra);
   return SI;
@@ -1256,7 +1256,7 @@ bool TriReTaula() {
   }
   // A table free right after its word is one of a restaurant, free to sit
   // at (no queda cap taula lliure: no queda ninguna mesa libre).
-  const bool free = host::InList(host::LCase(zungen::PalabraEnLista(1)), kFree);
+  const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree);
   if (!OnOrUnderIt() && !PutOnIt() && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;

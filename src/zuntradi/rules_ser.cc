@@ -429,7 +429,7 @@ bool CompoundWithSer(std::string_view persona) {
 bool TriReSer(std::string_view persona, std::string_view pro) {
   // ser with hi says where something is, hi the place (ha de ser-hi: debe
   // estar); the pronoun has no Spanish word.
-  if (std::ranges::binary_search(kHi, std::string_view(host::LCase(pro)))) {
+  if (host::InListLowered(pro, kHi)) {
     // som-hi, which urges us on, is vamos (Vinga, som-hi!: ¡Venga, vamos!).
     if (host::LCase(zungl.paldic(0)) == kUrgingUsOn && pro.starts_with('-')) {
       zuncorr::ModiPalabra(zuncorr::PonMayuscula("vamos", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

@@ -51,7 +51,7 @@ static_assert(std::ranges::is_sorted(kReflexivePronouns));
 // The word before is a reflexive pronoun: esdevenir-se and recordar-se.  (A
 // weak pronoun of another person is an object: li recorda is le recuerda.)
 bool AfterWeakPronoun() {
-  return std::ranges::binary_search(kReflexivePronouns, std::string_view(host::LCase(zungl.paldic(-1))));
+  return host::InListLowered(zungl.paldic(-1), kReflexivePronouns);
 }
 
 // `text` over the current word in the letter case `infcomplact` holds.
@@ -239,7 +239,7 @@ bool InfinitiveBeforeItsObject(const std::string& person) {
   if (person != host::VB_INF || host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part)) return false;
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
-    if (host::InList(host::LCase(zungen::PalabraEnLista(k)), kWhenWords)) return false;
+    if (host::InListLowered(zungen::PalabraEnLista(k), kWhenWords)) return false;
   }
   return true;
 }
@@ -271,7 +271,7 @@ static_assert(std::ranges::is_sorted(kBetweenSubjectAndVerb));
 // Maria torna el llibre), past the words of kBetweenSubjectAndVerb.
 bool SubjectBefore() {
   long k = -1;
-  while (k > -3 && host::InList(host::LCase(zungen::PalabraOri(k)), kBetweenSubjectAndVerb)) --k;
+  while (k > -3 && host::InListLowered(zungen::PalabraOri(k), kBetweenSubjectAndVerb)) --k;
   if (host::LineEndAfter(k)) return false;
   if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(k))) != 0) return true;
   // The article of a first name may be gone already (la Maria: María).
@@ -332,7 +332,7 @@ constexpr long kConditionReach = 12;
 bool OpensCommandClause() {
   if (OpensSentence()) return true;
   long k = -1;
-  if (host::InList(host::LCase(zungen::PalabraOri(k)), kJoiningCommands)) {
+  if (host::InListLowered(zungen::PalabraOri(k), kJoiningCommands)) {
     if (OpensSentenceAt(k)) return true;
     --k;
   }
@@ -340,7 +340,7 @@ bool OpensCommandClause() {
   for (long n = k - 1; n >= k - kConditionReach; --n) {
     const std::string word = zungen::PalabraOri(n);
     if (word.empty()) return false;
-    if (OpensSentenceAt(n)) return host::InList(host::LCase(word), kConditionOrTime);
+    if (OpensSentenceAt(n)) return host::InListLowered(word, kConditionOrTime);
     if (!std::ranges::any_of(word, host::IsLetter)) return false;  // one clause only before the main one
   }
   return false;
@@ -477,7 +477,7 @@ static_assert(std::ranges::is_sorted(kBeforeInvertedSubject));
 bool SubjectAfter(std::string_view persona) {
   const std::size_t digit = persona.find_first_of("123456");
   if (digit == std::string_view::npos || (persona[digit] != '3' && persona[digit] != '6')) return false;
-  if (!host::InList(host::LCase(zungen::Palabra(-1)), kBeforeInvertedSubject) || host::LineEndAfter(0)) return false;
+  if (!host::InListLowered(zungen::Palabra(-1), kBeforeInvertedSubject) || host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungl.paltext(1));
   if (persona[digit] == '3') return next == "el" || next == "la" || next.starts_with("l'");
   return next == "els" || next == "les";
@@ -487,7 +487,7 @@ bool SubjectAfter(std::string_view persona) {
 
 bool TriReAplegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || (GatheredAfter() && !SubjectAfter(TriPersonaMeta(persona)))) return NO;
-  if (host::InList(host::LCase(zungl.paldic(-1)), kObjectsOfAplegar)) return NO;
+  if (host::InListLowered(zungl.paldic(-1), kObjectsOfAplegar)) return NO;
   const std::string llegar = TriDamePersVb("llegar", TriPersonaMeta(persona));
   if (llegar.empty()) return NO;
   WriteCurrent(llegar);
@@ -527,7 +527,7 @@ bool TriReGitar(std::string_view persona, std::string_view pro) {
   const bool non_finite = person == host::VB_INF || person == host::VB_GER;
   const long from = compound ? -2 : -1, to = non_finite ? -3 : from;
   for (long k = from; k >= to; --k)
-    if (std::ranges::binary_search(kReflexivePronouns, std::string_view(host::LCase(zungen::Palabra(k))))) return NO;
+    if (host::InListLowered(zungen::Palabra(k), kReflexivePronouns)) return NO;
   const std::string tirar = TriDamePersVb("tirar", person);
   if (tirar.empty()) return NO;
   WriteCurrent(tirar);
@@ -659,7 +659,7 @@ constexpr std::string_view kAttachedEn[] = {"'n", "-en", "-ne"};
 bool BringsSomeTo(std::string_view pronoun, char digit, std::string_view pro) {
   if (digit < '1' || digit > '6') return false;
   if (!std::ranges::binary_search(kReceivers, pronoun) || OwnPerson(pronoun, digit)) return false;
-  if (pro.empty()) return host::InList(host::LCase(zungen::PalabraOri(-1)), kReceiverAndEn);
+  if (pro.empty()) return host::InListLowered(zungen::PalabraOri(-1), kReceiverAndEn);
   return std::ranges::any_of(kAttachedEn, [&](std::string_view en) { return pro.ends_with(en); });
 }
 
@@ -771,7 +771,7 @@ bool ThingTakenOffAfter() {
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.starts_with("l'")) return !IsWhenNoun(next.substr(2));
   return IsDeterminer(CatalanWord(1).part) && !IsWhenNoun(zungen::Palabra(2)) &&
-         !host::InList(host::LCase(zungen::PalabraEnLista(2)), kTimesOfTheDay);
+         !host::InListLowered(zungen::PalabraEnLista(2), kTimesOfTheDay);
 }
 
 // Writes quitarse in the person `person` of the form at the cursor, of the
@@ -809,7 +809,7 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
   if (!IsDeterminer(CatalanWord(1).part)) return NO;
   // A quantity before a time grades the hour one gets up at, no object (em
   // feia llevar molt d'hora: me hacía levantar muy temprano).
-  if (host::InList(host::LCase(zungen::PalabraEnLista(2)), kTimesOfTheDay)) return NO;
+  if (host::InListLowered(zungen::PalabraEnLista(2), kTimesOfTheDay)) return NO;
   const std::string quitar = TriDamePersVb("quitar", person);
   if (quitar.empty()) return NO;
   WriteCurrent(quitar);
@@ -830,7 +830,7 @@ static_assert(std::ranges::is_sorted(kThingsWorn));
 bool ThingWornAfter() {
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.starts_with("l'")) return host::InList(next.substr(2), kThingsWorn);
-  return IsDeterminer(CatalanWord(1).part) && host::InList(host::LCase(zungen::PalabraEnLista(2)), kThingsWorn);
+  return IsDeterminer(CatalanWord(1).part) && host::InListLowered(zungen::PalabraEnLista(2), kThingsWorn);
 }
 
 }  // namespace
@@ -881,7 +881,7 @@ void TakeOffAfterGettingUp() {
   const std::string written = zungl.paltext(0);
   const auto row = std::ranges::lower_bound(kGotUp, std::string_view(host::LCase(written)), {}, &GotUp::levantarse);
   if (row == std::end(kGotUp) || row->levantarse != host::LCase(written)) return;
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(-1)), kReflexivesOfGettingUp)) return;
+  if (!host::InListLowered(zungen::PalabraEnLista(-1), kReflexivesOfGettingUp)) return;
   if (host::LineEndAfter(0)) return;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   const std::string noun = next.starts_with("l'") ? next.substr(2) : host::LCase(zungen::PalabraEnLista(2));
@@ -904,7 +904,7 @@ void LetGoTowards() {
   const std::string written = zungl.paltext(0);
   const VerbReading soltar = SpanishVerb(host::LCase(written));
   if (!soltar.verb || soltar.infinitive != "soltar" || host::LineEndAfter(0)) return;
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kGoneTowards)) return;
+  if (!host::InListLowered(zungen::PalabraEnLista(1), kGoneTowards)) return;
   const std::string dejar = TriDamePersVb("dejar", soltar.persona);
   if (dejar.empty()) return;
   WriteInCase(dejar + " ir", zuncorr::VerMayuscula(written));
@@ -984,11 +984,11 @@ static_assert(std::ranges::is_sorted(kWhereOneFlies) && std::ranges::is_sorted(k
 }  // namespace
 
 bool TriReVoler(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || !std::ranges::binary_search(kFormsOfVolar, std::string_view(host::LCase(zungl.paldic(0)))))
+  if (!pro.empty() || !host::InListLowered(zungl.paldic(0), kFormsOfVolar))
     return NO;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (!std::ranges::binary_search(kWhereOneFlies, std::string_view(next))) return NO;
-  if (next == "cap" && !std::ranges::binary_search(kTowards, std::string_view(host::LCase(zungen::PalabraEnLista(2)))))
+  if (next == "cap" && !host::InListLowered(zungen::PalabraEnLista(2), kTowards))
     return NO;
   const std::string volar = TriDamePersVb("volar", TriPersonaMeta(persona));
   if (volar.empty()) return NO;
@@ -1413,7 +1413,7 @@ bool AfterUrgingWord() {
     const std::string before = host::LCase(zungen::PalabraOri(-2));
     return before == "va" || std::ranges::binary_search(kUrgingWords, std::string_view(before));
   }
-  return std::ranges::binary_search(kUrgingWords, std::string_view(host::LCase(zungen::PalabraOri(-1))));
+  return host::InListLowered(zungen::PalabraOri(-1), kUrgingWords);
 }
 
 // An adjective between a feminine determiner and seu: the noun (la nova
@@ -1421,7 +1421,7 @@ bool AfterUrgingWord() {
 bool AdjectiveOfTheSeeBefore() {
   const int before = CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255;
   return (before == host::PART_ADJ || before == host::PART_SUBSADJ) &&
-         std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-2))));
+         host::InListLowered(zungl.paldic(-2), kFeminineDeterminers);
 }
 
 // The endings of the Catalan adjectives of one form for both genders,
@@ -1454,7 +1454,7 @@ static_assert(std::ranges::is_sorted(kWhereTheSeeIs));
 // after it.
 bool WithTheSeeIn() {
   return host::LCase(zungen::PalabraOri(-1)) == "amb" && !host::LineEndAfter(0) &&
-         host::InList(host::LCase(zungl.paltext(1)), kWhereTheSeeIs);
+         host::InListLowered(zungl.paltext(1), kWhereTheSeeIs);
 }
 
 // The Catalan prepositions that put one on a seat (seu a la cadira, seu
@@ -1470,7 +1470,7 @@ static_assert(std::ranges::is_sorted(kSeats));
 // nena seu a la cadira: la niña se sienta en la silla); a noun between the
 // article and seu is the one who sits, not an adjective of the see.
 bool OntoASeatAhead() {
-  if (host::LineEndAfter(0) || !host::InList(host::LCase(zungl.paltext(1)), kOntoTheSeat)) return false;
+  if (host::LineEndAfter(0) || !host::InListLowered(zungl.paltext(1), kOntoTheSeat)) return false;
   long k = 2;
   if (IsDeterminer(CatalanWord(k).part)) ++k;
   const std::string seat = host::LCase(k <= 2 ? zungl.paldic(k) : zungen::Palabra(k));
@@ -1504,7 +1504,7 @@ bool SitterBefore() {
 
 bool TriReSeu() {
   if (SitterBefore() && TriReSeure("PRI3", "") == SI) return SI;
-  if (std::ranges::binary_search(kFeminineDeterminers, std::string_view(host::LCase(zungl.paldic(-1)))) ||
+  if (host::InListLowered(zungl.paldic(-1), kFeminineDeterminers) ||
       (AdjectiveOfTheSeeBefore() && !OntoASeatAhead()) || AdjectiveOfTheSeeAfter() || WithTheSeeIn()) {
     WriteInCase("sede", zungl.infcomplact.tipoletra);
     return SI;
@@ -1520,7 +1520,7 @@ bool TriReSeu() {
   const bool after_adverb = (CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255) == host::PART_ADV;
   if ((OpensSentence() || JoinedToCommandOfTu() || OpeningCommandOfTuBefore() || AfterUrgingWord() ||
        (after_adverb && CommandOfTuJoinedAhead())) &&
-      std::ranges::binary_search(kAfterSitDown, std::string_view(host::LCase(zungl.paltext(1)))))
+      host::InListLowered(zungl.paltext(1), kAfterSitDown))
     return TriReSeure("IMP2", "");
   if (TriReElSeuEtc()) return SI;
   // With no article, before a noun, it is the possessive too, which speech
@@ -1683,7 +1683,7 @@ bool TriRePlegar(std::string_view persona, std::string_view pro) {
   const bool mark = next.empty() || host::InList(next, zuntrad::kClauseEnds);
   if (!mark && !host::InList(next, kWhenWorkEnds)) return NO;
   // A weak pronoun before the verb is the thing folded (la plego).
-  if (host::InList(host::LCase(zungl.paldic(-1)), zuntrad::kSpanishWeakPronouns)) return NO;
+  if (host::InListLowered(zungl.paldic(-1), zuntrad::kSpanishWeakPronouns)) return NO;
   const std::string salir = TriDamePersVb("salir", TriPersonaMeta(persona));
   if (salir.empty()) return NO;
   WriteCurrent(salir);
@@ -1844,13 +1844,13 @@ static_assert(std::ranges::is_sorted(kThingsListenedTo));
 bool HeardOn() {
   const std::string prep = host::LCase(zungen::PalabraEnLista(1));
   if (prep != "a" && prep != "per") return false;
-  return IsDeterminer(ClassAhead(2)) && host::InList(host::LCase(zungen::PalabraEnLista(3)), kThingsListenedTo);
+  return IsDeterminer(ClassAhead(2)) && host::InListLowered(zungen::PalabraEnLista(3), kThingsListenedTo);
 }
 
 }  // namespace
 
 bool TriReSentir(std::string_view persona, std::string_view pro) {
-  const bool sound_made = !host::LineEndAfter(0) && host::InList(host::LCase(zungen::PalabraEnLista(1)), kSoundsMade);
+  const bool sound_made = !host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kSoundsMade);
   if (!sound_made && !HeardOn() && VerbOfNounAhead(kSoundsHeard).empty()) return NO;
   const std::string oir = TriDamePersVb("oír", TriPersonaMeta(persona));
   if (oir.empty()) return NO;
@@ -1891,7 +1891,7 @@ bool AllFigures(std::string_view word) {
 // en Joan fa anys, where the name is the subject of another verb).
 bool PersonOpensTheClause() {
   const std::string subject = zungen::Palabra(-1);
-  const bool pronoun = host::InList(host::LCase(subject), kThirdPersons);
+  const bool pronoun = host::InListLowered(subject, kThirdPersons);
   const bool name = zuncorr::VerMayuscula(subject) == host::TL_PRIMERAMAYUS &&
                     (CapitalisedFirstName(subject) || !OpensSentenceAt(-1));
   if (!pronoun && !name) return false;
@@ -1964,7 +1964,7 @@ constexpr long kQuantityReach = 3;
 std::string_view MeasureAhead() {
   // A race or a stretch named by its length is done (fa els cent metres en
   // deu segons: hace los cien metros).
-  if (host::InList(host::LCase(zungen::PalabraEnLista(1)), kDefiniteArticles)) return "";
+  if (host::InListLowered(zungen::PalabraEnLista(1), kDefiniteArticles)) return "";
   long k = 1;
   while (k <= kQuantityReach && !host::LineEndAfter(k - 1)) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));

@@ -203,7 +203,7 @@ bool HasFiniteVerb(long k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     const int part = zuntrad::TrPartVal(word, 0).part & 255;
     const bool after_pronoun =
-        host::InList(host::LCase(zungen::PalabraEnLista(k - 1)), zuntrad::kSpanishFirstAndSecondPersons);
+        host::InListLowered(zungen::PalabraEnLista(k - 1), zuntrad::kSpanishFirstAndSecondPersons);
     if (part != 0 && part != host::PART_VERB && !after_pronoun) continue;
     const VerbReading verb = SpanishVerb(word);
     if (verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&

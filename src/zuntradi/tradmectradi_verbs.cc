@@ -12,6 +12,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/rule_words.h"
@@ -173,7 +174,7 @@ static_assert(std::ranges::is_sorted(kPronounsBeforeNoGerund));
 
 bool GerundAfterPronoun(std::string_view pers) {
   return pers.starts_with(host::VB_GER) &&
-         std::ranges::binary_search(kPronounsBeforeNoGerund, std::string_view(host::LCase(zungen::PalabraOri(-1))));
+         host::InListLowered(zungen::PalabraOri(-1), kPronounsBeforeNoGerund);
 }
 
 }  // namespace
@@ -214,7 +215,7 @@ bool AfterYo() {
   for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
     const std::string before = host::LCase(zungen::PalabraEnLista(-k));
     if (before == "yo")
-      return !host::InList(host::LCase(zungen::PalabraEnLista(-k - 1)), zuntrad::kSpanishCoordinatingConjunctions);
+      return !host::InListLowered(zungen::PalabraEnLista(-k - 1), zuntrad::kSpanishCoordinatingConjunctions);
     if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return false;
   }
   return false;
@@ -248,7 +249,7 @@ static_assert(std::ranges::is_sorted(kIndefiniteSubjects));
 char SubjectPersonOfTheVerb() {
   if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
   long k = -1;
-  while (k > -3 && host::InList(host::LCase(zungen::PalabraOri(k)), kPronounsAfterSubject)) --k;
+  while (k > -3 && host::InListLowered(zungen::PalabraOri(k), kPronounsAfterSubject)) --k;
   if (host::LineEndAfter(k)) return 0;
   const std::string word = host::LCase(zungen::PalabraOri(k));
   if (host::InList(word, kIndefiniteSubjects)) return '3';
@@ -359,7 +360,7 @@ constexpr std::string_view kIslandArticles[] = {"es", "sa", "ses"};
 static_assert(std::ranges::is_sorted(kIslandArticles));
 
 bool IsDeterminerOrIslandArticle(long k) {
-  return IsDeterminer(CatalanWordAt(k).part) || host::InList(host::LCase(zungen::PalabraEnLista(k)), kIslandArticles);
+  return IsDeterminer(CatalanWordAt(k).part) || host::InListLowered(zungen::PalabraEnLista(k), kIslandArticles);
 }
 
 // An object stands after the form, or its weak pronoun before it: a
@@ -381,7 +382,7 @@ bool ObjectAround() {
   // determiner too (vengueren tots es cosins: vinieron todos los primos).
   if (IsDeterminer(part)) {
     const long det = host::InList(next, kWhole) && IsDeterminerOrIslandArticle(2) ? 2 : 1;
-    const bool possessive = host::InList(host::LCase(zungen::PalabraEnLista(det + 1)), zuncorr::kPosesivos);
+    const bool possessive = host::InListLowered(zungen::PalabraEnLista(det + 1), zuncorr::kPosesivos);
     return !ComingNounAt(det + (possessive ? 2 : 1));
   }
   return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ;
@@ -462,7 +463,7 @@ constexpr int kThingsSentences = 1;
 // guarde algunos?), which Spanish writes after the verb; "" where the
 // nearest noun is no such phrase (Vols pa? Te'n dono: te doy).
 std::string SomeAfterDativeAndEn(std::string_view pal) {
-  if (!host::InList(host::LCase(zungen::PalabraOri(-1)), kDativesAndEn)) return "";
+  if (!host::InListLowered(zungen::PalabraOri(-1), kDativesAndEn)) return "";
   if (!host::InList(CatalanVerb(host::LCase(std::string(pal))).infinitive, kKeepingSome)) return "";
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (!next.empty() && !std::ispunct(static_cast<unsigned char>(next[0])) && !host::InList(next, kNothingCounted))
@@ -540,7 +541,7 @@ static_assert(std::ranges::is_sorted(kSingularSubjectOpeners));
 // name (em perd la mare; em tem la gent; em crida la Maria).
 bool PersonMayFollow() {
   if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kSingularSubjectOpeners)) return false;
+  if (!host::InListLowered(zungen::PalabraEnLista(1), kSingularSubjectOpeners)) return false;
   return ComingNounAt(2) || CapitalisedFirstName(zungen::PalabraEnLista(2));
 }
 
@@ -736,7 +737,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   bool goes_away = false;
   for (int i = 0; i < host::VB_NTREP && !t.vb.pers[i].empty(); ++i)
     goes_away = goes_away || host::InList(t.vb.raiz[i] + t.vb.terminf[i], kVerbsOfLeavingWithEn);
-  goes_away = goes_away && host::InList(host::LCase(pronoun), kReflexiveAndEn);
+  goes_away = goes_away && host::InListLowered(pronoun, kReflexiveAndEn);
   const bool leaves = host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfGoingOut) || goes_away;
   const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows && !leaves ? " " + std::string(kOfIt)
                                                                                           : "");

@@ -195,7 +195,7 @@ static_assert(std::ranges::is_sorted(kFearNouns));
 // The Spanish "que" at `que` (places from the cursor) tells what is feared.
 bool QueOfFear(long que) {
   const long noun = host::LCase(zungen::PalabraEnLista(que - 1)) == "de" ? que - 2 : que - 1;
-  if (!std::ranges::binary_search(kFearNouns, std::string_view(host::LCase(zungen::PalabraEnLista(noun)))))
+  if (!host::InListLowered(zungen::PalabraEnLista(noun), kFearNouns))
     return false;
   return Finite(SpanishVerb(host::LCase(zungen::PalabraEnLista(noun - 1))));
 }
@@ -216,7 +216,7 @@ bool SubjunctiveAskedEarlier() {
     const std::string w = zungen::Palabra(-k);
     if (w.starts_with('%')) continue;
     if (!HasLetters(w)) return false;
-    if (std::ranges::binary_search(kBeforeSubjunctive, std::string_view(host::LCase(w))))
+    if (host::InListLowered(w, kBeforeSubjunctive))
       // A noun before que that asks for the subjunctive is no relative's
       // (tenia por que no arribaren: miedo que no llegasen).
       return host::LCase(w) != "que" || QueAsksSubjunctive(-k) || (!QueOfAConsequence(k) && !QueOfARelative(k));
@@ -291,7 +291,7 @@ constexpr Urgency kUrgencies[] = {{"ara", "mateix"}, {"de", "seguida"}, {"immedi
 long PlaceLeftAt(long k) {
   // The elided de stands alone or written against its adverb.
   const std::string first = host::LCase(zungen::PalabraEnLista(k));
-  if (first == "d'") return std::ranges::binary_search(kPlacesLeft, host::LCase(zungen::PalabraEnLista(k + 1))) ? 2 : 0;
+  if (first == "d'") return host::InListLowered(zungen::PalabraEnLista(k + 1), kPlacesLeft) ? 2 : 0;
   return first.starts_with("d'") && std::ranges::binary_search(kPlacesLeft, std::string_view(first).substr(2)) ? 1 : 0;
 }
 
@@ -356,7 +356,7 @@ constexpr std::string_view kObjectPronouns[] = {"la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
 
 bool SoldAfterObjectPronoun() {
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(-1)), kObjectPronouns)) return false;
+  if (!host::InListLowered(zungen::PalabraEnLista(-1), kObjectPronouns)) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next != "a" && next != "de" && !next.starts_with("d'")) return true;
   const std::string verb = next.starts_with("d'") ? next.substr(2) : zungen::Palabra(2);
@@ -380,7 +380,7 @@ bool SellableNounAt(long k) {
 }  // namespace
 
 bool ComingNounAt(long k) {
-  if (host::InList(host::LCase(zungen::PalabraEnLista(k)), kComingNouns)) return true;
+  if (host::InListLowered(zungen::PalabraEnLista(k), kComingNouns)) return true;
   const int part = CatalanWordAt(k).part & (255 | (host::PART_SUBSPERS & ~255));
   return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
 }
@@ -422,7 +422,7 @@ bool SellsASingularNoun(const zuncorr::VbLecturas& vb, int n) {
   } else if (!host::InList(next, kSingularDeterminers) || host::LineEndAfter(1)) {
     return false;
   }
-  if (IsWhenNoun(word) || host::InList(host::LCase(word), kComingNouns)) return false;
+  if (IsWhenNoun(word) || host::InListLowered(word, kComingNouns)) return false;
   return SellableNounAt(noun);
 }
 
@@ -549,7 +549,7 @@ bool OpensClauseAtWord(long k) {
 bool ConditionOfSi() {
   long si = -1;
   while (si > -1 - kPronounsBeforeSi &&
-         std::ranges::binary_search(kSpanishWeakPronouns, std::string_view(host::LCase(zungen::PalabraEnLista(si)))))
+         host::InListLowered(zungen::PalabraEnLista(si), kSpanishWeakPronouns))
     --si;
   if (host::LCase(zungen::PalabraEnLista(si)) != "si" || !OpensClauseAtWord(si)) return false;
   for (long k = 1; k <= kConditionReach; ++k) {
@@ -671,9 +671,9 @@ bool CoordinatedWithCommand() {
   // An adverb of time or order may stand after the conjunction (y después
   // pulsad; y a continuación pulsad).
   long conjunction = -1;
-  if (std::ranges::binary_search(kOpeningAdverbs, std::string_view(host::LCase(zungen::Palabra(-1))))) conjunction = -2;
+  if (host::InListLowered(zungen::Palabra(-1), kOpeningAdverbs)) conjunction = -2;
   if (host::LCase(zungen::Palabra(-1)) == "continuación" && host::LCase(zungen::Palabra(-2)) == "a") conjunction = -3;
-  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(conjunction)))))
+  if (!host::InListLowered(zungen::Palabra(conjunction), zuntrad::kSpanishJoiningConjunctions))
     return false;
   // A mark written against the next word is part of a command (:!dir).
   // The thanks that open a letter's closing sentence ask as a command does
@@ -698,7 +698,7 @@ static_assert(std::ranges::is_sorted(kTimeOrCondition));
 constexpr long kPronounsBeforeVerb = 2;
 
 bool Lower(long k, std::span<const std::string_view> words) {
-  return std::ranges::binary_search(words, std::string_view(host::LCase(zungen::PalabraEnLista(k))));
+  return host::InListLowered(zungen::PalabraEnLista(k), words);
 }
 
 // The place of the word before the weak pronouns that end at `k` (k itself
@@ -1428,7 +1428,7 @@ bool JoinedToCommandOfTu() {
     const std::string before = zungen::Palabra(-3);
     if (before.empty() || SentenceEnd(before) || host::LineEndAfter(-3)) return !QuestionAhead();
   }
-  if (!std::ranges::binary_search(zuntrad::kSpanishJoiningConjunctions, std::string_view(host::LCase(zungen::Palabra(-1)))))
+  if (!host::InListLowered(zungen::Palabra(-1), zuntrad::kSpanishJoiningConjunctions))
     return false;
   for (long n = 2; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(-n);
@@ -1474,7 +1474,7 @@ bool CommandOfTuJoinedAhead() {
   for (long n = 1; n <= kCommandReach; ++n) {
     const std::string w = zungen::Palabra(n);
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
-    if (std::ranges::binary_search(kCatalanJoiningConjunctions, std::string_view(host::LCase(w))) &&
+    if (host::InListLowered(w, kCatalanJoiningConjunctions) &&
         !host::LineEndAfter(n) && JoinedImperative(host::LCase(zungen::PalabraEnLista(n + 1))))
       return true;
   }
@@ -1513,7 +1513,7 @@ static_assert(std::ranges::is_sorted(kCallsOfTu));
 bool CalledByNameAt(long k, long comma) {
   if (zungen::Palabra(comma) != ",") return false;
   const std::string called = zungen::PalabraOri(k);
-  if (!CapitalisedFirstName(called) && !host::InList(host::LCase(called), kCallsOfTu)) return false;
+  if (!CapitalisedFirstName(called) && !host::InListLowered(called, kCallsOfTu)) return false;
   const long beyond = k < comma ? k - 1 : k + 1;
   const std::string w = zungen::Palabra(beyond);
   return w.empty() || SentenceEnd(w) || w == "\x97" || host::LineEndAfter(k < comma ? beyond : k);
@@ -1617,7 +1617,7 @@ bool CourteousCommand(const std::string& source, bool opens) {
 bool HeadsClauseAt(long k, bool translated) {
   const std::string before = translated ? zungen::PalabraOri(k - 1) : zungen::Palabra(k - 1);
   return before.empty() || !HasLetters(before) || host::LineEndAfter(k - 1) ||
-         std::ranges::binary_search(kJoiningCommands, std::string_view(host::LCase(before)));
+         host::InListLowered(before, kJoiningCommands);
 }
 
 }  // namespace
@@ -1733,7 +1733,7 @@ static_assert(std::ranges::is_sorted(kSpanishArticles));
 }  // namespace
 
 bool PresentAfterAskingQue(std::string_view pal) {
-  return SubjunctiveAfterQue() && !host::InList(host::LCase(host::zungl.paltext(-1)), kSpanishArticles) &&
+  return SubjunctiveAfterQue() && !host::InListLowered(host::zungl.paltext(-1), kSpanishArticles) &&
          ReadsAsPresent(pal);
 }
 

@@ -106,7 +106,7 @@ static_assert(std::ranges::is_sorted(kVariableWords));
 bool IsVariableName() {
   const std::string& w = host::zungl.paltext(0);
   if (w.size() < 2 || host::CasePattern(w) != host::TL_TODOMAYUS || !Exists(lspals.ipa - 1)) return false;
-  return std::ranges::binary_search(kVariableWords, std::string_view(host::LCase(Text(lspals.ipa - 1))));
+  return host::InListLowered(Text(lspals.ipa - 1), kVariableWords);
 }
 
 // A word written against a percent sign before it: the conversion of a

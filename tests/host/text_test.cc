@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/vbfunctions.h"
 #include "utf8.h"
 
 namespace host {
@@ -40,6 +41,28 @@ TEST(InListTest, FindsTheWordsOfAListSortedByBytes) {
                                   std::string("zonas"), U8(u8"é"), U8(u8"ès"), U8(u8"ésser")})
     EXPECT_FALSE(InList(word, list)) << word;
   EXPECT_FALSE(InList("a", {}));
+}
+
+TEST(InListLoweredTest, AnswersAsInListOfTheWordInSmallLetters) {
+  // Literals in the code page, whose accented capitals LCase folds.
+  constexpr std::string_view kList[] = {"", "a", "ab", "abc", "b", "zona", "à", "és", "éssers"};
+  static_assert(std::ranges::is_sorted(kList));
+  // Words of the list and words near them, in either case: a capital before
+  // or after a small letter, accented capitals, prefixes and extensions of
+  // the entries, and the marks that sort between the capitals and the small
+  // letters, which case leaves as they are.
+  constexpr std::string_view kWords[] = {"", "A", "Ab", "aB", "ABC", "abd", "ABD", "B", "c", "ZONA", "Zon", "zonaS", "aa",
+                                         "@", "[", "`", "{", "À", "É", "ÉS", "És", "ÈS", "ÉSSERS", "Ésser"};
+  for (const std::string_view word : kWords) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(InList(LCase(word), kList), InListLowered(word, kList));
+  }
+  EXPECT_TRUE(InListLowered("ZONA", kList));
+  EXPECT_TRUE(InListLowered("ÉSSERS", kList));
+  EXPECT_TRUE(InListLowered("À", kList));
+  EXPECT_FALSE(InListLowered("ZON", kList));
+  EXPECT_FALSE(InListLowered("ÉSSER", kList));
+  EXPECT_FALSE(InListLowered("A", {}));
 }
 
 TEST(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRight) {
