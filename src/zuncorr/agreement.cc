@@ -185,8 +185,8 @@ class Concordancia {
                          (ultima >= 0 && p.flex > 0 && ultima_flex > 0 && Plural(p.flex) != Plural(ultima_flex)) ||
                          (caja_nombre != host::TL_TODOMINUS && caja == host::TL_TODOMINUS) ||
                          (caja_nombre != host::TL_TODOMAYUS && caja == host::TL_TODOMAYUS) ||
-                         (p.examinada == "tot" && host::LCase(zungen::PalabraEnLista(i - 1)) == "i" &&
-                          host::LCase(zungen::PalabraEnLista(i - 2)) == "fins");
+                         (p.examinada == "tot" && host::EqualIgnoringCase(zungen::PalabraEnLista(i - 1), "i") &&
+                          host::EqualIgnoringCase(zungen::PalabraEnLista(i - 2), "fins"));
       if (fuera) {
         Anterior(i);
         return;

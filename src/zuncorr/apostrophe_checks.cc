@@ -199,7 +199,7 @@ bool EnlaceTrasDe() {
 // is spelt alike, a name or a foreign term (àlies de han + hiragana: the
 // Chinese script), before which de keeps its form.
 bool DeAnteFormaPersonal() {
-  if (host::LCase(zungl.paltext(-1)) != "de") return false;
+  if (!host::EqualIgnoringCase(zungl.paltext(-1), "de")) return false;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)

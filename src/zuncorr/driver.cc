@@ -126,7 +126,7 @@ bool Reportable() {
 // l'altre), which one word put in place of lo cannot give.
 constexpr std::string_view kVocalesOH = "aàáeèéiíïoòóuúüh";
 bool ArticuloNeutroCastellano() {
-  if (host::LCase(zungl.paltext(0)) != "lo") return false;
+  if (!host::EqualIgnoringCase(zungl.paltext(0), "lo")) return false;
   const std::string siguiente = PalabraDic(1);
   if (siguiente.empty() || kVocalesOH.find(siguiente.front()) != std::string_view::npos) return false;
   if (siguiente == "que") return true;
@@ -240,7 +240,7 @@ bool CaminoPrincipal(CheckState& w) {
       // perque opening a question, or the question alone, asks why: per
       // què, as perquè there does (Perque no vens?, Perque?: Per què).
       const bool pregunta_sola = SignoOFin(-1) && SignoOFin(1) && zungen::Palabra(1).find('?') != std::string::npos;
-      if (particula.empty() && host::LCase(pal) == "perque" && (pregunta_sola || AbrePregunta()))
+      if (particula.empty() && host::EqualIgnoringCase(pal, "perque") && (pregunta_sola || AbrePregunta()))
         variantes = {"per què"};
       for (const std::string& variante : variantes) CoAltPalabra(sin_particula, particula + variante);
       const std::string imperativo = particula.empty() ? ImperativoConPronombreSoldado(pal) : "";

@@ -239,7 +239,7 @@ Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
 // The position class before the verb, from its first letters.
 int PosicionAntes(std::string_view verbo) {
   const char inicial = verbo.empty() ? ' ' : verbo.front();
-  const bool tras_la = zungl.paldic(-1) == "la" || host::LCase(host::Left(zungl.paltext(0), 2)) == "l'";
+  const bool tras_la = zungl.paldic(-1) == "la" || host::EqualIgnoringCase(host::Left(zungl.paltext(0), 2), "l'");
   if (!tras_la) return Es(inicial, kAntesVocalOH) ? host::PR_PRVOCHVB : host::PR_PRCONSVB;
   if (Es(inicial, kAntesVocalTrasLa)) return host::PR_PRVOCHVB;
   const std::string dos = host::LCase(host::Left(verbo, 2));
@@ -659,7 +659,7 @@ int CoPronoms(int palrec) {
     // els hi read as the dative els alone, unless the clause names its
     // direct object after a comma: then the object and li, as that object
     // asks (els hi vaig donar, les claus: les hi vaig donar).
-    if (r.r == PR_ERR && host::LCase(zungl.prpron) == "els hi") {
+    if (r.r == PR_ERR && host::EqualIgnoringCase(zungl.prpron, "els hi")) {
       const std::string_view grupo = GrupoDelObjetoRepetido();
       if (grupo == "els hi" || ElsHiDeObjetoYLugar()) return PR_CORR;
       if (!grupo.empty()) r.corr = grupo;
@@ -715,7 +715,7 @@ int CoPronoms(int palrec) {
   }
   if (r.r == PR_CORR) return PR_CORR;
   if (r.r == PR_ERR) {
-    const bool vos = host::LCase(zungl.prpron) == "vos" && VosPorUs();
+    const bool vos = host::EqualIgnoringCase(zungl.prpron, "vos") && VosPorUs();
     zungl.prpronok = vos ? "-vos" : r.corr;
     return Error(zungl.paltext(0), AlternativaTras(verbo + zungl.prpronok), verbo);
   }

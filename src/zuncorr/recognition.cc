@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -250,7 +251,7 @@ bool BuscaPalVal(std::string_view pal) {
   RSet& formas = Shared(zungl.rmetaflex);
   formas.Open(zungl.bd_metaflex_Veu);
   bool hay = SeekPalabra(formas, pal, "Veu");
-  if (!hay && pal.size() > 4 && host::LCase(pal.substr(pal.size() - 4)) == "ment")
+  if (!hay && pal.size() > 4 && host::EqualIgnoringCase(pal.substr(pal.size() - 4), "ment"))
     hay = SeekPalabra(formas, pal.substr(0, pal.size() - 4), "Veu");
   if (!hay) return host::NO;
   RSet& lemas = Shared(zungl.rmetabas);
@@ -468,7 +469,7 @@ bool AcuerdoSolo(std::string_view pal) {
 // The Spanish desde before que, of the time from which (Desde que va
 // marxar), is des que; before anything else it is the des de the
 // dictionary gives (Desde llavors).
-bool DesdeAnteQue(std::string_view pal) { return host::LCase(pal) == "desde" && zungl.paldic(1) == "que"; }
+bool DesdeAnteQue(std::string_view pal) { return host::EqualIgnoringCase(pal, "desde") && zungl.paldic(1) == "que"; }
 
 // The des de of desde before a Catalan word that elides de (Desde ahir: Des
 // d'ahir; desde un any: des d'un any), which the finding takes in, so that
@@ -476,7 +477,7 @@ bool DesdeAnteQue(std::string_view pal) { return host::LCase(pal) == "desde" && 
 // with it (des del), nor before the i and u of a semivowel (des de hui, de
 // iogurt), nor across a line end.
 std::string DesdeElidido(std::string_view pal) {
-  if (host::LCase(pal) != "desde" || host::LineEndAfter(0)) return {};
+  if (!host::EqualIgnoringCase(pal, "desde") || host::LineEndAfter(0)) return {};
   const std::string& siguiente = zungl.paldic(1);
   if (siguiente.empty() || kElisionInitials.find(siguiente.front()) == std::string_view::npos) return {};
   if (siguiente == "el" || siguiente == "els") return {};
@@ -496,7 +497,7 @@ std::string DesdeElidido(std::string_view pal) {
 // dos anys: Des de fa dos anys), both words put right in one finding rather
 // than each in its own.
 std::string DesdeHace(std::string_view pal) {
-  if (host::LCase(pal) != "desde" || host::LineEndAfter(0)) return {};
+  if (!host::EqualIgnoringCase(pal, "desde") || host::LineEndAfter(0)) return {};
   const std::string& siguiente = zungl.paldic(1);
   const char* verbo = siguiente == "hace" ? "fa" : siguiente == "hacía" ? "feia" : nullptr;
   if (verbo == nullptr) return {};

@@ -121,8 +121,8 @@ bool PronombreDebil(std::string_view pal) {
 }
 
 bool SeDeTantSeVal(long k) {
-  return host::LCase(zungl.paltext(k)) == "se" && host::LCase(zungl.paltext(k + 1)) == "val" &&
-         host::LCase(zungl.paltext(k - 1)) == "tant";
+  return host::EqualIgnoringCase(zungl.paltext(k), "se") && host::EqualIgnoringCase(zungl.paltext(k + 1), "val") &&
+         host::EqualIgnoringCase(zungl.paltext(k - 1), "tant");
 }
 
 std::string PersonaSimple(std::string_view pvb) {
@@ -142,7 +142,7 @@ std::string PalabraDic(long k) {
 
 std::string TextoEn(long k) { return k >= -2 && k <= 2 ? zungl.paltext(k) : zungen::Palabra(k); }
 
-bool QuinEn(long k) { return !SignoOFin(k) && host::LCase(TextoEn(k)) == "quin"; }
+bool QuinEn(long k) { return !SignoOFin(k) && host::EqualIgnoringCase(TextoEn(k), "quin"); }
 
 bool FormasPlenasAnteConsonante() { return zungl.modalitat == "v" || zungl.modalitat == "b"; }
 

@@ -153,7 +153,7 @@ bool CoReHaver(std::string_view pvb) {
 
   // van haver-hi accidents -> va haver-hi: the verb before the infinitive
   // haver-hi takes its impersonal singular.
-  if (dic == "haver" && host::LCase(texto) == "haver-hi" && !SignoOFin(-1) && !DeDespues()) {
+  if (dic == "haver" && host::EqualIgnoringCase(texto, "haver-hi") && !SignoOFin(-1) && !DeDespues()) {
     VbLecturas l;
     if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) == SI) {
       for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) {
@@ -217,7 +217,7 @@ bool CoReHaver(std::string_view pvb) {
   // No ni ha -> No n'hi ha: ni written for n'hi, after no or opening its
   // clause, where it joins nothing; the conjunction ni keeps its place (pa
   // ni ha vi -> pa ni hi ha vi).
-  if (host::LCase(zungl.paltext(-1)) == "ni" && (SignoOFin(-2) || PalabraDic(-2) == "no")) {
+  if (host::EqualIgnoringCase(zungl.paltext(-1), "ni") && (SignoOFin(-2) || PalabraDic(-2) == "no")) {
     Proponer(0, 2, PonMayuscula("n'hi", VerMayuscula(zungl.paltext(-1))) + " " + texto);
     return AvisoRegla("CoReHaver");
   }

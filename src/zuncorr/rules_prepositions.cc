@@ -97,7 +97,7 @@ bool NombreDePersonaTras() {
   long k = 1;
   std::string nombre = zungl.paltext(1);
   if (InList(host::LCase(nombre), kArticulosPersonales)) nombre = zungl.paltext(k = 2);
-  else if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
+  else if (host::EqualIgnoringCase(host::Left(nombre, 2), "l'")) nombre = nombre.substr(2);
   if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return NO;
   // A first name that is a place's too is a person's after its article
   // (a la Núria); bare it may be the place (a Pau).
@@ -296,7 +296,7 @@ bool ConMayuscula(std::string_view w) {
 bool NombreDePilaEn(long k, bool& inicio) {
   std::string nombre = TextoEn(k);
   inicio = false;
-  if (host::LCase(host::Left(nombre, 2)) == "l'") nombre = nombre.substr(2);
+  if (host::EqualIgnoringCase(host::Left(nombre, 2), "l'")) nombre = nombre.substr(2);
   else inicio = SignoOFin(k - 1);
   if (!ConMayuscula(nombre)) return false;
   if (!inicio && InList(host::LCase(TextoEn(k - 1)), kArticulosPersonales) && NombreDePilaDeLugar(nombre))
@@ -843,7 +843,7 @@ bool CoReAmb() {
     return AvisoRegla("CoReAmb");
   }
   if (nombre && InList(seguent, kArticulosDefinidos) && zungl.paldic(2) == "que") return SI;  // amb el que
-  if (host::LCase(zungl.paltext(-1)) == "d'acord" && seguent == "que") {
+  if (host::EqualIgnoringCase(zungl.paltext(-1), "d'acord") && seguent == "que") {
     Proponer(1, 2, "que");  // d'acord amb que ho facis: d'acord que, no relative of an acord
   } else if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
@@ -1069,7 +1069,7 @@ bool CoRePer() {
   if (EnTraduccion()) return SI;
   if (PerDeDestinatario() || PerDeRegalo())
     Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
-  else if (host::LCase(zungl.paltext(1)) == "suposat")
+  else if (host::EqualIgnoringCase(zungl.paltext(1), "suposat"))
     Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat
   else if (RelativoConArticuloTrasNombre())
     ProponerQual();  // la raó per la que: per la qual

@@ -382,7 +382,7 @@ bool ObjetoPluralAntes(bool masculino = false) {
 
 bool CoReLiPlural() {
   InicioRegla();
-  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "li" || SignoOFin(1)) return SI;
+  if (EnTraduccion() || !host::EqualIgnoringCase(zungl.paltext(0), "li") || SignoOFin(1)) return SI;
   long k = 1;
   const std::string auxiliar = PalabraDic(k);
   if (InList(auxiliar, kPastAuxiliaries) ||
@@ -401,7 +401,7 @@ bool CoReLiPlural() {
 
 bool CoReElPlural() {
   InicioRegla();
-  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "el" || SignoOFin(1)) return SI;
+  if (EnTraduccion() || !host::EqualIgnoringCase(zungl.paltext(0), "el") || SignoOFin(1)) return SI;
   // Before a verb, not before a noun the article goes with (als nens el
   // pare els renya): an auxiliary, or a verb form of no noun nor adjective.
   const std::string verbo = PalabraDic(1);
@@ -479,7 +479,7 @@ bool CoReMeTeSe() {
   if (TeQueAntesDeInfinitivo()) {
     // te que fer: tenir without its accent, in the Spanish tener que; what
     // is due is haver de, what has to do with something té a veure amb.
-    const bool veure_amb = zungl.paldic(2) == "veure" && host::LCase(zungen::PalabraEnLista(3)) == "amb";
+    const bool veure_amb = zungl.paldic(2) == "veure" && host::EqualIgnoringCase(zungen::PalabraEnLista(3), "amb");
     zungl.sustfrfin = 1;
     zungl.sustfrnumpals = 2;
     zungl.sustfrcorr = veure_amb ? "té a" : "ha de";
@@ -666,7 +666,7 @@ static_assert(std::ranges::is_sorted(kLoPosible));
 
 bool CoReLoPosible() {
   InicioRegla();
-  if (host::LCase(zungl.paltext(0)) != "lo") return SI;
+  if (!host::EqualIgnoringCase(zungl.paltext(0), "lo")) return SI;
   for (const std::string_view frase : kLoPosible) {
     // The words beyond the window are read from the word list, in lower
     // case; a punctuation mark among them spells none of the phrases.

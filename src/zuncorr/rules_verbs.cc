@@ -371,7 +371,7 @@ bool CoReDeure(std::string_view pvb) {
   InicioRegla();
   if (EsClase(zungl.paldic(-1), host::PART_DET) || zungl.paldic(-1) == "el") return SI;  // el deure de
   const bool de_verbo = zungl.paldic(1) == "de" && EsVerbo(zungl.paldic(2));
-  const bool elidido = host::LCase(host::Left(zungl.paltext(1), 2)) == "d'" && EsVerbo(zungl.paldic(1));
+  const bool elidido = host::EqualIgnoringCase(host::Left(zungl.paltext(1), 2), "d'") && EsVerbo(zungl.paldic(1));
   if (!de_verbo && !elidido) return AvisoRegla("CoReDeure");
   // The infinitive without its elided d' (d'estar: estar).
   const std::string infinitivo = de_verbo ? zungl.paltext(2) : host::Mid(zungl.paltext(1), 3);
@@ -404,7 +404,7 @@ bool InfinitivoMalEscrito(long k) {
 bool CoReTenir(std::string_view pvb) {
   InicioRegla();
   if (zungl.paldic(1) != "que" || (!EsVerbo(zungl.paldic(2)) && !InfinitivoMalEscrito(2))) return SI;
-  if (zungl.paldic(2) == "veure" && host::LCase(zungen::PalabraEnLista(3)) == "amb") {
+  if (zungl.paldic(2) == "veure" && host::EqualIgnoringCase(zungen::PalabraEnLista(3), "amb")) {
     Proponer(1, 2, zungl.paldic(0) + " a");  // té que veure amb -> té a veure amb
     return AvisoRegla("CoReTenir");
   }
@@ -434,7 +434,7 @@ bool CoReAnarA(std::string_view pvb) {
   if (EnTraduccion()) return SI;
   const std::string persona = PersonaSimple(host::UCase(pvb));
   if (!persona.starts_with("PRI") || persona.size() != 4) return SI;
-  if (host::LCase(zungl.paltext(1)) != "a" || SignoOFin(2)) return SI;
+  if (!host::EqualIgnoringCase(zungl.paltext(1), "a") || SignoOFin(2)) return SI;
   const std::string& infinitivo = zungl.paltext(2);
   const std::string inf = host::LCase(infinitivo);
   if (inf == "haver-hi") {

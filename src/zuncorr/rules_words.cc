@@ -341,7 +341,7 @@ bool PreguntaPorCosa() {
     if (SignoOFin(3)) return zungen::Palabra(3).find('?') != std::string::npos;
     // vol dir and a demonstrative, alone or before its noun, the question
     // mark next.
-    if (!InList(verbo, kFormasDeVolerDeTercera) || host::LCase(zungl.paltext(2)) != "dir" ||
+    if (!InList(verbo, kFormasDeVolerDeTercera) || !host::EqualIgnoringCase(zungl.paltext(2), "dir") ||
         !InList(host::LCase(zungen::Palabra(3)), kDemostrativosPronombre))
       return false;
     const long fin = SignoOFin(4) ? 4 : 5;
@@ -633,7 +633,7 @@ bool CoReDeterminanteNombre() {
   // Before a word that takes l' (l'aigua, l'home) el and la written whole
   // are the apostrophe checks' matter.
   if ((zungl.paldic(0) == "el" || zungl.paldic(0) == "la") && zungen::ElidesDe(nombre)) return SI;
-  if (host::LCase(zungen::PalabraEnLista(2)) == "de") {
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(2), "de")) {
     const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::PalabraEnLista(3));
     if (InList(compuesto, kCompuestosMasculinos)) return SI;
   }
@@ -1165,10 +1165,10 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre) {
         return (l.part & 255) != host::PART_VERB && !(tras_no && (l.part & 255) == host::PART_SUBS);
       }))
     return "";
-  if (de_nombre && !SignoOFin(k + 1) && host::LCase(zungen::PalabraEnLista(k + 1)) == "que") return "";
+  if (de_nombre && !SignoOFin(k + 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "que")) return "";
   bool que_despues = false;
   for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j)
-    if (host::LCase(zungen::PalabraEnLista(j)) == "que") que_despues = true;
+    if (host::EqualIgnoringCase(zungen::PalabraEnLista(j), "que")) que_despues = true;
   std::string out;
   bool alguna = false;
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
@@ -1466,7 +1466,7 @@ bool CoReNombreAdjetivo() {
   if (!es_numeral && (det == std::end(kDeterminantesDeNombre) || det->pal != determinante)) return SI;
   // After de the phrase may be the complement of a noun before it, which
   // the adjective then describes (el cotxe de la noia vermell).
-  if (host::LCase(zungen::PalabraEnLista(-1)) == "de") return SI;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "de")) return SI;
   const std::string& nombre = zungl.paltext(1);
   const std::string nombre_dic = PalabraDic(1);
   if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(nombre_dic)) return SI;
@@ -1912,7 +1912,7 @@ static_assert(std::ranges::is_sorted(kBueno));
 // estar of the past with va or van after a noun of an event and before a
 // judgement of it (el concert va estar genial, molt bo, un èxit): ser.
 bool EstarSucesoJuicio() {
-  if (zungl.paldic(0) != "estar" || host::LCase(zungl.paltext(0)) != "estar") return false;
+  if (zungl.paldic(0) != "estar" || !host::EqualIgnoringCase(zungl.paltext(0), "estar")) return false;
   const std::string aux = host::LCase(zungl.paltext(-1));
   if ((aux != "va" && aux != "van") || SignoOFin(-2) || !InList(PalabraDic(-2), kNombresDeSuceso)) return false;
   const std::string siguiente = PalabraDic(1);

@@ -23,7 +23,7 @@ bool Listed(std::string_view list, std::string_view key) {
 
 bool CoReVbsRefDatPFebleEtc(std::string_view pal, std::string_view palsig) {
   if (Listed(kObjectPronouns, pal)) return host::SI;
-  return host::LCase(host::Left(palsig, 2)) == "l'" ? host::SI : host::NO;
+  return host::EqualIgnoringCase(host::Left(palsig, 2), "l'") ? host::SI : host::NO;
 }
 
 bool CoReVbsRefDatPFebleEtcPost(std::string_view pal) {

@@ -555,7 +555,7 @@ bool NounOrName(long k) {
 // or after one and a comma, with no other mark between it and the verb.
 bool InRelativeOnNoun() {
   for (long k = -1; k >= -kRelativeReach && !SignoOFin(k); --k) {
-    if (host::LCase(zungen::PalabraEnLista(k)) != "que") continue;
+    if (!host::EqualIgnoringCase(zungen::PalabraEnLista(k), "que")) continue;
     const long antecedent = SignoOFin(k - 1) && zungen::Palabra(k - 1) == "," ? k - 2 : k - 1;
     if (NounOrName(antecedent)) return true;
   }
@@ -709,7 +709,7 @@ std::optional<Proposal> DatProposal() {
     return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({LiWith(*rest, T(-2)), T(-1), T(0)})};
   // es l'havia donada -> li l'havia donada: the object elided onto the
   // auxiliary of a compound tense
-  if ((D(-2) == "se" || D(-2) == "es") && host::LCase(host::Left(T(-1), 2)) == "l'" && IsVerb(D(-1)) &&
+  if ((D(-2) == "se" || D(-2) == "es") && host::EqualIgnoringCase(host::Left(T(-1), 2), "l'") && IsVerb(D(-1)) &&
       IsVerbAfter(D(0)))
     return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased("li", T(-2)), T(-1), T(0)})};
   return {};

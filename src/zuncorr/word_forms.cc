@@ -72,7 +72,7 @@ struct Variante {
 // in -ment (document, moment, lent): the class of the form's own lemma
 // decides; a form without its lemma is taken for an adverb.
 bool AdverbioEnMent(std::string_view pal, const RSet& formas) {
-  if (host::LCase(host::Right(pal, 4)) != "ment") return false;
+  if (!host::EqualIgnoringCase(host::Right(pal, 4), "ment")) return false;
   zungen::KeptRSet kept_lema("AdverbioEnMent lema", zungl.bd_metabas_IdMeta);
   zungen::RSet& lema = *kept_lema;
   lema.Seek({formas("IdMeta")});

@@ -42,7 +42,7 @@ std::string TitleWord(std::string_view word, bool first) {
     return host::LCase(word.substr(0, apostrophe + 1)) + host::UCase(word.substr(apostrophe + 1, 1)) +
            host::LCase(word.substr(std::min(word.size(), apostrophe + 2)));
   }
-  if (!first && (word.size() < 2 || host::LCase(word) == "de")) return std::string(word);
+  if (!first && (word.size() < 2 || host::EqualIgnoringCase(word, "de"))) return std::string(word);
   return host::UCase(word.substr(0, 1)) + host::LCase(word.substr(1));
 }
 

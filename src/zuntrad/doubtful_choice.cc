@@ -118,7 +118,7 @@ bool VerbOpensSentence() {
   // name's place or kin takes (Miró por la ventana: Va mirar per la
   // finestra; Cantó en la fiesta), or before al, a with its article (Miró
   // al suelo: Va mirar a terra), not the name.
-  if (small_after && (IsPreposition(class_after) || next == "al") && host::LCase(next) != "de") {
+  if (small_after && (IsPreposition(class_after) || next == "al") && !host::EqualIgnoringCase(next, "de")) {
     const std::string code = host::UCase(SpanishVerb(zungl.paldic(0)).code);
     if (!code.empty() && (code.back() == '3' || code.back() == '6')) return true;
   }
@@ -126,7 +126,7 @@ bool VerbOpensSentence() {
   // (Cantó muy bien: Va cantar molt bé; Rosa ya no vive aquí keeps the name).
   if (small_after && In(kAfterAVerb, host::LCase(next))) return true;
   const std::string& second = zungl.paltext(2);
-  return host::LCase(zungl.paltext(1)) == "y" && !second.empty() && second == host::LCase(second) &&
+  return host::EqualIgnoringCase(zungl.paltext(1), "y") && !second.empty() && second == host::LCase(second) &&
          SpanishVerb(zungl.paldic(2)).verb;
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -342,7 +343,7 @@ bool VerbAfterObjectRelative() {
   const long que = zungen::PalabraOri(-2).empty() ? -3 : -2;
   for (long k = -1; k >= que - 1; --k)
     if (host::LineEndAfter(k)) return false;
-  if (host::LCase(zungen::PalabraOri(que)) != "que") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(que), "que")) return false;
   const int noun_class = TrPart(host::LCase(zungen::PalabraOri(que - 1)), 0).part;
   // A noun that is an adjective too (amigo, vecino) is the noun after a
   // determiner (un amigo que conocimos), or after the article the Catalan
@@ -368,7 +369,7 @@ bool VerbAfterObjectRelative() {
 bool WishBeforeSourceSubjunctive() {
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
-  if (host::LCase(reading.Unpack<5>()[4].TextOr()) != "desear") return false;
+  if (!host::EqualIgnoringCase(reading.Unpack<5>()[4].TextOr(), "desear")) return false;
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraOri(1)) != "que") return false;
   // no and the weak pronouns may stand before the verb (deseo que te vaya bien).
   long at = 2;
@@ -385,7 +386,7 @@ bool WishBeforeSourceSubjunctive() {
 bool AuxiliaryBeforeSourceParticiple() {
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
-  if (host::LCase(reading.Unpack<5>()[4].TextOr()) != "haber" || host::LineEndAfter(0)) return false;
+  if (!host::EqualIgnoringCase(reading.Unpack<5>()[4].TextOr(), "haber") || host::LineEndAfter(0)) return false;
   return TrVerTipoVbCas(host::LCase(zungen::PalabraOri(1)), 0, host::VB_PRT, "", "", host::SI, 0, 0,
                         host::TIPOVB_NORMAL) == host::SI;
 }
@@ -404,7 +405,7 @@ constexpr NounOrVerbCode k1d{false, kPronounsTuLes, kSingularArticles};
 // "que" before the word, written "qué" in the Spanish (the window saved
 // `back` places ago held it as the current word).
 bool QueQue(std::string_view word, long back) {
-  return word == "que" && host::LCase(zungl.paltextant(-back, 0)) == "qué";
+  return word == "que" && host::EqualIgnoringCase(zungl.paltextant(-back, 0), "qué");
 }
 
 bool NounOrVerbUnasked(std::string_view alt1, std::string_view alt2) {
@@ -681,7 +682,7 @@ bool GoesOnAsAVerb() {
   const std::string next = host::LCase(zungen::PalabraOri(1));
   const int next_class = TrPart(next, 0).part;
   if ((next_class & 255) == host::PART_ADV)
-    return next != "no" && host::LCase(zungen::PalabraOri(2)) != "de";
+    return next != "no" && !host::EqualIgnoringCase(zungen::PalabraOri(2), "de");
   // como before a role is the verb's (Trabajo como diseñadora.: Treballo
   // com a dissenyadora.).
   if (In(kClausesAfterTheVerb, next) || In(kWithPronouns, next) || next == "como") return true;
@@ -908,7 +909,7 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
   // com, of a comparison, is no preposition of the word's phrase, which
   // takes its article as elsewhere (tan segura como otra: tan segura com una
   // altra).
-  if (!host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "como") return Write(alt3);
+  if (!host::LineEndAfter(-1) && host::EqualIgnoringCase(zungen::PalabraOri(-1), "como")) return Write(alt3);
   const int before = ClassBefore();
   const int two_before = TrPartVal(zungl.paldic(-2), 0).part;
   const bool verb_before = CatalanVerb(zungl.paldic(-1)).verb;

@@ -295,8 +295,8 @@ bool TrVerNPro() {
   for (long i = -1; i >= -4; --i) {
     const std::string w = host::LCase(zungen::PalabraEnLista(i));
     if (std::ranges::binary_search(kTitles, std::string_view(w))) return host::SI;
-    if (w == "déu" && host::LCase(zungen::PalabraEnLista(i - 2)) == "mare" &&
-        host::LCase(zungen::PalabraEnLista(i - 1)) == "de")
+    if (w == "déu" && host::EqualIgnoringCase(zungen::PalabraEnLista(i - 2), "mare") &&
+        host::EqualIgnoringCase(zungen::PalabraEnLista(i - 1), "de"))
       return host::SI;
   }
   return host::NO;

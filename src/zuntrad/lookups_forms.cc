@@ -198,7 +198,7 @@ bool PassiveAuxiliary(std::string_view infinitive) {
 // aprovada pel Parlament), where a program's message names a signal or a
 // process (fue interrumpido por la señal %d: ha estat interromput).
 bool PassiveWithNamedAgent() {
-  if (host::LCase(zungen::PalabraOri(2)) != "por") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(2), "por")) return false;
   std::string agent = zungen::PalabraOri(3);
   if (TrEsArtDet(agent)) agent = zungen::PalabraOri(4);  // por el Parlamento
   return agent.size() > 1 && host::LCaseChar(agent[0]) != agent[0] && host::LCase(agent) != agent;
@@ -226,7 +226,7 @@ static_assert(std::ranges::is_sorted(kAgentsOfAProgram));
 // fue recibida por el satélite, la patrulla fue avisada por un vecino): a
 // story's event, told in the periphrastic past (va ser rebut pel satèl·lit).
 bool PassiveWithAgentOfTheWorld() {
-  if (host::LCase(zungen::PalabraOri(2)) != "por") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(2), "por")) return false;
   const auto opens = [](long at) {
     return host::InListLowered(zungen::PalabraOri(at), kAgentOpeners);
   };

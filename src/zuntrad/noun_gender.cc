@@ -161,7 +161,7 @@ bool PassiveOfAFeminineSubject(long k) {
   zungen::ByRef reading;
   if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
   const long before = BeforeTheVerb(k, verb);
-  if (host::LineEndAfter(before) || host::LCase(zungen::PalabraOri(before)) != "se") return false;
+  if (host::LineEndAfter(before) || !host::EqualIgnoringCase(zungen::PalabraOri(before), "se")) return false;
   const long noun = before - 1, determiner = before - 2;
   if (host::LineEndAfter(noun) || host::LineEndAfter(determiner)) return false;
   const PartFlexio subject = TrPart(host::LCase(zungen::PalabraOri(noun)), 0);

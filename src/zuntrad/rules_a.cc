@@ -645,7 +645,7 @@ bool RivalAfterAContest() {
 // els where it translates the Spanish les, the dative of the plural (les
 // ganó a todos: els va guanyar).
 bool DativeAt(long k) {
-  return Word(k) == "li" || (Word(k) == "els" && host::LCase(zungen::PalabraOri(k)) == "les");
+  return Word(k) == "li" || (Word(k) == "els" && host::EqualIgnoringCase(zungen::PalabraOri(k), "les"));
 }
 
 // A dative of DativeAt stands before the verb or its auxiliary.

@@ -9,6 +9,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -84,7 +85,7 @@ std::string AntecedentArticle() {
     }
     const auto it = std::ranges::lower_bound(kAntecedentMarks, word, {}, &AntecedentMark::word);
     if (it == std::end(kAntecedentMarks) || it->word != word) continue;
-    if (it->feminine && host::LCase(zungen::PalabraEnLista(k - 1)) == "de") continue;
+    if (it->feminine && host::EqualIgnoringCase(zungen::PalabraEnLista(k - 1), "de")) continue;
     return std::string(it->article);
   }
 }

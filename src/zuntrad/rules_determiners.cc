@@ -258,7 +258,7 @@ bool GradedInExclamation(int next_class, bool participle) {
   const std::string& after = zungl.paldic(2);
   zungen::ByRef verb;
   if (after == "!" || after == ".") return true;
-  return TrEsVb(after, verb.a({"", 0, 0, 0, ""})) && host::LCase(verb.Unpack<5>()[4].TextOr()) != "hacer";
+  return TrEsVb(after, verb.a({"", 0, 0, 0, ""})) && !host::EqualIgnoringCase(verb.Unpack<5>()[4].TextOr(), "hacer");
 }
 
 // An adjective after "qué" that agrees with a noun after it qualifies the

@@ -88,7 +88,7 @@ bool TrReVe() {
   if (host::LineEndAfter(0) || !host::InListLowered(zungl.paltext(1), kAfterIr)) return NO;
   // para qué asks what for: the object of ver (Ve para qué sirve: Veu per a
   // què serveix).
-  if (host::LCase(zungl.paltext(1)) == "para" && host::LCase(zungl.paltext(2)) == "qué") return NO;
+  if (host::EqualIgnoringCase(zungl.paltext(1), "para") && host::EqualIgnoringCase(zungl.paltext(2), "qué")) return NO;
   WriteCurrent("vés");
   return SI;
 }

@@ -344,7 +344,7 @@ bool TrReIr2() {
     // a estar en casa: seré a casa; estoy en casa: sóc a casa); with a
     // reflexive before ir it is estar-se, staying there (me voy a estar en
     // casa: m'estaré a casa).
-    const bool ser = zungl.paltext(0) == "estar" && host::LCase(zungen::PalabraOri(0)) == "estar" &&
+    const bool ser = zungl.paltext(0) == "estar" && host::EqualIgnoringCase(zungen::PalabraOri(0), "estar") &&
                      !host::InListLowered(zungen::PalabraOri(-3), kReflexivesOfEstar) &&
                      EstarSaysWhere(target);
     form = zuncorr::PonMayuscula(ser ? TrDamePersVb("ser", target) : FormOf(zungl.paltext(0), zungl.paldic(0), target),

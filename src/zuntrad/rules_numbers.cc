@@ -142,10 +142,10 @@ bool TrReAbrNum() {
     const std::string before = zungl.paltext(-1);
     if (IsNumberText(before)) {
       ending = MasculineOrdinalEnding(before);
-    } else if (host::LCase(zungl.paltext(-2)) == "n" && before == ".") {
+    } else if (host::EqualIgnoringCase(zungl.paltext(-2), "n") && before == ".") {
       ReplaceEndingAtCursor(3, CasedLike("núm.", zungl.paltext(-2)));  // n . º
       return SI;
-    } else if (host::LCase(before) == "n") {
+    } else if (host::EqualIgnoringCase(before, "n")) {
       ReplaceEndingAtCursor(2, CasedLike("núm.", before));  // n º
       return SI;
     }
@@ -166,7 +166,7 @@ void TrReAbrNum2() {
     base = pal.substr(0, pal.size() - kMasculineSign.size());
     if (IsNumberText(base)) {
       ending = MasculineOrdinalEnding(base);
-    } else if (host::LCase(base) == "n") {
+    } else if (host::EqualIgnoringCase(base, "n")) {
       ending = "úm.";
     }
   } else if (pal.ends_with(kFeminineSign)) {
@@ -214,7 +214,7 @@ void TrRe2000() {
       break;
     }
     if (!IsFourFigures(zungl.paltext(0))) continue;
-    if (host::LCase(zungen::PalabraEnLista(-1)) == "de") {
+    if (host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "de")) {
       ++back;
       ContractBehind("del");
     }

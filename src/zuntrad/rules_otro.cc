@@ -47,7 +47,7 @@ bool TrReOtro() {
   }
   // cap before it is ningún, ninguna, which take no article in Catalan
   // either (ningún otro camino: cap altre camí); cap of hacia is cap a.
-  if ((word == "otro" || word == "otra") && host::LCase(zungl.paltext(-1)) == "cap" &&
+  if ((word == "otro" || word == "otra") && host::EqualIgnoringCase(zungl.paltext(-1), "cap") &&
       host::InListLowered(zungen::PalabraOri(-1), kNone)) {
     WriteCurrent(word == "otro" ? "altre" : "altra");
     return SI;
@@ -60,7 +60,7 @@ bool TrReOtro() {
   // A Catalan de before the word ends a translation (desde: des de; dentro
   // de: dins de), the Spanish de before otro having a rule of its own: de
   // and the article are written elided (des d'un altre lloc).
-  if ((word == "otro" || word == "otra") && host::LCase(zungl.paltext(-1)) == "de") {
+  if ((word == "otro" || word == "otra") && host::EqualIgnoringCase(zungl.paltext(-1), "de")) {
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
     WriteCurrent(word == "otro" ? "d'un" : "d'una");

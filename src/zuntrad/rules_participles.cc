@@ -101,7 +101,7 @@ bool AfterHaver() {
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), readings)) return false;
   for (std::size_t i = 0; i < readings.terminf.size(); ++i)
-    if (host::LCase(readings.raiz[i] + readings.terminf[i]) == "haver") return true;
+    if (host::EqualIgnoringCase(readings.raiz[i] + readings.terminf[i], "haver")) return true;
   return false;
 }
 

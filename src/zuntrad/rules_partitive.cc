@@ -562,7 +562,7 @@ bool MachineOrAgentNoun(const std::string& form) {
 bool BeforeItsAdjective() {
   const std::string word = host::LCase(zungl.paltext(0));
   if ((word != "uno" && word != "una") || host::LineEndAfter(0)) return false;
-  if (!host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "cada") return false;
+  if (!host::LineEndAfter(-1) && host::EqualIgnoringCase(zungen::PalabraOri(-1), "cada")) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.empty() || host::InList(next, kNotItsAdjective)) return false;
   const int part = LowClass(TrPart(next, 0));
@@ -617,7 +617,7 @@ bool TrRePartitive() {
   // uno counting, opening its line or after a mark, before a comma and the
   // numbers after it, is the number, u (uno, dos, tres: u, dos, tres; Cuenta:
   // uno, dos); after a verb it stands for a noun (quiero uno, dos no).
-  if (host::LCase(zungl.paltext(0)) == "uno" && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
+  if (host::EqualIgnoringCase(zungl.paltext(0), "uno") && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
       (host::LineEndAfter(-1) || zungen::Palabra(-1).empty() || host::InList(zungen::PalabraOri(-1), kMarksBeforeCounting)) &&
       zungen::PalabraOri(1) == "," && host::InListLowered(zungen::PalabraOri(2), kSpanishNumerals)) {
     WriteCurrent("u");
@@ -638,13 +638,13 @@ bool TrRePartitive() {
   // uno standing for a noun is un, whatever reading of the verb before made
   // the dictionary take it for the number counted, u (falta uno: en falta
   // un).
-  if (left_out && host::LCase(zungl.paltext(0)) == "uno") {
+  if (left_out && host::EqualIgnoringCase(zungl.paltext(0), "uno")) {
     WriteCurrent("un");
     return SI;
   }
   // So is it after a verb that a weak pronoun or no before it marks as one
   // (nos falta uno para el equipo: ens falta un).
-  if (host::LCase(zungl.paltext(0)) == "uno" && !host::LineEndAfter(-1) && !host::LineEndAfter(-2)) {
+  if (host::EqualIgnoringCase(zungl.paltext(0), "uno") && !host::LineEndAfter(-1) && !host::LineEndAfter(-2)) {
     const std::string two_before = host::LCase(zungen::PalabraOri(-2));
     zungen::ByRef reading;
     if ((host::InList(two_before, kSpanishWeakPronouns) || two_before == "no") &&

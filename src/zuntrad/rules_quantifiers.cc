@@ -40,7 +40,7 @@ bool CatalanVerb(std::string_view pal, bool participle) {
 }
 
 // Whether the word `k` places back is "no", in any letter case.
-bool NoBack(long k) { return host::LCase(zungen::PalabraEnLista(-k)) == "no"; }
+bool NoBack(long k) { return host::EqualIgnoringCase(zungen::PalabraEnLista(-k), "no"); }
 
 // The Spanish class of a word ahead, a conjugated form no dictionary row
 // holds taking the verb class of its analysis.

@@ -425,7 +425,7 @@ bool BoundsATime() {
 
 // The article follows "a partir de", which the set phrase writes for "a
 // partir del" (a partir del lunes: a partir de dilluns).
-bool FromTheDay() { return zungl.paldic(-2) == "de" && host::LCase(zungen::PalabraEnLista(-3)) == "partir"; }
+bool FromTheDay() { return zungl.paldic(-2) == "de" && host::EqualIgnoringCase(zungen::PalabraEnLista(-3), "partir"); }
 
 }  // namespace
 

@@ -371,7 +371,7 @@ static_assert(std::ranges::is_sorted(kBedCommands, {}, &BedCommand::person));
 // left as they are.
 bool TrReAcostar(std::string_view persona, std::string_view pro) {
   if (pro.empty() && (persona == "PRI4" || persona == "PPS4") && !host::LineEndAfter(-1) &&
-      host::LCase(zungen::PalabraOri(-1)) == "nos") {
+      host::EqualIgnoringCase(zungen::PalabraOri(-1), "nos")) {
     WriteCurrent(persona == "PPS4" ? "en vam anar a dormir" : "n'anem a dormir");
     return SI;
   }

@@ -58,7 +58,7 @@ bool TrReCrear(std::string_view /*persona*/, std::string_view pro) {
   const std::string form = host::LCase(zungl.paltext(0));
   const auto shared = std::ranges::lower_bound(kSharedForms, form, {}, &SharedForm::form);
   if (shared == std::end(kSharedForms) || shared->form != form) return NO;
-  const bool before_que = !host::LineEndAfter(0) && host::LCase(zungen::PalabraOri(1)) == "que";
+  const bool before_que = !host::LineEndAfter(0) && host::EqualIgnoringCase(zungen::PalabraOri(1), "que");
   if (!before_que && !(ClauseEndsAfter() && ObjectPronounsBefore(shared->second))) return NO;
   return WriteChosenVerb({{"creure", ""}, {"", ""}}, shared->person, pro);
 }

@@ -67,7 +67,7 @@ bool Relation(long que, std::string_view infinitive) {
   if (infinitive != "ver") return false;
   const std::string after = host::LCase(zungen::PalabraEnLista(que + 2));
   if (after == "con") return true;
-  if (host::LCase(zungen::PalabraOri(-1)) != "qué") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "qué")) return false;
   if (std::ranges::binary_search(kAfterWhatRelation, after)) return true;
   for (long k = que + 3; k <= que + 2 + kWhatRelationReach; ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
@@ -119,7 +119,7 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
 bool TrReTener(std::string_view persona) {
   const std::string_view subject = CourteousSubject(zungl.paldic(1));
   const long que = subject.empty() ? 1 : 2;
-  if (host::LCase(zungen::PalabraEnLista(que)) != "que") return NO;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) return NO;
   const std::optional<std::string> infinitive = SourceInfinitive(host::LCase(zungen::PalabraEnLista(que + 1)));
   if (!infinitive) return NO;  // que + a conjugated verb: no obligation
 

@@ -203,7 +203,7 @@ bool Tells(std::string_view persona, std::string_view pro) {
   if (InWords(before, kDativesBefore)) return true;
   // els is the dative where the Spanish said les (les he contado cómo: els
   // he explicat com); from los it is the object counted.
-  if (before == "els" && host::LCase(zungen::PalabraOri(at)) == "les") return true;
+  if (before == "els" && host::EqualIgnoringCase(zungen::PalabraOri(at), "les")) return true;
   if (InWords(before, kAccusativesBefore) && InWords(WordAt(at - 1), kDativesBeforeAccusative)) return true;
   // m'ho, t'ho: the dative elided onto the accusative, as the first pass
   // wrote the two before an auxiliary.
@@ -270,7 +270,7 @@ bool CalledDative(std::string_view persona, std::string_view pro) {
   const std::string before = WordAt(at);
   if (before != "li" && before != "els") return false;
   return InWords(host::LCase(zungen::PalabraOri(at)), kSpanishDatives) &&
-         host::LCase(zungen::PalabraOri(at - 1)) != "cómo";
+         !host::EqualIgnoringCase(zungen::PalabraOri(at - 1), "cómo");
 }
 
 }  // namespace
@@ -442,7 +442,7 @@ bool GivesOwnName(std::string_view persona, std::string_view pro) {
   const std::string before = WordAt(-1);
   if (digit == '3' || digit == '6') {
     if (!InWords(host::LCase(before), kThirdReflexive)) return false;
-    return NameAfter() || host::LCase(zungen::PalabraOri(-2)) == "cómo";
+    return NameAfter() || host::EqualIgnoringCase(zungen::PalabraOri(-2), "cómo");
   }
   if (digit != '1' && digit != '2') return false;
   if (!InWords(before, kCalledBefore) || PronounPerson(before) != digit) return false;
@@ -469,7 +469,7 @@ bool NameItGoesBy(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return false;
   const long at = -1 - AuxiliaryBefore(persona);
   if (!InWords(WordAt(at), kNamedDatives)) return false;
-  if (host::LCase(zungen::PalabraOri(at - 1)) == "cómo") return true;
+  if (host::EqualIgnoringCase(zungen::PalabraOri(at - 1), "cómo")) return true;
   if (PersonDigit(persona) != '6' || host::LineEndAfter(0)) return false;
   if (!InWords(host::LCase(zungen::PalabraEnLista(1)), kNicknameArticles)) return NameAfter();
   const std::string name = host::LineEndAfter(1) ? std::string() : zungen::Palabra(2);
@@ -868,7 +868,7 @@ static_assert(std::ranges::is_sorted(kAnswersBeforeVoy) && std::ranges::is_sorte
 static_assert(std::ranges::is_sorted(kBeforeTheAnswer));
 
 bool AnswersACall(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || persona != "PRI1" || host::LCase(zungl.paltext(0)) != "voy") return false;
+  if (!pro.empty() || persona != "PRI1" || !host::EqualIgnoringCase(zungl.paltext(0), "voy")) return false;
   if (host::LineEndAfter(-1) || !InWords(host::LCase(zungen::PalabraOri(-1)), kAnswersBeforeVoy)) return false;
   const std::string before = host::LineEndAfter(-2) ? std::string() : host::LCase(zungen::PalabraEnLista(-2));
   if (!before.empty() && !InWords(before, kBeforeTheAnswer) && !OpensSentenceAt(-1)) return false;

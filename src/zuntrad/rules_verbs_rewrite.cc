@@ -114,7 +114,7 @@ bool StopsOfItself(std::string_view persona, std::string_view pro) {
   if (persona.starts_with(host::VB_PRT)) {
     zungen::ByRef reading;
     if (TrEsVb(host::LCase(zungen::PalabraOri(-1)), reading.a({"", 0, 0, 0, ""})) == NO ||
-        host::LCase(reading.Unpack<5>()[4].TextOr()) != "haber")
+        !host::EqualIgnoringCase(reading.Unpack<5>()[4].TextOr(), "haber"))
       return false;
   }
   for (long at : {-1L, -2L})

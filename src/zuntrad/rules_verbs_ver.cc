@@ -59,7 +59,7 @@ bool PastDayNear() {
 bool TrReVer(std::string_view persona, std::string_view pro) {
   // The analysis gives the form as the imperative of usted or ustedes or as
   // the present subjunctive it is spelled like (véase, véanse).
-  if (!InWords(persona, kPersons) || host::LCase(pro) != "se") return NO;
+  if (!InWords(persona, kPersons) || !host::EqualIgnoringCase(pro, "se")) return NO;
   WriteCurrent("vegeu");
   return SI;
 }

@@ -886,7 +886,7 @@ class NounPhrase {
     e.form = std::string(form.TextOr());
     // Only a word in -ment that the forms lack is an adverb: any other word
     // they lack ends the phrase.
-    if ((e.part & 255) == host::PART_ADV && host::LCase(host::Right(e.word, 4)) != "ment" &&
+    if ((e.part & 255) == host::PART_ADV && !host::EqualIgnoringCase(host::Right(e.word, 4), "ment") &&
         !InForms(e.word))
       e.part = 0;
   }

@@ -386,12 +386,12 @@ std::optional<long> NounBeforeAgent() {
   if (!ClassAt(pos, host::PART_SUBS) && !ClassAt(pos, host::PART_SUBSADJ)) return std::nullopt;
   const std::string written = host::LCase(zungen::PalabraEnLista(pos));
   if (written.starts_with("l'")) {
-    if (host::LCase(zungen::PalabraEnLista(pos - 1)) != "per") return std::nullopt;
+    if (!host::EqualIgnoringCase(zungen::PalabraEnLista(pos - 1), "per")) return std::nullopt;
     pos -= 2;
   } else if (host::InListLowered(zungen::PalabraEnLista(pos - 1), kAgentContractions)) {
     pos -= 2;
   } else if (host::InListLowered(zungen::PalabraEnLista(pos - 1), kAgentArticles) &&
-             host::LCase(zungen::PalabraEnLista(pos - 2)) == "per") {
+             host::EqualIgnoringCase(zungen::PalabraEnLista(pos - 2), "per")) {
     pos -= 3;
   } else {
     return std::nullopt;
@@ -763,8 +763,8 @@ static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 // serveix, els diners ja va ser cobrats).
 long BeforeVerbGroup(long verb) {
   long pos = verb - 1;
-  if (host::LCase(zungen::PalabraEnLista(pos)) == "es") --pos;  // les postres es serveix
-  if (host::LCase(zungen::PalabraEnLista(pos)) == "no") --pos;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "es")) --pos;  // les postres es serveix
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "no")) --pos;
   if (host::InListLowered(zungen::PalabraEnLista(pos), kAdverbsBeforeVerb)) --pos;
   if (host::LineEndBetween(pos, verb)) return 0;
   return pos;
@@ -829,7 +829,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   if (ClassAt(subject, host::PART_ADV)) {
     const bool elided = host::LCase(zungen::PalabraEnLista(subject)).starts_with("d'");
     const long noun = elided ? subject - 1 : subject - 2;
-    if (!elided && host::LCase(zungen::PalabraEnLista(subject - 1)) != "de") return std::nullopt;
+    if (!elided && !host::EqualIgnoringCase(zungen::PalabraEnLista(subject - 1), "de")) return std::nullopt;
     if (host::LineEndBetween(noun, subject)) return std::nullopt;
     subject = noun;
   }

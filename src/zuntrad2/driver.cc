@@ -74,7 +74,7 @@ constexpr std::string_view kDemonstratives =
 // -mente: rápido y lentamente, tant fácil como rápidamente.
 bool AdverbFollows() {
   const std::string next = host::LCase(zungl.paltext(1));
-  if ((next == "y" || next == "e") && host::LCase(host::Right(zungl.paltext(2), 5)) == "mente")
+  if ((next == "y" || next == "e") && host::EqualIgnoringCase(host::Right(zungl.paltext(2), 5), "mente"))
     return true;
   return zungl.paldic(-1) == "tant" && zungl.paldic(1) == "como" &&
          host::Right(zungl.paldic(2), 5) == "mente" &&
@@ -108,17 +108,17 @@ constexpr Step kSteps[] = {
      [](const WordState& w) { return w.Recognised() && IsLiOrLo(); }, Queue},
     {"foreign words, at the quality level",
      [](const WordState& w) {
-       return w.Recognised() && !IsLiOrLo() && host::LCase(w.rec.ivb) != "riure" &&
+       return w.Recognised() && !IsLiOrLo() && !host::EqualIgnoringCase(w.rec.ivb, "riure") &&
               zungl.ctvnivel == host::CTV_QUALITAT &&
               zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part == host::PART_MOTESTR;
      },
      [](WordState&) { Tr2ReMotsEstr(); }},
     {"riure: its reflexive pronoun goes",
-     [](const WordState& w) { return w.Recognised() && !IsLiOrLo() && host::LCase(w.rec.ivb) == "riure"; },
+     [](const WordState& w) { return w.Recognised() && !IsLiOrLo() && host::EqualIgnoringCase(w.rec.ivb, "riure"); },
      [](WordState&) { Tr2ReRiureKeepingAnalysis(); }},
     {"verb complements, at the quality level",
      [](const WordState& w) {
-       if (!w.Recognised() || IsLiOrLo() || w.rec.ivb.empty() || host::LCase(w.rec.ivb) == "riure" ||
+       if (!w.Recognised() || IsLiOrLo() || w.rec.ivb.empty() || host::EqualIgnoringCase(w.rec.ivb, "riure") ||
            zungl.ctvnivel != host::CTV_QUALITAT)
          return false;
        const auto part = zuntrad::TrPartVal(zungl.paldic(0), 0, host::VBMissingArgument).part;
@@ -157,7 +157,7 @@ constexpr Step kSteps[] = {
      [](WordState&) { Tr2PluralAltParticipi(); }},
     // Only a word after haver: every form of haver begins with h.
     {"participle after haver and a feminine object",
-     [](const WordState&) { return host::LCase(host::Left(zungl.paldic(-1), 1)) == "h"; },
+     [](const WordState&) { return host::EqualIgnoringCase(host::Left(zungl.paldic(-1), 1), "h"); },
      [](WordState&) { Tr2ConcordParticipi(); }},
     {"demonstratives",
      [](const WordState& w) {

@@ -44,7 +44,7 @@ const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.
 bool IsGazetteName() {
   return zungl.paldic(0) == "estado" && zungl.paldic(-1) == "del" && zungl.paldic(-2) == "oficial" &&
-         host::LCase(zungen::PalabraEnLista(-3)) == "boletín";
+         host::EqualIgnoringCase(zungen::PalabraEnLista(-3), "boletín");
 }
 
 // Moves onto the word before the cursor, which a rewrite is to delete, when

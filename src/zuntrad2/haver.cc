@@ -95,7 +95,7 @@ bool SourceReadsAsNoVerb() {
 // a participle that agrees with a noun (hubo heridos, habrá muertas) is none
 // of a compound tense, whose participle ends in -o (ha herido).
 bool SourceExistential() {
-  if (host::LCase(zungen::PalabraOri(0)) == "hay") return true;
+  if (host::EqualIgnoringCase(zungen::PalabraOri(0), "hay")) return true;
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::PalabraOri(1));
   return !next.empty() && !next.ends_with('o') && SourceParticiple(next);

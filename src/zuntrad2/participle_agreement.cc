@@ -43,7 +43,7 @@ std::string_view CodeOf(std::string_view catalan, std::string_view spanish) {
 std::string_view CodeOfPronounBeforeHaver() {
   // l'he, l'havia: the pronoun elided onto haver keeps its Spanish word (la
   // or lo) as the word's source.
-  if (host::LCase(host::Left(zungl.paltext(-1), 2)) == "l'")
+  if (host::EqualIgnoringCase(host::Left(zungl.paltext(-1), 2), "l'"))
     return CodeOf("la", host::LCase(zungen::PalabraOri(-1)));
   // la hi he, les hi he: se la and se las, which only an object pronoun
   // stands before hi in.

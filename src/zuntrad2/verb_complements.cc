@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/text.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_class_shapes.h"
 #include "zungen/cursor.h"
@@ -59,7 +60,7 @@ std::string WithDativeGroup(const std::string& replacement) {
   // la hi or l'hi before the auxiliary, as the Spanish word of the elided
   // object, la or lo, says (se la había dado: la hi havia donada).
   if (central && low.starts_with("li l'")) {
-    const std::string group = host::LCase(zungen::PalabraOri(-1)) == "la" ? "la hi " : "l'hi ";
+    const std::string group = host::EqualIgnoringCase(zungen::PalabraOri(-1), "la") ? "la hi " : "l'hi ";
     return zuncorr::PonMayuscula(group, zuncorr::VerMayuscula(host::Left(replacement, 2))) + host::Mid(replacement, 6);
   }
   for (const zuntrad::DativeGroup& g : zuntrad::kDativeGroups) {
@@ -94,7 +95,7 @@ bool DativeInSource() {
 // li'ls havia donat); for se les it is the impersonal se and the dative
 // (se les había dado la casa: se'ls havia donat la casa).
 std::optional<Proposal> SeLosBeforeAuxiliary() {
-  if (host::LCase(T(-2)) != "se'ls" || !IsVerb(D(-1))) return {};
+  if (!host::EqualIgnoringCase(T(-2), "se'ls") || !IsVerb(D(-1))) return {};
   const auto source = [](long k) { return host::LCase(zungen::PalabraOri(k)); };
   if (source(-2) != "los" && source(-1) != "los") return {};
   return Proposal{Join({T(-2), T(-1), T(0)}), 3, Join({Cased("li'ls", T(-2)), T(-1), T(0)})};

@@ -105,7 +105,7 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   for (const long k : {-1L, -2L, -3L}) {
     const std::string word = k == -3 ? host::LCase(zungen::PalabraEnLista(-3)) : D(k);
     // tal vegada reads as potser does (tal vez llueva: tal vegada plourà)
-    const bool tal_vegada = word == "vegada" && host::LCase(zungen::PalabraEnLista(k - 1)) == "tal";
+    const bool tal_vegada = word == "vegada" && host::EqualIgnoringCase(zungen::PalabraEnLista(k - 1), "tal");
     if (word == "potser" || tal_vegada) {
       found = true;
       break;
@@ -132,7 +132,7 @@ bool Tr2RePotser(std::string_view persvb, std::string_view inf) {
   if (!person) return SI;
   if (*person == '1' && !first_person_pronoun && zuntrad::TrDamePersVb(inf, mood + "3") == zungl.paldic(0))
     person = '3';
-  const bool elided_first_person = host::LCase(host::Trim(zungl.infcomplact.pre)) == "m";
+  const bool elided_first_person = host::EqualIgnoringCase(host::Trim(zungl.infcomplact.pre), "m");
   // The word after may not be translated yet: yo, or jo once it is.
   const std::string after = host::LCase(zungen::PalabraEnLista(1));
   const bool jo_after = after == "jo" || after == "yo";

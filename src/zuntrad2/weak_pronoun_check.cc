@@ -362,7 +362,7 @@ int Tr2Pronoms(int palrec) {
   if (answer == PR_CORR && !vos) return PR_CORR;
   if (answer == PR_ERR || vos) {
     zungl.prpronok = vos                                                       ? *vos
-                     : host::LCase(zungl.prpron) == "vos" && zungl.optdemostra ? "-vos"
+                     : host::EqualIgnoringCase(zungl.prpron, "vos") && zungl.optdemostra ? "-vos"
                                                                                : Correction();
     // The verb keeps an elided prefix it carries.
     const std::string prefix = pre.empty() ? "" : pre + "'";

@@ -173,7 +173,7 @@ std::optional<ParticipleReading> Tr2ParticipiLeidoComoOtraPalabra() {
 
 bool Tr2PluralAltParticipi() {
   const std::string& form = zungl.paldic(0);
-  if (!zungl.optplu || host::LCase(host::Right(form, 4)) != "stos") return true;
+  if (!zungl.optplu || !host::EqualIgnoringCase(host::Right(form, 4), "stos")) return true;
   return ReplaceCurrentWord(form.substr(0, form.size() - 4) + "sts");
 }
 

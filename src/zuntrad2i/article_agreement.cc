@@ -581,7 +581,7 @@ Gender NounWithDeterminer(long i, bool& plural) {
 bool ClauseStartsAt(long i) {
   const std::string before = zungen::Palabra(i - 1);
   const int part = ClassOf(i - 1) & 255;
-  return before.empty() || IsPunctuation(before) || part == host::PART_CONJ || host::LCase(before) == "que" ||
+  return before.empty() || IsPunctuation(before) || part == host::PART_CONJ || host::EqualIgnoringCase(before, "que") ||
          (host::LineEndAfter(i - 1) && part != host::PART_PREP && part != host::PART_CONTR);
 }
 
@@ -1066,11 +1066,11 @@ bool ComparisonAhead() {
 }  // namespace
 
 void Tr2iCuantificadorDe() {
-  if (host::LCase(zungl.paltext(-1)) != "de") return;
+  if (!host::EqualIgnoringCase(zungl.paltext(-1), "de")) return;
   // tanto de ... como compares (tant d'entrada com de sortida: tanto de
   // entrada como de salida); with no com after it, tant de counts (tant de
   // vent: tanto viento).
-  if (host::LCase(zungl.paltext(-2)) == "tanto" && ComparisonAhead()) return;
+  if (host::EqualIgnoringCase(zungl.paltext(-2), "tanto") && ComparisonAhead()) return;
   const Quantifier* q = FindQuantifier(zungl.paltext(-2));
   // un poco de tiempo keeps its de, as the noun un poco is.
   if (q == nullptr || FindDeterminer(zungen::Palabra(-3)) != nullptr) return;
@@ -1479,7 +1479,7 @@ void Tr2iConcordAdjetivo() {
   // in the word of the determiner, the adjective is masculine (alguna cosa
   // bona: algo bueno, not algo buena).  Not the algo or nada of an adverb
   // before an adjective (no està gens cansada: no está nada cansada).
-  if (word.gender == Gender::kFeminine && !word.plural && host::LCase(zungen::PalabraEnLista(-1)) == "algo" &&
+  if (word.gender == Gender::kFeminine && !word.plural && host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "algo") &&
       std::ranges::binary_search(kSomeThing, std::string_view(SourceWord(-1)))) {
     RewriteAtCursor(OtherGender(low, word, Gender::kMasculine), low);
     return;

@@ -130,7 +130,7 @@ void Tr2iQuePregunta() {
 }
 
 void Tr2iAntesQue() {
-  if (host::LCase(zungl.paltext(0)) != "que" || host::LCase(zungl.paltext(-1)) != "de") return;
+  if (!host::EqualIgnoringCase(zungl.paltext(0), "que") || !host::EqualIgnoringCase(zungl.paltext(-1), "de")) return;
   if (!host::InListLowered(zungl.paltext(-2), kBeforeOrAfter)) return;
   if (FiniteVerbAhead()) return;
   zungen::DamePalabra(-1);  // onto de

@@ -211,7 +211,7 @@ void Tr2iContraccion() {
 }
 
 void Tr2iEnCasa() {
-  if (host::LCase(zungl.paldic(0)) != "a" || host::LCase(zungl.paldic(1)) != "casa") return;
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "a") || !host::EqualIgnoringCase(zungl.paldic(1), "casa")) return;
   // The verb may carry its pronouns (queda't a casa: quédate en casa).
   const zuntradi::VerbReading verb = zuntradi::SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb;
   if (!host::InList(verb.infinitive, zuntradi::kSpanishBeingSomewhere) &&

@@ -88,7 +88,7 @@ bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
 // the first pass wrote hacer muy mal: the form of doler, mucho.  Doing
 // something very badly has no dative (ho va fer molt mal: lo hizo muy mal).
 void DolerMucho() {
-  if (host::LCase(zungl.paldic(-1)) != "muy") return;
+  if (!host::EqualIgnoringCase(zungl.paldic(-1), "muy")) return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
   if (!host::InListLowered(zungen::PalabraEnLista(-3), kDatives)) return;
@@ -109,11 +109,11 @@ void DolerMucho() {
 }  // namespace
 
 void Tr2iDoler() {
-  if (host::LCase(zungl.paldic(0)) == "mal") {
+  if (host::EqualIgnoringCase(zungl.paldic(0), "mal")) {
     DolerMucho();
     return;
   }
-  if (host::LCase(zungl.paldic(0)) != "daño") return;
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "daño")) return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1)));
   // A form that names no person is someone's hurting too (li pot fer mal:
   // le puede hacer daño).

@@ -46,7 +46,7 @@ std::string Ending(std::string_view s, std::size_t n) {
 // An adverb in -mente just translated, with the Catalan "i" and an adverb in
 // -ment after it (rápidamente i fàcilment), as written.
 bool BeforeCoordinatedAdverb() {
-  return host::LCase(zungl.paltext(1)) == "i" && Ending(zungl.paltext(2), 4) == "ment" &&
+  return host::EqualIgnoringCase(zungl.paltext(1), "i") && Ending(zungl.paltext(2), 4) == "ment" &&
          Ending(zungl.paltext(0), 5) == "mente";
 }
 

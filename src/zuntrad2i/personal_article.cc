@@ -62,7 +62,7 @@ static_assert(std::ranges::is_sorted(kOtherPronouns));
 // pronoun before it: se goes before that pronoun (lo pediré a María: se lo
 // pediré a María).
 void DoubleTheIndirectObject() {
-  if (host::LCase(zungen::PalabraEnLista(-1)) != "a") return;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "a")) return;
   const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-2)));
   if (!verb.verb || host::IsNonFinitePerson(verb.persona) ||
       !std::ranges::binary_search(kVerbsOfGivingAndTelling, std::string_view(verb.infinitive)))

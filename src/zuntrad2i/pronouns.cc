@@ -44,7 +44,7 @@ static_assert(std::ranges::is_sorted(kThirdPersonsOfHaber));
 }  // namespace
 
 void Tr2iSinSeImpersonal() {
-  if (host::LCase(zungl.paldic(0)) != kImpersonalParticiple || host::LCase(zungl.paldic(-2)) != "se") return;
+  if (host::LCase(zungl.paldic(0)) != kImpersonalParticiple || !host::EqualIgnoringCase(zungl.paldic(-2), "se")) return;
   // The Catalan the participle was written for: fet, of the phrase fet fosc.
   if (host::LCase(zungen::PalabraOri(0)) != kMade) return;
   const std::string haber = host::LCase(zungl.paldic(-1));

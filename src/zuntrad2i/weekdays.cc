@@ -135,7 +135,7 @@ bool DatesWhatComesBefore() {
 // it (vindrà dissabte a dinar: vendrá el sábado a comer; ens veurem dijous
 // i parlarem), but de, which may open a span of days.
 bool DatedByTheVerbBefore() {
-  if (host::LineEndAfter(0) || host::LCase(zungen::PalabraEnLista(1)) == "de") return false;
+  if (host::LineEndAfter(0) || host::EqualIgnoringCase(zungen::PalabraEnLista(1), "de")) return false;
   return IsVerbForm(host::LCase(zungl.paldic(-1)));
 }
 
@@ -183,7 +183,7 @@ static_assert(std::ranges::is_sorted(kSpanEnds));
 // a divendres).
 bool OfANounWithItsDeterminer() {
   const std::string of = zungl.paltext(-1);
-  if (host::LCase(of) != "de" || host::InListLowered(zungen::Palabra(1), kSpanEnds))
+  if (!host::EqualIgnoringCase(of, "de") || host::InListLowered(zungen::Palabra(1), kSpanEnds))
     return false;
   // The noun, and its determiner before it or in the same word (l'examen:
   // el examen).
@@ -237,7 +237,7 @@ constexpr std::string_view kElidedPronouns[] = {"m'", "n'", "s'", "t'"};
 bool VerbAfter() {
   if (host::LineEndAfter(0)) return false;
   long k = 1;
-  if (host::LCase(zungen::PalabraEnLista(k)) == "no" && !host::LineEndAfter(k)) ++k;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no") && !host::LineEndAfter(k)) ++k;
   const std::string next = host::LCase(zungen::PalabraEnLista(k));
   if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
   if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;

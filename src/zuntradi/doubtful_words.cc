@@ -182,7 +182,7 @@ static_assert(std::ranges::is_sorted(kArticlesAlsoObjects));
 bool ObjectPronounAfterNegation() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
   if (!In(kArticlesAlsoObjects, host::LCase(zungen::PalabraOri(-1)))) return false;
-  if (host::LCase(zungen::PalabraOri(-2)) != "no") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-2), "no")) return false;
   const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
   return verb.verb && !host::IsNonFinitePerson(verb.code);
 }
@@ -391,7 +391,7 @@ namespace {
 // tres fotógrafos); per before a noun alone is no agent's (el format per
 // defecte: el formato por defecto).
 bool ParticipleBeforeItsAgent() {
-  if (host::LCase(zungl.paldic(1)) != "per") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(1), "per")) return false;
   // After its determiner the word is the noun (canvia el format per un
   // altre: cambia el formato por otro).
   if (zuntrad::doubtful::IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return false;

@@ -132,7 +132,7 @@ bool FeminineAntecedent() {
   // for the man named before, who is no object of his own verb: the
   // pronoun stands for another (la Laia va trucar a en Pere. Ell l'esperava:
   // la esperaba).
-  const long subject_at = host::LCase(zungen::Palabra(-1)) == "no" ? -2 : -1;
+  const long subject_at = host::EqualIgnoringCase(zungen::Palabra(-1), "no") ? -2 : -1;
   const bool he_is_subject = host::LCase(zungen::Palabra(subject_at)) == kMasculineSubject;
   // How many clauses have been passed, and whether the first ended at a
   // comma.
@@ -253,7 +253,7 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // In a compound tense or a periphrastic past the participle's or the
   // infinitive's verb decides (l'hi he vist: lo he visto; l'hi vaig veure:
   // lo vi).
-  if (host::LCase(bare) == "hi") {
+  if (host::EqualIgnoringCase(bare, "hi")) {
     const std::string verb = host::LCase(zungl.paldic(1));
     std::string infinitive = CatalanVerb(verb).infinitive;
     if ((infinitive == "haver" || infinitive == "anar") && !host::LineEndAfter(1))
@@ -295,7 +295,7 @@ std::string ArticleOrPronoun(const std::string& bare) {
     // with the object (l'he vista: la he visto), unlike haver de (l'hem
     // d'anar a cercar: la tenemos que ir a buscar); a form that spells a
     // noun too (estimes) is read as one after an article la.
-    const bool compound = infinitive == "haver" && host::LCase(zungl.paldic(1)) != "de" &&
+    const bool compound = infinitive == "haver" && !host::EqualIgnoringCase(zungl.paldic(1), "de") &&
                           !host::LCase(zungl.paltext(1)).starts_with("d'");
     const bool feminine =
         !compound && !NounInflection(host::LCase(bare)) && (FeminineAntecedent() || FeminineDoubledAfter());
@@ -363,10 +363,10 @@ bool SomeWhoDo() {
 std::string_view PartitiveBeforeHi() {
   // After els, the dative that "hi" would stand for is written already (els
   // n'hi ha donat tres: les ha dado tres).
-  if (host::LCase(zungen::PalabraEnLista(-1)) == "les") return "";
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "les")) return "";
   const VerbReading next = CatalanVerb(zungl.paldic(1));
   if (!next.verb) return "";
-  if (next.infinitive == "haver" && next.persona.ends_with('3') && host::LCase(zungl.paldic(2)) == "que" &&
+  if (next.infinitive == "haver" && next.persona.ends_with('3') && host::EqualIgnoringCase(zungl.paldic(2), "que") &&
       SomeWhoDo())
     return "los";
   if (next.infinitive == "haver" && !CatalanVerb(zungl.paldic(2)).persona.starts_with(host::VB_PRT)) return "";
@@ -410,7 +410,7 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
     left = PlaceNameWithItsArticle(word) ? "" : ArticleOrPronoun(word);
   } else if (left == "s") {
     left = ArticleOrReflexive(word);
-  } else if (left == "n" && host::LCase(word) == "hi") {
+  } else if (left == "n" && host::EqualIgnoringCase(word, "hi")) {
     left = PartitiveBeforeHi();
   } else if (!left.empty()) {
     left = Mapped(kLeft, std::move(left));

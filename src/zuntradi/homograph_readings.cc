@@ -195,8 +195,8 @@ bool FiniteVerb(const std::string& word) { return Finite(CatalanVerb(word)); }
 // "no" between them or not (jo la record: yo la recuerdo; jo no la cant).
 bool BalearicFirstPersonAfterJo(const std::string& word, long k) {
   long jo = k - 2;
-  if (host::LCase(zungen::PalabraOri(jo)) == "no") --jo;
-  return host::LCase(zungen::PalabraOri(jo)) == "jo" && BalearicFirstPerson(word);
+  if (host::EqualIgnoringCase(zungen::PalabraOri(jo), "no")) --jo;
+  return host::EqualIgnoringCase(zungen::PalabraOri(jo), "jo") && BalearicFirstPerson(word);
 }
 
 }  // namespace
@@ -334,7 +334,7 @@ void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
   // al before an infinitive says when (en parlar: al hablar), but after a
   // verb of going it opens where to.
-  if (host::LCase(zungl.paldic(-1)) == "al" && !AfterGoingTo()) return;
+  if (host::EqualIgnoringCase(zungl.paldic(-1), "al") && !AfterGoingTo()) return;
   if (GradesAVerbOfLiking()) return;
   const int before = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
   // An adjective may stand between (un bon esmorzar: un buen desayuno; el

@@ -363,7 +363,7 @@ bool BodyOrAddressAhead() {
   const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
   const std::string place = host::LCase(zungl.paldic(noun));
   if (host::InList(place, kBodies)) return true;
-  const long next = host::LCase(zungen::PalabraEnLista(noun + 1)) == "de" ? noun + 2 : noun + 1;
+  const long next = host::EqualIgnoringCase(zungen::PalabraEnLista(noun + 1), "de") ? noun + 2 : noun + 1;
   return place == kAddress && host::InListLowered(zungen::PalabraEnLista(next), kOfMail);
 }
 
@@ -546,7 +546,7 @@ bool InfinitiveAfterGoing() {
     const VerbReading verb = SpanishVerb(word);
     if (!verb.verb) continue;
     // Another verb form, or a word that spells one, ends the search.
-    if (verb.persona != host::VB_INF || host::LCase(zuncorr::PalabraDic(k - 1)) != "a") return false;
+    if (verb.persona != host::VB_INF || !host::EqualIgnoringCase(zuncorr::PalabraDic(k - 1), "a")) return false;
     const VerbReading going =
         SpanishVerbAsTranslated(SpanishVerb(host::LCase(zuncorr::PalabraDic(k - 2))), k - 2);
     return going.verb && host::InListLowered(going.infinitive, kGoingVerbs);

@@ -115,7 +115,7 @@ bool FromAPlaceBefore() {
 // nuestra casa; era a ca la padrina; sopem a ca l'Anna), a place; alone it
 // is the dog.
 bool HomeAhead() {
-  if (host::LCase(zungl.paldic(1)) != "ca") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(1), "ca")) return false;
   const std::string owner = host::LCase(zungl.paldic(2));
   return host::InList(owner, zuncorr::kPosesivos) || IsDeterminer(CatalanWord(2).part) ||
          host::LCase(zungen::PalabraEnLista(2)).starts_with("l'") ||
@@ -131,7 +131,7 @@ static_assert(std::ranges::is_sorted(kDeterminersOfTheSee));
 // podran fer a la seu electrònica: en la sede electrónica), which the
 // dictionary reads as the possessive.
 bool SeeAhead() {
-  return host::InListLowered(zungl.paldic(1), kDeterminersOfTheSee) && host::LCase(zungl.paldic(2)) == "seu";
+  return host::InListLowered(zungl.paldic(1), kDeterminersOfTheSee) && host::EqualIgnoringCase(zungl.paldic(2), "seu");
 }
 
 // The Spanish nouns of works done on something, which "a" before the thing
@@ -165,7 +165,7 @@ bool WorksAt(long k) {
 // the works or its complement with de and a noun.
 bool WorkedOnAhead() {
   if (!IsDeterminer(CatalanWord(1).part)) return false;
-  return WorksAt(-1) || (host::LCase(zungen::PalabraEnLista(-2)) == "de" && WorksAt(-3));
+  return WorksAt(-1) || (host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "de") && WorksAt(-3));
 }
 
 // The Spanish adverbs of quantity that the dictionary classes otherwise,

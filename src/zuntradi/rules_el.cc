@@ -172,7 +172,7 @@ bool MasculineSubjectOfSer() {
 // mateix que --format=posix: Lo mismo que --format=posix); further on it
 // may be the same of a noun (és el mateix que l'anterior).
 bool NeuterRelative() {
-  const bool same = zungl.paldic(1) == kSame && host::LCase(zungen::PalabraEnLista(2)) == "que";
+  const bool same = zungl.paldic(1) == kSame && host::EqualIgnoringCase(zungen::PalabraEnLista(2), "que");
   if (zungl.paldic(1) != "que" && !same) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (host::LineEndAfter(-1) || zungl.paltext(-1).empty() || zungen::InStr(kSentenceEnds, zungl.paltext(-1)) > 0)
@@ -181,7 +181,7 @@ bool NeuterRelative() {
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
   // So after d'acord amb, a phrase of a preposition (d'acord amb el que
   // estableix l'article: de acuerdo con lo que establece).
-  if (before == "amb" && host::LCase(zungen::PalabraOri(-2)) == "d'acord") return true;
+  if (before == "amb" && host::EqualIgnoringCase(zungen::PalabraOri(-2), "d'acord")) return true;
   if (MasculineSubjectOfSer()) return false;
   // The verb may carry its weak pronouns, elided before it or attached
   // after it (t'explicarem el que hem decidit: te explicaremos lo que).
@@ -253,7 +253,7 @@ bool NoNounAfterSame(const std::string& word) {
 // the article (el mateix dia: el mismo día; és el mateix que l'anterior: es
 // el mismo que el anterior).
 bool NeuterSame() {
-  if (host::LCase(zungen::PalabraEnLista(1)) != "mateix" || host::LineEndAfter(0)) return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "mateix") || host::LineEndAfter(0)) return false;
   const std::string after = host::LineEndAfter(1) ? "" : zungen::Palabra(2);
   if (after != "que") return IsStop(after) || NoNounAfterSame(after);
   if (host::LineEndAfter(2)) return false;
@@ -330,7 +330,7 @@ bool NounAfterEl(const std::string& next) {
   }
   if (after == "de" || after == "del" || after == "dels" || after.starts_with("d'") || after == "que") return true;
   // cap a says where the noun goes (el vol cap a París: el vuelo hacia París).
-  if (after == "cap" && host::LCase(zungen::PalabraEnLista(3)) == "a") return true;
+  if (after == "cap" && host::EqualIgnoringCase(zungen::PalabraEnLista(3), "a")) return true;
   // The reflexive es, elided or whole, before a finite verb opens the
   // noun's predicate too, which a verb after the pronoun el never has (el
   // vol s'enlaira: el vuelo despega; el pot es va trencar: el bote se
@@ -382,7 +382,7 @@ std::string_view ElReading() {
   const zuntrad::PartFlexio word = zuntrad::TrPart(target, 0);
   // A name after el written whole keeps it, whatever noun its small letters
   // spell (el València: el Valencia, the club, not valència).
-  if (target == next && host::LCase(zungl.paltext(0)) == "el" &&
+  if (target == next && host::EqualIgnoringCase(zungl.paltext(0), "el") &&
       zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS)
     return "el";
   if (IsNoun(word.part & 255)) return ArticleOf(word.flexio);
@@ -486,7 +486,7 @@ bool PluralObjectIsIndirect(long at_verb) {
     }
     // The de of an obligation joins haver to the verb it obliges to (els
     // vaig haver de dir que no: les tuve que decir que no).
-    if (host::LCase(word) == "de" && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
+    if (host::EqualIgnoringCase(word, "de") && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
     if (LinksInfinitive(last_verb, k)) continue;
     if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
   }

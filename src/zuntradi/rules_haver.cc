@@ -117,8 +117,8 @@ static_assert(std::ranges::is_sorted(kSpeakersTenerQue));
 // where no tener que would take the need away.
 bool Negated() {
   const long at = host::lspals.ipa;
-  if (at >= 1 && host::LCase(zungl.paldic(-1)) == "no") return true;
-  return at >= 2 && host::LCase(zungl.paldic(-2)) == "no" &&
+  if (at >= 1 && host::EqualIgnoringCase(zungl.paldic(-1), "no")) return true;
+  return at >= 2 && host::EqualIgnoringCase(zungl.paldic(-2), "no") &&
          host::InListLowered(zungl.paldic(-1), zuntrad::kSpanishWeakPronouns);
 }
 
@@ -280,7 +280,7 @@ void ForbiddenPastItsPronouns(long first) {
   if (CatalanVerb(haver).infinitive != "haver") return;
   long k = from - 1;
   while (host::InListLowered(zungen::Palabra(k), zuntrad::kSpanishWeakPronouns) && !host::LineEndAfter(k)) --k;
-  if (k == from - 1 || host::LCase(zungen::PalabraEnLista(k)) != "no" || host::LineEndAfter(k)) return;
+  if (k == from - 1 || !host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no") || host::LineEndAfter(k)) return;
   const std::string deber = TriDamePersVb("deber", tener.persona);
   if (deber.empty()) return;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // que; the cursor on the infinitive

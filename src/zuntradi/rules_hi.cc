@@ -145,8 +145,8 @@ std::string EstarBeforeDefinite(const std::string& pal, const std::string& artic
   const bool plural = std::ranges::binary_search(kPluralArticles, std::string_view(word));
   const bool elided = word.starts_with("l'") && word.size() > 2;
   if (!plural && !elided && word != "el" && word != "la") return "";
-  if (!elided && host::LCase(after) == "que") return "";
-  if (word == "la" && host::LCase(after) == "mar" && host::LCase(then) == "de") return "";
+  if (!elided && host::EqualIgnoringCase(after, "que")) return "";
+  if (word == "la" && host::EqualIgnoringCase(after, "mar") && host::EqualIgnoringCase(then, "de")) return "";
   std::string persona = verb.persona;
   persona.back() = plural ? kThirdPlural : kThirdSingular;
   return TriDamePersVb("estar", TriPersonaMeta(persona));

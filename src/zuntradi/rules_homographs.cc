@@ -237,7 +237,7 @@ bool GradableAfter() {
 // after it makes it the head of a group or a set phrase (quin cap de
 // setmana, quin cap de l'equip).
 bool HeadAfterQuin(long k) {
-  if (host::LCase(zungl.paltext(k)) != "cap") return false;
+  if (!host::EqualIgnoringCase(zungl.paltext(k), "cap")) return false;
   const std::string next = host::LCase(zungl.paltext(k + 1));
   return next != "de" && !next.starts_with("d'");
 }
@@ -314,7 +314,7 @@ bool Plural(int flexio) { return flexio >= host::FLX_MPLU; }
 // the determiner of a singular noun (força gran: bastante grande; força
 // gent: bastante gente), otherwise.
 bool ForcaQuantifies() {
-  const bool altres = host::LCase(zungl.paldic(1)) == "altres";
+  const bool altres = host::EqualIgnoringCase(zungl.paldic(1), "altres");
   const long noun = altres ? 2 : 1;
   const zuntrad::PartFlexio word = CatalanWord(noun);
   const int part = Low(word.part);
@@ -403,7 +403,7 @@ bool HeadsTableRow() {
 
 bool TriReHora() {
   const long at = host::lspals.ipa;
-  if (at < 2 || host::LCase(zungl.paltext(-1)) != "de") return NO;
+  if (at < 2 || !host::EqualIgnoringCase(zungl.paltext(-1), "de")) return NO;
   // de and hora stand for one source word: the elided d'hora.
   const auto& words = host::lspals.colTx;
   if (words[static_cast<std::size_t>(at - 1)].nordori != words[static_cast<std::size_t>(at)].nordori) return NO;
@@ -448,7 +448,7 @@ static_assert(std::ranges::is_sorted(kThereIs));
 
 bool TriReAltres() {
   const long at = host::lspals.ipa;
-  if (at < 1 || host::LCase(zungl.paltext(-1)) != "de") return NO;
+  if (at < 1 || !host::EqualIgnoringCase(zungl.paltext(-1), "de")) return NO;
   // de and altres stand for one source word: the elided d'altres.
   const auto& words = host::lspals.colTx;
   if (words[static_cast<std::size_t>(at - 1)].nordori != words[static_cast<std::size_t>(at)].nordori) return NO;
@@ -596,7 +596,7 @@ static_assert(std::ranges::is_sorted(kArticles));
 bool Headlong() {
   const std::string next = host::LCase(zungl.paltext(1));
   const bool article = In(kArticles, next) || next.starts_with("l'");
-  if (host::LCase(zungl.paldic(-1)) != "de" ||
+  if (!host::EqualIgnoringCase(zungl.paldic(-1), "de") ||
       (!article && (NounOrAdjectiveAt(1) || IsDeterminer(CatalanWord(1).part))))
     return false;
   if (next == "de" || next.starts_with("d'") || Low(CatalanWord(1).part) == host::PART_CONTR) return false;
@@ -652,7 +652,7 @@ bool TriReCap() {
   const std::string next = host::LCase(zungl.paltext(1));
   // After quin the noun: the head, or the boss of a group (quin cap de
   // l'equip: qué jefe del equipo).
-  if (host::LCase(zungen::PalabraOri(-1)) == "quin" && (HeadAfterQuin(0) || HeadsAGroup())) {
+  if (host::EqualIgnoringCase(zungen::PalabraOri(-1), "quin") && (HeadAfterQuin(0) || HeadsAGroup())) {
     WriteInCase(HeadsAGroup() ? "jefe" : "cabeza", tipoletra);
     return SI;
   }
@@ -687,7 +687,7 @@ bool TriReCap() {
     text = "cabo";
   } else if (Headlong()) {
     text = "cabeza";
-  } else if (host::LCase(zungl.paldic(-1)) == "no" && !host::LineEndAfter(-1)) {
+  } else if (host::EqualIgnoringCase(zungl.paldic(-1), "no") && !host::LineEndAfter(-1)) {
     // Right after no, cap is the verb cabre, which the negation stands
     // before; the determiner and the pronoun follow a verb or open their
     // clause (no cap en la caixa: no cabe en la caja; no cap dubte: no cabe
@@ -728,7 +728,7 @@ bool TriReRes() {
 
 void SplitContractionAfter() {
   const std::string written = zungl.paltext(1);
-  const std::string_view article = host::LCase(written) == "als" ? "els" : "el";
+  const std::string_view article = host::EqualIgnoringCase(written, "als") ? "els" : "el";
   zungen::DamePalabra(1);
   zungen::ModificaPalabra(zuncorr::PonMayuscula(article, zuncorr::VerMayuscula(written)), host::MODO_MODIFICAR);
   zungen::DamePalabra(-1);
@@ -771,7 +771,7 @@ static_assert(std::ranges::is_sorted(kBeingGrown));
 // quan and a form of ser still to come (quan sigui gran: cuando sea mayor).
 bool GrownUp() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
-  if (In(kBeingGrown, before)) return host::LCase(zungen::PalabraOri(-2)) == "quan";
+  if (In(kBeingGrown, before)) return host::EqualIgnoringCase(zungen::PalabraOri(-2), "quan");
   if (before != "de") return false;
   zungen::DamePalabra(-1);
   const bool opens = OpensSentence();
@@ -833,7 +833,7 @@ bool TriReBaix() {
     WriteInCase("abajo", zungl.infcomplact.tipoletra);
     return SI;
   }
-  return host::LCase(zungl.paldic(0)) == "baix" ? TriRePalDu() : NO;
+  return host::EqualIgnoringCase(zungl.paldic(0), "baix") ? TriRePalDu() : NO;
 }
 
 using zuntrad::kClauseEnds;
@@ -862,13 +862,13 @@ bool TriReMolt() {
   // So it is before a conjunction that joins another member (cuida't molt i
   // menja bé: cuídate mucho y come bien; molt o poc: mucho o poco).
   if ((EndsClause() || In(kJoiningConjunctions, host::LCase(zungl.paltext(1)))) &&
-      host::LCase(zungl.paltext(2)) != "molt") {
+      !host::EqualIgnoringCase(zungl.paltext(2), "molt")) {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }
   // Before "a prop", the adverb of place with its a, molt grades it (viu
   // molt a prop: vive muy cerca; és molt a prop: está muy cerca).
-  if (host::LCase(zungl.paltext(1)) == "a" && host::LCase(zungl.paltext(2)) == "prop") {
+  if (host::EqualIgnoringCase(zungl.paltext(1), "a") && host::EqualIgnoringCase(zungl.paltext(2), "prop")) {
     WriteInCase(kMuy, zungl.infcomplact.tipoletra);
     return SI;
   }
@@ -957,7 +957,7 @@ bool TriReSol() {
   // es before sol with no infinitive after it is the Balearic article, no
   // weak pronoun of soler (abans que es sol fos alt: antes de que el sol
   // fuera alto; es sol fer així: se suele hacer así).
-  if (host::LCase(zungen::PalabraOri(-1)) == "es" && !InfinitiveAhead()) {
+  if (host::EqualIgnoringCase(zungen::PalabraOri(-1), "es") && !InfinitiveAhead()) {
     const int tipoletra = zungl.infcomplact.tipoletra;
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
@@ -995,13 +995,13 @@ constexpr std::string_view kConceding = "aun";
 
 bool GerundOfSer() {
   if (In(kBeforeBeing, SpanishVerb(SpanishBefore()).infinitive) || SpanishBefore() == kConceding) return true;
-  return host::LCase(zungen::PalabraOri(-1)) == "i" && host::LCase(zungen::PalabraOri(-2)) == "tot";
+  return host::EqualIgnoringCase(zungen::PalabraOri(-1), "i") && host::EqualIgnoringCase(zungen::PalabraOri(-2), "tot");
 }
 
 }  // namespace
 
 bool TriReSent() {
-  if (host::LCase(zungl.paldic(0)) != "sent" || !GerundOfSer()) return NO;
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "sent") || !GerundOfSer()) return NO;
   WriteInCase("siendo", zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -1094,7 +1094,7 @@ bool AdjectiveAndNounAfter(bool feminine, std::optional<bool> plural) {
 }  // namespace
 
 bool TriReSa() {
-  const bool plural = host::LCase(zungl.paldic(0)) == "ses";
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "ses");
   const bool adjective_first = !FeminineNounAfter(plural) && AdjectiveAndNounAfter(true, plural);
   if (!adjective_first && !FeminineNounAfter(plural)) return TriRePalDu();
   const long noun = adjective_first ? 2 : 1;
@@ -1136,7 +1136,7 @@ static_assert(std::ranges::is_sorted(kMasculineKinNouns));
 
 bool TriReSon() {
   if (!In(kMasculineKinNouns, host::LCase(zungl.paltext(1)))) return NO;
-  WriteInCase(host::LCase(zungl.paldic(0)) == "sons" ? "sus" : "su", zungl.infcomplact.tipoletra);
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "sons") ? "sus" : "su", zungl.infcomplact.tipoletra);
   return SI;
 }
 
@@ -1212,12 +1212,12 @@ bool TriReSo() {
   // so and sos after amb are the article of the islands that amb takes
   // (amb so cotxe: con el coche; amb sos amics: con los amigos); elsewhere
   // so is the sound the dictionary gives.
-  const bool plural = host::LCase(zungl.paldic(0)) == "sos";
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "sos");
   // Before a possessive and its noun the article goes as el does (amb sos
   // nostres amics: con nuestros amigos): the possessive's rule drops the
   // article written here.
   const bool possessive = In(kMasculinePossessives, host::LCase(zungl.paltext(1))) && NounAt(2);
-  if (host::LCase(zungen::PalabraOri(-1)) != "amb" || (!possessive && !NounOfGenderAfter(false, plural)))
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "amb") || (!possessive && !NounOfGenderAfter(false, plural)))
     return TriRePalDu();
   WriteInCase(plural ? "los" : "el", zungl.infcomplact.tipoletra);
   return SI;
@@ -1347,7 +1347,7 @@ bool TriReIgual() {
   if (row == std::end(kSerAsDar) || row->ser != ser) return TriRePalDu();
   const std::string pronoun = host::LineEndAfter(-2) ? "" : host::LCase(zungen::PalabraEnLista(-2));
   // els was written los, the object of a verb; here it is the dative les.
-  const bool els = pronoun == "los" && host::LCase(zungen::PalabraOri(-2)) == "els";
+  const bool els = pronoun == "los" && host::EqualIgnoringCase(zungen::PalabraOri(-2), "els");
   const bool person = els || In(kDativesOfIgual, pronoun);
   const std::string& next = zungl.paltext(1);
   const bool ends = next.empty() || host::LineEndAfter(0) || In(zuntrad::kClauseEnds, next);
@@ -1376,7 +1376,7 @@ namespace {
 // (cal un compte; podeu crear-ne un de nou: crear una nueva).  SI when so
 // written, the cursor on nueva.
 bool NewOne() {
-  if (host::LCase(zungl.paltext(1)) != "de" || host::LCase(zungl.paltext(2)) != "nou") return NO;
+  if (!host::EqualIgnoringCase(zungl.paltext(1), "de") || !host::EqualIgnoringCase(zungl.paltext(2), "nou")) return NO;
   const int after = Low(CatalanWordAt(3).part);
   if (after == host::PART_SUBS || after == host::PART_SUBSADJ) return NO;
   const bool feminine = FeminineAntecedent();
@@ -1460,7 +1460,7 @@ bool QuantAsksIndirectly();
 bool TriReQuant() {
   // The noun after the de, elided or not, gives the gender and number.
   const bool elided = host::LCase(zungl.paltext(1)).starts_with("d'");
-  if (!elided && host::LCase(zungl.paldic(1)) != "de") return QuantBeforeNoun() || QuantAsksIndirectly();
+  if (!elided && !host::EqualIgnoringCase(zungl.paldic(1), "de")) return QuantBeforeNoun() || QuantAsksIndirectly();
   const zuntrad::PartFlexio noun = CatalanWord(elided ? 1 : 2);
   if (!NounOrAdjectiveAt(elided ? 1 : 2)) return NO;
   const bool feminine = Feminine(noun.flexio);
@@ -1472,7 +1472,7 @@ bool TriReQuant() {
 bool TriReQuin() {
   // cap after it is the noun whatever follows (quin cap!: ¡qué cabeza!;
   // quin cap de setmana: qué fin de semana).
-  if (!NounOrAdjectiveAt(1) && host::LCase(zungl.paltext(1)) != "cap") return NO;
+  if (!NounOrAdjectiveAt(1) && !host::EqualIgnoringCase(zungl.paltext(1), "cap")) return NO;
   WriteInCase(kQue, zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -1595,7 +1595,7 @@ bool TriReArticuloPersonal() {
     zuncorr::CoInfCompl();
     return SI;
   }
-  const bool na = host::LCase(zungl.paltext(0)) == "na";
+  const bool na = host::EqualIgnoringCase(zungl.paltext(0), "na");
   if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName() &&
       !AfterVerbOfBeing() && !AfterOpeningTimeAdverb() && !SubjectAfterObjectPronoun())
     return NO;
@@ -1952,7 +1952,7 @@ bool TriReMos() {
 
 bool TriReComissio() {
   if (RepositoryOnTheLine()) return NO;
-  const bool plural = host::LCase(zungl.paldic(0)) == "comissions";
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "comissions");
   WriteInCase(plural ? "comisiones" : "comisión", zungl.infcomplact.tipoletra);
   return SI;
 }
@@ -2021,7 +2021,7 @@ bool TriReNumeral() {
   const int before_name = Low(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part);
   const bool owed_by_name = CapitalisedFirstName(zungen::PalabraOri(-1)) && before_name != host::PART_PREP &&
                             before_name != host::PART_CONTR;
-  const bool owed = host::LCase(zungl.paldic(0)) == "deu" && (owed_by_noun || owed_by_name);
+  const bool owed = host::EqualIgnoringCase(zungl.paldic(0), "deu") && (owed_by_noun || owed_by_name);
   const bool before_plural = !owed && HomographNumeralCounts(0);
   const bool hour = before == "las" || before == "los";
   // A figure or a numeral, not the indefinite article: the words before
@@ -2033,7 +2033,7 @@ bool TriReNumeral() {
     return part == host::PART_DETQUAN && !IsIndefiniteArticle(w);
   };
   const bool range_end = before == "a" && counts(-2);
-  const bool range_start = before == "de" && host::LCase(zungl.paldic(1)) == "a" && counts(2);
+  const bool range_start = before == "de" && host::EqualIgnoringCase(zungl.paldic(1), "a") && counts(2);
   // Joined by i to a number, it is one too: the minutes past an hour (a les
   // vuit i deu: a las ocho y diez; la una i deu: la una y diez) or a sum
   // (quinze i deu: quince y diez).

@@ -230,7 +230,7 @@ static_assert(std::ranges::is_sorted(kComparatives));
 // noun between them is what "del que" takes up, masculine (més temps del
 // que pensàvem: más tiempo del que pensábamos).
 bool ComparisonBeforeDel() {
-  if (host::LCase(zungl.paldic(-1)) != "del") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(-1), "del")) return false;
   if (host::InListLowered(zungl.paldic(-2), kComparatives)) return true;
   const int graded = zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part & 255;
   return (graded == host::PART_ADJ || graded == host::PART_ADV) &&
@@ -249,7 +249,7 @@ static_assert(std::ranges::is_sorted(kNeuterPronouns));
 // that spells a noun too (el llibre del que parlàvem: el libro del que
 // hablábamos) is taken for the noun.
 bool VerbBeforeDel() {
-  if (host::LCase(zungl.paldic(-1)) != "del") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(-1), "del")) return false;
   const std::string before = host::LCase(zungl.paldic(-2));
   if (host::InList(before, kNeuterPronouns)) return true;  // no sé res del que dius: nada de lo que
   // An article or a determiner before the word makes it a noun.
@@ -373,7 +373,7 @@ bool TriRePer() {
   if (zungl.modalitat != "c" || AfterVerbOfACause()) return NO;
   // The purpose may be not to do something (per no trobar-lo: para no
   // encontrarlo).
-  const long verb = host::LCase(zungl.paldic(1)) == "no" ? 2 : 1;
+  const long verb = host::EqualIgnoringCase(zungl.paldic(1), "no") ? 2 : 1;
   if (!zuntrad::TrVerTipoVbCas(zungl.paldic(verb), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
   WriteInCase("para", zungl.infcomplact.tipoletra);
   return SI;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -125,7 +126,7 @@ bool TriReQual() {
   // "la qual cosa" sums up what was said: lo cual (va arribar tard, la qual
   // cosa ens va molestar: llegó tarde, lo cual nos molestó; amb la qual
   // cosa: con lo cual).
-  if (zungl.paldic(-1) == "la" && host::LCase(zungen::PalabraEnLista(1)) == "cosa") {
+  if (zungl.paldic(-1) == "la" && host::EqualIgnoringCase(zungen::PalabraEnLista(1), "cosa")) {
     zungen::DamePalabra(-1);
     zungen::ModificaPalabra(zuncorr::PonMayuscula("lo", zuncorr::VerMayuscula(zungl.paltext(0))),
                             host::MODO_MODIFICAR);

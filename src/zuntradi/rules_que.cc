@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -28,7 +29,7 @@ bool IsNoun(int part) { return (part & 255) == host::PART_SUBS || (part & 255) =
 // already.
 std::string Antecedent() {
   if (WholeClass(zungl.paldic(-2)) == host::PART_ADJ) return host::LCase(zungen::PalabraEnLista(-3));
-  if (host::LCase(zungen::PalabraEnLista(-3)) == "de" && IsNoun(WholeClass(zungl.paldic(-2))))
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(-3), "de") && IsNoun(WholeClass(zungl.paldic(-2))))
     return host::LCase(zungen::PalabraEnLista(-4));
   return zungl.paldic(-2);
 }

@@ -297,7 +297,7 @@ bool TriReClau() {
   // A masculine determiner makes it the nail (un clau a la paret: un clavo
   // en la pared; els claus petits: los clavos pequeños).
   if (host::InList(CatalanAt(-1), kMasculineDeterminers)) {
-    WriteInCase(host::LCase(zungl.paldic(0)) == "claus" ? "clavos" : "clavo", zungl.infcomplact.tipoletra);
+    WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "claus") ? "clavos" : "clavo", zungl.infcomplact.tipoletra);
     return SI;
   }
   const bool wrote = SenseOnTheLine(KeyDataWordAt, DoorWordAt, "claus", "llave", "llaves");
@@ -347,7 +347,7 @@ namespace {
 // cosa pel camí: comeré algo por el camino); a path of data is named after
 // it (pel camí donat).
 bool OnTheWay() {
-  if (CatalanAt(-1) != "pel" || host::LCase(zungl.paldic(0)) != "camí") return false;
+  if (CatalanAt(-1) != "pel" || !host::EqualIgnoringCase(zungl.paldic(0), "camí")) return false;
   const std::string next = zungen::Palabra(1);
   return next.empty() || next == "," || next == "." || next == ";" || next == "!" || next == "?";
 }
@@ -456,7 +456,7 @@ bool FishEatenWordAt(long k) { return WordOrInfinitiveAt(k, kFishEatenWords, /*e
 bool TriRePeix() {
   // Fish counted are living ones (al riu hi ha molts peixos: en el río hay
   // muchos peces); the fish one eats is seldom counted.
-  const bool plural = host::LCase(zungl.paldic(0)) == "peixos";
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "peixos");
   if (OnTheLine(FishEatenWordAt) || (!plural && !OnTheLine(LivingFishWordAt))) return TriRePalDu();
   WriteInCase(plural ? "peces" : "pez", zungl.infcomplact.tipoletra);
   return SI;
@@ -598,7 +598,7 @@ bool TriRePassada() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   RewriteBefore(at, determiner->masculine);
   if (adjective) RewriteBefore(-1, adjective->masculine);
-  WriteInCase(host::LCase(zungl.paldic(0)) == "passades" ? "pases" : "pase", tipoletra);
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "passades") ? "pases" : "pase", tipoletra);
   return SI;
 }
 
@@ -726,7 +726,7 @@ bool TriRePla() {
   const bool noun = OpensNounPhrase(-1) ||
                     ((CatalanClass(before) & 255) == host::PART_ADJ && OpensNounPhrase(-2));
   if (!noun) return TriRePalDu();
-  WriteInCase(host::LCase(zungl.paldic(0)) == "plans" ? "planes" : "plan", zungl.infcomplact.tipoletra);
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "plans") ? "planes" : "plan", zungl.infcomplact.tipoletra);
   return SI;
 }
 
@@ -883,7 +883,7 @@ bool TriReAqui() {
   // The elided de is a word of its own before the cursor, whose source is
   // the whole written d'aquí.
   if (host::LCase(zungl.paldic(-1)) != "de" || !host::LCase(zungen::PalabraOri(0)).starts_with("d'")) return NO;
-  if (host::LCase(zungen::PalabraEnLista(1)) != "a" || host::LineEndAfter(0)) return NO;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "a") || host::LineEndAfter(0)) return NO;
   // The words after a count the time up to its word; any other word, a
   // place (d'aquí a Girona), says where.
   bool time = false;
@@ -1065,7 +1065,7 @@ bool TriReCop() {
       OnABodyPart() || host::InList(next, kBlowWords) || host::InList(before, kHardBlows) ||
       (IsIndefiniteArticle(before) && host::InList(SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive, kBlowVerbs));
   if (!blow) return TriRePalDu();
-  WriteInCase(host::LCase(zungl.paldic(0)) == "cops" ? "golpes" : "golpe", zungl.infcomplact.tipoletra);
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "cops") ? "golpes" : "golpe", zungl.infcomplact.tipoletra);
   return SI;
 }
 
@@ -1160,7 +1160,7 @@ bool NamedAhead() {
 
 bool TriReEstany() {
   if (!NamedAhead()) return SenseOnTheLine(GardenWordAt, MountainWordAt, "estanys", "lago", "lagos");
-  WriteInCase(host::LCase(zungl.paldic(0)) == "estanys" ? "lagos" : "lago", zungl.infcomplact.tipoletra);
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "estanys") ? "lagos" : "lago", zungl.infcomplact.tipoletra);
   return SI;
 }
 
@@ -1200,7 +1200,7 @@ bool TriReVora() {
     return TriRePalDu();
   while (k < kWaterReach && host::InListLowered(zungen::PalabraEnLista(k), kBeforeTheWater)) ++k;
   if (!host::InList(CatalanNounAt(k), kWaters)) return TriRePalDu();
-  WriteInCase(host::LCase(zungl.paldic(0)) == "vores" ? "orillas" : "orilla", zungl.infcomplact.tipoletra);
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "vores") ? "orillas" : "orilla", zungl.infcomplact.tipoletra);
   return SI;
 }
 
@@ -1221,13 +1221,13 @@ bool TriReTauleta() {
   // l'entrada: dejó las llaves en la mesita de la entrada); elsewhere the
   // dictionary's tableta, the tablet.
   if (!OnOrUnderIt() && !PutOnIt()) return TriRePalDu();
-  if (CatalanAt(-2) == "a" && host::LCase(zungen::PalabraEnLista(-2)) == "a") RewriteBefore(-2, "en");
-  WriteInCase(host::LCase(zungl.paldic(0)) == "tauletes" ? "mesitas" : "mesita", zungl.infcomplact.tipoletra);
+  if (CatalanAt(-2) == "a" && host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "a")) RewriteBefore(-2, "en");
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "tauletes") ? "mesitas" : "mesita", zungl.infcomplact.tipoletra);
   return SI;
 }
 
 bool TriReTaula() {
-  const bool plural = host::LCase(zungl.paldic(0)) == "taules";
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "taules");
   const std::string mesa = plural ? "mesas" : "mesa";
   const int tipoletra = zungl.infcomplact.tipoletra;
   if (OnTheLine(DataWordAt)) return TriRePalDu();

@@ -73,7 +73,7 @@ constexpr std::string_view kPassingStates[] = {"baixa", "dol",      "festa", "gu
 static_assert(std::ranges::is_sorted(kPassingStates));
 
 bool BeforePassingState() {
-  return host::LCase(zungl.paldic(1)) == "de" && InList(host::LCase(zungl.paltext(2)), kPassingStates);
+  return host::EqualIgnoringCase(zungl.paldic(1), "de") && InList(host::LCase(zungl.paltext(2)), kPassingStates);
 }
 
 // The prepositions that, with an article or a determiner and a noun after
@@ -162,7 +162,7 @@ constexpr std::string_view kHomes[] = {"ca", "can", "casa"};
 static_assert(std::ranges::is_sorted(kHomes));
 
 bool BeforeNamedPlace() {
-  if (host::LCase(zungl.paldic(1)) != "a") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(1), "a")) return false;
   const std::string& next = zungl.paltext(2);
   return InList(host::LCase(next), kHomes) || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
 }
@@ -293,7 +293,7 @@ static_assert(std::ranges::is_sorted(kWhere));
 // A noun after the elided article is the subject (on és l'estació?:
 // ¿dónde está la estación?).
 bool AfterWhere() {
-  if (!InList(host::LCase(zungl.paltext(-1)), kWhere) || host::LCase(zungl.paltext(-2)) == "de") return false;
+  if (!InList(host::LCase(zungl.paltext(-1)), kWhere) || host::EqualIgnoringCase(zungl.paltext(-2), "de")) return false;
   const std::string& next = zungl.paldic(1);
   if (host::LCase(zungl.paltext(1)).starts_with("l'")) return true;
   return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));
@@ -370,7 +370,7 @@ bool TriReEstat() {
   // tense before what there has been (hi ha estat un error: ha habido un
   // error), of estar's before anything else (hi ha estat dues vegades: ha
   // estado dos veces).
-  if (host::LCase(zungl.paltext(-1)) == "hay") {
+  if (host::EqualIgnoringCase(zungl.paltext(-1), "hay")) {
     const bool existential = ThingsThereHaveBeen(1);
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();

@@ -110,7 +110,7 @@ bool Remembers(std::string_view person) {
   if (!AfterWeakPronoun()) return false;
   if (!person.empty() && std::isdigit(static_cast<unsigned char>(person.back())) && !OwnReflexiveBefore(person.back()))
     return false;
-  return host::LCase(zungl.paldic(-1)) != "se" || zungl.paldic(1) == "de" ||
+  return !host::EqualIgnoringCase(zungl.paldic(-1), "se") || zungl.paldic(1) == "de" ||
          host::LCase(zungen::PalabraOri(-1)).ends_with("'n");
 }
 
@@ -154,7 +154,7 @@ constexpr std::string_view kGroupPronouns[] = {"las", "les", "los", "nos", "la",
 // thing is given back to (torna'l a la biblioteca: devuélvelo a la
 // biblioteca).
 bool AgainAfter() {
-  if (host::LCase(zungl.paldic(1)) != "a") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(1), "a")) return false;
   const std::string after = host::LCase(zungl.paltext(2));
   return CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona == host::VB_INF;
 }
@@ -502,7 +502,7 @@ bool TriReEnlairar(std::string_view persona, std::string_view pro) {
   const bool participle = person.starts_with(host::VB_PRT);
   if (participle && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "haber") return NO;
   const long at = participle ? -2 : -1;
-  if (host::LCase(zungl.paldic(at)) != "se" || !AircraftBefore(at)) return NO;
+  if (!host::EqualIgnoringCase(zungl.paldic(at), "se") || !AircraftBefore(at)) return NO;
   const std::string despegar = TriDamePersVb("despegar", person);
   if (despegar.empty()) return NO;
   // Spanish despegar takes no pronoun: se goes, and the cursor comes back to
@@ -568,8 +568,8 @@ namespace {
 // s'ho val: no vale la pena; s'ho valia: valía la pena): the Spanish
 // pronouns se and lo go, the verb becomes `valer` and "la pena" after it.
 bool WorthTheTrouble(std::string_view valer) {
-  if (host::LCase(zungen::PalabraOri(-1)) != "s'ho" || host::LCase(zungl.paldic(-1)) != "lo" ||
-      host::LCase(zungl.paldic(-2)) != "se")
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "s'ho") || !host::EqualIgnoringCase(zungl.paldic(-1), "lo") ||
+      !host::EqualIgnoringCase(zungl.paldic(-2), "se"))
     return NO;
   const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-2));
   zungen::DamePalabra(-2);
@@ -693,7 +693,7 @@ static_assert(std::ranges::is_sorted(kThingsBrought));
 // as one `pronoun` (porta-me'l: tráemelo); not before a, where the thing is
 // taken somewhere (porta-me'l a casa: llévamelo a casa).
 bool BringsItToTheSpeaker(std::string_view pronoun, char digit, std::string_view pro, long at) {
-  if (digit < '1' || digit > '6' || host::LCase(zungen::PalabraEnLista(1)) == "a") return false;
+  if (digit < '1' || digit > '6' || host::EqualIgnoringCase(zungen::PalabraEnLista(1), "a")) return false;
   std::string speaker = host::LCase(at == -1 ? zungl.paldic(-2) : zungen::Palabra(at - 1));
   std::string thing(pronoun);
   if (!pro.empty()) {
@@ -935,7 +935,7 @@ bool RemembersWithAttached(std::string_view pronouns, std::string_view pro, cons
 
 bool TriReReeixir(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
-  if (host::LCase(zungl.paldic(1)) != "a") return NO;
+  if (!host::EqualIgnoringCase(zungl.paldic(1), "a")) return NO;
   const std::string after = host::LCase(zungl.paltext(2));
   if (CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona != host::VB_INF) return NO;
   const std::string lograr = TriDamePersVb("lograr", TriPersonaMeta(persona));
@@ -1056,7 +1056,7 @@ bool WriteOverOwnPronoun(const std::string& form) {
 }  // namespace
 
 bool TriRePensar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || host::LCase(zungen::PalabraEnLista(1)) != "que") return NO;
+  if (!pro.empty() || !host::EqualIgnoringCase(zungen::PalabraEnLista(1), "que")) return NO;
   const std::string person = TriPersonaMeta(persona);
   const char digit = person.empty() ? 0 : person.back();
   const std::string before = host::LCase(zungl.paldic(-1));
@@ -1083,8 +1083,8 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
   // is the more of a love that each has for the other (s'estimen més que
   // mai: se quieren más que nunca).
   const bool own_se = before == "se" && (digit == '3' || digit == '6') &&
-                      host::LCase(zungen::PalabraEnLista(2)) != "que";
-  if ((OwnPerson(before, digit) || own_se) && host::LCase(zungen::PalabraEnLista(1)) == "més") {
+                      !host::EqualIgnoringCase(zungen::PalabraEnLista(2), "que");
+  if ((OwnPerson(before, digit) || own_se) && host::EqualIgnoringCase(zungen::PalabraEnLista(1), "més")) {
     const std::string preferir = TriDamePersVb("preferir", person);
     if (preferir.empty()) return NO;
     const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
@@ -1324,7 +1324,7 @@ namespace {
 // voy a acostar; se'n va anar a jeure: se fue a acostar, ir's past spelt
 // as ser's), which the infinitive then goes without.
 bool ReflexiveOfGoingBefore() {
-  if (host::LCase(zungen::PalabraEnLista(-1)) != "a") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "a")) return false;
   const VerbReading ir = SpanishVerb(host::LCase(zungen::PalabraEnLista(-2)));
   if ((ir.infinitive != "ir" && ir.infinitive != "ser") || ir.persona.empty()) return false;
   const std::string pronoun = host::LCase(zungen::PalabraEnLista(-3));
@@ -1383,7 +1383,7 @@ bool TriReMarxa() {
   if (!OpensSentence() || host::LineEndAfter(0)) return NO;
   // d'aquí a says when (Marxa d'aquí a dos dies: Marcha dentro de dos días).
   const long place = PlaceLeftAt(1);
-  const bool place_left = place != 0 && host::LCase(zungen::PalabraEnLista(1 + place)) != "a";
+  const bool place_left = place != 0 && !host::EqualIgnoringCase(zungen::PalabraEnLista(1 + place), "a");
   if (zungl.paltext(1) == "!" || place_left) return TriReMarxar("IMP2", "");
   return NO;
 }
@@ -1453,7 +1453,7 @@ static_assert(std::ranges::is_sorted(kWhereTheSeeIs));
 // seu a Girona: la empresa, con sede en Girona); the possessive takes a noun
 // after it.
 bool WithTheSeeIn() {
-  return host::LCase(zungen::PalabraOri(-1)) == "amb" && !host::LineEndAfter(0) &&
+  return host::EqualIgnoringCase(zungen::PalabraOri(-1), "amb") && !host::LineEndAfter(0) &&
          host::InListLowered(zungl.paltext(1), kWhereTheSeeIs);
 }
 
@@ -1578,7 +1578,7 @@ std::string_view VerbOfNounAhead(std::span<const NounVerb> table) {
     const auto row = std::ranges::lower_bound(table, std::string_view(word), {}, &NounVerb::noun);
     if (row != table.end() && row->noun == word) return row->verb;
     // A quantity may stand before the noun too (molta por, una mica de por).
-    if (word == "mica" && host::LCase(zungen::PalabraEnLista(k + 1)) == "de") {
+    if (word == "mica" && host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "de")) {
       ++k;
       continue;
     }
@@ -1762,7 +1762,7 @@ long StandingAt(long k) {
 // "a terra" `k` places ahead.
 bool ToTheGroundAt(long k) {
   return !host::LineEndAfter(k - 1) && !host::LineEndAfter(k) && host::LCase(zungen::PalabraEnLista(k)) == "a" &&
-         host::LCase(zungen::PalabraEnLista(k + 1)) == "terra";
+         host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "terra");
 }
 
 }  // namespace
@@ -2024,7 +2024,7 @@ static_assert(std::ranges::is_sorted(kQuestionOpeners));
 
 bool TriReDemanar(std::string_view persona, std::string_view pro) {
   const std::string next = host::LineEndAfter(0) ? std::string() : host::LCase(zungen::PalabraEnLista(1));
-  const bool why = next == "per" && host::LCase(zungen::PalabraEnLista(2)) == "què";
+  const bool why = next == "per" && host::EqualIgnoringCase(zungen::PalabraEnLista(2), "què");
   if (!why && !std::ranges::binary_search(kQuestionOpeners, std::string_view(next))) return NO;
   const std::string preguntar = TriDamePersVb("preguntar", TriPersonaMeta(persona));
   if (preguntar.empty()) return NO;
@@ -2062,7 +2062,7 @@ static_assert(std::ranges::is_sorted(kDialogueDashes));
 // —li va cridar).  The dash that opens the line opens the words spoken
 // (—Crida el metge!).
 bool AfterDialogueDash(long k) {
-  if (host::LCase(zungen::PalabraOri(k)) == "li") --k;
+  if (host::EqualIgnoringCase(zungen::PalabraOri(k), "li")) --k;
   return host::InList(zungen::PalabraOri(k), kDialogueDashes) && !zungen::PalabraOri(k - 1).empty() &&
          !host::LineEndAfter(k - 1);
 }

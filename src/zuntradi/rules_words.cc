@@ -316,7 +316,7 @@ constexpr std::string_view kBeforeAWish[] = {"aún", "no", "nunca", "siempre", "
 static_assert(std::ranges::is_sorted(kBeforeAWish));
 
 bool ExclamativeQue(long k) {
-  if (host::LCase(zungen::PalabraEnLista(k)) != "que") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(k), "que")) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
   if (In(kBeforeAWish, next)) return false;
   const int part = zuntrad::TrPartVal(next, 0).part & 255;
@@ -446,7 +446,7 @@ bool NegatedVerbBefore() {
     const std::string word = zungen::Palabra(-k);
     // A mark ends the clause.
     if (word.empty() || std::ispunct(static_cast<unsigned char>(word.front()))) return false;
-    if (host::LCase(word) == "no") return verb;
+    if (host::EqualIgnoringCase(word, "no")) return verb;
     verb = verb || FiniteSpanishVerb(word);
   }
   return false;
@@ -481,7 +481,7 @@ bool TriReTot() {
   // after it says: aun before the gerund (Tot i sent així: Aun siendo así),
   // a pesar de before the infinitive (tot i ser tard: a pesar de ser tarde).
   // The verb is then translated as it comes (sent after aun: siendo).
-  if (host::LCase(zungl.paldic(1)) == "i" && OpensClause()) {
+  if (host::EqualIgnoringCase(zungl.paldic(1), "i") && OpensClause()) {
     const bool gerund = VerbKindAt(2, host::VB_GER) || host::LCase(zungl.paldic(2)) == kGerundOfSer;
     if (gerund || VerbKindAt(2, host::VB_INF)) {
       WriteInCase(gerund ? kConcedingGerund : "a pesar de", zungl.infcomplact.tipoletra);

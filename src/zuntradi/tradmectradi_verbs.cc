@@ -346,7 +346,7 @@ bool ComesAfterPassivePronoun() {
   if (next == "de" || next.starts_with("d'")) return true;
   if (next != "a") return false;
   const std::string infinitive = host::LCase(zungen::PalabraEnLista(2));
-  if (infinitive == "partir" && host::LCase(zungen::PalabraEnLista(3)) == "de") return false;
+  if (infinitive == "partir" && host::EqualIgnoringCase(zungen::PalabraEnLista(3), "de")) return false;
   const std::size_t hyphen = infinitive.find_first_of("-'");
   return CatalanVerb(infinitive.substr(0, hyphen)).persona == host::VB_INF;
 }

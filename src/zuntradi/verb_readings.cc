@@ -194,7 +194,7 @@ static_assert(std::ranges::is_sorted(kFearNouns));
 
 // The Spanish "que" at `que` (places from the cursor) tells what is feared.
 bool QueOfFear(long que) {
-  const long noun = host::LCase(zungen::PalabraEnLista(que - 1)) == "de" ? que - 2 : que - 1;
+  const long noun = host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "de") ? que - 2 : que - 1;
   if (!host::InListLowered(zungen::PalabraEnLista(noun), kFearNouns))
     return false;
   return Finite(SpanishVerb(host::LCase(zungen::PalabraEnLista(noun - 1))));
@@ -342,7 +342,7 @@ bool SellsEverything() {
 // venden pisos), which venir, a verb of motion, hardly takes; before "a" or
 // "de" it comes (es venen a veure: se vienen a ver).
 bool SoldAfterSe() {
-  if (host::LCase(zungen::PalabraEnLista(-1)) != "se") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "se")) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   return next != "a" && next != "de" && !next.starts_with("d'");
 }
@@ -551,7 +551,7 @@ bool ConditionOfSi() {
   while (si > -1 - kPronounsBeforeSi &&
          host::InListLowered(zungen::PalabraEnLista(si), kSpanishWeakPronouns))
     --si;
-  if (host::LCase(zungen::PalabraEnLista(si)) != "si" || !OpensClauseAtWord(si)) return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(si), "si") || !OpensClauseAtWord(si)) return false;
   for (long k = 1; k <= kConditionReach; ++k) {
     const std::string w = zungen::Palabra(k);
     if (w == ",") return HasLetters(zungen::Palabra(k + 1));
@@ -587,17 +587,17 @@ bool QueEarlierInClause() {
   // A word that opens its line goes on from a que that ends the line before
   // (en cas que / tingueu), but from no other word of that line, whose
   // message is its own.
-  if (host::LineEndAfter(-1)) return host::LCase(zungen::PalabraEnLista(-1)) == "que";
+  if (host::LineEndAfter(-1)) return host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "que");
   for (long k = 1; k <= kQueReach; ++k) {
     const std::string w = zungen::Palabra(-k);
     // A placeholder of a message (%s, %1) stands for a word of the clause.
     if (w.starts_with('%')) continue;
     if (!HasLetters(w)) return false;
-    if (host::LCase(w) == "que") return true;
+    if (host::EqualIgnoringCase(w, "que")) return true;
     // A si after the que opens a condition of its own, whose verb is no
     // subjunctive that que asks for (et dic que si no em trobe bé: que si
     // no me encuentro bien).
-    if (host::LCase(w) == "si") return false;
+    if (host::EqualIgnoringCase(w, "si")) return false;
     if (host::LineEndAfter(-k - 1)) return false;
   }
   return false;
@@ -683,7 +683,7 @@ bool CoordinatedWithCommand() {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || EndsSentenceAt(-n)) return false;
     if (PluralImperative(host::LCase(w)) || ForbiddingSubjunctive(-n)) return true;
-    if (host::LCase(w) == "gracias" && !finite && !HasLetters(zungen::Palabra(-n - 1))) return true;
+    if (host::EqualIgnoringCase(w, "gracias") && !finite && !HasLetters(zungen::Palabra(-n - 1))) return true;
     finite = finite || Finite(SpanishVerb(host::LCase(w)));
   }
   return false;
@@ -947,7 +947,7 @@ bool OpensAfterOpeningWord() { return OpensAfterWord(0); }
 
 bool VerbOfTuAt(long k) {
   const long last = k + 3;  // no and two pronouns at most before the verb
-  if (host::LCase(zungen::PalabraEnLista(k)) == "no") ++k;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no")) ++k;
   // A weak pronoun of tu before the verb says the words are said to tu
   // whatever the verb's person (t'estimo, et dic).
   bool to_tu = false;
@@ -996,9 +996,9 @@ bool ImperativeWithItsPronouns(std::string_view word) {
 // "no" and weak pronouns after it, and a verb form that reads as a present
 // subjunctive (que em telefonen, que no isquen).
 bool BiddingQueAt(long k) {
-  if (host::LCase(zungen::PalabraEnLista(k)) != "que") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(k), "que")) return false;
   long at = k + 1;
-  if (host::LCase(zungen::PalabraEnLista(at)) == "no") ++at;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(at), "no")) ++at;
   for (long pronouns = 0; pronouns < kPronounsBeforeVerb && Lower(at, kCatalanWeakPronouns); ++pronouns) ++at;
   std::string word = host::LCase(zungen::PalabraEnLista(at));
   if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1) word.erase(0, elided + 1);
@@ -1058,8 +1058,8 @@ bool AfterTheOneAsked(long que) {
 
 bool QueAsksSubjunctive(long que) {
   if (Lower(que - 1, kSubjunctiveQue) || QueOfFear(que)) return true;
-  if (host::LCase(zungen::PalabraEnLista(que - 1)) == "de") return Lower(que - 2, kSubjunctiveQueDe);
-  if (Lower(que - 1, kSubjunctiveEs) && host::LCase(zungen::PalabraEnLista(que - 2)) == "es") return true;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "de")) return Lower(que - 2, kSubjunctiveQueDe);
+  if (Lower(que - 1, kSubjunctiveEs) && host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "es")) return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at)));
       Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
@@ -1077,7 +1077,7 @@ bool QueAsksSubjunctive(long que) {
       return true;
   }
   // The adjective before es: lo más probable es que las olvidéis.
-  return host::LCase(zungen::PalabraEnLista(que - 1)) == "es" && Lower(que - 2, kSubjunctiveBeforeEs);
+  return host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "es") && Lower(que - 2, kSubjunctiveBeforeEs);
 }
 
 // How far back from the comma that closes a clause of time or condition
@@ -1168,16 +1168,16 @@ bool JoinedToSubjunctiveVerb(long conj) {
     if (!Finite(verb)) continue;
     if (!verb.persona.starts_with(kPresentSubjunctive)) return false;
     long que = BeforePronouns(k - 1);
-    if (host::LCase(zungen::PalabraEnLista(que)) == "no") que = BeforePronouns(que - 1);
+    if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), "no")) que = BeforePronouns(que - 1);
     // The subject of both may stand between que and the first (espere que
     // Pere i Anna vinguen i parlen: que Pere y Anna vengan y hablen; que
     // ells canten i ballen: que ellos canten y bailen).
     if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) != 0) {
       --que;
-    } else if (host::LCase(zungen::PalabraEnLista(que)) != "que") {
+    } else if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) {
       if (const long before = BeforeSubjectOf(k); before != 0) que = before;
     }
-    return host::LCase(zungen::PalabraEnLista(que)) == "que" &&
+    return host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") &&
            (QueAsksSubjunctive(que) || WishOpeningItsSentence(que));
   }
   return false;
@@ -1197,16 +1197,16 @@ bool SubjunctiveAfterQue() {
   // Valencian subjunctive is spelt as the indicative), or two of them
   // joined by y (vull que tu i ell parleu: quiero que tú y él habléis).
   long que = BeforePronouns(-1);
-  if (host::LCase(zungen::PalabraEnLista(que)) == "no") --que;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), "no")) --que;
   if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) != 0) {
     --que;
     // right after que only: in que venga él y tú the y joins two clauses
     if (Lower(que, kSubjectJoiningConjunctions) && SubjectPronounPerson(host::LCase(zungen::Palabra(que - 1))) != 0 &&
-        host::LCase(zungen::PalabraEnLista(que - 2)) == "que")
+        host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "que"))
       que -= 2;
   }
   if (JoinedToSubjunctiveVerb(que)) return true;
-  if (host::LCase(zungen::PalabraEnLista(que)) != "que") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que) || WishOpeningItsSentence(que);
 }
 
@@ -1277,7 +1277,7 @@ long BeforeSubjectMember(long k, bool joined) {
 // hermana).
 long BeforeSubjectOf(long verb) {
   long k = BeforePronouns(verb - 1);
-  if (host::LCase(zungen::PalabraEnLista(k)) == "no") k = BeforePronouns(k - 1);
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no")) k = BeforePronouns(k - 1);
   // Two subjects joined by y: the place before the first of them.
   const long joint = BeforeSubjectMember(k, true);
   if (joint != 0 && Lower(joint, kSubjectJoiningConjunctions)) {
@@ -1293,7 +1293,7 @@ long BeforeSubject() { return BeforeSubjectOf(0); }
 
 bool SubjunctiveAfterQueAndSubject() {
   const long que = BeforeSubject();
-  if (que == 0 || host::LCase(zungen::PalabraEnLista(que)) != "que") return false;
+  if (que == 0 || !host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que) || WishOpeningItsSentence(que);
 }
 
@@ -1340,7 +1340,7 @@ bool TimeClauseOpensSentence() { return CuandoOpens(BeforePronouns(-1)) && !Ques
 
 bool TimeClauseAfterCommand() {
   const long cuando = BeforePronouns(-1);
-  if (host::LCase(zungen::PalabraEnLista(cuando)) != "cuando") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(cuando), "cuando")) return false;
   for (long k = cuando - 1; k >= cuando - kSentenceReach; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(k)) return false;
@@ -1353,7 +1353,7 @@ bool TimeClauseAfterCommand() {
     if (verb.persona.starts_with(kFuture)) return true;
     if (verb.persona.starts_with(kImperative)) return !form.pronouns.empty() || Person(verb.persona) == '5';
     return verb.persona.starts_with(kPresentSubjunctive) &&
-           host::LCase(zungen::PalabraEnLista(BeforePronouns(k - 1))) == "no";
+           host::EqualIgnoringCase(zungen::PalabraEnLista(BeforePronouns(k - 1)), "no");
   }
   return false;
 }
@@ -1525,13 +1525,13 @@ bool CallsOrPleads() {
   if (!OpensClause() || QuestionAhead()) return false;
   // Before the cursor the words are Spanish already (Por favor, posa).
   if (CalledByNameAt(-2, -1)) return true;
-  if (zungen::Palabra(-1) == "," && host::LCase(zungen::PalabraEnLista(-2)) == "favor") return true;
+  if (zungen::Palabra(-1) == "," && host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "favor")) return true;
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
     if (w == "si" && host::LCase(zungen::Palabra(n + 1)) == "us" && host::LCase(zungen::Palabra(n + 2)) == "plau")
       return true;
-    if (w == "per" && host::LCase(zungen::PalabraEnLista(n + 1)) == "favor") return true;
+    if (w == "per" && host::EqualIgnoringCase(zungen::PalabraEnLista(n + 1), "favor")) return true;
     if (CalledByNameAt(n + 1, n)) return true;
   }
   return false;
@@ -1626,7 +1626,7 @@ bool CourtesyAmongCommands() {
   if (!HeadsClauseAt(0, true) || QuestionAhead()) return false;
   // A first person before que tells a thought of the speaker's as often
   // (Pense que sí, i tinga en compte...: Pienso que sí).
-  if (host::LCase(zungen::Palabra(1)) == "que") return false;
+  if (host::EqualIgnoringCase(zungen::Palabra(1), "que")) return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!own.command || !own.first_person || own.pronouns_after) return false;
   for (long n = 1; n <= kCommandsAroundReach; ++n) {
@@ -1647,7 +1647,7 @@ bool CommandBeforeCausalQue() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = zungen::Palabra(n);
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
-    if (w == "," && host::LCase(zungen::PalabraEnLista(n + 1)) == "que") return !QuestionAhead();
+    if (w == "," && host::EqualIgnoringCase(zungen::PalabraEnLista(n + 1), "que")) return !QuestionAhead();
   }
   return false;
 }
@@ -1663,7 +1663,7 @@ bool CommandOfTuBeforeItsObject(std::string_view pal) {
 
 bool Forbids() {
   const auto opening_no = [](long k) {
-    return host::LCase(zungen::PalabraEnLista(k)) == "no" &&
+    return host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no") &&
            (!HasLetters(zungen::Palabra(k - 1)) || StartsLineWithCapital(k) || StartsMessage(k) ||
             JoinsCommand(k - 1) || OpensAfterWord(k));
   };
@@ -1671,7 +1671,7 @@ bool Forbids() {
   // ni la desenchuféis).
   const long before = BeforePronouns(-1);
   bool forbids = opening_no(before);
-  if (!forbids && host::LCase(zungen::PalabraEnLista(before)) == "ni") {
+  if (!forbids && host::EqualIgnoringCase(zungen::PalabraEnLista(before), "ni")) {
     for (long k = before - 1; k >= before + 1 - kCommandReach && !forbids; --k) {
       const std::string w = zungen::Palabra(k);
       if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) break;
@@ -1765,7 +1765,7 @@ bool ReadsAsSubjunctiveOfTu(std::string_view pal) {
 
 bool PastSubjunctiveAfterQueOrSi() {
   long before = BeforePronouns(-1);
-  if (host::LCase(zungen::PalabraEnLista(before)) == "no") before = BeforePronouns(before - 1);
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(before), "no")) before = BeforePronouns(before - 1);
   const std::string opener = host::LCase(zungen::PalabraEnLista(before));
   if (opener != "que" && opener != "si") return false;
   if (opener == "que" && QueOfAConsequence(-before)) return false;  // tan cansados que nos acostamos
@@ -1785,7 +1785,7 @@ static_assert(std::ranges::is_sorted(kIndicativeOfSi));
 bool IndicativeAfterSi() {
   // si, the conjunction, which no determiner opens (el si de la família:
   // the noun).
-  if (host::LCase(zungen::PalabraOri(-1)) != "si") return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "si")) return false;
   if (IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part)) return false;
   // The verb against a noun or an adjective it spells: an adverb stands
   // after si too (si encara falla: todavía, not encarar's).
