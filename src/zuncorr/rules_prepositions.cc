@@ -96,7 +96,7 @@ bool NombreDePilaDeLugar(std::string_view escrito) {
 bool NombreDePersonaTras() {
   long k = 1;
   std::string nombre = zungl.paltext(1);
-  if (InList(host::LCase(nombre), kArticulosPersonales)) nombre = zungl.paltext(k = 2);
+  if (host::InListLowered(nombre, kArticulosPersonales)) nombre = zungl.paltext(k = 2);
   else if (host::EqualIgnoringCase(host::Left(nombre, 2), "l'")) nombre = nombre.substr(2);
   if (nombre.empty() || host::LCase(nombre.substr(0, 1)) == nombre.substr(0, 1)) return NO;
   // A first name that is a place's too is a person's after its article
@@ -299,7 +299,7 @@ bool NombreDePilaEn(long k, bool& inicio) {
   if (host::EqualIgnoringCase(host::Left(nombre, 2), "l'")) nombre = nombre.substr(2);
   else inicio = SignoOFin(k - 1);
   if (!ConMayuscula(nombre)) return false;
-  if (!inicio && InList(host::LCase(TextoEn(k - 1)), kArticulosPersonales) && NombreDePilaDeLugar(nombre))
+  if (!inicio && host::InListLowered(TextoEn(k - 1), kArticulosPersonales) && NombreDePilaDeLugar(nombre))
     return true;
   const bool lugar = k >= -2 && k <= 2 ? EsToponimo(k) : (Clase(nombre) & host::PART_TOP) == host::PART_TOP;
   return (Clase(nombre) & 255) == host::PART_NOMPR && !lugar;
@@ -631,7 +631,7 @@ bool ObjetoQueTomaA() {
   // The pronoun stands right before the verb or before its auxiliary (ens
   // ha sorprès, els va convidar); further back els and les are articles.
   const long k = !SignoOFin(-2) && (InList(zungl.paldic(-2), kPastAuxiliaries) || FormaDe(-2, kHaver)) ? -3 : -2;
-  return !SignoOFin(k) && InList(host::LCase(TextoEn(k)), kDebilesDePlural);
+  return !SignoOFin(k) && host::InListLowered(TextoEn(k), kDebilesDePlural);
 }
 
 // The word `k` places off is an infinitive, with or without its pronouns
@@ -956,7 +956,7 @@ bool TrasVerboDePreguntaIndirecta() {
   zungen::ByRef celda;
   celda.a({"", 0, 0, 0, ""});
   if (SignoOFin(-1) || late.TrEsVbVal(zungl.paldic(-1), celda) == NO) return false;
-  return InList(host::LCase(celda.Unpack<5>()[4].TextOr()), kVerbosDePreguntaIndirecta);
+  return host::InListLowered(celda.Unpack<5>()[4].TextOr(), kVerbosDePreguntaIndirecta);
 }
 
 // Nouns of a fact, a belief, a feeling or a chance, which open the clause

@@ -375,7 +375,7 @@ bool CoReDeure(std::string_view pvb) {
   if (!de_verbo && !elidido) return AvisoRegla("CoReDeure");
   // The infinitive without its elided d' (d'estar: estar).
   const std::string infinitivo = de_verbo ? zungl.paltext(2) : host::Mid(zungl.paltext(1), 3);
-  if (InList(host::LCase(infinitivo), kInfinitivosDeProbabilidad))
+  if (host::InListLowered(infinitivo, kInfinitivosDeProbabilidad))
     Proponer(1, 2, zungl.paltext(0) + (de_verbo ? "" : " " + infinitivo));  // deu de, deu d'estar
   else
     Proponer(0, 1, late.TrDamePersVb("haver", PersonaSimple(pvb)));

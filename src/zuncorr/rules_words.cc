@@ -337,22 +337,22 @@ bool PreguntaPorCosa() {
   if (!SignoOFin(-1) || SignoOFin(1)) return false;
   const std::string verbo = host::LCase(zungl.paltext(1));
   if (InList(verbo, kFormasDeVoler)) {
-    if (SignoOFin(2) || !InList(host::LCase(zungl.paltext(2)), kInfinitivosDePreguntaPorCosa)) return false;
+    if (SignoOFin(2) || !host::InListLowered(zungl.paltext(2), kInfinitivosDePreguntaPorCosa)) return false;
     if (SignoOFin(3)) return zungen::Palabra(3).find('?') != std::string::npos;
     // vol dir and a demonstrative, alone or before its noun, the question
     // mark next.
     if (!InList(verbo, kFormasDeVolerDeTercera) || !host::EqualIgnoringCase(zungl.paltext(2), "dir") ||
-        !InList(host::LCase(zungen::Palabra(3)), kDemostrativosPronombre))
+        !host::InListLowered(zungen::Palabra(3), kDemostrativosPronombre))
       return false;
     const long fin = SignoOFin(4) ? 4 : 5;
     return SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
   }
   if (InList(verbo, kPronombresDePreguntaPorCosa))
-    return !SignoOFin(2) && InList(host::LCase(zungl.paltext(2)), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
+    return !SignoOFin(2) && host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
            zungen::Palabra(3).find('?') != std::string::npos;
   if (!InList(verbo, kVerbosDePreguntaPorCosa)) return false;
   long k = 2;
-  if (!SignoOFin(k) && InList(host::LCase(zungl.paltext(k)), kDemostrativosPronombre)) ++k;
+  if (!SignoOFin(k) && host::InListLowered(zungl.paltext(k), kDemostrativosPronombre)) ++k;
   return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
 }
 
@@ -805,7 +805,7 @@ bool CoReMoltAdjetivo() {
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
-  if (!InList(host::LCase(zungen::PalabraEnLista(-2)), kDeterminantesFemeninos) ||
+  if (!host::InListLowered(zungen::PalabraEnLista(-2), kDeterminantesFemeninos) ||
       TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP))
     return SI;
   if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, host::FLX_FSIN)) return SI;
@@ -878,7 +878,7 @@ bool AbreLaOracion(long k, bool con_i) {
     return antes.empty() || ((con_i || antes != "i") && InList(antes, kAbrenOracion));
   };
   if (abre(k - 1)) return true;
-  return InList(host::LCase(zungen::PalabraEnLista(k - 1)), kAdverbiosDeInicio) && abre(k - 2);
+  return host::InListLowered(zungen::PalabraEnLista(k - 1), kAdverbiosDeInicio) && abre(k - 2);
 }
 
 // Nouns of a time, which at the head of a clause tell when rather than who
@@ -955,7 +955,7 @@ bool CoReCopulaAdjetivo() {
                              !SoloLectura(dic_nombre, host::PART_SUBSADJ, flexio)))
     return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
-  const long k = InList(host::LCase(zungen::PalabraEnLista(1)), kGradosDeAdjetivo) ? 2 : 1;
+  const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;
   if (SignoOFin(k)) return SI;
   const std::string& adjetivo = zungen::Palabra(k);
   const std::string dic = host::LCase(adjetivo);

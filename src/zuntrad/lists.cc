@@ -131,10 +131,6 @@ std::string Lookup(std::string_view word, std::span<const WordMap> map) {
   return it != map.end() && it->word == lower ? std::string(it->answer) : std::string();
 }
 
-bool InListLower(std::string_view word, std::span<const std::string_view> list) {
-  return InList(host::LCase(word), list);
-}
-
 }  // namespace
 
 bool PossessiveSeu(std::string_view word, std::string_view before) {
@@ -145,15 +141,15 @@ std::string TrDameArt(std::string_view artcas) { return Lookup(artcas, kArticles
 
 std::string TrDameQual(std::string_view art) { return Lookup(art, kQuals); }
 
-bool TrEsAdvLugar(std::string_view pal) { return InListLower(pal, kPlaceAdverbs); }
+bool TrEsAdvLugar(std::string_view pal) { return host::InListLowered(pal, kPlaceAdverbs); }
 
-bool TrEsArtDet(std::string_view pal) { return InListLower(pal, kSpanishArticles); }
+bool TrEsArtDet(std::string_view pal) { return host::InListLowered(pal, kSpanishArticles); }
 
-bool TrEsDemostrativo(std::string_view pal) { return InListLower(pal, kDemonstratives); }
+bool TrEsDemostrativo(std::string_view pal) { return host::InListLowered(pal, kDemonstratives); }
 
-bool TrEsMes(std::string_view pal) { return InListLower(pal, kMonths); }
+bool TrEsMes(std::string_view pal) { return host::InListLowered(pal, kMonths); }
 
-bool TrEsArtDetVal(std::string_view pal) { return InListLower(pal, kCatalanArticles); }
+bool TrEsArtDetVal(std::string_view pal) { return host::InListLowered(pal, kCatalanArticles); }
 
 std::string TrPAux(std::string_view pal) {
   std::string lower = host::LCase(pal);

@@ -73,7 +73,7 @@ constexpr std::string_view kPassingStates[] = {"baixa", "dol",      "festa", "gu
 static_assert(std::ranges::is_sorted(kPassingStates));
 
 bool BeforePassingState() {
-  return host::EqualIgnoringCase(zungl.paldic(1), "de") && InList(host::LCase(zungl.paltext(2)), kPassingStates);
+  return host::EqualIgnoringCase(zungl.paldic(1), "de") && host::InListLowered(zungl.paltext(2), kPassingStates);
 }
 
 // The prepositions that, with an article or a determiner and a noun after
@@ -102,7 +102,7 @@ static_assert(std::ranges::is_sorted(kTimesOfDay));
 bool BeforePlace() {
   const std::string prep = host::LCase(zungl.paldic(1));
   if (InList(prep, kPlaceContractions))
-    return NounOrAdjective(CatalanWord(2).part) && !InList(host::LCase(zungl.paldic(2)), kTimesOfDay);
+    return NounOrAdjective(CatalanWord(2).part) && !host::InListLowered(zungl.paldic(2), kTimesOfDay);
   if (!InList(prep, kPlacePrepositions)) return false;
   // The article elided before a vowel is written with its noun (a l'esquerra).
   if (host::LCase(zungl.paltext(2)).starts_with("l'")) return NounOrAdjective(CatalanWord(2).part);
@@ -125,10 +125,10 @@ static_assert(std::ranges::is_sorted(kWhereFoodStands));
 // none (a taula).
 bool BeforeWhereFoodStands() {
   const std::string prep = host::LCase(zungl.paldic(1));
-  if (InList(prep, kPlaceContractions)) return InList(host::LCase(zungl.paldic(2)), kWhereFoodStands);
+  if (InList(prep, kPlaceContractions)) return host::InListLowered(zungl.paldic(2), kWhereFoodStands);
   if (!InList(prep, kPlacePrepositions)) return false;
-  if (InList(host::LCase(zungl.paldic(2)), kWhereFoodStands)) return true;
-  return IsDeterminer(CatalanWord(2).part) && InList(host::LCase(zungen::PalabraEnLista(3)), kWhereFoodStands);
+  if (host::InListLowered(zungl.paldic(2), kWhereFoodStands)) return true;
+  return IsDeterminer(CatalanWord(2).part) && host::InListLowered(zungen::PalabraEnLista(3), kWhereFoodStands);
 }
 
 // The adverbs of place after which ser says where something is (és fora de
@@ -164,7 +164,7 @@ static_assert(std::ranges::is_sorted(kHomes));
 bool BeforeNamedPlace() {
   if (!host::EqualIgnoringCase(zungl.paldic(1), "a")) return false;
   const std::string& next = zungl.paltext(2);
-  return InList(host::LCase(next), kHomes) || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
+  return host::InListLowered(next, kHomes) || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
 }
 
 bool BeforePlaceAdverb() {
@@ -174,8 +174,8 @@ bool BeforePlaceAdverb() {
   // és a prop: está cerca; és molt a prop: está muy cerca; és més a prop:
   // está más cerca; les claus són a sobre de la taula: están encima).
   const long a = InList(next, kDegreeWords) || next == kMore ? 2 : 1;
-  if (host::LCase(zungen::Palabra(a)) == "a" && InList(host::LCase(zungen::Palabra(a + 1)), kPlacesAfterA)) return true;
-  if (InList(next, kHereAndThere)) return !InList(host::LCase(zungl.paldic(2)), kCleftWords);
+  if (host::LCase(zungen::Palabra(a)) == "a" && host::InListLowered(zungen::Palabra(a + 1), kPlacesAfterA)) return true;
+  if (InList(next, kHereAndThere)) return !host::InListLowered(zungl.paldic(2), kCleftWords);
   return BeforeNamedPlace();
 }
 
@@ -220,9 +220,9 @@ static_assert(std::ranges::is_sorted(kRankingWords));
 // after.  That noun phrase is what ser says.
 bool DefiniteAttributeAt(long k) {
   const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
-  if (!elided && !InList(host::LCase(zungl.paldic(k)), kDefiniteArticles)) return false;
+  if (!elided && !host::InListLowered(zungl.paldic(k), kDefiniteArticles)) return false;
   long noun = elided ? k : k + 1;
-  if (!elided && InList(host::LCase(zungen::PalabraEnLista(noun)), zuncorr::kPosesivos)) ++noun;
+  if (!elided && host::InListLowered(zungen::PalabraEnLista(noun), zuncorr::kPosesivos)) ++noun;
   const std::string first = host::LCase(zungen::PalabraEnLista(noun));
   if (InList(elided ? first.substr(2) : first, kRankingWords)) return !WhereOrHowLongBefore();
   if ((CatalanClass(first) & 255) != host::PART_SUBS && (CatalanClass(first) & 255) != host::PART_SUBSADJ)
@@ -293,7 +293,7 @@ static_assert(std::ranges::is_sorted(kWhere));
 // A noun after the elided article is the subject (on és l'estació?:
 // ¿dónde está la estación?).
 bool AfterWhere() {
-  if (!InList(host::LCase(zungl.paltext(-1)), kWhere) || host::EqualIgnoringCase(zungl.paltext(-2), "de")) return false;
+  if (!host::InListLowered(zungl.paltext(-1), kWhere) || host::EqualIgnoringCase(zungl.paltext(-2), "de")) return false;
   const std::string& next = zungl.paldic(1);
   if (host::LCase(zungl.paltext(1)).starts_with("l'")) return true;
   return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));
@@ -342,9 +342,9 @@ bool EventBefore() {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || !HasLetters(w)) return false;
     if (!OfEvent(w, kSpanishEvents)) continue;
-    if (!InList(host::LCase(zungen::PalabraEnLista(-n - 1)), kSpanishDeterminers)) return false;
+    if (!host::InListLowered(zungen::PalabraEnLista(-n - 1), kSpanishDeterminers)) return false;
     const std::string before = zungen::Palabra(-n - 2);
-    return !InList(host::LCase(before), kSpanishPrepositions);
+    return !host::InListLowered(before, kSpanishPrepositions);
   }
   return false;
 }
@@ -440,7 +440,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
     return SI;
   }
-  if (!pro.empty() || persona.starts_with(kSimplePast) || InList(host::LCase(zungl.paldic(0)), kSimplePastForms))
+  if (!pro.empty() || persona.starts_with(kSimplePast) || host::InListLowered(zungl.paldic(0), kSimplePastForms))
     return NO;
   if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
