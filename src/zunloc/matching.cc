@@ -448,9 +448,14 @@ bool ConjugatedVerb(std::string_view word, bool target, zungen::ByRef& cell) {
 // imperative going with either present, whose forms it shares (echa de
 // menos, troba a faltar: PRI3 or IMP2).  A noun that spells a verb form
 // (casco, of cascar) and a translation that opens with another (barri, of
-// barrar) are no verb of the phrase.
+// barrar) are no verb of the phrase.  The Catalan command of the third
+// persons is the subjunctive's form (barri, trobin), never that of a
+// Spanish present indicative: casco (PRI1) and barri read as IMP3 are of no
+// one tense either.
 bool OfOneTense(std::string_view spanish, std::string_view catalan) {
   const std::string_view a = spanish.substr(0, 3), b = catalan.substr(0, 3);
+  const bool third_person_command = b == host::VB_IMP && catalan.size() > 3 && (catalan[3] == '3' || catalan[3] == '6');
+  if (a == "PRI" && third_person_command) return false;
   return a == b || a == host::VB_IMP || b == host::VB_IMP;
 }
 

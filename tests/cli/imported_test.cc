@@ -119,6 +119,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // but not a noun that spells a verb form (casco, of cascar) before
       // a phrase that opens with another (barri, of barrar)
       {U8(u8"Pasé por el casco antiguo."), "--variety valencian", {"pel barri antic"}, {"pel barri antic"}},
+      // nor where the words before have barri read as the command of the
+      // third person (barri: barre)
+      {"El barrio. Paseo por el casco antiguo.", "--variety valencian", {"pel barri antic"}, {"pel barri antic"}},
       // a possessive the agreement puts in the feminine, where the Catalan
       // noun's gender is not the Spanish one's
       {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},
