@@ -550,7 +550,10 @@ std::string InTheSecondRenderings(const std::string& translation, std::string_vi
   return changed ? out : translation;
 }
 
-bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first) {
+// With `substitute` false the entry's match is only told, the words left as
+// they are.
+bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first,
+                    bool substitute = true) {
   if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span& span = spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kTranslationMarks);
@@ -567,6 +570,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   if (!flag && !NoCondition(e, source)) return false;
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
+  if (!substitute) return true;
   DropArticleAfterArticle(translation);
   translation = InTheOptionsDemonstratives(translation, span.text);
   translation = InTheSecondRenderings(translation, span.text);
@@ -694,6 +698,17 @@ bool TrLocAnalisis() {
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
   return ForEachEntry(kTranslationMarks, first,
                       [&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first); })
+             ? SI
+             : NO;
+}
+
+bool TrLocOpensPhrase() {
+  Readings readings;
+  Spans spans;
+  const std::string first = host::LCase(zungen::PalabraEnLista(0));
+  return ForEachEntry(kTranslationMarks, first, [&](const host::locfrase& e) {
+           return e.numpals > 1 && TryTranslation(e, readings, spans, first, false);
+         })
              ? SI
              : NO;
 }

@@ -20,6 +20,10 @@ namespace zunloc {
 // or whose translation is empty, does not match.
 bool TrLocAnalisis();
 
+// Translation: SI when a LOC_TRAD entry of more than one word matches from the
+// current word, as TrLocAnalisis would take it; it changes nothing.
+bool TrLocOpensPhrase();
+
 // Checking: reports the first matching LOC_CORR entry ("Locució incorrecta",
 // or "Locució inadequada al registre" for an entry of the register the user
 // writes in) with its correction as the alternative, and names the words it

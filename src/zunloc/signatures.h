@@ -14,6 +14,8 @@ namespace zunloc::sig {
 using TrLocCarga = void();
 // SI when an expression starting at the current word was substituted.
 using TrLocAnalisis = bool();
+// SI when an expression of several words starts at the current word.
+using TrLocOpensPhrase = bool();
 // (number of words, the words joined by single blanks) of a text.
 using TrLocAnaFrase = std::pair<long, std::string>(std::string_view txt);
 // The text of the run that the phrase-replacement registers name.

@@ -32,6 +32,7 @@ void ini() {
   late.TrLocAnaFrase.Bind(zunloc::TrLocAnaFrase);
   late.TrLocCarga.Bind(zunloc::TrLocCarga);
   late.TrLocAnalisis.Bind(zunloc::TrLocAnalisis);
+  late.TrLocOpensPhrase.Bind(zunloc::TrLocOpensPhrase);
   late.TradMec.Bind(TradMec);
   late.TrPunto.Bind(TrPunto);
   late.TrGuion.Bind(TrGuion);

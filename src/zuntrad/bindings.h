@@ -32,6 +32,9 @@ struct LateBound {
   // SI when an expression starting at the current word was substituted (its
   // words queued, the cursor on its last word).
   host::LateFn<zunloc::sig::TrLocAnalisis> TrLocAnalisis{"TrLocAnalisis"};
+  // SI when an expression of several words starts at the current word; it
+  // changes nothing.
+  host::LateFn<zunloc::sig::TrLocOpensPhrase> TrLocOpensPhrase{"TrLocOpensPhrase"};
 
   // --- zuntradi: the Catalan-to-Spanish step machine ---
   host::LateFn<zuntradi::sig::TriTrad> TriTrad{"TriTrad"};

@@ -117,6 +117,20 @@ std::string PossessivePhrase(const std::string& t) {
   return (TakesA(t) ? with_a : with_en) + " " + CasedLikeCurrent(t);
 }
 
+// A set phrase of several words opens at the noun two words after "en", at
+// the cursor (en el casco antiguo: casco antiguo, barri antic), which the
+// noun translated alone would break up.  The cursor comes back to "en".
+bool SetPhraseAtNoun() {
+  if (zungl.ctvnivel != host::CTV_QUALITAT || !late.TrLocCarga.bound() || !late.TrLocOpensPhrase.bound()) return false;
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
+  late.TrLocCarga();
+  const bool opens = late.TrLocOpensPhrase() == SI;
+  zungen::DamePalabra(-2);
+  zuncorr::CoInfCompl();
+  return opens;
+}
+
 // "en", an article or possessive and a noun become one Catalan phrase, one
 // per translation of the noun; with several the user chooses.  The cursor is
 // on "en".  With `places_only` the phrase is made only when a translation of
@@ -457,7 +471,10 @@ bool TrReEn() {
   if (!governed && (article || zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after()) {
     const std::string estar = EstarBefore();
     std::string written;
-    if (EnNounPhrase(article ? ArticlePhrase : PossessivePhrase, places_only, written) == SI) {
+    // A noun that opens a set phrase makes the phrase only as a place, and
+    // is otherwise left to the set phrase (en el casco antiguo: en el barri
+    // antic, not en el casc antic; en el salón de actos: al saló d'actes).
+    if (EnNounPhrase(article ? ArticlePhrase : PossessivePhrase, places_only || SetPhraseAtNoun(), written) == SI) {
       EstarOfPlace(estar, written);
       return SI;
     }

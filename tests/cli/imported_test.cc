@@ -122,6 +122,13 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // nor where the words before have barri read as the command of the
       // third person (barri: barre)
       {"El barrio. Paseo por el casco antiguo.", "--variety valencian", {"pel barri antic"}, {"pel barri antic"}},
+      // and the phrase a noun after en and an article opens, which the
+      // noun translated alone would break up (casc antic, quart de bany)
+      {"Vivo en el casco antiguo.", "--variety valencian", {"el barri antic."}, {"el barri antic."}},
+      {U8(u8"Está en el cuarto de baño."), "--variety valencian", {"el bany."}, {"el bany."}},
+      // but a place that opens one still takes a
+      {U8(u8"Una reunión en el salón de actos."), "--variety valencian", {U8(u8"al saló d'actes.")},
+       {U8(u8"al saló d'actes.")}},
       // a possessive the agreement puts in the feminine, where the Catalan
       // noun's gender is not the Spanish one's
       {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},

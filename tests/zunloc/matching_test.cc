@@ -92,6 +92,36 @@ TEST_F(TranslationMatchTest, FirstEntryInChainOrderWins) {
       {{"[a] pie de página", "a [peu] de página", true}});
 }
 
+// A rule that would translate the word at the cursor alone asks first
+// whether a phrase of several words opens there: told as TrLocAnalisis
+// would take it, conditions and all, and nothing changed.
+TEST_F(TranslationMatchTest, APhraseOfSeveralWordsOpeningAtTheCursorIsToldAndLeftAsWritten) {
+  Build(R"(
+{'Clau': 'pie', 'FrOri': 'pie', 'FrMeta': 'peu', 'TradCorr': LOC_TRAD}
+{'Clau': 'pie', 'FrOri': 'pie de página', 'FrMeta': 'peu de pàgina', 'TradCorr': LOC_TRAD}
+{'Clau': 'vez', 'FrOri': 'una vez [v]', 'FrMeta': 'una vegada', 'TradCorr': LOC_TRAD}
+)");
+  const struct {
+    std::string_view text;
+    bool opens;
+  } kCases[] = {
+      {"en el [pie] de página", true},
+      {"en el [pie] de foto", false},  // an entry of one word is the word's own translation
+      {"en el pie [de] página", false},
+      {"[una] vez andar", true},
+      {"[una] vez de", false},  // the word after is no verb
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    zungl.EmptyLocutions();
+    LoadUpTo(c.text);
+    zuntrad2::tr3ListaPals.clear();
+    EXPECT_EQ(c.opens ? SI : NO, TrLocOpensPhrase());
+    EXPECT_EQ(c.text, host_.Render(true));
+    EXPECT_EQ("", zuntrad2::tr3ListaPals);
+  }
+}
+
 TEST_F(TranslationMatchTest, NumberAndVerbConditionsOnTheWordBefore) {
   Run(R"(
 {'Clau': 'ciento', 'FrOri': '(#) por ciento', 'FrMeta': 'per cent', 'TradCorr': LOC_TRAD}

@@ -89,6 +89,7 @@ class StepsTest : public ::testing::Test {
     late.Trad3.Bind(nullptr);  // and so has the third
     late.TrLocCarga.Bind(nullptr);  // so have the multi-word expressions
     late.TrLocAnalisis.Bind(nullptr);
+    late.TrLocOpensPhrase.Bind(nullptr);
     late.TrReVbDu.Bind(nullptr);  // it reads a table; BindFallbacks binds a double
     Doubles::calls.clear();
     Doubles::dictionary.clear();
