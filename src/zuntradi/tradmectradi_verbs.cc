@@ -203,8 +203,14 @@ void InfinitiveRule(TriTranslation& t) {
 namespace {
 
 // The Spanish words that stand between a subject pronoun and its verb: the
-// negation and the weak pronouns (jo no ho trob: yo no lo encuentro).
-constexpr const auto& kBeforeTheVerb = zuntrad::kSpanishBeforeTheVerb;
+// negation, the weak pronouns and the adverbs of time and negation (jo no ho
+// trob: yo no lo encuentro; jo mai no el llig: yo nunca lo leo, llig
+// spelling the first and the third person of the Valencian present).
+constexpr std::string_view kBeforeTheVerb[] = {"aún",  "la",      "las",     "le",      "les",     "lo",
+                                               "los",  "me",      "no",      "nos",     "nunca",   "os",
+                                               "se",   "siempre", "también", "tampoco", "te",      "todavía",
+                                               "ya"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
 // How many of them may stand there.
 constexpr long kWordsBeforeTheVerb = 3;
 

@@ -2410,6 +2410,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // the Balearic first person without its o, after jo
       {U8(u8"Jo pens que sí."), U8(u8"Yo pienso que sí.")},
       {"Jo no ho trob.", "Yo no lo encuentro."},
+      // the Valencian first person of llegir, which spells the third too,
+      // after jo and an adverb
+      {"Jo mai no el llig.", "Yo nunca lo leo."},
+      {U8(u8"Jo també llig."), U8(u8"Yo también leo.")},
       // ... or after a weak pronoun, the subject unsaid
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
