@@ -1642,6 +1642,25 @@ bool CourtesyAmongCommands() {
   return false;
 }
 
+bool CourtesyWithPlease() {
+  // A command forbids after no (No tanque la porta, per favor).
+  const bool forbids = host::LCase(zungen::PalabraEnLista(-1)) == "no" && HeadsClauseAt(-1, true);
+  if ((!HeadsClauseAt(0, true) && !forbids) || QuestionAhead()) return false;
+  const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
+  if (!own.command || !own.first_person || own.pronouns_after) return false;
+  // Before the cursor the words are Spanish already (Por favor, tanque).
+  const long before = forbids ? -2 : -1;
+  if (zungen::Palabra(before) == "," && host::LCase(zungen::PalabraEnLista(before - 1)) == "favor") return true;
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
+    if (w == "si" && host::LCase(zungen::Palabra(n + 1)) == "us" && host::LCase(zungen::Palabra(n + 2)) == "plau")
+      return true;
+    if (w == "per" && host::LCase(zungen::PalabraEnLista(n + 1)) == "favor") return true;
+  }
+  return false;
+}
+
 bool CommandBeforeCausalQue() {
   if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {

@@ -333,6 +333,15 @@ bool CourtesyOpening();
 // vuelva, not vuelvo).
 bool CourtesyAmongCommands();
 
+// Whether the word at the cursor heads its clause (after a sign, i or o),
+// or follows no there, reads in the Valencian forms as the courteous command
+// of one and as the first person of the present, and its sentence, no
+// question, says please (per favor, si us plau): the form is the command
+// (Tanque la porta, per favor: Cierre la puerta, not Cierro; Si us plau,
+// reinicie l'ordinador: Por favor, reinicie; No tanque la porta, per favor:
+// No cierre).
+bool CourtesyWithPlease();
+
 // Whether the word at the cursor opens its line, and its sentence, no
 // question, goes on after a comma with "que", which gives the reason for a
 // command (Posa la taula, que ja és hora de sopar: Pon la mesa, que ya es

@@ -791,6 +791,11 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Afija la llet i torne a posar-ho al foc.", U8(u8"Añada la leche y vuelva a ponerlo al fuego.")},
       {U8(u8"Descarregue el fitxer i òbriga'l."), U8(u8"Descargue el fichero y ábralo.")},
       {U8(u8"Tinga paciència i espere ací."), U8(u8"Tenga paciencia y espere aquí.")},
+      // or in a sentence that says please
+      {"Tanque la porta, per favor.", "Cierre la puerta, por favor."},
+      {"Per favor, tanque la porta.", "Por favor, cierre la puerta."},
+      {"Si us plau, reinicie l'ordinador.", "Por favor, reinicie el ordenador."},
+      {"No tanque la porta, per favor.", "No cierre la puerta, por favor."},
       {U8(u8"Tinga paciència i espere ací. Pense que sí, i tinga en compte que no ho sé."),
        U8(u8"Tenga paciencia y espere aquí. Pienso que sí, y tenga en cuenta que no lo sé.")},
       // olvidar takes its infinitive with no de, olvidarse with it
