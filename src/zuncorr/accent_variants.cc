@@ -275,6 +275,25 @@ std::string ConVocalTrocada(std::string_view pal) {
     }
     if (!hallada.empty()) return hallada;
   }
+  // Else the vowel and an accent mark both, which moves the stress so that
+  // the spelling's stressed vowel may be the one swapped (jugavam: jugàvem),
+  // but not onto the swapped vowel itself.
+  for (const auto& [una, otra] : kVocalesTrocadas) {
+    std::string hallada;
+    for (std::size_t at = 0; at < base.size(); ++at) {
+      if (base[at] != una && base[at] != otra) continue;
+      std::string variante = base;
+      variante[at] = base[at] == una ? otra : una;
+      std::vector<std::string> marcadas;
+      Acentos(variante, marcadas);
+      for (std::string& marcada : marcadas) {
+        if (VocalTonica(marcada) == at || marcada == hallada) continue;
+        if (!hallada.empty()) return {};
+        hallada = std::move(marcada);
+      }
+    }
+    if (!hallada.empty()) return hallada;
+  }
   return {};
 }
 

@@ -53,9 +53,10 @@ std::string ConLetraOlvidada(std::string_view pal);
 // for an o, or else with one a written for an e or one e for an a, the
 // vowels that most speakers sound alike out of the stress (jolivert:
 // julivert, butiga: botiga; devant: davant), in lower case; the stressed
-// vowel, as the spelling tells it, is left as written.  "" when none does
-// or several of one pair do, and for a word of fewer than 5 letters or more
-// than 30.
+// vowel, as the spelling tells it, is left as written.  When none does, the
+// one that such a vowel and an accent mark put on another vowel make
+// (jugavam: jugàvem).  "" when none does or several of one pair do, and for
+// a word of fewer than 5 letters or more than 30.
 std::string ConVocalTrocada(std::string_view pal);
 
 }  // namespace zuncorr

@@ -3594,6 +3594,8 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       // o for u and u for o, a for e and e for a, which speech leaves alike
       {"Posa-hi jolivert.", "-:1:9: Paraula no reconeguda [jolivert] -> julivert\n"},
       {"Aparca devant la porta.", "-:1:8: Paraula no reconeguda [devant] -> davant\n"},
+      // and an accent mark with it, which moves the stress off the vowel
+      {"A la tarda jugavam a futbol.", U8(u8"-:1:12: Paraula no reconeguda [jugavam] -> jugàvem\n")},
       // The geminate l without its middle dot.
       {"Un parallel.", U8(u8"-:1:4: Paraula no reconeguda [parallel] -> paral·lel\n")},
       {U8(u8"La col-lecció."), U8(u8"-:1:4: Paraula no reconeguda [col-lecció] -> col·lecció\n")},
