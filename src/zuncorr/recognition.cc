@@ -311,12 +311,33 @@ bool NombreDeOrigen(const std::string& pal) {
   return false;
 }
 
+// un or una opening the sentence, or after a mark, is the pronoun (one of
+// them) before a verb of the third person whose object follows it: a
+// determiner, a figure or a noun that is no adjective (Un té huit anys, Una
+// té els ulls blaus, Un té raó); a noun after the article is described or
+// joined (un té calent, un té amb llet).
+bool UnoPronombreAntes(const std::string& pal) {
+  const std::string antes = host::LCase(zungl.paltext(-1));
+  if ((antes != "un" && antes != "una") || !SignoOFin(-2) || SignoOFin(1)) return false;
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, pal, l)) return false;
+  bool tercera = false;
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]).ends_with('3')) tercera = true;
+  const std::string despues = PalabraDic(1);
+  if (!tercera || despues.empty()) return false;
+  return std::isdigit(static_cast<unsigned char>(despues.front())) || TieneLectura(despues, host::PART_DET) ||
+         TieneLectura(despues, host::PART_ART) ||
+         (EsClase(despues, host::PART_SUBS) && !TieneLectura(despues, host::PART_ADJ) &&
+          !TieneLectura(despues, host::PART_SUBSADJ));
+}
+
 }  // namespace
 
 bool NombreTrasDeterminante() {
   if (!DeterminanteAntes()) return false;
   const std::string pal = zungl.paldic(0);
-  return SoloFormasPersonales(pal) && NombreDeOrigen(pal);
+  return SoloFormasPersonales(pal) && NombreDeOrigen(pal) && !UnoPronombreAntes(pal);
 }
 
 bool CompuestoDeCodigo(std::string_view pal) {

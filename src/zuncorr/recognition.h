@@ -44,7 +44,9 @@ bool CompuestoDeCodigo(std::string_view pal);
 // Whether the current word, a source-language noun that is a conjugated
 // form of a Catalan verb and nothing else, stands after a determiner, which
 // makes it the noun: a Castilianism (un descuido, aquest pago: un descuit,
-// aquest pagament).  Moves the shared record sets.
+// aquest pagament).  Not after un or una opening the sentence as a pronoun
+// before its verb and the verb's object (Un té huit anys).  Moves the shared
+// record sets.
 bool NombreTrasDeterminante();
 
 // Hook consulted before a word is reported; it answers false.

@@ -3417,6 +3417,10 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {"Em descuido sovint de les claus.", ""},
       {U8(u8"El pago demà."), ""},
       {"Ho pago jo.", ""},
+      // un opening the sentence as the pronoun before its verb and object
+      {U8(u8"Un té huit anys i l'altre en té deu. Una té raó."), ""},
+      {U8(u8"Un té calent. Vull un té amb llet."),
+       U8(u8"-:1:4: Castellanisme [té] -> te\n-:1:23: Castellanisme [té] -> te\n")},
       {"Vull algo de menjar.", "-:1:6: Castellanisme [algo] -> alguna cosa | una cosa\n"},
       {"Hi ha algo que no entenc.", "-:1:7: Castellanisme [algo] -> alguna cosa | una cosa\n"},
       {"Estic algo cansat.", "-:1:7: Castellanisme [algo] -> una mica\n"},
