@@ -1038,6 +1038,10 @@ constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquell
                                                                "el",     "la",      "un",     "una"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
+// The words right before the cursor are such a subject, perhaps with its
+// possessive (els alumnes ha, els meus amics ha).
+bool SujetoPluralAntes() { return SujetoPluralDeSer(-2) || SujetoPluralDeSer(-3, true); }
+
 }  // namespace
 
 bool SujetoSingularDeSerAntes() {
@@ -1061,7 +1065,7 @@ bool SujetoSingularDeSerAntes() {
 
 bool CoReHaSujetoPlural() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(1) || !SujetoPluralDeSer(-2)) return SI;
+  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(1) || !SujetoPluralAntes()) return SI;
   // A participle, or de and an infinitive with no pronoun on it.
   const std::string despues = host::LCase(zungl.paltext(1));
   const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));
@@ -1076,11 +1080,44 @@ bool CoReHaSujetoPlural() {
 
 bool CoReVaSujetoPlural() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) || !SujetoPluralDeSer(-2)) return SI;
+  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) || !SujetoPluralAntes()) return SI;
   // The infinitive of the periphrastic past, with no pronoun on it.
   if (host::LCase(zungl.paltext(1)) != zungl.paldic(1) || late.TrEsVbValInf(zungl.paldic(1)) != SI) return SI;
   Proponer(0, 1, PonMayuscula("van", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReVaSujetoPlural", {}, kMensajeConcordanca);
+}
+
+namespace {
+
+// The word `k` places from the cursor is written in small letters and every
+// reading of it is a plural noun or adjective (vacances, millors).
+bool SoloPlural(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (TextoEn(k) != pal) return false;
+  const auto lecturas = Lecturas(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    const int flexio = SinAlternativa(l.flexio);
+    return (clase == host::PART_SUBS || clase == host::PART_ADJ || clase == host::PART_SUBSADJ) &&
+           (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
+  });
+}
+
+}  // namespace
+
+bool CoReVaSerPlural() {
+  InicioRegla();
+  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "va" || !SignoOFin(-1) || SignoOFin(1)) return SI;
+  const std::string copula = zungl.paltext(1);
+  const std::string articulo = SignoOFin(2) ? "" : zungl.paltext(2);
+  if ((copula != "ser" && copula != "ésser") || (articulo != "els" && articulo != "les")) return SI;
+  // The plural article and a word that is only plural, perhaps after a
+  // plural possessive (les millors vacances, els meus millors anys).
+  const long k = InList(PalabraDic(3), kPosesivosPlurales) && TextoEn(3) == PalabraDic(3) ? 4 : 3;
+  if (!SoloPlural(k)) return SI;
+  Proponer(0, 1, PonMayuscula("van", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReVaSerPlural", {}, kMensajeConcordanca);
 }
 
 namespace {
@@ -1158,11 +1195,28 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre) {
       }))
     return "";
   // A word that is a noun too is the verb after no, which stands before no
-  // noun there (ells no vol: volen).
+  // noun there (ells no vol: volen), after a subject pronoun, which no noun
+  // follows (ells vol: volen), and after a noun before a bare infinitive
+  // (les nenes pot venir: poden).  One that is an adjective too is the verb
+  // when the adjective cannot go with the subject, being of the other
+  // number (ells buida la caixa, els nens completa el formulari: buiden,
+  // completen; not ells sols ho diuen).  A name is written in capitals.
   const bool tras_no = PalabraDic(k - 1) == "no";
+  const bool infinitivo_despues = !SignoOFin(k + 1) && TextoEn(k + 1) == PalabraDic(k + 1) &&
+                                  late.TrEsVbValInf(PalabraDic(k + 1)) == SI;
+  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues;
+  const bool sujeto_plural = persona >= '4';
   const auto clases = Lecturas(pal);
   if (std::ranges::any_of(clases, [&](const Lectura& l) {
-        return (l.part & 255) != host::PART_VERB && !(tras_no && (l.part & 255) == host::PART_SUBS);
+        const int clase = l.part & 255;
+        const int flexio = SinAlternativa(l.flexio);
+        const bool otro_numero = sujeto_plural ? flexio == host::FLX_MSIN || flexio == host::FLX_FSIN
+                                               : flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
+        if (clase == host::PART_VERB || clase == host::PART_NOMPR) return false;
+        if (clase == host::PART_SUBS) return !nombre_de_verbo;
+        if (clase == host::PART_ADJ) return !otro_numero;
+        if (clase == host::PART_SUBSADJ) return !nombre_de_verbo || !otro_numero;
+        return true;
       }))
     return "";
   if (de_nombre && !SignoOFin(k + 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "que")) return "";

@@ -64,20 +64,26 @@ bool CoReMoltAdjetivo();
 // (aquella tarda estava content), nor an adjective that speech uses as an
 // adverb.
 bool CoReCopulaAdjetivo();
-// ha after the plural article and noun that open its clause, as the
-// auxiliary of a participle or before de and an infinitive written bare:
-// the plural han (els alumnes ha de portar la bata -> han de; les nenes ha
-// arribat -> han arribat), the noun naming beings.  Not after a noun of a
-// time (els dilluns ha de treballar) or of a thing (les cartes ha escrit en
-// Pere), a name in capitals, after a demonstrative, which more often
-// points at an object put first, or before an infinitive carrying a
-// pronoun, which may take up an object put first (els deures ha de fer-los
-// ell).  SI when there is nothing to report.
+// ha after the plural article and noun that open its clause, a plural
+// possessive perhaps between them, as the auxiliary of a participle or
+// before de and an infinitive written bare: the plural han (els alumnes ha
+// de portar la bata -> han de; les nenes ha arribat -> han arribat; els
+// meus amics ha vingut -> han vingut), the noun naming beings.  Not after
+// a noun of a time (els dilluns ha de treballar) or of a thing (les cartes
+// ha escrit en Pere), a name in capitals, after a demonstrative, which
+// more often points at an object put first, or before an infinitive
+// carrying a pronoun, which may take up an object put first (els deures ha
+// de fer-los ell).  SI when there is nothing to report.
 bool CoReHaSujetoPlural();
 // va, the auxiliary of the periphrastic past, after the same subject and
 // before its infinitive written bare: the plural van (els nens va anar al
-// parc -> van anar).
+// parc -> van anar; les meves germanes va venir -> van venir).
 bool CoReVaSujetoPlural();
+// va opening the sentence before ser and a plural noun phrase, the article
+// and a word that is only plural, which is the unnamed subject's predicate:
+// the plural van (Va ser les millors vacances -> Van ser).  Not before a
+// number (va ser les deu), nor after a subject written before it.
+bool CoReVaSerPlural();
 
 // An article or a demonstrative, a noun of its gender and number alone and
 // an adjective of the other gender alone right after it, closing the
@@ -94,7 +100,10 @@ bool CoReNombreAdjetivo();
 bool SujetoSingularDeSerAntes();
 // A subject pronoun, or the plural article and a noun of beings, opening
 // the clause before a verb of another person: the verb in its person
-// (nosaltres anirà: anirem; els nens està cansat: estan).
+// (nosaltres anirà: anirem; els nens està cansat: estan).  A form that is
+// a noun too counts after a pronoun or before a bare infinitive (ells vol:
+// volen, les nenes pot venir: poden), one that is an adjective too when
+// the adjective is of the other number (ells buida la caixa: buiden).
 bool CoReSujetoPersona();
 
 // "altre" before a noun that is a feminine singular alone, "altra" before

@@ -273,7 +273,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kVerbClass, "", host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2, "CoReVbsDat",
      [](std::string_view) { return CoReVbsDat(); }},
     {Trigger::kPastAuxiliary, "", 0, 0, "CoRePronomsDoblats",
-     [](std::string_view) { return CoRePronomsDoblats() == NO ? NO : CoReVaSujetoPlural(); }},
+     [](std::string_view) {
+       if (CoRePronomsDoblats() == NO || CoReVaSujetoPlural() == NO) return NO;
+       return CoReVaSerPlural();
+     }},
 };
 
 constexpr auto kOrden = [](const SyntaxRule& r) { return std::pair(r.trigger, r.word); };

@@ -2091,11 +2091,15 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
       {"Les cartes ha escrit en Pere, no les postals.\n", ""},
       {"Aquests llibres ha de llegir. Els Mossos ha vingut.\n", ""},
       {"Els alumnes han de portar la bata. Els nens ha!\n", ""},
+      // a plural possessive between the article and the noun
+      {"Els meus amics ha vingut.\n", U8(u8"-:1:16: Error de concordança [ha] -> han\n")},
+      {"Els meus amics han vingut. Els meus deures ha de fer-los ell.\n", ""},
   };
   ExpectFindings(kCases);
 }
 
-// va before its bare infinitive after the same subject is van; not after a
+// va before its bare infinitive after the same subject is van, and so is va
+// ser opening the sentence before a plural noun phrase; not after a
 // noun of a time or of a thing.
 TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
@@ -2104,6 +2108,10 @@ TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
       {"Ahir les nenes va sortir tard.\n", U8(u8"-:1:16: Error de concordança [va] -> van\n")},
       {"Els dilluns va venir. Els llibres va portar la Maria.\n", ""},
       {"Els nens van anar al parc. Als nens els va fer riure.\n", ""},
+      {"Les meves germanes va venir.\n", U8(u8"-:1:20: Error de concordança [va] -> van\n")},
+      // va ser opening the sentence before a plural noun phrase, not a number
+      {"Va ser les millors vacances de la meva vida.\n", U8(u8"-:1:1: Error de concordança [Va] -> Van\n")},
+      {"Va ser les deu. Va ser el millor dia. Van ser els meus millors anys.\n", ""},
   };
   ExpectFindings(kCases);
 }
@@ -2125,6 +2133,15 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {"Ells no vol venir. Tu no pot fer-ho.\n",
        U8(u8"-:1:9: Error de concordança [vol] -> volen\n-:1:26: Error de concordança [pot] -> pots\n")},
       {"Ells no sols ho diuen. Ells no volen. Tu no pots.\n", ""},
+      // a verb that is a noun too right after a pronoun, and after a noun
+      // before a bare infinitive; not the noun after an article
+      {U8(u8"Ells vol anar-hi. Les nenes pot venir. Elles ve demà.\n"),
+       U8(u8"-:1:6: Error de concordança [vol] -> volen\n-:1:29: Error de concordança [pot] -> poden\n"
+          u8"-:1:46: Error de concordança [ve] -> vénen\n")},
+      {"Ell vol venir. El vol surt a les deu. Ella porta la bossa.\n", ""},
+      // one that is an adjective too, of the other number than the subject
+      {"Ells buida la caixa. Els nens completa el formulari.\n",
+       U8(u8"-:1:6: Error de concordança [buida] -> buiden\n-:1:31: Error de concordança [completa] -> completen\n")},
       {"Ahir les nenes juga al parc.\n", U8(u8"-:1:16: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
        U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
