@@ -378,6 +378,24 @@ bool ObjetoPluralAntes(bool masculino = false) {
   return false;
 }
 
+// The words after which se, with no verb after it, is saber's sé written
+// without its accent (no se, jo no ho se).
+constexpr std::string_view kAntesDeSe[] = {"ho", "jo", "no"};
+static_assert(std::ranges::is_sorted(kAntesDeSe));
+
+// The words after sé that no weak pronoun goes before: the interrogatives
+// and prepositions of what is not known (no se per què, no se on és).
+constexpr std::string_view kTrasSe[] = {"com", "de", "on", "per", "quan", "quant", "quin", "quina", "quines",
+                                        "quins", "res"};
+static_assert(std::ranges::is_sorted(kTrasSe));
+
+// The current word is se after no, ho or jo, closing its clause or before
+// a word that no weak pronoun stands before.
+bool SeSinVerbo() {
+  if (zungl.paltext(0) != "se" || SignoOFin(-1) || !InList(host::LCase(zungl.paltext(-1)), kAntesDeSe)) return false;
+  return SignoOFin(1) || InList(host::LCase(zungl.paltext(1)), kTrasSe);
+}
+
 }  // namespace
 
 bool CoReLiPlural() {
@@ -508,6 +526,14 @@ bool CoReMeTeSe() {
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = "té";
     return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
+  // se with no verb after it, closing its clause or before what is not
+  // known, is saber's sé (no se., no se per què: no sé).
+  if (!EnTraduccion() && SeSinVerbo()) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "sé";
+    return Avisar("CoReMeTeSe", zungl.sustfrcorr);
   }
   if (!FormaVerbal(zungl.paldic(1))) return SI;
   const std::string& pronombre = zungl.paldic(0);

@@ -630,6 +630,11 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Quin preu te?\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
       {U8(u8"Quants anys te?\n"), U8(u8"-:1:13: Error de sintaxi [te] -> té\n")},
       {U8(u8"Vull te. Vols cafè o te? Una tassa de te.\n"), ""},
+      // se with no verb after it, after no, ho or jo, is saber's sé
+      {"No se. Jo no ho se. No se on viu.\n",
+       U8(u8"-:1:4: Error de sintaxi [se] -> sé\n-:1:17: Error de sintaxi [se] -> sé\n"
+          u8"-:1:24: Error de sintaxi [se] -> sé\n")},
+      {"No se sap res. No se li ha dit. No se'n recorda.\n", ""},
       // nor is the noun after its article a pronoun to elide before a vowel
       {U8(u8"El te és bo. Un te és poc.\n"), ""},
       // after quin, which agrees with it, te may be the noun; after the
