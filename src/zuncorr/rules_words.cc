@@ -1005,15 +1005,20 @@ static_assert(std::ranges::is_sorted(kPosesivosPlurales));
 
 // The word `k` places from the cursor and the one after it are the plural
 // article and a noun of beings that open the clause, its subject (els
-// alumnes, les nenes), with `con_posesivo` a plural possessive between them
-// (els meus amics): not a noun of a time (els dilluns), a name in
-// capitals, or a demonstrative, which more often points at an object put
-// first (aquests llibres ha de llegir, no aquells).
+// alumnes, les nenes, tots els nens), with `con_posesivo` a plural
+// possessive between them (els meus amics): not a noun of a time (els
+// dilluns), a name in capitals, or a demonstrative, which more often points
+// at an object put first (aquests llibres ha de llegir, no aquells).
 bool SujetoPluralDeSer(long k, bool con_posesivo = false) {
   const long n = con_posesivo ? k + 2 : k + 1;  // the noun
   if (SignoOFin(k) || SignoOFin(k + 1) || SignoOFin(n)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
-  if ((articulo != "els" && articulo != "les") || !AbreLaOracion(k, false)) return false;
+  if (articulo != "els" && articulo != "les") return false;
+  // tots or totes before the article of its gender is of the subject (tots
+  // els nens).
+  const std::string tots = SignoOFin(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));
+  const bool con_tots = (tots == "tots" && articulo == "els") || (tots == "totes" && articulo == "les");
+  if (!AbreLaOracion(con_tots ? k - 1 : k, false)) return false;
   if (con_posesivo && !InList(PalabraDic(k + 1), kPosesivosPlurales)) return false;
   const std::string nombre = TextoEn(n);
   const std::string dic_nombre = PalabraDic(n);

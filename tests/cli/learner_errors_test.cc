@@ -2094,6 +2094,9 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
       // a plural possessive between the article and the noun
       {"Els meus amics ha vingut.\n", U8(u8"-:1:16: Error de concordança [ha] -> han\n")},
       {"Els meus amics han vingut. Els meus deures ha de fer-los ell.\n", ""},
+      // tots before the article of its gender
+      {"Tots els nens ha de portar el xandall.\n", U8(u8"-:1:15: Error de concordança [ha] -> han\n")},
+      {"Tots els dilluns ha de treballar.\n", ""},
   };
   ExpectFindings(kCases);
 }
@@ -2143,6 +2146,7 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {"Ells buida la caixa. Els nens completa el formulari.\n",
        U8(u8"-:1:6: Error de concordança [buida] -> buiden\n-:1:31: Error de concordança [completa] -> completen\n")},
       {"Ahir les nenes juga al parc.\n", U8(u8"-:1:16: Error de concordança [juga] -> juguen\n")},
+      {"Totes les nenes juga al parc.\n", U8(u8"-:1:17: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
        U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
       {U8(u8"Jo era feliç. Si jo fos ric. Tu i jo anirem. Ells sols ho van fer.\n"), ""},
