@@ -294,13 +294,14 @@ bool CondicionalTrasSi() {
 }
 
 // The verb forms after which a "que" opening a question asks for a thing
-// (Què és això?, Què passa?, Què dius?, Què et sembla?) when nothing but a
+// (Què és això?, Què passa?, Què dius?, Què fem?, Què et sembla?) when nothing but a
 // demonstrative pronoun stands between them and the question mark.  With
 // more words the "que" may be the one that opens a question of yes or no
 // (Que ve en Pere?, Que fa fred?).
-constexpr std::string_view kVerbosDePreguntaPorCosa[] = {"dieu", "diu", "dius", "era", "fa", "fan", "fas",
-                                                          "feu", "passa", "passava", "sembla", "serà", "significa",
-                                                          "són", "és"};
+constexpr std::string_view kVerbosDePreguntaPorCosa[] = {"dieu", "diu",   "dius",    "era",    "fa",
+                                                          "faig", "fan",   "farem",   "fas",    "fem",
+                                                          "feu",  "passa", "passava", "sembla", "serà",
+                                                          "significa", "són", "és"};
 static_assert(std::ranges::is_sorted(kVerbosDePreguntaPorCosa));
 constexpr std::string_view kDemostrativosPronombre[] = {"això",  "allò",    "aquell",   "aquella",
                                                          "aquelles", "aquells", "aquest", "aquesta",

@@ -5584,6 +5584,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // A que opening a question for a thing is què; one of yes or no stays.
       {U8(u8"Que és això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què és això?")},
       {"Que ve avui?", "", "Que ve avui?"},
+      {"Llavors, que fem?", U8(u8"1:10: Error de sintaxi [que] -> què"), U8(u8"Llavors, què fem?")},
       // so is one before voler and dir or fer, the question mark next; with
       // an object after them it may ask yes or no
       {"Que vols dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vols dir?")},
