@@ -517,6 +517,17 @@ bool CoReMeTeSe() {
     zungl.sustfrcorr = "té";
     return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
   }
+  // te after a noun of beings and before a noun that is no verb form is
+  // tenir without its accent (si algun alumne te al·lèrgies: té): a weak
+  // pronoun goes before a verb, and te, the tea, after a noun would need a
+  // preposition (una tassa de te).
+  if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(-1) && !SignoOFin(1) && NombreAntes() &&
+      NombreDeSer(zungl.paldic(-1)) && !FormaVerbal(zungl.paldic(1)) && EsClase(zungl.paldic(1), host::PART_SUBS)) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", zungl.sustfrcorr);
+  }
   // te before a participle and an infinitive is tenir without its accent
   // (l'empresa te previst obrir: té previst; te pensat venir: té pensat): a
   // weak pronoun needs the auxiliary before a participle (t'he vist).

@@ -630,6 +630,10 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Quin preu te?\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
       {U8(u8"Quants anys te?\n"), U8(u8"-:1:13: Error de sintaxi [te] -> té\n")},
       {U8(u8"Vull te. Vols cafè o te? Una tassa de te.\n"), ""},
+      // after a noun of beings and before a noun that is no verb form, the verb
+      {U8(u8"Si algun alumne te al·lèrgies, aviseu.\n"), U8(u8"-:1:17: Error de sintaxi [te] -> té\n")},
+      {U8(u8"El nen te mira. La mare te porta a casa.\n"),
+       U8(u8"-:1:8: Error de sintaxi [te mira] -> et mira\n-:1:25: Error de sintaxi [te porta] -> et porta\n")},
       // se with no verb after it, after no, ho or jo, is saber's sé
       {"No se. Jo no ho se. No se on viu.\n",
        U8(u8"-:1:4: Error de sintaxi [se] -> sé\n-:1:17: Error de sintaxi [se] -> sé\n"
