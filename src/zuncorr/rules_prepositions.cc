@@ -254,6 +254,11 @@ bool ParticipioMasculinoSolo(std::string_view pal) {
   return ParticipioMasculino(pal);
 }
 
+// The weather that fer tells (fa fred, ha fet calor): after "a fet" they
+// leave "a" no reading but haver's ha (avui a fet fred).
+constexpr std::string_view kTiempoDeFer[] = {"bo", "calor", "fred", "fresca", "sol", "vent", "xafogor"};
+static_assert(std::ranges::is_sorted(kTiempoDeFer));
+
 // The weak pronouns that stand whole before ha (ho ha fet, li ha dit); the
 // others take the apostrophe there (l'ha, m'ha, n'ha).
 constexpr std::string_view kPronombresAnteHa[] = {"els", "ens", "hi", "ho", "les", "li", "us"};
@@ -694,12 +699,13 @@ bool CoReA() {
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
-    } else if (DeAnteInfinitivo() ||
+    } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) ||
                (zungl.paldic(-1) != "com" && (ParticipioMasculinoSolo(seguent) ||
                                               (ParticipioMasculino(seguent) && HaAnteParticipioNombre())))) {
       // a before a participle is haver's ha written as it sounds (la
-      // temperatura a pujat -> ha pujat, ho a fet -> ho ha fet), and so
-      // before de and an infinitive (algun alumne a de prendre -> ha de);
+      // temperatura a pujat -> ha pujat, ho a fet -> ho ha fet, avui a fet
+      // fred -> ha fet), and so before de and an infinitive (algun alumne a
+      // de prendre -> ha de);
       // com a before a participle says what a thing counts as (marcat com
       // a retingut).  An elided pronoun keeps its place before it (l'a fet
       // -> l'ha fet).

@@ -1485,6 +1485,9 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"Diu que m'a pujat el sou.\n", "-:1:9: Error de sintaxi [m'a] -> m'ha\n"},
       {"A dit que no.\n", "-:1:1: Error de sintaxi [A] -> Ha\n"},
       {"Ell a fet tot el que podia.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
+      // fet before the weather that fer tells
+      {"Avui a fet fred. Ha plogut i a fet calor.\n",
+       "-:1:6: Error de sintaxi [a] -> ha\n-:1:30: Error de sintaxi [a] -> ha\n"},
       {"La Marta a dit que vindria.\n", "-:1:10: Error de sintaxi [a] -> ha\n"},
       // a name opening the sentence, with the participle going on as a
       // verb does; a first name that is a place's too, after its article
