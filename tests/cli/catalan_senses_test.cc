@@ -442,6 +442,10 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Per Sant Esteve.", "Por San Esteve."},
       {"La festa de sant Joan.", "La fiesta de san Joan."},
       {U8(u8"Sant Tomàs."), U8(u8"Santo Tomàs.")},
+      // a town keeps its Catalan name, its saint's too
+      {"Entre Granollers i Sant Celoni.", "Entre Granollers y Sant Celoni."},
+      {"Viu a Santa Coloma.", "Vive en Santa Coloma."},
+      {U8(u8"Va néixer a Sant Sadurní d'Anoia."), U8(u8"Nació en Sant Sadurní d'Anoia.")},
       {"Un sant home.", "Un santo hombre."},
       {"Agafa un refredat cada hivern.", "Coge un resfriado cada invierno."},
       {"Ens ha agafat la pluja.", "Nos ha pillado la lluvia."},
