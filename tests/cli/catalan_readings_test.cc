@@ -210,6 +210,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
       // right after no, the verb cabre; after a mark, the pronoun
       {"No cap en la caixa.", "No cabe en la caja."},
+      {"No cap a la caixa.", "No cabe en la caja."},
+      {"Mira cap amunt, no cap al terra.", "Mira hacia arriba, no hacia el suelo."},
+      {"Gira a la dreta, no cap a l'esquerra.", "Gira a la derecha, no hacia la izquierda."},  // one way against another
       {U8(u8"El sofà no cap per la porta."), U8(u8"El sofá no cabe por la puerta.")},
       {"No, cap.", "No, ninguno."},
       // fins al: hasta el
