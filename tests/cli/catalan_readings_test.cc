@@ -419,7 +419,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // too is the subjunctive
       {"Cal que ho fem avui.", "Es necesario que lo hagamos hoy."},
       {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
-      {"Tinc por que no la deixen entrar.", "Tengo miedo que no la dejen entrar."},
+      {"Tinc por que no la deixen entrar.", "Tengo miedo de que no la dejen entrar."},
       {U8(u8"La por que tinc és molt gran."), "El miedo que tengo es muy grande."},
       // but a word after an article is its noun (centres, barres: not the
       // subjunctive of centrar, barrar)
@@ -1698,6 +1698,7 @@ TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
       {"Ens assegurem que funciona.", "Nos aseguramos de que funciona."},
       {"M'alegra que vinguis.", "Me alegra que vengas."},
       {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
+      {"Estic content que vinguis.", "Estoy contento de que vengas."},
       {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
   });
 }
@@ -2105,7 +2106,7 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {U8(u8"Quan sentírem el soroll, vam eixir."), U8(u8"Cuando oímos el ruido, salimos.")},
       {"Volia que sentiren un soroll.", U8(u8"Quería que oyesen un ruido.")},
       // que after a noun of fear tells what is feared, no relative
-      {"Tinc por que no la deixaren entrar.", "Tengo miedo que no la dejasen entrar."},
+      {"Tinc por que no la deixaren entrar.", "Tengo miedo de que no la dejasen entrar."},
   });
 }
 
@@ -2486,10 +2487,10 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Que canten, ells?", U8(u8"¿Cantan, ellos?")},
       {U8(u8"Que vénen!"), U8(u8"¡Que vienen!")},
       // after tenir por or fer por; a relative after por keeps the indicative
-      {"Tinc por que no arriben a temps.", "Tengo miedo que no lleguen a tiempo."},
+      {"Tinc por que no arriben a temps.", "Tengo miedo de que no lleguen a tiempo."},
       {"Em fa por que es perden.", "Me da miedo que se pierdan."},
       {U8(u8"La por que passen és molt gran."), "El miedo que pasan es muy grande."},
-      {"Tenia por que no arribaren a temps.", U8(u8"Tenía miedo que no llegasen a tiempo.")},  // the past too
+      {"Tenia por que no arribaren a temps.", U8(u8"Tenía miedo de que no llegasen a tiempo.")},  // the past too
       // after a verb of request and the one asked with a; after a verb
       // whose a marks an object que may be a relative
       {U8(u8"Es prega als usuaris que no deixen les bicicletes a l'entrada."),

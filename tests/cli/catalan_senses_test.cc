@@ -1403,6 +1403,7 @@ TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
       {"Una casa vora el mar.", "Una casa junto al mar."},
       {"La vora del riu.", U8(u8"La orilla del río.")},
       {U8(u8"Tinc ganes que arribi l'estiu."), "Tengo ganas de que llegue el verano."},
+      {"Tinc por que no vingui.", "Tengo miedo de que no venga."},
       {U8(u8"Tenia ganes de veure't."), U8(u8"Tenía ganas de verte.")},
       {U8(u8"Vaig trobar a faltar la meva família."), U8(u8"Eché de menos a mi familia.")},
       {"Et trobo a faltar.", "Te echo de menos."},

@@ -369,7 +369,7 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // nor is a bare noun whose que tells what it is of, but the noun
       // with its article
       {"Em fa por que no la trobin.", "Me da miedo que no la encuentren."},
-      {"Tinc por que la perdin.", "Tengo miedo que la pierdan."},
+      {"Tinc por que la perdin.", "Tengo miedo de que la pierdan."},
       {U8(u8"La por és forta i la noto."), "El miedo es fuerte y lo noto."},
   });
 }
