@@ -421,6 +421,29 @@ bool PassedTheTimeThere() {
   return false;
 }
 
+// The Spanish steps that are footsteps after a verb of hearing, heard where
+// they are (vaig sentir uns passos a la cuina: oí unos pasos en la cocina),
+// not the step to somewhere of the noun marked "na" (el pas a la nova
+// versió: el paso a la nueva versión).
+constexpr std::string_view kFootsteps = "pasos";
+constexpr std::string_view kHearingVerbs[] = {"escuchar", "oír", "sentir"};
+static_assert(std::ranges::is_sorted(kHearingVerbs));
+// How many determiners may stand between the verb and the steps (unos
+// pasos, todos los pasos).
+constexpr long kFootstepsReach = 2;
+
+// The Spanish word `k` places back is those steps, a verb of hearing before
+// them over their determiners.
+bool FootstepsHeardAt(long k) {
+  if (host::LCase(zungen::PalabraEnLista(-k)) != kFootsteps) return false;
+  for (long i = k + 1; i <= k + 1 + kFootstepsReach; ++i) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(-i));
+    if (IsDeterminer(zuntrad::TrPartVal(word, 0).part)) continue;
+    return host::InList(SpanishVerbBeforeItsPronouns(word).infinitive, kHearingVerbs);
+  }
+  return false;
+}
+
 // Back over the words of a noun phrase to the verb it depends on, within
 // the clause: the first verb that is no participle says, else a participle
 // (an adjective after its noun) not of going somewhere.  A sentence with no
@@ -435,7 +458,7 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     if (k > 1 && host::MessageBreakAfter(-k)) return participle || verbless;
     const std::string pal = host::LCase(zungen::PalabraEnLista(-k));
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
-    if (zungen::VerReglaPalId(pal, "na")) return false;
+    if (zungen::VerReglaPalId(pal, "na") && !FootstepsHeardAt(k)) return false;
     // A determiner of the phrase is no verb, whatever verb form it spells
     // without its accent (este: esté).
     if (IsDeterminer(zuntrad::TrPartVal(pal, 0).part)) continue;

@@ -803,6 +803,7 @@ TEST(CatalanSensesTest, EscalaIsTheEscaleraOfABuildingAndTheEscalaOfASize) {
   ExpectCatalanTranslations({
       {"Vam pujar l'escala fins al tercer pis.", "Subimos la escalera hasta el tercer piso."},
       {"Sentia passos per l'escala.", U8(u8"Oía pasos por la escalera.")},  // the footsteps on it
+      {"Vaig sentir uns passos a l'escala.", U8(u8"Oí unos pasos en la escalera.")},
       // where something is, the stairs are a place
       {"Hi ha gent a les escales del pis.", "Hay gente en las escaleras del piso."},
       {U8(u8"Cal pujar les escales a peu perquè l'ascensor no funciona."),
