@@ -40,6 +40,19 @@ std::string_view ArticleOf(int flexio) {
   return kArticles[flexio - host::FLX_MSIN];
 }
 
+// The Catalan minute of a match or of a film, which an ordinal before it or
+// its number after it makes a point in time: Spanish says it with "en el"
+// (van marcar al primer minut: marcaron en el primer minuto; al minut 20: en
+// el minuto 20), while al minut alone is a minute later (al minut va tornar:
+// al minuto volvió); after a verb of going it stays (torna al minut 20:
+// vuelve al minuto 20).
+constexpr std::string_view kMinute = "minut";
+
+bool MinuteOfTheMatchAhead() {
+  if (IsOrdinalWord(zungl.paldic(1))) return host::LCase(zungl.paldic(2)) == kMinute;
+  return host::LCase(zungl.paldic(1)) == kMinute && host::IsNumeric(zungl.paltext(2));
+}
+
 }  // namespace
 
 bool TriReAl() {
@@ -49,6 +62,10 @@ bool TriReAl() {
   if (AfterSitting()) {
     if (!OnTheSeatAhead()) return NO;
     WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (MinuteOfTheMatchAhead() && WhereSomethingIs(false)) {
+    WriteInCase("en el", zungl.infcomplact.tipoletra);
     return SI;
   }
   const bool container = KeepsData(zungl.paldic(1));

@@ -1235,6 +1235,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Organitzen activitats al municipi.", "Organizan actividades en el municipio."},
       {"Viu al primer pis.", "Vive en el primer piso."},  // an ordinal before the noun
       {"Va pujar al primer pis.", U8(u8"Subió al primer piso.")},
+      // the minute of a match, by its ordinal or its number
+      {"Van marcar al primer minut.", "Marcaron en el primer minuto."},
+      {U8(u8"Va marcar al minut 20."), U8(u8"Marcó en el minuto 20.")},
       {U8(u8"El jurat es reunirà a la sala de plens."), U8(u8"El jurado se reunirá en la sala de plenos.")},
       // the whole of a place, and the rails of a railway
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
