@@ -1626,13 +1626,14 @@ namespace {
 // The Catalan nouns that agafar takes in another sense than tomar: the
 // weather that catches one out, Spanish pillar (ens va agafar la pluja: nos
 // pilló la lluvia), and an illness one catches, coger (he agafat la grip:
-// he cogido la gripe), each with its Spanish verb.
+// he cogido la gripe), each with its Spanish verb; so is the telephone one
+// answers, coger too (no va agafar el telèfon: no cogió el teléfono).
 constexpr NounVerb kCaughtThings[] = {
     {"aiguat", "pillar"},    {"calamarsada", "pillar"}, {"constipat", "coger"},  {"constipats", "coger"},
-    {"grip", "coger"},       {"infecció", "coger"},     {"insolació", "coger"},  {"nevada", "pillar"},
-    {"pluja", "pillar"},     {"pulmonia", "coger"},     {"refredat", "coger"},   {"refredats", "coger"},
-    {"ruixat", "pillar"},    {"tamborinada", "pillar"}, {"tempesta", "pillar"},  {"virus", "coger"},
-    {"xàfec", "pillar"}};
+    {"grip", "coger"},       {"infecció", "coger"},     {"insolació", "coger"},  {"mòbil", "coger"},
+    {"nevada", "pillar"},    {"pluja", "pillar"},       {"pulmonia", "coger"},   {"refredat", "coger"},
+    {"refredats", "coger"},  {"ruixat", "pillar"},      {"tamborinada", "pillar"}, {"telèfon", "coger"},
+    {"tempesta", "pillar"},  {"virus", "coger"},        {"xàfec", "pillar"}};
 static_assert(std::ranges::is_sorted(kCaughtThings, {}, &NounVerb::noun));
 
 }  // namespace

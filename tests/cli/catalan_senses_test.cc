@@ -278,6 +278,7 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
       {"Ens va agafar la pluja.", U8(u8"Nos pilló la lluvia.")},
       {"Ens va agafar una bona tempesta.", U8(u8"Nos pilló una buena tormenta.")},
       {"Vaig agafar la grip.", U8(u8"Cogí la gripe.")},
+      {U8(u8"No va agafar el telèfon."), U8(u8"No cogió el teléfono.")},
       {"Agafeu el tren de les nou.", "Tomad el tren de las nueve."},
       {"Vull explicar-les totes les coses.", "Quiero explicarlas todas las cosas."},
       {"explicar totes un tutor", "explicar todas un tutor"},
