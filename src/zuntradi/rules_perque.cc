@@ -22,6 +22,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 
@@ -58,6 +59,7 @@ constexpr std::string_view kRelative = "que";
 
 // How far "perquè" looks for its verb.
 constexpr long kPerqueReach = 8;
+constexpr std::string_view kParticiple = "PART";
 
 // The imperatives of the second persons are spelt as the present
 // indicative (canta, canteu) and read as it after "perquè" (perquè teniu:
@@ -297,6 +299,7 @@ bool TriRePerque() {
   // it; its mood decides only where no verb follows it.
   bool relative = false;
   std::string_view relative_choice;
+  bool after_determiner = false;  // the word before opens a noun phrase
   for (long k = 1; k <= kPerqueReach; ++k) {
     const std::string word = PerqueWord(k);
     std::string_view choice;
@@ -306,12 +309,21 @@ bool TriRePerque() {
       relative = true;
       continue;
     } else if (const VerbReading verb = CatalanVerb(word); verb.verb) {
+      // A determiner opens the subject, a participle as it may spell (moltes,
+      // of moldre), and a noun after it is that subject's noun, a verb form
+      // as it may spell too (perquè moltes plantes puguin: plantes, of
+      // plantar; para que muchas plantas puedan).
+      const bool determiner = verb.persona.starts_with(kParticiple) && IsDeterminer(CatalanWordAt(k).part);
+      const bool noun = after_determiner && HasNounReading(word);
+      after_determiner = determiner;
+      if (determiner || noun) continue;
       choice = ConjunctionForVerb(word, verb, NounPhraseAt(k + 1), ValencianAfterCommand());
       if (relative && relative_choice.empty()) {
         relative_choice = choice;
         continue;
       }
     } else {
+      after_determiner = IsDeterminer(CatalanWordAt(k).part);
       continue;
     }
     WriteInCase(choice, zungl.infcomplact.tipoletra);

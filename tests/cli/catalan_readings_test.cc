@@ -2384,6 +2384,10 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Amb força gent."), "Con bastante gente."},
       {U8(u8"Ho fem perquè volem."), "Lo hacemos porque queremos."},
       {U8(u8"Estudia perquè aprovi l'examen."), "Estudia para que apruebe el examen."},
+      // a noun after its determiner is the subject, whatever verb form
+      // either spells (plantes, of plantar; moltes, of moldre)
+      {U8(u8"Regueu perquè les plantes creixin."), "Regad para que las plantas crezcan."},
+      {U8(u8"Ho dic perquè moltes persones ho sàpiguen."), "Lo digo para que muchas personas lo sepan."},
       // a form one verb spells in both moods, the central indicative and
       // the Valencian subjunctive, is the cause; one mood alone decides
       {U8(u8"No hi vull anar perquè molesten."), "No quiero ir porque molestan."},
