@@ -1993,6 +1993,21 @@ bool PartOfTheDayAfter() {
   return next == "de" && host::LCase(zungl.paldic(2)) == "la" && In(kPartsOfTheDay, host::LCase(zungen::Palabra(3)));
 }
 
+// The hour una `k` places after the cursor, no article before it, closes a
+// range of hours where its clause ends after it, a conjunction joins another
+// range or its part of the day follows (de nou a una i de cinc a vuit: de
+// nueve a una; de nou a una del migdia); before anything else it is the
+// indefinite article (ho va dir de nou a una amiga: de nuevo a una amiga).
+bool OneOClockAt(long k) {
+  if (host::LCase(zungl.paldic(k)) != "una") return false;
+  const std::string next = host::LCase(zungen::Palabra(k + 1));
+  if (next.empty() || host::LineEndAfter(k) || In(zuntrad::kClauseEnds, next) || In(kJoiningConjunctions, next))
+    return true;
+  if (next == "del") return In(kPartsOfTheDay, host::LCase(zungen::Palabra(k + 2)));
+  return next == "de" && host::LCase(zungen::Palabra(k + 2)) == "la" &&
+         In(kPartsOfTheDay, host::LCase(zungen::Palabra(k + 3)));
+}
+
 bool TriReNumeral() {
   const Rendering* row = HomographNumeral(zungl.paldic(0));
   if (row == nullptr) return NO;
@@ -2033,7 +2048,7 @@ bool TriReNumeral() {
     return part == host::PART_DETQUAN && !IsIndefiniteArticle(w);
   };
   const bool range_end = before == "a" && counts(-2);
-  const bool range_start = before == "de" && host::EqualIgnoringCase(zungl.paldic(1), "a") && counts(2);
+  const bool range_start = before == "de" && host::EqualIgnoringCase(zungl.paldic(1), "a") && (counts(2) || OneOClockAt(2));
   // Joined by i to a number, it is one too: the minutes past an hour (a les
   // vuit i deu: a las ocho y diez; la una i deu: la una y diez) or a sum
   // (quinze i deu: quince y diez).

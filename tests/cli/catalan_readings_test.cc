@@ -1858,6 +1858,11 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"nou fitxers", "nueve ficheros"},
       {"fins a les nou", "hasta las nueve"},
       {"Obre de dilluns a divendres de nou a dues.", "Abre de lunes a viernes de nueve a dos."},
+      // the hour una, where the range closes or another follows; before its
+      // noun the article
+      {"Obre de nou a una i de cinc a vuit.", "Abre de nueve a una y de cinco a ocho."},
+      {"Obrim de nou a una.", "Abrimos de nueve a una."},
+      {"Ho va dir de nou a una amiga.", "Lo dijo de nuevo a una amiga."},
       {"de vuit a nou", "de ocho a nueve"},
       // before the part of the day of its hour
       {U8(u8"De nou del matí a dues del migdia."), U8(u8"De nueve de la mañana a dos del mediodía.")},
@@ -1872,6 +1877,7 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"en deu minuts", "en diez minutos"},
       {"durant deu segons", "durante diez segundos"},  // segons, also the preposition
       {"Obre de deu a dues.", "Abre de diez a dos."},
+      {"Obre de deu a una.", "Abre de diez a una."},
       {"Han pujat un deu per cent.", "Han subido un diez por ciento."},
       {"El nou per cent dels vots.", "El nueve por ciento de los votos."},
       {U8(u8"Un deu % més."), U8(u8"Un diez % más.")},
