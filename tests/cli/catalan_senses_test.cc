@@ -1234,6 +1234,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
       {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
       {"Organitzen activitats al municipi.", "Organizan actividades en el municipio."},
+      // the things of the house where things are kept
+      {"Penja l'abric al penjador.", "Cuelga el abrigo en el colgador."},
+      {U8(u8"Els plats són al rentaplats."), U8(u8"Los platos están en el lavaplatos.")},
+      {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Viu al primer pis.", "Vive en el primer piso."},  // an ordinal before the noun
       {"Va pujar al primer pis.", U8(u8"Subió al primer piso.")},
       // the minute of a match, by its ordinal or its number
