@@ -82,6 +82,16 @@ bool OwnReflexiveBefore(char digit) {
   return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == before; });
 }
 
+// The participle at the cursor follows haber and the reflexive pronoun of
+// haber's own person before it (s'han portat: se han; t'has portat: te has).
+bool OwnReflexiveBeforeHaber() {
+  const VerbReading haber = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (haber.infinitive != "haber" || haber.persona.empty()) return false;
+  const std::string pronoun = host::LCase(zungl.paldic(-2));
+  const char digit = haber.persona.back();
+  return std::ranges::any_of(kReflexives, [&](const Reflexive& r) { return r.digit == digit && r.pronoun == pronoun; });
+}
+
 // recordar-se in a compound tense, the participle at the cursor: its
 // pronouns stand before haber, one of haber's own person (me n'he recordat:
 // me he acordado; t'has recordat de tot: te has acordado de todo), or se
@@ -741,10 +751,13 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   const std::string person = TriPersonaMeta(persona);
   const char digit = person.empty() ? 0 : person.back();
   // portar-se with a word of behaviour is portarse (el nen es porta molt
-  // bé: el niño se porta muy bien), where llevarse is to get on with.
+  // bé: el niño se porta muy bien), where llevarse is to get on with; so in
+  // a compound tense, its pronoun before haber (s'han portat molt bé: se han
+  // portado muy bien).
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   const std::string graded = next == "molt" ? host::LCase(zungen::PalabraEnLista(2)) : next;
-  if (pro.empty() && OwnReflexiveBefore(digit) && host::InList(graded, kBehaviour)) {
+  const bool reflexive = OwnReflexiveBefore(digit) || (persona.starts_with(kParticipleCode) && OwnReflexiveBeforeHaber());
+  if (pro.empty() && reflexive && host::InList(graded, kBehaviour)) {
     const std::string portar = TriDamePersVb("portar", person);
     if (portar.empty()) return NO;
     WriteCurrent(portar);

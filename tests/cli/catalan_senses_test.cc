@@ -247,6 +247,8 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {U8(u8"Em duràs a casa?"), U8(u8"¿Me llevarás a casa?")},
       {U8(u8"Em duràs el llibre."), U8(u8"Me traerás el libro.")},
       {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
+      {U8(u8"Els nens s'han portat molt bé a l'escola."), U8(u8"Los niños se han portado muy bien en la escuela.")},
+      {"T'has portat malament.", "Te has portado mal."},
       {"Li porto un regal.", "Le llevo un regalo."},
       {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
       // enfilar-se is climbing onto a thing, subirse
