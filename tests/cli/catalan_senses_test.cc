@@ -1236,6 +1236,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
       {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
       {"Organitzen activitats al municipi.", "Organizan actividades en el municipio."},
+      {"Queda prohibit fumar a tot el recinte.", "Queda prohibido fumar en todo el recinto."},
       // the things of the house where things are kept
       {"Penja l'abric al penjador.", "Cuelga el abrigo en el colgador."},
       {U8(u8"Els plats són al rentaplats."), U8(u8"Los platos están en el lavaplatos.")},
