@@ -171,14 +171,15 @@ static_assert(std::ranges::is_sorted(kThirstVerbs));
 constexpr std::string_view kBeforeCountingNumeral[] = {"otras", "otros", "unas", "unos"};
 static_assert(std::ranges::is_sorted(kBeforeCountingNumeral));
 // The Spanish nouns after which a numeral is the number that names one of
-// them (al minut deu: al minuto diez; a la pàgina nou: en la página nueve),
+// them (al minut deu: al minuto diez; a la pàgina nou: en la página nueve;
+// el quilòmetre deu de la carretera: el kilómetro diez),
 // and those after which nou may still be new, so that only deu and set
 // number them (l'article deu de la llei: el artículo diez de la ley; but el
 // capítol nou: el capítulo nuevo).
 // The Spanish singular articles, before a noun that is a subject.
 constexpr std::string_view kSingularArticles[] = {"el", "la", "un", "una"};
 static_assert(std::ranges::is_sorted(kSingularArticles));
-constexpr std::string_view kNumberedNouns[] = {"línea", "minuto", "número", "página"};
+constexpr std::string_view kNumberedNouns[] = {"kilómetro", "línea", "minuto", "número", "página"};
 constexpr std::string_view kNumberedNounsButNew[] = {"apartado", "artículo", "capítulo", "punto"};
 static_assert(std::ranges::is_sorted(kNumberedNouns) && std::ranges::is_sorted(kNumberedNounsButNew));
 // The Spanish words before such a noun that make nou after it new: one

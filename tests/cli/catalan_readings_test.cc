@@ -1874,6 +1874,7 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       // deu and set: the numerals where they count, the verb and the nouns
       // elsewhere
       {"deu fitxers", "diez ficheros"},
+      {U8(u8"el quilòmetre deu"), U8(u8"el kilómetro diez")},  // the number of a kilometre
       {"en deu minuts", "en diez minutos"},
       {"durant deu segons", "durante diez segundos"},  // segons, also the preposition
       {"Obre de deu a dues.", "Abre de diez a dos."},
