@@ -506,6 +506,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"La policia va detenir dos joves.", U8(u8"La policía detuvo a dos jóvenes.")},
       {"Van ajudar els ancians.", "Ayudaron a los ancianos."},
       {U8(u8"Vaig conèixer el poeta."), U8(u8"Conocí al poeta.")},
+      {"Els pares poden recollir els nens.", U8(u8"Los padres pueden recoger a los niños.")},
+      {"Consulti el seu metge.", U8(u8"Consulte a su médico.")},
       // a person joined to such an object takes the a too, but the subject
       // of a verb after it
       {U8(u8"Vaig conèixer el poeta i l'arquitecte."), U8(u8"Conocí al poeta y al arquitecto.")},
