@@ -206,6 +206,11 @@ bool TakesEn(const VerbReading& verb) {
 }
 
 
+// The Catalan words of a saint that open the names of towns (Sant Cugat,
+// Santa Coloma, Sants).
+constexpr std::string_view kSaints[] = {"sant", "santa", "santes", "sants"};
+static_assert(std::ranges::is_sorted(kSaints));
+
 // The Catalan floor, which Spanish calls suelo where one sits on it.
 constexpr std::string_view kGround = "terra";
 constexpr std::string_view kOnTheGround = "en el suelo";
@@ -481,8 +486,12 @@ bool TriReA() {
   const bool elided = host::LCase(ahead).starts_with("l'");
   const std::string name = elided ? ahead.substr(2) : ahead;
   const bool being_somewhere = host::InList(before.infinitive, kSpanishBeingSomewhere);
+  // A town named after its saint is a place name too, Sant or Santa and a
+  // name with its capital (estic a Sant Cugat: estoy en Sant Cugat).
+  const bool saints_town = host::InList(host::LCase(name), kSaints) &&
+                           zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
   const bool named = zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && being_somewhere &&
-                     IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part);
+                     (IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part) || saints_town);
   // A first name that is also a town's (l'Anna) is the person but after a
   // verb of being somewhere (escriu a l'Anna: escribe a Anna).
   const bool person = !being_somewhere && CapitalisedFirstName(name);

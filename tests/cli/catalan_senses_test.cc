@@ -448,6 +448,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       // a town keeps its Catalan name, its saint's too
       {"Entre Granollers i Sant Celoni.", "Entre Granollers y Sant Celoni."},
       {"Viu a Santa Coloma.", "Vive en Santa Coloma."},
+      {"Estic a Sant Cugat.", "Estoy en Sant Cugat."},  // a place, where one is
+      {U8(u8"L'església està dedicada a Sant Pere."), U8(u8"La iglesia está dedicada a San Pedro.")},
       {U8(u8"Va néixer a Sant Sadurní d'Anoia."), U8(u8"Nació en Sant Sadurní d'Anoia.")},
       {"Un sant home.", "Un santo hombre."},
       {"Agafa un refredat cada hivern.", "Coge un resfriado cada invierno."},
