@@ -114,12 +114,28 @@ static_assert(std::ranges::is_sorted(kPhraseOpeners));
 // A feminine determiner stands before the numeral, its noun understood.
 bool UnderstoodFeminine() { return host::InListLowered(zungen::PalabraOri(-1), kFeminineBefore); }
 
-// The numeral ends a range of hours without articles: de nueve a dos.
+// The numeral ends a range of hours without articles: de nueve a dos.  A de
+// before a vowel may already be one word with the hour (de una a dos: the
+// word d'una, read from una).
 bool EndsRangeOfHours() {
   const std::string to = host::LCase(zungen::PalabraOri(-1));
   const std::string from = host::LCase(zungen::PalabraOri(-3));
+  const bool elided_de = host::LCase(zungen::Palabra(-2)).starts_with("d'");
   return (to == "a" || to == "hasta") && host::InListLowered(zungen::PalabraOri(-2), kHours) &&
-         (from == "de" || from == "desde");
+         (from == "de" || from == "desde" || elided_de);
+}
+
+// The parts of the day an hour is told in: a dos de la madrugada.
+constexpr std::string_view kPartsOfTheDay[] = {"madrugada", "mañana", "noche", "tarde"};
+static_assert(std::ranges::is_sorted(kPartsOfTheDay));
+
+// The numeral, alone or with a second one joined to it, is an hour of the
+// part of the day named after it: a dos de la madrugada, de dos a tres de la
+// tarde.
+bool HourOfAPartOfTheDay() {
+  const long de = host::InList(zungl.paldic(1), kBetweenNumerals) && IsSpanishNumeral(zungl.paldic(2)) ? 3 : 1;
+  return host::EqualIgnoringCase(zungen::PalabraOri(de), "de") &&
+         host::EqualIgnoringCase(zungen::PalabraOri(de + 1), "la") && host::InListLowered(zungen::PalabraOri(de + 2), kPartsOfTheDay);
 }
 
 // How many words back the noun a quantity standing alone counts is sought.
@@ -183,7 +199,7 @@ bool TrReDos() {
   // dos la vieron: els dos la van veure).
   const int flexio = alone || host::InListLowered(zungl.paldic(1), kPhraseOpeners) ? InflectionOfNounBefore()
                                                                                         : CountedInflection();
-  const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours());
+  const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours() || HourOfAPartOfTheDay());
   if (feminine) WriteCurrent("dues");
   return SI;
 }

@@ -5102,6 +5102,10 @@ TEST(ImportedTablesTest, NumeralsAndTheNounsTheyCountAgree) {
       {"Son las dos y diez.", U8(u8"Són les dues i deu.\n")},
       {"Desde las nueve hasta las dos.", "Des de les nou fins a les dues.\n"},
       {"De nueve a dos.", "De nou a dues.\n"},
+      {"Abrimos de una a dos.", "Obrim d'una a dues.\n"},  // de una is one word, d'una
+      // An hour of a part of the day named after it, in a range or alone.
+      {"De ocho de la tarde a dos de la madrugada.", "De vuit de la tarda a dues de la matinada.\n"},
+      {"De dos a tres de la tarde.", "De dues a tres de la tarda.\n"},
       {"Hasta las doce y dos.", "Fins a les dotze i dos.\n"},
       {U8(u8"Las dos son válidas."), U8(u8"Les dues són vàlides.\n")},
       {"Las otras dos.", "Les altres dues.\n"},
