@@ -213,6 +213,9 @@ bool OpensExclamationOfNoun() {
   return host::InListLowered(zungl.paldic(1), kExclaimedNouns);
 }
 
+// The person codes of the present subjunctive begin so (PRS2).
+constexpr std::string_view kPresentSubjunctive = "PRS";
+
 // A noun after "qué" that is also a verb form is the verb of the question
 // (¿qué pasa?: què passa?; ¿qué haces?: què fas?) unless a verb follows it,
 // the verb of the clause that "qué" asks about the noun of (¿qué cuenta
@@ -228,7 +231,11 @@ bool VerbOfTheQuestion() {
     return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(1), reading.a({"", 0, 0, 0, ""}))) return false;
-  if (host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT) return false;
+  const std::string person = host::UCase(reading.r()[0].TextOr());
+  if (person.starts_with(host::VB_PRT)) return false;
+  // A present subjunctive asks nothing after qué (¿qué señales?: quins
+  // senyals?, señales no form of señalar there).
+  if (person.starts_with(kPresentSubjunctive)) return false;
   zungen::ByRef after;
   return !TrEsVb(zungl.paldic(2), after.a({"", 0, 0, 0, ""}));
 }

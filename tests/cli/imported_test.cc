@@ -349,6 +349,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // quin takes the gender of the Catalan noun
       {U8(u8"¡Qué miedo!"), {"Quina por!"}},
       {U8(u8"¿Qué señal?"), {"Quin senyal?"}},
+      // a present subjunctive is no verb of the question: the noun it spells
+      {U8(u8"¿Qué señales?"), {"Quins senyals?"}},
       {U8(u8"Dime qué miedo tienes."), {"quina por tens."}},
       {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
       // qué grades an adverb or a word that is noun and adjective in an
