@@ -792,6 +792,15 @@ constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProg
                           SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel,
                           SourceObjectAfterAdjective, CommandBeforeSourceObject, kAdverbsAlsoAdjectives};
 
+// The Spanish adjectives in the short form that only stands before a noun
+// (buen vino, primer paso): the word after one is that noun.
+constexpr std::string_view kBeforeANounOnly[] = {"buen", "primer", "tercer"};
+static_assert(std::ranges::is_sorted(kBeforeANounOnly));
+
+bool AfterAdjectiveOfANounOnly() {
+  return !host::LineEndAfter(-1) && In(kBeforeANounOnly, host::LCase(zungen::PalabraOri(-1)));
+}
+
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -799,25 +808,25 @@ bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
       FirstPersonJoinedToOne() || FirstPersonAfterTheWeekday() || ParticipleAfterHaver() ||
       VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1a)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly()) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1b)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly()) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1c)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly()) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1d)) return Write(alt1);
+  if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly()) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1bb(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }

@@ -351,6 +351,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Qué señal?"), {"Quin senyal?"}},
       // a present subjunctive is no verb of the question: the noun it spells
       {U8(u8"¿Qué señales?"), {"Quins senyals?"}},
+      // a short adjective stands only before its noun (buen vino: bon vi)
+      {U8(u8"¿Qué buen vino es?"), {U8(u8"Quin bon vi és?")}},
       {U8(u8"Dime qué miedo tienes."), {"quina por tens."}},
       {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
       // qué grades an adverb or a word that is noun and adjective in an

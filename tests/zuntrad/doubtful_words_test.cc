@@ -296,6 +296,8 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1c, "els [llama]", "els flama", SI},   // els is not in 1c's list
       {TrRePalDu1d, "els [llama]", "els crida", NO},   // but in 1d's
       {TrRePalDu1b, "gran [llama]", "gran flama", SI},  // an adjective with nothing before it
+      {TrRePalDu1b, "buen [llama]", "buen flama", NO},  // but one only ever before a noun (buen vino)
+      {TrRePalDu1a, "primer [llama]", "primer flama", NO},
       {TrRePalDu1b, "[llama]", "flama", SI},           // the start of the text
       {TrRePalDu1b, "ara [Llama]", "ara Flama", SI},
       {TrRePalDu1b, "canta [llama]", "canta flama", NO},  // the object of a verb
