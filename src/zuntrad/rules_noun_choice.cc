@@ -426,4 +426,24 @@ bool TrReSon() {
   return SI;
 }
 
+namespace {
+
+// The Spanish words before mañana that make it the noun, the morning, which
+// the dictionary's first reading, the adverb demà, would miss: determiners
+// and adjectives that stand before a noun alone (cualquier mañana: qualsevol
+// matí; alguna mañana, la misma mañana).  The article and the demonstratives
+// tell it by their gender (una mañana: un matí; el mañana: el demà).
+constexpr std::string_view kBeforeTheMorning[] = {"alguna", "cierta", "cualquier", "dicha", "misma",
+                                                  "ninguna", "primera", "sola", "última"};
+static_assert(std::ranges::is_sorted(kBeforeTheMorning));
+
+}  // namespace
+
+bool TrReManana() {
+  if (host::LineEndAfter(-1) || !std::ranges::binary_search(kBeforeTheMorning, host::LCase(zungen::PalabraOri(-1))))
+    return NO;
+  WriteCurrent("matí");
+  return SI;
+}
+
 }  // namespace zuntrad

@@ -41,6 +41,11 @@ bool TrReSenseBySentence();
 // llamada al sistema, su llamada a la función, una llamada a la calma).
 bool TrReLlamada();
 
+// mañana after a determiner or an adjective that stands before a noun alone,
+// the morning (cualquier mañana: qualsevol matí); elsewhere NO, and the
+// dictionary's readings.
+bool TrReManana();
+
 bool TrReFin();     // fin
 bool TrReReglas();  // reglas
 bool TrReSueno();   // sueño; soñar's first person before con, contigo or que

@@ -353,6 +353,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Qué señales?"), {"Quins senyals?"}},
       // a short adjective stands only before its noun (buen vino: bon vi)
       {U8(u8"¿Qué buen vino es?"), {U8(u8"Quin bon vi és?")}},
+      // mañana after a determiner that no adverb follows is the morning
+      {U8(u8"Pásate por el local cualquier mañana."), {U8(u8"qualsevol matí.")}},
+      {U8(u8"Alguna mañana iré."), {U8(u8"Algun matí aniré.")}},
       {U8(u8"Dime qué miedo tienes."), {"quina por tens."}},
       {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
       // qué grades an adverb or a word that is noun and adjective in an
