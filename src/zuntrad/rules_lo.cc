@@ -98,6 +98,13 @@ std::string SpanishInfinitive(std::string_view pal) {
   return std::string(reading.Unpack<5>()[4].TextOr());
 }
 
+// The infinitive of the Catalan verb form `pal`, "" when it is none.
+std::string CatalanInfinitive(std::string_view pal) {
+  zungen::ByRef reading;
+  if (TrEsVbVal(pal, reading.a({"", 0, 0, 0, ""})) != SI) return {};
+  return std::string(reading.Unpack<5>()[4].TextOr());
+}
+
 // Spanish verbs of perceiving, letting and making, whose object is the
 // subject of the infinitive after them (lo vi venir, déjalo cocer).
 constexpr std::string_view kInfinitiveCarriers[] = {"dejar", "hacer", "mirar", "oír", "sentir", "ver"};
@@ -525,6 +532,12 @@ bool MasculineNounBefore(long from) {
     // as the thanks of an answer (—No, gràcies, ja me l'he pres), and no
     // thing named.
     if (SetApartMark(before) && SetApartMark(after)) continue;
+    // A participle after haver is no noun, whatever noun the Catalan word
+    // spells too (los niños se han resfriado: s'han constipat, the cold);
+    // a weak pronoun may be elided onto haver.
+    if (const std::size_t apostrophe = before.rfind('\'');
+        CatalanInfinitive(apostrophe == std::string::npos ? before : before.substr(apostrophe + 1)) == "haver")
+      continue;
     // de and an article of their own before it (el comandament de la tele)
     const std::string two_before = at > 1 ? host::LCase(words[static_cast<std::size_t>(at - 2)].paltext) : "";
     if (two_before == "de" && host::InList(before, kCatalanArticles)) continue;

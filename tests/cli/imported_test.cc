@@ -2503,6 +2503,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"El archivo de configuración lo emplean varios programas."),
        U8(u8"El fitxer de configuració l'empren diversos programes.\n")},
       {U8(u8"Si no comprende la opción, no lo necesita."), U8(u8"Si no comprèn l'opció, no ho necessita.\n")},
+      // a participle after haver is no noun, though constipat is the cold too
+      {U8(u8"Los niños se han resfriado. Le ruego que lo solucione."),
+       U8(u8"Els nens s'han constipat. Li prego que ho solucioni.\n")},
       {U8(u8"Ha llegado mi hermano.\nNo lo veo."), U8(u8"Ha arribat el meu germà.\nNo ho veig.\n")},
       {U8(u8"¿Has visto a mi hermano?\nContacto\nNo lo veo."),
        U8(u8"Has vist el meu germà?\nContacte\nNo ho veig.\n")},
