@@ -520,9 +520,25 @@ constexpr std::string_view kArticlesOfACall[] = {"el",  "esa", "ese", "esta",   
                                                  "nuestra", "nuestro", "su",  "tu",  "un", "una", "vuestra", "vuestro"};
 static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(kArticlesOfACall));
 
+// The parts of the day a call is made in, after por and the article
+// (llamar por las tardes al número: trucar a les tardes al número).
+constexpr std::string_view kPartsOfADayOfACall[] = {"mañana", "mañanas", "noche", "noches", "tarde", "tardes"};
+static_assert(std::ranges::is_sorted(kPartsOfADayOfACall));
+
+// How many words between llamar and what it calls tell how often or when
+// the call is made: dos veces, por la tarde; 0 for none.
+long WordsOfWhenCalled() {
+  if (InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1)) return 2;
+  const std::string article = zuncorr::PalabraDic(2);
+  if (zungl.paldic(1) != "por" || (article != "la" && article != "las") || host::LineEndAfter(1) ||
+      host::LineEndAfter(2) || host::LineEndAfter(3))
+    return 0;
+  return InWords(host::LCase(zungen::PalabraEnLista(3)), kPartsOfADayOfACall) ? 3 : 0;
+}
+
 bool CallsAService() {
-  // The words of how often are skipped.
-  const long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
+  // The words of how often or when are skipped.
+  const long skip = WordsOfWhenCalled();
   const std::string next = zuncorr::PalabraDic(1 + skip);
   if (next != "a" && next != "al" && next != "de" && next != "del") return false;
   long at = 2 + skip;

@@ -714,6 +714,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Si necesitáis algo, llamad al número de abajo."), {U8(u8"truqueu al número de baix.")}},
       {U8(u8"Llame al teléfono de atención al cliente."), {U8(u8"Truqui al telèfon d'atenció al client.")}},
       {U8(u8"He llamado dos veces al servicio técnico."), {U8(u8"He trucat dues vegades al servei tècnic.")}},
+      {U8(u8"Interesados, llamar por las tardes al número de abajo."),
+       {U8(u8"trucar a les tardes al número de baix.")}},
       {"Voy a llamar al taller para que vengan.", {U8(u8"Trucaré al taller perquè vinguin.")}},
       {U8(u8"Llamé a la peluquería."), {"Vaig trucar a la perruqueria."}},
       {U8(u8"Llamé otra vez a la empresa."), {U8(u8"Vaig trucar una altra vegada a l'empresa.")}},
