@@ -354,14 +354,26 @@ constexpr Weekday kWeekdays[] = {
 };
 static_assert(std::ranges::is_sorted(kWeekdays, {}, &Weekday::spanish));
 
+// The Spanish conjunctions that open the clause after the weekday's (se
+// escapó el domingo y lo encontramos: es va escapar diumenge i el vam trobar).
+constexpr std::string_view kClauseConjunctions[] = {"e", "pero", "y"};
+static_assert(std::ranges::is_sorted(kClauseConjunctions));
+
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que
-// viene) or its part (el viernes por la tarde, el sábado a las diez).
+// viene) or its part (el viernes por la tarde, el sábado a las diez), or
+// the end of its clause, where a conjunction joins no second day to it (el
+// lunes y el martes).
 bool DayTold() {
   const std::string& next = zungl.paltext(1);
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
   const std::string& p1 = zungl.paldic(1);
   const std::string& p2 = zungl.paldic(2);
+  if (std::ranges::binary_search(kClauseConjunctions, std::string_view(p1))) {
+    if (host::LineEndAfter(1)) return false;
+    const std::string day = p2 == "el" && !host::LineEndAfter(2) ? host::LCase(zungen::PalabraEnLista(3)) : p2;
+    return FindSorted(kWeekdays, day, &Weekday::spanish) == nullptr;
+  }
   if (p1 == "pasado" || p1 == "próximo") return true;
   if (p1 == "que") return p2 == "viene";
   if (p1 == "por") return p2 == "la";

@@ -4393,7 +4393,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
        "Vam sopar en una casa on serveixen un guisat."},
       {U8(u8"Ayer fuimos al pueblo. Buscamos una casa donde vivan niños."), "Busquem una casa on visquin nens."},
       // desde entonces looks back on a past
-      {U8(u8"Te escribo desde el pueblo. Llegamos el martes y desde entonces llueve."), "Vam arribar el dimarts"},
+      {U8(u8"Te escribo desde el pueblo. Llegamos el martes y desde entonces llueve."), "Vam arribar dimarts"},
       {U8(u8"Ayer fuimos al cine. ¿Cenamos?"), "Sopem?"},
   };
   for (const auto& c : kCases) {
@@ -6175,6 +6175,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {"Nos vemos el martes, si puedes.", "Ens veiem dimarts, si pots."},
       {"Lo enviaremos el jueves que viene.", "L'enviarem dijous que ve."},
       {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
+      // a conjunction after it opens the next clause, but for a second day
+      {U8(u8"El perro se escapó el domingo y lo encontramos."), "El gos es va escapar diumenge i el vam trobar."},
+      {U8(u8"Llegó el sábado pero no me vio."), U8(u8"Va arribar dissabte però no em va veure.")},
       {"VOLVEREMOS EL LUNES.", "TORNAREM DILLUNS."},
       {"Los lunes vamos al mercado.", "Els dilluns anem al mercat."},
       {U8(u8"El sábado celebramos el cumpleaños."), "Dissabte celebrem l'aniversari."},
