@@ -407,9 +407,11 @@ bool OfTheThirdPersonToo(const std::string& verb) {
 // posar malalt).
 bool DatesTheVerbAfter() {
   const std::string& before = zungl.paltext(-2);
-  if (!before.empty() && !host::InListLowered(before, kClauseOpeners)) return false;
-  long at = 1;
-  while (at <= kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
+  if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
+  // The negation may come first (el lunes no abren: dilluns no obren).
+  const long first = !host::LineEndAfter(0) && host::LCase(zungen::PalabraEnLista(1)) == "no" ? 2 : 1;
+  long at = first;
+  while (at < first + kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
          host::InListLowered(zungen::PalabraEnLista(at), kSpanishWeakPronouns))
     ++at;
   if (host::LineEndAfter(at - 1)) return false;

@@ -6188,6 +6188,7 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"El lunes llegará tarde."), U8(u8"El dilluns arribarà tard.")},  // may be the subject
       // the verb's weak pronouns between
       {U8(u8"El miércoles me puse enfermo."), "Dimecres em vaig posar malalt."},
+      {"Me ha dicho que el lunes no abren.", "M'ha dit que dilluns no obren."},  // and a negation
       {U8(u8"El sábado se lo daremos."), "Dissabte l'hi donarem."},
       {"El lunes me viene bien.", U8(u8"El dilluns em ve bé.")},  // a third person: the day may be the subject
       {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
