@@ -16,6 +16,7 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -594,6 +595,20 @@ static_assert(std::ranges::is_sorted(kAntecedentBounds));
 constexpr std::string_view kMarksBeforeCounting[] = {"\"", "(", ":", "–", "—", "¡", "«", "¿"};
 static_assert(std::ranges::is_sorted(kMarksBeforeCounting));
 
+// uno after el or del is the number, u, as the day of a date (el uno de
+// enero: l'u de gener) or the start of a span of numbers (del uno al diez:
+// de l'u al deu); the pronoun elsewhere (el uno de ellos, del uno al otro).
+bool NumberAfterTheArticle() {
+  const std::string article = host::LCase(zungen::PalabraOri(-1));
+  if ((article != "el" && article != "del") || host::LineEndAfter(-1) || host::LineEndAfter(0) ||
+      host::LineEndAfter(1))
+    return false;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  const std::string after = host::LCase(zungen::PalabraOri(2));
+  if (next == "de") return host::InList(after, kSpanishMonths);
+  return next == "al" && (host::InList(after, kSpanishNumerals) || (!after.empty() && host::IsNumeric(after)));
+}
+
 }  // namespace
 
 int AntecedentInflection(int flexio) {
@@ -620,6 +635,10 @@ bool TrRePartitive() {
   if (host::EqualIgnoringCase(zungl.paltext(0), "uno") && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
       (host::LineEndAfter(-1) || zungen::Palabra(-1).empty() || host::InList(zungen::PalabraOri(-1), kMarksBeforeCounting)) &&
       zungen::PalabraOri(1) == "," && host::InListLowered(zungen::PalabraOri(2), kSpanishNumerals)) {
+    WriteCurrent("u");
+    return SI;
+  }
+  if (host::LCase(zungl.paltext(0)) == "uno" && NumberAfterTheArticle()) {
     WriteCurrent("u");
     return SI;
   }

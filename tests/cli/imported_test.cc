@@ -1852,6 +1852,9 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"uno, dos, tres", "u, dos, tres\n"},
       {"Cuenta: uno, dos.", "Compta: u, dos.\n"},
       {"Quiero uno, dos no.", "En vull un, dos no.\n"},
+      // after el, del: the day of a date, the start of a span of numbers
+      {"El uno de enero.", "L'u de gener.\n"},
+      {"Cerrado del uno al quince de agosto.", "Tancat de l'u al quinze d'agost.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
