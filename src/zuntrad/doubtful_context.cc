@@ -766,9 +766,17 @@ static_assert(std::ranges::is_sorted(kWeekdaysPlural));
 // the sentence's end or what a verb goes on with follows (Los domingos
 // descanso.: Els diumenges descanso; Los lunes trabajo en casa.: Els
 // dilluns treballo a casa).  No noun stands bare there after its weekday.
+//
+// So it does after a weekday in the singular whose article the weekday rule
+// took off, as it does before a verb the day dates (que el sábado trabajo:
+// que dissabte treballo).
 bool FirstPersonAfterTheWeekday() {
-  if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || !SentenceOpensAt(-2) ||
-      host::LCase(zungen::PalabraOri(-2)) != "los" || !In(kWeekdaysPlural, host::LCase(zungen::PalabraOri(-1))))
+  if (host::LineEndAfter(-1)) return false;
+  const bool dated_day = In(kSpanishWeekdays, host::LCase(zungen::PalabraOri(-1))) &&
+                         host::LCase(zungen::Palabra(-2)) != "el";
+  if (!dated_day && (host::LineEndAfter(-2) || !SentenceOpensAt(-2) ||
+                     host::LCase(zungen::PalabraOri(-2)) != "los" ||
+                     !In(kWeekdaysPlural, host::LCase(zungen::PalabraOri(-1)))))
     return false;
   if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
   const std::string next = zungen::PalabraOri(1);

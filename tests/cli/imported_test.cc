@@ -4712,6 +4712,8 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       // after los and a weekday, what is done every week
       {"Los domingos descanso.", "Els diumenges descanso.\n"},
       {"Los lunes trabajo en casa.", "Els dilluns treballo a casa.\n"},
+      // after a weekday that dates the verb, its article taken off
+      {U8(u8"No puedo, que el sábado trabajo."), "No puc, que dissabte treballo.\n"},
       {"Descanso.", "Descans.\n"},
       {"Trabajo", "Treball\n"},
       {"Trabajo en equipo", "Treball en equip\n"},
