@@ -102,7 +102,10 @@ bool SourceExistential() {
 }
 
 // Neither "de" nor an elided d' follows: haver de fer keeps its meaning.
+// Spanish hay is never that haver de, the existential one before de too
+// (hay de todo: hi ha de tot).
 bool NoDeAfter() {
+  if (host::LCase(zungen::PalabraOri(0)) == "hay") return true;
   return zungl.paldic(1) != "de" && host::LCase(zungl.paltext(1)).find("d'") == std::string::npos;
 }
 

@@ -3984,6 +3984,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // and so does a participle that agrees with its noun, or any word
       // after hay: no compound tense, whose participle ends in -o
       {"No hay heridos.", "", "No hi ha ferits."},
+      {"Hay de todo.", "", "Hi ha de tot."},  // hay is no haver de of an obligation
       // the auxiliary of the periphrastic past takes hi before it
       {"No hubo heridos.", "", "No hi va haver ferits."},
       {"Ayer hubo una fiesta.", "", "Ahir hi va haver una festa."},
