@@ -361,9 +361,9 @@ static_assert(std::ranges::is_sorted(kClauseConjunctions));
 
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que
-// viene) or its part (el viernes por la tarde, el sábado a las diez), or
-// the end of its clause, where a conjunction joins no second day to it (el
-// lunes y el martes).
+// viene) or its part (el viernes por la tarde, el sábado a las diez, el
+// domingo a mediodía), or the end of its clause, where a conjunction joins
+// no second day to it (el lunes y el martes).
 bool DayTold() {
   const std::string& next = zungl.paltext(1);
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
@@ -377,7 +377,8 @@ bool DayTold() {
   if (p1 == "pasado" || p1 == "próximo") return true;
   if (p1 == "que") return p2 == "viene";
   if (p1 == "por") return p2 == "la";
-  return p1 == "a" && p2 == "las";
+  if (p1 == "al") return p2 == "mediodía";
+  return p1 == "a" && (p2 == "las" || p2 == "mediodía");
 }
 
 // The Catalan words after which the weekday heads its clause: nothing, a

@@ -6181,6 +6181,7 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {"Nos vemos el martes, si puedes.", "Ens veiem dimarts, si pots."},
       {"Lo enviaremos el jueves que viene.", "L'enviarem dijous que ve."},
       {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
+      {U8(u8"Vuelvo el domingo a mediodía."), "Torno diumenge al migdia."},
       // a conjunction after it opens the next clause, but for a second day
       {U8(u8"El perro se escapó el domingo y lo encontramos."), "El gos es va escapar diumenge i el vam trobar."},
       {U8(u8"Llegó el sábado pero no me vio."), U8(u8"Va arribar dissabte però no em va veure.")},
