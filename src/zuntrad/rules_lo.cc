@@ -466,6 +466,11 @@ bool SetApartMark(std::string_view word) {
          std::ranges::find(kDialogueDashes, word) != std::end(kDialogueDashes);
 }
 
+// The Catalan word is a count: a numeral or a figure (tres, 20).
+bool CatalanCount(const std::string& word) {
+  return !word.empty() && (host::IsNumeric(word) || TrPartVal(word, 0).part == host::PART_DETQUAN);
+}
+
 // The Catalan articles written as words of their own, sorted.
 constexpr std::string_view kCatalanArticles[] = {"el", "els", "l'", "la", "les"};
 static_assert(std::ranges::is_sorted(kCatalanArticles));
@@ -538,9 +543,10 @@ bool MasculineNounBefore(long from) {
     if (const std::size_t apostrophe = before.rfind('\'');
         CatalanInfinitive(apostrophe == std::string::npos ? before : before.substr(apostrophe + 1)) == "haver")
       continue;
-    // de and an article of their own before it (el comandament de la tele)
+    // de and an article of their own before it (el comandament de la tele),
+    // or a count (un sofà de tres places)
     const std::string two_before = at > 1 ? host::LCase(words[static_cast<std::size_t>(at - 2)].paltext) : "";
-    if (two_before == "de" && host::InList(before, kCatalanArticles)) continue;
+    if (two_before == "de" && (host::InList(before, kCatalanArticles) || CatalanCount(before))) continue;
     const bool masculine = reading.flexio == host::FLX_MSIN;
     if (near && !noun_seen) {
       if (masculine) return true;

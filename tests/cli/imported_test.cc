@@ -2502,6 +2502,8 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
        U8(u8"—I el comandament de la tele?\n—El vaig deixar al sofà.\n")},
       {U8(u8"Si no comprende el archivo de la carpeta, no lo necesita."),
        U8(u8"Si no comprèn el fitxer de la carpeta, no el necessita.\n")},
+      // and so is one after de and a count
+      {U8(u8"Es un piso de dos habitaciones. Lo alquilo."), U8(u8"És un pis de dues habitacions. El llogo.\n")},
       // but the object of a verb that governs de is no complement of a noun
       {U8(u8"¿Te acuerdas del libro que te presté? Lo necesito para el lunes."),
        U8(u8"Et recordes del llibre que et vaig prestar? El necessito per al dilluns.\n")},
