@@ -23,6 +23,7 @@
 #include "zuncorr/warnings.h"
 #include "zuncorr/word_keys.h"
 #include "zuncorr/wrong_words.h"
+#include "zungen/catalog.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -177,17 +178,38 @@ static_assert(std::ranges::is_sorted(kAcentos, {}, &Acentos::vocal));
 // dictionary, or of the source language: `pal` is that word written
 // without its accent (despres: després; despues: Spanish después), not a
 // compound of a prefix and a word (des + pres, des + pues).
+// Whether BuscaPalVal and FormaDeOrigen surely find no word `pal`, told by
+// the keys of the two form indexes alone: no word the run keeps for it
+// (DicValBuscar), and neither index holds it; not for a word in "ment",
+// which BuscaPalVal seeks again without its ending.
+bool NiDestinoNiOrigen(std::string_view pal) {
+  if (pal.size() > 4 && host::LCase(pal.substr(pal.size() - 4)) == "ment") return false;
+  return !zungl.colval.contains(pal) && zungen::IndexLacksWord(zungl.bd_metaflex_Veu, pal) &&
+         zungen::IndexLacksWord(zungl.bd_oriflex_VeuOri, pal);
+}
+
 bool SinAcento(std::string_view pal) {
+  // Most variants are no word, and the indexes' keys tell so at a fraction
+  // of the cost of the two searches.  The searches leave the shared record
+  // sets where the last of them left them, so the last variant, when it
+  // was passed over, is looked up after all.
   std::string variante(pal);
+  std::string ultima_pasada;
   for (std::size_t i = 0; i < variante.size(); ++i) {
     const auto it = std::ranges::lower_bound(kAcentos, variante[i], {}, &Acentos::vocal);
     if (it == std::end(kAcentos) || it->vocal != variante[i]) continue;
     for (const char acentuada : it->acentuadas) {
       variante[i] = acentuada;
+      if (NiDestinoNiOrigen(variante)) {
+        ultima_pasada = variante;
+        continue;
+      }
+      ultima_pasada.clear();
       if (BuscaPalVal(variante) || FormaDeOrigen(variante)) return true;
     }
     variante[i] = it->vocal;
   }
+  if (!ultima_pasada.empty() && (BuscaPalVal(ultima_pasada) || FormaDeOrigen(ultima_pasada))) return true;
   return false;
 }
 
