@@ -64,6 +64,7 @@ void Caches::ForgetDirection() {
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
   form_readings.clear();
+  form_lemmas.clear();
   source_forms.clear();
   target_forms.clear();
   entry_classes.clear();

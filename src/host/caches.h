@@ -226,6 +226,14 @@ struct FormReading {
   std::int64_t flexio = 0;
 };
 
+// One lemma of a target-language form as the checker's rules read it: the
+// lemma's whole Part and the inflection the form row gives the form.
+struct FormLemma {
+  int part = 0;
+  int flexio = 0;
+  bool operator==(const FormLemma&) const = default;
+};
+
 struct Caches {
   // Words and infinitives kept per store before it is emptied.
   static constexpr std::size_t kMaxWords = 1 << 16;
@@ -309,6 +317,10 @@ struct Caches {
   // rows stand (homographs.h): the agreement of a phrase asks the classes of
   // the same words many times a sentence.
   TextMap<std::vector<FormReading>> form_readings;
+  // The same for the checker's rules (zuncorr::Lecturas), with the whole
+  // Part, kept only while both tables are opened to be read: the rules ask
+  // of the words around each word again and again.
+  TextMap<std::vector<FormLemma>> form_lemmas;
   // What the forms give for a word as the class look-ups seek it: whether a
   // form row was found, the class of its lemma and the form row's
   // inflection.  The source-language forms are sought as TrPart seeks them

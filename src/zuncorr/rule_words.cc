@@ -42,7 +42,9 @@ int Clase(std::string_view pal) { return late.TrPartVal(pal, 0, host::VBMissingA
 
 bool EsClase(std::string_view pal, int part) { return (Clase(pal) & 255) == part; }
 
-std::vector<Lectura> Lecturas(std::string_view pal) {
+namespace {
+
+std::vector<Lectura> LeeLecturas(std::string_view pal) {
   std::vector<Lectura> out;
   zungen::RSet formas(zungl.bd_metaflex_Veu);
   if (pal.empty() || !SeekPalabra(formas, pal, "Veu")) return out;
@@ -53,6 +55,20 @@ std::vector<Lectura> Lecturas(std::string_view pal) {
     out.push_back({static_cast<int>(zungen::Int(lemas, "Part")), static_cast<int>(zungen::Int(formas, "Flexio"))});
   }
   return out;
+}
+
+}  // namespace
+
+// Read once a word while the form and lemma tables are only read
+// (zungl.caches.form_lemmas); a copy, as a caller may ask again while it
+// walks the readings.
+std::vector<Lectura> Lecturas(std::string_view pal) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
+    return LeeLecturas(pal);
+  auto& kept = caches.form_lemmas;
+  if (const auto it = kept.find(pal); it != kept.end()) return it->second;
+  return host::Keep(kept, pal, LeeLecturas(pal));
 }
 
 bool TieneLectura(std::string_view pal, int part) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
 
 namespace zuncorr {
@@ -73,10 +74,7 @@ bool EsClase(std::string_view pal, int part);
 
 // Every reading of a Catalan form in the dictionary, (whole class,
 // inflection) each, in the order stored; none for a word it lacks.
-struct Lectura {
-  int part = 0;
-  int flexio = 0;
-};
+using Lectura = host::FormLemma;
 std::vector<Lectura> Lecturas(std::string_view pal);
 // One of its readings is of class `part` in the low 8 bits.
 bool TieneLectura(std::string_view pal, int part);

@@ -1,0 +1,56 @@
+#include "zuncorr/rule_words.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "checker_fixture.h"
+#include "fixture_tables.h"
+#include "host/constants.h"
+#include "host/zungl.h"
+
+namespace host {
+
+void PrintTo(const FormLemma& l, std::ostream* os) { *os << "{" << l.part << ", " << l.flexio << "}"; }
+
+}  // namespace host
+
+namespace zuncorr {
+namespace {
+
+using LecturasTest = testing::CheckerTest;
+
+// The readings of a form are those of the tables open, however often it is
+// asked and whatever was asked before: a set opened after the first holds
+// other lemmas under the same form, and they are the ones given.
+TEST_F(LecturasTest, AreThoseOfTheTablesOpenAskedOnceOrAgain) {
+  const std::vector<Lectura> kPrimero = {{host::PART_SUBS, host::FLX_MSIN}, {host::PART_ADJ, host::FLX_FSIN}};
+  const std::vector<Lectura> kSegundo = {{host::PART_VERB, host::FLX_NO}};
+  {
+    testing_host::FixtureTables tables({
+        {"d_metabas_IdMeta", "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
+                             "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n"},
+        {"d_metaflex_IdMetaFlex", "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gat'}\n"
+                                  "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'gat'}\n"
+                                  "{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'gos'}\n"},
+    });
+    for (int vez = 0; vez < 2; ++vez) {
+      SCOPED_TRACE(vez);
+      EXPECT_EQ(kPrimero, Lecturas("gat"));
+      EXPECT_TRUE(Lecturas("gos").empty());  // its lemma is not there
+      EXPECT_TRUE(Lecturas("rata").empty());
+      EXPECT_TRUE(Lecturas("").empty());
+    }
+  }
+  testing_host::FixtureTables tables({
+      {"d_metabas_IdMeta", "{'IdMeta': 5, 'IdOri': 0, 'Part': PART_VERB}\n"},
+      {"d_metaflex_IdMetaFlex", "{'IdMeta': 5, 'Flexio': FLX_NO, 'Veu': 'gat'}\n"
+                                "{'IdMeta': 5, 'Flexio': FLX_MSIN, 'Veu': 'rata'}\n"},
+  });
+  EXPECT_EQ(kSegundo, Lecturas("gat"));
+  EXPECT_EQ((std::vector<Lectura>{{host::PART_VERB, host::FLX_MSIN}}), Lecturas("rata"));
+}
+
+}  // namespace
+}  // namespace zuncorr
