@@ -596,6 +596,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                     CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
+  if ((command || OpensAfterOpeningWord()) && !asked && !Forbids() && !QueEarlierInClause())
+    CommandForSubjunctiveOfVosaltres(t.vb);
   // A future after a sentence's quan tells a time to come with any main
   // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
@@ -725,6 +727,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   // but for the simple past of a periphrastic past, which keeps the
   // infinitive's pronouns (va fer-ho: feu-ho, lo hizo, not hacedlo).
   OrderReadings(t.vb, /*clause_start=*/true);
+  CommandForSubjunctiveOfVosaltres(t.vb);
   CommandToAllWithVos(t.vb, pronoun);
   const bool periphrastic = TriEsPasadoPerifrastico();
   TriLecturaPerifrastica(t.vb);

@@ -516,6 +516,18 @@ void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb) {
     if (code.starts_with(kFuture)) code.replace(0, kFuture.size(), kPresentSubjunctive);
 }
 
+void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb) {
+  const int n = ReadingCount(vb);
+  for (int i = 0; i < n; ++i) {
+    if (!vb.pers[i].starts_with(kPresentSubjunctive) || Person(vb.pers[i]) != '5') continue;
+    // tingueu is tenir's command too: the order of its readings decides.
+    const bool command_too = std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+      return vb.pers[j].starts_with(kImperative) && Person(vb.pers[j]) == '5' && Infinitive(vb, j) == Infinitive(vb, i);
+    });
+    if (!command_too) vb.pers[i].replace(0, kPresentSubjunctive.size(), kImperative);
+  }
+}
+
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
   const int n = ReadingCount(vb);

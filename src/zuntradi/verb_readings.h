@@ -89,6 +89,14 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 // (cuando lleguéis, llamadme; quan haurem acabat: cuando hayamos acabado).
 void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb);
 
+// A present subjunctive of vosaltres whose verb writes its command in
+// another form (vingueu beside veniu, begueu beside beveu) is read as that
+// command where the form gives one, as speech often writes it (Vingueu
+// aviat!: ¡Venid pronto!; escrigueu-me: escribidme).  The caller tells
+// where it does: opening its clause with no "no" nor "que" asking for the
+// subjunctive, or with weak pronouns after it.
+void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb);
+
 // A present indicative of the first person singular whose verb the form
 // reads as a present subjunctive of the third person too (the Valencian
 // acabe, funcione) comes after the subjunctive readings when the form

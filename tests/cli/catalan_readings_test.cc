@@ -412,6 +412,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Però tingueu paciència."), "Pero tened paciencia."},
       {"I sigueu bons.", "Y sed buenos."},
       {U8(u8"Però no tingueu por."), U8(u8"Pero no tengáis miedo.")},
+      // a subjunctive of vosaltres whose verb commands in another form
+      // (vingueu beside veniu) commands there, and with its pronouns after
+      // it anywhere
+      {"Vingueu aviat!", U8(u8"¡Venid pronto!")},
+      {"I begueu aigua.", "Y bebed agua."},
+      {"Escrigueu-me aviat.", "Escribidme pronto."},
+      {"No vingueu tard!", U8(u8"¡No vengáis tarde!")},
       // the Valencian subjunctive of tu that forbids, a noun's form too
       {U8(u8"No tardes, que després tinc faena."), U8(u8"No tardes, que después tengo trabajo.")},
       {"Els dilluns no tinc tardes lliures.", "Los lunes no tengo tardes libres."},
