@@ -1270,14 +1270,20 @@ const Rendering* HomographNumeral(std::string_view catalan);
 // a verb that spells no word of another class, is the subject of that
 // verb, a pronoun (Un treballa i l'altre estudia: Uno trabaja; Un és alt i
 // l'altre baix: Uno es alto); before a noun it is the article (Un pot de
-// vidre: Un tarro de vidrio; un canvi).
+// vidre: Un tarro de vidrio; un canvi).  A verb that spells an adjective
+// alone is the verb before a preposition or a determiner, where the
+// adjective after un would stand before its noun (Un viu a Alacant: Uno
+// vive en Alicante; but un viu interès).
 bool SubjectOfTheVerbAfter() {
   if (host::LineEndAfter(0) || !OpensClause()) return false;
   const std::string next = host::LCase(zungl.paltext(1));
+  if (next.empty() || NounInflection(next).has_value()) return false;
+  const int part = CatalanClass(next) & 255;
+  const bool adjective = part == host::PART_ADJ && !host::LineEndAfter(1) &&
+                         (Low(CatalanWord(2).part) == host::PART_PREP || IsDeterminer(CatalanWord(2).part));
   // A doubtful word may be a noun (un pot de vidre), a word of another
   // class too an adjective or a numeral (un nou programa, un deu per cent).
-  if (next.empty() || NounInflection(next).has_value() || zuntrad::IsDoubtfulWord(next)) return false;
-  if (const int part = CatalanClass(next) & 255; part != 0 && part != host::PART_VERB) return false;
+  if (!adjective && (zuntrad::IsDoubtfulWord(next) || (part != 0 && part != host::PART_VERB))) return false;
   if (HomographNumeral(next) != nullptr) return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, next, vb) != SI) return false;

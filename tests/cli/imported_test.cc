@@ -5959,6 +5959,11 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {U8(u8"Un és alt i l'altre baix."), "Uno es alto y el otro bajo."},
       {"Un pot de vidre.", "Un tarro de cristal."},
       {"Un nou programa.", "Un nuevo programa."},
+      // a verb that spells an adjective is the verb before a preposition or
+      // a determiner, the adjective before its noun
+      {"Un viu a Alacant.", "Uno vive en Alicante."},
+      {"Un viu la vida com pot.", "Uno vive la vida como puede."},
+      {U8(u8"Un viu interès."), U8(u8"Un vivo interés.")},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
