@@ -297,6 +297,24 @@ bool VerbOfTheSubjectBefore() {
   return verb.verb && (plural ? verb.code == "PRI6" : verb.code == "PRI3" || verb.code == "IMP2");
 }
 
+// The Spanish possessives of nosotros and vosotros, adjectives too (un
+// amigo nuestro), which the article before them turns into pronouns (el
+// nuestro).
+constexpr std::string_view kLongPossessives[] = {"nuestra", "nuestras", "nuestro",  "nuestros",
+                                                 "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kLongPossessives));
+
+// The word at the cursor follows such a possessive with no article, noun
+// or adjective before it: the possessive opens a noun phrase, whose noun
+// the word is (el nostre vol surt: nuestro vuelo sale).
+bool AfterAnOpeningPossessive() {
+  if (!In(kLongPossessives, host::LCase(zungl.paldic(-1)))) return false;
+  if (host::LineEndAfter(-2)) return true;
+  const int before = zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part;
+  const int low = before & 255;
+  return !IsDeterminer(before) && low != host::PART_SUBS && low != host::PART_ADJ && low != host::PART_SUBSADJ;
+}
+
 // --- The table ---
 
 // One row per code of `Regla`; each reads the columns its procedure takes.
@@ -418,7 +436,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||
-      FiniteAfterCopula(zungl.paldic(0)))
+      AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)))
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, code, alt1, alt2, AltCanviar);

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rules_homographs.h"
@@ -55,11 +57,23 @@ static_assert(std::ranges::is_sorted(kStops));
 // primer fichero).  So is a verb form that the dictionary holds as no word of
 // another class (el seu és millor: el suyo es mejor).
 // A numeral spelt as a verb form that counts the noun after it is none
-// (els meus deu fills: mis diez hijos).
+// (els meus deu fills: mis diez hijos), nor a noun spelt as one, or a
+// doubtful word that may be one, before a finite verb, "no" between or not,
+// which is the noun phrase's (el nostre vol surt a les deu: nuestro vuelo
+// sale; el vostre pot no és blau: vuestro tarro no es; but el meu pot ser
+// millor: el mío puede).
+bool NounBeforeFiniteVerb(const std::string& word) {
+  if (host::LineEndAfter(1) || !(NounInflection(word).has_value() || zuntrad::IsDoubtfulWord(word))) return false;
+  const bool no = host::LCase(zungl.paldic(2)) == "no";
+  if (no && host::LineEndAfter(2)) return false;
+  const VerbReading next = CatalanVerb(no ? host::LCase(zungen::PalabraEnLista(3)) : zungl.paldic(2));
+  return next.verb && !host::IsNonFinitePerson(next.persona);
+}
+
 bool EndsTheNounPhrase(const std::string& word) {
   if (HomographNumeralCounts(1)) return false;
   const int part = zuntrad::TrPart(word, 0).part;
-  if (part == 0 && CatalanVerb(word).verb) return true;
+  if (part == 0 && CatalanVerb(word).verb) return !NounBeforeFiniteVerb(word);
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&
          !HasAdjectiveReading(word);
 }

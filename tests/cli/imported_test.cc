@@ -5934,6 +5934,10 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"El seu color i dels meus fitxers.", "Su color y de mis ficheros."},  // the article before a possessive
       {U8(u8"Aquest llibre és el seu."), "Este libro es el suyo."},            // no noun after: kept
       {U8(u8"El nostre és millor."), "El nuestro es mejor."},                  // a verb after: kept
+      // a noun that spells a verb, before a finite verb, is the possessive's
+      {"El nostre vol surt a les deu.", "Nuestro vuelo sale a las diez."},
+      {U8(u8"El vostre pot no és blau."), "Vuestro tarro no es azul."},
+      {"El meu pot ser millor.", U8(u8"El mío puede ser mejor.")},  // before an infinitive, the verb
       {"El seu primer fitxer.", "Su primer fichero."},  // an adverb that is an adjective too
       {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
       {"Reviseu el vostre $PATH.", "Revisad vuestro $PATH."},  // a variable for the noun
