@@ -144,9 +144,21 @@ static_assert(std::ranges::is_sorted(kMasculineDeterminers));
 // The Catalan words before "el que" at the cursor are a form of ser, alone
 // or after the auxiliary of the past, and before it a masculine subject: a
 // demonstrative or ell standing alone, or a masculine singular noun after
-// its determiner.  "el que" is then the one that, said of that subject (el
-// cotxe és el que vull: el coche es el que quiero); after això or a clause
-// it stays the neuter (això és el que vull: eso es lo que quiero).
+// its determiner, or such a noun that opens its sentence with a relative
+// clause after it that ends at ser.  "el que" is then the one that, said of
+// that subject (el cotxe és el que vull: el coche es el que quiero; el
+// llibre que has llegit és el que ha escrit ell: es el que ha escrito él);
+// after això or a clause it stays the neuter (això és el que vull: eso es lo
+// que quiero).
+bool MasculineNounAt(long k) {
+  const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(k)), 0);
+  if (!IsNoun(noun.part & 255) || noun.flexio != host::FLX_MSIN) return false;
+  return std::ranges::binary_search(kMasculineDeterminers, std::string_view(host::LCase(zungen::PalabraOri(k - 1))));
+}
+
+// How far back from ser the relative after the subject is sought.
+constexpr long kRelativeClauseReach = 6;
+
 bool MasculineSubjectOfSer() {
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (!host::InList(CatalanVerb(before).infinitive, kCatalanSer)) return false;
@@ -155,9 +167,16 @@ bool MasculineSubjectOfSer() {
     --subject;
   const std::string word = host::LCase(zungen::PalabraOri(subject));
   if (std::ranges::binary_search(kMasculineSubjects, std::string_view(word))) return true;
-  const zuntrad::PartFlexio noun = zuntrad::TrPart(word, 0);
-  if (!IsNoun(noun.part & 255) || noun.flexio != host::FLX_MSIN) return false;
-  return host::InListLowered(zungen::PalabraOri(subject - 1), kMasculineDeterminers);
+  if (MasculineNounAt(subject)) return true;
+  for (long k = subject; k > subject - kRelativeClauseReach; --k) {
+    if (IsStop(zungen::PalabraOri(k)) || host::LineEndAfter(k - 1)) return false;
+    if (host::LCase(zungen::PalabraOri(k)) != "que") continue;
+    // The determiner opens the sentence or its line.
+    const long opening = k - 2;
+    return MasculineNounAt(k - 1) && (host::LineEndAfter(opening - 1) || IsStop(zungen::PalabraOri(opening - 1)) ||
+                                      zungen::InStr(kSentenceEnds, zungen::PalabraOri(opening - 1)) > 0);
+  }
+  return false;
 }
 
 // "el que" at the cursor says "what" (lo que), not "the one that": it opens

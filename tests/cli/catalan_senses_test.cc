@@ -2125,7 +2125,8 @@ TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
 }
 
 // hi ha and a participle before a noun with no determiner is a compound
-// tense; "el que" after ser said of a masculine subject is the one that;
+// tense; "el que" after ser said of a masculine subject, a relative clause
+// after it or not, is the one that;
 // marxi is another's leaving; gitar with no reflexive throws; a weak
 // pronoun attached to the verb of being somewhere.
 TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
@@ -2135,6 +2136,8 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {U8(u8"Aquest és el que vull."), "Este es el que quiero."},
       {U8(u8"El meu cotxe és el que vull."), "Mi coche es el que quiero."},
       {"Aquell va ser el que va guanyar.", U8(u8"Aquel fue el que ganó.")},
+      {U8(u8"El llibre que has llegit és el que ha escrit ell."),
+       U8(u8"El libro que has leído es el que ha escrito él.")},
       {U8(u8"Això és el que vull."), "Esto es lo que quiero."},
       {U8(u8"El que vull és això."), "Lo que quiero es esto."},
       {"Ho farem abans que marxi.", "Lo haremos antes de que se vaya."},
