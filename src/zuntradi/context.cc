@@ -40,6 +40,12 @@ static_assert(std::ranges::is_sorted(kTitles));
 constexpr std::string_view kNamesOfTheirOwn[] = {"déu"};
 static_assert(std::ranges::is_sorted(kNamesOfTheirOwn));
 
+// The Spanish datives that se goes before (se me duerme la pierna: es
+// reflexive, em the dative, the verb of the third person).
+constexpr std::string_view kDativesAfterSe[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kDativesAfterSe));
+constexpr std::string_view kSe = "se";
+
 bool Agrees(std::string_view code, std::string_view digits) {
   return code.find_first_of(digits) != std::string_view::npos;
 }
@@ -49,7 +55,10 @@ bool Agrees(std::string_view code, std::string_view digits) {
 bool TriComprPersona(const zuncorr::VbSlots<std::string>& pers, int iact) {
   const std::string& before = zungl.paldic(-1);
   const std::string& written = zungl.paltext(0);
+  const bool dative_after_se =
+      zungl.paldic(-2) == kSe && std::ranges::binary_search(kDativesAfterSe, std::string_view(before));
   const auto rule = std::ranges::find_if(kReflexives, [&](const PronounPerson& r) {
+    if (dative_after_se) return r.before2 == kSe;
     return before == r.before1 || before == r.before2 || written.find(r.elided) != std::string::npos;
   });
   if (rule == std::end(kReflexives) || Agrees(pers[iact], rule->digits)) return true;

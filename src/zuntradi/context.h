@@ -10,8 +10,9 @@ namespace zuntradi {
 // Whether reading `iact` of the current word's verb analysis may be used.
 // After "em" or "me" (paldic(-1)), or with "m'" in the word as written, a
 // reading agrees when its person code holds "1"; else after "es" or "se",
-// or with "s'" in the word, when it holds "3" or "6"; with neither every
-// reading agrees.  A reading that disagrees is refused (false) only while a
+// or with "s'" in the word, when it holds "3" or "6", and so after "se" and
+// a dative (se me: es and em, the verb of the third person); with neither
+// every reading agrees.  A reading that disagrees is refused (false) only while a
 // later reading agrees.
 bool TriComprPersona(const zuncorr::VbSlots<std::string>& pers, int iact);
 

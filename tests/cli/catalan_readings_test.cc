@@ -783,6 +783,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Se'ns ha acabat el temps.", "Se nos ha acabado el tiempo."},
       {U8(u8"Se t'ha oblidat."), "Se te ha olvidado."},
       {"Se'm trenca.", "Se me rompe."},
+      // after se and a dative the verb is of the third person, where the
+      // form is the Valencian first person too (dorm, perd)
+      {"Se'm dorm el peu.", "Se me duerme el pie."},
+      {"Se'm perd la clau.", "Se me pierde la llave."},
       // se'ls, like els, is the person something happens to or is given
       // to where the verb has a noun after it, else its object
       {"Se'ls ha espatllat el cotxe.", "Se les ha estropeado el coche."},
