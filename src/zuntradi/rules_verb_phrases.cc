@@ -2117,6 +2117,57 @@ bool TriReEngegar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Spanish dative pronouns before the verb, which a part of the body
+// that goes numb belongs to (se me duerme, se le duerme).
+constexpr std::string_view kNumbDatives[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kNumbDatives));
+// The Catalan parts of the body that go numb (em dorm el braç: se me
+// duerme el brazo).
+constexpr std::string_view kNumbLimbs[] = {"braç", "braços", "cama", "cames", "cuixa", "cuixes", "dit",
+                                           "dits", "mans",   "mà",   "peu",   "peus"};
+static_assert(std::ranges::is_sorted(kNumbLimbs));
+// The Catalan definite articles before such a part, and those of the plural.
+constexpr std::string_view kLimbArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kLimbArticles));
+constexpr std::string_view kPluralArticles[] = {"els", "les"};
+constexpr std::string_view kFormMarks = "#&%$";
+
+}  // namespace
+
+bool TriReDormir(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(-1) || host::LineEndAfter(0)) return NO;
+  // The person code without the marks of a variant or further form (PRI1#:
+  // the Valencian first person dorm).
+  std::string person = TriPersonaMeta(persona);
+  person.erase(person.find_last_not_of(kFormMarks) + 1);
+  if (person.size() != 4 || host::IsNonFinitePerson(person) || person.starts_with("IMP")) return NO;
+  const std::string dative = host::LCase(zungl.paldic(-1));
+  if (!host::InList(dative, kNumbDatives) || host::LCase(zungl.paldic(-2)) == "se") return NO;
+  std::string article = host::LCase(zungen::PalabraEnLista(1));
+  std::string limb;
+  if (article.starts_with("l'")) {
+    limb = article.substr(2);
+    article = "l'";
+  } else if (host::InList(article, kLimbArticles) && !host::LineEndAfter(1)) {
+    limb = host::LCase(zungen::PalabraEnLista(2));
+  }
+  if (!host::InList(limb, kNumbLimbs)) return NO;
+  std::string third = person;
+  third.back() = host::InList(article, kPluralArticles) ? '6' : '3';
+  const std::string form = TriDamePersVb("dormir", third);
+  if (form.empty()) return NO;
+  // se before the dative, in its letter case; the cursor back on the verb.
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  WriteInCase("se " + dative, zungl.infcomplact.tipoletra);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  WriteCurrent(form);
+  return SI;
+}
+
 bool TriRePicar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || zungl.paldic(1) != "de" || zungl.paldic(2) != "mans") return NO;
   const std::string aplaudir = TriDamePersVb("aplaudir", TriPersonaMeta(persona));

@@ -217,6 +217,13 @@ bool TriReEnlairar(std::string_view persona, std::string_view pro);
 // after a determiner and after hacer.
 bool TriReJeure(std::string_view persona, std::string_view pro);
 
+// dormir or adormir at the cursor as a finite form after a dative pronoun,
+// the part of the body that goes numb after it as its subject, is dormirse
+// with that dative (em dorm la cama: se me duerme la pierna; li dormen els
+// peus: se le duermen los pies), in the person of the noun's number.  NO,
+// and nothing changed, elsewhere (em dormo: me duermo).
+bool TriReDormir(std::string_view persona, std::string_view pro);
+
 // marxar at the cursor as an infinitive or a gerund, to leave, which
 // Spanish says with irse and the reflexive pronoun of the person of the
 // verb it depends on (vull marxar: quiero irme; podeu marxar: podéis iros;

@@ -8,6 +8,7 @@ namespace {
 // One row per infinitive, in byte order; a rule is added as one row as it is
 // written.
 constexpr zuntrad::VerbRule kVerbRules[] = {
+    {"adormir", TriReDormir},
     {"agafar", TriReAgafar},
     {"aplegar", TriReAplegar},
     {"avançar", TriReAvancar},
@@ -16,6 +17,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"demanar", TriReDemanar},
     {"deure", TriReCarrierOfHaverHi},
     {"dir", TriReDir},
+    {"dormir", TriReDormir},
     {"dur", TriReDur},
     {"engegar", TriReEngegar},
     {"enlairar", TriReEnlairar},

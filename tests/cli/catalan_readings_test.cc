@@ -787,6 +787,12 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // form is the Valencian first person too (dorm, perd)
       {"Se'm dorm el peu.", "Se me duerme el pie."},
       {"Se'm perd la clau.", "Se me pierde la llave."},
+      // dormir with a dative and the part of the body that goes numb after
+      // it is dormirse, in the noun's person; with no such noun the verb's
+      {"Em dorm la cama.", "Se me duerme la pierna."},
+      {"Li dormen els peus.", "Se le duermen los pies."},
+      {U8(u8"T'adorm la mà?"), U8(u8"¿Se te duerme la mano?")},
+      {"Em dorm tard.", "Me duermo tarde."},
       // se'ls, like els, is the person something happens to or is given
       // to where the verb has a noun after it, else its object
       {"Se'ls ha espatllat el cotxe.", "Se les ha estropeado el coche."},
