@@ -426,6 +426,24 @@ bool SellsASingularNoun(const zuncorr::VbLecturas& vb, int n) {
   return SellableNounAt(noun);
 }
 
+// The plural determiners of a noun after a singular form of both verbs: a
+// plural noun is no subject of it either (no venia les verdures: no vendía
+// las verduras), but for a noun of time (venia els dilluns: venía los
+// lunes) and a person.
+constexpr std::string_view kPluralDeterminers[] = {"aquelles", "aquells", "aquestes", "aquests",
+                                                   "els",      "les",     "unes",     "uns"};
+static_assert(std::ranges::is_sorted(kPluralDeterminers));
+
+bool SellsAPluralNoun(const zuncorr::VbLecturas& vb, int n) {
+  for (int i = 0; i < n; ++i)
+    if (const char person = Person(vb.pers[i]); person != '1' && person != '2' && person != '3') return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kPluralDeterminers)) return false;
+  const std::string word = zungen::Palabra(2);
+  if (IsWhenNoun(word) || host::InList(host::LCase(word), kComingNouns)) return false;
+  return SellableNounAt(2);
+}
+
 }  // namespace
 
 int ReadingCount(const zuncorr::VbLecturas& vb) {
@@ -448,7 +466,7 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   const int n = ReadingCount(vb);
   if (n < 2) return;
   const bool sells = SellsEverything() || SoldAfterSe() || SoldAfterObjectPronoun() || SellsABareNoun() ||
-                     SellsASingularNoun(vb, n);
+                     SellsASingularNoun(vb, n) || SellsAPluralNoun(vb, n);
   // A Valencian form of both the simple past and the imperfect subjunctive
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).

@@ -414,6 +414,11 @@ TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
       {"Venen un grup d'amics.", "Vienen un grupo de amigos."},
       {U8(u8"Venia el pa de França."), U8(u8"Venía el pan de Francia.")},
       {"Venen els nens.", U8(u8"Vienen los niños.")},
+      // so does a singular form before a plural noun, but for a noun of
+      // time or a person
+      {"No venia les verdures al mercat.", U8(u8"No vendía las verduras en el mercado.")},
+      {"Venies les pomes?", U8(u8"¿Vendías las manzanas?")},
+      {"Venia els dilluns.", U8(u8"Venía los lunes.")},
       // after a pronoun of the direct object: what is sold, but for the
       // pronoun of an infinitive after a or de
       {"Ho venen per deu euros.", "Lo venden por diez euros."},
