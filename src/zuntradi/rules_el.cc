@@ -483,9 +483,13 @@ bool PluralObjectIsIndirect(long at_verb) {
       if (host::InListLowered(zungen::PalabraEnLista(k + 1), kDatingAdjectives)) ++k;
       continue;
     }
+    // A preposition opens a complement, no verb whatever form it spells too
+    // (els busco entre la gent: los busco, not the Valencian entre of
+    // entrar), and the noun after it is no object of els.
+    const bool preposition = word_class == host::PART_PREP;
     // The participle after haver is the verb of its compound tense, whatever
     // noun it spells (els he acabat: los he acabado, not the noun acabat).
-    const VerbReading reading = CatalanVerb(word);
+    const VerbReading reading = preposition ? VerbReading{} : CatalanVerb(word);
     const bool compound = reading.verb && reading.persona.starts_with(host::VB_PRT) &&
                           CatalanVerb(host::LCase(last_verb)).infinitive == "haver";
     if ((IsNoun(word_class) && !compound) ||
@@ -507,7 +511,7 @@ bool PluralObjectIsIndirect(long at_verb) {
     // vaig haver de dir que no: les tuve que decir que no).
     if (host::EqualIgnoringCase(word, "de") && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
     if (LinksInfinitive(last_verb, k)) continue;
-    if (!PassedOver(word_class, word) && !CatalanVerb(word).verb) break;
+    if (!PassedOver(word_class, word) && !reading.verb) break;
   }
   return false;
 }

@@ -820,6 +820,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Els espero dilluns.", "Los espero el lunes."},
       {"Els vaig comprar la setmana passada.", U8(u8"Los compré la semana pasada.")},
       {"Els dono cada dia un caramel.", U8(u8"Les doy cada día un caramelo.")},
+      // a preposition after the verb opens a complement, whatever verb form
+      // it spells too, and its noun is no object
+      {U8(u8"Els repartia entre els veïns."), U8(u8"Los repartía entre los vecinos.")},
+      {"Els busco entre la gent.", "Los busco entre la gente."},
       // and before the partitive en, the direct object
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},
