@@ -127,6 +127,58 @@ bool AComplement(long at) {
   return std::ranges::binary_search(kArticles, SpanishAt(at - 1)) && opener(SpanishAt(at - 2));
 }
 
+// The words that join nouns into a list.
+constexpr std::string_view kListJoiners[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kListJoiners));
+
+// The Catalan word at `at` is a noun, after its article or not.
+bool CatalanNounAt(long at) {
+  std::string source = host::LCase(zungen::PalabraOri(at - host::lspals.ipa));
+  if (source.starts_with(kElidedArticle)) source.erase(0, kElidedArticle.size());
+  return zuntrad::LowClass(zuntrad::TrPart(source, 0)) == host::PART_SUBS;
+}
+
+// The place of the noun of a list next to the noun at `at`, past a joiner
+// and the article before either noun, after it (`step` 1) or before it
+// (-1); 0 where none stands there.
+long NextInList(long at, long step) {
+  const auto source_at = [](long k) { return host::LCase(zungen::PalabraOri(k - host::lspals.ipa)); };
+  const auto article = [](const std::string& w) {
+    return w.size() <= 3 && std::ranges::binary_search(kDefiniteDeterminers, w);  // el, els, la, les
+  };
+  long k = at + step;
+  if (step < 0 && article(source_at(k))) k += step;  // les dades i [les] xifres
+  if (!std::ranges::binary_search(kListJoiners, source_at(k)) || host::LineEndAfter(std::min(k, at) - host::lspals.ipa))
+    return 0;
+  k += step;
+  if (step > 0 && article(source_at(k))) k += step;  // tomàquets i [les] cebes
+  return CatalanNounAt(k) ? k : 0;
+}
+
+// The Spanish noun at `at` is feminine.
+bool FeminineAt(long at) {
+  const int flexio = zuntrad::TrPartVal(SpanishAt(at), 0).flexio;
+  return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+}
+
+// The noun at `at` is one of a list of nouns joined by commas, i or o (the
+// article before each or not): the pronoun stands for the whole list, which
+// is feminine in Spanish only where every noun of it is (tomàquets, enciams
+// i cebes ... regar-los: regarlos, tomates masculine; enciams i cebes ...
+// renta'ls: lávalas).  `in_list` tells whether it is one, the answer
+// whether the list is feminine.
+bool FeminineList(long at, bool& in_list) {
+  bool feminine = FeminineAt(at);
+  in_list = false;
+  for (const long step : {-1L, 1L}) {
+    for (long k = at, next = NextInList(k, step); next != 0; k = next, next = NextInList(k, step)) {
+      in_list = true;
+      feminine = feminine && FeminineAt(next);
+    }
+  }
+  return feminine;
+}
+
 // The Spanish object pronoun of a noun of each inflection.
 struct InflectionPronoun {
   int flexio;
@@ -161,6 +213,14 @@ std::string_view ReferentTurns(long from, int flexio) {
     // another gender or number is another (les dades ... el programa no les
     // troba).
     if (catalan.flexio != flexio) continue;
+    if (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU) {
+      bool in_list = false;
+      const bool feminine = FeminineList(at, in_list);
+      if (in_list) {
+        if (feminine == (flexio == host::FLX_FPLU)) return "";
+        return feminine ? "las" : "los";
+      }
+    }
     if (spanish.flexio == flexio) return "";
     const auto row = std::ranges::find(kInflectionPronouns, spanish.flexio, &InflectionPronoun::flexio);
     return row == std::end(kInflectionPronouns) ? "" : row->spanish;

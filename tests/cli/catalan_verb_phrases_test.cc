@@ -354,6 +354,12 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // and of the other number
       {"Vaig guardar els diners al calaix i els vaig perdre.", U8(u8"Guardé el dinero en el cajón y lo perdí.")},
       {"Compte els diners i guarda'ls.", U8(u8"Cuenta el dinero y guárdalo.")},
+      // a list of nouns is feminine only where each of its nouns is
+      {U8(u8"Hi plantava tomàquets, enciams i cebes i anava a regar-los."),
+       "Plantaba tomates, lechugas y cebollas e iba a regarlos."},
+      {U8(u8"Té les dades, les xifres i les taules i no les troba."),
+       "Tiene los datos, las cifras y las tablas y no los encuentra."},
+      {"Compra enciams i cebes i renta'ls.", U8(u8"Compra lechugas y cebollas y lávalas.")},
       // ho stands for no noun; a noun of the same gender in both languages
       {U8(u8"El senyal és feble i no ho entenc."), U8(u8"La señal es débil y no lo entiendo.")},
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
