@@ -52,9 +52,9 @@ constexpr std::string_view kHa = "ha";
 constexpr std::string_view kHagut = "hagut";
 
 // Another participle after hay is of a compound tense where a weak pronoun
-// stands before hay (s'hi ha creat: se ha creado), an adverb follows it (hi
-// ha anat sovint: ha ido a menudo) or nothing does in its clause (hi ha
-// anat.: ha ido.), a subject opens the clause before it or a noun with no
+// stands before hay (s'hi ha creat: se ha creado; ens hi ha convidat: nos ha
+// invitado), an adverb follows it (hi ha anat sovint: ha ido a menudo) or
+// nothing does in its clause (hi ha anat.: ha ido.), a subject opens the clause before it or a noun with no
 // determiner follows it (hi ha trobat feina: ha encontrado trabajo); before
 // a noun phrase with its determiner it says what there is (no hi ha instal·lat cap paquet: no hay instalado ningún paquete),
 // before a span of time how long or how often (hi ha viscut tres anys: ha
@@ -93,10 +93,14 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
   if (std::ranges::binary_search(kComingAndGoing,
                                  std::string_view(zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).infinitive)))
     return true;
+  // After a weak pronoun a participle that spells a noun or an adjective too
+  // is of the compound tense all the same (ens hi ha convidat: nos ha
+  // invitado, though el convidat is a guest).
+  const bool pronoun_before =
+      std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2))));
+  if (pronoun_before && zuntradi::InvariableParticiple(catalan)) return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
   if (SubjectBeforeHay()) return true;
-  if (host::InListLowered(zungl.paldic(-2), zuntrad::kSpanishWeakPronouns))
-    return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;
   if (zuntradi::TellsTime(host::LCase(zungen::PalabraOri(1)), host::LCase(zungen::PalabraOri(2)))) return true;
   if ((zuntradi::CatalanClass(host::LCase(zungen::PalabraOri(1))) & 255) == host::PART_SUBS) return true;

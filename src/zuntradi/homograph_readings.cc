@@ -705,11 +705,14 @@ std::optional<int> NounInflection(std::string_view form) { return InflectionOf(f
 constexpr std::string_view kInvariableParticiple[] = {"PART", "PART1"};
 static_assert(std::ranges::is_sorted(kInvariableParticiple));
 
+bool InvariableParticiple(std::string_view written) {
+  const VerbReading verb = CatalanVerb(host::LCase(written));
+  return verb.verb && std::ranges::binary_search(kInvariableParticiple, std::string_view(verb.persona));
+}
+
 bool CompoundTenseParticiple(std::string_view written) {
   const std::string pal = host::LCase(written);
-  const VerbReading verb = CatalanVerb(pal);
-  return verb.verb && std::ranges::binary_search(kInvariableParticiple, std::string_view(verb.persona)) &&
-         !HasReading(pal, IsNoun) && !HasAdjectiveReading(pal);
+  return InvariableParticiple(pal) && !HasReading(pal, IsNoun) && !HasAdjectiveReading(pal);
 }
 
 bool NounBeforeItsAdjective() {

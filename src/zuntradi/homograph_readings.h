@@ -220,8 +220,11 @@ std::optional<int> NounInflection(std::string_view form);
 // car, dear or because; de l'any FI: not fi, fine or end).
 bool FiledInCapitals(std::string_view written);
 // The Catalan word `written` (in any letter case) is a masculine singular
-// participle, the participle of a compound tense of haver, and no noun or
-// adjective as well (hagut, anat; not contingut or estat, nouns too).
+// participle, the participle of a compound tense of haver (anat, convidat),
+// InvariableParticiple; and no noun or adjective as well,
+// CompoundTenseParticiple (hagut, anat; not contingut, estat or convidat,
+// nouns too).
+bool InvariableParticiple(std::string_view written);
 bool CompoundTenseParticiple(std::string_view written);
 
 }  // namespace zuntradi
