@@ -1360,6 +1360,11 @@ namespace {
 // nouns of a time (fins el migdia, fins el final).
 constexpr std::string_view kFinalesDeTiempo[] = {"final", "migdia", "mitjanit"};
 static_assert(std::ranges::is_sorted(kFinalesDeTiempo));
+// The days of the week, which end a span after fins el; after els they are
+// every such day (fins els dilluns treballa: even on Mondays).
+constexpr std::string_view kDiasDeLaSemana[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
+                                                "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kDiasDeLaSemana));
 
 }  // namespace
 
@@ -1372,7 +1377,11 @@ bool CoReFins() {
   const bool de_reloj = (articulo == "les" && nombre != "una" && (InList(nombre, kHoras) || CifraDeHora(2))) ||
                         (articulo == "la" && (nombre == "una" || nombre == "1"));
   const bool hora = de_reloj && TrasHora(3, nombre);
-  if (!hora && !InList(nombre, kTimeNouns) && !InList(nombre, kFinalesDeTiempo)) return SI;
+  // A figure after el or els is a day or an amount the span ends at (fins el
+  // 10, fins els 18 anys).
+  const bool cifra = (articulo == "el" || articulo == "els") && EsCifra(nombre);
+  const bool dia = articulo == "el" && InList(nombre, kDiasDeLaSemana);
+  if (!hora && !cifra && !dia && !InList(nombre, kTimeNouns) && !InList(nombre, kFinalesDeTiempo)) return SI;
   const int tl = VerMayuscula(zungl.paltext(0));
   if (articulo == "el" || articulo == "els")
     Proponer(1, 2, PonMayuscula("fins a" + articulo.substr(1), tl));  // fins el migdia: fins al migdia

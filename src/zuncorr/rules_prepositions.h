@@ -147,7 +147,8 @@ bool CoReSobre();
 // "fins" before an article and an hour, or a noun of a time, that it tells
 // the end of: "fins a", with the article's contraction (fins les deu ->
 // fins a les deu; fins el migdia -> fins al migdia; fins la tarda -> fins
-// a la tarda).  The hour is told as for CoReSobre.  Before another noun
+// a la tarda; fins el 10 -> fins al 10; fins el dilluns -> fins al
+// dilluns).  The hour is told as for CoReSobre.  Before another noun
 // fins may be the adverb even (fins els nens ho saben), and stays.
 bool CoReFins();
 

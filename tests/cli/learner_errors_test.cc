@@ -1970,6 +1970,11 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
       {"Treballo fins la una.\n", "-:1:10: Error de sintaxi [fins] -> fins a\n"},
       {"Esperarem fins el migdia.\n", "-:1:11: Error de sintaxi [fins el] -> fins al\n"},
       {"Fins la tarda no arriba.\n", "-:1:1: Error de sintaxi [Fins] -> Fins a\n"},
+      // a figure after el or els, a day of the week after el
+      {"Compta fins el 10.\n", "-:1:8: Error de sintaxi [fins el] -> fins al\n"},
+      {"Fins els 18 anys no pot.\n", "-:1:1: Error de sintaxi [Fins els] -> Fins als\n"},
+      {"Espera fins el dilluns.\n", "-:1:8: Error de sintaxi [fins el] -> fins al\n"},
+      {"Fins els dilluns treballa.\n", ""},
       {U8(u8"Ens veiem fins a les deu. Ha estat bé fins ara.\n"), ""},
       // fins, even, before another noun or a numeral that is no hour
       {"Fins els nens ho saben.\n", ""},
