@@ -55,6 +55,10 @@ static_assert(std::ranges::is_sorted(kSubjuntivos));
 // The auxiliary of the periphrastic past (vaig cantar).
 constexpr std::string_view kAuxiliarPerifrastico[] = {"va", "vaig", "vam", "van", "vas", "vau"};
 static_assert(std::ranges::is_sorted(kAuxiliarPerifrastico));
+// The words after a figure that are no unit nor abbreviation of its amount,
+// which are given every check all the same (el dia 5 es festiu: és).
+constexpr std::string_view kNoUnidadTrasCifra[] = {"es"};
+static_assert(std::ranges::is_sorted(kNoUnidadTrasCifra));
 
 using host::InList;
 
@@ -319,7 +323,8 @@ bool Corr1() {
     zungen::PalTextGuardar();
     CoInfCompl();
     const zunfr::infopal& act = zungl.infcomplact;
-    const bool salto = act.signopunt != 0 || act.xi != 0 || CoEsAbrNum() == SI;
+    const bool tras_cifra = CoEsAbrNum() == SI && !InList(host::LCase(zungl.paltext(0)), kNoUnidadTrasCifra);
+    const bool salto = act.signopunt != 0 || act.xi != 0 || tras_cifra;
     if ((salto ? RunStage(Stage::kSkip, w) : CaminoPrincipal(w)) == NO) break;
     cursor = zungen::DamePalabra(1);
   }

@@ -86,6 +86,9 @@ TEST(LearnerErrorsTest, AWordWithoutItsAccentIsReportedAlone) {
       {"Mes o menys hi eren tots.\n", U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
       {"No es pot fer.\n", ""},
       {U8(u8"Es veritat que plou.\n"), U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
+      // after a figure, of which es is no unit
+      {"El dia 5 es festiu.\n", U8(u8"-:1:10: Error de sintaxi [es] -> és\n")},
+      {"El 5 es va trencar.\n", ""},
       // the Balearic article before a noun and its verb, in central text
       {U8(u8"Es cotxe és nou.\n"), "-:1:1: Error de sintaxi [Es] -> El\n"},
       {"Es llibres costen molt.\n", "-:1:1: Error de sintaxi [Es] -> Els\n"},
