@@ -67,6 +67,8 @@ TEST(LearnerErrorsTest, PerQueIsPerQueAccentedWhereItAsksAndPerqueElsewhere) {
       {"Ho sento. Per que no vens?\n", U8(u8"-:1:15: Error de sintaxi [que] -> què\n")},
       // the question asked of saber, entendre, preguntar
       {U8(u8"No sé per que ho fa.\n"), U8(u8"-:1:11: Error de sintaxi [que] -> què\n")},
+      // and of saber's sé without its accent, which goes right with it
+      {"No se per que ho fa.\n", U8(u8"-:1:4: Error de sintaxi [se per que] -> sé per què\n")},
       // a cause, also in a question that it does not open
       {"Ho faig per que vull.\n", U8(u8"-:1:9: Locució incorrecta [per que] -> perquè\n")},
       {U8(u8"Per que ho vol, ho farà.\n"), U8(u8"-:1:1: Locució incorrecta [Per que] -> Perquè\n")},
