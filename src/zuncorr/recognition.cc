@@ -24,6 +24,7 @@
 #include "zuncorr/word_keys.h"
 #include "zuncorr/wrong_words.h"
 #include "zungen/catalog.h"
+#include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -336,8 +337,9 @@ bool NombreDeOrigen(const std::string& pal) {
 // un or una opening the sentence, or after a mark, is the pronoun (one of
 // them) before a verb of the third person whose object follows it: a
 // determiner, a figure or a noun that is no adjective (Un té huit anys, Una
-// té els ulls blaus, Un té raó); a noun after the article is described or
-// joined (un té calent, un té amb llet).
+// té els ulls blaus, Un té raó), or mal before the de of the part that
+// aches (Un té mal de cap, Una té mal d'esquena); a noun after the article
+// is described or joined (un té calent, un té amb llet, un té mal fet).
 bool UnoPronombreAntes(const std::string& pal) {
   const std::string antes = host::LCase(zungl.paltext(-1));
   if ((antes != "un" && antes != "una") || !SignoOFin(-2) || SignoOFin(1)) return false;
@@ -348,6 +350,8 @@ bool UnoPronombreAntes(const std::string& pal) {
     if (host::UCase(l.pers[i]).ends_with('3')) tercera = true;
   const std::string despues = PalabraDic(1);
   if (!tercera || despues.empty()) return false;
+  if (despues == "mal")
+    return !SignoOFin(2) && (PalabraDic(2) == "de" || host::LCase(zungen::PalabraEnLista(2)).starts_with("d'"));
   return std::isdigit(static_cast<unsigned char>(despues.front())) || TieneLectura(despues, host::PART_DET) ||
          TieneLectura(despues, host::PART_ART) ||
          (EsClase(despues, host::PART_SUBS) && !TieneLectura(despues, host::PART_ADJ) &&

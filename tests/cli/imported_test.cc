@@ -3438,6 +3438,8 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {U8(u8"Un té huit anys i l'altre en té deu. Una té raó."), ""},
       {U8(u8"Un té calent. Vull un té amb llet."),
        U8(u8"-:1:4: Castellanisme [té] -> te\n-:1:23: Castellanisme [té] -> te\n")},
+      {U8(u8"Un té mal de cap. Una té mal d'esquena."), ""},
+      {U8(u8"Un té mal fet."), U8(u8"-:1:4: Castellanisme [té] -> te\n")},
       {"Vull algo de menjar.", "-:1:6: Castellanisme [algo] -> alguna cosa | una cosa\n"},
       {"Hi ha algo que no entenc.", "-:1:7: Castellanisme [algo] -> alguna cosa | una cosa\n"},
       {"Estic algo cansat.", "-:1:7: Castellanisme [algo] -> una mica\n"},
