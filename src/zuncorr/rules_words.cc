@@ -1044,9 +1044,71 @@ constexpr std::string_view kDeterminantesDeSujetoSingular[] = {"aquell", "aquell
                                                                "el",     "la",      "un",     "una"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujetoSingular));
 
+// The articles before a name (la Maria, en Joan, na Joana) or a singular
+// noun of beings (el pare, la mare) that is a term of a subject.
+constexpr std::string_view kArticulosDeTermino[] = {"el", "en", "la", "na"};
+static_assert(std::ranges::is_sorted(kArticulosDeTermino));
+
+// The word is written with a capital and small letters after it, as a name
+// is (Maria, not ONU).
+bool EscritoComoNombre(std::string_view pal) {
+  return pal.size() > 1 && host::UCaseChar(pal.front()) == pal.front() &&
+         host::LCaseChar(pal.front()) != pal.front() && host::LCase(pal.substr(1)) == pal.substr(1);
+}
+
+// The word is a singular noun of beings in small letters (pare, home).
+bool NombreDeSerSingular(std::string_view pal) {
+  if (pal != host::LCase(pal) || !NombreDeClaseDeSer(pal)) return false;
+  const auto lecturas = Lecturas(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    const int flexio = SinAlternativa(l.flexio);
+    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+           (flexio == host::FLX_MSIN || flexio == host::FLX_FSIN);
+  });
+}
+
+// Where a term of a subject joined by i that ends `fin` places from the
+// cursor starts: a name after its article (la Maria, en Joan, l'Anna), or
+// alone (Maria), or a singular noun of beings after the definite article,
+// elided or not, perhaps with a possessive (el pare, l'home, la meva mare);
+// 0 when no such term ends there.
+long InicioDeTermino(long fin) {
+  if (SignoOFin(fin)) return 0;
+  const std::string escrito = TextoEn(fin);
+  const bool elidido = host::LCase(escrito).starts_with("l'");
+  const std::string pal = elidido ? escrito.substr(2) : escrito;
+  if (EscritoComoNombre(pal)) {
+    if (elidido) return fin;
+    if (!SignoOFin(fin - 1) && InList(host::LCase(TextoEn(fin - 1)), kArticulosDeTermino)) return fin - 1;
+    // At the head of the sentence every word has its capital: a name is
+    // then one the dictionary holds as a name.
+    return !SignoOFin(fin - 1) || TieneLectura(pal, host::PART_NOMPR) ? fin : 0;
+  }
+  if (!NombreDeSerSingular(pal)) return 0;
+  if (elidido) return fin;
+  long k = fin - 1;
+  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
+  if (SignoOFin(k)) return 0;
+  const std::string articulo = host::LCase(TextoEn(k));
+  return articulo == "el" || articulo == "la" ? k : 0;
+}
+
+// The words right before the cursor are two such terms joined by i that
+// open the clause, one subject of two (la Maria i el Joan ha, el pare i la
+// mare va).
+bool SujetoCoordinadoAntes() {
+  const long segundo = InicioDeTermino(-1);
+  if (segundo >= 0 || SignoOFin(segundo - 1) || TextoEn(segundo - 1) != "i") return false;
+  const long primero = InicioDeTermino(segundo - 2);
+  return primero < 0 && AbreLaOracion(primero, false);
+}
+
 // The words right before the cursor are such a subject, perhaps with its
-// possessive (els alumnes ha, els meus amics ha).
-bool SujetoPluralAntes() { return SujetoPluralDeSer(-2) || SujetoPluralDeSer(-3, true); }
+// possessive (els alumnes ha, els meus amics ha), or two terms joined by i.
+bool SujetoPluralAntes() {
+  return SujetoPluralDeSer(-2) || SujetoPluralDeSer(-3, true) || SujetoCoordinadoAntes();
+}
 
 }  // namespace
 

@@ -73,11 +73,15 @@ bool CoReCopulaAdjetivo();
 // ha escrit en Pere), a name in capitals, after a demonstrative, which
 // more often points at an object put first, or before an infinitive
 // carrying a pronoun, which may take up an object put first (els deures ha
-// de fer-los ell).  SI when there is nothing to report.
+// de fer-los ell).  So too after two names or singular nouns of beings
+// joined by i that open the clause, each after its article or a name alone
+// (la Maria i el Joan ha vingut -> han vingut; l'home i la dona ha sortit).
+// SI when there is nothing to report.
 bool CoReHaSujetoPlural();
 // va, the auxiliary of the periphrastic past, after the same subject and
 // before its infinitive written bare: the plural van (els nens va anar al
-// parc -> van anar; les meves germanes va venir -> van venir).
+// parc -> van anar; les meves germanes va venir -> van venir; Maria i Joan
+// va anar -> van anar).
 bool CoReVaSujetoPlural();
 // va opening the sentence before ser and a plural noun phrase, the article
 // and a word that is only plural, which is the unnamed subject's predicate:

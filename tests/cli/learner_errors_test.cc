@@ -2110,6 +2110,12 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
       // tots before the article of its gender
       {"Tots els nens ha de portar el xandall.\n", U8(u8"-:1:15: Error de concordança [ha] -> han\n")},
       {"Tots els dilluns ha de treballar.\n", ""},
+      // two names or singular nouns of beings joined by i
+      {"La Maria i el Joan ha vingut.\n", U8(u8"-:1:20: Error de concordança [ha] -> han\n")},
+      {"L'Anna i en Pere ha arribat. La meva mare i el meu pare ha vingut.\n",
+       U8(u8"-:1:18: Error de concordança [ha] -> han\n-:1:57: Error de concordança [ha] -> han\n")},
+      {"Amb la Maria i el Joan ha vingut la Laia. La Maria ha vingut i el Joan ha marxat.\n", ""},
+      {"El pa i la llet ha pujat. Ahir i avui ha plogut.\n", ""},
   };
   ExpectFindings(kCases);
 }
@@ -2125,6 +2131,8 @@ TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
       {"Els dilluns va venir. Els llibres va portar la Maria.\n", ""},
       {"Els nens van anar al parc. Als nens els va fer riure.\n", ""},
       {"Les meves germanes va venir.\n", U8(u8"-:1:20: Error de concordança [va] -> van\n")},
+      {"Maria i Joan va anar al parc. L'home i la dona va sortir.\n",
+       U8(u8"-:1:14: Error de concordança [va] -> van\n-:1:48: Error de concordança [va] -> van\n")},
       // va ser opening the sentence before a plural noun phrase, not a number
       {"Va ser les millors vacances de la meva vida.\n", U8(u8"-:1:1: Error de concordança [Va] -> Van\n")},
       {"Va ser les deu. Va ser el millor dia. Van ser els meus millors anys.\n", ""},
