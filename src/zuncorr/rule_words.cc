@@ -199,11 +199,10 @@ namespace {
 
 // The words before a verb that ask for an infinitive after them: the
 // prepositions (per fer-ho, abans de dir-ho) and the forms of the verbs
-// whose complement it is (podeu trucar-nos, vull veure-ho).
+// whose complement it is (kVerbosDeInfinitivo: podeu trucar-nos, vull
+// veure-ho).
 constexpr std::string_view kPreposicionesDeInfinitivo[] = {"a", "de", "per", "sense"};
 static_assert(std::ranges::is_sorted(kPreposicionesDeInfinitivo));
-constexpr std::string_view kVerbosDeInfinitivo[] = {"caldre", "deure", "gosar", "poder", "saber", "soler", "voler"};
-static_assert(std::ranges::is_sorted(kVerbosDeInfinitivo));
 
 }  // namespace
 

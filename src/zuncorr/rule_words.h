@@ -39,6 +39,12 @@ inline constexpr std::string_view kPosesivos[] = {
     "teua",  "teues",  "teus",   "teva",    "teves",  "vostra", "vostre", "vostres"};
 static_assert(std::ranges::is_sorted(kPosesivos));
 
+// The verbs whose complement is a bare infinitive (podeu trucar-nos, vull
+// veure-ho).
+inline constexpr std::string_view kVerbosDeInfinitivo[] = {"caldre", "deure", "gosar", "poder",
+                                                           "saber",  "soler", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeInfinitivo));
+
 // The auxiliaries of the periphrastic past (va dir, vam veure, varen
 // venir), which a weak pronoun goes before: em ho va dir, no hi vaig veure.
 inline constexpr std::string_view kPastAuxiliaries[] = {"va",  "vaig", "vam", "van",   "varen",

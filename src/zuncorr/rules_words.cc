@@ -1227,6 +1227,9 @@ static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
 // How many words after the copula que is sought, the clause its subject.
 constexpr long kDistanciaDeQue = 3;
 
+// The person codes of the present subjunctive begin so.
+constexpr std::string_view kPresenteSubjuntivo = "PRS";
+
 // The infinitives and person codes of the readings of the verb form `pal`:
 // those the verb models give and the one of the dictionary's forms.
 std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_view pal) {
@@ -1252,8 +1255,12 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // The auxiliaries of the periphrastic past, whose form in another person is
 // of anar, are left alone, and so is the copula before que, whose clause
 // may be its subject.  After a noun (`de_nombre`) so are haver, which has
-// rules of its own there, and any verb right before que.
-std::string VerboEnPersona(long k, char persona, bool de_nombre) {
+// rules of its own there, and any verb right before que.  With `llano`, for
+// a subject in the singular, a reading of the present subjunctive is left
+// out when the subject opens the sentence (el nen juguen: juga, not jugui),
+// and before a bare infinitive one of a verb that takes none (la nena poden
+// venir: pot, of poder, not poda, of podar).
+std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = false) {
   if (SignoOFin(k)) return "";
   const std::string escrito = TextoEn(k);
   const std::string pal = PalabraDic(k);
@@ -1301,12 +1308,36 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre) {
     // An order has its own person (canta!, està quiet!): the verb is the
     // statement's.
     if (codigo.starts_with(host::VB_IMP)) continue;
+    if (llano && ((SignoOFin(-1) && codigo.starts_with(kPresenteSubjuntivo)) ||
+                  (infinitivo_despues && !InList(infinitivo, kVerbosDeInfinitivo))))
+      continue;
     const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
     if (forma.empty() || (alguna && forma != out)) return "";
     out = forma;
     alguna = true;
   }
   return out;
+}
+
+// The noun `k` places from the cursor, in small letters, is a singular
+// noun of beings after el or la at the cursor that opens the clause.
+bool SujetoSingularDeSer(long k) {
+  if (SignoOFin(k) || !AbreLaOracion(0, false)) return false;
+  const std::string escrito = TextoEn(k);
+  return escrito == PalabraDic(k) && NombreDeSerSingular(escrito);
+}
+
+// Every finite reading of the word `k` places from the cursor is of the
+// third person plural (juguen, poden).
+bool SoloTerceraPlural(long k) {
+  if (SignoOFin(k)) return false;
+  bool alguna = false;
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(PalabraDic(k))) {
+    if (codigo.size() < 2 || host::IsNonFinitePerson(codigo)) continue;
+    if (codigo.back() != '6') return false;
+    alguna = true;
+  }
+  return alguna;
 }
 
 }  // namespace
@@ -1320,14 +1351,24 @@ bool CoReSujetoPersona() {
   const std::string primera = host::LCase(zungl.paltext(0));
   const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
   const bool es_pronombre = pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera;
-  const bool con_posesivo = !es_pronombre && InList(PalabraDic(1), kPosesivosPlurales);
-  if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0, con_posesivo)) return SI;
+  // el or la and a singular noun of beings, perhaps with its possessive
+  // (el nen, la meva germana), before a verb of the third person plural.
+  const bool singular = !es_pronombre && (primera == "el" || primera == "la");
+  const bool con_posesivo =
+      !es_pronombre && InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
+                                                      : std::span<const std::string_view>(kPosesivosPlurales));
+  if (es_pronombre ? !AbreLaOracion(0, false)
+      : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
+                   : !SujetoPluralDeSer(0, con_posesivo))
+    return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
   long k = es_pronombre ? 1 : con_posesivo ? 3 : 2;
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
-  const std::string forma = VerboEnPersona(k, es_pronombre ? pronombre->persona : '6', !es_pronombre);
+  if (singular && !SoloTerceraPlural(k)) return SI;
+  const std::string forma =
+      VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
   return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);

@@ -107,7 +107,10 @@ bool SujetoSingularDeSerAntes();
 // (nosaltres anirà: anirem; els nens està cansat: estan).  A form that is
 // a noun too counts after a pronoun or before a bare infinitive (ells vol:
 // volen, les nenes pot venir: poden), one that is an adjective too when
-// the adjective is of the other number (ells buida la caixa: buiden).
+// the adjective is of the other number (ells buida la caixa: buiden).  So
+// too el or la and a singular noun of beings in small letters, perhaps with
+// its possessive, before a verb whose every reading is of the third person
+// plural (el nen juguen: juga; la nena poden venir: pot).
 bool CoReSujetoPersona();
 
 // "altre" before a noun that is a feminine singular alone, "altra" before

@@ -93,7 +93,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "dues", 0, 0, "CoReDos",
      [](std::string_view) { return CoReDos() == NO ? NO : CoReNombreAdjetivo(); }},
     {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre",
-     [](std::string_view) { return CoReElPlural() == NO ? NO : DeterminanteYAdjetivo({}); }},
+     [](std::string_view) {
+       if (CoReElPlural() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       return CoReSujetoPersona();
+     }},
     {Trigger::kWord, "ell", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "ella", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "elles", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
@@ -124,7 +127,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "jo", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
-     [](std::string_view) { return CoReLaLesDativo() == NO ? NO : DeterminanteYAdjetivo({}); }},
+     [](std::string_view) {
+       if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       return CoReSujetoPersona();
+     }},
     {Trigger::kWord, "las", 0, 0, "CoReLas", [](std::string_view) { return CoReLas(); }},
     // les is both the indirect object of Spanish and an article of a
     // subject after its verb: each rule in turn.

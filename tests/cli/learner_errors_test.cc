@@ -2184,6 +2184,13 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els meus amics és molt simpàtics. Les seves filles treballa molt.\n"),
        U8(u8"-:1:16: Error de concordança [és] -> són\n-:1:52: Error de concordança [treballa] -> treballen\n")},
       {U8(u8"Els nens és el que més m'importa. Els meus pares diu que sí.\n"), ""},
+      // a singular noun of beings after el or la, perhaps with its
+      // possessive, before a verb of the third person plural
+      {U8(u8"El nen juguen al pati. La nena poden venir. El meu germà volen anar-hi.\n"),
+       U8(u8"-:1:8: Error de concordança [juguen] -> juga\n-:1:32: Error de concordança [poden] -> pot\n"
+          u8"-:1:58: Error de concordança [volen] -> vol\n")},
+      {U8(u8"El nen i la nena juguen. La gent diuen que plou. Perquè el nen juguen. El vol surten a les deu.\n"),
+       ""},
   };
   ExpectFindings(kCases);
 }
