@@ -304,9 +304,19 @@ static_assert(std::ranges::is_sorted(kDeterminantesDeNombre));
 // count before a possessive (el meu, la seva).
 constexpr std::string_view kArticulos[] = {"el", "els", "la", "les", "un", "una", "uns", "unes"};
 
+// The prepositions after which el, la, els and les are the article, no
+// weak pronoun standing there before a conjugated verb (a la tarde, per la
+// tarde).  A word that motserr lists keeps the report of its own (per la
+// acera: vorera).
+constexpr std::string_view kPreposicionesAnteArticulo[] = {"a", "amb", "de", "en", "per", "sense"};
+static_assert(std::ranges::is_sorted(kPreposicionesAnteArticulo));
+
 bool DeterminanteAntes() {
   const std::string antes = host::LCase(zungl.paltext(-1));
   if (std::ranges::binary_search(kDeterminantesDeNombre, antes)) return true;
+  if (std::ranges::binary_search(kArticulosDefinidos, antes) &&
+      std::ranges::binary_search(kPreposicionesAnteArticulo, host::LCase(zungl.paltext(-2))))
+    return FormasListadas().empty();
   return std::ranges::binary_search(kPosesivos, antes) &&
          std::ranges::find(kArticulos, host::LCase(zungl.paltext(-2))) != std::end(kArticulos);
 }

@@ -3433,6 +3433,10 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {"Cada intento compta.", "-:1:6: Castellanisme [intento] -> intent\n"},
       {"Em descuido sovint de les claus.", ""},
       {U8(u8"El pago demà."), ""},
+      // el, la, els and les after a preposition are the article
+      {"Ens veurem a la tarde. Per la tarde.",
+       "-:1:17: Castellanisme [tarde] -> tarda | vesprada\n-:1:31: Castellanisme [tarde] -> tarda | vesprada\n"},
+      {"No la pago mai. Diu que la pago jo.", ""},
       {"Ho pago jo.", ""},
       // un opening the sentence as the pronoun before its verb and object
       {U8(u8"Un té huit anys i l'altre en té deu. Una té raó."), ""},
