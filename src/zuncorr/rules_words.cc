@@ -914,6 +914,18 @@ std::pair<int, std::string> LecturaDeParticipio(std::string_view pal) {
   return {SinAlternativa(persona.back() - '0'), std::string(celda.r()[4].TextOr())};
 }
 
+bool EscritoComoNombre(std::string_view pal);
+
+// The word `k` places from the cursor is i after a noun or a name: the
+// phrase after it is the second term of a subject of two (el pare i la mare
+// estan cansats), with which an adjective after the copula agrees.
+bool SegundoTermino(long k) {
+  if (SignoOFin(k) || SignoOFin(k - 1) || host::LCase(zungen::PalabraEnLista(k)) != "i") return false;
+  const std::string antes = TextoEn(k - 1);
+  return EscritoComoNombre(antes) || TieneLectura(PalabraDic(k - 1), host::PART_SUBS) ||
+         TieneLectura(PalabraDic(k - 1), host::PART_SUBSADJ);
+}
+
 }  // namespace
 
 bool CoReCopulaAdjetivo() {
@@ -935,7 +947,7 @@ bool CoReCopulaAdjetivo() {
   const std::string determinante = host::LCase(zungen::PalabraEnLista(aux - 2));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
-  if (!AbreLaOracion(aux - 2, true)) return SI;
+  if (!AbreLaOracion(aux - 2, true) || SegundoTermino(aux - 3)) return SI;
   const int flexio = det->flexio;
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
   const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {
@@ -1341,6 +1353,47 @@ bool SoloTerceraPlural(long k) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a term of a subject joined by i that starts right after the cursor
+// ends: as InicioDeTermino reads one from its end (el Joan, la meva mare,
+// l'home, Maria); 0 when no such term starts there.
+long FinDeTermino() {
+  if (SignoOFin(1)) return 0;
+  const std::string escrito = TextoEn(1);
+  if (host::LCase(escrito).starts_with("l'")) {
+    const std::string pal = escrito.substr(2);
+    return EscritoComoNombre(pal) || NombreDeSerSingular(pal) ? 1 : 0;
+  }
+  if (EscritoComoNombre(escrito)) return 1;
+  const std::string articulo = host::LCase(escrito);
+  if (SignoOFin(2)) return 0;
+  if (InList(articulo, kArticulosDeTermino) && EscritoComoNombre(TextoEn(2))) return 2;
+  if (articulo != "el" && articulo != "la") return 0;
+  const long n = InList(PalabraDic(2), kPosesivos) ? 3 : 2;
+  return !SignoOFin(n) && NombreDeSerSingular(TextoEn(n)) ? n : 0;
+}
+
+}  // namespace
+
+bool CoReSujetoCoordinado() {
+  InicioRegla();
+  // Two terms joined by the current i that open the clause, and a verb right
+  // after them, or after no or an adverb, of no reading in the third person
+  // plural (la Maria i el Joan treballa: treballen).
+  if (EnTraduccion() || zungl.paltext(0) != "i") return SI;
+  const long primero = InicioDeTermino(-1);
+  if (primero >= 0 || !AbreLaOracion(primero, false)) return SI;
+  long k = FinDeTermino();
+  if (k == 0) return SI;
+  ++k;
+  for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
+  const std::string forma = VerboEnPersona(k, '6', true);
+  if (forma.empty()) return SI;
+  Proponer(static_cast<int>(k), 1, forma);
+  return AvisoRegla("CoReSujetoCoordinado", {}, kMensajeConcordanca);
+}
 
 bool CoReSujetoPersona() {
   InicioRegla();

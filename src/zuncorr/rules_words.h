@@ -112,6 +112,12 @@ bool SujetoSingularDeSerAntes();
 // its possessive, before a verb whose every reading is of the third person
 // plural (el nen juguen: juga; la nena poden venir: pot).
 bool CoReSujetoPersona();
+// i between two names or singular nouns of beings, each after its article
+// or a name alone, that open the clause before a verb of no reading in the
+// third person plural: the verb in that person (la Maria i el Joan treballa
+// -> treballen; el meu pare i la meva mare viu a Girona -> viuen), with the
+// exceptions of CoReSujetoPersona; haver and va have rules of their own.
+bool CoReSujetoCoordinado();
 
 // "altre" before a noun that is a feminine singular alone, "altra" before
 // one that is a masculine singular alone: the form in the noun's gender,

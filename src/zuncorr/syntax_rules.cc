@@ -124,6 +124,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "està", 0, 0, "CoReEstarSuceso",
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "fins", 0, 0, "CoReFins", [](std::string_view) { return CoReFins(); }},
+    {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado", [](std::string_view) { return CoReSujetoCoordinado(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "jo", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",

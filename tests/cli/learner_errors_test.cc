@@ -1697,6 +1697,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
       {"La nena estava cansat avui.\n", U8(u8"-:1:16: Error de concordança [cansat] -> cansada\n")},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
+      // i after a noun or a name joins a second term to the subject, not so
+      // after a verb
+      {"El pare i la mare estan cansats.\n", ""},
+      {"Avui plou i la cuina era molt estret.\n", U8(u8"-:1:31: Error de concordança [estret] -> estreta\n")},
       // an adjective that speech uses as an adverb is the subject's once
       // graded after the copula
       {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de concordança [alt] -> alta\n")},
@@ -2189,6 +2193,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"El nen juguen al pati. La nena poden venir. El meu germà volen anar-hi.\n"),
        U8(u8"-:1:8: Error de concordança [juguen] -> juga\n-:1:32: Error de concordança [poden] -> pot\n"
           u8"-:1:58: Error de concordança [volen] -> vol\n")},
+      // two names or singular nouns of beings joined by i
+      {"La Maria i el Joan treballa a Girona. Maria i Joan sempre canta.\n",
+       U8(u8"-:1:20: Error de concordança [treballa] -> treballen\n-:1:59: Error de concordança [canta] -> canten\n")},
+      {U8(u8"El pare i la mare està cansat.\n"), U8(u8"-:1:19: Error de concordança [està] -> estan\n")},
+      {"Vaig veure el Joan i la Maria canta. La Maria va venir i el Joan canta.\n", ""},
       {U8(u8"El nen i la nena juguen. La gent diuen que plou. Perquè el nen juguen. El vol surten a les deu.\n"),
        ""},
   };
