@@ -975,6 +975,19 @@ constexpr std::string_view kNombresDeClausula[] = {
     "possibilitat", "probabilitat", "risc",      "seguretat", "sensació",  "sospita",   "temor"};
 static_assert(std::ranges::is_sorted(kNombresDeClausula));
 
+// The "que" after the cursor's "de" comes before an infinitive and nothing
+// after it but the infinitive's own words up to a mark: the question of
+// what to do (no tinc ni idea de que fer: de què fer).  A conjugated verb
+// after the infinitive makes the infinitive the subject of a clause that
+// que opens (segur de que anar-hi és bo: que).
+bool InterrogativoAnteInfinitivo() {
+  if (SignoOFin(2) || late.TrEsVbValInf(PalabraDic(2)) != SI) return false;
+  for (long k = 3; k <= 6 && !SignoOFin(k); ++k)
+    if (EsFormaVerbal(PalabraDic(k)) && !InList(PalabraDic(k), kPosesivos) && late.TrEsVbValInf(PalabraDic(k)) != SI)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 bool CoReDe() {
@@ -991,8 +1004,8 @@ bool CoReDe() {
   if (zungl.paldic(1) != "que") return SI;
   if (NombreODetAntes() && !InList(zungl.paldic(-1), kNombresDeClausula) && ClausulaConVerboDeDe(2, false)) {
     Proponer(1, 2, "de què");  // la manera de que parlava, el cotxe de que et parlava
-  } else if (AbrePregunta() || TrasVerboDePreguntaIndirecta()) {
-    Proponer(1, 2, "de què");  // de que parles?, no sé de que parles
+  } else if (AbrePregunta() || TrasVerboDePreguntaIndirecta() || InterrogativoAnteInfinitivo()) {
+    Proponer(1, 2, "de què");  // de que parles?, no sé de que parles, idea de que fer
   } else {
     Proponer(1, 2, "que");  // segur de que vindrà
   }

@@ -77,8 +77,10 @@ bool CoReDel();
 // que parlava, el cotxe de que et parlava, el tema de que vam parlar);
 // opening a question, or after a verb of an indirect question (saber,
 // preguntar, entendre, explicar, imaginar): "de què" (de que parles?, no sé
-// de que parles -> no sé de què parles); otherwise "que" (segur de que
-// vindrà -> segur que vindrà).
+// de que parles -> no sé de què parles), or before an infinitive with no
+// conjugated verb after it in the clause (no tinc ni idea de que fer -> de
+// què fer): "de què"; otherwise "que" (segur de que vindrà -> segur que
+// vindrà).
 bool CoReDe();
 
 // "darrere", "després" after a noun, before an article and "que", or "de",

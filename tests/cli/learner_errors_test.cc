@@ -466,6 +466,10 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       // a de of the verb's own after it: the clause is no relative
       {U8(u8"Tinc la impressió de que es tracta d'un error.\n"),
        U8(u8"-:1:19: Error de sintaxi [de que] -> que\n")},
+      // before an infinitive that closes the clause, the question of what
+      // to do; before one that is the subject of a verb after it, que
+      {"No tinc ni idea de que fer.\n", U8(u8"-:1:17: Error de sintaxi [de que] -> de què\n")},
+      {U8(u8"Estic segur de que anar-hi és bo.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
       // a misspelt infinitive after tenir que
       {U8(u8"Les tenia que pendre.\n"), U8(u8"-:1:5: Error de sintaxi [tenia que] -> havia de\n"
                                          "-:1:15: Paraula no reconeguda [pendre] -> prendre\n")},
