@@ -40,6 +40,21 @@ bool FormaVerbal(std::string_view pal) {
   return late.TrVerTipoVbVal(pal, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL) == SI;
 }
 
+// The subject pronouns of the third person singular, after which te before
+// a noun is tenir (ella te temps: té).
+constexpr std::string_view kSujetosDeTercera[] = {"ell", "ella", "vostè"};
+static_assert(std::ranges::is_sorted(kSujetosDeTercera));
+
+// The word before the cursor is a subject of the third person singular, a
+// noun of beings or such a pronoun, perhaps before no (l'alumne te, ella
+// no te), or no opens the clause (no te temps).
+bool SujetoDeTeAntes() {
+  if (SignoOFin(-1)) return false;
+  if (PalabraDic(-1) != "no")
+    return InList(PalabraDic(-1), kSujetosDeTercera) || (NombreAntes() && NombreDeSer(PalabraDic(-1)));
+  return SignoOFin(-2) || InList(PalabraDic(-2), kSujetosDeTercera) || NombreDeSer(PalabraDic(-2));
+}
+
 // The verb just analysed takes a person as its direct object (group 9,
 // option 1): a question on the analysis FormaVerbal left.
 bool AnalizadoDeGrupo9(std::string_view pal) {
@@ -517,12 +532,13 @@ bool CoReMeTeSe() {
     zungl.sustfrcorr = "té";
     return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
   }
-  // te after a noun of beings and before a noun that is no verb form is
-  // tenir without its accent (si algun alumne te al·lèrgies: té): a weak
-  // pronoun goes before a verb, and te, the tea, after a noun would need a
+  // te after a noun of beings or a subject pronoun of its person, or after
+  // no, and before a noun that is no verb form is tenir without its accent
+  // (si algun alumne te al·lèrgies, ella no te temps: té): a weak pronoun
+  // goes before a verb, and te, the tea, after a noun would need a
   // preposition (una tassa de te).
-  if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(-1) && !SignoOFin(1) && NombreAntes() &&
-      NombreDeSer(zungl.paldic(-1)) && !FormaVerbal(zungl.paldic(1)) && EsClase(zungl.paldic(1), host::PART_SUBS)) {
+  if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(1) && SujetoDeTeAntes() &&
+      !FormaVerbal(zungl.paldic(1)) && EsClase(zungl.paldic(1), host::PART_SUBS)) {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = "té";

@@ -632,6 +632,12 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Vull te. Vols cafè o te? Una tassa de te.\n"), ""},
       // after a noun of beings and before a noun that is no verb form, the verb
       {U8(u8"Si algun alumne te al·lèrgies, aviseu.\n"), U8(u8"-:1:17: Error de sintaxi [te] -> té\n")},
+      // so after a subject pronoun of its person, or after no
+      {U8(u8"Ella no te temps. No te sentit. L'alumne no te llibre.\n"),
+       U8(u8"-:1:9: Error de sintaxi [te] -> té\n-:1:22: Error de sintaxi [te] -> té\n"
+          u8"-:1:45: Error de sintaxi [te] -> té\n")},
+      {U8(u8"No te preocupis. Ella te dona el llibre. No te, gràcies.\n"),
+       U8(u8"-:1:4: Error de sintaxi [te preocupis] -> et preocupis\n-:1:23: Error de sintaxi [te dona] -> et dona\n")},
       {U8(u8"El nen te mira. La mare te porta a casa.\n"),
        U8(u8"-:1:8: Error de sintaxi [te mira] -> et mira\n-:1:25: Error de sintaxi [te porta] -> et porta\n")},
       // se with no verb after it, after no, ho or jo, is saber's sé
