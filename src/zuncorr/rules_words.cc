@@ -1080,11 +1080,24 @@ bool NombreDeSerSingular(std::string_view pal) {
   });
 }
 
+// The word is a plural noun of beings in small letters (nens, nenes).
+bool NombreDeSerPlural(std::string_view pal) {
+  if (pal != host::LCase(pal) || !NombreDeSer(pal)) return false;
+  const auto lecturas = Lecturas(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    const int flexio = SinAlternativa(l.flexio);
+    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+           (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
+  });
+}
+
 // Where a term of a subject joined by i that ends `fin` places from the
 // cursor starts: a name after its article (la Maria, en Joan, l'Anna), or
 // alone (Maria), or a singular noun of beings after the definite article,
-// elided or not, perhaps with a possessive (el pare, l'home, la meva mare);
-// 0 when no such term ends there.
+// elided or not, perhaps with a possessive (el pare, l'home, la meva mare),
+// or a plural one after els or les (els nens, les meves germanes); 0 when no
+// such term ends there.
 long InicioDeTermino(long fin) {
   if (SignoOFin(fin)) return 0;
   const std::string escrito = TextoEn(fin);
@@ -1097,12 +1110,16 @@ long InicioDeTermino(long fin) {
     // then one the dictionary holds as a name.
     return !SignoOFin(fin - 1) || TieneLectura(pal, host::PART_NOMPR) ? fin : 0;
   }
-  if (!NombreDeSerSingular(pal)) return 0;
+  const bool plural = !elidido && NombreDeSerPlural(pal);
+  if (!plural && !NombreDeSerSingular(pal)) return 0;
   if (elidido) return fin;
   long k = fin - 1;
-  if (!SignoOFin(k) && InList(PalabraDic(k), kPosesivos)) --k;
+  if (!SignoOFin(k) && InList(PalabraDic(k), plural ? std::span<const std::string_view>(kPosesivosPlurales)
+                                                    : std::span<const std::string_view>(kPosesivos)))
+    --k;
   if (SignoOFin(k)) return 0;
   const std::string articulo = host::LCase(TextoEn(k));
+  if (plural) return articulo == "els" || articulo == "les" ? k : 0;
   return articulo == "el" || articulo == "la" ? k : 0;
 }
 
@@ -1358,7 +1375,7 @@ namespace {
 
 // Where a term of a subject joined by i that starts right after the cursor
 // ends: as InicioDeTermino reads one from its end (el Joan, la meva mare,
-// l'home, Maria); 0 when no such term starts there.
+// l'home, Maria, les nenes); 0 when no such term starts there.
 long FinDeTermino() {
   if (SignoOFin(1)) return 0;
   const std::string escrito = TextoEn(1);
@@ -1370,6 +1387,10 @@ long FinDeTermino() {
   const std::string articulo = host::LCase(escrito);
   if (SignoOFin(2)) return 0;
   if (InList(articulo, kArticulosDeTermino) && EscritoComoNombre(TextoEn(2))) return 2;
+  if (articulo == "els" || articulo == "les") {
+    const long n = InList(PalabraDic(2), kPosesivosPlurales) ? 3 : 2;
+    return !SignoOFin(n) && NombreDeSerPlural(TextoEn(n)) ? n : 0;
+  }
   if (articulo != "el" && articulo != "la") return 0;
   const long n = InList(PalabraDic(2), kPosesivos) ? 3 : 2;
   return !SignoOFin(n) && NombreDeSerSingular(TextoEn(n)) ? n : 0;

@@ -73,9 +73,9 @@ bool CoReCopulaAdjetivo();
 // ha escrit en Pere), a name in capitals, after a demonstrative, which
 // more often points at an object put first, or before an infinitive
 // carrying a pronoun, which may take up an object put first (els deures ha
-// de fer-los ell).  So too after two names or singular nouns of beings
-// joined by i that open the clause, each after its article or a name alone
-// (la Maria i el Joan ha vingut -> han vingut; l'home i la dona ha sortit).
+// de fer-los ell).  So too after two names or nouns of beings joined by i
+// that open the clause, each after its article or a name alone (la Maria i
+// el Joan ha vingut -> han vingut; els nens i les nenes ha vingut).
 // SI when there is nothing to report.
 bool CoReHaSujetoPlural();
 // va, the auxiliary of the periphrastic past, after the same subject and
@@ -112,8 +112,8 @@ bool SujetoSingularDeSerAntes();
 // its possessive, before a verb whose every reading is of the third person
 // plural (el nen juguen: juga; la nena poden venir: pot).
 bool CoReSujetoPersona();
-// i between two names or singular nouns of beings, each after its article
-// or a name alone, that open the clause before a verb of no reading in the
+// i between two names or nouns of beings, each after its article or a name
+// alone, that open the clause before a verb of no reading in the
 // third person plural: the verb in that person (la Maria i el Joan treballa
 // -> treballen; el meu pare i la meva mare viu a Girona -> viuen), with the
 // exceptions of CoReSujetoPersona; haver and va have rules of their own.

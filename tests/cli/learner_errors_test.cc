@@ -2124,6 +2124,8 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
        U8(u8"-:1:18: Error de concordança [ha] -> han\n-:1:57: Error de concordança [ha] -> han\n")},
       {"Amb la Maria i el Joan ha vingut la Laia. La Maria ha vingut i el Joan ha marxat.\n", ""},
       {"El pa i la llet ha pujat. Ahir i avui ha plogut.\n", ""},
+      {"Els nens i les nenes ha vingut. Les cartes i els paquets ha arribat.\n",
+       U8(u8"-:1:22: Error de concordança [ha] -> han\n")},
   };
   ExpectFindings(kCases);
 }
@@ -2201,6 +2203,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {"La Maria i el Joan treballa a Girona. Maria i Joan sempre canta.\n",
        U8(u8"-:1:20: Error de concordança [treballa] -> treballen\n-:1:59: Error de concordança [canta] -> canten\n")},
       {U8(u8"El pare i la mare està cansat.\n"), U8(u8"-:1:19: Error de concordança [està] -> estan\n")},
+      {"Els alumnes i el professor treballa. Els dilluns i els dimarts treballa.\n",
+       U8(u8"-:1:28: Error de concordança [treballa] -> treballen\n")},
       {"Vaig veure el Joan i la Maria canta. La Maria va venir i el Joan canta.\n", ""},
       {U8(u8"El nen i la nena juguen. La gent diuen que plou. Perquè el nen juguen. El vol surten a les deu.\n"),
        ""},
