@@ -327,13 +327,44 @@ static_assert(std::ranges::is_sorted(kInfinitivosDePreguntaPorCosa));
 constexpr std::string_view kPronombresDePreguntaPorCosa[] = {"em", "ens", "et", "li", "us"};
 static_assert(std::ranges::is_sorted(kPronombresDePreguntaPorCosa));
 
+// The forms of fer that, with no object, ask for a thing after a "que"
+// opening a question, whatever adverbs of a time or a place follow them
+// (Què fas aquesta tarda?, Què fem demà?, Què feu aquí?); fa is also the fer
+// of the weather and of the time gone by (Que fa fred?).
+constexpr std::string_view kFormasDeFerDeCosa[] = {"faig", "fan", "faran", "farem", "fareu", "faràs", "faré",
+                                                    "fas",  "fem", "feu"};
+static_assert(std::ranges::is_sorted(kFormasDeFerDeCosa));
+// The adverbs of a time or a place that may follow those forms.
+constexpr std::string_view kAdverbiosTrasFer[] = {"ahir", "allà", "allí", "aquí", "ara", "avui", "demà", "després"};
+static_assert(std::ranges::is_sorted(kAdverbiosTrasFer));
+
+// The words from `k` places from the cursor on are such adverbs, or a
+// demonstrative and a noun of a time (aquesta tarda), up to the question
+// mark, at least one of them.
+bool SoloTiempoOLugarHastaPregunta(long k) {
+  const long inicio = k;
+  while (k < inicio + 4 && !SignoOFin(k)) {
+    const std::string w = host::LCase(TextoEn(k));
+    if (InList(w, kAdverbiosTrasFer)) {
+      ++k;
+    } else if (InList(w, kDemostrativosPronombre) && !SignoOFin(k + 1) && InList(PalabraDic(k + 1), kTimeNouns)) {
+      k += 2;
+    } else {
+      return false;
+    }
+  }
+  return k > inicio && SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
+}
+
 // The current "que" opens a question that asks for a thing: a mark or the
 // start of the text before it, one verb of kVerbosDePreguntaPorCosa after
 // it, and the question mark next or after one demonstrative pronoun; or a
 // form of voler and an infinitive of kInfinitivosDePreguntaPorCosa, or one
 // pronoun of kPronombresDePreguntaPorCosa and the verb, and the question
 // mark next; or a third person of voler, dir and a demonstrative, alone or
-// before one word, and the question mark next.
+// before one word, and the question mark next; or a form of
+// kFormasDeFerDeCosa and only adverbs of a time or a place before the
+// question mark.
 bool PreguntaPorCosa() {
   if (!SignoOFin(-1) || SignoOFin(1)) return false;
   const std::string verbo = host::LCase(zungl.paltext(1));
@@ -351,6 +382,7 @@ bool PreguntaPorCosa() {
   if (InList(verbo, kPronombresDePreguntaPorCosa))
     return !SignoOFin(2) && host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
            zungen::Palabra(3).find('?') != std::string::npos;
+  if (InList(verbo, kFormasDeFerDeCosa) && SoloTiempoOLugarHastaPregunta(2)) return true;
   if (!InList(verbo, kVerbosDePreguntaPorCosa)) return false;
   long k = 2;
   if (!SignoOFin(k) && host::InListLowered(zungl.paltext(k), kDemostrativosPronombre)) ++k;

@@ -5615,6 +5615,11 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Que és això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què és això?")},
       {"Que ve avui?", "", "Que ve avui?"},
       {"Llavors, que fem?", U8(u8"1:10: Error de sintaxi [que] -> què"), U8(u8"Llavors, què fem?")},
+      // a form of fer with no object before adverbs of a time or a place
+      {"Que fas aquesta tarda?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què fas aquesta tarda?")},
+      {U8(u8"Que feu aquí?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què feu aquí?")},
+      {"Que fa fred avui?", "", "Que fa fred avui?"},
+      {"Que fas els deures avui?", "", "Que fas els deures avui?"},
       // so is one before voler and dir or fer, the question mark next; with
       // an object after them it may ask yes or no
       {"Que vols dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vols dir?")},
