@@ -1194,7 +1194,10 @@ bool SujetoSingularDeSerAntes() {
 
 bool CoReHaSujetoPlural() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "ha" || SignoOFin(1) || !SujetoPluralAntes()) return SI;
+  // The reflexive se elided before it refers back to the same subject (els
+  // nens s'ha enfadat: s'han).
+  const bool con_se = zungl.paltext(0) == "s'ha";
+  if (EnTraduccion() || (zungl.paltext(0) != "ha" && !con_se) || SignoOFin(1) || !SujetoPluralAntes()) return SI;
   // A participle, or de and an infinitive with no pronoun on it.
   const std::string despues = host::LCase(zungl.paltext(1));
   const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));
@@ -1203,7 +1206,7 @@ bool CoReHaSujetoPlural() {
        late.TrEsVbValInf(zungl.paldic(2)) == SI) ||
       (despues.starts_with("d'") && despues.substr(2) == zungl.paldic(1) && late.TrEsVbValInf(zungl.paldic(1)) == SI);
   if (!participio && !de_infinitivo) return SI;
-  Proponer(0, 1, PonMayuscula("han", zungl.infcomplact.tipoletra));
+  Proponer(0, 1, con_se ? "s'han" : PonMayuscula("han", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReHaSujetoPlural", {}, kMensajeConcordanca);
 }
 

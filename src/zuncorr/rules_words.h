@@ -75,7 +75,8 @@ bool CoReCopulaAdjetivo();
 // carrying a pronoun, which may take up an object put first (els deures ha
 // de fer-los ell).  So too after two names or nouns of beings joined by i
 // that open the clause, each after its article or a name alone (la Maria i
-// el Joan ha vingut -> han vingut; els nens i les nenes ha vingut).
+// el Joan ha vingut -> han vingut; els nens i les nenes ha vingut).  The
+// reflexive se elided before ha stays (els nens s'ha enfadat -> s'han).
 // SI when there is nothing to report.
 bool CoReHaSujetoPlural();
 // va, the auxiliary of the periphrastic past, after the same subject and

@@ -2126,6 +2126,9 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
       {"El pa i la llet ha pujat. Ahir i avui ha plogut.\n", ""},
       {"Els nens i les nenes ha vingut. Les cartes i els paquets ha arribat.\n",
        U8(u8"-:1:22: Error de concordança [ha] -> han\n")},
+      // with the reflexive se elided before it
+      {"Els nens s'ha enfadat. El Marc i la Laia s'ha enfadat. Les cartes s'ha enviat.\n",
+       U8(u8"-:1:10: Error de concordança [s'ha] -> s'han\n-:1:42: Error de concordança [s'ha] -> s'han\n")},
   };
   ExpectFindings(kCases);
 }
