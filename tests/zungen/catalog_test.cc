@@ -307,7 +307,9 @@ TEST(CatalogTest, AnIndexLacksAWordWhereASearchOfTheWordMisses) {
     EXPECT_EQ(c.lacks, IndexLacksWord(index, c.word));
     RSet rs(index);
     rs.Seek({c.word});
-    if (c.lacks) EXPECT_TRUE(rs.noesta);  // as the search itself answers
+    if (c.lacks) {
+      EXPECT_TRUE(rs.noesta);  // as the search itself answers
+    }
   }
   EXPECT_FALSE(IndexLacksWord(host::zungl.bd_d_metaflex_IdMetaFlex, "gat"));  // a primary table: not told
 }
