@@ -1332,6 +1332,25 @@ bool SubjectAfterCuando() {
   return cuando != 0 && CuandoOpens(cuando);
 }
 
+namespace {
+
+// The place of the comma that closes "per favor" or "si us plau" set off
+// after the comma `k` places from the cursor (Quan acabe, per favor, avise'm),
+// or `k` where no such words follow it.
+long PleaseBetweenCommas(long k) {
+  long n = k + 1;
+  if (host::LCase(zungen::PalabraEnLista(n)) == "per" && host::LCase(zungen::PalabraEnLista(n + 1)) == "favor")
+    n += 2;
+  else if (host::LCase(zungen::PalabraEnLista(n)) == "si" && host::LCase(zungen::PalabraEnLista(n + 1)) == "us" &&
+           host::LCase(zungen::PalabraEnLista(n + 2)) == "plau")
+    n += 3;
+  else
+    return k;
+  return zungen::Palabra(n) == "," ? n : k;
+}
+
+}  // namespace
+
 bool TimeClauseBeforeCommand() {
   if (!CuandoOpens(BeforePronouns(-1))) return false;
   bool after_comma = false;
@@ -1339,12 +1358,14 @@ bool TimeClauseBeforeCommand() {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w)) return false;
     if (w == "," && !after_comma) {
+      // The command may come after please (Quan acabe, per favor, avise'm).
+      const long comma = PleaseBetweenCommas(n);
       // The verb may carry its pronouns (informeu-ne).
-      const std::string next = host::LCase(zungen::PalabraEnLista(n + 1));
+      const std::string next = host::LCase(zungen::PalabraEnLista(comma + 1));
       // A que that bids opens it as a command does (Quan arriben, que
       // sopen: Cuando lleguen, que cenen).
       if (ReadsAsPluralImperative(next.substr(0, next.find('-'))) || ImperativeWithItsPronouns(next) ||
-          BiddingQueAt(n + 1))
+          BiddingQueAt(comma + 1))
         return !QuestionAhead();
       after_comma = true;
       continue;

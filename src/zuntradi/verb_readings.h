@@ -228,7 +228,8 @@ bool Forbids();
 // "cuando" opens (weak pronouns may stand between), in a sentence that is
 // no question whose main clause, after the comma, opens with an imperative
 // of the second person plural or one of any person with its weak pronouns
-// after it (Quan arribes, telefona'm: Cuando llegues, telefonéame), or, with
+// after it (Quan arribes, telefona'm: Cuando llegues, telefonéame; please
+// may stand between commas before it: Quan acabe, per favor, avise'm), or, with
 // no comma, has one that no
 // conjunction, relative or weak pronoun joins to the clause of time, or
 // whose words after the clause's own verb have a future that none of those

@@ -786,6 +786,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // a clause of time before a command with its pronouns after it
       {"Quan arribes, telefona'm.", U8(u8"Cuando llegues, telefonéame.")},
       {"Quan arribes, digues-m'ho.", U8(u8"Cuando llegues, dímelo.")},
+      // please set off by commas between them
+      {"Quan acabe, per favor, avise'm.", U8(u8"Cuando acabe, por favor, avíseme.")},
+      {"Quan arribes, si us plau, telefona'm.", U8(u8"Cuando llegues, por favor, telefonéame.")},
       // ser after on asks where the subject after the elided article is
       {U8(u8"On és l'estació?"), U8(u8"¿Dónde está la estación?")},
       {U8(u8"Perdoni, on és l'estació?"), U8(u8"Perdone, ¿dónde está la estación?")},
