@@ -21,11 +21,16 @@ constexpr std::string_view kSeparators = "-'";
 
 // The spoken verb forms and the standard ones they stand for: digue, the
 // command of digues; treiem and treieu, the present and the command of
-// treure (treieu la brossa: sacad la basura), not its imperfect trèieu.
+// treure (treieu la brossa: sacad la basura), not its imperfect trèieu;
+// paresc and paresca, the Valencian present of parèixer (no crec que
+// paresca fàcil: no creo que parezca fácil), which the dictionary reads as
+// the rare inchoative of parir alone.
 struct SpokenForm {
   std::string_view spoken, standard;
 };
-constexpr SpokenForm kSpokenForms[] = {{"digue", "digues"}, {"treiem", "traiem"}, {"treieu", "traieu"}};
+constexpr SpokenForm kSpokenForms[] = {
+    {"digue", "digues"},       {"paresc", "parec"},   {"paresca", "paregui"}, {"paresquen", "pareguin"},
+    {"paresques", "pareguis"}, {"treiem", "traiem"}, {"treieu", "traieu"}};
 static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
 
 bool IsCatalanVerbForm(std::string_view pal) {

@@ -940,6 +940,10 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
       {U8(u8"Me pareix que plourà."), U8(u8"Me parece que lloverá.")},
       {U8(u8"Pareix que sí."), U8(u8"Parece que sí.")},
       {"Pareixen cansats.", "Parecen cansados."},
+      // and so is its spoken present, not that of parir
+      {U8(u8"No crec que paresca fàcil."), U8(u8"No creo que parezca fácil.")},
+      {"Que no et paresquen cansats.", "Que no te parezcan cansados."},
+      {"Paresc cansat.", "Parezco cansado."},
       {"Sa meva mare fa feina a s'hospital.", "Mi madre trabaja en el hospital."},
       {"Faig feina a una botiga.", "Trabajo en una tienda."},
       {"Estan fent feina.", U8(u8"Están trabajando.")},
