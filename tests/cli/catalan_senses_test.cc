@@ -1789,6 +1789,12 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"El got és ple."), U8(u8"El vaso está lleno.")},
       {U8(u8"Aquest any la cremà ha estat espectacular."), U8(u8"Este año la quema ha sido espectacular.")},
       {U8(u8"La plantà comença a la matinada."), U8(u8"La plantá empieza de madrugada.")},
+      // such a feast spells a Valencian past, whose object la is after a
+      // subject, a first name or no
+      {U8(u8"Ella la cridà des de la finestra."), U8(u8"Ella la llamó desde la ventana.")},
+      {U8(u8"Joan la despertà a les set."), U8(u8"Joan la despertó a las siete.")},
+      {U8(u8"No la cremà."), U8(u8"No la quemó.")},
+      {U8(u8"Per a Joan la cremà és la nit més llarga."), U8(u8"Para Joan la quema es la noche más larga.")},
       {"Ses nines juguen dins sa cambra.", U8(u8"Las muñecas juegan dentro de la habitación.")},
       {"Tanca la porta de la cambra.", U8(u8"Cierra la puerta de la habitación.")},
       {U8(u8"La Cambra de Comerç de Barcelona."), U8(u8"La Cámara de Comercio de Barcelona.")},
