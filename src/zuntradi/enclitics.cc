@@ -24,13 +24,14 @@ constexpr std::string_view kSeparators = "-'";
 // treure (treieu la brossa: sacad la basura), not its imperfect trèieu;
 // paresc and paresca, the Valencian present of parèixer (no crec que
 // paresca fàcil: no creo que parezca fácil), which the dictionary reads as
-// the rare inchoative of parir alone.
+// the rare inchoative of parir alone; vullc, the Valencian first person of
+// voler said for vull (vullc anar-me'n: quiero irme).
 struct SpokenForm {
   std::string_view spoken, standard;
 };
 constexpr SpokenForm kSpokenForms[] = {
     {"digue", "digues"},       {"paresc", "parec"},   {"paresca", "paregui"}, {"paresquen", "pareguin"},
-    {"paresques", "pareguis"}, {"treiem", "traiem"}, {"treieu", "traieu"}};
+    {"paresques", "pareguis"}, {"treiem", "traiem"}, {"treieu", "traieu"},   {"vullc", "vull"}};
 static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
 
 bool IsCatalanVerbForm(std::string_view pal) {

@@ -2438,13 +2438,17 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
   });
 }
 
-// The Valencian imperative dis, command veges and spoken future ixirem,
-// and the Balearic first persons tenc and faç, and those without the o of
-// the central ones after jo (pens, trob), are the forms of their verbs.
+// The Valencian imperative dis, command veges, spoken future ixirem and
+// spoken vullc, and the Balearic first persons tenc and faç, and those
+// without the o of the central ones after jo (pens, trob), are the forms of
+// their verbs.
 TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
   ExpectCatalanTranslations({
       {"Dis-li que vinga.", "Dile que venga."},
       {U8(u8"Demà ixirem a les vuit."), U8(u8"Mañana saldremos a las ocho.")},
+      // the spoken vullc is vull
+      {"Vullc anar-me'n.", "Quiero irme."},
+      {U8(u8"No vullc que vingues."), "No quiero que vengas."},
       {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
       {U8(u8"Jo ho faç així."), U8(u8"Yo lo hago así.")},
       // the Balearic first person without its o, after jo
