@@ -247,11 +247,88 @@ static_assert(std::ranges::is_sorted(kPronounsAfterSubject));
 constexpr std::string_view kIndefiniteSubjects[] = {"algú", "ningú", "tothom"};
 static_assert(std::ranges::is_sorted(kIndefiniteSubjects));
 
+// The word `k` places from the cursor, Spanish already, is a coordinating
+// conjunction (y, e, o).
+bool ConjunctionAt(long k) {
+  return host::InList(host::LCase(zungen::PalabraEnLista(k)), zuntrad::kSpanishCoordinatingConjunctions);
+}
+
+// A noun other than one of time closes a noun phrase of a determiner and it
+// at `k` places from the cursor (la mare), whose determiner opens the
+// sentence or follows a conjunction (i la xiqueta); a noun of time says when
+// (aquell dia em sentí malament: aquel día me sentí mal).
+bool NounPhraseSubjectEndsAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  const int noun = zuntrad::TrPart(word, 0).part & 255;
+  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || IsWhenNoun(word)) return false;
+  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
+    return false;
+  return OpensSentenceAt(k - 1) || (!host::LineEndAfter(k - 2) && ConjunctionAt(k - 2));
+}
+
+// The person of the subject that opens the sentence at `k` places from the
+// cursor and ends before a finite verb: a subject pronoun, Spanish already,
+// a first name, an indefinite pronoun or a noun phrase (Ell obrí la porta:
+// Él; la mare obrí); 0 for any other word there.
+char OpeningSubjectPerson(long k) {
+  const std::string spanish = host::LCase(zungen::PalabraEnLista(k));
+  char person = SubjectPronounPerson(spanish);
+  long verb = k + 1;
+  if (person == 0 && (CapitalisedFirstName(zungen::PalabraOri(k)) ||
+                      host::InList(host::LCase(zungen::PalabraOri(k)), kIndefiniteSubjects))) {
+    person = '3';
+  } else if (person == 0 && NounPhraseSubjectEndsAt(k + 1)) {
+    person = '3';
+    verb = k + 2;
+  }
+  if (person == 0) return 0;
+  for (long n = 0; n < kWordsBeforeTheVerb && verb < 0; ++n, ++verb)
+    if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(verb)))))
+      break;
+  if (verb >= 0) return 0;
+  const VerbReading reading = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));
+  return reading.verb && !host::IsNonFinitePerson(reading.persona) ? person : 0;
+}
+
+// How many words back from the cursor the search for the subject of a
+// joined clause goes.
+constexpr long kJoinedClauseReach = 20;
+
+// The person of the subject of the clause that a conjunction, Spanish
+// already, joins to the verb at the cursor, which has none of its own but
+// the words of kBeforeTheVerb between: the subject that opens the sentence,
+// or a subject pronoun nearer, with no mark, other conjunction or que
+// between it and the conjunction (Ell obrí la porta i eixí: Él abrió la
+// puerta y salió; but Sonà el timbre i eixí: y salí); 0 where none stands
+// there.
+char SubjectPersonOfTheJoinedClause() {
+  long k = -1;
+  while (k > -kWordsBeforeTheVerb - 1 &&
+         std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(k)))))
+    --k;
+  const std::string conjunction = host::LCase(zungen::PalabraEnLista(k));
+  if ((conjunction != "y" && conjunction != "e") || host::LineEndAfter(k)) return 0;
+  for (long n = k - 1; n >= k - kJoinedClauseReach; --n) {
+    if (host::LineEndAfter(n)) return 0;
+    const std::string_view w = zungen::PalabraEnLista(n);
+    if (w.empty() || !std::ranges::any_of(w, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
+                                                                 static_cast<unsigned char>(c) >= 0xC0; }))
+      return 0;
+    // A conjunction or a que opens another clause; a subject pronoun there
+    // is the nearest clause's subject (Va dir que jo obrí la porta i eixí).
+    if (ConjunctionAt(n) || host::LCase(w) == "que") return 0;
+    if (OpensSentenceAt(n) || SubjectPronounPerson(host::LCase(w)) != 0) return OpeningSubjectPerson(n);
+  }
+  return 0;
+}
+
 // The person of the subject before the verb and the words between them: a
 // subject pronoun's, and the third person's for a noun phrase of a
 // determiner and a noun other than one of time, or a first name, that
 // opens the sentence, or an indefinite pronoun (la mare em sent: la madre
-// me oye; en Pere em perd: Pere me pierde); 0 where none stands there.
+// me oye; en Pere em perd: Pere me pierde); where none stands there, that of
+// the subject of a clause joined to the verb's (SubjectPersonOfTheJoinedClause);
+// else 0.
 char SubjectPersonOfTheVerb() {
   if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
   long k = -1;
@@ -261,13 +338,8 @@ char SubjectPersonOfTheVerb() {
   if (host::InList(word, kIndefiniteSubjects)) return '3';
   // The article of a first name may be gone already (en Pere: Pere).
   if (CapitalisedFirstName(zungen::PalabraOri(k)) && OpensSentenceAt(k)) return '3';
-  // A noun of time says when (aquell dia em sentí malament: aquel día me
-  // sentí mal).
-  const int noun = zuntrad::TrPart(word, 0).part & 255;
-  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || IsWhenNoun(word)) return 0;
-  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
-    return 0;
-  return OpensSentenceAt(k - 1) ? '3' : 0;
+  if (NounPhraseSubjectEndsAt(k)) return '3';
+  return SubjectPersonOfTheJoinedClause();
 }
 
 // The person digit of a reading's code (PPS3: '3'); 0 for the forms

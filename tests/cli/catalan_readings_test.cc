@@ -885,6 +885,12 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"La mare sentí un soroll."), U8(u8"La madre oyó un ruido.")},
       {U8(u8"En Pere dormí molt."), U8(u8"Pere durmió mucho.")},
       {U8(u8"La mare em sentí."), U8(u8"La madre me sintió.")},
+      // the subject that opens a clause joined to the form's by i, which
+      // has none of its own
+      {U8(u8"Ell obrí la porta i eixí."), U8(u8"Él abrió la puerta y salió.")},
+      {U8(u8"La mare obrí la finestra i dormí una estona."), U8(u8"La madre abrió la ventana y durmió un rato.")},
+      {U8(u8"Jo obrí la porta i la xiqueta eixí."), U8(u8"Yo abrí la puerta y la niña salió.")},
+      {U8(u8"Sonà el timbre i eixí."), U8(u8"Sonó el timbre y salí.")},
       {"Ell em perd.", U8(u8"Él me pierde.")},
       {U8(u8"Ningú no em perd."), "Nadie me pierde."},
       // and a singular person named after the form, a body part not
