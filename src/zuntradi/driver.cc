@@ -272,16 +272,19 @@ constexpr std::string_view kFeastsSpeltAsPast[] = {"cremà", "cridà", "despert�
 static_assert(std::ranges::is_sorted(kFeastsSpeltAsPast));
 
 // "la" at the cursor, before such a name, is the object pronoun of the past
-// after a subject pronoun or a first name, or the negation or an adverb that
-// stands before a verb, where no finite verb follows that the feast would be
-// the subject of (ella la cridà: ella la llamó; Joan la despertà a les set:
-// Joan la despertó; but per a Joan la cremà és: la quema es): no set phrase
-// opens there.
+// after a subject pronoun, a first name or a noun phrase that opens its
+// clause, or the negation or an adverb that stands before a verb, where no
+// finite verb follows that the feast would be the subject of (ella la
+// cridà: ella la llamó; Joan la despertà a les set: Joan la despertó; la
+// mare la cridà: la madre la llamó; but per a Joan la cremà és: la quema
+// es): no set phrase opens there.
 bool FeastSpeltAsPastIsTheVerb() {
   if (host::LCase(zungl.paldic(0)) != "la" || host::LineEndAfter(0)) return false;
   if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kFeastsSpeltAsPast)) return false;
   const std::string before = zungen::PalabraOri(-1);
-  if (!host::InList(host::LCase(before), kBeforeAPronoun) && !CapitalisedFirstName(before)) return false;
+  if (!host::InList(host::LCase(before), kBeforeAPronoun) && !CapitalisedFirstName(before) &&
+      !NounPhraseSubjectEndsAt(-1))
+    return false;
   if (host::LineEndAfter(1)) return true;
   const VerbReading after = CatalanVerb(host::LCase(zungen::PalabraEnLista(2)));
   return !after.verb || host::IsNonFinitePerson(after.persona);

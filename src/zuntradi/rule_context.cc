@@ -785,6 +785,19 @@ bool IsOrdinalWord(std::string_view word) { return host::InListLowered(word, kOr
 
 bool IsDeterminer(int part) { return (part & 255) == host::PART_DET || (part & 255) == host::PART_ART; }
 
+bool SpanishConjunctionAt(long k) {
+  return host::InList(host::LCase(zungen::PalabraEnLista(k)), zuntrad::kSpanishCoordinatingConjunctions);
+}
+
+bool NounPhraseSubjectEndsAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  const int noun = zuntrad::TrPart(word, 0).part & 255;
+  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || IsWhenNoun(word)) return false;
+  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
+    return false;
+  return OpensSentenceAt(k - 1) || (!host::LineEndAfter(k - 2) && SpanishConjunctionAt(k - 2));
+}
+
 bool IsIndefiniteArticle(std::string_view word) {
   return host::InListLowered(word, kIndefiniteArticles);
 }

@@ -205,6 +205,15 @@ bool IsOrdinalWord(std::string_view word);
 // The low 8 bits of `part` are those of a determiner; an article, a class of
 // its own in our dictionaries, counts as one.
 bool IsDeterminer(int part);
+// The word `k` places from the cursor, Spanish already, is a coordinating
+// conjunction (y, e, o).
+bool SpanishConjunctionAt(long k);
+// The Catalan word `k` places from the cursor, a noun other than one of
+// time, closes a noun phrase of a determiner and it (la mare) whose
+// determiner opens the sentence or follows a conjunction (i la xiqueta):
+// the subject of a verb after it; a noun of time says when (aquell dia em
+// sentí malament: aquel día me sentí mal).
+bool NounPhraseSubjectEndsAt(long k);
 // `word` (any letter case) is a Catalan noun of time whose noun phrase after
 // a verb says when or how often (dia, dilluns, setmana, vegada).
 bool IsWhenNoun(std::string_view word);

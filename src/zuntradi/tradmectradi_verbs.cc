@@ -247,25 +247,6 @@ static_assert(std::ranges::is_sorted(kPronounsAfterSubject));
 constexpr std::string_view kIndefiniteSubjects[] = {"algú", "ningú", "tothom"};
 static_assert(std::ranges::is_sorted(kIndefiniteSubjects));
 
-// The word `k` places from the cursor, Spanish already, is a coordinating
-// conjunction (y, e, o).
-bool ConjunctionAt(long k) {
-  return host::InList(host::LCase(zungen::PalabraEnLista(k)), zuntrad::kSpanishCoordinatingConjunctions);
-}
-
-// A noun other than one of time closes a noun phrase of a determiner and it
-// at `k` places from the cursor (la mare), whose determiner opens the
-// sentence or follows a conjunction (i la xiqueta); a noun of time says when
-// (aquell dia em sentí malament: aquel día me sentí mal).
-bool NounPhraseSubjectEndsAt(long k) {
-  const std::string word = host::LCase(zungen::PalabraOri(k));
-  const int noun = zuntrad::TrPart(word, 0).part & 255;
-  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || IsWhenNoun(word)) return false;
-  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
-    return false;
-  return OpensSentenceAt(k - 1) || (!host::LineEndAfter(k - 2) && ConjunctionAt(k - 2));
-}
-
 // The person of the subject that opens the sentence at `k` places from the
 // cursor and ends before a finite verb: a subject pronoun, Spanish already,
 // a first name, an indefinite pronoun or a noun phrase (Ell obrí la porta:
@@ -316,7 +297,7 @@ char SubjectPersonOfTheJoinedClause() {
       return 0;
     // A conjunction or a que opens another clause; a subject pronoun there
     // is the nearest clause's subject (Va dir que jo obrí la porta i eixí).
-    if (ConjunctionAt(n) || host::LCase(w) == "que") return 0;
+    if (SpanishConjunctionAt(n) || host::LCase(w) == "que") return 0;
     if (OpensSentenceAt(n) || SubjectPronounPerson(host::LCase(w)) != 0) return OpeningSubjectPerson(n);
   }
   return 0;

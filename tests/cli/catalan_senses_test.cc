@@ -1794,6 +1794,8 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"Ella la cridà des de la finestra."), U8(u8"Ella la llamó desde la ventana.")},
       {U8(u8"Joan la despertà a les set."), U8(u8"Joan la despertó a las siete.")},
       {U8(u8"No la cremà."), U8(u8"No la quemó.")},
+      {U8(u8"La mare la cridà des de la cuina."), U8(u8"La madre la llamó desde la cocina.")},
+      {U8(u8"Aquest any la cremà de la falla fou a mitjanit."), U8(u8"Este año la quema de la falla fue a medianoche.")},
       {U8(u8"Per a Joan la cremà és la nit més llarga."), U8(u8"Para Joan la quema es la noche más larga.")},
       {"Ses nines juguen dins sa cambra.", U8(u8"Las muñecas juegan dentro de la habitación.")},
       {"Tanca la porta de la cambra.", U8(u8"Cierra la puerta de la habitación.")},
