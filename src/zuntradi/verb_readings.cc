@@ -738,8 +738,21 @@ long BeforePronouns(long k) {
   return k;
 }
 
-// "cuando" opens its clause `k` places from the cursor.
-bool CuandoOpens(long k) { return host::LCase(zungen::Palabra(k)) == "cuando" && !HasLetters(zungen::Palabra(k - 1)); }
+// "cuando" opens its clause `k` places from the cursor, or so do en cuanto
+// and tan pronto como, which end there and tell a time as it does (Tan
+// prompte com arribe, t'avisaré: Tan pronto como llegue, te avisaré).
+bool CuandoOpens(long k) {
+  const std::string word = host::LCase(zungen::Palabra(k));
+  long first = k;
+  if (word == "cuanto" && host::LCase(zungen::Palabra(k - 1)) == "en")
+    first = k - 1;
+  else if (word == "como" && host::LCase(zungen::Palabra(k - 1)) == "pronto" &&
+           host::LCase(zungen::Palabra(k - 2)) == "tan")
+    first = k - 2;
+  else if (word != "cuando")
+    return false;
+  return !HasLetters(zungen::Palabra(first - 1));
+}
 
 // The cursor begins the main clause after a comma and a clause that
 // "cuando" opens with a present indicative, which tells what happens each

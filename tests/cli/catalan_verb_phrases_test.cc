@@ -789,6 +789,11 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // please set off by commas between them
       {"Quan acabe, per favor, avise'm.", U8(u8"Cuando acabe, por favor, avíseme.")},
       {"Quan arribes, si us plau, telefona'm.", U8(u8"Cuando llegues, por favor, telefonéame.")},
+      // tan prompte com and en quant tell a time as quan does
+      {"Tan prompte com arribes, avisa'm.", U8(u8"Tan pronto como llegues, avísame.")},
+      {U8(u8"Tan prompte com arribe, t'avisaré."), U8(u8"Tan pronto como llegue, te avisaré.")},
+      {U8(u8"En quant arribe, t'avisaré."), U8(u8"En cuanto llegue, te avisaré.")},
+      {"En quant arriba, sopa.", "En cuanto llega, cena."},
       // ser after on asks where the subject after the elided article is
       {U8(u8"On és l'estació?"), U8(u8"¿Dónde está la estación?")},
       {U8(u8"Perdoni, on és l'estació?"), U8(u8"Perdone, ¿dónde está la estación?")},
