@@ -303,13 +303,34 @@ char SubjectPersonOfTheJoinedClause() {
   return 0;
 }
 
+// The Catalan subject pronouns of the first and the third person singular,
+// which may stand right after their verb, and the person digit of each.
+struct CatalanSubjectPronoun {
+  std::string_view pronoun;
+  char digit;
+};
+constexpr CatalanSubjectPronoun kSingularSubjectPronouns[] = {
+    {"ell", '3'}, {"ella", '3'}, {"jo", '1'}, {"vostè", '3'}, {"vosté", '3'}};
+static_assert(std::ranges::is_sorted(kSingularSubjectPronouns, {}, &CatalanSubjectPronoun::pronoun));
+
+// The person of such a pronoun right after the form at the cursor, on its
+// line (Ara llig jo: Ahora leo yo; Ho sentí ell: Lo sintió él); 0 for any
+// other word there.
+char SubjectPronounAfter() {
+  if (host::LineEndAfter(0)) return 0;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  const auto row =
+      std::ranges::lower_bound(kSingularSubjectPronouns, std::string_view(next), {}, &CatalanSubjectPronoun::pronoun);
+  return row != std::end(kSingularSubjectPronouns) && row->pronoun == next ? row->digit : 0;
+}
+
 // The person of the subject before the verb and the words between them: a
 // subject pronoun's, and the third person's for a noun phrase of a
 // determiner and a noun other than one of time, or a first name, that
 // opens the sentence, or an indefinite pronoun (la mare em sent: la madre
 // me oye; en Pere em perd: Pere me pierde); where none stands there, that of
-// the subject of a clause joined to the verb's (SubjectPersonOfTheJoinedClause);
-// else 0.
+// the subject of a clause joined to the verb's (SubjectPersonOfTheJoinedClause),
+// or of a subject pronoun right after the verb (SubjectPronounAfter); else 0.
 char SubjectPersonOfTheVerb() {
   if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
   long k = -1;
@@ -320,7 +341,8 @@ char SubjectPersonOfTheVerb() {
   // The article of a first name may be gone already (en Pere: Pere).
   if (CapitalisedFirstName(zungen::PalabraOri(k)) && OpensSentenceAt(k)) return '3';
   if (NounPhraseSubjectEndsAt(k)) return '3';
-  return SubjectPersonOfTheJoinedClause();
+  if (const char joined = SubjectPersonOfTheJoinedClause(); joined != 0) return joined;
+  return SubjectPronounAfter();
 }
 
 // The person digit of a reading's code (PPS3: '3'); 0 for the forms

@@ -891,6 +891,10 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"La mare obrí la finestra i dormí una estona."), U8(u8"La madre abrió la ventana y durmió un rato.")},
       {U8(u8"Jo obrí la porta i la xiqueta eixí."), U8(u8"Yo abrí la puerta y la niña salió.")},
       {U8(u8"Sonà el timbre i eixí."), U8(u8"Sonó el timbre y salí.")},
+      // and the subject pronoun right after the form
+      {U8(u8"Ara llig jo."), U8(u8"Ahora leo yo.")},
+      {U8(u8"Ho sentí ell."), U8(u8"Lo sintió él.")},
+      {U8(u8"Sentí ella un soroll."), U8(u8"Sintió ella un ruido.")},
       {"Ell em perd.", U8(u8"Él me pierde.")},
       {U8(u8"Ningú no em perd."), "Nadie me pierde."},
       // and a singular person named after the form, a body part not
