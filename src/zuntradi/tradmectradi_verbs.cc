@@ -271,6 +271,13 @@ char OpeningSubjectPerson(long k) {
   return reading.verb && !host::IsNonFinitePerson(reading.persona) ? person : 0;
 }
 
+// `w` holds a letter: a word, no mark.
+bool Worded(std::string_view w) {
+  return std::ranges::any_of(w, [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;
+  });
+}
+
 // How many words back from the cursor the search for the subject of a
 // joined clause goes.
 constexpr long kJoinedClauseReach = 20;
@@ -292,9 +299,7 @@ char SubjectPersonOfTheJoinedClause() {
   for (long n = k - 1; n >= k - kJoinedClauseReach; --n) {
     if (host::LineEndAfter(n)) return 0;
     const std::string_view w = zungen::PalabraEnLista(n);
-    if (w.empty() || !std::ranges::any_of(w, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
-                                                                 static_cast<unsigned char>(c) >= 0xC0; }))
-      return 0;
+    if (!Worded(w)) return 0;
     // A conjunction or a que opens another clause; a subject pronoun there
     // is the nearest clause's subject (Va dir que jo obrí la porta i eixí).
     if (SpanishConjunctionAt(n) || host::LCase(w) == "que") return 0;
@@ -324,13 +329,49 @@ char SubjectPronounAfter() {
   return row != std::end(kSingularSubjectPronouns) && row->pronoun == next ? row->digit : 0;
 }
 
+bool PersonMayFollow();
+
+// The Spanish conjunctions that open a clause before the main one, whose
+// unsaid subject the main clause keeps where it names none.
+constexpr std::string_view kOpeningSubordinators[] = {"cuando", "mientras", "si"};
+static_assert(std::ranges::is_sorted(kOpeningSubordinators));
+
+// '1' where the verb at the cursor heads the main clause after a comma (the
+// words of kBeforeTheVerb between), no person named after it, and the clause
+// before opens its sentence with such a conjunction right before its verb,
+// Spanish already, a first person singular of the present or the simple
+// past, which spells that person alone (Mentre espere, llig el periòdic:
+// Mientras espero, leo el periódico; Si puc, ho llig: Si puedo, lo leo); 0
+// otherwise.
+char FirstPersonOfTheClauseBefore() {
+  long k = -1;
+  while (k > -kWordsBeforeTheVerb - 1 &&
+         std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(k)))))
+    --k;
+  if (zungen::Palabra(k) != "," || PersonMayFollow()) return 0;
+  for (long n = k - 1; n >= k - kJoinedClauseReach; --n) {
+    const std::string_view w = zungen::PalabraEnLista(n);
+    if (host::LineEndAfter(n) || !Worded(w)) return 0;
+    if (!OpensSentenceAt(n)) continue;
+    if (!host::InList(host::LCase(w), kOpeningSubordinators)) return 0;
+    long verb = n + 1;
+    while (verb < k &&
+           std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(verb)))))
+      ++verb;
+    const VerbReading reading = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));
+    return reading.verb && (reading.persona.starts_with("PRI1") || reading.persona.starts_with("PPS1")) ? '1' : 0;
+  }
+  return 0;
+}
+
 // The person of the subject before the verb and the words between them: a
 // subject pronoun's, and the third person's for a noun phrase of a
 // determiner and a noun other than one of time, or a first name, that
 // opens the sentence, or an indefinite pronoun (la mare em sent: la madre
 // me oye; en Pere em perd: Pere me pierde); where none stands there, that of
 // the subject of a clause joined to the verb's (SubjectPersonOfTheJoinedClause),
-// or of a subject pronoun right after the verb (SubjectPronounAfter); else 0.
+// or of a subject pronoun right after the verb (SubjectPronounAfter), or the
+// first person of a clause before (FirstPersonOfTheClauseBefore); else 0.
 char SubjectPersonOfTheVerb() {
   if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
   long k = -1;
@@ -342,7 +383,8 @@ char SubjectPersonOfTheVerb() {
   if (CapitalisedFirstName(zungen::PalabraOri(k)) && OpensSentenceAt(k)) return '3';
   if (NounPhraseSubjectEndsAt(k)) return '3';
   if (const char joined = SubjectPersonOfTheJoinedClause(); joined != 0) return joined;
-  return SubjectPronounAfter();
+  if (const char after = SubjectPronounAfter(); after != 0) return after;
+  return FirstPersonOfTheClauseBefore();
 }
 
 // The person digit of a reading's code (PPS3: '3'); 0 for the forms

@@ -895,6 +895,11 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"Ara llig jo."), U8(u8"Ahora leo yo.")},
       {U8(u8"Ho sentí ell."), U8(u8"Lo sintió él.")},
       {U8(u8"Sentí ella un soroll."), U8(u8"Sintió ella un ruido.")},
+      // and the first person of a clause of time or condition before it
+      {U8(u8"Mentre espere, llig el periòdic."), U8(u8"Mientras espero, leo el periódico.")},
+      {U8(u8"Si puc, ho llig demà."), U8(u8"Si puedo, lo leo mañana.")},
+      {U8(u8"Quan arriba, llig el periòdic."), U8(u8"Cuando llega, lee el periódico.")},
+      {"Si puc, ho llig ell.", U8(u8"Si puedo, lo lee él.")},
       {"Ell em perd.", U8(u8"Él me pierde.")},
       {U8(u8"Ningú no em perd."), "Nadie me pierde."},
       // and a singular person named after the form, a body part not
