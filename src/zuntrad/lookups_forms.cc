@@ -120,13 +120,20 @@ constexpr std::string_view kDecades[] = {"cincuenta", "cuarenta", "noventa", "oc
                                          "sesenta",   "setenta",  "treinta", "veinte"};
 static_assert(std::ranges::is_sorted(kDecades));
 
+// The word is a Roman numeral in small letters (xiii).
+bool IsRomanNumeral(std::string_view word) {
+  return !word.empty() && word.find_first_not_of("cdilmvx") == std::string_view::npos;
+}
+
 // The word of the list at `k` dates what the sentence tells: a month after
 // en or after a day's number that el or día opens (en mayo; el 3 de mayo;
 // el día 3 de mayo), a day of the week after el (el lunes), a decade after
-// los años (en los años ochenta).  A thing's date (el archivo del 3 de mayo)
-// dates no event.
+// los años (en los años ochenta), a century in Roman numerals after siglo
+// (en el siglo XIII).  A thing's date (el archivo del 3 de mayo) dates no
+// event.
 bool DateAt(long k) {
   const std::string word = SpanishAt(k);
+  if (IsRomanNumeral(word) && (SpanishAt(k - 1) == "siglo" || SpanishAt(k - 1) == "siglos")) return true;
   if (std::ranges::binary_search(kDecades, std::string_view(word)))
     return SpanishAt(k - 1) == "años" && SpanishAt(k - 2) == "los";
   if (std::ranges::binary_search(kSpanishWeekdays, std::string_view(word))) return SpanishAt(k - 1) == "el";

@@ -29,15 +29,16 @@ static_assert(std::ranges::is_sorted(kPastWords));
 constexpr std::string_view kPastMarkers[] = {"ahir", "vam", "vau"};
 static_assert(std::ranges::is_sorted(kPastMarkers));
 // The nouns of a time that "pasado" or "passat" after them sets in the past
-// (el sábado pasado, la semana pasada; el dissabte passat), Spanish and
-// Catalan, in the byte order of the code page.
+// (el sábado pasado, la semana pasada, el siglo pasado; el dissabte passat),
+// Spanish and Catalan, in the byte order of the code page.
 constexpr std::string_view kSpanishTimes[] = {"año", "domingo", "invierno", "jueves", "lunes", "martes", "mes",
-                                              "miércoles", "noche", "otoño", "primavera", "semana",
+                                              "miércoles", "noche", "otoño", "primavera", "semana", "siglo",
                                               "sábado", "verano", "viernes"};
 static_assert(std::ranges::is_sorted(kSpanishTimes));
 constexpr std::string_view kCatalanTimes[] = {"any",      "dijous",   "dilluns",   "dimarts", "dimecres",
                                               "dissabte", "diumenge", "divendres", "estiu",   "hivern",
-                                              "mes",      "nit",      "primavera", "setmana", "tardor"};
+                                              "mes",      "nit",      "primavera", "segle",   "setmana",
+                                              "tardor"};
 static_assert(std::ranges::is_sorted(kCatalanTimes));
 constexpr std::string_view kSpanishPast[] = {"pasada", "pasado"};
 // The demonstratives of the far past before a time, Spanish and Catalan, that

@@ -409,6 +409,14 @@ bool VehicleWithDeterminerAfter() {
   return host::InListLowered(zungen::PalabraOri(at), kVehicles);
 }
 
+// The Spanish nouns of a century or a season, which after "en" and an
+// article tell when something happens, and take "a" as a place does (en el
+// siglo XIII: al segle XIII; en el verano: a l'estiu; en la primavera: a la
+// primavera).
+constexpr std::string_view kTimesTakingA[] = {"invierno", "otoño",  "primavera", "siglo",
+                                              "siglos",   "verano"};
+static_assert(std::ranges::is_sorted(kTimesTakingA));
+
 bool IsFourFigures(std::string_view pal) {
   if (pal.size() != 4) return NO;
   for (char c : pal)
@@ -449,6 +457,14 @@ bool TrReEn() {
   // Before a place name or a month: a Barcelona, a València, al gener (the
   // month is translated, and contracted, by the next steps).
   if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1))) {
+    WriteCurrent("a");
+    return SI;
+  }
+  // Before the article of a century or a season: al segle XIII, a l'estiu
+  // (the article and the noun are translated, and contracted, by the next
+  // steps).
+  if (!governed && TrEsArtDet(zungl.paldic(1)) == SI && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
+      host::InList(zungl.paldic(2), kTimesTakingA)) {
     WriteCurrent("a");
     return SI;
   }

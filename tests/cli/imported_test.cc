@@ -976,6 +976,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Nuestro coche está roto."), {U8(u8"El nostre cotxe està trencat.")}},
       // the points of the compass are places where one is: al nord, al sud
       {U8(u8"Mañana lloverá en el norte."), {U8(u8"Demà plourà al nord.")}},
+      // so do a century and a season, when something happens; after a verb
+      // that governs en it stays
+      {U8(u8"En el siglo XIII, el pueblo tenía doscientos habitantes."), {"Al segle XIII, el poble tenia"}},
+      {U8(u8"En los siglos XV y XVI hubo guerras."), {"Als segles XV i XVI hi va haver guerres."}},
+      {U8(u8"En el verano hace calor."), {U8(u8"A l'estiu fa calor.")}},
+      {U8(u8"En el otoño caen las hojas."), {"A la tardor cauen les fulles."}},
+      {U8(u8"Pienso en el verano."), {"Penso en l'estiu."}},
       {U8(u8"Vive en el sur de Francia."), {U8(u8"Viu al sud de França.")}},
       {U8(u8"Nieva en el oeste del país."), {U8(u8"Neva a l'oest del país.")}},
       {U8(u8"El norte es frío."), {U8(u8"El nord és fred.")}},
@@ -4207,6 +4214,9 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       {"No se encontraron ficheros.", "No s'han trobat fitxers."},
       {"Ayer se produjo un incendio.", "Ahir es va produir un incendi."},
       {U8(u8"En 1990 se encontró el tesoro."), "El 1990 es va trobar el tresor."},
+      {U8(u8"En el siglo XIII se construyó la iglesia."), U8(u8"Al segle XIII es va construir l'església.")},
+      {U8(u8"La iglesia se construyó en el siglo XIII."), U8(u8"L'església es va construir al segle XIII.")},
+      {U8(u8"El siglo pasado se construyó la iglesia."), U8(u8"El segle passat es va construir l'església.")},
       {"Cuando llegamos, no se pudo entrar.", "no es va poder entrar."},
       {"No pudo abrir el fichero.", "No va poder obrir el fitxer."},  // no se: a person's act
       {U8(u8"falló al crear el directorio"), "ha fallat en crear el directori"},  // fallar needs no se
@@ -4270,7 +4280,7 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       // a verb of what befalls people and their world, which no program's
       // message reports
       {"Las bodas fueron celebradas en la iglesia.", U8(u8"Les noces van ser celebrades a l'església.")},
-      {"El puente fue construido en el siglo XIX.", U8(u8"El pont va ser construït en el segle XIX.")},
+      {"El puente fue construido en el siglo XIX.", U8(u8"El pont va ser construït al segle XIX.")},
       {"Las casas fueron destruidas por el terremoto.", U8(u8"Les cases van ser destruïdes pel terratrèmol.")},
       // an agent after its article, a thing or a person of the world; the
       // agents of a program's messages keep the perfect
