@@ -564,16 +564,29 @@ constexpr std::string_view kTimesOfACall[] = {"ahora", "anoche", "ayer", "despu�
                                               "hoy",   "luego",  "mañana", "más",   "pronto"};
 static_assert(std::ranges::is_sorted(kTimesOfACall));
 
+// The beginnings of the Spanish forms of preguntar, with the pronouns
+// written onto them or not (pregunta, pregúntale, pregúntaselo).
+constexpr std::string_view kAskingStems[] = {"pregunt", "pregúnt"};
+
+// The words after the cursor are y and a form of preguntar: the call is
+// made to ask something (llámalo y pregúntaselo: truca-li i pregunta-li-ho).
+bool CalledToAsk() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(1)) != "y") return false;
+  const std::string verb = host::LCase(zungen::PalabraEnLista(2));
+  return std::ranges::any_of(kAskingStems, [&](std::string_view stem) { return verb.starts_with(stem); });
+}
+
 // A third person joined after llamar before a word of when the call is
-// made is called by telephone, trucar, which takes the dative (llámalo
-// mañana: truca-li demà; tengo que llamarla luego: he de trucar-li
-// després): that dative, "" where the call is none of these (llámalo Juan,
-// llámalo tú).
+// made, or before y and a question to ask, is called by telephone, trucar,
+// which takes the dative (llámalo mañana: truca-li demà; tengo que llamarla
+// luego: he de trucar-li després; llámala y pregúntale: truca-li i
+// pregunta-li): that dative, "" where the call is none of these (llámalo
+// Juan, llámalo tú, llámalo y ven).
 std::string_view ThirdCalledLater(std::string_view pro) {
   const auto row = std::ranges::lower_bound(kCalledThird, pro, {}, &CalledThird::accusative);
   if (row == std::end(kCalledThird) || row->accusative != pro || host::LineEndAfter(0)) return "";
   const std::string after = host::LCase(zungen::PalabraEnLista(1));
-  return InWords(after, kTimesOfACall) || TimeOfTheCall(0) ? row->dative : "";
+  return InWords(after, kTimesOfACall) || TimeOfTheCall(0) || CalledToAsk() ? row->dative : "";
 }
 
 // The Catalan dative trucar takes for a Spanish one of kCalledThird.

@@ -6346,6 +6346,9 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Llámalo mañana."), U8(u8"Truca-li demà.")},
       {U8(u8"Llámala luego."), U8(u8"Truca-li després.")},
       {"Tengo que llamarlo esta tarde.", "He de trucar-li aquesta tarda."},
+      // and before y and a question to ask on the call
+      {U8(u8"Llámalo y pregúntaselo."), U8(u8"Truca-li i pregunta-li-ho.")},
+      {U8(u8"Llámalos y pregúntales qué quieren."), U8(u8"Truca'ls i pregunta'ls què volen.")},
       {U8(u8"Llámalo Juan."), "Crida'l Juan."},  // a name given
       {"La madre les llama para cenar.", "La mare els crida per sopar."},
       {"Le gusta.", "Li agrada."},
