@@ -393,8 +393,32 @@ bool AuxiliaryBeforeSourceParticiple() {
 
 // The Spanish word after tells the verb reading: an infinitive after a
 // modal, a participle after haber, que and a subjunctive after desear.
+// The Spanish word `word`, in small letters, is a number, in figures or in
+// words.
+bool SpanishNumber(const std::string& word) {
+  return host::IsNumeric(word) || word == "uno" || In(kSpanishNumerals, word);
+}
+
+// The word opens its sentence, or follows y or a comma, reads as a form of
+// contar, and the Spanish words after it, on its line, count from one
+// number to another: what it is told to do, no account (Cuenta del uno al
+// diez: Compta de l'u al deu; cierra los ojos y cuenta de 1 a 20: i compta
+// d'1 a 20; la cuenta del uno al diez: el compte).
+bool CountsFromNumberToNumber() {
+  if (SpanishVerb(zungl.paldic(0)).infinitive != "contar") return false;
+  if (!SentenceOpensAt(0) &&
+      (host::LineEndAfter(-1) || (zungen::Palabra(-1) != "," && host::LCase(zungen::PalabraOri(-1)) != "y")))
+    return false;
+  for (long k = 0; k < 4; ++k)
+    if (host::LineEndAfter(k)) return false;
+  const std::string from = host::LCase(zungen::PalabraEnLista(1)), to = host::LCase(zungen::PalabraEnLista(3));
+  if ((from != "de" && from != "del") || (to != "a" && to != "al")) return false;
+  return SpanishNumber(host::LCase(zungen::PalabraEnLista(2))) && SpanishNumber(host::LCase(zungen::PalabraEnLista(4)));
+}
+
 bool VerbBySourceNext() {
-  return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple() || WishBeforeSourceSubjunctive();
+  return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple() || WishBeforeSourceSubjunctive() ||
+         CountsFromNumberToNumber();
 }
 
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};

@@ -298,6 +298,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Vino de Ecuador.", {"Va venir de l'Equador.\n"}},
       {"Vino de Rioja", {"Vi de Rioja\n"}},
       {"El vino de Ecuador es bueno.", {U8(u8"El vi de l'Equador és bo.\n")}},
+      // cuenta opening its sentence before a count from one number to
+      // another is the command; after a determiner the account
+      {"Cuenta del uno al diez.", {"Compta de l'u al deu.\n"}},
+      {"La cuenta del uno al diez.", {"El compte de l'u al deu.\n"}},
+      {"Su cuenta de 1 a 20.", {"El seu compte d'1 a 20.\n"}},
       // debe before an infinitive is the verb, also after a word that reads
       // as a verb (configure, a command's name) or a noun.
       {U8(u8"Como configure debe ejecutarse aquí."), {"configuri ha d'executar-se"}},
