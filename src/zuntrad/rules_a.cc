@@ -292,8 +292,13 @@ static_assert(std::ranges::is_sorted(kBodiesOfPeople));
 
 // The forward half: a person noun or a proper noun at most four words on,
 // with articles, determiners, adjectives or participles between, or an
-// indefinite pronoun of a person right after the trigger.
+// indefinite pronoun of a person right after the trigger.  A count with
+// más de or menos de before the phrase is read past (vacunar a más de diez
+// mil personas: vacunar més de deu mil persones).
 bool PersonAfter(long first = 1) {
+  if ((Word(first) == "más" || Word(first) == "menos") && Word(first + 1) == "de" && !host::LineEndAfter(first) &&
+      !host::LineEndAfter(first + 1))
+    first += 2;
   if (host::InList(Word(first), kPersonPronouns)) return SI;
   for (long k = first; k <= first + 3; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);

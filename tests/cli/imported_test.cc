@@ -1108,6 +1108,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Consulte a su médico."), {"Consulti el seu metge."}},
       {"Obligaron a desalojar a los vecinos.", {U8(u8"desallotjar els veïns.")}},
       {"Los bomberos evacuaron a los vecinos.", {U8(u8"Els bombers van evacuar els veïns.")}},
+      {U8(u8"Quieren vacunar a los niños."), {"Volen vacunar els nens."}},
+      // and so does a count of people with más de or menos de
+      {U8(u8"Quieren vacunar a más de diez mil personas."), {U8(u8"Volen vacunar més de deu mil persones.")}},
+      {U8(u8"Invitaron a menos de veinte personas."), {"Van convidar menys de vint persones."}},
+      {U8(u8"Llegó a más de cien kilómetros por hora."), {U8(u8"Va arribar a més de cent quilòmetres per hora.")}},
       // a participle after a contraction is the noun it spells: the a after
       // it stays
       {U8(u8"Acercó al herido al coche."), {"al ferit al cotxe."}},
