@@ -979,6 +979,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Es uno de los nuestros."), {U8(u8"És un dels nostres.")}},
       {U8(u8"Del vuestro."), {U8(u8"Del vostre.")}},
       {U8(u8"Nuestro coche está roto."), {U8(u8"El nostre cotxe està trencat.")}},
+      // a shop is a place where one is: a la fruiteria, and estar there is ser
+      {U8(u8"En la carnicería había una cola enorme."), {"A la carnisseria hi havia una cua enorme."}},
+      {U8(u8"Esperamos en la frutería."), {"Esperem a la fruiteria."}},
+      {U8(u8"Está en la peluquería."), {U8(u8"És a la perruqueria.")}},
       // the points of the compass are places where one is: al nord, al sud
       {U8(u8"Mañana lloverá en el norte."), {U8(u8"Demà plourà al nord.")}},
       // so do a century and a season, when something happens; after a verb
