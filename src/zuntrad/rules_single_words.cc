@@ -17,6 +17,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_partitive.h"
 #include "zuntrad/target_choice.h"
@@ -362,8 +363,9 @@ static_assert(std::ranges::is_sorted(kClauseConjunctions));
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que
 // viene) or its part (el viernes por la tarde, el sábado a las diez, el
-// domingo a mediodía), or the end of its clause, where a conjunction joins
-// no second day to it (el lunes y el martes).
+// domingo a mediodía), or what it is for, an infinitive after para (la
+// necesito el lunes para ir a trabajar), or the end of its clause, where a
+// conjunction joins no second day to it (el lunes y el martes).
 bool DayTold() {
   const std::string& next = zungl.paltext(1);
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
@@ -378,6 +380,7 @@ bool DayTold() {
   if (p1 == "que") return p2 == "viene";
   if (p1 == "por") return p2 == "la";
   if (p1 == "al") return p2 == "mediodía";
+  if (p1 == "para") return !host::LineEndAfter(1) && TrEsVbInf(p2);
   return p1 == "a" && (p2 == "las" || p2 == "mediodía");
 }
 
@@ -431,6 +434,39 @@ bool DatesTheVerbAfter() {
 }
 
 
+// How far back, past the article, the verb of the day may stand with its
+// object between.
+constexpr long kObjectReach = 5;
+
+// The Catalan word before the article of the weekday is a verb form, or
+// ends a noun phrase, a noun with its determiners and adjectives, right
+// after one: the verb's object or subject, and the day dates what the verb
+// tells (me prestas tu bicicleta el domingo: em prestes la teva bicicleta
+// diumenge).
+bool VerbBeforeTheDay() {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVbVal(zungl.paldic(-2), reading) == SI) return true;
+  bool noun = false;
+  for (long k = -2; k >= -1 - kObjectReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = k == -2 ? zungl.paldic(-2) : host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty()) return false;
+    if (noun && k < -2) {
+      zungen::ByRef verb;
+      verb.a({"", 0, 0, 0, ""});
+      if (TrEsVbVal(word, verb) == SI) return true;
+    }
+    const int part = LowClass(TrPartVal(word, 0));
+    if (part == host::PART_SUBS || part == host::PART_SUBSADJ) {
+      noun = true;
+      continue;
+    }
+    if (part != host::PART_DET && part != host::PART_ART && part != host::PART_ADJ) return false;
+  }
+  return false;
+}
+
 // The Catalan word before "del" and a weekday bounds a time: abans, després
 // (antes del viernes: abans de divendres).
 bool BoundsATime() {
@@ -465,10 +501,7 @@ bool TrReLunesEtc() {
   // dilluns, the whole day) and at the head of a clause before a verb of the
   // third person singular, where the day is mostly the subject (el lunes es
   // festivo), the article stays.
-  zungen::ByRef reading;
-  reading.a({"", 0, 0, 0, ""});
-  if (!FromTheDay() && (TrEsVbVal(zungl.paldic(-2), reading) != SI || !DayTold()) && !DatesTheVerbAfter())
-    return NO;
+  if (!FromTheDay() && (!VerbBeforeTheDay() || !DayTold()) && !DatesTheVerbAfter()) return NO;
   // An article that opened the sentence passes its capital on (El sábado
   // celebramos: Dissabte celebrem).
   const bool capital = zuncorr::VerMayuscula(zungl.paltext(-1)) == host::TL_PRIMERAMAYUS;

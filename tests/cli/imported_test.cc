@@ -6228,6 +6228,10 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {"Lo enviaremos el jueves que viene.", "L'enviarem dijous que ve."},
       {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
       {U8(u8"Vuelvo el domingo a mediodía."), "Torno diumenge al migdia."},
+      {"La necesito el lunes para ir a trabajar.", "La necessito dilluns per anar a treballar."},
+      // and so does one after the verb and its object
+      {U8(u8"¿Me prestas tu bicicleta el domingo?"), "Em prestes la teva bicicleta diumenge?"},
+      {U8(u8"Compré el periódico el domingo."), U8(u8"Vaig comprar el periòdic diumenge.")},
       // a conjunction after it opens the next clause, but for a second day
       {U8(u8"El perro se escapó el domingo y lo encontramos."), "El gos es va escapar diumenge i el vam trobar."},
       {U8(u8"Llegó el sábado pero no me vio."), U8(u8"Va arribar dissabte però no em va veure.")},
