@@ -391,8 +391,6 @@ bool AuxiliaryBeforeSourceParticiple() {
                         host::TIPOVB_NORMAL) == host::SI;
 }
 
-// The Spanish word after tells the verb reading: an infinitive after a
-// modal, a participle after haber, que and a subjunctive after desear.
 // The Spanish word `word`, in small letters, is a number, in figures or in
 // words.
 bool SpanishNumber(const std::string& word) {
@@ -416,6 +414,9 @@ bool CountsFromNumberToNumber() {
   return SpanishNumber(host::LCase(zungen::PalabraEnLista(2))) && SpanishNumber(host::LCase(zungen::PalabraEnLista(4)));
 }
 
+// The Spanish word after tells the verb reading: an infinitive after a
+// modal, a participle after haber, que and a subjunctive after desear, a
+// count after contar.
 bool VerbBySourceNext() {
   return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple() || WishBeforeSourceSubjunctive() ||
          CountsFromNumberToNumber();
