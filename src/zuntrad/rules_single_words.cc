@@ -404,16 +404,32 @@ bool OfTheThirdPersonToo(const std::string& verb) {
   return false;
 }
 
+// The Spanish parts of the day after por la, which may stand between the
+// weekday and its verb (el sábado por la mañana fuimos).
+constexpr std::string_view kPartsOfTheDay[] = {"mañana", "noche", "tarde"};
+static_assert(std::ranges::is_sorted(kPartsOfTheDay));
+
+// How many words after the weekday name a part of its day: por la mañana,
+// por la tarde; 0 for none.
+long PartOfTheDayAfter() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return 0;
+  if (host::LCase(zungen::PalabraEnLista(1)) != "por" || host::LCase(zungen::PalabraEnLista(2)) != "la") return 0;
+  return host::InList(host::LCase(zungen::PalabraEnLista(3)), kPartsOfTheDay) ? 3 : 0;
+}
+
 // The weekday heads its clause before a Spanish verb whose person is not
 // the third singular, so that the day is no subject of it but dates it (el
 // sábado celebramos: dissabte celebrem; el lunes vienen: dilluns vénen),
 // its weak pronouns between (el miércoles me puse enfermo: dimecres em vaig
-// posar malalt).
+// posar malalt), and a part of its day before them (el sábado por la
+// mañana fuimos: dissabte al matí vam anar).
 bool DatesTheVerbAfter() {
   const std::string& before = zungl.paltext(-2);
   if (!before.empty() && !std::ranges::binary_search(kClauseOpeners, host::LCase(before))) return false;
+  const long part = PartOfTheDayAfter();
   // The negation may come first (el lunes no abren: dilluns no obren).
-  const long first = !host::LineEndAfter(0) && host::LCase(zungen::PalabraEnLista(1)) == "no" ? 2 : 1;
+  const long first =
+      1 + part + (!host::LineEndAfter(part) && host::LCase(zungen::PalabraEnLista(1 + part)) == "no" ? 1 : 0);
   long at = first;
   while (at < first + kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
          host::InListLowered(zungen::PalabraEnLista(at), kSpanishWeakPronouns))

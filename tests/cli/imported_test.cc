@@ -6246,6 +6246,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // the verb's weak pronouns between
       {U8(u8"El miércoles me puse enfermo."), "Dimecres em vaig posar malalt."},
       {"Me ha dicho que el lunes no abren.", "M'ha dit que dilluns no obren."},  // and a negation
+      // and a part of the day before the verb, not before ser of the day
+      {U8(u8"El sábado por la mañana fuimos al mercado."), U8(u8"Dissabte al matí vam anar al mercat.")},
+      {U8(u8"El sábado por la mañana es el mejor momento."), U8(u8"El dissabte al matí és el millor moment.")},
       {U8(u8"El sábado se lo daremos."), "Dissabte l'hi donarem."},
       {"El lunes me viene bien.", U8(u8"El dilluns em ve bé.")},  // a third person: the day may be the subject
       {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
