@@ -1959,6 +1959,8 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
        "Fuimos a la playa para ver el castillo de fuegos artificiales."},
       {U8(u8"El castell de focs va començar a les deu."), U8(u8"El castillo de fuegos artificiales empezó a las diez.")},
       {"Els castells de focs de la festa.", "Los castillos de fuegos artificiales de la fiesta."},
+      {U8(u8"El castell de focs artificials va començar a les deu."),
+       U8(u8"El castillo de fuegos artificiales empezó a las diez.")},  // artificials said once
   });
 }
 
