@@ -1573,12 +1573,17 @@ TEST(CatalanSensesTest, FerFoscIsOscurecer) {
 }
 
 // fer-se de nit and ser de nit are hacerse and ser de noche; de nit alone
-// stays por la noche.
+// stays por la noche, but after a timetable or a shift it is de noche, de
+// tarda de tarde.
 TEST(CatalanSensesTest, FerseDeNitIsHacerseDeNoche) {
   ExpectCatalanTranslations({
       {"Ens quedem fins que es va fer de nit.", "Nos quedamos hasta que se hizo de noche."},
       {U8(u8"Ja és de nit."), "Ya es de noche."},
       {"Treballa de nit.", "Trabaja por la noche."},
+      {U8(u8"L'horari de tarda és de quatre a vuit."), "El horario de tarde es de cuatro a ocho."},
+      {U8(u8"El torn de nit comença a les deu."), U8(u8"El turno de noche empieza a las diez.")},
+      {U8(u8"Fem torns de matí i classes de tarda."), U8(u8"Hacemos turnos de mañana y clases de tarde.")},
+      {"Treballo de tarda.", "Trabajo por la tarde."},
   });
 }
 
