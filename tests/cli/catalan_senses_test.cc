@@ -451,6 +451,9 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Estic a Sant Cugat.", "Estoy en Sant Cugat."},  // a place, where one is
       {U8(u8"L'església està dedicada a Sant Pere."), U8(u8"La iglesia está dedicada a San Pedro.")},
       {U8(u8"Va néixer a Sant Sadurní d'Anoia."), U8(u8"Nació en Sant Sadurní d'Anoia.")},
+      // ... where the saint's own name alone is translated
+      {"Viu a Sant Pere de Ribes.", "Vive en Sant Pere de Ribes."},
+      {"Anem a Sant Joan de les Abadesses.", "Vamos a Sant Joan de les Abadesses."},
       {"Un sant home.", "Un santo hombre."},
       {"Agafa un refredat cada hivern.", "Coge un resfriado cada invierno."},
       {"Ens ha agafat la pluja.", "Nos ha pillado la lluvia."},
