@@ -68,6 +68,10 @@ static_assert(std::ranges::is_sorted(kOnOrUnderInSpanish));
 constexpr std::string_view kLayingVerbs[] = {"parar", "posar"};
 static_assert(std::ranges::is_sorted(kLayingVerbs));
 
+// The Catalan verb that waits at a table, before its article (ajuda'm a
+// servir la taula: ayúdame a servir la mesa).
+constexpr std::string_view kServing = "servir";
+
 // The Catalan verbs that leave or put a thing on a table, before a and its
 // article (ho deixo a la taula: lo dejo en la mesa; posa-ho a la taula).
 constexpr std::string_view kPuttingVerbs[] = {"col·locar", "deixar", "oblidar", "posar"};
@@ -1252,6 +1256,10 @@ bool TriReTaula() {
       if (!poner.empty()) RewriteBefore(verb, poner);
     }
     WriteInCase(article ? mesa : (plural ? "las " : "la ") + mesa, tipoletra);
+    return SI;
+  }
+  if (article && InfinitiveOf(verb_at) == kServing) {
+    WriteInCase(mesa, tipoletra);
     return SI;
   }
   // A table free right after its word is one of a restaurant, free to sit

@@ -40,6 +40,8 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"El nen ha vessat la llet a la taula.", U8(u8"El niño ha derramado la leche en la mesa.")},
       {U8(u8"Va vessar el cafè a la taula."), U8(u8"Derramó el café en la mesa.")},
       {"Hi ha pa a la taula.", "Hay pan en la mesa."},
+      // servir la taula waits at it
+      {"Ajuda'm a servir la taula.", U8(u8"Ayúdame a servir la mesa.")},
       // desparar la taula clears it
       {"Desparem la taula.", "Quitamos la mesa."},
       {"Ja hem desparat taula.", "Ya hemos quitado la mesa."},
