@@ -70,6 +70,13 @@ bool ApartFromTheNumber() {
 constexpr std::string_view kBalearicArticles[] = {"es", "sa", "ses", "so"};
 static_assert(std::ranges::is_sorted(kBalearicArticles));
 
+// The Catalan nouns of place that the dictionary reads first as the
+// adjective they also spell, the washing machine where things are put (la
+// rentadora, of the adjective rentador): after a determiner they are the
+// noun (és a la rentadora: está en la lavadora).
+constexpr std::string_view kPlacesReadAsAdjectives[] = {"rentadora", "rentadores"};
+static_assert(std::ranges::is_sorted(kPlacesReadAsAdjectives));
+
 // "tot" and its forms before the article of a whole (a tot el fitxer).
 constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
 static_assert(std::ranges::is_sorted(kWhole));
@@ -84,6 +91,10 @@ bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
   const bool determiner = IsDeterminer(next) || host::InListLowered(zungl.paldic(1), kBalearicArticles);
   if (of_class(next) || (of_class(CatalanWord(2).part) && determiner)) return true;
+  // Those read first as adjectives are read in the class of their noun.
+  if (determiner && host::InList(host::LCase(zungl.paldic(2)), kPlacesReadAsAdjectives) &&
+      of_class(host::PART_SUBSPREPA))
+    return true;
   return determiner &&
          (host::InListLowered(zungl.paldic(2), zuncorr::kPosesivos) ||
           (CatalanWord(2).part & 255) == host::PART_ADJ || (CatalanWord(2).part & 255) == host::PART_SUBSADJ ||

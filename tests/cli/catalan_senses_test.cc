@@ -1247,6 +1247,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // the things of the house where things are kept
       {"Penja l'abric al penjador.", "Cuelga el abrigo en el colgador."},
       {U8(u8"Els plats són al rentaplats."), U8(u8"Los platos están en el lavaplatos.")},
+      {U8(u8"La roba és a la rentadora."), U8(u8"La ropa está en la lavadora.")},  // read first as an adjective
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Viu al primer pis.", "Vive en el primer piso."},  // an ordinal before the noun
       {"Va pujar al primer pis.", U8(u8"Subió al primer piso.")},
