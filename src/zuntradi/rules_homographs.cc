@@ -944,6 +944,32 @@ bool AdjectiveAloneAfter() {
   return Low(CatalanWord(1).part) == host::PART_ADJ && !CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple);
 }
 
+// The Spanish verbs of need, the Catalan caldre and necessitar as
+// translated, after which "sol" is the sunshine needed (cal sol i aigua: hace
+// falta sol y agua; les plantes necessiten sol: necesitan sol); haber stands
+// for hi haver, of the sunshine there is (no hi ha sol: no hay sol).
+constexpr std::string_view kNeedingVerbs[] = {"haber", "necesitar"};
+static_assert(std::ranges::is_sorted(kNeedingVerbs));
+// The noun of hacer falta, caldre's Spanish.
+constexpr std::string_view kNeed = "falta";
+
+// "sol" straight after a verb of need is the sunshine needed or there is,
+// where its clause ends after it or a conjunction or a preposition follows
+// (cal sol per assecar la roba: hace falta sol para secar la ropa); before
+// anything else it may be the adverb (hi ha sol una manera: hay solo una
+// manera).
+bool SunshineNeeded() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const VerbReading verb = before == kNeed ? SpanishVerb(host::LCase(zungl.paldic(-2))) : SpanishVerb(before);
+  if (before == kNeed ? verb.infinitive != "hacer" : !In(kNeedingVerbs, verb.infinitive)) return false;
+  // A weak pronoun before the verb names what is needed (ho necessito sol:
+  // lo necesito solo).
+  if (before != kNeed && In(kObjectsOfHacer, host::LCase(zungl.paldic(-2)))) return false;
+  if (EndsClause() || In(kJoiningConjunctions, host::LCase(zungl.paltext(1)))) return true;
+  const int part = Low(CatalanWord(1).part);
+  return part == host::PART_PREP || part == host::PART_CONTR;
+}
+
 }  // namespace
 
 bool TriReSol() {
@@ -951,7 +977,7 @@ bool TriReSol() {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (SunshineAfterHacer() && !NounOrAdjectiveAfter()) {
+  if ((SunshineAfterHacer() && !NounOrAdjectiveAfter()) || SunshineNeeded()) {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;
   }

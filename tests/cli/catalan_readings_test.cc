@@ -63,6 +63,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
       {U8(u8"Demà farà sol."), U8(u8"Mañana hará sol.")},  // the weather after hacer
       {"Avui fa sol.", "Hoy hace sol."},
+      // the sunshine needed, or there is
+      {"Cal sol i aigua per a les plantes.", "Hace falta sol y agua para las plantas."},
+      {U8(u8"Caldrà sol per assecar la roba."), U8(u8"Hará falta sol para secar la ropa.")},
+      {"La planta necessita sol.", "La planta necesita sol."},
+      {"No hi ha sol.", "No hay sol."},
+      {"Hi ha sol una manera.", "Hay solo una manera."},  // the adverb before what it limits
+      {"Ho necessito sol.", "Lo necesito solo."},
       {"Dubto que ho pugui fer sol.", "Dudo que lo pueda hacer solo."},
       // pas after a negated verb only stresses the negation
       {U8(u8"No ho sé pas."), U8(u8"No lo sé.")},
