@@ -65,6 +65,22 @@ bool BeforeStateAdjective() {
          OfState(zungl.paldic(2));
 }
 
+// bé on its own after the verb says that all is well, Spanish estar bien
+// (tot era bé: todo estaba bien; ja és bé així: ya está bien así; és bé que
+// ho sàpigues: está bien que lo sepas; tot era bé fins ara): its clause ends
+// after it, or one of these words follows.  Before an adjective bé grades it (és bé veritat: es
+// bien verdad).
+constexpr std::string_view kWell = "bé";
+constexpr std::string_view kAfterWellAlone[] = {"així", "fins", "i", "o", "però", "que"};
+static_assert(std::ranges::is_sorted(kAfterWellAlone));
+
+bool BeforeWellAlone() {
+  if (host::LCase(zungl.paltext(1)) != kWell) return false;
+  const std::string after = host::LCase(zungl.paltext(2));
+  return after.empty() || host::LineEndAfter(1) || host::InList(after, zuntrad::kClauseEnds) ||
+         InList(after, kAfterWellAlone);
+}
+
 // The Catalan nouns that, after de with no article, tell a passing state
 // of the subject, which Spanish says with estar (som de vacances: estamos
 // de vacaciones; és de baixa: está de baja; són de vaga: están de huelga).
@@ -445,7 +461,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).
-  const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands();
+  const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands() || BeforeWellAlone();
   if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
   if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));

@@ -1082,9 +1082,9 @@ TEST(CatalanVerbPhrasesTest, EstimarMoltAPersonIsQuererMuchoA) {
   });
 }
 
-// What is cooked, raw or hot is a state, said with estar; an evaluation with the
-// simple past of estar is the adjective, while the progressive keeps its
-// gerund.
+// What is cooked, raw or hot is a state, said with estar, and so is all being
+// well; an evaluation with the simple past of estar is the adjective, while
+// the progressive keeps its gerund.
 TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
   ExpectCatalanTranslations({
       {"Quan sigui cuita, treu-la del foc.", U8(u8"Cuando esté cocida, sácala del fuego.")},
@@ -1104,6 +1104,10 @@ TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
       {U8(u8"La Maria és de baixa."), U8(u8"María está de baja.")},
       {U8(u8"Són de vaga."), U8(u8"Están de huelga.")},
       {U8(u8"És de Girona."), "Es de Girona."},
+      // bé alone after ser, all being well; before an adjective it grades it
+      {U8(u8"Tot era bé fins que va ploure."), U8(u8"Todo estaba bien hasta que llovió.")},
+      {U8(u8"Ja és bé així."), U8(u8"Ya está bien así.")},
+      {U8(u8"És bé veritat."), "Es bien verdad."},
   });
 }
 
