@@ -1322,3 +1322,49 @@ bool TriReSpanOfTime() {
 }
 
 }  // namespace zuntradi
+
+namespace zuntradi {
+namespace {
+
+// The Catalan nouns of a woman (la meva germana i el seu home: mi hermana y
+// su marido; la veïna i el seu home).
+constexpr std::string_view kWomen[] = {"amiga",  "cosina", "cunyada", "dona",  "filla", "germana", "mare",  "neboda",
+                                       "néta",   "senyora", "sogra",  "tia",   "tieta", "veïna",   "àvia"};
+static_assert(std::ranges::is_sorted(kWomen));
+// The Catalan pronoun of a woman spoken of.
+constexpr std::string_view kShe = "ella";
+// The marks that end a sentence, where the woman is looked for no further.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+// How far back in its sentence a woman is looked for.
+constexpr long kWomanReach = 12;
+
+// A woman is named or spoken of before the cursor's possessive, in its
+// sentence and on its line: ella, a noun of a woman, or a first name that
+// ends in a, as women's do (la Maria, la Núria), whose article Spanish
+// leaves out.
+bool WomanBefore() {
+  for (long k = -2; k >= -kWomanReach; --k) {
+    const std::string written = zungen::PalabraOri(k);
+    const std::string word = host::LCase(written);
+    if (host::LineEndAfter(k) || host::InList(word, kSentenceEnds) || zungen::Palabra(k).empty()) return false;
+    if (word == kShe || host::InList(word, kWomen)) return true;
+    if (word.ends_with('a') && CapitalisedFirstName(written)) return true;
+  }
+  return false;
+}
+
+// The Spanish possessive that el seu is.
+constexpr std::string_view kHis = "su";
+
+}  // namespace
+
+bool TriReHome() {
+  if (host::LCase(zungl.paldic(-1)) != kHis || !WomanBefore()) return NO;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next == "de" || next.starts_with("d'")) return NO;
+  WriteInCase("marido", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+}  // namespace zuntradi

@@ -89,6 +89,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"guix", TriReGuix},
     {"guixos", TriReGuix},
     {"hi", TriReHi},
+    {"home", TriReHome},
     {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},
     {"igual", TriReIgual},

@@ -457,6 +457,12 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Viu a Sant Pere de Ribes.", "Vive en Sant Pere de Ribes."},
       {"Anem a Sant Joan de les Abadesses.", "Vamos a Sant Joan de les Abadesses."},
       {"Un sant home.", "Un santo hombre."},
+      // el seu home of a woman named or spoken of is her husband
+      {"La Maria i el seu home van arribar tard.", U8(u8"María y su marido llegaron tarde.")},
+      {"La meva germana ha vingut amb el seu home.", "Mi hermana ha venido con su marido."},
+      {U8(u8"La Maria parla amb el seu home de confiança."), U8(u8"María habla con su hombre de confianza.")},
+      {U8(u8"El capità i el seu home."), U8(u8"El capitán y su hombre.")},
+      {U8(u8"La Maria té un gos. El seu home és metge."), U8(u8"María tiene un perro. Su hombre es médico.")},
       {"Agafa un refredat cada hivern.", "Coge un resfriado cada invierno."},
       {"Ens ha agafat la pluja.", "Nos ha pillado la lluvia."},
       {"Agafa el llibre.", "Toma el libro."},
