@@ -407,6 +407,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Talleu el pollastre a trossos.", "Cortad el pollo en trozos."},
+      {U8(u8"Talleu la ceba a trossets i fregiu-la."), U8(u8"Cortad la cebolla en trocitos y freídla.")},
+      {"Talla el pa a llesques.", "Corta el pan en rebanadas."},
       {U8(u8"Talleu les patates a làmines fines."), U8(u8"Cortad las patatas en láminas finas.")},
       {"Cap al tard va ploure.", U8(u8"Al atardecer llovió.")},  // as the day goes down
       {"Tornaran cap al vespre.", U8(u8"Volverán al anochecer.")},
