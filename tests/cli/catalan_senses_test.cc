@@ -1257,6 +1257,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Els plats són al rentaplats."), U8(u8"Los platos están en el lavaplatos.")},
       {U8(u8"La roba és a la rentadora."), U8(u8"La ropa está en la lavadora.")},  // read first as an adjective
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
+      {"Compra les entrades a la taquilla.", "Compra las entradas en la taquilla."},
+      {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
       {"Viu al primer pis.", "Vive en el primer piso."},  // an ordinal before the noun
       {"Va pujar al primer pis.", U8(u8"Subió al primer piso.")},
       // the minute of a match, by its ordinal or its number
