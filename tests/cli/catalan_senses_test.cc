@@ -1980,6 +1980,9 @@ TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
        "Fuimos a la playa para ver el castillo de fuegos artificiales."},
       {U8(u8"El castell de focs va començar a les deu."), U8(u8"El castillo de fuegos artificiales empezó a las diez.")},
       {"Els castells de focs de la festa.", "Los castillos de fuegos artificiales de la fiesta."},
+      {U8(u8"Es farà una ballada de sardanes davant de l'església."),
+       U8(u8"Se hará un baile de sardanas delante de la iglesia.")},
+      {U8(u8"La ballada de sardanes començarà a les dotze."), U8(u8"El baile de sardanas empezará a las doce.")},
       {U8(u8"El castell de focs artificials va començar a les deu."),
        U8(u8"El castillo de fuegos artificiales empezó a las diez.")},  // artificials said once
   });
