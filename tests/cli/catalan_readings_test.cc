@@ -474,6 +474,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Al principi de la paraula.", "Al principio de la palabra."},
       {"El disc dur.", "El disco duro."},
       {U8(u8"Les dades d'un dipòsit."), "Los datos de un repositorio."},
+      // a tank of water or fuel
+      {U8(u8"Ompliu el dipòsit d'aigua fins a la marca."), U8(u8"Llenad el depósito de agua hasta la marca.")},
+      {U8(u8"El dipòsit de gasolina és ple."), U8(u8"El depósito de gasolina está lleno.")},
       {"No s'ha trobat cap metadada.", U8(u8"No se ha encontrado ningún metadato.")},
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},
