@@ -63,6 +63,7 @@ void Caches::ForgetDirection() {
   for (auto& by_side : verb_forms)
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
+  source_verbs.clear();
   form_readings.clear();
   form_lemmas.clear();
   source_forms.clear();

@@ -209,9 +209,10 @@ struct locfrase {
 // the record itself.
 inline const locfrase& EntryOf(const locfrase& record) { return record.entry != nullptr ? *record.entry : record; }
 
-// What TrEsVbVal found for a word in the target language: whether it is a
-// verb form, and the reading it took (person, model, part, verb type and
-// infinitive), none when it took none and left its arguments as they were.
+// What TrEsVbVal found for a word in the target language (or TrEsVb in the
+// source language): whether it is a verb form, and the reading it took
+// (person, model, part, verb type and infinitive), none when it took none
+// and left its arguments as they were.
 struct TargetVerb {
   bool verb = false;
   std::optional<std::array<Value, 5>> reading;
@@ -313,6 +314,10 @@ struct Caches {
   // for it (if any) and whether the infinitive it was given was empty, the
   // two things besides the word and the tables its answer depends on.
   TextMap<TargetVerb> target_verbs;
+  // What TrEsVb answered for a word, in the same shape, kept only while the
+  // source form and lemma tables are opened to be read: the translation's
+  // rules ask it of the words around each word again and again.
+  TextMap<TargetVerb> source_verbs;
   // The lemmas a target-language form belongs to, in the order its form
   // rows stand (homographs.h): the agreement of a phrase asks the classes of
   // the same words many times a sentence.

@@ -80,12 +80,10 @@ class Clave {
   std::string largo_;
 };
 
-}  // namespace
-
-bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
-  std::vector<Value>& dada = Cinco(t);
-  std::optional<std::array<Value, 5>> leida;  // the last reading taken
-  bool respuesta = host::NO;
+// TrEsVb's answer as the tables give it: whether `pal` is a verb form, and
+// the last reading taken.
+host::TargetVerb LeeVerboOrigen(std::string_view pal) {
+  host::TargetVerb hecha;
   zungen::KeptRSet kept_formas("TrEsVb formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lemas("TrEsVb lemas", zungl.bd_metabas_IdOri);
@@ -96,12 +94,32 @@ bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
       std::string inf = l.raiz[i] + l.terminf[i];
       if (!SeekPalabra(formas, inf, "VeuOri")) continue;
       if (!PrimerVerboOrigen(formas, lemas)) continue;
-      leida = Lectura(l, i, lemas, std::move(inf));
-      respuesta = host::SI;
+      hecha.reading = Lectura(l, i, lemas, std::move(inf));
+      hecha.verb = host::SI;
     }
   }
-  if (leida) std::ranges::move(*leida, dada.begin());
-  return respuesta;
+  return hecha;
+}
+
+}  // namespace
+
+// Read once a word while the source form and lemma tables are only read
+// (zungl.caches.source_verbs); without a reading the cell keeps its values.
+bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
+  std::vector<Value>& dada = Cinco(t);
+  host::Caches& caches = zungl.caches;
+  const host::TargetVerb* hecha = nullptr;
+  host::TargetVerb leida;
+  if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri) || !caches.seekable.contains(zungl.bd_metabas_IdOri)) {
+    leida = LeeVerboOrigen(pal);
+    hecha = &leida;
+  } else if (const auto it = caches.source_verbs.find(pal); it != caches.source_verbs.end()) {
+    hecha = &it->second;
+  } else {
+    hecha = &host::Keep(caches.source_verbs, pal, LeeVerboOrigen(pal));
+  }
+  if (hecha->reading) std::ranges::copy(*hecha->reading, dada.begin());
+  return hecha->verb;
 }
 
 bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {

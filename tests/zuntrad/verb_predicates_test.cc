@@ -65,6 +65,37 @@ TEST(TrEsVbTest, NoLeavesTheCellAsItCame) {
   EXPECT_EQ(other, t.r());
 }
 
+// The answer is that of the tables open, however often a word is asked and
+// whatever cell it is asked with: a set opened after the first holds a
+// Spanish bailar, and its forms are then read as that verb's.
+TEST(TrEsVbTest, AnswersFromTheTablesOpenAskedOnceOrAgain) {
+  const Cell earlier = Reading("PRI3", 1, 32, "cantar");
+  const Cell kCantaba = Reading("IMI3", 1, testing_host::kTipoVbCantar, "cantar");
+  {
+    VerbFixture fixture;
+    for (const Cell& given : {kEmpty, earlier}) {
+      SCOPED_TRACE(given[4].TextOr());
+      for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        zungen::ByRef t;
+        EXPECT_TRUE(TrEsVb("cantaba", t.a(given)));
+        EXPECT_EQ(kCantaba, t.r());
+        EXPECT_FALSE(TrEsVb("bailaba", t.a(given)));
+        EXPECT_EQ(given, t.r());
+      }
+    }
+  }
+  VerbRows extra;
+  extra.oriflex = "{'IdOri': 103, 'Flexio': 0, 'VeuOri': 'bailar'}\n";
+  extra.metabas = "{'IdMeta': 14, 'IdOri': 103, 'Part': PART_VERB, 'ModelVbOri': 1, 'TipoVb': 7}\n";
+  VerbFixture fixture(extra);
+  zungen::ByRef t;
+  EXPECT_TRUE(TrEsVb("bailaba", t.a(kEmpty)));
+  EXPECT_EQ(Reading("IMI3", 1, 7, "bailar"), t.r());
+  EXPECT_TRUE(TrEsVb("cantaba", t.a(kEmpty)));
+  EXPECT_EQ(kCantaba, t.r());
+}
+
 TEST(TrEsVbTest, ACellOfAnotherLengthFails) {
   VerbFixture fixture;
   zungen::ByRef t;
