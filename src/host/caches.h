@@ -19,6 +19,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -198,16 +199,22 @@ struct locfrase {
   std::string frasecast;      // the source words; "" marks a free entry
   std::string fraseval;       // the target words
   int siguientefrase = 0;     // pool index of the next candidate; 0 ends the chain
-  // In the pool, a kept entry (of Caches::phrase_entries, held by the slot
-  // whose chain the record is in) that the record stands for, its own fields
-  // but the link left aside: a word's entries are not copied each time it
-  // comes into the window.  nullptr: the record's own fields are the entry.
+  // In the pool, the first of the kept entries (of Caches::phrase_entries,
+  // held by the slot whose chain the record is in) that the record stands
+  // for, its own fields but the link left aside, and how many entries from
+  // it on: a word's entries are not copied each time it comes into the
+  // window, and a run of them takes one record.  nullptr: the record's own
+  // fields are its one entry.
   const locfrase* entry = nullptr;
+  std::size_t entry_count = 0;
 };
 
-// The entry that the pool record `record` stands for: its kept entry, or
-// the record itself.
-inline const locfrase& EntryOf(const locfrase& record) { return record.entry != nullptr ? *record.entry : record; }
+// The entries that the pool record `record` stands for, in order: its kept
+// entries, or the record itself.
+inline std::span<const locfrase> EntriesOf(const locfrase& record) {
+  if (record.entry != nullptr) return {record.entry, record.entry_count};
+  return {&record, 1};
+}
 
 // What TrEsVbVal found for a word in the target language (or TrEsVb in the
 // source language): whether it is a verb form, and the reading it took

@@ -168,10 +168,11 @@ int TrLocPonFrase(const host::locfrase& parsed) {
   return i;
 }
 
-int TrLocRefiereFrase(const host::locfrase& kept) {
+int TrLocRefiereFrases(std::span<const host::locfrase> kept) {
   const int i = FreeEntry();
   host::locfrase& e = zungl.locfrases(i);
-  e.entry = &kept;
+  e.entry = kept.data();
+  e.entry_count = kept.size();
   e.siguientefrase = 0;
   return i;
 }
@@ -228,6 +229,7 @@ void TrLocBorraFrases(long i) {
     e.numpals = 0;
     e.siguientefrase = 0;
     e.entry = nullptr;
+    e.entry_count = 0;
     if (next == k) break;
     k = next;
   }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "host/caches.h"
@@ -50,10 +51,10 @@ host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target);
 // does, and returns the record's index.
 int TrLocPonFrase(const host::locfrase& parsed);
 
-// The same for `kept`, an entry whose words are not only blanks, without
-// copying it: the record stands for it (host::EntryOf), which must last
-// until the record is freed.
-int TrLocRefiereFrase(const host::locfrase& kept);
+// The same for `kept`, one or more entries whose words are not only blanks,
+// without copying them: the one record stands for them all, in order
+// (host::EntriesOf), and they must last until the record is freed.
+int TrLocRefiereFrases(std::span<const host::locfrase> kept);
 
 // The same from two texts, the pattern `locin` and the target words
 // `locout`, for the host; it reads a class condition only before the words

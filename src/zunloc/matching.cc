@@ -222,11 +222,11 @@ bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, std::st
   return false;
 }
 
-// Every entry of the window's chains, in order, until `try_entry` answers
-// true; `try_entry` answers false for an entry MayBegin turns down, so a
-// chain none of whose entries may begin with `first` is passed over.  A
-// chain ends at a link of 0 or at an entry that names itself; no chain is
-// walked for longer than the pool has entries.
+// Every entry the window's chains stand for, in order, until `try_entry`
+// answers true; `try_entry` answers false for an entry MayBegin turns down,
+// so a chain none of whose entries may begin with `first` is passed over.  A
+// chain ends at a link of 0 or at a record that names itself; no chain is
+// walked over more records than the pool has.
 template <typename Fn>
 bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
   const host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
@@ -235,7 +235,8 @@ bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
     long steps = zungl.locfrases.UBound();
     for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
       const host::locfrase& record = zungl.locfrases(i);
-      if (try_entry(host::EntryOf(record))) return true;
+      for (const host::locfrase& e : host::EntriesOf(record))
+        if (try_entry(e)) return true;
       if (record.siguientefrase == i) break;
       i = record.siguientefrase;
     }

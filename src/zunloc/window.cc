@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,19 +60,29 @@ class Tables {
     held = Entries(written, use, opening);
     int head = 0;
     int last = 0;
-    for (const host::locfrase& parsed : *held) {
-      // An entry whose words came out empty stays free and out of the
-      // chain: the next entry parsed takes its record.
-      if (host::Trimmed(parsed.frasecast).empty()) {
-        TrLocPonFrase(parsed);
-        continue;
-      }
-      const int i = TrLocRefiereFrase(parsed);
-      NoteOpening(parsed.frasecast, openings);
+    // Each run of entries with words takes one record of the chain.
+    const auto link = [&head, &last](std::span<const host::locfrase> run) {
+      if (run.empty()) return;
+      const int i = TrLocRefiereFrases(run);
       if (head == 0) head = i;
       else zungl.locfrases(last).siguientefrase = i;
       last = i;
+    };
+    const std::span<const host::locfrase> all(*held);
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const host::locfrase& parsed = all[k];
+      // An entry whose words came out empty stays free and out of the
+      // chain: the next entry parsed takes its record.
+      if (host::Trimmed(parsed.frasecast).empty()) {
+        link(all.subspan(from, k - from));
+        from = k + 1;
+        TrLocPonFrase(parsed);
+        continue;
+      }
+      NoteOpening(parsed.frasecast, openings);
     }
+    link(all.subspan(from));
     return head;
   }
 

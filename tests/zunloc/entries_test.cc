@@ -139,24 +139,29 @@ TEST_F(EntriesTest, PoolTakesTheFirstFreeRecordAndGrowsByOne) {
   EXPECT_EQ(2, FromRow("de debò", "x"));
 }
 
-// A record that stands for a kept entry reads as the entry, is in use
-// until it is freed, and stands for nothing once freed.
-TEST_F(EntriesTest, RecordStandingForAKeptEntry) {
+// A record that stands for kept entries reads as those entries, in order,
+// is in use until it is freed, and stands for nothing once freed.
+TEST_F(EntriesTest, RecordStandingForKeptEntries) {
   zungl.locfrases = host::BoundedArray<host::locfrase>(1, 1);
-  const host::locfrase kept = TrLocLeeFrase("[v]_PRI_ a peu", "a pie");
+  const host::locfrase kept[] = {TrLocLeeFrase("[v]_PRI_ a peu", "a pie"), TrLocLeeFrase("a més", "además")};
   EXPECT_EQ(1, FromRow("de debò", "de veres"));
   TrLocBorraFrases(1);  // a record used before, its sub-condition left
   zungl.locfrases(1).condicion2b = "IMP";
-  EXPECT_EQ(1, TrLocRefiereFrase(kept));
-  EXPECT_EQ(Of(kept), Of(host::EntryOf(zungl.locfrases(1))));
+  EXPECT_EQ(1, TrLocRefiereFrases(kept));
+  const auto read = host::EntriesOf(zungl.locfrases(1));
+  ASSERT_EQ(2u, read.size());
+  EXPECT_EQ(Of(kept[0]), Of(read[0]));
+  EXPECT_EQ(Of(kept[1]), Of(read[1]));
   EXPECT_EQ(0, zungl.locfrases(1).siguientefrase);
   EXPECT_EQ(2, FromRow("sens dubte", "sin duda")) << "the record is in use";
   zungl.locfrases(1).siguientefrase = 2;
   TrLocBorraFrases(1);
   EXPECT_EQ(nullptr, zungl.locfrases(1).entry);
-  EXPECT_EQ("", host::EntryOf(zungl.locfrases(1)).frasecast);
+  ASSERT_EQ(1u, host::EntriesOf(zungl.locfrases(1)).size());
+  EXPECT_EQ("", host::EntriesOf(zungl.locfrases(1))[0].frasecast);
   EXPECT_EQ(1, FromRow("a peu", "a pie")) << "the freed record is taken again";
-  EXPECT_EQ(Of(TrLocLeeFrase("a peu", "a pie")), Of(host::EntryOf(zungl.locfrases(1))));
+  ASSERT_EQ(1u, host::EntriesOf(zungl.locfrases(1)).size());
+  EXPECT_EQ(Of(TrLocLeeFrase("a peu", "a pie")), Of(host::EntriesOf(zungl.locfrases(1))[0]));
 }
 
 TEST_F(EntriesTest, ChainFreedFromItsFirstRecord) {

@@ -83,7 +83,8 @@ std::string PhraseWorld::Window() {
     out += z.locpals(s).palclave + ":";
     std::string chain;
     for (long i = z.locpals(s).primerafrase; i > 0; i = z.locfrases(i).siguientefrase) {
-      chain += (chain.empty() ? " " : " | ") + host::EntryOf(z.locfrases(i)).frasecast;
+      for (const host::locfrase& e : host::EntriesOf(z.locfrases(i)))
+        chain += (chain.empty() ? " " : " | ") + e.frasecast;
       if (z.locfrases(i).siguientefrase == i) break;
     }
     out += chain;

@@ -47,15 +47,19 @@ class WindowTest : public testing::PhraseWorld {
         EXPECT_TRUE(seen.insert(i).second) << "record " << i << " in two chains";
         if (const host::locfrase* kept = zungl.locfrases(i).entry; kept != nullptr) {
           const auto& held = zungl.locpals(s).entries;
-          EXPECT_TRUE(held && kept >= held->data() && kept < held->data() + held->size())
+          const std::size_t count = zungl.locfrases(i).entry_count;
+          EXPECT_TRUE(held && kept >= held->data() && kept + count <= held->data() + held->size())
               << "record " << i << " of slot " << s << " stands for an entry its slot does not hold";
         }
-        const std::string& words = host::EntryOf(zungl.locfrases(i)).frasecast;
-        EXPECT_NE("", words) << "a free record in a chain";
-        if (const std::size_t at = words.find_first_not_of(" \t\n\v\f\r"); at != std::string::npos) {
-          const auto b = static_cast<unsigned char>(words[at]);
-          EXPECT_TRUE((zungl.locpals(s).openings[b / 64] >> (b % 64)) & 1)
-              << "slot " << s << " passes over '" << words << "'";
+        EXPECT_FALSE(host::EntriesOf(zungl.locfrases(i)).empty()) << "record " << i << " stands for no entry";
+        for (const host::locfrase& e : host::EntriesOf(zungl.locfrases(i))) {
+          const std::string& words = e.frasecast;
+          EXPECT_NE("", words) << "a free record in a chain";
+          if (const std::size_t at = words.find_first_not_of(" \t\n\v\f\r"); at != std::string::npos) {
+            const auto b = static_cast<unsigned char>(words[at]);
+            EXPECT_TRUE((zungl.locpals(s).openings[b / 64] >> (b % 64)) & 1)
+                << "slot " << s << " passes over '" << words << "'";
+          }
         }
         ASSERT_NE(i, zungl.locfrases(i).siguientefrase) << "a record linked to itself";
       }
