@@ -209,6 +209,15 @@ struct locfrase {
   std::size_t entry_count = 0;
 };
 
+// The set-phrase entries of a word for its chain in the window of
+// expressions: those whose words are not only blanks, in order, and the
+// bytes they open with past their blanks, as written and in lower case (as
+// LocSlot keeps them), told once for every time the word comes in.
+struct PhraseEntries {
+  std::vector<locfrase> list;
+  std::array<std::uint64_t, 4> openings{};
+};
+
 // The entries that the pool record `record` stands for, in order: its kept
 // entries, or the record itself.
 inline std::span<const locfrase> EntriesOf(const locfrase& record) {
@@ -368,13 +377,13 @@ struct Caches {
   // The set-phrase entries of a word, parsed: under the addresses of the
   // form table and the phrase table (the first 2 * sizeof(Db*) characters),
   // the use the rows are marked for (one character) and the word, the
-  // entries of the rows of its form marked for that use, in the order the
-  // phrase table holds them, those whose words come out empty among them.
-  // The entries of a word are loaded each time it comes into the window of
-  // expressions, and common words have dozens.
+  // entries of the rows of its form marked for that use whose words do not
+  // come out empty, in the order the phrase table holds them.  The entries
+  // of a word are loaded each time it comes into the window of expressions,
+  // and common words have dozens.
   // Shared with the slots of the window whose chains refer to them, which
   // keep them when the store is emptied.
-  TextMap<std::shared_ptr<const std::vector<locfrase>>> phrase_entries;
+  TextMap<std::shared_ptr<const PhraseEntries>> phrase_entries;
   std::size_t phrase_entry_count = 0;  // the entries of all of `phrase_entries`
   // The set-phrase entries of the rows of one form marked for one use,
   // parsed: under the address of the phrase table (the first sizeof(Db*)

@@ -49,7 +49,7 @@ struct LocSlot {
   std::array<std::uint64_t, 4> openings{~0ull, ~0ull, ~0ull, ~0ull};
   // The kept entries the chain's records stand for (locfrase::entry), held
   // while the chain is: the store they were kept in may be emptied meanwhile.
-  std::shared_ptr<const std::vector<locfrase>> entries{};
+  std::shared_ptr<const PhraseEntries> entries{};
 };
 
 // Last index of the locution window (slots 0 to it).

@@ -162,12 +162,6 @@ host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target) 
   return e;
 }
 
-int TrLocPonFrase(const host::locfrase& parsed) {
-  const int i = FreeEntry();
-  zungl.locfrases(i) = parsed;
-  return i;
-}
-
 int TrLocRefiereFrases(std::span<const host::locfrase> kept) {
   const int i = FreeEntry();
   host::locfrase& e = zungl.locfrases(i);

@@ -47,13 +47,11 @@ int TrLocNuevaFrase(const zungen::RSet& ff);
 // and whose target words are `target`; it depends on those texts alone.
 host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target);
 
-// Puts `parsed` into the first free record of the pool as TrLocNuevaFrase
-// does, and returns the record's index.
-int TrLocPonFrase(const host::locfrase& parsed);
-
-// The same for `kept`, one or more entries whose words are not only blanks,
-// without copying them: the one record stands for them all, in order
-// (host::EntriesOf), and they must last until the record is freed.
+// Takes the first free record of the pool as TrLocNuevaFrase does for
+// `kept`, one or more entries whose words are not only blanks, and returns
+// the record's index.  The entries are not copied: the one record stands
+// for them all, in order (host::EntriesOf), and they must last until the
+// record is freed.
 int TrLocRefiereFrases(std::span<const host::locfrase> kept);
 
 // The same from two texts, the pattern `locin` and the target words

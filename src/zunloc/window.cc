@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,67 +47,54 @@ using PhraseColumns = std::array<std::optional<host::Value>, std::size(kPhraseCo
 // opened when the first slot is looked up.
 class Tables {
  public:
-  // The chain of the rows marked `use` of the source entry of `word`, or 0;
-  // `opening` tells a word that opens its sentence.  The bytes its entries
-  // open with go to `openings`; the entries the chain's records stand for,
-  // to `held`.
+  // The chain of the rows marked `use` of the source entry of `word`, one
+  // record standing for all their entries with words, or 0 when none has
+  // any; `opening` tells a word that opens its sentence.  The bytes its
+  // entries open with go to `openings`; the entries, to `held`.
   int Chain(std::string_view word, int use, bool opening, std::array<std::uint64_t, 4>& openings,
-            std::shared_ptr<const std::vector<host::locfrase>>& held) {
+            std::shared_ptr<const host::PhraseEntries>& held) {
     // The word as written (a proper noun), else in lower case (a capital
     // that begins a sentence).
     const std::string written = host::Trim(word);
     held = Entries(written, use, opening);
-    int head = 0;
-    int last = 0;
-    // Each run of entries with words takes one record of the chain.
-    const auto link = [&head, &last](std::span<const host::locfrase> run) {
-      if (run.empty()) return;
-      const int i = TrLocRefiereFrases(run);
-      if (head == 0) head = i;
-      else zungl.locfrases(last).siguientefrase = i;
-      last = i;
-    };
-    const std::span<const host::locfrase> all(*held);
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < all.size(); ++k) {
-      const host::locfrase& parsed = all[k];
-      // An entry whose words came out empty stays free and out of the
-      // chain: the next entry parsed takes its record.
-      if (host::Trimmed(parsed.frasecast).empty()) {
-        link(all.subspan(from, k - from));
-        from = k + 1;
-        TrLocPonFrase(parsed);
-        continue;
-      }
-      NoteOpening(parsed.frasecast, openings);
-    }
-    link(all.subspan(from));
-    return head;
+    for (std::size_t w = 0; w < openings.size(); ++w) openings[w] |= held->openings[w];
+    return held->list.empty() ? 0 : TrLocRefiereFrases(held->list);
   }
 
  private:
-  // The parsed entries of the rows marked `use` of the source entry of
-  // `written`, kept in zungl.caches while both tables are only read.
-  std::shared_ptr<const std::vector<host::locfrase>> Entries(const std::string& written, int use, bool opening) {
+  // The entries of the rows marked `use` of the source entry of `written`
+  // that have words, kept in zungl.caches while both tables are only read.
+  std::shared_ptr<const host::PhraseEntries> Entries(const std::string& written, int use, bool opening) {
     host::Caches& caches = zungl.caches;
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
     if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases))
-      return std::make_shared<const std::vector<host::locfrase>>(Read(written, use, opening));
+      return std::make_shared<const host::PhraseEntries>(WithWords(Read(written, use, opening)));
     std::string key(reinterpret_cast<const char*>(&forms), sizeof forms);
     key.append(reinterpret_cast<const char*>(&phrases), sizeof phrases);
     key += static_cast<char>(use);
     key += opening ? '1' : '0';
     key += written;
     if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
-    auto entries = std::make_shared<const std::vector<host::locfrase>>(Read(written, use, opening));
+    auto entries = std::make_shared<const host::PhraseEntries>(WithWords(Read(written, use, opening)));
     if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
-        caches.phrase_entry_count + entries->size() > host::Caches::kMaxPhraseEntries) {
+        caches.phrase_entry_count + entries->list.size() > host::Caches::kMaxPhraseEntries) {
       caches.phrase_entries.clear();
       caches.phrase_entry_count = 0;
     }
-    caches.phrase_entry_count += entries->size();
+    caches.phrase_entry_count += entries->list.size();
     return host::Keep(caches.phrase_entries, key, std::move(entries));
+  }
+
+  // The entries of `parsed` whose words are not only blanks, in order, and
+  // the bytes they open with: an entry whose words came out empty stays out
+  // of the chain.
+  static host::PhraseEntries WithWords(std::vector<host::locfrase> parsed) {
+    host::PhraseEntries out;
+    std::erase_if(parsed, [](const host::locfrase& e) { return host::Trimmed(e.frasecast).empty(); });
+    for (const host::locfrase& e : parsed) NoteOpening(e.frasecast, out.openings);
+    out.list = std::move(parsed);
+    return out;
   }
 
   std::vector<host::locfrase> Read(const std::string& written, int use, bool opening) {

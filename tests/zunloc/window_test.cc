@@ -48,7 +48,7 @@ class WindowTest : public testing::PhraseWorld {
         if (const host::locfrase* kept = zungl.locfrases(i).entry; kept != nullptr) {
           const auto& held = zungl.locpals(s).entries;
           const std::size_t count = zungl.locfrases(i).entry_count;
-          EXPECT_TRUE(held && kept >= held->data() && kept + count <= held->data() + held->size())
+          EXPECT_TRUE(held && kept >= held->list.data() && kept + count <= held->list.data() + held->list.size())
               << "record " << i << " of slot " << s << " stands for an entry its slot does not hold";
         }
         EXPECT_FALSE(host::EntriesOf(zungl.locfrases(i)).empty()) << "record " << i << " stands for no entry";
