@@ -117,21 +117,22 @@ class Spans {
   std::vector<std::pair<int, Span>> taken_;
 };
 
-// The entry's source words with a leading and a trailing mark set aside.
+// The entry's source words with a leading and a trailing mark set aside,
+// as views of the entry's words (which outlast the search of the entry).
 struct Source {
-  std::string words;
-  std::string leading, trailing;  // "" or one mark
+  std::string_view words;
+  std::string_view leading, trailing;  // "" or one mark
 };
 
 Source SplitMarks(std::string_view frasecast, const MarkSets& marks) {
-  Source s{host::Trim(frasecast), "", ""};
+  Source s{host::Trimmed(frasecast), {}, {}};
   if (!s.words.empty() && marks.leading.find(s.words.front()) != std::string_view::npos) {
     s.leading = s.words.substr(0, 1);
-    s.words.erase(0, 1);
+    s.words.remove_prefix(1);
   }
   if (!s.words.empty() && marks.trailing.find(s.words.back()) != std::string_view::npos) {
     s.trailing = s.words.substr(s.words.size() - 1);
-    s.words.pop_back();
+    s.words.remove_suffix(1);
   }
   return s;
 }
