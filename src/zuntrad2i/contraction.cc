@@ -88,6 +88,12 @@ constexpr std::string_view kComingAndGoing[] = {"acudir", "caer", "entrar", "hui
                                                 "regresar", "salir", "venir", "volver"};
 static_assert(std::ranges::is_sorted(kComingAndGoing));
 
+// The Catalan indefinite pronouns of people: after a participle that
+// spells a noun too they are its subject or its object, never what there is
+// (hi ha convidat tothom: ha invitado a todo el mundo).
+constexpr std::string_view kIndefinitePeople[] = {"algú", "ningú", "tothom"};
+static_assert(std::ranges::is_sorted(kIndefinitePeople));
+
 bool CompoundTenseAfterHay(const std::string& catalan) {
   if (host::LCase(catalan) == kHagut) return true;
   if (std::ranges::binary_search(kComingAndGoing,
@@ -99,6 +105,8 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
   const bool pronoun_before =
       std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2))));
   if (pronoun_before && zuntradi::InvariableParticiple(catalan)) return true;
+  if (host::InList(host::LCase(zungen::PalabraOri(1)), kIndefinitePeople) && zuntradi::InvariableParticiple(catalan))
+    return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
   if (SubjectBeforeHay()) return true;
   if ((zuntradi::CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV) return true;

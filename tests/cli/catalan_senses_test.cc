@@ -2168,6 +2168,8 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {"Diu que hi ha trobat feina.", "Dice que ha encontrado trabajo."},
       {U8(u8"No hi ha instal·lat cap paquet."), U8(u8"No hay instalado ningún paquete.")},
       {"Ens hi ha convidat a dinar.", "Nos ha invitado a comer."},  // after a weak pronoun, a noun too
+      {"Hi ha convidat tothom.", "Ha invitado a todo el mundo."},  // before tothom, a noun too
+      {U8(u8"No hi ha vist ningú."), "No ha visto a nadie."},
       {U8(u8"Aquest és el que vull."), "Este es el que quiero."},
       {U8(u8"El meu cotxe és el que vull."), "Mi coche es el que quiero."},
       {"Aquell va ser el que va guanyar.", U8(u8"Aquel fue el que ganó.")},
