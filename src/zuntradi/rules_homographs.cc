@@ -1299,17 +1299,36 @@ const Rendering* HomographNumeral(std::string_view catalan);
 // vidre: Un tarro de vidrio; un canvi).  A verb that spells an adjective
 // alone is the verb before a preposition or a determiner, where the
 // adjective after un would stand before its noun (Un viu a Alacant: Uno
-// vive en Alicante; but un viu interès).
+// vive en Alicante; but un viu interès).  The verb may come after no or a
+// reflexive es (Un no sap mai: Uno no sabe nunca; Un es pregunta: Uno se
+// pregunta); a verb that spells only a noun un cannot go before, a
+// feminine or a plural one, is the verb all the same (Un mira la tele: Uno
+// mira la tele, though la mira is a sight).
+constexpr std::string_view kBeforeTheVerbOfUno[] = {"es", "no", "se"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerbOfUno));
+
+// The Catalan word `form` has a reading that un may go before: a noun's,
+// masculine singular or of no inflection, or an adjective's.
+bool GoesAfterUn(std::string_view form) {
+  return HasNounReadingIn(form, host::FLX_MSIN) || HasNounReadingIn(form, host::FLX_NO) || HasAdjectiveReading(form);
+}
+
 bool SubjectOfTheVerbAfter() {
   if (host::LineEndAfter(0) || !OpensClause()) return false;
-  const std::string next = host::LCase(zungl.paltext(1));
-  if (next.empty() || NounInflection(next).has_value()) return false;
+  long at = 1;
+  if (In(kBeforeTheVerbOfUno, host::LCase(zungl.paltext(1))) && !host::LineEndAfter(1)) at = 2;
+  const std::string next = host::LCase(zungl.paltext(at));
+  if (next.empty()) return false;
+  // After no or es the word is no noun un goes before, whatever it spells.
+  const bool no_noun = at == 2 || (NounInflection(next).has_value() && !GoesAfterUn(next));
+  if (!no_noun && NounInflection(next).has_value()) return false;
   const int part = CatalanClass(next) & 255;
   const bool adjective = part == host::PART_ADJ && !host::LineEndAfter(1) &&
                          (Low(CatalanWord(2).part) == host::PART_PREP || IsDeterminer(CatalanWord(2).part));
   // A doubtful word may be a noun (un pot de vidre), a word of another
   // class too an adjective or a numeral (un nou programa, un deu per cent).
-  if (!adjective && (zuntrad::IsDoubtfulWord(next) || (part != 0 && part != host::PART_VERB))) return false;
+  if (!adjective && !no_noun && (zuntrad::IsDoubtfulWord(next) || (part != 0 && part != host::PART_VERB)))
+    return false;
   if (HomographNumeral(next) != nullptr) return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, next, vb) != SI) return false;

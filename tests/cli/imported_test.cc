@@ -6003,6 +6003,12 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       {"Un viu a Alacant.", "Uno vive en Alicante."},
       {"Un viu la vida com pot.", "Uno vive la vida como puede."},
       {U8(u8"Un viu interès."), U8(u8"Un vivo interés.")},
+      // after no or a reflexive es, or a verb that spells only a feminine
+      // noun, which un cannot go before
+      {U8(u8"Un no sap què fer."), U8(u8"Uno no sabe qué hacer.")},
+      {U8(u8"Un es pregunta per què."), U8(u8"Uno se pregunta por qué.")},
+      {"Un mira la tele.", "Uno mira la tele."},
+      {"Un no rotund.", "Un no rotundo."},
       {"Torna a l'inici de l'arxiu.", "Vuelve al inicio del archivo."},      // de and a join el
       // A weak-pronoun group written as one word, its second pronoun elided.
       {U8(u8"Li'l dono demà."), U8(u8"Se lo doy mañana.")},
