@@ -620,7 +620,9 @@ bool FeminineAdjectiveAfterNoun() {
 constexpr long kAntecedentReach = 16;
 
 // The pronoun cap at the cursor stands for a noun named before, most often
-// brought in by an indefinite article (cal un compte; si no en teniu cap):
+// brought in by an indefinite article (cal un compte; si no en teniu cap)
+// or a number it picks none of (dues persones...; però cap no va patir
+// ferides: pero ninguna sufrió heridas, a quantity in the dictionary):
 // the nearest noun, so brought in and feminine in Spanish, makes it ninguna
 // whatever the Catalan noun's gender (hace falta una cuenta; si no tenéis
 // ninguna).  A nearer noun of another determiner may be the one it stands
@@ -632,10 +634,12 @@ bool FeminineAntecedent() {
     // Another message of a program's list names nothing of this one.
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || host::MessageBreakAfter(k)) return false;
-    if (!IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k - 1)), 0).part)) continue;
+    const int determiner = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k - 1)), 0).part;
+    if (!IsDeterminer(determiner)) continue;
     const zuntrad::PartFlexio noun = zuntrad::TrPartVal(word, 0);
     if (Low(noun.part) == host::PART_SUBS)
-      return IsIndefiniteArticle(zungen::PalabraOri(k - 1)) && Feminine(noun.flexio);
+      return (IsIndefiniteArticle(zungen::PalabraOri(k - 1)) || determiner == host::PART_DETQUAN) &&
+             Feminine(noun.flexio);
   }
   return false;
 }

@@ -184,11 +184,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Cap d'elles.", "Ninguna de ellas."},
       {"No n'hi ha cap.", "No hay ninguno."},
       // the pronoun in the Spanish gender of the noun an indefinite article
-      // brought in before it, asked for too
+      // or a number brought in before it, asked for too
       {"Cal un compte. Si no en teniu cap, truqueu.", U8(u8"Hace falta una cuenta. Si no tenéis ninguna, llamad.")},
       {"Volia una bicicleta. En tens cap?", U8(u8"Quería una bicicleta. ¿Tienes alguna?")},
       {U8(u8"Busco un llibre a la biblioteca, però no en trobo cap."),
        "Busco un libro en la biblioteca, pero no encuentro ninguno."},
+      {U8(u8"Dues persones van ser ateses, però cap no va patir ferides greus."),
+       U8(u8"Dos personas fueron atendidas, pero ninguna sufrió heridas graves.")},
+      {U8(u8"Tinc dos llibres, però no en llegeixo cap."), "Tengo dos libros, pero no leo ninguno."},
       // un de nou after the partitive is a new one, in the same gender;
       // before a noun nou counts it
       {"Cal un compte. Si no en teniu cap, podeu crear-ne un de nou.",
