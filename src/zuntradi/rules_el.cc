@@ -496,6 +496,11 @@ bool PluralObjectIsIndirect(long at_verb) {
         (host::InListLowered(word, kClauseOpeners) &&
          DativeVerb(host::LCase(last_verb))))
       return true;
+    // After an article a word that spells a noun is that noun, the object,
+    // whatever verb form it spells too (els va preparar el sopar: les
+    // preparó la cena, not the infinitive sopar).
+    const int before_class = zuntrad::TrPart(zungen::Palabra(k - 1), 0).part & 255;
+    if (k > at_verb + 1 && before_class == host::PART_ART && HasNounReading(host::LCase(word))) return true;
     if (reading.verb) {
       // A finite form after the participle or the infinitive of the verb
       // group opens a clause of its own, whose noun is no object of els (els

@@ -837,6 +837,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // it spells too, and its noun is no object
       {U8(u8"Els repartia entre els veïns."), U8(u8"Los repartía entre los vecinos.")},
       {"Els busco entre la gent.", "Los busco entre la gente."},
+      // a word after an article is the noun, the object, whatever verb
+      // form it spells too
+      {"La mare els va preparar el sopar.", U8(u8"La madre les preparó la cena.")},
+      {"Els va portar el menjar.", U8(u8"Les llevó la comida.")},
       // and before the partitive en, the direct object
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},
