@@ -589,8 +589,10 @@ bool ClauseStartsAt(long i) {
 // before the adverbs that precede it (la señal no es válida), or the
 // antecedent of a relative clause "que" with only verbs, weak pronouns and
 // adverbs up to the copula; the subject's determiner opens a clause, not a
-// contraction (la puerta del coche es roja says nothing of coche).  Its
-// offset, 0 when there is none.
+// contraction (la puerta del coche es roja says nothing of coche).  An
+// adjective or a name after the noun is the noun's own (la calle principal
+// estará cortada; la calle Mayor estará cortada).  Its offset, 0 when there
+// is none.
 long SubjectOfCopula(long k) {
   long i = k - 1;
   bool adverbs_only = true;  // between `i` and the copula
@@ -598,7 +600,10 @@ long SubjectOfCopula(long k) {
     const int part = ClassOf(i);
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).
-    if (adverbs_only && ((part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ)) return i;
+    if (adverbs_only && IsNounClass(part & 255)) return i;
+    const bool name = zuncorr::VerMayuscula(zungen::Palabra(i)) == host::TL_PRIMERAMAYUS && !ClauseStartsAt(i);
+    if (adverbs_only && ((part & 255) == host::PART_ADJ || name) && (ClassOf(i - 1) & 255) == host::PART_SUBS)
+      return i - 1;
     const bool adverb = (part & 255) == host::PART_ADV;
     const bool link = (part & host::PART_PRON) == host::PART_PRON || adverb || !VerbReading(LowWord(i)).second.empty();
     if (words == kMaxRelativeWords || !link) return 0;

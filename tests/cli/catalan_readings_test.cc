@@ -2745,6 +2745,10 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
        U8(u8"Llovió toda la noche y por la mañana las calles estaban llenas de agua.")},
       {U8(u8"A l'estiu els carrers són plens de gent."), U8(u8"En verano las calles están llenas de gente.")},
       {U8(u8"Al final els carrers eren plens."), "Al final las calles estaban llenas."},
+      // so past the noun's adjective or the name after it
+      {U8(u8"El carrer Major estarà tallat tot el dia."), U8(u8"La calle Mayor estará cortada todo el día.")},
+      {U8(u8"El carrer principal estarà tallat."), U8(u8"La calle principal estará cortada.")},
+      {U8(u8"El pont vell està tancat."), U8(u8"El puente viejo está cerrado.")},
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
