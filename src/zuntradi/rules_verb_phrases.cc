@@ -1298,6 +1298,12 @@ bool TriReSeure(std::string_view persona, std::string_view pro) {
   if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) return NO;
   const std::string person = TriPersonaMeta(persona);
   if (person.empty()) return NO;
+  // seient after prendre is the seat one takes, no gerund (prengueu seient:
+  // tomad asiento).
+  if (person == "GER" && CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive == "prendre") {
+    WriteInCase("asiento", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // After a preposition only the infinitive is the verb: a finite form there
   // is another word (imatge de Sega: a name, which the Valencian sega of
   // seure spells).

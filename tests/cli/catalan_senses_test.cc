@@ -212,6 +212,8 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Seieu, si us plau.", "Sentaos, por favor."},
       {"No seguis a terra.", "No te sientes en el suelo."},
       {"El seient del cotxe.", "El asiento del coche."},  // the noun
+      {"Prengueu seient.", "Tomad asiento."},              // the noun after prendre, no gerund
+      {"Vam prendre seient.", "Tomamos asiento."},
       {"Li agrada explicar contes.", "Le gusta contar cuentos."},
       {"Explica'm un conte.", U8(u8"Cuéntame un cuento.")},
       {"Ens va explicar un acudit molt divertit.", U8(u8"Nos contó un chiste muy divertido.")},
