@@ -187,18 +187,32 @@ struct InflectionPronoun {
 constexpr InflectionPronoun kInflectionPronouns[] = {
     {host::FLX_MSIN, "lo"}, {host::FLX_FSIN, "la"}, {host::FLX_MPLU, "los"}, {host::FLX_FPLU, "las"}};
 
+// The stops after which a pronoun that opens its sentence, past this many
+// words at most (me, no, ja no), stands for a noun of the sentence before
+// (aquestes sabates són noves. Me les vaig comprar: me los compré).
+constexpr std::string_view kStops[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kStops));
+constexpr long kOpeningWords = 2;
+
 // The Spanish pronoun for the nearest Catalan noun of the inflection
 // `flexio` before the word at `from`, in its sentence and line and past the
-// complements, where its Spanish is of the other gender or number (les
-// dades: los datos; els diners: el dinero, els vaig perdre: lo perdí); ""
-// where it is of the same or no such noun stands there.
+// complements, or in the sentence before for a pronoun that opens its own,
+// where its Spanish is of the other gender or number (les dades: los
+// datos; els diners: el dinero, els vaig perdre: lo perdí); "" where it is
+// of the same or no such noun stands there.
 std::string_view ReferentTurns(long from, int flexio) {
   const auto& words = std::as_const(host::lspals.colTx);
+  bool sentence_before = false;
   for (long at = from - 1; at >= 0 && at > from - 1 - kReferentReach; --at) {
     if (host::LineEndAfter(at - host::lspals.ipa)) return "";  // the line before
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     const std::string word = host::LCase(record.paltext);
-    if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return "";
+    if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) {
+      if (sentence_before || from - 1 - at > kOpeningWords || !std::ranges::binary_search(kStops, std::string_view(word)))
+        return "";
+      sentence_before = true;
+      continue;
+    }
     // A noun after its elided article keeps the article in its source
     // (l'olor), which Spanish writes as a word of its own (el olor).
     std::string source = host::LCase(record.palori);

@@ -354,6 +354,10 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // and of the other number
       {"Vaig guardar els diners al calaix i els vaig perdre.", U8(u8"Guardé el dinero en el cajón y lo perdí.")},
       {"Compte els diners i guarda'ls.", U8(u8"Cuenta el dinero y guárdalo.")},
+      // opening its sentence, the noun of the sentence before
+      {U8(u8"Aquestes sabates són noves. Me les vaig comprar ahir."),
+       U8(u8"Estos zapatos son nuevos. Me los compré ayer.")},
+      {"Hi ha unes sabates. Les vols?", U8(u8"Hay unos zapatos. ¿Los quieres?")},
       // a list of nouns is feminine only where each of its nouns is
       {U8(u8"Hi plantava tomàquets, enciams i cebes i anava a regar-los."),
        "Plantaba tomates, lechugas y cebollas e iba a regarlos."},
