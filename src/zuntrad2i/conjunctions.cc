@@ -58,6 +58,7 @@ void RewriteConjunction(std::string_view letter) {
 // la dirección final).
 constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kBeforeOrAfter));
+constexpr std::string_view kBefore = "antes";
 // How far ahead the verb of the clause after que is looked for.
 constexpr long kClauseReach = 12;
 
@@ -132,7 +133,19 @@ void Tr2iQuePregunta() {
 void Tr2iAntesQue() {
   if (!host::EqualIgnoringCase(zungl.paltext(0), "que") || !host::EqualIgnoringCase(zungl.paltext(-1), "de")) return;
   if (!host::InListLowered(zungl.paltext(-2), kBeforeOrAfter)) return;
-  if (FiniteVerbAhead()) return;
+  if (FiniteVerbAhead()) {
+    // The no after abans que denies nothing (abans que no sigui tard:
+    // antes de que sea tarde): Spanish goes without it.
+    if (host::LCase(zungen::PalabraEnLista(-2)) == kBefore && host::LCase(zungen::PalabraEnLista(1)) == "no" &&
+        !host::LineEndAfter(0)) {
+      zungen::DamePalabra(1);
+      zungen::ModificaPalabra("", host::MODO_BORRAR);
+      zungen::DamePalabra(0);
+      zungen::DamePalabra(-1);
+      zuncorr::CoInfCompl();
+    }
+    return;
+  }
   zungen::DamePalabra(-1);  // onto de
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::DamePalabra(0);

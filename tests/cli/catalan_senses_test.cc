@@ -2180,6 +2180,9 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {U8(u8"Això és el que vull."), "Esto es lo que quiero."},
       {U8(u8"El que vull és això."), "Lo que quiero es esto."},
       {"Ho farem abans que marxi.", "Lo haremos antes de que se vaya."},
+      {"Ho farem abans que no marxi.", "Lo haremos antes de que se vaya."},  // the no that denies nothing
+      {"Abans que no sigui tard, truca.", "Antes de que sea tarde, llama."},
+      {U8(u8"Després que no vingués, vam marxar."), U8(u8"Después de que no viniera, nos fuimos.")},
       {U8(u8"Gità la pilota."), U8(u8"Tiró la pelota.")},
       {"Ha gitat la pedra.", "Ha tirado la piedra."},
       {U8(u8"Es gità tard."), U8(u8"Se acostó tarde.")},
