@@ -5,6 +5,7 @@
 // encuentra; la comanda ... la rebrà: el pedido ... lo recibirá; els diners
 // ... els vaig perdre: el dinero ... lo perdí).
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntrad2i/rules.h"
 
@@ -220,8 +222,15 @@ std::string_view ReferentTurns(long from, int flexio) {
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(word, 0);
     if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return "";  // a name: a person, most likely
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
-    const zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
-    if (zuntrad::LowClass(catalan) != host::PART_SUBS) continue;
+    zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
+    // A Catalan word of another class too that Spanish wrote as a noun after
+    // its article is that noun, of the noun's inflection (el sopar. L'havia
+    // preparat: la cena. La había preparado).
+    if (zuntrad::LowClass(catalan) != host::PART_SUBS) {
+      const std::optional<int> noun = zuntradi::NounInflection(source);
+      if (!noun || !std::ranges::binary_search(kArticles, SpanishAt(at - 1))) continue;
+      catalan.flexio = *noun;
+    }
     if (AComplement(at) || SaysHowLong(at, source) || QueAfterBareNoun(at, host::LCase(record.palori))) continue;
     // The pronoun agrees in Catalan with what it stands for: a noun of
     // another gender or number is another (les dades ... el programa no les

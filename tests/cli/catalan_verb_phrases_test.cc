@@ -358,6 +358,10 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Aquestes sabates són noves. Me les vaig comprar ahir."),
        U8(u8"Estos zapatos son nuevos. Me los compré ayer.")},
       {"Hi ha unes sabates. Les vols?", U8(u8"Hay unos zapatos. ¿Los quieres?")},
+      // a noun that spells a verb too, after its article
+      {"Vam fer el dinar i el vam menjar.", "Hicimos la comida y la comimos."},
+      {U8(u8"Ens va agradar molt el sopar. L'havia preparat la Maria."),
+       U8(u8"Nos gustó mucho la cena. La había preparado María.")},
       // a list of nouns is feminine only where each of its nouns is
       {U8(u8"Hi plantava tomàquets, enciams i cebes i anava a regar-los."),
        "Plantaba tomates, lechugas y cebollas e iba a regarlos."},
