@@ -462,9 +462,17 @@ bool TakesNoObject(long finite, long at) {
   return person.ends_with('3') || person.ends_with('6') || person == kImperativeOfTu;
 }
 
+// The verb form `verb` after els spells no noun els may be the article of,
+// only a feminine or a singular one (els dona aigua: les da agua, though la
+// dona is a woman).
+bool NoNounOfEls(const std::string& verb) {
+  return !HasNounReadingIn(verb, host::FLX_MPLU) && !HasNounReadingIn(verb, host::FLX_MPLUALT) &&
+         !HasNounReadingIn(verb, host::FLX_NO) && !HasAdjectiveReading(verb);
+}
+
 bool PluralObjectIsIndirect(long at_verb) {
   const std::string& verb = zungl.paldic(at_verb);
-  if (!MayBeVerb(verb) || !CatalanVerb(verb).verb) return false;
+  if ((!MayBeVerb(verb) && !NoNounOfEls(verb)) || !CatalanVerb(verb).verb) return false;
   if (TakesNoObject(at_verb, at_verb)) return true;
   std::string last_verb = verb;
   for (long k = at_verb + 1; k <= at_verb + 4; ++k) {

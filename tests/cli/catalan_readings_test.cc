@@ -841,6 +841,9 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // form it spells too
       {"La mare els va preparar el sopar.", U8(u8"La madre les preparó la cena.")},
       {"Els va portar el menjar.", U8(u8"Les llevó la comida.")},
+      // so after a verb form that spells only a noun els is no article of
+      {"Els dona aigua.", "Les da agua."},
+      {U8(u8"Els dona la mà."), "Les da la mano."},
       // and before the partitive en, the direct object
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},
@@ -1824,7 +1827,7 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {U8(u8"Quanta d'informació!"), U8(u8"¡Cuánta información!")},
       {U8(u8"Quant costa?"), U8(u8"¿Cuánto cuesta?")},
       {"La massa de la terra.", "La masa de la tierra."},
-      {"Als paquets els manca el fitxer.", "A los paquetes los falta el fichero."},
+      {"Als paquets els manca el fitxer.", "A los paquetes les falta el fichero."},
       {U8(u8"La manca de memòria."), "La falta de memoria."},
       // a message of its own line opens a clause, though the line before
       // ends with no stop
