@@ -590,8 +590,9 @@ bool ClauseStartsAt(long i) {
 // antecedent of a relative clause "que" with only verbs, weak pronouns and
 // adverbs up to the copula; the subject's determiner opens a clause, not a
 // contraction (la puerta del coche es roja says nothing of coche).  An
-// adjective or a name after the noun is the noun's own (la calle principal
-// estará cortada; la calle Mayor estará cortada).  Its offset, 0 when there
+// adjective or a name after the noun is the noun's own, also one that
+// spells a noun too (la calle principal estará cortada; la calle Mayor
+// estará cortada; la señal débil es válida).  Its offset, 0 when there
 // is none.
 long SubjectOfCopula(long k) {
   long i = k - 1;
@@ -600,10 +601,10 @@ long SubjectOfCopula(long k) {
     const int part = ClassOf(i);
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).
-    if (adverbs_only && IsNounClass(part & 255)) return i;
     const bool name = zuncorr::VerMayuscula(zungen::Palabra(i)) == host::TL_PRIMERAMAYUS && !ClauseStartsAt(i);
-    if (adverbs_only && ((part & 255) == host::PART_ADJ || name) && (ClassOf(i - 1) & 255) == host::PART_SUBS)
+    if (adverbs_only && (IsAdjectiveClass(part & 255) || name) && (ClassOf(i - 1) & 255) == host::PART_SUBS)
       return i - 1;
+    if (adverbs_only && IsNounClass(part & 255)) return i;
     const bool adverb = (part & 255) == host::PART_ADV;
     const bool link = (part & host::PART_PRON) == host::PART_PRON || adverb || !VerbReading(LowWord(i)).second.empty();
     if (words == kMaxRelativeWords || !link) return 0;

@@ -2752,6 +2752,7 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {U8(u8"El carrer Major estarà tallat tot el dia."), U8(u8"La calle Mayor estará cortada todo el día.")},
       {U8(u8"El carrer principal estarà tallat."), U8(u8"La calle principal estará cortada.")},
       {U8(u8"El pont vell està tancat."), U8(u8"El puente viejo está cerrado.")},
+      {U8(u8"El senyal feble era vàlid."), U8(u8"La señal débil era válida.")},  // débil, a noun too
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
