@@ -57,6 +57,9 @@ bool FromObjectPronoun(long at, bool onto) {
   // The pronoun elided onto its verb was written before it as a word of its
   // own, which has no source: the verb's tells (l'he vist: lo he visto).
   if (source.empty()) return source_at(at + 1).starts_with("l'");
+  // Spoken Catalan writes the object before hi for the group of li (les hi
+  // rento: se las lavo, the object written over hi).
+  if (source == "hi") return std::ranges::binary_search(kPronounsBefore, std::string_view(source_at(at - 1)));
   return source.starts_with("l'") || std::ranges::binary_search(kPronounsBefore, std::string_view(source));
 }
 
@@ -210,8 +213,8 @@ std::string_view ReferentTurns(long from, int flexio) {
     const zunfr::infopal& record = words[static_cast<std::size_t>(at)];
     const std::string word = host::LCase(record.paltext);
     if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) {
-      if (sentence_before || from - 1 - at > kOpeningWords || !std::ranges::binary_search(kStops, std::string_view(word)))
-        return "";
+      const bool stop = std::ranges::binary_search(kStops, std::string_view(word));
+      if (sentence_before || from - 1 - at > kOpeningWords || !stop) return "";
       sentence_before = true;
       continue;
     }

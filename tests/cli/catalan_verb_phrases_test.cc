@@ -358,6 +358,10 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Aquestes sabates són noves. Me les vaig comprar ahir."),
        U8(u8"Estos zapatos son nuevos. Me los compré ayer.")},
       {"Hi ha unes sabates. Les vols?", U8(u8"Hay unos zapatos. ¿Los quieres?")},
+      // the object written before hi, for the group of li
+      {U8(u8"Les dents són blanques. Les hi rento cada nit."),
+       U8(u8"Los dientes son blancos. Se los lavo cada noche.")},
+      {"Vaig comprar les postres i les hi vaig donar.", U8(u8"Compré los postres y se los di.")},
       // a noun that spells a verb too, after its article
       {"Vam fer el dinar i el vam menjar.", "Hicimos la comida y la comimos."},
       {U8(u8"Ens va agradar molt el sopar. L'havia preparat la Maria."),
