@@ -658,6 +658,17 @@ long HeadOfComplement(long noun) {
   return (ClassOf(at - 1) & 255) == host::PART_SUBS ? at - 1 : 0;
 }
 
+// The noun at `noun` is the object, with its determiner or not, of an
+// infinitive after de that tells what a noun before is of (la costumbre de
+// hacer la siesta es antigua): the offset of that noun, 0 when there is
+// none.
+long HeadOfInfinitive(long noun) {
+  long at = noun - 1;
+  if (FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
+  if (zuntradi::SpanishVerb(LowWord(at)).persona != host::VB_INF || LowWord(at - 1) != "de") return 0;
+  return (ClassOf(at - 2) & 255) == host::PART_SUBS ? at - 2 : 0;
+}
+
 // The words that may stand between a noun and an adjective or participle
 // that agrees with it, or between the copula and it: adverbs, adjectives
 // and participles, and a conjunction with an adjective before it (el tamaño
@@ -844,7 +855,10 @@ long NounAgreedWith(bool& past_complement) {
   if (const long object = ObjectBeforeConjunction(k); object != 0) return object;
   long noun = SubjectOfCopula(k);
   if (noun == 0) return 0;
-  if (!OpensClauseWithDeterminer(noun)) noun = HeadOfComplement(noun);
+  if (!OpensClauseWithDeterminer(noun)) {
+    const long head = HeadOfComplement(noun);
+    noun = head != 0 ? head : HeadOfInfinitive(noun);
+  }
   if (noun == 0 || !OpensClauseWithDeterminer(noun)) return 0;
   return NounWithDeterminer(noun, plural) == Gender::kNone ? 0 : noun;
 }
