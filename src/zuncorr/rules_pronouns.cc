@@ -480,7 +480,9 @@ TeAntesDeCantidad LeerTeAntesDeCantidad() {
   // other word te que is the noun and a comparison (més te que cafè).
   if (zungl.paldic(0) != "te" || zungl.paldic(1) == "que" || !CantidadOAdverbio(zungl.paldic(1)))
     return TeAntesDeCantidad::kNo;
-  if (VaAntesDeNombre(zungl.paldic(-1)) || (!SignoOFin(-1) && FormaDe(-1, kVerbosDelTe)))
+  // Before no te is the noun put first (te no en vull, cafè sí, te no):
+  // no goes before the verb it denies, so tenir would follow it.
+  if (VaAntesDeNombre(zungl.paldic(-1)) || (!SignoOFin(-1) && FormaDe(-1, kVerbosDelTe)) || zungl.paldic(1) == "no")
     return TeAntesDeCantidad::kNombre;
   return Infinitivo(zungl.paldic(2)) ? TeAntesDeCantidad::kNo : TeAntesDeCantidad::kVerbo;
 }

@@ -618,6 +618,8 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Ell te poc temps.\n"), U8(u8"-:1:5: Error de sintaxi [te poc] -> té poc\n")},
       {U8(u8"Ell te sempre raó.\n"), U8(u8"-:1:5: Error de sintaxi [te sempre] -> té sempre\n")},
       {U8(u8"Un te poc dolç.\n"), ""},
+      // before no te is the noun put first: tenir would follow its no
+      {U8(u8"No, te no en vull. Cafè sí, te no.\n"), ""},
       // after a verb that takes the tea as its object, te is the noun
       {U8(u8"Prenc te cada matí. Beu te molt sovint.\n"), ""},
       {U8(u8"Quan arriba te molta gana.\n"), U8(u8"-:1:13: Error de sintaxi [te molta] -> té molta\n")},
