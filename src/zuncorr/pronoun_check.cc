@@ -18,6 +18,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/rules_pronouns.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
@@ -664,6 +665,7 @@ int CoPronoms(int palrec) {
       if (grupo == "els hi" || ElsHiDeObjetoYLugar()) return PR_CORR;
       if (!grupo.empty()) r.corr = grupo;
     }
+    if (r.r == PR_ERR && k == -1 && SeDeAnarSinEn(-1)) return PR_NO;
     if (r.r == PR_ERR) {
       zungl.prpronok = ReflexivoDeLaPersona(CorreccionAntes(zungl.prpron, r.corr, verbo), verbo);
       const std::string alternativa = PonMayuscula(Unir(zungl.prpronok, verbo), act.tipoletra);

@@ -487,6 +487,39 @@ TeAntesDeCantidad LeerTeAntesDeCantidad() {
   return Infinitivo(zungl.paldic(2)) ? TeAntesDeCantidad::kNo : TeAntesDeCantidad::kVerbo;
 }
 
+// anar at `k` after the auxiliary of the past at k - 1, or anat after haver
+// (van anar, han anat), the auxiliary perhaps carrying an elided pronoun
+// (s'han anat): the auxiliary's row, which tells the person; nullptr
+// otherwise, and where en is there already, elided onto the auxiliary (se
+// n'han anat), or a and an infinitive, or a gerund, after it may be the
+// verb the pronoun goes with (em vaig anar a dutxar, es van anar fent
+// grans).
+const AuxiliarConPersona* AuxiliarDeAnar(long k) {
+  if (SignoOFin(k) || SignoOFin(k - 1)) return nullptr;
+  const std::string forma = host::LCase(TextoEn(k));
+  if (forma != "anar" && forma != "anat") return nullptr;
+  std::string aux = host::LCase(TextoEn(k - 1));
+  if (aux.starts_with("n'")) return nullptr;
+  if (aux.size() > 2 && aux[1] == '\'') aux.erase(0, 2);
+  const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
+  if (fila == std::end(kAuxiliaresConPersona) || fila->forma != aux) return nullptr;
+  if (aux.starts_with('h') != (forma == "anat")) return nullptr;
+  if (!SignoOFin(k + 1)) {
+    const std::string seguent = PalabraDic(k + 1);
+    if (seguent == "a" && !SignoOFin(k + 2) && Infinitivo(PalabraDic(k + 2))) return nullptr;
+    if (FormaVerbal(seguent) &&
+        late.TrVerTipoVbVal(seguent, 0, host::VB_GER, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI)
+      return nullptr;
+  }
+  return &*fila;
+}
+
+bool SeDeAnarSinEn(long k) {
+  if (EnTraduccion() || SignoOFin(k) || host::LCase(TextoEn(k)) != "se") return false;
+  const AuxiliarConPersona* fila = AuxiliarDeAnar(k + 2);
+  return fila != nullptr && fila->personas == "6" && !fila->forma.starts_with('h');
+}
+
 bool CoReMeTeSe() {
   InicioRegla();
   if (zungl.paltext(0).find('\'') != std::string::npos || zungl.paltext(1).find('\'') != std::string::npos)
@@ -584,6 +617,9 @@ bool CoReMeTeSe() {
   // consonant too (me digues, te pentines, se posava): only the elision is
   // due there.
   if (!elide && FormasPlenasAnteConsonante()) return SI;
+  // se before a plural auxiliary and anar lacks en as well (se van anar:
+  // se'n van anar): the check of anar reports the group whole.
+  if (SeDeAnarSinEn(0)) return SI;
   const char inicial = pronombre.empty() ? 'e' : pronombre.front();
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
@@ -804,27 +840,10 @@ bool CoRePronomsDoblats() {
 bool CoReAnarseSinEn(std::string_view) {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(-1)) return SI;
-  // The infinitive after the auxiliary of the past, the participle after
-  // haver: the auxiliary tells the person.
-  const std::string forma = host::LCase(zungl.paltext(0));
-  if (forma != "anar" && forma != "anat") return SI;
+  const AuxiliarConPersona* fila = AuxiliarDeAnar(0);
+  if (fila == nullptr) return SI;
   const std::string& auxiliar = zungl.paltext(-1);
-  std::string aux = host::LCase(auxiliar);
-  // en elided onto the auxiliary is there already (se n'han anat).
-  if (aux.starts_with("n'")) return SI;
-  if (aux.size() > 2 && aux[1] == '\'') aux.erase(0, 2);
-  const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
-  if (fila == std::end(kAuxiliaresConPersona) || fila->forma != aux) return SI;
-  if (aux.starts_with('h') != (forma == "anat")) return SI;
-  // a and an infinitive, or a gerund, after it may be the verb the pronoun
-  // goes with (em vaig anar a dutxar, es van anar fent grans).
-  if (!SignoOFin(1)) {
-    const std::string seguent = PalabraDic(1);
-    if (seguent == "a" && !SignoOFin(2) && Infinitivo(PalabraDic(2))) return SI;
-    if (FormaVerbal(seguent) &&
-        late.TrVerTipoVbVal(seguent, 0, host::VB_GER, "", "", SI, 0, 0, host::TIPOVB_COMPR) == SI)
-      return SI;
-  }
+  const std::string_view aux = fila->forma;
   bool elidido = false;
   const ReflexivoConEn* r = ReflexivoDelVerbo(-1, fila->personas, elidido);
   // es, which the table leaves to the passive, is the reflexive of a

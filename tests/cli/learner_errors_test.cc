@@ -1166,6 +1166,10 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
       {"M'he anat de casa.\n", "-:1:1: Error de sintaxi [M'he anat] -> Me n'he anat\n"},
       {"Es van anar a casa seva.\n", "-:1:1: Error de sintaxi [Es van anar] -> Se'n van anar\n"},
       {"Tots s'han anat a la platja.\n", "-:1:6: Error de sintaxi [s'han anat] -> se n'han anat\n"},
+      // se in full as well: that one finding, not es van beside it
+      {"Ells se van anar. Se van anar.\n",
+       "-:1:6: Error de sintaxi [se van anar] -> se'n van anar\n-:1:19: Error de sintaxi [Se van anar] -> Se'n van anar\n"},
+      {"Ells se van anar a dutxar.\n", "-:1:6: Error de sintaxi [se van] -> es van\n"},
       // the pronoun of the verb after anar, of another person, or es that
       // may be impersonal; en already there
       {"Em vaig anar a dutxar.\n", ""},
