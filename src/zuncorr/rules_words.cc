@@ -1533,6 +1533,16 @@ bool SoloAdjetivo(std::string_view pal, int flexio) {
   });
 }
 
+// One of the readings of `pal` is an adjective in `flexio`, whatever its
+// other readings.
+bool DeAdjetivo(std::string_view pal, int flexio) {
+  return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) {
+    const bool adjetivo = (l.part & 255) == host::PART_ADJ ||
+                          ((l.part & 255) == host::PART_SUBSADJ && l.part != host::PART_SADJPERS);
+    return adjetivo && SinAlternativa(l.flexio) == flexio;
+  });
+}
+
 // The one inflection of a word that SoloAdjetivo accepts in it; FLX_NO when
 // it has none or several.
 int InflexionDeAdjetivo(std::string_view pal) {
@@ -1772,7 +1782,14 @@ bool CoReNombreAdjetivo() {
   }
   const std::string& adjetivo = zungen::Palabra(2);
   const std::string dic = host::LCase(adjetivo);
-  if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales)) return SI;
+  // The phrase alone between two marks, a clause of its own with no verb
+  // (La casa blanc. Una noia alt.): no other reading of the adjective fits
+  // there, as a noun in apposition of the other gender (el vi blanc, la
+  // nova), a name (Blanc), an adverb or the subject's state, which go with
+  // a verb (parla alt, va arribar sol), so one of its readings in the other
+  // gender is enough.
+  const bool sola = !es_numeral && SignoOFin(-1) && SignoOFin(3);
+  if (adjetivo != dic || (!sola && InList(dic, kAdjetivosAdverbiales))) return SI;
   // The phrase at the head of its clause and its verb right after the word
   // (la cadira trencat és al pati, les finestres obert són a dalt): the
   // word describes the noun surely, in its gender and its number, and a
@@ -1793,15 +1810,18 @@ bool CoReNombreAdjetivo() {
     return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
   }
   if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  const auto adjetivo_en = [sola](std::string_view pal, int f) {
+    return sola ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
+  };
   const int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
-  if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || !SoloAdjetivo(dic, flexio_adjetivo)) return SI;
+  if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || !adjetivo_en(dic, flexio_adjetivo)) return SI;
   const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
-  if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
+  if (!sola && InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
   if (!CierraElAdjetivo(3, sujeto)) return SI;
   // The adjective's form of the noun's inflection, which the dictionary
   // holds as an adjective of it.
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
-  if (f.npal.empty() || f.npal == dic || !SoloAdjetivo(f.npal, flexio)) return SI;
+  if (f.npal.empty() || f.npal == dic || !adjetivo_en(f.npal, flexio)) return SI;
   Proponer(2, 1, f.npal);
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }

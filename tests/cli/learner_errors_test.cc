@@ -1786,6 +1786,11 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"El cotxe vermella i la moto blava.\n", U8(u8"-:1:10: Error de concordança [vermella] -> vermell\n")},
       {"Tinc unes cases bonics.\n", U8(u8"-:1:17: Error de concordança [bonics] -> boniques\n")},
       {"Tinc una casa bonica i un cotxe vermell.\n", ""},
+      // the phrase alone between two marks, with no verb: an adjective that
+      // is a noun or a name too, or an adverb, is the adjective
+      {"La casa blanc. Una noia alt.\n",
+       U8(u8"-:1:9: Error de concordança [blanc] -> blanca\n-:1:25: Error de concordança [alt] -> alta\n")},
+      {"La casa blanca. Una noia alta. El vi blanc. Les paraules clau. El cotxe taronja.\n", ""},
       // a numeral before the noun, of its gender or of the noun's; a noun
       // of a person that is an adjective too
       {"Tinc tres germanes petits.\n", U8(u8"-:1:20: Error de concordança [petits] -> petites\n")},
