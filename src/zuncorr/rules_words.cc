@@ -1543,6 +1543,27 @@ bool DeAdjetivo(std::string_view pal, int flexio) {
   });
 }
 
+// The form in `flexio` of the adjective that `pal` is a form of in
+// `propia` (nova, of nou: nou), passing over its other readings (nova, the
+// noun); "" when it is none.
+std::string FormaDeAdjetivo(std::string_view pal, int propia, int flexio) {
+  zungen::RSet formas(zungl.bd_metaflex_Veu);
+  if (pal.empty() || !SeekPalabra(formas, pal, "Veu")) return "";
+  zungen::RSet lemas(zungl.bd_metabas_IdMeta);
+  zungen::RSet otras(zungl.bd_metaflex_IdMetaFlex);
+  for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), pal); formas.MoveNext()) {
+    lemas.Seek({formas("IdMeta")});
+    if (lemas.noesta) continue;
+    const int part = static_cast<int>(zungen::Int(lemas, "Part"));
+    const bool adjetivo =
+        (part & 255) == host::PART_ADJ || ((part & 255) == host::PART_SUBSADJ && part != host::PART_SADJPERS);
+    if (!adjetivo || SinAlternativa(static_cast<int>(zungen::Int(formas, "Flexio"))) != propia) continue;
+    otras.Seek({formas("IdMeta"), flexio});
+    if (!otras.noesta) return host::Trim(otras("Veu").TextOr());
+  }
+  return "";
+}
+
 // The one inflection of a word that SoloAdjetivo accepts in it; FLX_NO when
 // it has none or several.
 int InflexionDeAdjetivo(std::string_view pal) {
@@ -1787,8 +1808,9 @@ bool CoReNombreAdjetivo() {
   // there, as a noun in apposition of the other gender (el vi blanc, la
   // nova), a name (Blanc), an adverb or the subject's state, which go with
   // a verb (parla alt, va arribar sol), so one of its readings in the other
-  // gender is enough.
-  const bool sola = !es_numeral && SignoOFin(-1) && SignoOFin(3);
+  // gender is enough.  Not a numeral, which follows its noun as its
+  // ordinal (la pàgina nou: the ninth, not nova).
+  const bool sola = !es_numeral && SignoOFin(-1) && SignoOFin(3) && !TieneLectura(dic, host::PART_DET);
   if (adjetivo != dic || (!sola && InList(dic, kAdjetivosAdverbiales))) return SI;
   // The phrase at the head of its clause and its verb right after the word
   // (la cadira trencat és al pati, les finestres obert són a dalt): the
@@ -1820,9 +1842,12 @@ bool CoReNombreAdjetivo() {
   if (!CierraElAdjetivo(3, sujeto)) return SI;
   // The adjective's form of the noun's inflection, which the dictionary
   // holds as an adjective of it.
-  const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
-  if (f.npal.empty() || f.npal == dic || !adjetivo_en(f.npal, flexio)) return SI;
-  Proponer(2, 1, f.npal);
+  // Alone, the form is the adjective's, where the word's lemma may be a
+  // noun (nova: nou, not the noun nova).
+  const std::string forma =
+      sola ? FormaDeAdjetivo(dic, flexio_adjetivo, flexio) : VerFlexion(dic, 0, 0, NO, flexio, "").npal;
+  if (forma.empty() || forma == dic || !adjetivo_en(forma, flexio)) return SI;
+  Proponer(2, 1, forma);
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }
 

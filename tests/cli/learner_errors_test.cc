@@ -1788,9 +1788,10 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"Tinc una casa bonica i un cotxe vermell.\n", ""},
       // the phrase alone between two marks, with no verb: an adjective that
       // is a noun or a name too, or an adverb, is the adjective
-      {"La casa blanc. Una noia alt.\n",
-       U8(u8"-:1:9: Error de concordança [blanc] -> blanca\n-:1:25: Error de concordança [alt] -> alta\n")},
-      {"La casa blanca. Una noia alta. El vi blanc. Les paraules clau. El cotxe taronja.\n", ""},
+      {"La casa blanc. Una noia alt. El cotxe nova.\n",
+       U8(u8"-:1:9: Error de concordança [blanc] -> blanca\n-:1:25: Error de concordança [alt] -> alta\n"
+          u8"-:1:39: Error de concordança [nova] -> nou\n")},
+      {U8(u8"La casa blanca. Una noia alta. El vi blanc. Les paraules clau. El cotxe taronja. La pàgina nou.\n"), ""},
       // a numeral before the noun, of its gender or of the noun's; a noun
       // of a person that is an adjective too
       {"Tinc tres germanes petits.\n", U8(u8"-:1:20: Error de concordança [petits] -> petites\n")},
