@@ -1100,28 +1100,26 @@ bool EscritoComoNombre(std::string_view pal) {
          host::LCaseChar(pal.front()) != pal.front() && host::LCase(pal.substr(1)) == pal.substr(1);
 }
 
-// The word is a singular noun of beings in small letters (pare, home).
-bool NombreDeSerSingular(std::string_view pal) {
-  if (pal != host::LCase(pal) || !NombreDeClaseDeSer(pal)) return false;
+// Every reading of the word is a noun of the number of `masculino` and
+// `femenino`, its two inflections.
+bool SoloNombreDeNumero(std::string_view pal, int masculino, int femenino) {
   const auto lecturas = Lecturas(pal);
-  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     const int clase = l.part & 255;
     const int flexio = SinAlternativa(l.flexio);
-    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
-           (flexio == host::FLX_MSIN || flexio == host::FLX_FSIN);
+    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) && (flexio == masculino || flexio == femenino);
   });
+}
+
+// The word is a singular noun of beings in small letters (pare, home).
+bool NombreDeSerSingular(std::string_view pal) {
+  return pal == host::LCase(pal) && NombreDeClaseDeSer(pal) &&
+         SoloNombreDeNumero(pal, host::FLX_MSIN, host::FLX_FSIN);
 }
 
 // The word is a plural noun of beings in small letters (nens, nenes).
 bool NombreDeSerPlural(std::string_view pal) {
-  if (pal != host::LCase(pal) || !NombreDeSer(pal)) return false;
-  const auto lecturas = Lecturas(pal);
-  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
-    const int clase = l.part & 255;
-    const int flexio = SinAlternativa(l.flexio);
-    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
-           (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
-  });
+  return pal == host::LCase(pal) && NombreDeSer(pal) && SoloNombreDeNumero(pal, host::FLX_MPLU, host::FLX_FPLU);
 }
 
 // Where a term of a subject joined by i that ends `fin` places from the
