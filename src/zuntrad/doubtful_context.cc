@@ -731,11 +731,62 @@ bool GoesOnAsAVerb() {
          after == "casa";
 }
 
+// The Spanish adverbs of time that, opening the sentence, say when what the
+// verb after them tells is done (Mañana aviso a los vecinos.: Demà aviso els
+// veïns; Hoy trabajo en casa.).
+constexpr std::string_view kTimeOpenings[] = {"hoy", "mañana"};
+static_assert(std::ranges::is_sorted(kTimeOpenings));
+// The Spanish nouns of a span of time that after este or esta say when
+// (Esta semana trabajo en casa.: Aquesta setmana treballo a casa).
+constexpr std::string_view kTimeSpans[] = {"año", "mes", "semana", "temporada", "vez"};
+static_assert(std::ranges::is_sorted(kTimeSpans));
+// The Spanish demonstratives before such a span.
+constexpr std::string_view kThisSpan[] = {"esta", "este"};
+static_assert(std::ranges::is_sorted(kThisSpan));
+
+// The Spanish words before the cursor on its line open the sentence and say
+// when or how what follows is done: such an adverb of time, an adverb in
+// -mente (Normalmente desayuno a las ocho.: Normalment esmorzo a les vuit),
+// or este or esta and a span of time; or they are a clause before the main
+// one closed by its comma (Cuando termino el trabajo, paseo.: passejo).
+bool OpensTheMainClauseAfterWhen() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (SentenceOpensAt(-1) &&
+      (In(kTimeOpenings, before) ||
+       (before.ends_with("mente") && (TrPart(before, 0).part & 255) == host::PART_ADV)))
+    return true;
+  if (!host::LineEndAfter(-2) && SentenceOpensAt(-2) && In(kTimeSpans, before) &&
+      In(kThisSpan, host::LCase(zungen::PalabraOri(-2))))
+    return true;
+  return AfterClauseBeforeTheMain();
+}
+
+// The Spanish word after the cursor is the subject pronoun of the first
+// person (Pago yo.: Pago jo), or a noun in the plural that ends the sentence,
+// the verb's object (Recibo cartas.: Rebo cartes).
+bool FirstPersonSubjectOrBareObjectAfter() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (next == "yo") return true;
+  if (host::LineEndAfter(1) || !next.ends_with('s') || TrPart(next, 0).part != host::PART_SUBS) return false;
+  const std::string end = zungen::Palabra(2);
+  return end == "." || end == "!" || end == "?";
+}
+
 bool FirstPersonOpensSentence() {
-  if (zungl.infcomplact.tipoletra != host::TL_PRIMERAMAYUS || !SentenceOpensAt(0) || host::LineEndAfter(0))
-    return false;
-  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
-  return GoesOnAsAVerb();
+  if (host::LineEndAfter(0) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
+  const bool opens = zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS && SentenceOpensAt(0);
+  if (!opens && !OpensTheMainClauseAfterWhen()) return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1") return false;
+  // The subject pronoun after it tells the verb on a line of no sentence too
+  // (Pago yo: Pago jo).
+  if (opens && host::LCase(zungen::PalabraOri(1)) == "yo") return true;
+  if (!LineEndsASentence()) return false;
+  // The clause those words open may end at the verb (Cuando termino,
+  // paseo.: Quan acabo, passejo; Hoy trabajo.: Avui treballo).
+  if (!opens && zungen::Palabra(1) == ".") return true;
+  return GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter();
 }
 
 // The Spanish conjunctions that join a second clause to the first.

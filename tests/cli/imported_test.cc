@@ -4747,6 +4747,18 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Los lunes trabajo en casa.", "Els dilluns treballo a casa.\n"},
       // after a weekday that dates the verb, its article taken off
       {U8(u8"No puedo, que el sábado trabajo."), "No puc, que dissabte treballo.\n"},
+      // after an adverb of time or manner, or este or esta and a span of
+      // time, opening the sentence, and after a clause before the main one
+      {U8(u8"Mañana aviso a los vecinos."), U8(u8"Demà aviso els veïns.\n")},
+      {"Normalmente desayuno a las ocho.", "Normalment esmorzo a les vuit.\n"},
+      {"Esta semana trabajo en casa.", "Aquesta setmana treballo a casa.\n"},
+      {"Cuando termino el trabajo, paseo.", "Quan acabo el treball, passejo.\n"},
+      {"Hoy trabajo.", "Avui treballo.\n"},
+      // before yo, or before a plural noun that ends the sentence
+      {"Pago yo", "Pago jo\n"},
+      {"Recibo cartas.", "Rebo cartes.\n"},
+      {"Pago pendiente.", "Pagament pendent.\n"},
+      {"Esta semana de trabajo.", "Aquesta setmana de treball.\n"},
       {"Descanso.", "Descans.\n"},
       {"Trabajo", "Treball\n"},
       {"Trabajo en equipo", "Treball en equip\n"},
