@@ -168,6 +168,11 @@ bool SourceFiniteVerbBefore() {
 // operant).  After haver a word that reads as no participle is its object
 // too: no finite verb follows an auxiliary, so the haver is the one of
 // being there (no hay duda: no hi ha dubte, not dubta).
+// The Spanish word before, on the same line, is hay, the haber of being
+// there, which no participle follows: the word after it is what there is
+// (Hay mercado.: Hi ha mercat, not comprat).
+bool SourceHayBefore() { return !host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "hay"; }
+
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that, unless its Spanish is
@@ -185,7 +190,7 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   const std::string person = host::UCase(reading.Unpack<5>()[0].TextOr());
   if (person == host::UCase(host::VB_GER) && In(kProgressive, before.infinitive)) return false;
   if (CommandAfterInfinitiveClause(person)) return false;
-  return !person.starts_with(host::VB_PRT);
+  return !person.starts_with(host::VB_PRT) || SourceHayBefore();
 }
 
 // The Spanish weak pronouns that are never an article, and those that are
@@ -863,7 +868,7 @@ bool FirstPersonAfterTheWeekday() {
 // is a form of haver, its auxiliary (hemos pescado: hem pescat; ha mapeado:
 // ha mapat).  Only the masculine singular participle follows haber.
 bool ParticipleAfterHaver() {
-  if (host::LineEndAfter(-1) || CatalanVerb(zungl.paldic(-1)).infinitive != "haver") return false;
+  if (host::LineEndAfter(-1) || CatalanVerb(zungl.paldic(-1)).infinitive != "haver" || SourceHayBefore()) return false;
   return SpanishVerb(zungl.paldic(0)).participle();
 }
 

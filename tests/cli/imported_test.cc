@@ -1442,6 +1442,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       {"es-ca", U8(u8"Quería comprar pescado fresco."), "Volia comprar peix fresc.\n"},
       {"es-ca", "Comemos pescado y los pescados del mar.", "Mengem peix i els peixos del mar.\n"},
       {"es-ca", "Hemos pescado dos truchas.", "Hem pescat dues truites.\n"},
+      // after hay, which no participle follows, what there is
+      {"es-ca", "No hay pescado.", "No hi ha peix.\n"},
+      {"es-ca", "Hay mercado.", "Hi ha mercat.\n"},
+      {"es-ca", "Ha pescado una trucha.", "Ha pescat una truita.\n"},
       {"es-ca", U8(u8"La pescadera nos vendió sardinas."), "La peixatera ens va vendre sardines.\n"},
       // nombrar, of a file or a pipe, gives it a name: anomenar
       {"es-ca", "Nombra el fichero de entrada", "Anomena el fitxer d'entrada\n"},
