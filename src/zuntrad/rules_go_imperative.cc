@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "host/constants.h"
@@ -9,7 +10,9 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/cursor.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -64,6 +67,29 @@ constexpr std::string_view kAfterIr[] = {"!",    ",",   ".",         "a",       
                                          "hacia", "para", "rápido",  "tú",      "y",        "ya"};
 static_assert(std::ranges::is_sorted(kAfterIr));
 
+// The words that join ven to a command before it (Llámalo y ven: Crida'l i
+// vine).
+constexpr std::string_view kCommandLinks[] = {"e", "y"};
+static_assert(std::ranges::is_sorted(kCommandLinks));
+
+// The word `offset` places from the cursor, on the cursor's line, opens its
+// sentence as the imperative of tú: its Spanish reads as one (Come), or the
+// Catalan the first pass wrote carries its weak pronoun after it, which only
+// an imperative, an infinitive or a gerund does, and is neither of the last
+// two (Llámalo: Crida'l).
+bool CommandOfTuAt(long offset) {
+  if (host::LineEndAfter(offset) || !OpensSentenceAt(offset)) return false;
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading))
+    return host::UCase(reading.Unpack<5>()[0].TextOr()) == std::string(host::VB_IMP) + "2";
+  const std::string catalan = host::LCase(zungl.paltext(offset));
+  const std::size_t mark = catalan.find_first_of("-'");
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view verb = std::string_view(catalan).substr(0, mark);
+  return !verb.ends_with('r') && !verb.ends_with("re") && !verb.ends_with("nt");
+}
+
 }  // namespace
 
 bool TrReVeteEtc() {
@@ -77,8 +103,11 @@ bool TrReVeteEtc() {
 }
 
 bool TrReVen() {
-  const bool after_comma = zungl.paltext(-1) == "," && std::ranges::binary_search(kAfterVenir, zungl.paltext(1));
-  if (!OpensSentence() && zungl.paltext(-1) != "¡" && !after_comma) return NO;
+  const bool goes_on = std::ranges::binary_search(kAfterVenir, zungl.paltext(1));
+  const bool after_comma = zungl.paltext(-1) == "," && goes_on;
+  const bool after_command =
+      goes_on && std::ranges::binary_search(kCommandLinks, host::LCase(zungen::PalabraOri(-1))) && CommandOfTuAt(-2);
+  if (!OpensSentence() && zungl.paltext(-1) != "¡" && !after_comma && !after_command) return NO;
   WriteCurrent("vine");
   return SI;
 }

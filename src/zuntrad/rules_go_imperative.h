@@ -19,9 +19,10 @@ bool TrReVeteEtc();
 
 // "ven", the imperative of venir and a present of ver (ellos ven: veuen),
 // opening a sentence, after "¡", or after a comma before the end of the
-// sentence, a place or a purpose: the command "vine" in its letter case
-// (Ven aquí: Vine aquí; ¡Ven cuanto antes!: Vine com més aviat millor!; si
-// quieres, ven: si vols, vine).
+// sentence, a place or a purpose, or after y and a command of tú opening the
+// sentence before the same: the command "vine" in its letter case (Ven aquí:
+// Vine aquí; ¡Ven cuanto antes!: Vine com més aviat millor!; si quieres,
+// ven: si vols, vine; Llámalo y ven: Crida'l i vine).
 // NO elsewhere, for dictionary translation.
 bool TrReVen();
 

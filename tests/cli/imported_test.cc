@@ -2123,6 +2123,11 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       {U8(u8"Haz clic aquí."), U8(u8"Fes clic aquí.\n")},
       {"Un haz de luz.", "Un feix de llum.\n"},
       {"Si quieres, ven.", "Si vols, vine.\n"},
+      // after y and a command of tu opening the sentence, the second command;
+      // after a plural subject ver's present
+      {U8(u8"Llámalo y ven."), "Crida'l i vine.\n"},
+      {"Come y ven a casa.", "Menja i vine a casa.\n"},
+      {"Ellos miran y ven.", "Ells miren i hi veuen.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
