@@ -780,17 +780,19 @@ bool FirstPersonSubjectOrBareObjectAfter() {
 }
 
 bool FirstPersonOpensSentence() {
-  if (host::LineEndAfter(0) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
-  const bool opens = zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS && SentenceOpensAt(0);
-  if (!opens && !OpensTheMainClauseAfterWhen()) return false;
-  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1") return false;
-  // The subject pronoun after it tells the verb on a line of no sentence too
-  // (Pago yo: Pago jo).
-  if (opens && host::LCase(zungen::PalabraOri(1)) == "yo") return true;
-  if (!LineEndsASentence()) return false;
-  // The clause those words open may end at the verb (Cuando termino,
-  // paseo.: Quan acabo, passejo; Hoy trabajo.: Avui treballo).
-  if (!opens && zungen::Palabra(1) == ".") return true;
+  if (zungl.infcomplact.tipoletra == host::TL_TODOMAYUS || SourceVerbPerson(zungl.paldic(0)) != "PRI1") return false;
+  if (zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS && SentenceOpensAt(0)) {
+    if (host::LineEndAfter(0)) return false;
+    // The subject pronoun after it tells the verb on a line of no sentence
+    // too (Pago yo: Pago jo).
+    if (host::LCase(zungen::PalabraOri(1)) == "yo") return true;
+    return LineEndsASentence() && (GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter());
+  }
+  if (!OpensTheMainClauseAfterWhen()) return false;
+  // No label opens with words that say when or how, so the line need end no
+  // sentence, and the clause they open may end at the verb (Cuando termino,
+  // paseo: Quan acabo, passejo; Hoy trabajo.: Avui treballo).
+  if (host::LineEndAfter(0) || zungen::Palabra(1).empty() || zungen::Palabra(1) == ".") return true;
   return GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter();
 }
 

@@ -104,9 +104,11 @@ bool TrReVeteEtc() {
 
 bool TrReVen() {
   const bool goes_on = std::ranges::binary_search(kAfterVenir, zungl.paltext(1));
+  // A command may end its line (Llámalo y ven).
+  const bool ends = goes_on || host::LineEndAfter(0) || zungl.paltext(1).empty();
   const bool after_comma = zungl.paltext(-1) == "," && goes_on;
   const bool after_command =
-      goes_on && std::ranges::binary_search(kCommandLinks, host::LCase(zungen::PalabraOri(-1))) && CommandOfTuAt(-2);
+      ends && std::ranges::binary_search(kCommandLinks, host::LCase(zungen::PalabraOri(-1))) && CommandOfTuAt(-2);
   if (!OpensSentence() && zungl.paltext(-1) != "¡" && !after_comma && !after_command) return NO;
   WriteCurrent("vine");
   return SI;

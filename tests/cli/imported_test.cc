@@ -2126,6 +2126,7 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       // after y and a command of tu opening the sentence, the second command;
       // after a plural subject ver's present
       {U8(u8"Llámalo y ven."), "Crida'l i vine.\n"},
+      {U8(u8"Llámalo y ven"), "Crida'l i vine\n"},
       {"Come y ven a casa.", "Menja i vine a casa.\n"},
       {"Ellos miran y ven.", "Ells miren i hi veuen.\n"},
   };
@@ -4763,6 +4764,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Esta semana trabajo en casa.", "Aquesta setmana treballo a casa.\n"},
       {"Cuando termino el trabajo, paseo.", "Quan acabo el treball, passejo.\n"},
       {"Hoy trabajo.", "Avui treballo.\n"},
+      // on a line of no sentence too, as no label opens so
+      {"Normalmente desayuno a las ocho", "Normalment esmorzo a les vuit\n"},
+      {"Cuando termino el trabajo, paseo", "Quan acabo el treball, passejo\n"},
+      {"Actualmente trabajo en curso", "Actualment treball en curs\n"},
       // before yo, or before a plural noun that ends the sentence
       {"Pago yo", "Pago jo\n"},
       {"Recibo cartas.", "Rebo cartes.\n"},
