@@ -135,7 +135,8 @@ static_assert(std::ranges::is_sorted(kPartsOfTheDay));
 bool HourOfAPartOfTheDay() {
   const long de = host::InList(zungl.paldic(1), kBetweenNumerals) && IsSpanishNumeral(zungl.paldic(2)) ? 3 : 1;
   return host::EqualIgnoringCase(zungen::PalabraOri(de), "de") &&
-         host::EqualIgnoringCase(zungen::PalabraOri(de + 1), "la") && host::InListLowered(zungen::PalabraOri(de + 2), kPartsOfTheDay);
+         host::EqualIgnoringCase(zungen::PalabraOri(de + 1), "la") &&
+         host::InListLowered(zungen::PalabraOri(de + 2), kPartsOfTheDay);
 }
 
 // How many words back the noun a quantity standing alone counts is sought.
@@ -199,7 +200,8 @@ bool TrReDos() {
   // dos la vieron: els dos la van veure).
   const int flexio = alone || host::InListLowered(zungl.paldic(1), kPhraseOpeners) ? InflectionOfNounBefore()
                                                                                         : CountedInflection();
-  const bool feminine = UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours() || HourOfAPartOfTheDay());
+  const bool feminine =
+      UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours() || HourOfAPartOfTheDay());
   if (feminine) WriteCurrent("dues");
   return SI;
 }

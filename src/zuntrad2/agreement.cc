@@ -609,7 +609,8 @@ class NounPhrase {
       // Next to the noun, a quantifier that is also an adverb translates the
       // Spanish determiner, and takes the Catalan noun's gender (mucho
       // calor: molta calor).
-      if (pos == -1 && (e.part & 255) == host::PART_ADV && host::InListLowered(zungen::PalabraOri(pos), kQuantifierSources)) {
+      if (pos == -1 && (e.part & 255) == host::PART_ADV &&
+          host::InListLowered(zungen::PalabraOri(pos), kQuantifierSources)) {
         if (const std::optional<std::string> form = FormHeldAs(e.word, target_, kQuantifierClasses)) {
           e.part = host::PART_DET;
           e.form = *form;

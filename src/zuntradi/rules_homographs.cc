@@ -2104,7 +2104,8 @@ bool TriReNumeral() {
     return part == host::PART_DETQUAN && !IsIndefiniteArticle(w);
   };
   const bool range_end = before == "a" && counts(-2);
-  const bool range_start = before == "de" && host::EqualIgnoringCase(zungl.paldic(1), "a") && (counts(2) || OneOClockAt(2));
+  const bool range_start =
+      before == "de" && host::EqualIgnoringCase(zungl.paldic(1), "a") && (counts(2) || OneOClockAt(2));
   // Joined by i to a number, it is one too: the minutes past an hour (a les
   // vuit i deu: a las ocho y diez; la una i deu: la una y diez) or a sum
   // (quinze i deu: quince y diez).

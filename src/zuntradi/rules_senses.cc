@@ -981,8 +981,9 @@ bool TriReEndema() {
   // Right after a verb of which it is the object it keeps the article too,
   // where no weak pronoun before the verb stands for another object (el
   // vam esperar l'endemà: lo esperamos al día siguiente).
-  if (const VerbReading verb = SpanishVerb(before); verb.verb && host::InList(verb.infinitive, kVerbsOfADay) &&
-                                                    !host::InListLowered(zungen::Palabra(-3), zuntrad::kSpanishWeakPronouns))
+  if (const VerbReading verb = SpanishVerb(before);
+      verb.verb && host::InList(verb.infinitive, kVerbsOfADay) &&
+      !host::InListLowered(zungen::Palabra(-3), zuntrad::kSpanishWeakPronouns))
     return NO;
   RewriteBefore(-1, "al");
   return NO;

@@ -756,7 +756,8 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   // portado muy bien).
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   const std::string graded = next == "molt" ? host::LCase(zungen::PalabraEnLista(2)) : next;
-  const bool reflexive = OwnReflexiveBefore(digit) || (persona.starts_with(kParticipleCode) && OwnReflexiveBeforeHaber());
+  const bool reflexive =
+      OwnReflexiveBefore(digit) || (persona.starts_with(kParticipleCode) && OwnReflexiveBeforeHaber());
   if (pro.empty() && reflexive && host::InList(graded, kBehaviour)) {
     const std::string portar = TriDamePersVb("portar", person);
     if (portar.empty()) return NO;

@@ -222,7 +222,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"No cap en la caixa.", "No cabe en la caja."},
       {"No cap a la caixa.", "No cabe en la caja."},
       {"Mira cap amunt, no cap al terra.", "Mira hacia arriba, no hacia el suelo."},
-      {"Gira a la dreta, no cap a l'esquerra.", "Gira a la derecha, no hacia la izquierda."},  // one way against another
+      // one way against another
+      {"Gira a la dreta, no cap a l'esquerra.", "Gira a la derecha, no hacia la izquierda."},
       {U8(u8"El sofà no cap per la porta."), U8(u8"El sofá no cabe por la puerta.")},
       {"No, cap.", "No, ninguno."},
       // fins al: hasta el

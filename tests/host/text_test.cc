@@ -51,8 +51,9 @@ TEST(InListLoweredTest, AnswersAsInListOfTheWordInSmallLetters) {
   // or after a small letter, accented capitals, prefixes and extensions of
   // the entries, and the marks that sort between the capitals and the small
   // letters, which case leaves as they are.
-  constexpr std::string_view kWords[] = {"", "A", "Ab", "aB", "ABC", "abd", "ABD", "B", "c", "ZONA", "Zon", "zonaS", "aa",
-                                         "@", "[", "`", "{", "À", "É", "ÉS", "És", "ÈS", "ÉSSERS", "Ésser"};
+  constexpr std::string_view kWords[] = {"",     "A", "Ab", "aB", "ABC", "abd", "ABD", "B", "c", "ZONA", "Zon", "zonaS",
+                                         "aa",   "@", "[",  "`",  "{",   "À",   "É",   "ÉS", "És", "ÈS", "ÉSSERS",
+                                         "Ésser"};
   for (const std::string_view word : kWords) {
     SCOPED_TRACE(word);
     EXPECT_EQ(InList(LCase(word), kList), InListLowered(word, kList));
