@@ -1101,25 +1101,28 @@ bool EscritoComoNombre(std::string_view pal) {
 }
 
 // Every reading of the word is a noun of the number of `masculino` and
-// `femenino`, its two inflections.
-bool SoloNombreDeNumero(std::string_view pal, int masculino, int femenino) {
+// `femenino`, its two inflections, or with `o_adjetivo` an adjective of it
+// too.
+bool SoloDeNumero(std::string_view pal, int masculino, int femenino, bool o_adjetivo = false) {
   const auto lecturas = Lecturas(pal);
   return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     const int clase = l.part & 255;
     const int flexio = SinAlternativa(l.flexio);
-    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) && (flexio == masculino || flexio == femenino);
+    const bool de_clase =
+        clase == host::PART_SUBS || clase == host::PART_SUBSADJ || (o_adjetivo && clase == host::PART_ADJ);
+    return de_clase && (flexio == masculino || flexio == femenino);
   });
 }
 
 // The word is a singular noun of beings in small letters (pare, home).
 bool NombreDeSerSingular(std::string_view pal) {
   return pal == host::LCase(pal) && NombreDeClaseDeSer(pal) &&
-         SoloNombreDeNumero(pal, host::FLX_MSIN, host::FLX_FSIN);
+         SoloDeNumero(pal, host::FLX_MSIN, host::FLX_FSIN);
 }
 
 // The word is a plural noun of beings in small letters (nens, nenes).
 bool NombreDeSerPlural(std::string_view pal) {
-  return pal == host::LCase(pal) && NombreDeSer(pal) && SoloNombreDeNumero(pal, host::FLX_MPLU, host::FLX_FPLU);
+  return pal == host::LCase(pal) && NombreDeSer(pal) && SoloDeNumero(pal, host::FLX_MPLU, host::FLX_FPLU);
 }
 
 // Where a term of a subject joined by i that ends `fin` places from the
@@ -1224,14 +1227,7 @@ namespace {
 bool SoloPlural(long k) {
   if (SignoOFin(k)) return false;
   const std::string pal = PalabraDic(k);
-  if (TextoEn(k) != pal) return false;
-  const auto lecturas = Lecturas(pal);
-  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
-    const int clase = l.part & 255;
-    const int flexio = SinAlternativa(l.flexio);
-    return (clase == host::PART_SUBS || clase == host::PART_ADJ || clase == host::PART_SUBSADJ) &&
-           (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
-  });
+  return TextoEn(k) == pal && SoloDeNumero(pal, host::FLX_MPLU, host::FLX_FPLU, true);
 }
 
 }  // namespace

@@ -202,15 +202,21 @@ void InfinitiveRule(TriTranslation& t) {
 
 namespace {
 
-// The Spanish words that stand between a subject pronoun and its verb: the
-// negation, the weak pronouns and the adverbs of time and negation (jo no ho
-// trob: yo no lo encuentro; jo mai no el llig: yo nunca lo leo, llig
-// spelling the first and the third person of the Valencian present).
-constexpr std::string_view kBeforeTheVerb[] = {"aún",  "la",      "las",     "le",      "les",     "lo",
-                                               "los",  "me",      "no",      "nos",     "nunca",   "os",
-                                               "se",   "siempre", "también", "tampoco", "te",      "todavía",
-                                               "ya"};
-static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+// The Spanish adverbs of time and negation that stand between a subject
+// pronoun and its verb, beside the negation and the weak pronouns (jo mai no
+// el llig: yo nunca lo leo, llig spelling the first and the third person of
+// the Valencian present).
+constexpr std::string_view kAdverbsBeforeTheVerb[] = {"aún",     "nunca", "siempre", "también",
+                                                      "tampoco", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeTheVerb));
+
+// The Spanish word stands between a subject pronoun and its verb: the
+// negation, a weak pronoun or such an adverb (jo no ho trob: yo no lo
+// encuentro).
+bool BeforeTheVerb(std::string_view word) {
+  return std::ranges::binary_search(zuntrad::kSpanishBeforeTheVerb, word) ||
+         std::ranges::binary_search(kAdverbsBeforeTheVerb, word);
+}
 // How many of them may stand there.
 constexpr long kWordsBeforeTheVerb = 3;
 
@@ -222,7 +228,7 @@ bool AfterYo() {
     const std::string before = host::LCase(zungen::PalabraEnLista(-k));
     if (before == "yo")
       return !host::InListLowered(zungen::PalabraEnLista(-k - 1), zuntrad::kSpanishCoordinatingConjunctions);
-    if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return false;
+    if (!BeforeTheVerb(before)) return false;
   }
   return false;
 }
@@ -234,7 +240,7 @@ char SubjectPersonBefore() {
   for (long k = 1; k <= kWordsBeforeTheVerb + 1; ++k) {
     const std::string before = host::LCase(zungen::PalabraEnLista(-k));
     if (const char digit = SubjectPronounPerson(before); digit != 0) return digit;
-    if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(before))) return 0;
+    if (!BeforeTheVerb(before)) return 0;
   }
   return 0;
 }
@@ -264,8 +270,7 @@ char OpeningSubjectPerson(long k) {
   }
   if (person == 0) return 0;
   for (long n = 0; n < kWordsBeforeTheVerb && verb < 0; ++n, ++verb)
-    if (!std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(verb)))))
-      break;
+    if (!BeforeTheVerb(host::LCase(zungen::PalabraEnLista(verb)))) break;
   if (verb >= 0) return 0;
   const VerbReading reading = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));
   return reading.verb && !host::IsNonFinitePerson(reading.persona) ? person : 0;
@@ -284,15 +289,14 @@ constexpr long kJoinedClauseReach = 20;
 
 // The person of the subject of the clause that a conjunction, Spanish
 // already, joins to the verb at the cursor, which has none of its own but
-// the words of kBeforeTheVerb between: the subject that opens the sentence,
+// the words of BeforeTheVerb between: the subject that opens the sentence,
 // or a subject pronoun nearer, with no mark, other conjunction or que
 // between it and the conjunction (Ell obrí la porta i eixí: Él abrió la
 // puerta y salió; but Sonà el timbre i eixí: y salí); 0 where none stands
 // there.
 char SubjectPersonOfTheJoinedClause() {
   long k = -1;
-  while (k > -kWordsBeforeTheVerb - 1 &&
-         std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(k)))))
+  while (k > -kWordsBeforeTheVerb - 1 && BeforeTheVerb(host::LCase(zungen::PalabraEnLista(k))))
     --k;
   const std::string conjunction = host::LCase(zungen::PalabraEnLista(k));
   if ((conjunction != "y" && conjunction != "e") || host::LineEndAfter(k)) return 0;
@@ -337,7 +341,7 @@ constexpr std::string_view kOpeningSubordinators[] = {"cuando", "mientras", "si"
 static_assert(std::ranges::is_sorted(kOpeningSubordinators));
 
 // '1' where the verb at the cursor heads the main clause after a comma (the
-// words of kBeforeTheVerb between), no person named after it, and the clause
+// words of BeforeTheVerb between), no person named after it, and the clause
 // before opens its sentence with such a conjunction right before its verb,
 // Spanish already, a first person singular of the present or the simple
 // past, which spells that person alone (Mentre espere, llig el periòdic:
@@ -345,8 +349,7 @@ static_assert(std::ranges::is_sorted(kOpeningSubordinators));
 // otherwise.
 char FirstPersonOfTheClauseBefore() {
   long k = -1;
-  while (k > -kWordsBeforeTheVerb - 1 &&
-         std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(k)))))
+  while (k > -kWordsBeforeTheVerb - 1 && BeforeTheVerb(host::LCase(zungen::PalabraEnLista(k))))
     --k;
   if (zungen::Palabra(k) != "," || PersonMayFollow()) return 0;
   for (long n = k - 1; n >= k - kJoinedClauseReach; --n) {
@@ -355,9 +358,7 @@ char FirstPersonOfTheClauseBefore() {
     if (!OpensSentenceAt(n)) continue;
     if (!host::InList(host::LCase(w), kOpeningSubordinators)) return 0;
     long verb = n + 1;
-    while (verb < k &&
-           std::ranges::binary_search(kBeforeTheVerb, std::string_view(host::LCase(zungen::PalabraEnLista(verb)))))
-      ++verb;
+    while (verb < k && BeforeTheVerb(host::LCase(zungen::PalabraEnLista(verb)))) ++verb;
     const VerbReading reading = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));
     return reading.verb && (reading.persona.starts_with("PRI1") || reading.persona.starts_with("PPS1")) ? '1' : 0;
   }

@@ -1347,18 +1347,24 @@ bool SubjectAfterCuando() {
 
 namespace {
 
+// How many words "per favor" or "si us plau" take from `n` places from the
+// cursor on; 0 where they do not stand there.
+long PleaseWordsAt(long n) {
+  const auto is = [](long k, std::string_view word) {
+    return host::EqualIgnoringCase(zungen::PalabraEnLista(k), word);
+  };
+  if (is(n, "per") && is(n + 1, "favor")) return 2;
+  if (is(n, "si") && is(n + 1, "us") && is(n + 2, "plau")) return 3;
+  return 0;
+}
+
 // The place of the comma that closes "per favor" or "si us plau" set off
 // after the comma `k` places from the cursor (Quan acabe, per favor, avise'm),
 // or `k` where no such words follow it.
 long PleaseBetweenCommas(long k) {
-  long n = k + 1;
-  if (host::LCase(zungen::PalabraEnLista(n)) == "per" && host::LCase(zungen::PalabraEnLista(n + 1)) == "favor")
-    n += 2;
-  else if (host::LCase(zungen::PalabraEnLista(n)) == "si" && host::LCase(zungen::PalabraEnLista(n + 1)) == "us" &&
-           host::LCase(zungen::PalabraEnLista(n + 2)) == "plau")
-    n += 3;
-  else
-    return k;
+  const long words = PleaseWordsAt(k + 1);
+  if (words == 0) return k;
+  const long n = k + 1 + words;
   return zungen::Palabra(n) == "," ? n : k;
 }
 
@@ -1593,10 +1599,7 @@ bool CallsOrPleads() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
-    if (w == "si" && host::LCase(zungen::Palabra(n + 1)) == "us" && host::LCase(zungen::Palabra(n + 2)) == "plau")
-      return true;
-    if (w == "per" && host::EqualIgnoringCase(zungen::PalabraEnLista(n + 1), "favor")) return true;
-    if (CalledByNameAt(n + 1, n)) return true;
+    if (PleaseWordsAt(n) != 0 || CalledByNameAt(n + 1, n)) return true;
   }
   return false;
 }
@@ -1718,9 +1721,7 @@ bool CourtesyWithPlease() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
-    if (w == "si" && host::LCase(zungen::Palabra(n + 1)) == "us" && host::LCase(zungen::Palabra(n + 2)) == "plau")
-      return true;
-    if (w == "per" && host::LCase(zungen::PalabraEnLista(n + 1)) == "favor") return true;
+    if (PleaseWordsAt(n) != 0) return true;
   }
   return false;
 }
