@@ -52,6 +52,7 @@ constexpr std::string_view kJoiningMarks[] = {",", ";", ":", "?", "¿", "!", "¡
 struct MarkSets {
   constexpr MarkSets(std::string_view lead, std::string_view trail) : leading(lead), trailing(trail) {
     for (const char c : lead) is_leading[static_cast<unsigned char>(c)] = true;
+    for (const char c : trail) is_trailing[static_cast<unsigned char>(c)] = true;
     passed_over = is_leading;
     passed_over[' '] = true;
     for (char c = '\t'; c <= '\r'; ++c) passed_over[static_cast<unsigned char>(c)] = true;
@@ -64,6 +65,8 @@ struct MarkSets {
   std::string_view trailing;
   // The marks of `leading` by their byte, told at each entry of a window.
   std::array<bool, 256> is_leading{};
+  // The marks of `trailing` the same way.
+  std::array<bool, 256> is_trailing{};
   // Those marks and the blanks: what may stand before an entry's first word.
   std::array<bool, 256> passed_over{};
   // The marks of `leading` as a window slot keeps the bytes its entries
@@ -126,11 +129,11 @@ struct Source {
 
 Source SplitMarks(std::string_view frasecast, const MarkSets& marks) {
   Source s{host::Trimmed(frasecast), {}, {}};
-  if (!s.words.empty() && marks.leading.find(s.words.front()) != std::string_view::npos) {
+  if (!s.words.empty() && marks.is_leading[static_cast<unsigned char>(s.words.front())]) {
     s.leading = s.words.substr(0, 1);
     s.words.remove_prefix(1);
   }
-  if (!s.words.empty() && marks.trailing.find(s.words.back()) != std::string_view::npos) {
+  if (!s.words.empty() && marks.is_trailing[static_cast<unsigned char>(s.words.back())]) {
     s.trailing = s.words.substr(s.words.size() - 1);
     s.words.remove_suffix(1);
   }

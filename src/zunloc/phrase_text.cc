@@ -158,10 +158,12 @@ std::string TrLocPonMayusculaIgual(std::string_view FrOr, std::string_view FrDes
 bool TrLocCompara(std::string_view frdoc, std::string_view frbd) {
   if (frdoc.empty() && frbd.empty()) return false;
   const std::string_view stored = host::Trimmed(frbd);
+  // Either way the two are as long: most entries tried differ in length,
+  // and are turned down before their letters are looked at.
+  if (frdoc.size() != stored.size()) return false;
   // A phrase stored in small letters matches the text whatever its case.
   if (std::ranges::all_of(stored, [](char c) { return host::LCaseChar(c) == c; }))
-    return frdoc.size() == stored.size() &&
-           std::ranges::equal(frdoc, stored, {}, [](char c) { return host::LCaseChar(c); });
+    return std::ranges::equal(frdoc, stored, {}, [](char c) { return host::LCaseChar(c); });
   return frdoc == stored;
 }
 
