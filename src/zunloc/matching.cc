@@ -227,10 +227,11 @@ bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, std::st
 }
 
 // Every entry the window's chains stand for, in order, until `try_entry`
-// answers true; `try_entry` answers false for an entry MayBegin turns down,
-// so a chain none of whose entries may begin with `first` is passed over.  A
-// chain ends at a link of 0 or at a record that names itself; no chain is
-// walked over more records than the pool has.
+// answers true.  An entry MayBegin turns down is passed over without
+// `try_entry` asked, as most of a window's are, and so is a chain none of
+// whose entries may begin with `first`.  A chain ends at a link of 0 or at a
+// record that names itself; no chain is walked over more records than the
+// pool has.
 template <typename Fn>
 bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
   const host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
@@ -240,7 +241,7 @@ bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
     for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
       const host::locfrase& record = zungl.locfrases(i);
       for (const host::locfrase& e : host::EntriesOf(record))
-        if (try_entry(e)) return true;
+        if (MayBegin(e.frasecast, marks, first) && try_entry(e)) return true;
       if (record.siguientefrase == i) break;
       i = record.siguientefrase;
     }
@@ -555,11 +556,10 @@ std::string InTheSecondRenderings(const std::string& translation, std::string_vi
   return changed ? out : translation;
 }
 
-// With `substitute` false the entry's match is only told, the words left as
-// they are.
-bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first,
-                    bool substitute = true) {
-  if (!MayBegin(e.frasecast, kTranslationMarks, first)) return false;
+// An entry that MayBegin lets through, tried against the text.  With
+// `substitute` false the entry's match is only told, the words left as they
+// are.
+bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, bool substitute = true) {
   const Span& span = spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kTranslationMarks);
   if (!span.complete || !TrLocCompara(span.text, source.words)) return false;
@@ -656,11 +656,10 @@ bool ReportedAsAccent(const Span& span, const std::string& correction) {
   return true;
 }
 
-// A match ends the search; `kept` tells a row that keeps the phrase as it is
-// written from one that reports it.
-bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std::string& message,
-                 std::string_view first, bool& kept) {
-  if (!MayBegin(e.frasecast, kCheckingMarks, first)) return false;
+// An entry that MayBegin lets through, tried against the text.  A match
+// ends the search; `kept` tells a row that keeps the phrase as it is written
+// from one that reports it.
+bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std::string& message, bool& kept) {
   const Span& span = spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
   if (!span.complete || !host::EqualIgnoringCase(span.text, host::Trimmed(source.words))) return false;
@@ -702,7 +701,7 @@ bool TrLocAnalisis() {
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
   return ForEachEntry(kTranslationMarks, first,
-                      [&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first); })
+                      [&](const host::locfrase& e) { return TryTranslation(e, readings, spans); })
              ? SI
              : NO;
 }
@@ -712,7 +711,7 @@ bool TrLocOpensPhrase() {
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
   return ForEachEntry(kTranslationMarks, first, [&](const host::locfrase& e) {
-           return e.numpals > 1 && TryTranslation(e, readings, spans, first, false);
+           return e.numpals > 1 && TryTranslation(e, readings, spans, false);
          })
              ? SI
              : NO;
@@ -729,7 +728,7 @@ bool CoLocAnalisis() {
   bool kept = false;
   const bool matched =
       ForEachEntry(kCheckingMarks, first,
-                   [&](const host::locfrase& e) { return TryChecking(e, readings, spans, message, first, kept); });
+                   [&](const host::locfrase& e) { return TryChecking(e, readings, spans, message, kept); });
   return matched && !kept ? SI : NO;
 }
 
