@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -157,9 +158,9 @@ bool MarksHold(const Source& s, long n, bool flag) {
 }
 
 // The verb readings of one call, made once and handed to every analysis.
-struct Readings {
-  zuncorr::VbSlots<int> modelo{};
-  zuncorr::VbSlots<std::string> pers, raiz, term, terminf;
+// They are made at the first analysis: most calls need none.
+class Readings {
+ public:
 
   // True when one reading of `pal` in the verb models `table` has the
   // infinitive `infinitive`, letter case aside: a verb that opens its
@@ -169,12 +170,20 @@ struct Readings {
   bool HasInfinitive(std::string_view table, std::string_view pal, std::string_view infinitive) {
     std::string form = host::LCase(pal);
     if (const std::size_t hyphen = form.find('-'); hyphen != std::string::npos && hyphen > 0) form.resize(hyphen);
-    if (zuncorr::CoAnalizaVb(table, form, modelo, pers, raiz, term, terminf) != SI) return false;
+    Slots& s = slots_ ? *slots_ : slots_.emplace();
+    if (zuncorr::CoAnalizaVb(table, form, s.modelo, s.pers, s.raiz, s.term, s.terminf) != SI) return false;
     const std::string wanted = host::LCase(infinitive);
-    for (std::size_t i = 0; i < modelo.size(); ++i)
-      if (modelo[i] != 0 && host::LCase(raiz[i] + terminf[i]) == wanted) return true;
+    for (std::size_t i = 0; i < s.modelo.size(); ++i)
+      if (s.modelo[i] != 0 && host::LCase(s.raiz[i] + s.terminf[i]) == wanted) return true;
     return false;
   }
+
+ private:
+  struct Slots {
+    zuncorr::VbSlots<int> modelo{};
+    zuncorr::VbSlots<std::string> pers, raiz, term, terminf;
+  };
+  std::optional<Slots> slots_;
 };
 
 // A class condition on a neighbour's class: above 255 the whole class, else
