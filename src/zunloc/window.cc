@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -291,39 +292,44 @@ bool OpensSentenceAt(long n) {
 }
 
 void Load(int use) {
-  host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
-  const long last = slots.UBound();
+  host::BoundedArray<host::LocSlot>& window = zungl.locpals;
+  const long last = window.UBound();
+  if (last <= 0) return;  // no slot follows the current word's
+  // The slots 0 to `last`, read in place: a load steps over each several
+  // times.
+  const std::span<host::LocSlot> slots(&window(0), static_cast<std::size_t>(last) + 1);
+  const auto at = [&slots](long j) -> host::LocSlot& { return slots[static_cast<std::size_t>(j)]; };
   // The slot of the current word, found by the word as written (as the slots
   // hold it); the last slot when none holds it.
   const std::string_view current = zungen::PalabraEnLista(0);
   long k = 0;
-  while (k < last && host::Trimmed(slots(k).palclave) != current) ++k;
+  while (k < last && host::Trimmed(at(k).palclave) != current) ++k;
   if (k == 0) return;
-  zungl.locantpalcast = host::Trim(slots(k - 1).palclave);
+  zungl.locantpalcast = host::Trimmed(at(k - 1).palclave);
   // The k words before the current one leave the window, their chains
   // freed; the slots after them move k places down with their chains, and
   // the last k slots are left empty.
-  for (long j = 0; j < k; ++j) Empty(slots(j));
-  for (long j = 0; j + k <= last; ++j) slots(j) = std::move(slots(j + k));
-  for (long j = last - k + 1; j <= last; ++j) slots(j) = host::LocSlot{};
+  for (long j = 0; j < k; ++j) Empty(at(j));
+  for (long j = 0; j + k <= last; ++j) at(j) = std::move(at(j + k));
+  for (long j = last - k + 1; j <= last; ++j) at(j) = host::LocSlot{};
   // The slots that still hold the following words keep their chains; a slot
-  // whose word no longer stands there is passed over.
-  // The word of slot `j`, blanks aside, read once at each step.
-  const auto word_of = [&slots](long j) { return host::Trimmed(slots(j).palclave); };
+  // whose word no longer stands there is passed over.  The word of a slot
+  // is read once, blanks aside, at each step.
   long n = 0;
   // The words are read in place: a load edits no word of the list.
   std::string_view w = zungen::PalabraEnLista(0);
   long j = 0;
-  while (!w.empty() && j <= last && !word_of(j).empty()) {
-    std::string_view at;
-    while (j <= last && !(at = word_of(j)).empty() && at != w) ++j;
-    if (j > last || at.empty()) break;
+  while (!w.empty() && j <= last) {
+    std::string_view held = host::Trimmed(at(j).palclave);
+    while (!held.empty() && held != w)
+      held = ++j <= last ? host::Trimmed(at(j).palclave) : std::string_view();
+    if (held.empty()) break;
     ++j;
     w = zungen::PalabraEnLista(++n);
   }
   Tables tables;
   for (; j <= last; ++j) {
-    host::LocSlot& slot = slots(j);
+    host::LocSlot& slot = at(j);
     Empty(slot);  // its chain would be lost otherwise
     slot.palclave = w;
     slot.openings = {};
