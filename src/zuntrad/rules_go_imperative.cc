@@ -72,11 +72,34 @@ static_assert(std::ranges::is_sorted(kAfterIr));
 constexpr std::string_view kCommandLinks[] = {"e", "y"};
 static_assert(std::ranges::is_sorted(kCommandLinks));
 
+// The Spanish weak pronouns joined after a verb, each before the shorter one
+// it ends with.
+constexpr std::string_view kJoinedPronouns[] = {"las", "les", "los", "nos", "la", "le", "lo", "me", "os", "se", "te"};
+
+// The Spanish word `word`, in small letters, is an infinitive with weak
+// pronouns joined after it: cut of them it ends in r (verla, dármelo), where
+// a command ends in its vowel (ábrela, cúbrelo).
+bool InfinitiveWithPronouns(std::string_view word) {
+  bool cut = false;
+  for (bool again = true; again;) {
+    again = false;
+    for (const std::string_view pronoun : kJoinedPronouns) {
+      if (word.size() > pronoun.size() + 1 && word.ends_with(pronoun)) {
+        word.remove_suffix(pronoun.size());
+        cut = again = true;
+        break;
+      }
+    }
+  }
+  return cut && word.ends_with('r');
+}
+
 // The word `offset` places from the cursor, on the cursor's line, opens its
 // sentence as the imperative of tú: its Spanish reads as one (Come), or the
 // Catalan the first pass wrote carries its weak pronoun after it, which only
 // an imperative, an infinitive or a gerund does, and is neither of the last
-// two (Llámalo: Crida'l).
+// two (Llámalo: Crida'l).  A Catalan verb in -re is a command where the
+// Spanish is no infinitive (Ábrela: Obre-la; verla: veure-la).
 bool CommandOfTuAt(long offset) {
   if (host::LineEndAfter(offset) || !OpensSentenceAt(offset)) return false;
   zungen::ByRef reading;
@@ -87,7 +110,8 @@ bool CommandOfTuAt(long offset) {
   const std::size_t mark = catalan.find_first_of("-'");
   if (mark == std::string::npos || mark == 0) return false;
   const std::string_view verb = std::string_view(catalan).substr(0, mark);
-  return !verb.ends_with('r') && !verb.ends_with("re") && !verb.ends_with("nt");
+  if (verb.ends_with('r') || verb.ends_with("nt")) return false;
+  return !verb.ends_with("re") || !InfinitiveWithPronouns(host::LCase(zungen::PalabraOri(offset)));
 }
 
 }  // namespace

@@ -2128,6 +2128,8 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       {U8(u8"Llámalo y ven."), "Crida'l i vine.\n"},
       {U8(u8"Llámalo y ven"), "Crida'l i vine\n"},
       {"Come y ven a casa.", "Menja i vine a casa.\n"},
+      // a command whose Catalan ends in -re, as infinitives do
+      {U8(u8"Ábrela y ven."), "Obre-la i vine.\n"},
       {"Ellos miran y ven.", "Ells miren i hi veuen.\n"},
   };
   for (const auto& c : kCases) {
