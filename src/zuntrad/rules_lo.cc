@@ -630,6 +630,12 @@ constexpr std::string_view kLinksBeforeLo[] = {",", ":", ";", "pero", "y"};
 static_assert(std::ranges::is_sorted(kLinksBeforeLo));
 constexpr std::string_view kTimesBeforeAnInfinitive[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kTimesBeforeAnInfinitive));
+// The Spanish verbs that carry the infinitive with "lo" joined, with que
+// between them or not, passed over on the way back to the clause before
+// (perdí el carné y tuve que pedirlo: demanar-lo).
+constexpr std::string_view kCarriersBeforeQue[] = {"haber", "tener"};
+constexpr std::string_view kCarriersOfAnInfinitive[] = {"deber", "necesitar", "poder", "querer"};
+static_assert(std::ranges::is_sorted(kCarriersBeforeQue) && std::ranges::is_sorted(kCarriersOfAnInfinitive));
 
 // The code of the masculine singular participle.
 constexpr std::string_view kMasculineParticiple = "PART1";
@@ -637,8 +643,9 @@ constexpr std::string_view kMasculineParticiple = "PART1";
 // Where the clause before the cursor's ends, counted from the cursor: the
 // words back from the word `from` places from it (-1, or -2 past the "se"
 // of se lo) are sin, antes de or después de (before an infinitive with
-// "lo" joined), or the adverbs of kAdverbsBeforeLo, if any, after a comma,
-// a colon, a semicolon, pero or y.  0 where none stands there.
+// "lo" joined), or, past a verb of kCarriersOfAnInfinitive or one of
+// kCarriersBeforeQue and que and the auxiliary of their past, the adverbs of kAdverbsBeforeLo, if any, after
+// a comma, a colon, a semicolon, pero or y.  0 where none stands there.
 long EndOfTheClauseBefore(long from) {
   const auto source = [](long k) {
     return host::LineEndAfter(k) ? std::string() : host::LCase(zungen::PalabraOri(k));
@@ -646,6 +653,16 @@ long EndOfTheClauseBefore(long from) {
   long k = from;
   if (source(k) == "sin") return k - 1;
   if (source(k) == "de" && host::InList(source(k - 1), kTimesBeforeAnInfinitive)) return k - 2;
+  if (source(k) == "que" && host::InList(SpanishInfinitive(source(k - 1)), kCarriersBeforeQue)) {
+    k -= 2;
+  } else if (host::InList(SpanishInfinitive(source(k)), kCarriersOfAnInfinitive)) {
+    --k;
+  }
+  // the auxiliary of the periphrastic past the translation put before it
+  // (tuve que: vaig haver de)
+  if (source(k).empty() && !host::LineEndAfter(k) &&
+      host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kPastAuxiliaries))
+    --k;
   while (k > from - kAdverbsReach && host::InList(source(k), kAdverbsBeforeLo)) --k;
   if (!host::InList(source(k), kLinksBeforeLo)) return 0;
   if (source(k) != "," && source(k - 1) == ",") --k;
@@ -944,18 +961,41 @@ bool ProcliticAsked(Replacement& r) {
 // A verb with "lo" attached of either reading: verb + "ho" and verb + "el"
 // ("la" of a thing whose Catalan noun is feminine, first) for each
 // translation, asked; "el" first after a masculine noun, before an
-// adjective of the state of a thing or the place it is left in, or when the
-// verb of infinitive `infinitive` is one of seeing after "a", where one goes
-// or comes to see someone or something (fui a verlo al hospital: vaig anar a
-// veure'l).
+// adjective of the state of a thing or the place it is left in, before a
+// second infinitive whose "lo" is a thing, or when the verb of infinitive
+// `infinitive` is one of seeing after "a", where one goes or comes to see
+// someone or something (fui a verlo al hospital: vaig anar a veure'l).
+// The Spanish words after a verb with "lo" attached that join to it a second
+// infinitive taking up the same "lo" (verlo antes de comprarlo, probarlo y
+// comprarlo); antes and después with de.
+constexpr std::string_view kLinksToASecondInfinitive[] = {"antes", "después", "o", "sin", "y"};
+static_assert(std::ranges::is_sorted(kLinksToASecondInfinitive));
+
+// Such a second infinitive with "lo" attached follows the cursor on its
+// line, and its verb's "lo" is a thing (verlo antes de comprarlo: veure'l
+// abans de comprar-lo).
+bool ThingInfinitiveTakesItUp() {
+  if (!OnTheLine(2)) return false;
+  const std::string link = host::LCase(zungen::PalabraOri(1));
+  if (!host::InList(link, kLinksToASecondInfinitive)) return false;
+  long at = 2;
+  if (link == "antes" || link == "después") {
+    if (host::LCase(zungen::PalabraOri(2)) != "de" || !OnTheLine(3)) return false;
+    at = 3;
+  }
+  const std::string second = host::LCase(zungen::PalabraOri(at));
+  if (!second.ends_with("rlo")) return false;
+  return IsVerb(second.substr(0, second.size() - 2)) && LastIsPerson(host::VB_INF) && LastHasGroup2(host::VB_OP1);
+}
+
 bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool seen =
       host::InList(infinitive, kVerbsOfSeeing) && host::LCase(zungen::PalabraOri(-1)) == "a" && !JudgementAt(1);
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
-  const bool thing_first =
-      feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) || StateOfAThingAt(1);
+  const bool thing_first = feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) ||
+                           StateOfAThingAt(1) || ThingInfinitiveTakesItUp();
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();

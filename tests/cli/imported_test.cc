@@ -2504,6 +2504,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // so does its infinitive after the a of a going or a coming
       {"Fui a verlo al hospital.", U8(u8"Vaig anar a veure'l a l'hospital.\n")},
       {"Quiero verlo.", "Vull veure-ho.\n"},
+      // and before a second infinitive whose lo is a thing, the same lo
+      {"Quiero verlo antes de comprarlo.", "Vull veure'l abans de comprar-lo.\n"},
+      {"Quiero probarlo y comprarlo.", "Vull provar-lo i comprar-lo.\n"},
+      {"Quiero verlo antes de hacerlo.", "Vull veure-ho abans de fer-ho.\n"},
       // A participle of the list is the state itself, no compound tense.
       {"Lo vi cansado.", "El vaig veure cansat.\n"},
       // The noun lo stands for may be named in the sentence before.
@@ -6546,6 +6550,11 @@ TEST(ImportedTablesTest, LoAfterAClauseEndingOnItsObjectNounIsEl) {
       // the object of the verb an infinitive clause of time follows
       {"Lea bien un contrato antes de aceptarlo.", U8(u8"Llegeixi bé un contracte abans d'acceptar-lo.")},
       {"Firme el contrato sin aceptarlo.", "Signi el contracte sense acceptar-lo."},
+      // past the verb that carries the infinitive
+      {U8(u8"Perdí el carné y tuve que pedirlo otra vez."),
+       "Vaig perdre el carnet i vaig haver de demanar-lo una altra vegada."},
+      {U8(u8"Perdí el carné y quiero pedirlo."), "Vaig perdre el carnet i vull demanar-lo."},
+      {U8(u8"Tomó una decisión y tuvo que aceptarlo."), U8(u8"Va prendre una decisió i va haver d'acceptar-ho.")},
       // an infinitive before the noun: the action is taken up
       {U8(u8"Si quiere cambiar el idioma, acéptelo."), U8(u8"Si vol canviar l'idioma, accepti-ho.")},
       {U8(u8"Si no está de acuerdo, no lo acepte."), U8(u8"Si no està d'acord, no ho accepti.")},
