@@ -82,9 +82,19 @@ bool IsParticiple(const Reading& r) {
                        host::UCase(host::VB_PRT);
 }
 
+// Catalan verbs that take a person or an animal as their object as often as
+// a thing, which the dictionary's verb types leave out (hemos perdido al
+// gato: hem perdut el gat; adoptaron a una niña: van adoptar una nena).
+constexpr std::string_view kMorePersonalObjectVerbs[] = {"adoptar",  "alimentar", "criar",   "entrenar", "mossegar",
+                                                         "pentinar", "perdre",    "premiar", "vestir"};
+static_assert(std::ranges::is_sorted(kMorePersonalObjectVerbs));
+
 // The Catalan word is a form of a personal-object verb, a participle when
 // `participle`.
 bool PersonalObjectVerb(std::string_view pal, bool participle) {
+  if (const Reading r = CatalanVerb(pal);
+      r.verb && host::InList(r.infinitive, kMorePersonalObjectVerbs) && (!participle || IsParticiple(r)))
+    return true;
   return std::ranges::any_of(kPersonalObjectVerbs, [&](std::int64_t type) {
     return TrVerTipoVbVal(pal, 0, participle ? host::VB_PRT : "", "", "", participle ? SI : NO,
                           host::VB_GR1_MASK, type, host::TIPOVB_NORMAL) == SI;

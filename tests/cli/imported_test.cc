@@ -5420,6 +5420,13 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Contrató a los profesionales."), "", "Va contractar els professionals."},
       {"Espero a que vengas.", "", "Espero que vinguis."},
       {U8(u8"Encontré a mi amigo."), "", "Vaig trobar el meu amic."},
+      // verbs of a person or an animal the verb types leave out
+      {"Hemos perdido al gato.", "", "Hem perdut el gat."},
+      {U8(u8"Perdí a mi padre."), "", "Vaig perdre el meu pare."},
+      {U8(u8"El perro mordió al cartero."), "", "El gos va mossegar el carter."},
+      {U8(u8"Vistió a los niños."), "", "Va vestir els nens."},
+      {U8(u8"Vistió a la moda."), "", "Va vestir a la moda."},
+      {"Perdimos a los penaltis.", "", "Vam perdre als penals."},
       // before a noun phrase of any kind that "a" and an infinitive follow:
       // the phrase is the object sent on to do it; the "a" of the
       // infinitive stays, and so does one before a thing with none after
