@@ -793,6 +793,9 @@ bool FirstPersonOpensSentence() {
   // sentence, and the clause they open may end at the verb (Cuando termino,
   // paseo: Quan acabo, passejo; Hoy trabajo.: Avui treballo).
   if (host::LineEndAfter(0) || zungen::Palabra(1).empty() || zungen::Palabra(1) == ".") return true;
+  // Nor does a noun come after them before its article, the verb before
+  // its object does (Generalmente archivo los papeles: arxivo els papers).
+  if (!host::LineEndAfter(1) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(1)), 0).part)) return true;
   return GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter();
 }
 

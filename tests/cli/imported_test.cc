@@ -4774,6 +4774,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Normalmente desayuno a las ocho", "Normalment esmorzo a les vuit\n"},
       {"Cuando termino el trabajo, paseo", "Quan acabo el treball, passejo\n"},
       {"Actualmente trabajo en curso", "Actualment treball en curs\n"},
+      // before the article or the determiner of the verb's object
+      {"Generalmente archivo los papeles.", "Generalment arxivo els papers.\n"},
+      {U8(u8"Normalmente desayuno un café."), U8(u8"Normalment esmorzo un cafè.\n")},
+      {U8(u8"Mañana cambio el aceite del coche."), U8(u8"Demà canvio l'oli del cotxe.\n")},
       // before yo, or before a plural noun that ends the sentence
       {"Pago yo", "Pago jo\n"},
       {"Recibo cartas.", "Rebo cartes.\n"},
