@@ -893,10 +893,43 @@ long WordsOfTheCurrentSourceWordAfter() {
   return static_cast<long>(k - at - 1);
 }
 
+// An earlier "lo" of the cursor's sentence, on its line within
+// kReferentReach words, before its verb or joined to it, was written as the
+// pronoun of a thing: the one at the cursor most likely stands for the same
+// (antes de sacarlo, pínchalo: abans de treure'l, punxa'l); one written ho
+// answers no.  lo before no verb is the article (lo mejor: el millor).
+bool EarlierLoWasAThing() {
+  for (long k = -1; k > -kReferentReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added
+    }
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) return false;
+    if (!source.ends_with("lo")) continue;
+    if (source == "lo") {
+      // The verb after it, past the auxiliary the translation added (lo
+      // compré: el vaig comprar).
+      long verb = k + 1;
+      while (verb < 0 && zungen::PalabraOri(verb).empty()) ++verb;
+      if (!IsVerb(host::LCase(zungen::PalabraOri(verb)))) continue;
+    }
+    const std::string catalan = host::LCase(zungen::Palabra(k));
+    if (catalan == "ho" || catalan.ends_with("-ho") || catalan.ends_with("'ho")) return false;
+    if (source == "lo") {
+      if (catalan == "el" || catalan.starts_with("l'")) return true;
+    } else if (catalan.ends_with("'l") || catalan.ends_with("-lo") || catalan.ends_with("-el")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun, before
-// an adjective of the state of a thing, after a verb of seeing in a past or
-// before the place a thing is left in.
+// an adjective of the state of a thing, after a verb of seeing in a past,
+// before the place a thing is left in or after a lo of a thing.
 // A thing whose Catalan noun is feminine is "la", first (su pedido. Lo
 // prepararemos hoy: la seva comanda. La prepararem avui), but for a noun a
 // preposition governs, no object to take up (si tiene algún problema con
@@ -905,6 +938,7 @@ bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
   const bool seen = SeeingOutsideThePresent();
   const bool placed = PlacedSomewhereAfterLo();
+  const bool earlier = EarlierLoWasAThing();
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
@@ -913,7 +947,8 @@ bool ProcliticAsked(Replacement& r) {
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
   const bool thing_first =
-      feminine || seen || placed || MasculineNounBefore(-2) || StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
+      feminine || seen || placed || earlier || MasculineNounBefore(-2) ||
+      StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
   // The translations of the verb and their glosses.  A rule of the verb
   // that wrote a reading of its own in words of their own, which none of
   // the dictionary's translations spells, has chosen the verb: its words
@@ -962,7 +997,7 @@ bool ProcliticAsked(Replacement& r) {
 // ("la" of a thing whose Catalan noun is feminine, first) for each
 // translation, asked; "el" first after a masculine noun, before an
 // adjective of the state of a thing or the place it is left in, before a
-// second infinitive whose "lo" is a thing, or when the verb of infinitive
+// second infinitive whose "lo" is a thing or after a lo of a thing, or when the verb of infinitive
 // `infinitive` is one of seeing after "a", where one goes or comes to see
 // someone or something (fui a verlo al hospital: vaig anar a veure'l).
 // The Spanish words after a verb with "lo" attached that join to it a second
@@ -995,7 +1030,7 @@ bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
   const bool thing_first = feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) ||
-                           StateOfAThingAt(1) || ThingInfinitiveTakesItUp();
+                           StateOfAThingAt(1) || ThingInfinitiveTakesItUp() || EarlierLoWasAThing();
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();

@@ -2508,6 +2508,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Quiero verlo antes de comprarlo.", "Vull veure'l abans de comprar-lo.\n"},
       {"Quiero probarlo y comprarlo.", "Vull provar-lo i comprar-lo.\n"},
       {"Quiero verlo antes de hacerlo.", "Vull veure-ho abans de fer-ho.\n"},
+      // and after a lo of a thing earlier in the sentence, not after a ho
+      {U8(u8"Antes de sacarlo, pínchalo con un palillo."), "Abans de treure'l, punxa'l amb un escuradents.\n"},
+      {U8(u8"Lo compré ayer y quiero verlo."), "El vaig comprar ahir i vull veure'l.\n"},
+      {U8(u8"Si lo encuentras, míralo bien."), U8(u8"Si el trobes, mira'l bé.\n")},
+      {U8(u8"Lo sé y quiero verlo."), U8(u8"Ho sé i vull veure-ho.\n")},
+      {"Lo mejor es verlo.", U8(u8"El millor és veure-ho.\n")},
       // A participle of the list is the state itself, no compound tense.
       {"Lo vi cansado.", "El vaig veure cansat.\n"},
       // The noun lo stands for may be named in the sentence before.
