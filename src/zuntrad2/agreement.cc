@@ -412,6 +412,33 @@ bool AfterHaver(std::string_view before) {
   return ReadVerb(before, verb) && verb.infinitive == kHaver;
 }
 
+// Catalan adjectives and participles of the state a person is in, in the
+// masculine singular.
+constexpr std::string_view kStatesOfAPerson[] = {"cansat",   "content", "enfadat", "esgotat", "mullat",
+                                                 "nerviós", "preocupat", "trist",  "xopat"};
+static_assert(std::ranges::is_sorted(kStatesOfAPerson));
+// The prepositions of the place one comes to or from or is at.
+constexpr std::string_view kToOrFrom[] = {"a", "de"};
+static_assert(std::ranges::is_sorted(kToOrFrom));
+
+// The noun `head` places from the cursor, with its article, follows a or de
+// and a verb of coming and going, anar or a copula: the place the subject
+// comes to or from or is at, which an adjective of the state of a person
+// after it does not qualify (llegué al trabajo empapado: vaig arribar a la
+// feina xopat, not xopada of feina; estoy en el trabajo cansado: estic a la
+// feina cansat).
+bool PlaceOfTheSubjectAt(long head, std::string_view adjective) {
+  if (!host::InList(adjective, kStatesOfAPerson)) return false;
+  long at = head - 1;
+  if (!host::LCase(zungen::PalabraEnLista(head)).starts_with("l'")) {
+    if (!host::InList(Cut(at), kArticles)) return false;
+    --at;
+  }
+  if (!host::InList(Cut(at), kToOrFrom)) return false;
+  VerbData verb;
+  return ReadVerb(Cut(at - 1), verb) && (TakesSubjectPredicate(verb.infinitive) || verb.infinitive == "anar");
+}
+
 }  // namespace
 
 bool IsLabel(long offset) {
@@ -767,6 +794,7 @@ class NounPhrase {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
             if (TranslatesAPersonalForm(pos)) return;  // fos, of fuese: no participle
+            if (pos == 1 && PlaceOfTheSubjectAt(head_, e.word)) return;
             // A participle before an adjective is no predicate of the noun.
             const int next = zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part;
             if (next == host::PART_ADJ || next == host::PART_SUBSADJ) return;
@@ -811,6 +839,7 @@ class NounPhrase {
           if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
               OfAnotherNumber(pos, head_, true))
             return;
+          if (pos == 1 && PlaceOfTheSubjectAt(head_, e.word)) return;
           if (OfAnotherSourceGender(pos, head_, true) &&
               (NoneOfTheHeads(e, pos, false) || after_copula || after_adverb || NounToo(e.word)))
             return;

@@ -6223,6 +6223,28 @@ TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn)
   }
 }
 
+// An adjective of the state of a person after the place one comes to or
+// from or is at, whose Catalan noun is of another gender, is the subject's
+// and keeps its gender; another adjective is the place's.
+TEST(ImportedTablesTest, AStateOfAPersonAfterThePlaceOneComesToIsTheSubjects) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, want;
+  } kCases[] = {
+      {U8(u8"Llegué al trabajo empapado."), "Vaig arribar a la feina xopat."},
+      {U8(u8"Volvió del trabajo cansado."), "Va tornar de la feina cansat."},
+      {"Estoy en el trabajo cansado.", "Estic a la feina cansat."},
+      {U8(u8"Llegué al trabajo empapada."), "Vaig arribar a la feina xopada."},
+      {U8(u8"Llegué al trabajo nuevo."), "Vaig arribar a la feina nova."},
+      {"Tengo mucho trabajo acumulado.", "Tinc molta feina acumulada."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want + "\n", Translate(c.text, ""));
+  }
+}
+
 // A first person of the present that a noun in -o spells is the verb after
 // a "no" that opens its clause or follows a conjunction, an adverb or a
 // pronoun; after a determiner or a noun "no" negates the noun or the
