@@ -145,6 +145,82 @@ bool WriteHomeOfPossessor() {
 
 bool HomeOfPossessorAfter() { return !HomePossessive(1).empty(); }
 
+namespace {
+
+// The Spanish possessives that stand for a noun after their article (la
+// tuya, los nuestros), with the Catalan article and possessive of each
+// gender in the same number, as kPossessives.
+constexpr Possessive kStressedPossessives[] = {
+    {"mía", "el", "meu", "la", "meva", "meua"},           {"mías", "els", "meus", "les", "meves", "meues"},
+    {"mío", "el", "meu", "la", "meva", "meua"},           {"míos", "els", "meus", "les", "meves", "meues"},
+    {"nuestra", "el", "nostre", "la", "nostra", "nostra"}, {"nuestras", "els", "nostres", "les", "nostres", "nostres"},
+    {"nuestro", "el", "nostre", "la", "nostra", "nostra"}, {"nuestros", "els", "nostres", "les", "nostres", "nostres"},
+    {"suya", "el", "seu", "la", "seva", "seua"},           {"suyas", "els", "seus", "les", "seves", "seues"},
+    {"suyo", "el", "seu", "la", "seva", "seua"},           {"suyos", "els", "seus", "les", "seves", "seues"},
+    {"tuya", "el", "teu", "la", "teva", "teua"},           {"tuyas", "els", "teus", "les", "teves", "teues"},
+    {"tuyo", "el", "teu", "la", "teva", "teua"},           {"tuyos", "els", "teus", "les", "teves", "teues"},
+    {"vuestra", "el", "vostre", "la", "vostra", "vostra"}, {"vuestras", "els", "vostres", "les", "vostres", "vostres"},
+    {"vuestro", "el", "vostre", "la", "vostra", "vostra"}, {"vuestros", "els", "vostres", "les", "vostres", "vostres"},
+};
+static_assert(std::ranges::is_sorted(kStressedPossessives, {}, &Possessive::spanish));
+
+// The Spanish words of a comparison before the article of such a
+// possessive (como la tuya, mejor que la tuya).
+constexpr std::string_view kComparing[] = {"como", "que"};
+static_assert(std::ranges::is_sorted(kComparing));
+
+// How many words back the noun such a possessive stands for is sought.
+constexpr long kPossessedReach = 12;
+
+bool IsFeminine(int flexio) {
+  return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+}
+
+}  // namespace
+
+bool TrReStressedPossessive(std::string_view pal) {
+  const auto row = std::ranges::lower_bound(kStressedPossessives, pal, {}, &Possessive::spanish);
+  if (row == std::end(kStressedPossessives) || row->spanish != pal) return NO;
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return NO;
+  const bool feminine = pal.ends_with('a') || pal.ends_with("as");
+  const bool plural = pal.ends_with('s');
+  const std::string_view article = feminine ? (plural ? "las" : "la") : (plural ? "los" : "el");
+  if (host::LCase(zungen::PalabraOri(-1)) != article ||
+      !host::InList(host::LCase(zungen::PalabraOri(-2)), kComparing))
+    return NO;
+  // The nearest noun before of the possessive's Spanish gender and number,
+  // with its article or determiner, is the one compared: where its Catalan
+  // noun is of the other gender, so are the article and the possessive (la
+  // comida no es como la tuya: el menjar no és com el teu).
+  const int flexio = feminine ? (plural ? host::FLX_FPLU : host::FLX_FSIN) : (plural ? host::FLX_MPLU : host::FLX_MSIN);
+  bool other_gender = false;
+  WalkBackOverSource(-3, kPossessedReach, [&](long k, const std::string& source) -> std::optional<bool> {
+    const PartFlexio spanish = TrPart(source, 0);
+    if (LowClass(spanish) != host::PART_SUBS || spanish.flexio != flexio) return std::nullopt;
+    long at = k - 1;
+    std::string before = host::LCase(zungen::PalabraOri(at));
+    if (before.empty() && !host::LineEndAfter(at)) before = host::LCase(zungen::PalabraOri(--at));
+    if (const int part = LowClass(TrPart(before, 0));
+        part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
+      return std::nullopt;
+    std::string noun = host::LCase(zungen::Palabra(k));
+    if (noun.starts_with("l'")) noun = noun.substr(2);
+    const PartFlexio catalan = TrPartVal(noun, 0);
+    other_gender = LowClass(catalan) == host::PART_SUBS && catalan.flexio != host::FLX_NO &&
+                   IsPlural(catalan.flexio) == plural && IsFeminine(catalan.flexio) != feminine;
+    return true;
+  });
+  if (!other_gender) return NO;
+  const bool valencian = zungl.modalitat == "v";
+  const std::string text = feminine ? std::string(row->article_m) + " " + std::string(row->possessive_m)
+                                    : std::string(row->article_f) + " " +
+                                          std::string(valencian ? row->possessive_f_val : row->possessive_f);
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 2;
+  ReplaceRun(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(zungl.paltext(-1))), true);
+  return SI;
+}
+
 bool TrReSuSus(std::string_view pal) {
   const std::string& written = zungl.paltext(0);
   if (written == host::UCase(written) && zungl.paltext(1) == "]") return SI;  // [SU] stays

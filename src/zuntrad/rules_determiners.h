@@ -17,6 +17,13 @@ namespace zuntrad {
 // before "]" stays as written.
 bool TrReSuSus(std::string_view pal);
 
+// mío, tuya, nuestros and the other possessives that stand for a noun after
+// their article and como or que (la comida no es como la tuya): the article
+// and the possessive in the gender of the Catalan noun compared, where it is
+// the other one (el menjar no és com el teu).  NO, nothing written, where
+// that noun is of the same gender or none is found.
+bool TrReStressedPossessive(std::string_view pal);
+
 // A Spanish possessive of one possessor (mi, tu, su, nuestra, vuestra) at
 // the cursor and casa after it, the possessor's home: Catalan writes casa and
 // the possessive after it, with no article (a casa seva, de casa meva; en su

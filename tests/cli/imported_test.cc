@@ -1313,6 +1313,31 @@ TEST(ImportedTablesTest, ANounOrParticipleAfterAPossessiveIsTheNoun) {
   }
 }
 
+// A possessive standing for a noun after como or que takes the gender of
+// the Catalan noun compared, the nearest one of its Spanish gender and
+// number, in the sentence or the one before; one of the same gender keeps
+// it, and so does one with no comparison before it.
+TEST(ImportedTablesTest, APossessiveOfANounComparedTakesItsCatalanGender) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  const struct {
+    std::string text, options, want;
+  } kCases[] = {
+      {"La comida no es como la tuya.", "", U8(u8"El menjar no és com el teu.\n")},
+      {U8(u8"Mi cuenta es más grande que la tuya."), "", U8(u8"El meu compte és més gran que el teu.\n")},
+      {"Mis zapatos son como los tuyos.", "", U8(u8"Les meves sabates són com les teves.\n")},
+      {"Tengo una cuenta nueva. No es como la tuya.", "", U8(u8"Tinc un compte nou. No és com el teu.\n")},
+      {"Mis zapatos son como los tuyos.", "--variety valencian", U8(u8"Les meues sabates són com les teues.\n")},
+      {"Mi casa es como la tuya.", "", U8(u8"La meva casa és com la teva.\n")},
+      {"La comida de mi madre es mejor que la tuya.", "", U8(u8"El menjar de la meva mare és millor que la teva.\n")},
+      {"La tuya es mejor.", "", U8(u8"La teva és millor.\n")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Translate(c.text, c.options));
+  }
+}
+
 // para before a place is the verb parar, which Catalan writes the same
 // (el autobús para delante de mi casa: para davant de); para delante alone
 // goes forward.
