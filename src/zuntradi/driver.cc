@@ -290,10 +290,28 @@ bool FeastSpeltAsPastIsTheVerb() {
   return !after.verb || host::IsNonFinitePerson(after.persona);
 }
 
+// The words after which "és clar" on its own still grants what was asked
+// (Doncs és clar!: ¡Pues claro!; Però és clar, no hi era: Pero claro).
+constexpr std::string_view kBeforeClaroGranted[] = {"doncs", "home", "i", "però", "sí"};
+static_assert(std::ranges::is_sorted(kBeforeClaroGranted));
+
+// "és clar" at the cursor after a word of its clause that is none of those
+// says that its subject is plain, which the verb and the adjective tell (el
+// senyal és clar: la señal está clara; això no és clar: esto no está claro):
+// the set phrase of claro, which grants what was asked where the sentence or
+// a clause opens with it (És clar.; Sí, és clar.), opens no phrase there.
+bool ClearIsTheSubjectsState() {
+  if (host::LCase(zungen::PalabraOri(0)) != "és" || host::LCase(zungen::PalabraOri(1)) != "clar") return false;
+  if (host::LineEndAfter(-1)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (before.empty() || !host::IsLetter(before.back())) return false;
+  return !host::InList(before, kBeforeClaroGranted);
+}
+
 void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
-  if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb()) return;
+  if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState()) return;
   zunloc::TrLocCarga();
   const long first = lspals.ipa;
   const std::string verb = zungl.paldic(0);

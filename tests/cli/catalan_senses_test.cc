@@ -2309,6 +2309,9 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {U8(u8"És clar que sí."), U8(u8"Claro que sí.")},
       {U8(u8"És clar, home!"), U8(u8"¡Claro, hombre!")},
       {U8(u8"És clar que no ho sap."), U8(u8"Está claro que no lo sabe.")},
+      // after its subject it says the subject is plain
+      {U8(u8"El senyal és clar."), U8(u8"La señal es clara.")},
+      {U8(u8"El missatge no és clar."), U8(u8"El mensaje no es claro.")},
       {U8(u8"Vindré a mitjan setmana."), U8(u8"Vendré a mediados de semana.")},
       {"De sobte es va apagar el llum.", U8(u8"De repente se apagó la luz.")},
       {U8(u8"Em cal un cop de mà."), "Me hace falta una mano."},
