@@ -244,6 +244,18 @@ bool ComparisonBeforeDel() {
 constexpr std::string_view kNeuterPronouns[] = {"algo", "aquello", "eso", "esto", "nada", "todo"};
 static_assert(std::ranges::is_sorted(kNeuterPronouns));
 
+// The Spanish nouns that a verb takes bare, as one phrase with it, whose de
+// tells what about (tener miedo, hacer caso, tomar nota): "del que" after
+// them says "of what" (tinc por del que pugui passar: tengo miedo de lo que
+// pueda pasar; no fa cas del que li diuen: no hace caso de lo que le dicen).
+// A word of degree may stand before such a noun (tinc molta por del que
+// diran: tengo mucho miedo de lo que dirán).
+constexpr std::string_view kBareNounsOfWhat[] = {"caso", "conciencia", "constancia", "miedo", "nota", "vergüenza"};
+static_assert(std::ranges::is_sorted(kBareNounsOfWhat));
+constexpr std::string_view kDegreeOfABareNoun[] = {"bastante", "demasiada", "demasiado", "mucha",
+                                                   "mucho",    "poca",      "poco",      "tanta", "tanto"};
+static_assert(std::ranges::is_sorted(kDegreeOfABareNoun));
+
 // "del" before the cursor follows a verb form, or a copula and its
 // adjective, with no noun for "del que" to take up: it says "of what" (t'has
 // adonat del que ha passat?: ¿te has percatado de lo que ha pasado?; estic
@@ -255,7 +267,11 @@ bool VerbBeforeDel() {
   const std::string before = host::LCase(zungl.paldic(-2));
   if (host::InList(before, kNeuterPronouns)) return true;  // no sé res del que dius: nada de lo que
   // An article or a determiner before the word makes it a noun.
-  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part)) return false;
+  const std::string before_it = host::LCase(zungen::PalabraEnLista(-3));
+  const bool determiner = !host::LineEndAfter(-3) && IsDeterminer(zuntrad::TrPartVal(before_it, 0).part);
+  if (host::InList(before, kBareNounsOfWhat) && (!determiner || host::InList(before_it, kDegreeOfABareNoun)))
+    return true;
+  if (determiner) return false;
   const int part = zuntrad::TrPartVal(before, 0).part & 255;
   if (part == host::PART_ADJ) return SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).verb &&
                                      (zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part & 255) == 0;

@@ -1081,6 +1081,10 @@ TEST(CatalanVerbPhrasesTest, DelQueAfterAComparisonIsDeLoQue) {
       {"Ha arribat abans del que s'esperava.", U8(u8"Ha llegado antes de lo que se esperaba.")},
       {U8(u8"Tenim més temps del que pensàvem."), U8(u8"Tenemos más tiempo del que pensábamos.")},
       {"El llibre del que et vaig parlar.", U8(u8"El libro del que te hablé.")},
+      // after a noun a verb takes bare, as one phrase with it, "of what"
+      {"Tinc por del que pugui passar.", "Tengo miedo de lo que pueda pasar."},
+      {"Tinc molta por del que diran.", U8(u8"Tengo mucho miedo de lo que dirán.")},
+      {"Tinc vergonya del que vaig fer.", U8(u8"Tengo vergüenza de lo que hice.")},
   });
 }
 
