@@ -338,13 +338,45 @@ bool SellsEverything() {
   return !HasLetters(after) || after == "i" || after == "o" || host::LineEndAfter(2);
 }
 
+// The nouns that come before a verb of motion rather than being sold: a
+// crowd or a group comes (venen gent de fora: viene gente de fuera; venen
+// un grup d'amics: vienen un grupo de amigos).
+constexpr std::string_view kComingNouns[] = {"colla", "gent", "grup", "munt", "parell", "públic"};
+static_assert(std::ranges::is_sorted(kComingNouns));
+
+// The subject pronouns of people before "es" and a plural form of both
+// verbs (ells es venen a casa: ellos se vienen a casa).
+constexpr std::string_view kPeoplePronouns[] = {"elles", "ells"};
+static_assert(std::ranges::is_sorted(kPeoplePronouns));
+
+// The Catalan word before "es" names people, who come rather than being
+// sold (els nens es venen a casa: los niños se vienen a casa).
+bool PeopleBeforeSe() {
+  if (host::LineEndAfter(-2)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-2));
+  if (host::InList(before, kPeoplePronouns) || host::InList(before, kComingNouns)) return true;
+  const int part = zuntrad::TrPart(before, 0).part & (255 | (host::PART_SUBSPERS & ~255));
+  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
+}
+
 // After se the form sells too: the passive of vendre (es venen pisos: se
-// venden pisos), which venir, a verb of motion, hardly takes; before "a" or
-// "de" it comes (es venen a veure: se vienen a ver).
+// venden pisos), which venir, a verb of motion, hardly takes; before "de",
+// or "a" and an infinitive, it comes (es venen a veure: se vienen a ver).
+// Before "a" and another word it sells where or for how much, unless people
+// are the subject (les entrades es venen a la taquilla: se venden; es venen
+// a bon preu: se venden a buen precio; es venen a partir de dilluns: se
+// venden a partir del lunes).
 bool SoldAfterSe() {
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "se")) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
-  return next != "a" && next != "de" && !next.starts_with("d'");
+  if (next == "de" || next.starts_with("d'")) return false;
+  if (next != "a") return true;
+  if (host::LineEndAfter(1)) return false;
+  std::string verb = host::LCase(zungen::Palabra(2));
+  if (const std::size_t pronouns = verb.find_first_of("-'", 2); pronouns != std::string::npos) verb.resize(pronouns);
+  const bool from_on = verb == "partir" && host::LCase(zungen::Palabra(3)) == "de";  // a partir de dilluns
+  if (!from_on && CatalanVerb(verb).persona == host::VB_INF) return false;
+  return !PeopleBeforeSe();
 }
 
 // After a weak pronoun of the direct object the form sells what it stands
@@ -362,12 +394,6 @@ bool SoldAfterObjectPronoun() {
   const std::string verb = next.starts_with("d'") ? next.substr(2) : zungen::Palabra(2);
   return CatalanVerb(verb).persona != host::VB_INF;
 }
-
-// The nouns that come before a verb of motion rather than being sold: a
-// crowd or a group comes (venen gent de fora: viene gente de fuera; venen
-// un grup d'amics: vienen un grupo de amigos).
-constexpr std::string_view kComingNouns[] = {"colla", "gent", "grup", "munt", "parell", "públic"};
-static_assert(std::ranges::is_sorted(kComingNouns));
 
 // The word `k` places from the cursor is a noun, and no noun of a person,
 // who would come rather than be sold.

@@ -77,9 +77,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"No en vull pas cap.", "No quiero ninguno."},
       {"Pas a pas.", "Paso a paso."},
       {"No fa un pas.", "No da un paso."},
-      // after se the forms of venir and vendre sell, but before a or de
+      // after se the forms of venir and vendre sell, but before de or a and
+      // an infinitive
       {"Es venen pisos.", "Se venden pisos."},
       {"Es venen a veure.", "Se vienen a ver."},
+      {"Les entrades es venen a la taquilla.", "Las entradas se venden en la taquilla."},
+      {"Es venen a bon preu.", "Se venden a buen precio."},
       // a sentence that a verb opens and ! closes commands, but for a noun
       // phrase after the verb
       {U8(u8"Surt d'aquí!"), U8(u8"¡Sal de aquí!")},
