@@ -470,6 +470,17 @@ bool NoNounOfEls(const std::string& verb) {
          !HasNounReadingIn(verb, host::FLX_NO) && !HasAdjectiveReading(verb);
 }
 
+// The infinitives that donar gives as food and drink, Spanish dar de comer
+// and dar de beber: what is given, its person the indirect object (els dona
+// menjar cada dia: les da de comer cada día; els donava beure: les daba de
+// beber).
+constexpr std::string_view kGivenInfinitives[] = {"beure", "menjar"};
+static_assert(std::ranges::is_sorted(kGivenInfinitives));
+
+bool FoodGiven(const std::string& verb, const std::string& word) {
+  return host::InListLowered(word, kGivenInfinitives) && CatalanVerb(host::LCase(verb)).infinitive == "donar";
+}
+
 bool PluralObjectIsIndirect(long at_verb) {
   const std::string& verb = zungl.paldic(at_verb);
   if ((!MayBeVerb(verb) && !NoNounOfEls(verb)) || !CatalanVerb(verb).verb) return false;
@@ -500,7 +511,7 @@ bool PluralObjectIsIndirect(long at_verb) {
     const VerbReading reading = preposition ? VerbReading{} : CatalanVerb(word);
     const bool compound = reading.verb && reading.persona.starts_with(host::VB_PRT) &&
                           CatalanVerb(host::LCase(last_verb)).infinitive == "haver";
-    if ((IsNoun(word_class) && !compound) ||
+    if ((IsNoun(word_class) && !compound) || FoodGiven(last_verb, word) ||
         (host::InListLowered(word, kClauseOpeners) &&
          DativeVerb(host::LCase(last_verb))))
       return true;

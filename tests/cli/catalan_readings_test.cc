@@ -848,6 +848,9 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // so after a verb form that spells only a noun els is no article of
       {"Els dona aigua.", "Les da agua."},
       {U8(u8"Els dona la mà."), "Les da la mano."},
+      // and so before the food and drink donar gives
+      {U8(u8"Els dona menjar cada dia."), U8(u8"Les da de comer cada día.")},
+      {"Els donava beure.", "Les daba de beber."},
       // and before the partitive en, the direct object
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},
