@@ -647,8 +647,17 @@ bool FeminineAntecedent() {
 }  // namespace
 
 bool TriReAlgun() {
-  if (host::LineEndAfter(0) || !OpensDe(host::LCase(zungl.paltext(1)))) return NO;
-  WriteInCase("alguno", zungl.infcomplact.tipoletra);
+  if (host::LineEndAfter(0)) return NO;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (OpensDe(next)) {
+    WriteInCase("alguno", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  // Before a mark that closes its clause no noun follows: the pronoun, in
+  // the gender of the noun it stands for as cap is (si en veieu algun,
+  // aviseu: si veis alguno; busco una pila, en tens alguna?).
+  if (!std::ranges::none_of(next, host::IsLetter)) return NO;
+  WriteInCase(FeminineAntecedent() ? "alguna" : "alguno", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -198,8 +198,10 @@ bool TriReArticuloPersonal();
 
 // "algun" before de, also joined to the article or elided, is the pronoun
 // of the group that de names, alguno (algun dels nens: alguno de los niños;
-// algun de vosaltres: alguno de vosotros), SI; NO, and the dictionary gives
-// the algún that stands before a noun, elsewhere.
+// algun de vosaltres: alguno de vosotros), and so before a mark, no noun
+// following, in the gender of the noun it stands for (en tens algun?:
+// ¿tienes alguno?), SI; NO, and the dictionary gives the algún that stands
+// before a noun, elsewhere.
 bool TriReAlgun();
 
 // "cap": the determiner in the gender of the word after it (cap fitxer:

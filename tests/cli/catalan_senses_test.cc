@@ -182,7 +182,11 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Dos de cada tres.", "Dos de cada tres."},
       {"Tres de vosaltres.", "Tres de vosotros."},
       {"El dos de gener.", "El dos de enero."},
-      // algun before de is the pronoun, before its noun the determiner
+      // algun before de or a mark is the pronoun, in the gender of the noun
+      // it stands for; before its noun the determiner
+      {"Si n'hi veieu algun, aviseu.", "Si veis alguno, avisad."},
+      {"N'hi ha algun?", U8(u8"¿Hay alguno?")},
+      {"Necessito un senyal. En tens algun?", U8(u8"Necesito una señal. ¿Tienes alguna?")},
       {"Algun dels nens ho sap.", U8(u8"Alguno de los niños lo sabe.")},
       {"Conec algun dels seus amics.", "Conozco alguno de sus amigos."},
       {"Algun de vosaltres ho sap.", "Alguno de vosotros lo sabe."},
