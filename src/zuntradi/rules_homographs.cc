@@ -661,6 +661,74 @@ bool TriReAlgun() {
   return SI;
 }
 
+namespace {
+
+// The Catalan quantities of either gender that stand alone for a noun
+// named before, and their Spanish forms of each gender.
+struct QuantityPronoun {
+  std::string_view catalan;
+  bool feminine;
+  std::string_view masculine_form, feminine_form;
+};
+constexpr QuantityPronoun kQuantityPronouns[] = {
+    {"algunes", true, "algunos", "algunas"}, {"alguns", false, "algunos", "algunas"},
+    {"moltes", true, "muchos", "muchas"},    {"molts", false, "muchos", "muchas"},
+    {"pocs", false, "pocos", "pocas"},       {"poques", true, "pocos", "pocas"},
+    {"tantes", true, "tantos", "tantas"},    {"tants", false, "tantos", "tantas"},
+};
+static_assert(std::ranges::is_sorted(kQuantityPronouns, {}, &QuantityPronoun::catalan));
+
+// The verbs of coming and going, whose quantity after them with no en in
+// sight may be the people who come (van venir molts: vinieron muchos).
+constexpr std::string_view kComingVerbs[] = {"anar", "arribar", "entrar", "sortir", "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kComingVerbs));
+
+// The word before the cursor is the verb whose object the quantity is, with
+// the partitive en, which the verb's translation has taken in (en vam
+// trobar molts: encontramos muchos; vaig trobar-ne molts); after a verb of
+// coming only an en written against the verb says so.
+bool VerbOfTheQuantityBefore() {
+  std::string verb = host::LCase(zungen::PalabraOri(-1));
+  if (host::LineEndAfter(-1)) return false;
+  const std::size_t pronouns = verb.find_first_of("-'", 2);
+  const bool partitive = pronouns != std::string::npos && verb.ends_with("-ne");
+  if (pronouns != std::string::npos) verb.resize(pronouns);
+  const VerbReading reading = CatalanVerb(verb);
+  if (!reading.verb) return false;
+  return partitive || !std::ranges::binary_search(kComingVerbs, std::string_view(reading.infinitive));
+}
+
+// The nearest plural noun before the cursor of the Catalan gender
+// `feminine`, the one the quantity stands for, is of the other gender in
+// Spanish: the Spanish noun's gender then, nullopt otherwise.
+std::optional<bool> SpanishGenderOfTheAntecedent(bool feminine) {
+  for (long k = -1; k >= -kAntecedentReach; --k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || host::MessageBreakAfter(k)) return std::nullopt;
+    const zuntrad::PartFlexio noun = zuntrad::TrPart(word, 0);
+    if (Low(noun.part) != host::PART_SUBS || !Plural(noun.flexio) || Feminine(noun.flexio) != feminine) continue;
+    const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0);
+    if (Low(spanish.part) != host::PART_SUBS || !Plural(spanish.flexio) || Feminine(spanish.flexio) == feminine)
+      return std::nullopt;
+    return Feminine(spanish.flexio);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TriReQuantityPronoun() {
+  const std::string word = host::LCase(zungl.paltext(0));
+  const auto row = std::ranges::lower_bound(kQuantityPronouns, word, {}, &QuantityPronoun::catalan);
+  if (row == std::end(kQuantityPronouns) || row->catalan != word) return NO;
+  if (!host::LineEndAfter(0) && !std::ranges::none_of(zungl.paltext(1), host::IsLetter)) return NO;
+  if (!VerbOfTheQuantityBefore()) return NO;
+  const std::optional<bool> feminine = SpanishGenderOfTheAntecedent(row->feminine);
+  if (!feminine) return NO;
+  WriteInCase(*feminine ? row->feminine_form : row->masculine_form, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReCap() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string next = host::LCase(zungl.paltext(1));

@@ -204,6 +204,14 @@ bool TriReArticuloPersonal();
 // before a noun, elsewhere.
 bool TriReAlgun();
 
+// A quantity of either gender (molts, poques, alguns, tantes) at the
+// cursor, before a mark and after the partitive en of its clause, stands
+// for the nearest plural noun of its gender before it: where that noun's
+// Spanish is of the other gender, the quantity takes it (vam buscar
+// bolets; en vam trobar molts: buscamos setas; encontramos muchas), SI; NO,
+// and the dictionary translates it, otherwise.
+bool TriReQuantityPronoun();
+
 // "cap": the determiner in the gender of the word after it (cap fitxer:
 // ningún fichero; cap opció, cap altra, cap de les opcions: ninguna
 // opción, ninguna otra, ninguna de las opciones), the pronoun "ninguno"

@@ -195,6 +195,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Dues persones van ser ateses, però cap no va patir ferides greus."),
        U8(u8"Dos personas fueron atendidas, pero ninguna sufrió heridas graves.")},
       {U8(u8"Tinc dos llibres, però no en llegeixo cap."), "Tengo dos libros, pero no leo ninguno."},
+      // so do the quantities of either gender after the verb of the
+      // partitive en, in the Spanish gender of the plural noun before them
+      {"Vam anar a buscar bolets. En vam trobar molts.", "Fuimos a buscar setas. Encontramos muchas."},
+      {U8(u8"Té moltes dents? En té poques."), U8(u8"¿Tiene muchos dientes? Tiene pocos.")},
+      {"Necessito fulls. En tens alguns?", U8(u8"Necesito hojas. ¿Tienes algunas?")},
       // un de nou after the partitive is a new one, in the same gender;
       // before a noun nou counts it
       {"Cal un compte. Si no en teniu cap, podeu crear-ne un de nou.",
