@@ -1016,6 +1016,15 @@ bool TriReAu() {
   return SI;
 }
 
+bool TriReTe() {
+  // té opening a sentence before a comma or ! hands a thing over, the
+  // command of tenir, Spanish toma (Té, aquí el tens: Toma, aquí lo tienes).
+  const std::string& next = zungl.paltext(1);
+  if (!OpensSentence() || host::LineEndAfter(0) || (next != "," && next != "!")) return NO;
+  WriteInCase("toma", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 namespace {
 
 // The Catalan parts of the body a blow lands on (un cop al braç: un golpe

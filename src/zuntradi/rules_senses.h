@@ -124,6 +124,10 @@ bool TriRePassada();
 // au: venga, the word that urges one on, opening a sentence before a comma
 // or !; the dictionary's bird, ave, otherwise.
 bool TriReAu();
+// té: toma, the command of tenir that hands a thing over, opening a
+// sentence before a comma or !, SI; NO, and the verb is read as the present
+// of tenir (té raó: tiene razón), otherwise.
+bool TriReTe();
 
 // "net", "brut" and their forms after a noun of an amount of money or a
 // weight (el sou net, el pes brut) are the Spanish "neto" and "bruto" in the

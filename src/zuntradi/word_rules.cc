@@ -199,6 +199,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teves", TriReElSeuEtc},
     {"tot", TriReTot},
     {"tu", TriReTu},
+    {"té", TriReTe},
     {"u", zuntrad::TrReLetra},
     {"un", TriReUn},
     {"va", TriReVaigEtc},

@@ -147,6 +147,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
       {"L'au va volar.", U8(u8"El ave voló.")},
+      // té opening its sentence before a comma or ! hands a thing over
+      {U8(u8"—Té, aquí el tens."), U8(u8"—Toma, aquí lo tienes.")},
+      {U8(u8"Té!"), U8(u8"¡Toma!")},
       // the hour tocada is a little past it
       {U8(u8"Són les cinc tocades."), "Son las cinco pasadas."},
       {"Era la una tocada quan va arribar.", U8(u8"Era la una pasada cuando llegó.")},
