@@ -55,8 +55,13 @@ bool FromObjectPronoun(long at, bool onto) {
   const std::string source = source_at(at);
   if (onto) return std::ranges::any_of(kPronounsOnto, [&](std::string_view p) { return source.ends_with(p); });
   // The pronoun elided onto its verb was written before it as a word of its
-  // own, which has no source: the verb's tells (l'he vist: lo he visto).
-  if (source.empty()) return source_at(at + 1).starts_with("l'");
+  // own, which has no source: the verb's tells (l'he vist: lo he visto).  So
+  // is the object of a group whose first pronoun is the person's: the
+  // group is that pronoun's source (me'l pots dir: me lo puedes decir).
+  if (source.empty()) {
+    const std::string group = source_at(at - 1);
+    return source_at(at + 1).starts_with("l'") || group.ends_with("'l") || group.ends_with("'ls");
+  }
   // Spoken Catalan writes the object before hi for the group of li (les hi
   // rento: se las lavo, the object written over hi).
   if (source == "hi") return std::ranges::binary_search(kPronounsBefore, std::string_view(source_at(at - 1)));
@@ -270,15 +275,24 @@ bool OnlyAVerb() {
 // The Spanish infinitive endings a pronoun is written onto (guardarlas).
 constexpr std::string_view kInfinitiveEndings[] = {"ar", "er", "ir"};
 
-// `lower` is a Spanish infinitive, imperative or gerund with the one pronoun
-// `pronoun` written onto it, `stem` the form before it.
+// The Spanish pronouns of the person that stand before the object's, written
+// onto the verb with it (dártelo, dámelo, dándoselo).
+constexpr std::string_view kPersonPronounsOnto[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPersonPronounsOnto));
+
+// `lower` is a Spanish infinitive, imperative or gerund with the pronoun
+// `pronoun` written onto it, alone or after a pronoun of the person, `stem`
+// the form before it.
 bool BearsPronoun(const std::string& lower, std::string_view stem, std::string_view pronoun) {
   if (std::ranges::any_of(kInfinitiveEndings, [&](std::string_view e) { return stem.ends_with(e); }))
     return zuntradi::SpanishVerb(std::string(stem)).persona == host::VB_INF;
   const zuntradi::SpanishVerbForm form = zuntradi::SpanishVerbAndPronouns(lower);
-  if (form.pronouns != pronoun) return false;
+  if (!form.pronouns.ends_with(pronoun)) return false;
+  const std::string_view person = std::string_view(form.pronouns).substr(0, form.pronouns.size() - pronoun.size());
+  if (!person.empty() && !std::ranges::binary_search(kPersonPronounsOnto, person)) return false;
   const std::string& persona = form.verb.persona;
-  return persona.starts_with(host::VB_IMP) || persona.starts_with(host::VB_GER);
+  return persona.starts_with(host::VB_IMP) || persona.starts_with(host::VB_GER) ||
+         (!person.empty() && persona == host::VB_INF);
 }
 
 }  // namespace

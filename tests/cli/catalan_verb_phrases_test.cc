@@ -354,6 +354,12 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // and of the other number
       {"Vaig guardar els diners al calaix i els vaig perdre.", U8(u8"Guardé el dinero en el cajón y lo perdí.")},
       {"Compte els diners i guarda'ls.", U8(u8"Cuenta el dinero y guárdalo.")},
+      // after the person's pronoun of its group, before the verb or written
+      // onto it
+      {"Tinc un dubte. Me'l pots resoldre?", U8(u8"Tengo una duda. ¿Me la puedes resolver?")},
+      {"He comprat uns bolets i te'ls he portat.", U8(u8"He comprado unas setas y te las he llevado.")},
+      {"Tinc un bolet i vull donar-te'l.", U8(u8"Tengo una seta y quiero dártela.")},
+      {"Tinc uns bolets. Dona-me'ls.", U8(u8"Tengo unas setas. Dámelas.")},
       // opening its sentence, the noun of the sentence before
       {U8(u8"Aquestes sabates són noves. Me les vaig comprar ahir."),
        U8(u8"Estos zapatos son nuevos. Me los compré ayer.")},
