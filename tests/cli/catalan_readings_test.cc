@@ -2405,6 +2405,10 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       {U8(u8"Moveu-lo a dalt de tot de la pàgina."), U8(u8"Movedlo arriba del todo de la página.")},
       {"Excepte pel que fa al lloc.", "Excepto en cuanto al lugar."},
       {"Pel que fa a la casa, no.", "En cuanto a la casa, no."},
+      {U8(u8"En quant a la reunió, no hi aniré."), U8(u8"En cuanto a la reunión, no iré.")},
+      {U8(u8"Quant a la reunió, no hi aniré."), U8(u8"En cuanto a la reunión, no iré.")},
+      {U8(u8"Quant al preu, és car."), "En cuanto al precio, es caro."},
+      {U8(u8"En quant al preu, és car."), "En cuanto al precio, es caro."},
   });
 }
 

@@ -1712,6 +1712,9 @@ TEST(CatalanSensesTest, DurTheEveningTheWeatherAndGivingBack) {
       {U8(u8"Demà farà mal temps."), U8(u8"Mañana hará mal tiempo.")},
       {"Em fa mal el cap.", "Me duele la cabeza."},
       {"La corda estava ben lligada.", "La cuerda estaba bien atada."},
+      {"Els gossos lligats no molesten.", "Los perros atados no molestan."},
+      {"Cal lligar el gos.", "Hay que atar el perro."},
+      {"Un sector estretament lligat al turisme.", "Un sector estrechamente ligado al turismo."},
       {U8(u8"Encara no me l'ha tornat."), U8(u8"Todavía no me lo ha devuelto.")},
       {"Ha tornat a casa.", "Ha vuelto a casa."},
   });
