@@ -441,13 +441,24 @@ void Substitute(const Span& span, const std::string& translation) {
 // An article of either language, as a word of its own.
 bool IsArticle(std::string_view w) { return zuntrad::TrEsArtDet(w) || zuntrad::TrEsArtDetVal(w); }
 
+// The contractions of a preposition and the masculine article, the same in
+// both languages, and that article.
+constexpr std::string_view kContractionsOfEl[] = {"al", "del"};
+static_assert(std::ranges::is_sorted(kContractionsOfEl));
+constexpr std::string_view kEl = "el";
+
 // A translation that opens with its own article after an article of the
 // text gives up its own (el dijous vinent: el próximo jueves, not el el
-// próximo jueves).
+// próximo jueves), and so does one that opens with el after a contraction
+// that holds it (a partir del dilluns que ve: a partir del próximo lunes,
+// not del el).
 void DropArticleAfterArticle(std::string& translation) {
   const std::size_t blank = translation.find(' ');
-  if (blank == std::string::npos || !IsArticle(translation.substr(0, blank)) || !IsArticle(zungen::Palabra(-1)))
-    return;
+  if (blank == std::string::npos) return;
+  const std::string first = translation.substr(0, blank);
+  const std::string before = zungen::Palabra(-1);
+  const bool contraction = host::LCase(first) == kEl && host::InListLowered(before, kContractionsOfEl);
+  if (!contraction && (!IsArticle(first) || !IsArticle(before))) return;
   translation = host::Trim(translation.substr(blank + 1));
 }
 

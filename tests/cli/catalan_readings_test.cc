@@ -1607,8 +1607,9 @@ TEST(CatalanReadingsTest, WorkingDaysAndOrdersOfGoods) {
 }
 
 // A weekday with passat or vinent is one set phrase with its article and
-// the adjective before the day; an article of the text before it is the
-// phrase's own (el dijous vinent: el próximo jueves).
+// the adjective before the day; an article of the text before it, or the
+// one a contraction holds, is the phrase's own (el dijous vinent: el
+// próximo jueves; a partir del dilluns que ve: a partir del próximo lunes).
 TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
   ExpectCatalanTranslations({
       {"Dissabte passat vam anar a la platja.", U8(u8"El pasado sábado fuimos a la playa.")},
@@ -1616,6 +1617,8 @@ TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
       {"Vam arribar dilluns passat.", "Llegamos el pasado lunes."},
       {U8(u8"El dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
       {U8(u8"Dijous vinent plourà."), U8(u8"El próximo jueves lloverá.")},
+      {"A partir del dilluns que ve.", U8(u8"A partir del próximo lunes.")},
+      {"Parlarem del dijous vinent.", U8(u8"Hablaremos del próximo jueves.")},
       // de and the part of the day tell the day too
       {U8(u8"Dissabte de matí anirem al mercat."), U8(u8"El sábado por la mañana iremos al mercado.")},
       {"Divendres de nit sortirem.", "El viernes por la noche saldremos."},
