@@ -577,6 +577,10 @@ bool InfinitiveAfterGoing() {
   return false;
 }
 
+namespace {
+constexpr std::string_view kAfectar = "afectar";
+}  // namespace
+
 bool WhereSomethingIs(bool in_a_container) {
   // A program's messages stand one to a line, often with no mark at the
   // end: a line opens a clause whatever the line before ends with.
@@ -597,6 +601,9 @@ bool WhereSomethingIs(bool in_a_container) {
   // not juntar's; fuimos juntas al mercado).
   const bool participle = before.verb && (before.persona.starts_with(kParticiple) ||
                                           CatalanVerb(VerbOfTheSource(-1)).persona.starts_with(kParticiple));
+  // What is affected is afectar's object, named with "a", never a place
+  // (la vaga ha afectat a tot el país: ha afectado a todo el país).
+  if (before.verb && before.infinitive == kAfectar) return false;
   if (before.verb && !GoingSomewhere(before, -1) && !GivesTo(before, 1))
     return !participle || !PhraseOfAVerbOfGoing();
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));

@@ -103,6 +103,52 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
+// The Catalan words of a share of a place: a great share before part, and
+// the determiners that open them (gran part, bona part, la major part, una
+// bona part); the nouns of a share after the article (la meitat, la
+// resta); and the cardinal points after them (la meitat nord).
+constexpr std::string_view kShareDeterminers[] = {"la", "una"};
+static_assert(std::ranges::is_sorted(kShareDeterminers));
+constexpr std::string_view kGreatShares[] = {"bona", "gran", "major"};
+static_assert(std::ranges::is_sorted(kGreatShares));
+constexpr std::string_view kSharesAfterTheArticle[] = {"meitat", "resta"};
+static_assert(std::ranges::is_sorted(kSharesAfterTheArticle));
+constexpr std::string_view kCardinalPoints[] = {"est", "nord", "oest", "sud"};
+static_assert(std::ranges::is_sorted(kCardinalPoints));
+
+// A share of a place follows, de and the place after it (ha nevat a gran
+// part del Pirineu: ha nevado en gran parte del Pirineo; plourà a la
+// meitat sud del país: en la mitad sur del país; a la resta de Catalunya:
+// en el resto de Cataluña).  part alone after "a" is no share but a part
+// de, apart from.
+bool ShareOfAPlaceAhead(bool (*of_class)(int)) {
+  long k = 1;
+  const bool determiner = host::InListLowered(zungen::PalabraEnLista(k), kShareDeterminers);
+  if (determiner) ++k;
+  if (host::InListLowered(zungen::PalabraEnLista(k), kGreatShares) &&
+      host::LCase(zungen::PalabraEnLista(k + 1)) == "part") {
+    k += 2;
+  } else if (determiner && host::LCase(zungen::PalabraEnLista(1)) == "la" &&
+             host::InListLowered(zungen::PalabraEnLista(k), kSharesAfterTheArticle)) {
+    ++k;
+  } else {
+    return false;
+  }
+  if (host::InListLowered(zungen::PalabraEnLista(k), kCardinalPoints)) ++k;
+  const std::string de = host::LCase(zungen::PalabraEnLista(k));
+  std::string place;
+  if (de.starts_with("d'")) {
+    place = zungen::PalabraEnLista(k).substr(2);  // d'Osona
+  } else if (de == "de" || de == "del" || de == "dels") {
+    long at = k + 1;
+    if (de == "de" && IsDeterminer(CatalanWordAt(at).part)) ++at;  // de la comarca
+    place = zungen::PalabraEnLista(at);
+    if (host::LCase(place).starts_with("l'")) place.erase(0, 2);  // de l'Empordà
+  }
+  if (place.empty()) return false;
+  return of_class(zuntrad::TrPart(place, 0).part) || of_class(zuntrad::TrPart(host::LCase(place), 0).part);
+}
+
 // The Spanish prepositions of where a way starts, which the "a" of where it
 // ends follows (de Barcelona a Londres, desde la costa a la montaña).
 constexpr std::string_view kFromAPlace[] = {"de", "del", "desde"};
@@ -509,7 +555,7 @@ bool TriReA() {
   // The stairs of a building are a place too (l'escala: la escalera).
   const bool stairs = StairsAt(1) || (IsDeterminer(CatalanWord(1).part) && StairsAt(2));
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
-       (PlaceAhead(IsPlaceName) && !person)) &&
+       (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName)) &&
       WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -1281,6 +1281,17 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Fa fred a l'exterior.", U8(u8"Hace frío en el exterior.")},  // the noun, inside or outside
       {"Hi ha aigua a l'interior del motor.", "Hay agua en el interior del motor."},
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
+      {U8(u8"El virus ha afectat a tot el país."), U8(u8"El virus ha afectado a todo el país.")},  // what is affected
+      // a share of a place
+      {U8(u8"Plourà a la meitat sud del territori."), U8(u8"Lloverá en la mitad sur del territorio.")},
+      {U8(u8"Farà sol a la resta de Catalunya."), U8(u8"Hará sol en el resto de Cataluña.")},
+      {U8(u8"Arribarà a la resta del país."), U8(u8"Llegará al resto del país.")},
+      {"Ha nevat a gran part del Pirineu.", "Ha nevado en gran parte del Pirineo."},
+      {U8(u8"Plourà a gran part del país."), U8(u8"Lloverá en gran parte del país.")},
+      {U8(u8"Hi haurà núvols a bona part de Catalunya."), U8(u8"Habrá nubes en buena parte de Cataluña.")},
+      {U8(u8"La vaga ha arribat a gran part del país."), U8(u8"La huelga ha llegado a gran parte del país.")},
+      {U8(u8"La vaga ha afectat a gran part del país."), U8(u8"La huelga ha afectado a gran parte del país.")},
+      {U8(u8"Ho he explicat a gran part de la classe."), "Lo he explicado a gran parte de la clase."},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
       // the pots and vessels a thing is put in, and a verb of throwing
