@@ -262,8 +262,15 @@ bool NounThere(long k) {
   // form is the verb; a preposition that spells a verb form (sobre, entre)
   // does not count, nor does a noun after its determiner, nor one after the
   // article that opens the sentence (Les tardes anem a la platja: Las tardes
-  // vamos a la playa, tardes no form of tardar).
-  const std::string persona = SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).persona;
+  // vamos a la playa, tardes no form of tardar).  An infinitive or a
+  // gerund with its weak pronouns written after it is the verb too (vols
+  // portar-me a casa?: ¿quieres llevarme a casa?).
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  std::string persona = SpanishVerb(word).persona;
+  if (persona.empty()) {
+    const std::string with_pronouns = SpanishVerbBeforeItsPronouns(word).persona;
+    if (with_pronouns == host::VB_INF || with_pronouns == host::VB_GER) persona = with_pronouns;
+  }
   const std::string prev = host::LCase(zungen::PalabraEnLista(k - 1));
   const VerbReading prev_verb = SpanishVerb(prev);
   const bool opening_noun = host::InListLowered(zungen::Palabra(k - 2), zuntrad::kSpanishArticlesAlsoPronouns) &&

@@ -1164,6 +1164,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Quedeu-vos a casa.", "Quedaos en casa."},
       {"Porta'm a casa.", U8(u8"Llévame a casa.")},
       {"Torna a casa.", "Vuelve a casa."},
+      // an infinitive with its pronoun after it, after a modal verb, goes as
+      // it does without one
+      {"Vols portar-me a casa?", U8(u8"¿Quieres llevarme a casa?")},
+      {U8(u8"Vull portar-lo a l'escola."), "Quiero llevarlo a la escuela."},
+      {"Vull deixar-lo a casa.", "Quiero dejarlo en casa."},
       // a compound tense of going with its subject after the participle
       {U8(u8"Ha arribat molta gent a la plaça."), "Ha llegado mucha gente a la plaza."},
       {U8(u8"Hi ha arribat molta gent a la plaça."), "Ha llegado mucha gente a la plaza."},
