@@ -63,8 +63,10 @@ constexpr std::string_view kClauseOpeners[] = {
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
 // The Spanish prepositions after which "baix" or "sota" with no noun after
-// it is the adverb.
-constexpr std::string_view kBeforeAbajo[] = {"a", "de", "desde", "hacia", "hasta", "para", "por"};
+// it is the adverb, and the adverbs of place it says where below with (és
+// allí baix: está allí abajo; aquí baix: aquí abajo).
+constexpr std::string_view kBeforeAbajo[] = {"a",     "allá",  "allí",  "aquí", "de",
+                                             "desde", "hacia", "hasta", "para", "por"};
 static_assert(std::ranges::is_sorted(kBeforeAbajo));
 
 // The Catalan adjectives that stand before a masculine singular noun in a

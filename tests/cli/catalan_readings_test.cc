@@ -719,6 +719,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo del todo."},
+      // baix after an adverb of place
+      {U8(u8"Està allí baix."), U8(u8"Está allí abajo.")},
+      {U8(u8"Està aquí baix."), U8(u8"Está aquí abajo.")},
   });
 }
 

@@ -842,6 +842,9 @@ TEST(CatalanSensesTest, EscalaIsTheEscaleraOfABuildingAndTheEscalaOfASize) {
       {"El factor d'escala.", "El factor de escala."},
       {"Una escala de grisos a la casa.", "Una escala de grises en la casa."},  // a word of a scale outweighs
       {"La escala.", "La escala."},
+      // its door and its light
+      {U8(u8"La porta de l'escala és oberta."), U8(u8"La puerta de la escalera está abierta.")},
+      {"La llum de l'escala no funciona.", "La luz de la escalera no funciona."},
   });
 }
 
