@@ -26,6 +26,7 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {"Els valors establerts per l'usuari al fitxer.", "Los valores establecidos por el usuario en el fichero."},
       {U8(u8"Crea un enllaç al fitxer."), "Crea un enlace al fichero."},
       {"Fa un viatge a la ciutat.", "Hace un viaje a la ciudad."},
+      {U8(u8"El pis té una terrassa amb vistes al mar."), "El piso tiene una terraza con vistas al mar."},
       {"Vaig sentir passos a la cuina.", U8(u8"Oí pasos en la cocina.")},  // footsteps heard, where they are
       // a noun that also spells a verb form is that noun (referencia, not
       // referenciar; claves, not clavar; after una, not linear)

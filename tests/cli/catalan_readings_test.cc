@@ -1238,6 +1238,8 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       // al segle of when something was; a capital I after a numbered noun or
       // a name is the Roman one, and the conjunction elsewhere
       {U8(u8"Va néixer al segle XV."), U8(u8"Nació en el siglo XV.")},
+      // als anys of a decade
+      {"Vivia a Girona als anys seixanta.", U8(u8"Vivía en Girona en los años sesenta.")},
       {"Hem anat de vacances a un poble xicotet.", U8(u8"Hemos ido de vacaciones a un pueblo pequeño.")},
       {U8(u8"Vam anar de viatge a París."), U8(u8"Fuimos de viaje a París.")},
       {U8(u8"La ciutat va ser fundada al segle I aC."), "La ciudad fue fundada en el siglo I aC."},
@@ -1600,12 +1602,13 @@ TEST(CatalanReadingsTest, QualsevolIsCualquieraAfterItsNounOrAlone) {
 }
 
 // dia feiner is a working day, feiner of a person hard-working; comanda
-// with a Valencian possessive is an order of goods.
+// with a Valencian possessive, or given back, is an order of goods.
 TEST(CatalanReadingsTest, WorkingDaysAndOrdersOfGoods) {
   ExpectCatalanTranslations({
       {"Tres dies feiners.", U8(u8"Tres días laborables.")},
       {U8(u8"És un home feiner."), "Es un hombre trabajador."},
       {"La seua comanda ha arribat.", "Su pedido ha llegado."},
+      {"Per tornar una comanda, cal omplir el formulari.", "Para devolver un pedido, hay que rellenar el formulario."},
   });
 }
 
@@ -2123,6 +2126,7 @@ TEST(CatalanReadingsTest, MarxarIsIrseAndDHoraIsEarly) {
       {"Arribarem d'hora.", "Llegaremos temprano."},
       {"Ha arribat d'hora.", "Ha llegado temprano."},
       {"el canvi d'hora", "el cambio de hora"},  // after a noun: the hour
+      {"Vam sortir de casa d'hora.", "Salimos de casa temprano."},  // but the house one leaves
       // a verb with its weak pronouns after it
       {"Vaig llevar-me d'hora.", U8(u8"Me levanté temprano.")},
       {"Cal llevar-se d'hora.", "Hay que levantarse temprano."},

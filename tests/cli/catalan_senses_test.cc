@@ -1356,8 +1356,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
 // before it contracts with a masculine one (a la sala d'actes: al salón de
 // actos); set phrases
 // of speech Spanish says with other words than the Catalan ones: fer nosa
-// is estorbar in fer's person and tense, del costat closing its noun
-// phrase de al lado, banda a side or a part in its phrases, bon dia the
+// is estorbar in fer's person and tense, fer malbé echar a perder, del
+// costat closing its noun phrase de al lado, banda a side or a part in its phrases, bon dia the
 // greeting but for a good day, tant se val da igual.
 TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
   ExpectCatalanTranslations({
@@ -1371,6 +1371,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"No vull fer nosa.", "No quiero estorbar."},
       {"Aquelles caixes ens feien nosa.", "Aquellas cajas nos estorbaban."},
       {"Ahir va fer nosa.", U8(u8"Ayer estorbó.")},
+      {U8(u8"La calamarsada va fer malbé els conreus."), U8(u8"La granizada echó a perder los cultivos.")},
+      {U8(u8"Van fer malbé el cotxe."), "Echaron a perder el coche."},
       {"Vam anar a un bar del costat.", "Fuimos a un bar de al lado."},
       {U8(u8"La casa del costat és buida."), U8(u8"La casa de al lado está vacía.")},
       {"Del costat esquerre.", "Del lado izquierdo."},
