@@ -330,8 +330,28 @@ bool GradingAdjectiveAfterADeterminer() {
          HasAdjectiveReading(host::LCase(zungen::PalabraOri(-1)));
 }
 
+namespace {
+
+constexpr std::string_view kHaber = "haber";
+
+// The Spanish word before the cursor is a finite form of haber, the
+// existential one (hi haurà esmorzar: habrá) or the auxiliary, which no
+// infinitive follows.
+bool AfterFiniteHaber() {
+  const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(-1)));
+  return Finite(verb) && verb.infinitive == kHaber;
+}
+
+}  // namespace
+
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
+  // What there is is the noun (hi haurà esmorzar per a tothom: habrá
+  // desayuno para todos).
+  if (AfterFiniteHaber()) {
+    PlaceOnReading(forms, pal, IsNoun);
+    return;
+  }
   // al before an infinitive says when (en parlar: al hablar), but after a
   // verb of going it opens where to.
   if (host::EqualIgnoringCase(zungl.paldic(-1), "al") && !AfterGoingTo()) return;

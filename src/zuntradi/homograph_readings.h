@@ -69,7 +69,8 @@ bool AfterAHalf();
 // also holds as a noun when a Spanish article, a determiner or a
 // contraction of an article stands right before it, or before an
 // adjective right before it (l'esmorzar: el desayuno, not el desayunar;
-// del sopar: de la cena; un bon dinar: una buena comida).  Otherwise, or when
+// del sopar: de la cena; un bon dinar: una buena comida), or a finite
+// form of haber (hi haurà sopar: habrá cena).  Otherwise, or when
 // the form has no noun's row, `forms` stays where it is.
 void NounOfAnInfinitiveAfterArticle(zungen::RSet& forms, std::string_view pal);
 

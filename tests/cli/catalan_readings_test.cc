@@ -1441,6 +1441,8 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {U8(u8"Després del sopar."), U8(u8"Después de la cena.")},
       {"Vam fer un bon dinar.", "Hicimos una buena comida."},
       {"Un bon esmorzar.", "Un buen desayuno."},
+      {U8(u8"Hi haurà esmorzar per a tothom."), U8(u8"Habrá desayuno para todo el mundo.")},  // what there is
+      {U8(u8"Hi haurà sopar."), U8(u8"Habrá cena.")},
       // al after a verb of going: where to, the meal; elsewhere al and the
       // infinitive say when
       {U8(u8"No podria venir al sopar."), U8(u8"No podría venir a la cena.")},
