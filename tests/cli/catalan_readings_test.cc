@@ -2338,6 +2338,9 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"Ha estat la meva mare a casa tot el dia.", U8(u8"Ha estado mi madre en casa todo el día.")},
       {"Ha estat el millor dia de la meva vida.", U8(u8"Ha sido el mejor día de mi vida.")},
       {U8(u8"Ha estat l'últim a sortir."), U8(u8"Ha sido el último en salir.")},
+      // interessat takes en before an infinitive, as últim does
+      {"Les persones interessades a participar poden venir.", "Las personas interesadas en participar pueden venir."},
+      {U8(u8"Està interessat a comprar-ho."), U8(u8"Está interesado en comprarlo.")},
   });
 }
 

@@ -561,6 +561,7 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"He perdut les claus de casa.", "He perdido las llaves de casa."},
       {"La clau del cotxe.", "La llave del coche."},
       {"Obre la porta amb la clau.", "Abre la puerta con la llave."},
+      {"Necessitareu una clau anglesa.", U8(u8"Necesitaréis una llave inglesa.")},  // the spanner
       {U8(u8"La clau pública ja existeix."), U8(u8"La clave pública ya existe.")},
       {U8(u8"Aquesta clau és obsoleta."), U8(u8"Esta clave está obsoleta.")},
       {"La paraula clau.", "La palabra clave."},
@@ -911,6 +912,8 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"Fregiu-ho a la paella.", U8(u8"Freídlo en la sartén.")},
       {"Farem paella.", "Haremos paella."},
       {"Em vaig despertar a mitjanit.", U8(u8"Me desperté a medianoche.")},
+      {"Passada la mitjanit.", "Pasada la medianoche."},
+      {U8(u8"La sala romandrà oberta fins a mitjanit."), U8(u8"La sala permanecerá abierta hasta medianoche.")},
       {"Em sap greu no haver vingut.", "Siento no haber venido."},
       {U8(u8"Em sap greu."), "Lo siento."},
   });
