@@ -18,6 +18,7 @@
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/rules_prepositions.h"
+#include "zuncorr/rules_pronouns.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
@@ -315,6 +316,9 @@ bool CoApostrofePalNorec() {
   // te after a word that goes before a noun or after quin is the noun, the
   // tea (el te és bo, quin te agrada més?), no pronoun to elide.
   if (p == "te" && !SignoOFin(-2) && (VaAntesDeNombre(PalabraDic(-2)) || QuinEn(-2))) return SI;
+  // se han anat lacks en as well as the elision: the check of anar reports
+  // the group whole (se n'han anat).
+  if (SeDeAnarSinEn(-1)) return SI;
   const std::string elidida = e->before_apostrophe.empty()
                                   ? host::Left(anterior, 1)
                                   : PonMayuscula(e->before_apostrophe, VerMayuscula(anterior));

@@ -517,7 +517,7 @@ const AuxiliarConPersona* AuxiliarDeAnar(long k) {
 bool SeDeAnarSinEn(long k) {
   if (EnTraduccion() || SignoOFin(k) || host::LCase(TextoEn(k)) != "se") return false;
   const AuxiliarConPersona* fila = AuxiliarDeAnar(k + 2);
-  return fila != nullptr && fila->personas == "6" && !fila->forma.starts_with('h');
+  return fila != nullptr && fila->personas == "6";
 }
 
 bool CoReMeTeSe() {

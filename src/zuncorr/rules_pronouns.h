@@ -125,11 +125,10 @@ bool CoRePronomsDoblats();
 // the pronoun is elided onto it).
 bool CoReAnarseSinEn(std::string_view pvb);
 
-// se at `k` in full before the plural auxiliary of the past and anar with
-// no en (se van anar), which CoReAnarseSinEn reports whole (se'n van anar):
-// the checks of the pronoun's form leave it to that one.  Not before han,
-// where the apostrophe check reports the elision too (se han: s'han), nor
-// in a translation.
+// se at `k` in full before a plural auxiliary and anar or anat with no en
+// (se van anar, se han anat), which CoReAnarseSinEn reports whole (se'n van
+// anar, se n'han anat): the checks of the pronoun's form and of its elision
+// leave it to that one.  Not in a translation.
 bool SeDeAnarSinEn(long k);
 
 }  // namespace zuncorr

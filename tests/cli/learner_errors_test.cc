@@ -1170,6 +1170,10 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
       {"Ells se van anar. Se van anar.\n",
        "-:1:6: Error de sintaxi [se van anar] -> se'n van anar\n-:1:19: Error de sintaxi [Se van anar] -> Se'n van anar\n"},
       {"Ells se van anar a dutxar.\n", "-:1:6: Error de sintaxi [se van] -> es van\n"},
+      // and before han, not the elision beside it (se han: s'han)
+      {"Ells se han anat. Se han anat.\n",
+       "-:1:6: Error de sintaxi [se han anat] -> se n'han anat\n-:1:19: Error de sintaxi [Se han anat] -> Se n'han anat\n"},
+      {"Ells se han anat a dormir.\n", "-:1:6: Error de sintaxi [se han] -> s'han\n"},
       // the pronoun of the verb after anar, of another person, or es that
       // may be impersonal; en already there
       {"Em vaig anar a dutxar.\n", ""},
