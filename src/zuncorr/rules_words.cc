@@ -1767,7 +1767,23 @@ bool CoReNombreAdjetivo() {
   const std::string& nombre = zungl.paltext(1);
   const std::string nombre_dic = PalabraDic(1);
   if (nombre.size() < 3 || nombre != host::LCase(nombre) || CoReC1(nombre_dic)) return SI;
-  if (InList(nombre_dic, kMomentosDelSujeto) || InList(nombre_dic, kNombresAdverbiales)) return SI;
+  if (InList(nombre_dic, kNombresAdverbiales)) return SI;
+  // The phrase alone between two marks, a clause of its own with no verb
+  // (La casa blanc. Una noia alt.), or the predicate of a copula right
+  // before it (era una nit clar): no verb there that an adjective used as an
+  // adverb could go with (parla baix), nor an unnamed subject whose state
+  // the adjective after a noun of a time could tell (tota la tarda content).
+  const bool sola =
+      !es_numeral && SignoOFin(-1) && SignoOFin(3) && !TieneLectura(host::LCase(zungen::Palabra(2)), host::PART_DET);
+  const bool tras_copula = !SignoOFin(-1) && std::ranges::any_of(
+      std::array{std::span<const std::string_view>(kCopulasSingular), std::span<const std::string_view>(kCopulasPlural),
+                 std::span<const std::string_view>(kCopulasInfinitivo),
+                 std::span<const std::string_view>(kCopulasParticipio)},
+      [](std::span<const std::string_view> copulas) { return InList(PalabraDic(-1), copulas); });
+  // The phrase at the head of its clause and its verb right after the word
+  // (la nit fosca va arribar): the word describes the noun.
+  const bool sujeto = AbreLaOracion(0, false) && VerboConjugado(3);
+  if (!sola && !tras_copula && !sujeto && InList(nombre_dic, kMomentosDelSujeto)) return SI;
   // A numeral of either gender takes it from its plural noun.
   int flexio = es_numeral ? numeral->flexio : det->flexio;
   if (es_numeral && flexio == host::FLX_NO) {
@@ -1797,23 +1813,23 @@ bool CoReNombreAdjetivo() {
   }
   const std::string& adjetivo = zungen::Palabra(2);
   const std::string dic = host::LCase(adjetivo);
-  // The phrase alone between two marks, a clause of its own with no verb
-  // (La casa blanc. Una noia alt.): no other reading of the adjective fits
-  // there, as a noun in apposition of the other gender (el vi blanc, la
-  // nova), a name (Blanc), an adverb or the subject's state, which go with
-  // a verb (parla alt, va arribar sol), so one of its readings in the other
-  // gender is enough.  Not a numeral, which follows its noun as its
-  // ordinal (la pàgina nou: the ninth, not nova).
-  const bool sola = !es_numeral && SignoOFin(-1) && SignoOFin(3) && !TieneLectura(dic, host::PART_DET);
-  if (adjetivo != dic || (!sola && InList(dic, kAdjetivosAdverbiales))) return SI;
-  // The phrase at the head of its clause and its verb right after the word
-  // (la cadira trencat és al pati, les finestres obert són a dalt): the
-  // word describes the noun surely, in its gender and its number, and a
-  // participle then agrees with it as an adjective does.  Elsewhere a
-  // participle may tell the subject's state (va acabar la carrera cansat),
-  // and so may an adjective of another number (van pintar la casa
-  // contents): only one of the other gender is judged.
-  const bool sujeto = AbreLaOracion(0, false) && VerboConjugado(3);
+  // Alone (sola), no other reading of the adjective fits, as a noun in
+  // apposition of the other gender (el vi blanc, la nova), a name (Blanc),
+  // an adverb or the subject's state, which go with a verb (parla alt, va
+  // arribar sol), so one of its readings in the other gender is enough.  Not
+  // a numeral, which follows its noun as its ordinal (la pàgina nou: the
+  // ninth, not nova).  After a copula an adjective used as an adverb is the
+  // adjective, which its adverb reading does not make doubtful.
+  const bool adverbial = InList(dic, kAdjetivosAdverbiales);
+  if (adjetivo != dic || (!sola && !tras_copula && adverbial)) return SI;
+  const bool laxa = sola || (tras_copula && adverbial);
+  // At the head of its clause with its verb right after it (la cadira
+  // trencat és al pati, les finestres obert són a dalt), the word describes
+  // the noun surely, in its gender and its number, and a participle then
+  // agrees with it as an adjective does.  Elsewhere a participle may tell
+  // the subject's state (va acabar la carrera cansat), and so may an
+  // adjective of another number (van pintar la casa contents): only one of
+  // the other gender is judged.
   if (sujeto && EsParticipio(dic)) {
     const auto [flexio_participio, infinitivo] = LecturaDeParticipio(dic);
     if (flexio_participio == host::FLX_NO || flexio_participio == flexio) return SI;
@@ -1826,8 +1842,8 @@ bool CoReNombreAdjetivo() {
     return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
   }
   if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
-  const auto adjetivo_en = [sola](std::string_view pal, int f) {
-    return sola ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
+  const auto adjetivo_en = [laxa](std::string_view pal, int f) {
+    return laxa ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
   };
   const int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
   if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || !adjetivo_en(dic, flexio_adjetivo)) return SI;
@@ -1839,7 +1855,7 @@ bool CoReNombreAdjetivo() {
   // Alone, the form is the adjective's, where the word's lemma may be a
   // noun (nova: nou, not the noun nova).
   const std::string forma =
-      sola ? FormaDeAdjetivo(dic, flexio_adjetivo, flexio) : VerFlexion(dic, 0, 0, NO, flexio, "").npal;
+      laxa ? FormaDeAdjetivo(dic, flexio_adjetivo, flexio) : VerFlexion(dic, 0, 0, NO, flexio, "").npal;
   if (forma.empty() || forma == dic || !adjetivo_en(forma, flexio)) return SI;
   Proponer(2, 1, forma);
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);

@@ -1796,6 +1796,15 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
        U8(u8"-:1:9: Error de concordança [blanc] -> blanca\n-:1:25: Error de concordança [alt] -> alta\n"
           u8"-:1:39: Error de concordança [nova] -> nou\n")},
       {U8(u8"La casa blanca. Una noia alta. El vi blanc. Les paraules clau. El cotxe taronja. La pàgina nou.\n"), ""},
+      // and so is one after a noun of a time, and after a copula one used as
+      // an adverb (parla baix)
+      {"La nit fosc. La nit clar.\n",
+       U8(u8"-:1:8: Error de concordança [fosc] -> fosca\n-:1:21: Error de concordança [clar] -> clara\n")},
+      {"Era una nit clar. Era una veu baix.\n",
+       U8(u8"-:1:13: Error de concordança [clar] -> clara\n-:1:31: Error de concordança [baix] -> baixa\n")},
+      {"La setmana passat vaig anar a Reus.\n", U8(u8"-:1:12: Error de concordança [passat] -> passada\n")},
+      {"Ella parla baix. Ell ho diu clar. Diu les coses clar. Vaig passar la nit tranquil.\n", ""},
+      {U8(u8"Va estar tota la tarda inquiet. Era la nit més fosca. Era una nit clara.\n"), ""},
       // a numeral before the noun, of its gender or of the noun's; a noun
       // of a person that is an adjective too
       {"Tinc tres germanes petits.\n", U8(u8"-:1:20: Error de concordança [petits] -> petites\n")},
