@@ -95,6 +95,12 @@ std::string InfinitivoEn(std::string_view pal, std::span<const std::string_view>
 constexpr std::string_view kVerbosComunes[] = {"anar", "dir", "fer", "poder", "saber", "ser", "tenir", "venir", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosComunes));
 
+// The verbs of coming, going and calling, which take no quantity that quant
+// could ask about: a quant after them opens a clause of time (vine quan
+// puguis).
+constexpr std::string_view kVerbosSinCantidad[] = {"anar", "arribar", "avisar", "sortir", "tornar", "trucar", "venir"};
+static_assert(std::ranges::is_sorted(kVerbosSinCantidad));
+
 // The form of the tense `subjuntivo` (PRS, PIS) in the person of the verb
 // form `pal`, when every reading of it is of the tense `indicativo` (PRI,
 // CS) (vens, fas, va, és; tindria) or the imperative that is written so
@@ -2580,6 +2586,20 @@ bool CoReCuantificador() {
     return FlexionDe(f, pal) != host::FLX_NO;
   });
   if (fila == std::end(kCuantificadores)) return SI;
+  if (fila->ms == "quant") {
+    // After a verb of coming, going or calling and before the present
+    // subjunctive it is the conjunction of time (Vine quant puguis, truca'm
+    // quant arribis: quan): those verbs have no quantity to ask about.
+    if (pal == "quant" && !SignoOFin(-1) && FormaDe(-1, kVerbosSinCantidad) &&
+        std::ranges::any_of(LecturasDeVerbo(zungl.paldic(1)),
+                            [](const auto& l) { return l.second.starts_with(kPresenteSubjuntivo); })) {
+      Proponer(0, 1, PonMayuscula("quan", zungl.infcomplact.tipoletra));
+      return AvisoRegla("CoReCuantificador");
+    }
+    // Before a form of a common verb quant asks how much (Quant vols?, quant
+    // vols pagar?): vols is voler's there, not the plural of vol.
+    if (FormaDe(1, kVerbosComunes)) return SI;
+  }
   // The de of molt de, tant de written elided before its noun (molt d'aigua)
   // or in a set phrase (molt d'hora): the quantifier agrees with nothing.
   if (host::LCase(zungl.paltext(1)).starts_with("d'")) return SI;

@@ -1011,6 +1011,12 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {"Quan costa aquest llibre? Quan pesen les caixes?\n",
        "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:27: Error de sintaxi [Quan] -> Quant\n"},
       {"Quan costa molt, ho deixo. Saps quan costa? Quan et pesa?\n", ""},
+      // quant after a verb of coming or calling, before the present
+      // subjunctive, is quan; before a form of voler it asks how much
+      {"Vine quant puguis. Truca'm quant arribis.\n",
+       "-:1:6: Error de sintaxi [quant] -> quan\n-:1:28: Error de sintaxi [quant] -> quan\n"},
+      {U8(u8"Vindré quant pugui.\n"), U8(u8"-:1:8: Error de sintaxi [quant] -> quan\n")},
+      {U8(u8"No sé quant pugui costar. Menja quant vulguis. Quant vols? Quant vols pagar?\n"), ""},
   };
   ExpectFindings(kCases);
 }
