@@ -1460,18 +1460,25 @@ bool CoReSujetoPersona() {
   const std::string primera = host::LCase(zungl.paltext(0));
   const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
   const bool es_pronombre = pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera;
+  // The article elided onto the noun (l'home), which is then the current
+  // word, written in small letters after the apostrophe.
+  const bool elidido = !es_pronombre && host::LCase(host::Trim(zungl.infcomplact.pre)) == "l";
+  if (elidido && (!AbreLaOracion(0, false) || zungl.paltext(0).size() < 3 ||
+                  zungl.paltext(0).substr(2) != zungl.paldic(0) || !NombreDeSerSingular(zungl.paldic(0))))
+    return SI;
   // el or la and a singular noun of beings, perhaps with its possessive
   // (el nen, la meva germana), before a verb of the third person plural.
-  const bool singular = !es_pronombre && (primera == "el" || primera == "la");
+  const bool singular = !es_pronombre && (elidido || primera == "el" || primera == "la");
   const bool con_posesivo =
-      !es_pronombre && InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
-                                                      : std::span<const std::string_view>(kPosesivosPlurales));
-  if (es_pronombre ? !AbreLaOracion(0, false)
-      : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
-                   : !SujetoPluralDeSer(0, con_posesivo))
+      !es_pronombre && !elidido &&
+      InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
+                                     : std::span<const std::string_view>(kPosesivosPlurales));
+  if (!elidido && (es_pronombre ? !AbreLaOracion(0, false)
+                   : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
+                                : !SujetoPluralDeSer(0, con_posesivo)))
     return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
-  long k = es_pronombre ? 1 : con_posesivo ? 3 : 2;
+  long k = es_pronombre || elidido ? 1 : con_posesivo ? 3 : 2;
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;

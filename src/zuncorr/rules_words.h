@@ -111,7 +111,8 @@ bool SujetoSingularDeSerAntes();
 // the adjective is of the other number (ells buida la caixa: buiden).  So
 // too el or la and a singular noun of beings in small letters, perhaps with
 // its possessive, before a verb whose every reading is of the third person
-// plural (el nen juguen: juga; la nena poden venir: pot).
+// plural (el nen juguen: juga; la nena poden venir: pot), and such a noun
+// with its article elided onto it (l'home viuen: viu).
 bool CoReSujetoPersona();
 // i between two names or nouns of beings, each after its article or a name
 // alone, that open the clause before a verb of no reading in the

@@ -222,6 +222,9 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "és", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "ésser", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kEnclitic, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
+    // The article elided onto a noun of beings that opens the clause, its
+    // subject (l'home viuen: viu).
+    {Trigger::kElided, "l", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kInfinitive, "anar", 0, 0, "CoReAnarA",
      [](std::string_view pvb) { return CoReAnarA(pvb) == NO ? NO : CoReAnarseSinEn(pvb); }},
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
@@ -393,6 +396,9 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
   }
   if (const SyntaxRule* r = Fila(Trigger::kWord, zungl.paldic(0))) return r->run(pvb);
   if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
+  if (const SyntaxRule* r = Fila(Trigger::kElided, host::LCase(host::Trim(zungl.infcomplact.pre)));
+      r != nullptr && r->run(pvb) == NO)
+    return NO;
   std::string persona;
   if (const SyntaxRule* r = FilaInfinitivo(ivb, pvb, persona)) return r->run(persona);
   if (const SyntaxRule* r = FilaVerboEn(ivb, pvb, persona); r != nullptr && r->run(persona) == NO) return NO;

@@ -39,6 +39,9 @@ inline constexpr std::string_view kMensajeSintaxi = "Error de sintaxi";
 enum class Trigger : std::uint8_t {
   kWord,        // the dictionary form paldic(0), exactly (accents included)
   kEnclitic,    // the attached part infcomplact.pal2, blanks trimmed
+  kElided,      // the elided particle infcomplact.pre, trimmed and in lower
+                // case (l of l'home), of a word with no row of its own; a
+                // row that reports nothing lets the dispatch go on
   kInfinitive,  // the verb's infinitive, in lower case
   kVerbWithEn,  // the infinitive, in lower case, of a verb with a form of the
                 // pronoun en next to it; a row that reports nothing lets the
@@ -77,6 +80,8 @@ extern std::span<const SyntaxRule> core_rules;
 // reports decides.  Then, in order, the first that applies decides:
 // 1. a row of the word's dictionary form;
 // 2. a row of its attached part (donar-li);
+// 2b. a row of its elided particle (l'home): when it reports, it decides;
+//    when it answers SI the steps below go on;
 // 3. a row of its infinitive; a word recognised as no verb (dona, a noun)
 //    is tried as a Catalan verb form, and its first reading whose
 //    infinitive has a row runs that row with the reading's person code;

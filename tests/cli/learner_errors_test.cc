@@ -2231,6 +2231,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"El nen juguen al pati. La nena poden venir. El meu germà volen anar-hi.\n"),
        U8(u8"-:1:8: Error de concordança [juguen] -> juga\n-:1:32: Error de concordança [poden] -> pot\n"
           u8"-:1:58: Error de concordança [volen] -> vol\n")},
+      // and with the article elided onto the noun; not a name, nor the
+      // pronoun elided onto a verb
+      {U8(u8"L'home viuen aquí. Ara l'alumne viuen a Reus.\n"),
+       U8(u8"-:1:8: Error de concordança [viuen] -> viu\n-:1:33: Error de concordança [viuen] -> viu\n")},
+      {U8(u8"L'home viu aquí. L'Anna i l'Eva viuen aquí. L'ajuden molt. L'home que viuen aquí.\n"), ""},
       // two names or singular nouns of beings joined by i
       {"La Maria i el Joan treballa a Girona. Maria i Joan sempre canta.\n",
        U8(u8"-:1:20: Error de concordança [treballa] -> treballen\n-:1:59: Error de concordança [canta] -> canten\n")},

@@ -358,6 +358,8 @@ constexpr SyntaxRule kFalsas[] = {
     {Trigger::kWord, "de", 0, 0, "CoReDe", [](std::string_view p) { return Registrar("CoReDe", p); }},
     {Trigger::kWord, "sí", 0, 0, "CoReSi", [](std::string_view p) { return Registrar("CoReSi", p); }},
     {Trigger::kEnclitic, "li", 0, 0, "CoReLi", [](std::string_view p) { return Registrar("CoReLi", p); }},
+    {Trigger::kElided, "l", 0, 0, "CoReSujetoPersona",
+     [](std::string_view p) { return Registrar("CoReSujetoPersona", p); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view p) { return Registrar("CoReDonar", p); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view p) { return Registrar("CoReTenir", p); }},
@@ -397,6 +399,11 @@ TEST_F(DispatcherTest, PicksTheRuleOfTheWordItsPronounItsInfinitiveOrItsClass) {
       {"[sí]", "", "", {}, SI, {"CoReSi()"}},
       {"[si]", "", "", {}, SI, {}},  // no accent: no trigger
       {"[donar-li]", "donar", "INF", {}, SI, {"CoReLi(INF)"}},  // li before the infinitive
+      // The elided article: a report decides, SI goes on to the word's verb.
+      {"[l'home]", "", "", {}, SI, {"CoReSujetoPersona()"}},
+      {"[l'home]", "", "", {{"CoReSujetoPersona", NO}}, NO, {"CoReSujetoPersona()"}},
+      {"[l'dona]", "DONAR", "PRI3", {}, SI, {"CoReSujetoPersona(PRI3)", "CoReDonar(PRI3)"}},
+      {"[d'home]", "", "", {}, SI, {}},
       {"[dona]", "DONAR", "PRI3", {}, SI, {"CoReDonar(PRI3)"}},
       // Recognised as another class (a noun): its reading as a verb form.
       {"[dona]", "", "", {}, SI, {"CoReDonar(PRI3)"}},
