@@ -1404,6 +1404,31 @@ bool SoloTerceraPlural(long k) {
   return alguna;
 }
 
+// The articles after de in a complement of a noun, with the personal ones
+// (de la Júlia, d'en Pere).
+constexpr std::string_view kArticulosDeComplemento[] = {"el", "els", "en", "la", "les", "na"};
+static_assert(std::ranges::is_sorted(kArticulosDeComplemento));
+
+// Where a complement of de that starts `k` places from the cursor, after a
+// noun, ends: one noun or name after de, del, dels or an elided d', perhaps
+// after its article and a possessive (de la Júlia, del poble, dels veïns,
+// de l'escola, d'en Pere, de la meva germana, de Reus); 0 when none starts
+// there.
+long FinDeComplemento(long k) {
+  if (SignoOFin(k)) return 0;
+  const std::string de = host::LCase(TextoEn(k));
+  long n = k + 1;
+  if (de == "de") {
+    if (!SignoOFin(n) && InList(host::LCase(TextoEn(n)), kArticulosDeComplemento)) ++n;
+  } else if (de.starts_with("d'")) {
+    if (de != "d'en" && de != "d'na") return k;
+  } else if (de != "del" && de != "dels") {
+    return 0;
+  }
+  if (!SignoOFin(n) && InList(PalabraDic(n), kPosesivos) && TextoEn(n) == PalabraDic(n)) ++n;
+  return SignoOFin(n) ? 0 : n;
+}
+
 }  // namespace
 
 namespace {
@@ -1479,6 +1504,11 @@ bool CoReSujetoPersona() {
     return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
   long k = es_pronombre || elidido ? 1 : con_posesivo ? 3 : 2;
+  // A complement of de after the noun leaves the noun the head the verb
+  // agrees with (els avis de la Júlia viu: viuen; el fill de les veïnes
+  // viuen: viu).
+  if (!es_pronombre)
+    if (const long fin = FinDeComplemento(k); fin != 0) k = fin + 1;
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;

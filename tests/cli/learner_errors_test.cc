@@ -2236,6 +2236,15 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"L'home viuen aquí. Ara l'alumne viuen a Reus.\n"),
        U8(u8"-:1:8: Error de concordança [viuen] -> viu\n-:1:33: Error de concordança [viuen] -> viu\n")},
       {U8(u8"L'home viu aquí. L'Anna i l'Eva viuen aquí. L'ajuden molt. L'home que viuen aquí.\n"), ""},
+      // a complement of de after the noun: the verb agrees with the noun
+      // before it, not with the complement's
+      {U8(u8"Els avis de la Júlia treballa a Reus. El fill de les veïnes viuen a Reus.\n"),
+       U8(u8"-:1:22: Error de concordança [treballa] -> treballen\n-:1:61: Error de concordança [viuen] -> viu\n")},
+      {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
+       U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
+          u8"-:1:84: Error de concordança [juga] -> juguen\n")},
+      {U8(u8"La casa dels avis és gran. El fill de la veïna viu a Reus. La majoria dels nens juguen.\n"), ""},
+      {U8(u8"El grup de nens juguen. La resta dels alumnes van venir. Els amics de Reus diu que sí.\n"), ""},
       // two names or singular nouns of beings joined by i
       {"La Maria i el Joan treballa a Girona. Maria i Joan sempre canta.\n",
        U8(u8"-:1:20: Error de concordança [treballa] -> treballen\n-:1:59: Error de concordança [canta] -> canten\n")},
