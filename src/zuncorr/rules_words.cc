@@ -2344,6 +2344,26 @@ constexpr std::string_view kVerbosDeDeseo[] = {"demanar", "desitjar",  "esperar"
                                                "necessitar", "preferir", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosDeDeseo));
 
+// The verbs of telling and asking whose clause with que, after one told or
+// asked, may be what that one is to do (li va dir que callés, em va demanar
+// que l'esperés).
+constexpr std::string_view kVerbosDeEncargo[] = {"demanar", "dir"};
+static_assert(std::ranges::is_sorted(kVerbosDeEncargo));
+// The weak pronouns of one of the first or the third person told or asked,
+// the persons of the imperfect subjunctive in -és (em va dir que callés, li
+// va dir que callés).
+constexpr std::string_view kPronombresDelEncargo[] = {"em", "li"};
+static_assert(std::ranges::is_sorted(kPronombresDelEncargo));
+
+// The current que follows such a verb in its periphrastic past, with the
+// pronoun of the one told or asked before the auxiliary (li va dir que, em
+// van demanar que): what follows is an order given in the past.
+bool TrasEncargoEnPasado() {
+  if (SignoOFin(-1) || SignoOFin(-2) || SignoOFin(-3)) return false;
+  return InList(host::LCase(TextoEn(-1)), kVerbosDeEncargo) && host::InListLowered(TextoEn(-2), kPastAuxiliaries) &&
+         InList(host::LCase(TextoEn(-3)), kPronombresDelEncargo);
+}
+
 }  // namespace
 
 bool CoReQue() {
@@ -2370,13 +2390,21 @@ bool CoReQue() {
       }
     }
   }
-  if (zungl.modalitat == "v" || !TrasConjuncionDeSubjuntivo() || SignoOFin(1)) return SI;
+  // After an order given in the past (li va dir que calles.) the form in -es
+  // closing the clause is the imperfect subjunctive without its accent
+  // (callés): the present of the second person would tell of one not told.
+  const bool encargo = TrasEncargoEnPasado();
+  if (zungl.modalitat == "v" || (!encargo && !TrasConjuncionDeSubjuntivo()) || SignoOFin(1)) return SI;
   const std::string verbo = PalabraDic(1);
   if (verbo.size() < 4 || !verbo.ends_with("es")) return SI;
   const std::string subjuntivo = verbo.substr(0, verbo.size() - 2) + "és";
   const std::string infinitivo = InfinitivoEn(subjuntivo, kImperfectoSubjuntivo);
-  if (infinitivo.empty() || InfinitivoEn(verbo, kPresentes) != infinitivo || !SujetoDeTercera(2)) return SI;
-  Proponer(1, 1, PonMayuscula(subjuntivo, VerMayuscula(zungl.paltext(1))));
+  if (infinitivo.empty() || InfinitivoEn(verbo, kPresentes) != infinitivo) return SI;
+  if (encargo ? !SignoOFin(2) : !SujetoDeTercera(2)) return SI;
+  // A weak pronoun elided onto the verb stays on it (l'esperes: l'esperés).
+  const std::string& escrito = zungl.paltext(1);
+  const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
+  Proponer(1, 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
   return AvisoRegla("CoReQue");
 }
 

@@ -355,11 +355,20 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
        U8(u8"-:1:21: Error de sintaxi [comences] -> comencés\n")},
       {U8(u8"Ho va fer sense que ho sabes l'alumne.\n"), ""},
       {U8(u8"Ho deia per tal que arribes el director.\n"), U8(u8"-:1:21: Error de sintaxi [arribes] -> arribés\n")},
+      // a pronoun elided onto it stays
+      {U8(u8"Esperarem fins que l'avises el director.\n"),
+       U8(u8"-:1:20: Error de sintaxi [l'avises] -> l'avisés\n")},
       {U8(u8"Ho deia a fi que comences tu.\n"), ""},
       {U8(u8"Esperarem fins que arribes tu.\n"), ""},
       {U8(u8"Esperarem fins que arribes.\n"), ""},
       {U8(u8"Diu que arribes el dilluns.\n"), ""},
       {U8(u8"Vaig sortir abans que arribés la Maria.\n"), ""},
+      // and closing its clause after an order given in the past to the
+      // first or the third person; not to another, nor before more words
+      {U8(u8"La meva germana li va dir que calles.\n"), U8(u8"-:1:31: Error de sintaxi [calles] -> callés\n")},
+      {U8(u8"Em va demanar que l'esperes. Li va dir que marxes.\n"),
+       U8(u8"-:1:19: Error de sintaxi [l'esperes] -> l'esperés\n-:1:44: Error de sintaxi [marxes] -> marxés\n")},
+      {U8(u8"Et va dir que calles. Els va dir que calles. Li va dir que calles molt. Li va dir que callés.\n"), ""},
       // desprès, the participle of desprendre, where no verb of it stands
       // before: the adverb després.
       {U8(u8"Desprès, tornarem a casa.\n"), U8(u8"-:1:1: Error de sintaxi [Desprès] -> Després\n")},
