@@ -204,6 +204,22 @@ namespace {
 constexpr std::string_view kPreposicionesDeInfinitivo[] = {"a", "de", "per", "sense"};
 static_assert(std::ranges::is_sorted(kPreposicionesDeInfinitivo));
 
+// The conjunctions of a clause of a time, a condition or a manner, whose
+// verb may be such a form alone (quan puguis, si vols, com vulguis): an
+// order after it opens the main clause (quan puguis truca'm).
+constexpr std::string_view kConjuncionesDeModal[] = {"com", "mentre", "quan", "si"};
+static_assert(std::ranges::is_sorted(kConjuncionesDeModal));
+
+// `pal` is an imperative of `infinitivo` (truca, of trucar).
+bool ImperativoDe(std::string_view pal, std::string_view infinitivo) {
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::LCase(l.raiz[i] + l.terminf[i]) == infinitivo && host::UCase(l.pers[i]).starts_with(host::VB_IMP))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::string InfinitivoSinR(std::string_view pal) {
@@ -214,8 +230,11 @@ std::string InfinitivoSinR(std::string_view pal) {
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, infinitivo, l) == NO) return "";
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
-    if (host::LCase(l.raiz[i] + l.terminf[i]) == infinitivo && host::UCase(l.pers[i]).starts_with(host::VB_INF))
+    if (host::LCase(l.raiz[i] + l.terminf[i]) == infinitivo && host::UCase(l.pers[i]).starts_with(host::VB_INF)) {
+      if (!SignoOFin(-2) && host::InList(PalabraDic(-2), kConjuncionesDeModal) && ImperativoDe(pal, infinitivo))
+        return "";
       return infinitivo;
+    }
   return "";
 }
 

@@ -1315,6 +1315,10 @@ TEST(LearnerErrorsTest, AnInfinitiveThatLostItsRBeforeAnElidedPronounIsWrittenWh
       {U8(u8"Truca'ns quan arribis.\n"), ""},
       {"Podeu trucar-nos a qualsevol hora.\n", ""},
       {U8(u8"Si pots, truca'm demà.\n"), ""},
+      // an order after the modal of a clause of quan, si or com, the comma
+      // left out; not after que
+      {U8(u8"Quan puguis truca'm i quedem. Si vols menja'l.\n"), ""},
+      {U8(u8"Vull que puguis menja'l.\n"), U8(u8"-:1:17: Error de sintaxi [menja'l] -> menjar-lo\n")},
       {"Vull veure'l abans.\n", ""},
   };
   ExpectFindings(kCases);
