@@ -2095,6 +2095,13 @@ bool SoloFormaPersonal(const std::string& pal) {
 bool CoReSino() {
   InicioRegla();
   if (EnTraduccion()) return SI;
+  // Opening its sentence before a comma it is the condition left unsaid
+  // (Sinó, hauré de reclamar: Si no): the adversative follows what it
+  // corrects within the sentence.
+  if (SignoOFin(-1) && PalabraDic(-1) != "," && PalabraDic(1) == ",") {
+    Proponer(0, 1, PonMayuscula("si no", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReSino");
+  }
   // The verb, after the weak pronouns before it (sinó et quedes, sinó se'n
   // va).
   long k = 1;

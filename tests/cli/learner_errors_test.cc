@@ -1160,6 +1160,9 @@ TEST(LearnerErrorsTest, SiNoAfterANegationAndBeforeNoClauseIsSino) {
       {U8(u8"No vindré si no em criden.\n"), ""},
       {"No ho facis si no vols.\n", ""},
       {"Si no vens, no anirem.\n", ""},
+      // sinó opening its sentence before a comma is the condition
+      {U8(u8"Espero una solució. Sinó, hauré de reclamar.\n"), U8(u8"-:1:21: Error de sintaxi [Sinó] -> Si no\n")},
+      {U8(u8"No és blanc, sinó, si de cas, negre.\n"), ""},
   };
   ExpectFindings(kCases);
 }

@@ -222,6 +222,10 @@ TEST_F(RulesWordsTest, SinoBeforeAConjugatedVerbIsSiNo) {
       {"[sinó] truca", CoReSino, "sinó ", "si no", 0, 1, "si no truca"},
       {"[Sinó] hi truca", CoReSino, "Sinó ", "Si no", 0, 1, "Si no hi truca"},
       {"no treballa . [Sinó] truca", CoReSino, "Sinó ", "Si no", 0, 1, "no treballa . Si no truca"},
+      // Opening its sentence before a comma, whatever follows: the condition.
+      {"no treballa . [Sinó] , plegarà", CoReSino, "Sinó ", "Si no", 0, 1, "no treballa . Si no , plegarà"},
+      {"[Sinó] , blanc", CoReSino, "Sinó ", "Si no", 0, 1, "Si no , blanc"},
+      {"no treballa , [sinó] , blanc", CoReSino, "", "", 0, 0, ""},
       // An infinitive or no verb after it; a negation before it in its
       // sentence, a comma between them or not: the adversative.
       {"[sinó] trucar", CoReSino, "", "", 0, 0, ""},
