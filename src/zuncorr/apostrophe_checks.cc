@@ -269,7 +269,8 @@ bool CoApostrofe() {
     auto [elide, forma] = CoVerApostrofe(zungl.paldic(-1), dic, flex, apla, apde, dic);
     if (elide == NO) return SI;
     if (LetraDePronombreSinVerbo() || TrasCodigo() || LetraAnteColumna() || LetrasSeguidas() || AlDeInfinitivo() ||
-        ParticulaAFinDeLinea() || MayusculaSolaEnFrase() || ParticulaEnMayusculas() || EnlaceTrasDe())
+        ParticulaAFinDeLinea() || MayusculaSolaEnFrase() || ParticulaEnMayusculas() || EnlaceTrasDe() ||
+        AbansDeElPosible())
       return SI;
     const std::string anterior = zungl.paltext(-1);
     const std::string primera = host::Left(anterior, 1);

@@ -755,10 +755,18 @@ static_assert(std::ranges::is_sorted(kLoPosible));
 
 }  // namespace
 
+bool AbansDeElPosible() {
+  return !SignoOFin(-1) && !SignoOFin(1) && host::EqualIgnoringCase(zungl.paltext(-1), "el") &&
+         host::EqualIgnoringCase(zungl.paltext(0), "abans") && host::EqualIgnoringCase(zungl.paltext(1), "possible");
+}
+
 bool CoReLoPosible() {
   InicioRegla();
-  if (!host::EqualIgnoringCase(zungl.paltext(0), "lo")) return SI;
+  const bool el = host::EqualIgnoringCase(zungl.paltext(0), "el");
+  if (!el && !host::EqualIgnoringCase(zungl.paltext(0), "lo")) return SI;
   for (const std::string_view frase : kLoPosible) {
+    // el is the article of the rest, a noun phrase, but before abans.
+    if (el && frase != "abans possible") continue;
     // The words beyond the window are read from the word list, in lower
     // case; a punctuation mark among them spells none of the phrases.
     const long palabras = std::ranges::count(frase, ' ') + 1;

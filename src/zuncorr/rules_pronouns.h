@@ -93,8 +93,15 @@ bool CoReLoQual();
 
 // The Spanish lo antes posible written with Catalan words after lo (lo
 // abans possible, lo més aviat possible): com més aviat millor or al més
-// aviat possible, the whole run replaced.  SI when lo begins no such run.
+// aviat possible, the whole run replaced; so too el abans possible, the
+// article of an adverb, which takes none.  SI when lo or el begins no such
+// run.
 bool CoReLoPosible();
+
+// The current word is abans after el and before possible, the Spanish lo
+// antes posible that CoReLoPosible reports whole: the apostrophe check
+// leaves el to it.
+bool AbansDeElPosible();
 
 // lo as a word of its own, which standard Catalan does not write: lo qual
 // as CoReLoQual says; the

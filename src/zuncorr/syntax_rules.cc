@@ -94,7 +94,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReDos() == NO ? NO : CoReNombreAdjetivo(); }},
     {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre",
      [](std::string_view) {
-       if (CoReElPlural() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       if (CoReElPlural() == NO || CoReLoPosible() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
        return CoReSujetoPersona();
      }},
     {Trigger::kWord, "ell", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},

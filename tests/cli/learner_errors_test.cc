@@ -2106,6 +2106,10 @@ TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
        U8(u8"-:1:1: Error de sintaxi [Lo més aviat possible] -> Com més aviat millor | Al més aviat possible\n")},
       // lo before anything else is the article el
       {U8(u8"Fes-ho lo més aviat.\n"), U8(u8"-:1:8: Paraula no reconeguda [lo] -> el\n")},
+      // el before abans possible too, not its elision; el abans alone elides
+      {"Vine el abans possible.\n",
+       U8(u8"-:1:6: Error de sintaxi [el abans possible] -> com més aviat millor | al més aviat possible\n")},
+      {U8(u8"El abans i el després.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [El abans] -> L'abans\n")},
   };
   ExpectFindings(kCases);
 }
