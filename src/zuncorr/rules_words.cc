@@ -1022,14 +1022,17 @@ bool CoReCopulaAdjetivo() {
   // doubt (era molt estret, estret also the noun of the sea): the adverb
   // grades the adjective.  Without one, a noun may be the predicate (la
   // noia és metge).
-  const int otro = OtroGenero(flexio);
+  // Of the other gender, or of the other number (els nens estan content:
+  // contents; la casa és bonics: bonica), every reading.
   const auto lecturas = Lecturas(dic);
   const auto es_adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   };
   const bool del_otro =
       std::ranges::any_of(lecturas, es_adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
-        return SinAlternativa(l.flexio) == otro && (es_adjetivo(l) || (k == 2 && (l.part & 255) == host::PART_SUBS));
+        const int f = SinAlternativa(l.flexio);
+        return f != flexio && f != host::FLX_NO &&
+               (es_adjetivo(l) || (k == 2 && (l.part & 255) == host::PART_SUBS));
       });
   if (!del_otro) return SI;
   // The clause ends after the adjective, or a preposition, i or an adverb

@@ -1722,6 +1722,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
       {"La nena estava cansat avui.\n", U8(u8"-:1:16: Error de concordança [cansat] -> cansada\n")},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
+      // and its number
+      {"Els nens estan content. Les cases eren gran.\n",
+       U8(u8"-:1:16: Error de concordança [content] -> contents\n-:1:40: Error de concordança [gran] -> grans\n")},
+      {U8(u8"La casa és molt bonics. El nen està cansats.\n"),
+       U8(u8"-:1:17: Error de concordança [bonics] -> bonica\n-:1:37: Error de concordança [cansats] -> cansat\n")},
+      {U8(u8"La nena està feliç. Els nens estan bé. Els resultats són igual. Els nens estan contents.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
       {"El pare i la mare estan cansats.\n", ""},
