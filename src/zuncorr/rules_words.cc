@@ -982,10 +982,15 @@ bool CoReCopulaAdjetivo() {
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
   if (SignoOFin(aux - 1) || SignoOFin(aux - 2) || (aux < 0 && SignoOFin(aux))) return SI;
-  const std::string determinante = host::LCase(zungen::PalabraEnLista(aux - 2));
+  // A possessive may stand between the article and the noun (les meves
+  // amigues són simpàtics).
+  const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(aux - 2)), kPosesivos) && !SignoOFin(aux - 3) &&
+                            InList(host::LCase(zungen::PalabraEnLista(aux - 3)), kArticulosDefinidos);
+  const long d = con_posesivo ? aux - 3 : aux - 2;
+  const std::string determinante = host::LCase(zungen::PalabraEnLista(d));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
-  if (!AbreLaOracion(aux - 2, true) || SegundoTermino(aux - 3)) return SI;
+  if (!AbreLaOracion(d, true) || SegundoTermino(d - 1)) return SI;
   const int flexio = det->flexio;
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
   const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {

@@ -1728,6 +1728,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La casa és molt bonics. El nen està cansats.\n"),
        U8(u8"-:1:17: Error de concordança [bonics] -> bonica\n-:1:37: Error de concordança [cansats] -> cansat\n")},
       {U8(u8"La nena està feliç. Els nens estan bé. Els resultats són igual. Els nens estan contents.\n"), ""},
+      // a possessive between the article and the noun
+      {U8(u8"Les meves amigues són molt simpàtics. El meu germà està cansada.\n"),
+       U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n-:1:57: Error de concordança [cansada] -> cansat\n")},
+      {U8(u8"La meva mare és metge. La meva germana i el seu amic estan cansats.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
       {"El pare i la mare estan cansats.\n", ""},
