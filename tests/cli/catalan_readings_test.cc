@@ -1454,6 +1454,10 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Nosaltres fem pa.", "Nosotros hacemos pan."},
       {"Sempre dic que no.", "Siempre digo que no."},  // dic after an adverb: dir, not the dike
       {U8(u8"Solc llevar-me aviat."), "Suelo levantarme pronto."},  // solc before an infinitive: soler
+      // duc before its object: dur, not the duke
+      {U8(u8"Duc el xiquet a l'escola."), U8(u8"Llevo al niño a la escuela.")},
+      {U8(u8"Cada dia duc el xiquet a l'escola."), U8(u8"Cada día llevo al niño a la escuela.")},
+      {"El duc va arribar.", U8(u8"El duque llegó.")},
       // a weekday opening its sentence before its verb takes the article
       {"Dilluns teletreballo.", "El lunes teletrabajo."},
       {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
