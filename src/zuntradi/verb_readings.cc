@@ -601,13 +601,19 @@ bool OpensClauseAtWord(long k) {
 }
 
 // The si of a condition before the cursor: opening its clause, weak
-// pronouns between, a comma closing the condition ahead.
+// pronouns between, or a subject pronoun and "no" before them, a comma
+// closing the condition ahead; or como si, which compares with what is not
+// so, whatever follows (com si fóra una final: como si fuera una final).
 bool ConditionOfSi() {
   long si = -1;
   while (si > -1 - kPronounsBeforeSi &&
          host::InListLowered(zungen::PalabraEnLista(si), kSpanishWeakPronouns))
     --si;
-  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(si), "si") || !OpensClauseAtWord(si)) return false;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(si), "no")) --si;
+  if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(si))) != 0) --si;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(si), "si")) return false;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(si - 1), "como")) return true;
+  if (!OpensClauseAtWord(si)) return false;
   for (long k = 1; k <= kConditionReach; ++k) {
     const std::string w = zungen::Palabra(k);
     if (w == ",") return HasLetters(zungen::Palabra(k + 1));

@@ -135,10 +135,12 @@ bool SubjectAfterCuando();
 void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que);
 
 // A conditional right after si that opens its sentence or clause, weak
-// pronouns between, with a comma after it that closes the condition, is
-// read as the past subjunctive the condition wants (Si tindria temps,
-// vindria: Si tuviera tiempo); the si of a question (no sé si vindria) is
-// left alone.
+// pronouns between or a subject pronoun, with a comma after it that closes
+// the condition, or after com si, is read as the past subjunctive the
+// condition wants (Si tindria temps, vindria: Si tuviera tiempo; Si jo fóra
+// ric, viatjaria: Si yo fuera rico, the Valencian subjunctive that is the
+// literary conditional too; com si fóra: como si fuera); the si of a
+// question (no sé si vindria) is left alone.
 void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb);
 
 // Whether a Spanish "que" stands before the word at the cursor in its

@@ -960,13 +960,18 @@ TEST(CatalanReadingsTest, SpokenFormsOfTheStrongPronouns) {
 }
 
 // A conditional after the si of a condition that opens its sentence, a
-// comma closing it, is the past subjunctive the condition wants; the si of
-// a question keeps it.  saber greu before an infinitive is sentir with no
-// lo.
+// comma closing it, or after com si, is the past subjunctive the condition
+// wants; the si of a question keeps it.  saber greu before an infinitive is
+// sentir with no lo.
 TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
   ExpectCatalanTranslations({
       {"Si tindria diners, compraria una casa.", U8(u8"Si tuviera dinero, compraría una casa.")},
       {"Si ho sabria, t'ho diria.", U8(u8"Si lo supiera, te lo diría.")},
+      // the Valencian fóra, the literary conditional too, after a subject
+      // pronoun or com si
+      {U8(u8"Si jo fóra ric, viatjaria."), U8(u8"Si yo fuera rico, viajaría.")},
+      {U8(u8"Ho celebra com si fóra una final."), "Lo celebra como si fuera una final."},
+      {U8(u8"No sé si fóra possible."), U8(u8"No sé si sería posible.")},
       {U8(u8"No sé si vindria."), U8(u8"No sé si vendría.")},
       {U8(u8"Li vaig preguntar si vindria, però no va respondre."),
        U8(u8"Le pregunté si vendría, pero no respondió.")},
