@@ -216,6 +216,13 @@ bool BalearicFirstPersonAfterPronoun(std::string_view pal) {
          BalearicFirstPerson(host::LCase(std::string(pal)));
 }
 
+bool FirstPersonAfterMe(std::string_view pal) {
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "me")) return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, host::LCase(std::string(pal)), vb) != host::SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with("PRI1"); });
+}
+
 bool WeakPronounBeforeAnObject(long k) {
   return host::InListLowered(zungen::PalabraOri(k), kPronounsBeforeAnObject);
 }

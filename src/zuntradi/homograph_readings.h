@@ -126,6 +126,12 @@ bool BalearicFirstPerson(const std::string& form);
 // pronoun that no article spells, Spanish already before the cursor (me'n
 // record de tu: me acuerdo de ti, not me recuerdo, the noun).
 bool BalearicFirstPersonAfterPronoun(std::string_view pal);
+// The Catalan word at the cursor, `pal`, reads as the first person of the
+// present after em, me in Spanish already: the pronoun of the same person
+// before it makes it that verb form, whatever adjective it spells as well
+// (em conforme amb poc, the Valencian first person: me conformo, not the
+// adjective conforme).
+bool FirstPersonAfterMe(std::string_view pal);
 
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading

@@ -212,7 +212,8 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // article (Viu a Girona: Vive en Girona, not Vivo).
     // So is a verb form after an article it does not agree with, which is
     // its object pronoun (si el veus: si lo ves), the Balearic first person
-    // after a weak pronoun (me'n record: me acuerdo), an indicative right after
+    // after a weak pronoun (me'n record: me acuerdo), a first person after em
+    // (em conforme: me conformo, not the adjective), an indicative right after
     // si (si veus: si ves), and a present after a "que" that asks for the
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
     // ser after on (on eres?: ¿dónde estás?, not the noun eras), and a
@@ -220,6 +221,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // mejorando, not the noun mejorante).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
                       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
+                      FirstPersonAfterMe(pal) ||
                       PastSubjunctiveAfterQueOrSi() ||
                       IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
                       SerAfterWhere(pal);

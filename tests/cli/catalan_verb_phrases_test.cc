@@ -880,6 +880,8 @@ TEST(CatalanVerbPhrasesTest, RecordarSeWithEnIsAcordarse) {
       {"Me'n recordo.", "Me acuerdo."},
       {U8(u8"Me'n recorde molt bé."), "Me acuerdo muy bien."},  // the Valencian first person
       {"Em recorde de tu.", "Me acuerdo de ti."},
+      // the first person after em, an adjective's form too
+      {"Em conforme amb poc.", "Me conformo con poco."},
       {"Es recorda de tu.", "Se acuerda de ti."},
       {"Es recordaran els noms.", U8(u8"Se recordarán los nombres.")},
       // in a compound tense, the pronouns before haber
