@@ -1440,6 +1440,49 @@ bool TimeClauseBeforeCommand() {
 
 bool TimeClauseOpensSentence() { return CuandoOpens(BeforePronouns(-1)) && !QuestionAhead(); }
 
+namespace {
+
+// The Catalan weak pronouns of the one spoken to, before a verb.
+constexpr std::string_view kHearerPronouns[] = {"et", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kHearerPronouns));
+// How many weak pronouns may open the main clause before its verb.
+constexpr long kPronounsOpeningPromise = 2;
+
+}  // namespace
+
+bool TimeClauseBeforePromise() {
+  if (!CuandoOpens(BeforePronouns(-1)) || QuestionAhead()) return false;
+  long comma = 0;
+  for (long n = 1; n <= kSentenceReach && comma == 0; ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
+    if (w == ",") comma = n;
+  }
+  if (comma == 0 || host::LineEndAfter(comma)) return false;
+  bool to_hearer = false;
+  long k = comma + 1;
+  std::string w = host::LCase(zungen::PalabraEnLista(k));
+  for (long pronouns = 0; pronouns < kPronounsOpeningPromise; ++pronouns) {
+    if (w.starts_with("t'")) {  // t'avise: the pronoun written against its verb
+      to_hearer = true;
+      w.erase(0, 2);
+      break;
+    }
+    const std::size_t elided = w.find('\'');  // te'l porte: a group before the verb
+    const std::string pronoun = w.substr(0, elided);
+    if (!host::InList(pronoun, kHearerPronouns) && !std::ranges::binary_search(kCatalanWeakPronouns, std::string_view(pronoun)))
+      break;
+    to_hearer = to_hearer || host::InList(pronoun, kHearerPronouns);
+    if (host::LineEndAfter(k)) return false;
+    w = host::LCase(zungen::PalabraEnLista(++k));
+  }
+  zuncorr::VbLecturas vb;
+  if (!to_hearer || w.empty() || zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, w, vb) != host::SI) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) {
+    return p.starts_with(kPresentIndicative) && Person(p) == '1';
+  });
+}
+
 bool TimeClauseAfterCommand() {
   const long cuando = BeforePronouns(-1);
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(cuando), "cuando")) return false;

@@ -102,8 +102,10 @@ void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb);
 // acabe, funcione) comes after the subjunctive readings when the form
 // follows "que" in its clause (`after_que`, QueEarlierInClause): there it
 // is the subjunctive of the clause's subject (cal que la plantilla acabe:
-// que la plantilla acabe, not acabo).  Elsewhere the order is left alone
-// (jo acabe la feina: acabo).
+// que la plantilla acabe, not acabo).  So it does in a clause of time that
+// its subject or the promise after it tells is to come
+// (SingularSubjectAfterCuando, TimeClauseBeforePromise).  Elsewhere the
+// order is left alone (jo acabe la feina: acabo).
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 
 // The Valencian vegem, veure's subjunctive of the first person plural, after
@@ -120,6 +122,14 @@ void SeeingEachOtherAsPresent(zuncorr::VbLecturas& vb, std::string_view pal);
 // llegue el tren, not llego), where the Valencian form is the first person
 // of the present too.
 bool SingularSubjectAfterCuando();
+
+// The cursor's verb follows a "cuando" that opens its clause, weak pronouns
+// between, and the main clause after the comma opens with a weak pronoun of
+// the one spoken to and a first person of the present: a promise, whose
+// time is to come (Quan arribe, t'avise: Cuando llegue, te aviso, not
+// llego; Quan acabe, et telefone), where the Valencian form of the clause
+// of time is the first person of the present too.
+bool TimeClauseBeforePromise();
 
 // The cursor's verb follows the subject of its clause, a determiner and its
 // noun (SubjunctiveAfterQueAndSubject), and a "cuando" that opens the

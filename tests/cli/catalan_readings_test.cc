@@ -456,6 +456,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // subject: the form is the subjunctive of the third person, not the
       // Valencian first person of the present
       {"Quan arribe el tren, t'avise.", "Cuando llegue el tren, te aviso."},
+      // so is it before a promise to the one spoken to; the central first
+      // person, and one before a habit, tell what is done
+      {"Quan arribe, t'avise.", "Cuando llegue, te aviso."},
+      {"Quan acabe, vos ho explique.", "Cuando acabe, os lo explico."},
+      {"Quan arribo, t'aviso.", "Cuando llego, te aviso."},
+      {"Quan arribe a casa, sempre sope.", "Cuando llego a casa, siempre ceno."},
       {U8(u8"Quan arribe l'autobús, puja."), U8(u8"Cuando llegue el autobús, sube.")},
       // a clause of time after a command, a prohibition or a future speaks
       // of the time to come; after a present it tells what is done
