@@ -1801,6 +1801,67 @@ bool CourtesyWithPlease() {
   return false;
 }
 
+namespace {
+
+// The Catalan words of the first person singular, and those of habit, that
+// tell a sentence of the speaker's own doings.
+constexpr std::string_view kSpeakersWords[] = {"cada", "em", "jo", "mai", "me", "meu", "meua", "meues", "meus",
+                                               "normalment", "sempre", "sovint"};
+static_assert(std::ranges::is_sorted(kSpeakersWords));
+
+// The Spanish words of the speaker or of tu and vosotros, which tell an
+// opening phrase that speaks of them.
+constexpr std::string_view kSpeakerOrTuWords[] = {"me",  "mi", "mis",     "mí",       "os",      "te",       "ti", "tu",
+                                                  "tus", "tú", "vuestra", "vuestras", "vuestro", "vuestros", "yo"};
+static_assert(std::ranges::is_sorted(kSpeakerOrTuWords));
+
+// The comma `comma` places from the cursor closes a phrase that opens its
+// sentence with a preposition (Per a preparar la crema, pose la llet: Para
+// preparar la crema; Abans de continuar, tanque) or a clause of time or
+// condition (Si el sistema li ho demana, prema), Spanish already, whose
+// words speak neither of the speaker nor of tu or vosotros (Si vols, compre
+// el pa: Si quieres, compro el pan), whose verbs are none of those persons
+// nor the first person of the present (Quan arribe a casa, prepare el
+// sopar: Cuando llego a casa, preparo la cena).
+bool AfterImpersonalOpening(long comma) {
+  if (host::LineEndAfter(comma)) return false;
+  for (long j = comma - 1; j >= comma - kOpeningClauseReach; --j) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(j));
+    if (w.empty() || !HasLetters(w) || host::LineEndAfter(j) || host::InList(w, kSpeakerOrTuWords)) return false;
+    if (const VerbReading verb = SpanishVerb(w); Finite(verb)) {
+      const char person = Person(verb.persona);
+      if (person == '2' || person == '5' || (person == '1' && verb.persona.starts_with(kPresentIndicative)))
+        return false;
+    }
+    if (OpensSentenceAtWord(j)) return Lower(j, kOpeningPrepositions) || Lower(j, kTimeOrCondition);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CourtesyOpeningAnInstruction() {
+  // A command forbids after no (No esborre la carpeta: No borre).
+  const long head = host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no") ? -1 : 0;
+  const std::string before = zungen::Palabra(head - 1);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(head - 1) &&
+      !(before == "," && AfterImpersonalOpening(head - 1)))
+    return false;
+  if (host::LineEndAfter(0) || QuestionAhead()) return false;
+  if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'")) return false;
+  const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
+  if (!own.command || !own.first_person || own.pronouns_after) return false;
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    if (w.empty() || SentenceEnd(w)) return true;
+    if (host::InList(w, kSpeakersWords) || w.starts_with("m'") || w.find("-m") != std::string::npos ||
+        w.find("'m") != std::string::npos)
+      return false;
+    if (host::LineEndAfter(n)) return true;
+  }
+  return true;
+}
+
 bool CommandBeforeCausalQue() {
   if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {

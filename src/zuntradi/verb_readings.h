@@ -363,6 +363,19 @@ bool CourtesyAmongCommands();
 // No cierre).
 bool CourtesyWithPlease();
 
+// Whether the word at the cursor opens its sentence, no question, or
+// follows "no" that does, or a phrase opening the sentence that speaks of
+// nobody (Per a preparar la crema, pose la llet: Para preparar la crema,
+// ponga la leche; Abans de continuar, tanque; Si el sistema ho demana,
+// reinicie), reads in the Valencian forms as the courteous command of one
+// and as the first person of the present, and a determiner or the elided
+// article follows it, with no word of the first person singular or of
+// habit in its sentence: an instruction to the reader (Seleccione una
+// opció: Seleccione una opción, not Selecciono; No esborre la carpeta: No
+// borre), where the speaker's own doings take their pronoun or their habit
+// (Jo compre el pa; Compre el pa cada dia: Compro).
+bool CourtesyOpeningAnInstruction();
+
 // Whether the word at the cursor opens its line, and its sentence, no
 // question, goes on after a comma with "que", which gives the reason for a
 // command (Posa la taula, que ja és hora de sopar: Pon la mesa, que ya es

@@ -835,6 +835,19 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Per favor, tanque la porta.", "Por favor, cierre la puerta."},
       {"Si us plau, reinicie l'ordinador.", "Por favor, reinicie el ordenador."},
       {"No tanque la porta, per favor.", "No cierre la puerta, por favor."},
+      // or that opens its sentence before its object, after no or a phrase
+      // that speaks of nobody; the speaker's doings and habits stay the
+      // first person
+      {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
+      {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      {U8(u8"Per a preparar la crema, pose la llet en un cassó."),
+       "Para preparar la crema, ponga la leche en un cazo."},
+      {U8(u8"Quan acabe la instal·lació, reinicie l'ordinador."),
+       U8(u8"Cuando acabe la instalación, reinicie el ordenador.")},
+      {"Compre el pa cada dia.", U8(u8"Compro el pan cada día.")},
+      {"Si vols, compre el pa.", "Si quieres, compro el pan."},
+      {"Quan arribe a casa, prepare el sopar.", "Cuando llego a casa, preparo la cena."},
+      {"Parle amb el metge.", U8(u8"Hablo con el médico.")},
       {U8(u8"Tinga paciència i espere ací. Pense que sí, i tinga en compte que no ho sé."),
        U8(u8"Tenga paciencia y espere aquí. Pienso que sí, y tenga en cuenta que no lo sé.")},
       // olvidar takes its infinitive with no de, olvidarse with it
