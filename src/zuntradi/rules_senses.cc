@@ -556,6 +556,46 @@ bool TriReTaulell() { return SenseOnTheLine(CounterWordAt, TileWordAt, "taulells
 
 namespace {
 
+// The Catalan words that make fem the rubbish of a house, basura: taking it
+// out or down, throwing it away, and what holds or collects it (traure el
+// fem; la bossa del fem; el camió del fem), as words or infinitives; those
+// that keep the dung, estiércol, of a stable, a field or animals.
+constexpr std::string_view kRubbishWords[] = {"baixar",      "bossa",  "bosses",  "camió", "contenidor",
+                                              "contenidors", "cubell", "llençar", "poal",  "reciclar",
+                                              "recollida",   "tirar",  "traure",  "treure"};
+static_assert(std::ranges::is_sorted(kRubbishWords));
+constexpr std::string_view kDungWords[] = {"adob",   "adobar", "animals", "camp",   "camps", "cavall", "cavalls",
+                                           "estable", "gallines", "hort", "horts", "quadra", "vaca",  "vaques"};
+static_assert(std::ranges::is_sorted(kDungWords));
+
+bool RubbishWordAt(long k) { return WordOrInfinitiveAt(k, kRubbishWords, /*elided=*/true); }
+
+bool DungWordAt(long k) { return WordOrInfinitiveAt(k, kDungWords, /*elided=*/true); }
+
+// The Spanish masculine singular determiners before fem, and the feminine
+// each turns into before basura.
+struct BeforeBasura {
+  std::string_view masculine, feminine;
+};
+constexpr BeforeBasura kBeforeBasura[] = {{"al", "a la"}, {"aquel", "aquella"}, {"del", "de la"}, {"el", "la"},
+                                          {"ese", "esa"}, {"este", "esta"},     {"un", "una"}};
+static_assert(std::ranges::is_sorted(kBeforeBasura, {}, &BeforeBasura::masculine));
+
+}  // namespace
+
+bool TriReFem() {
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "fem")) return TriRePalDu();
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const auto row = std::ranges::lower_bound(kBeforeBasura, std::string_view(before), {}, &BeforeBasura::masculine);
+  if (row == std::end(kBeforeBasura) || row->masculine != before) return TriRePalDu();
+  if (OnTheLine(DungWordAt) || (zungl.modalitat != "v" && !OnTheLine(RubbishWordAt))) return TriRePalDu();
+  WriteInCase("basura", zungl.infcomplact.tipoletra);
+  RewriteBefore(-1, row->feminine);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words of a football match that make a passada the ball passed
 // to a player: the players it goes to, the ball, the goal and the shot.
 constexpr std::string_view kFootballWords[] = {"davanter", "davanters", "futbol",     "futbolista", "gol",

@@ -113,6 +113,15 @@ bool TriReGuix();
 // azulejos) and no word of a shop or a bar; the counter, mostrador,
 // otherwise.
 bool TriReTaulell();
+// "fem" after a masculine singular determiner, the noun, is "basura", the
+// rubbish of a house, feminine in Spanish, where a word of taking it out,
+// throwing it away or keeping it is on its line, or in a Valencian text
+// (the variety asked for), which says so (Trau el fem: Saca la basura; la
+// bossa del fem: la bolsa de la basura), but not where a word of a stable,
+// a field or animals is (el fem de l'estable: el estiércol del establo).
+// The Spanish determiner before turns feminine.  SI when it wrote basura;
+// otherwise the doubtful words decide.
+bool TriReFem();
 // "passada" and "passades" after a feminine determiner, or after one and an
 // adjective of how good they were, are the Spanish "pase" and "pases", the
 // ball passed to a player, where a word of football stands on their line

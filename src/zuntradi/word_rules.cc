@@ -81,6 +81,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"estany", TriReEstany},
     {"estanys", TriReEstany},
     {"estat", TriReEstat},
+    {"fem", TriReFem},
     {"femella", TriReFemella},
     {"femelles", TriReFemella},
     {"fins", TriReFins},

@@ -2107,6 +2107,26 @@ TEST(CatalanSensesTest, TaulellIsATileOrACounter) {
   });
 }
 
+// The noun fem is the rubbish of a house, basura, feminine, where a word of
+// taking it out, throwing it away or holding it is on its line, or in a
+// Valencian text; dung, estiércol, where a word of a stable or a field is,
+// and where nothing tells.  The verb fem stays hacer's.
+TEST(CatalanSensesTest, FemIsRubbishOrDung) {
+  ExpectCatalanTranslations({
+      {"Trau el fem.", "Saca la basura."},
+      {"Cal traure el fem cada nit.", "Hay que sacar la basura cada noche."},
+      {U8(u8"La bossa del fem és plena."), U8(u8"La bolsa de la basura está llena.")},
+      {"Tira-ho al fem.", U8(u8"Échalo a la basura.")},
+      {U8(u8"El fem és bo per a l'hort."), U8(u8"El estiércol es bueno para el huerto.")},
+      {U8(u8"El fem s'acumula al carrer."), U8(u8"El estiércol se acumula en la calle.")},
+      {"Nosaltres fem pa.", "Nosotros hacemos pan."},
+  });
+  ExpectCatalanTranslations({{U8(u8"El fem s'acumula al carrer."), "La basura se acumula en la calle."},
+                             {U8(u8"El fem és bo per a l'hort."), U8(u8"El estiércol es bueno para el huerto.")},
+                             {"Hui fem festa.", "Hoy hacemos fiesta."}},
+                            {"--variety", "valencian"});
+}
+
 // ser before davall or dessota says where a thing is, estar, as before
 // damunt and sota, and both take de before the article.
 TEST(CatalanSensesTest, WhatIsUnderAThingIsThere) {
