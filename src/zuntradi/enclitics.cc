@@ -25,13 +25,17 @@ constexpr std::string_view kSeparators = "-'";
 // paresc and paresca, the Valencian present of parèixer (no crec que
 // paresca fàcil: no creo que parezca fácil), which the dictionary reads as
 // the rare inchoative of parir alone; vullc, the Valencian first person of
-// voler said for vull (vullc anar-me'n: quiero irme).
+// voler said for vull (vullc anar-me'n: quiero irme); naixc and naixca, the
+// Valencian present of néixer beside nasc and nasca, which the dictionary
+// lacks (espere que naixca bé: espero que nazca bien).
 struct SpokenForm {
   std::string_view spoken, standard;
 };
 constexpr SpokenForm kSpokenForms[] = {
-    {"digue", "digues"},       {"paresc", "parec"},   {"paresca", "paregui"}, {"paresquen", "pareguin"},
-    {"paresques", "pareguis"}, {"treiem", "traiem"}, {"treieu", "traieu"},   {"vullc", "vull"}};
+    {"digue", "digues"},         {"naixc", "nasc"},         {"naixca", "nasca"},     {"naixquem", "nasquem"},
+    {"naixquen", "nasquen"},     {"naixques", "nasques"},   {"naixqueu", "nasqueu"}, {"paresc", "parec"},
+    {"paresca", "paregui"},      {"paresquen", "pareguin"}, {"paresques", "pareguis"}, {"treiem", "traiem"},
+    {"treieu", "traieu"},        {"vullc", "vull"}};
 static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
 
 bool IsCatalanVerbForm(std::string_view pal) {

@@ -2530,6 +2530,9 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // the spoken vullc is vull
       {"Vullc anar-me'n.", "Quiero irme."},
       {U8(u8"No vullc que vingues."), "No quiero que vengas."},
+      // and the Valencian naixca, naixquen, néixer's beside nasca
+      {U8(u8"Espere que el xiquet naixca bé."), U8(u8"Espero que el niño nazca bien.")},
+      {U8(u8"Quan naixquen els xiquets, vindrem."), U8(u8"Cuando nazcan los niños, vendremos.")},
       {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
       {U8(u8"Jo ho faç així."), U8(u8"Yo lo hago así.")},
       // the Balearic first person without its o, after jo
