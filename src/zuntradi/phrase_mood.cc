@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kImperativeSingular = "IMP2";
 constexpr std::string_view kImperativePlural = "IMP5";
 constexpr std::string_view kSubjunctivePlural = "PRS5";
+constexpr std::string_view kSubjunctiveSingular = "PRS2";
 constexpr std::string_view kPresentIndicative = "PRI";
 constexpr std::string_view kPastSubjunctive = "PIS";
 
@@ -50,13 +51,17 @@ bool AsksForThePast() {
 // might have been (-l  fes servir el fitxer: usa el fichero; que fes
 // servir: que usara).  A present subjunctive inside its clause stays
 // (quan tingues: cuando tengas).  A form that is also the present
-// indicative (posa: pone, pon) is left as a word alone reads.
+// indicative (posa: pone, pon) is left as a word alone reads.  A form of
+// the second person singular that is the present subjunctive too, as the
+// Valencian one is, forbids in that subjunctive after "no" (No truques per
+// telèfon: No llames por teléfono, not llamas).
 std::string CommandPerson(std::string_view verb, bool past_written) {
   if (ReadsAsPluralImperative(verb)) {
     if (GivesCommand()) return std::string(kImperativePlural);
     if (Forbids() || TimeClauseBeforeCommand() || SubjunctiveAfterQue()) return std::string(kSubjunctivePlural);
     return "";
   }
+  if (ReadsAsSubjunctiveOfTu(verb) && Forbids()) return std::string(kSubjunctiveSingular);
   if (!OpensClauseAfterAdverb() && (!past_written || AsksForThePast())) return "";
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, verb, vb) != host::SI) return "";

@@ -695,6 +695,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Fes-lo servir.", U8(u8"Úsalo.")},
       {U8(u8"Vés a casa."), "Ve a casa."},  // the imperative of anar, spelt as ver's present
       {"No feu servir la tecla.", U8(u8"No uséis la tecla.")},
+      // the Valencian second person after no, the subjunctive too, forbids;
+      // one that is the indicative alone, or asks, tells
+      {U8(u8"No truques per telèfon."), U8(u8"No llames por teléfono.")},
+      {U8(u8"No em truques per telèfon."), U8(u8"No me llames por teléfono.")},
+      {U8(u8"No truques per telèfon?"), U8(u8"¿No llamas por teléfono?")},
+      {"No fas servir la tecla.", "No usas la tecla."},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
       {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},
       {U8(u8"A la posició on hi ha el cursor."), U8(u8"En la posición donde está el cursor.")},
