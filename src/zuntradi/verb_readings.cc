@@ -1695,13 +1695,16 @@ constexpr std::string_view kTroubles = "molèsties";
 }  // namespace
 
 bool CourtesyOpening() {
-  const std::string before = zungen::Palabra(-1);
-  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-1)) return false;
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
-  if (!std::ranges::binary_search(kAfterCourtesy, std::string_view(next)) &&
-      !(next == "les" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == kTroubles))
+  const bool troubles = next == "les" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == kTroubles;
+  // The pardon begged for may close thanks after y, Spanish already (Moltes
+  // gràcies i perdone les molèsties: y perdone las molestias).
+  const std::string before = zungen::Palabra(-1);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-1) &&
+      !(troubles && host::EqualIgnoringCase(before, "y")))
     return false;
+  if (!std::ranges::binary_search(kAfterCourtesy, std::string_view(next)) && !troubles) return false;
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb) != host::SI) return false;
   const int n = ReadingCount(vb);

@@ -336,11 +336,13 @@ bool AmongCommandsOfTu();
 bool CallsOrPleads();
 
 // Whether the word at the cursor opens its sentence before a comma, a stop,
-// "!" or les molèsties and reads as the courteous command of a verb that calls for attention or
-// pardon, perdonar, disculpar, dispensar, escoltar or mirar: the
-// Valencian form, spelt as the first person of the present, is the
-// command (Perdone, on és el carrer Major?: Perdone, not Perdono; Escolte,
-// vosté és d'ací?: Escuche; Disculpe les molèsties: Disculpe).
+// "!" or les molèsties, or follows i before les molèsties, and reads as the
+// courteous command of a verb that calls for attention or pardon, perdonar,
+// disculpar, dispensar, escoltar or mirar: the Valencian form, spelt as the
+// first person of the present, is the command (Perdone, on és el carrer
+// Major?: Perdone, not Perdono; Escolte, vosté és d'ací?: Escuche; Disculpe
+// les molèsties: Disculpe; Moltes gràcies i perdone les molèsties: y
+// perdone).
 bool CourtesyOpening();
 
 // Whether the word at the cursor heads its clause (after a sign, i or o),

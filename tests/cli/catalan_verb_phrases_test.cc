@@ -822,6 +822,7 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {U8(u8"Mire, no ho sé."), U8(u8"Mire, no lo sé.")},
       {U8(u8"Jo sempre perdone, però no oblide."), "Yo siempre perdono, pero no olvido."},
       {U8(u8"Disculpe les molèsties."), "Disculpe las molestias."},
+      {U8(u8"Moltes gràcies i perdone les molèsties."), "Muchas gracias y perdone las molestias."},
       {"Perdone.", "Perdone."},
       {"Li perdone tot.", "Le perdono todo."},
       // and the Valencian courteous command spelt as the first person
