@@ -958,6 +958,11 @@ constexpr std::string_view kSubjunctiveEs[] = {
 // The adjectives of the same sense when they come first (lo mejor es que,
 // lo más probable es que), which the indicative never follows.
 constexpr std::string_view kSubjunctiveBeforeEs[] = {"mejor", "posible", "probable"};
+// The impersonal forms of convenir, which say what is fitting as es
+// conveniente does (convé que porten roba còmoda: conviene que lleven ropa
+// cómoda, where the Valencian subjunctive is spelt as the indicative); the
+// verb of other persons agrees on a fact (convinieron que era tarde).
+constexpr std::string_view kFittingVerbForms[] = {"convendrá", "convendría", "convenía", "conviene"};
 // The Spanish verbs of will, request and advice whose "que" asks for the
 // subjunctive (os recomendamos que uséis; se recomienda que hagáis;
 // ¿queréis que pulséis?), and of hope and need (espero que vens: espero
@@ -1000,6 +1005,7 @@ constexpr std::string_view kFear = "miedo";
 // penses).  Told by the Catalan verb: Spanish creo is crear's too.
 constexpr std::string_view kBelievingVerbs[] = {"creure", "pensar"};
 static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(kSubjunctiveQueDe) &&
+              std::ranges::is_sorted(kFittingVerbForms) &&
               std::ranges::is_sorted(kBelievingVerbs) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
               std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kJudgingVerbs) &&
@@ -1132,7 +1138,7 @@ bool AfterTheOneAsked(long que) {
 }
 
 bool QueAsksSubjunctive(long que) {
-  if (Lower(que - 1, kSubjunctiveQue) || QueOfFear(que)) return true;
+  if (Lower(que - 1, kSubjunctiveQue) || Lower(que - 1, kFittingVerbForms) || QueOfFear(que)) return true;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "de")) return Lower(que - 2, kSubjunctiveQueDe);
   if (Lower(que - 1, kSubjunctiveEs) && host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "es")) return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;

@@ -445,6 +445,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // too is the subjunctive
       {"Cal que ho fem avui.", "Es necesario que lo hagamos hoy."},
       {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
+      {U8(u8"Convé que porten roba còmoda."), U8(u8"Conviene que lleven ropa cómoda.")},
+      {"Van convenir que era tard.", "Convinieron que era tarde."},  // agreeing on a fact
       {"Tinc por que no la deixen entrar.", "Tengo miedo de que no la dejen entrar."},
       {U8(u8"La por que tinc és molt gran."), "El miedo que tengo es muy grande."},
       // but a word after an article is its noun (centres, barres: not the
