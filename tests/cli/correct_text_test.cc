@@ -59,6 +59,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La meva tieta i els tiets de Girona, amb uns pastissets.\n"), ""},
       {U8(u8"El meu tio i els tios del poble, amb una coca.\n"), ""},
       {U8(u8"Una paella amb garrofó; l'àvia viu abaix.\n"), ""},
+      {U8(u8"La meua germana té dihuit anys.\n"), ""},
       {U8(u8"Massa errors niuats; les cometes niuades. Els ocells niuen al teulat.\n"), ""},
       // acudir in both conjugations.
       {U8(u8"Hi acudeixen tots: hi acut el poble i tu hi acuts; que hi acudin.\n"), ""},
