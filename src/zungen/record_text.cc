@@ -125,11 +125,11 @@ class Reader {
       ++p;
       if (end - p < 3 || p[0] != ':' || p[1] != ' ') return false;
       p += 2;
-      host::Value* const value = slot(column);
+      auto* const value = slot(column);
       if (*p == '\'' || *p == '"') {
         pos_ = static_cast<std::size_t>(p - begin);
         if (value != nullptr) {
-          *value = host::Value(ReadText());
+          TakeText(*value);
         } else {
           ReadTextInto(nullptr);
         }
@@ -137,7 +137,7 @@ class Reader {
       } else if (*p == 'N') {
         if (end - p < 4 || std::string_view(p, 4) != "None") return false;
         p += 4;
-        if (value != nullptr) *value = host::Value();
+        if (value != nullptr) TakeNone(*value);
       } else {
         const bool negative = *p == '-';
         if (negative) ++p;
@@ -145,7 +145,7 @@ class Reader {
         std::int64_t number = 0;
         while (p != end && IsDigit(*p) && p - digits < 18) number = number * 10 + (*p++ - '0');
         if (p == digits || (*digits == '0' && (p - digits > 1 || negative))) return false;
-        if (value != nullptr) *value = host::Value(negative ? -number : number);
+        if (value != nullptr) TakeInt(*value, negative ? -number : number);
       }
       if (p == end) return false;
       if (*p == '}') return p + 1 == end;
@@ -191,6 +191,37 @@ class Reader {
     }
     SkipBlanks();
     if (pos_ != s_.size()) Fail("text after the closing brace");
+  }
+
+  // The values of `columns` read in place, as Columns() reads them.
+  void ColumnViews(std::span<const std::string_view> columns, std::span<ValueView> views) {
+    const auto wanted_slot = [&](std::string_view column) -> ValueView* {
+      const auto wanted = std::ranges::find(columns, column);
+      if (wanted == columns.end()) return nullptr;
+      return &views[static_cast<std::size_t>(wanted - columns.begin())];
+    };
+    if (Printed(wanted_slot)) return;
+    // Any other spelling: read as values, the texts copied into `decoded`.
+    std::vector<std::optional<host::Value>> values(columns.size());
+    pos_ = 0;
+    Columns(columns, values);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      ValueView& v = views[i];
+      v.text = {};
+      v.number = 0;
+      if (!values[i]) {
+        v.kind = ValueView::Kind::kAbsent;
+      } else if (values[i]->IsText()) {
+        v.kind = ValueView::Kind::kText;
+        v.decoded = values[i]->Text();
+        v.text = v.decoded;
+      } else if (values[i]->IsInt()) {
+        v.kind = ValueView::Kind::kInt;
+        v.number = values[i]->Int();
+      } else {
+        v.kind = ValueView::Kind::kNone;
+      }
+    }
   }
 
   std::vector<std::string> TextList() {
@@ -307,6 +338,35 @@ class Reader {
     std::string out;
     ReadTextInto(&out);
     return out;
+  }
+
+  // A value Printed() read, into its slot.
+  void TakeText(host::Value& v) { v = host::Value(ReadText()); }
+  static void TakeNone(host::Value& v) { v = host::Value(); }
+  static void TakeInt(host::Value& v, std::int64_t n) { v = host::Value(n); }
+  // The same in place: a text without escapes is a view of the record text.
+  void TakeText(ValueView& v) {
+    const char quote = s_[pos_];
+    const std::size_t start = pos_ + 1;
+    const std::size_t end = PlainRun(start, quote);
+    v.kind = ValueView::Kind::kText;
+    if (end < s_.size() && s_[end] == quote) {
+      v.text = s_.substr(start, end - start);
+      pos_ = end + 1;
+      return;
+    }
+    v.decoded.clear();
+    ReadTextInto(&v.decoded);
+    v.text = v.decoded;
+  }
+  static void TakeNone(ValueView& v) {
+    v.kind = ValueView::Kind::kNone;
+    v.text = {};
+  }
+  static void TakeInt(ValueView& v, std::int64_t n) {
+    v.kind = ValueView::Kind::kInt;
+    v.number = n;
+    v.text = {};
   }
 
   // A value checked as ReadValue checks it, not built.
@@ -471,6 +531,27 @@ void ReadRecordColumns(std::string_view text, std::span<const std::string_view> 
   if (values.size() < columns.size()) throw host::ValueError("fewer value slots than columns");
   for (std::size_t i = 0; i < columns.size(); ++i) values[i].reset();
   Reader(text, nullptr).Columns(columns, values);
+}
+
+std::optional<host::Value> ValueView::ToValue() const {
+  switch (kind) {
+    case Kind::kAbsent: return std::nullopt;
+    case Kind::kNone: return host::Value();
+    case Kind::kInt: return host::Value(number);
+    case Kind::kText: return host::Value(text);
+  }
+  return std::nullopt;
+}
+
+void ReadRecordColumnViews(std::string_view text, std::span<const std::string_view> columns,
+                           std::span<ValueView> views) {
+  if (views.size() < columns.size()) throw host::ValueError("fewer value slots than columns");
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    views[i].kind = ValueView::Kind::kAbsent;
+    views[i].number = 0;
+    views[i].text = {};
+  }
+  Reader(text, nullptr).ColumnViews(columns, views);
 }
 
 std::string TextListText(std::span<const std::string> items) {

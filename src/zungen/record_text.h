@@ -5,6 +5,7 @@
 // back by parsing that text as literals only: nothing in it is ever run.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -60,5 +61,30 @@ host::Row ParseRecordText(std::string_view text, const NameLookup& names);
 // whole text is checked as ParseRecordText checks it, and fails alike.
 void ReadRecordColumns(std::string_view text, std::span<const std::string_view> columns,
                        std::span<std::optional<host::Value>> values);
+
+// A value of a record text read in place by ReadRecordColumnViews: none, an
+// integer, or a text, viewed in the record text itself when it is written
+// without escapes, else in `decoded`, which keeps its room for the next row
+// read into it.  Not copied: a copy's text could view the other's `decoded`.
+struct ValueView {
+  enum class Kind : std::uint8_t { kAbsent, kNone, kInt, kText };
+  Kind kind = Kind::kAbsent;
+  std::int64_t number = 0;
+  std::string_view text;
+  std::string decoded;
+
+  ValueView() = default;
+  ValueView(const ValueView&) = delete;
+  ValueView& operator=(const ValueView&) = delete;
+  // The value ReadRecordColumns gives for the column; nullopt when absent.
+  std::optional<host::Value> ToValue() const;
+};
+
+// ReadRecordColumns without the texts copied into values: views[i] is the
+// value of columns[i] (kAbsent when the row lacks it), valid while `text`
+// and views[i] are.  The text is checked, and fails, as ReadRecordColumns
+// checks it; a row read many at a time costs no allocation for its texts.
+void ReadRecordColumnViews(std::string_view text, std::span<const std::string_view> columns,
+                           std::span<ValueView> views);
 
 }  // namespace zungen

@@ -42,7 +42,6 @@ void Empty(host::LocSlot& slot) {
 // The columns of a set-phrase row that a load reads: the use the row is
 // marked for, its pattern and its target words.
 constexpr std::string_view kPhraseColumns[] = {"TradCorr", "FrOri", "FrMeta"};
-using PhraseColumns = std::array<std::optional<host::Value>, std::size(kPhraseColumns)>;
 
 // The record set on the forms and the cursor on the set phrases of a load,
 // opened when the first slot is looked up.
@@ -170,7 +169,6 @@ class Tables {
   void ReadRows(Db* phrases, std::string& key, int use, std::vector<host::locfrase>& entries) {
     Dbc& cursor = PhraseCursor(phrases);
     Dbt k(key.data(), static_cast<u_int32_t>(key.size()));
-    const host::Value marked(use);
     const std::size_t before = entries.size();
     for (std::uint32_t flags = DB_SET;;) {
       if (!rows_) {
@@ -200,24 +198,34 @@ class Tables {
       if (r != 0) zungen::ThrowDamaged(phrases, r);
       DbMultipleDataIterator rows(data);
       for (Dbt row; rows.next(row);) {
-        PhraseColumns v;
+        // Read in place: the entry copies what it keeps of the texts.
         try {
-          zungen::ReadRecordColumns({static_cast<const char*>(row.get_data()), row.get_size()}, kPhraseColumns, v);
+          zungen::ReadRecordColumnViews({static_cast<const char*>(row.get_data()), row.get_size()}, kPhraseColumns,
+                                        columns_);
         } catch (const host::ValueError&) {
           return;  // not a row: the rows after it are not read
         }
-        if (Column(v, 0) != marked) continue;
-        entries.push_back(TrLocLeeFrase(Column(v, 1).Text(), Column(v, 2).Text()));
+        const zungen::ValueView& mark = Column(0);
+        if (mark.kind != zungen::ValueView::Kind::kInt || mark.number != use) continue;
+        entries.push_back(TrLocLeeFrase(Text(1), Text(2)));
       }
       flags = DB_NEXT_DUP;
     }
   }
 
-  // The value of kPhraseColumns[i] that Append read, which the row must
+  // The value of kPhraseColumns[i] that ReadRows read, which the row must
   // hold.
-  static const host::Value& Column(const PhraseColumns& v, std::size_t i) {
-    if (!v[i]) throw host::KeyError("'" + std::string(kPhraseColumns[i]) + "'");
-    return *v[i];
+  const zungen::ValueView& Column(std::size_t i) const {
+    const zungen::ValueView& v = columns_[i];
+    if (v.kind == zungen::ValueView::Kind::kAbsent) throw host::KeyError("'" + std::string(kPhraseColumns[i]) + "'");
+    return v;
+  }
+  // The same, which must be a text: another value fails as host::Value::Text
+  // fails.
+  std::string_view Text(std::size_t i) const {
+    const zungen::ValueView& v = Column(i);
+    if (v.kind != zungen::ValueView::Kind::kText) v.ToValue()->Text();
+    return v.text;
   }
 
   // The cursor on the set-phrase table, opened at the first load that reads
@@ -277,6 +285,8 @@ class Tables {
   // least a page of the table, as the library asks.
   std::size_t rows_size_ = 16 * 1024;
   std::unique_ptr<char[]> rows_;
+  // The columns of the phrase row being read.
+  std::array<zungen::ValueView, std::size(kPhraseColumns)> columns_;
 };
 
 // The marks after which a word opens a sentence, as words of their own.

@@ -133,16 +133,23 @@ TEST(RecordTextTest, ReadsAskedColumnsAsTheWholeRowHasThem) {
       "{'A': 1234567890123456789, 'C': -0}",
       " {'A' : 1, 'C': 'c\\'d', 'B': True,} ",
       "{'C': 2, 'B\\x41': 3}",
+      "{'A': 'pla\\xe7a i m\\xe9s', 'B': 'un text sense cap escapada'}",
+      "{'B': 'x', 'A': 'a\\\\b', 'Veu': 'c\\'d'}",
   };
+  // The views are read row after row into the same slots, as a table's rows
+  // are: nothing of one row stays in the next.
+  ValueView views[std::size(kColumns)];
   for (const auto text : kTexts) {
     SCOPED_TRACE(text);
     const Row row = ParseRecordText(text);
     std::optional<host::Value> values[std::size(kColumns)];
     for (auto& v : values) v = host::Value("stale");
     ReadRecordColumns(text, kColumns, values);
+    ReadRecordColumnViews(text, kColumns, views);
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
       const host::Value* want = row.Find(kColumns[i]);
       EXPECT_EQ(want == nullptr ? std::nullopt : std::optional<host::Value>(*want), values[i]) << kColumns[i];
+      EXPECT_EQ(values[i], views[i].ToValue()) << kColumns[i];
     }
   }
   constexpr std::string_view kRefused[] = {"{'A': 1, 'C': 'x}", "{'C': 00}", "{'A': 1} x", "{'C': Nonesuch}"};
@@ -150,6 +157,7 @@ TEST(RecordTextTest, ReadsAskedColumnsAsTheWholeRowHasThem) {
     SCOPED_TRACE(text);
     std::optional<host::Value> values[std::size(kColumns)];
     EXPECT_THROW(ReadRecordColumns(text, kColumns, values), host::ValueError);
+    EXPECT_THROW(ReadRecordColumnViews(text, kColumns, views), host::ValueError);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/errors.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "phrase_world.h"
@@ -242,6 +243,34 @@ TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
     TrLocCarga();
     EXPECT_EQ(expected + "; base: base de datos; :; :; :", Window());
     ExpectSoundChains();
+  }
+}
+
+// A row of the word's use must hold its pattern and target words as texts,
+// and its mark; a row of the other use is passed over by its mark alone.
+TEST_F(WindowTest, ARowOfTheWordsUseWithoutItsTextsFails) {
+  enum Fails { kNot, kKey, kType };
+  const struct {
+    const char* row;
+    Fails fails;
+  } kCases[] = {
+      {"{'Clau': 'pie', 'FrOri': 'a pie', 'TradCorr': LOC_TRAD}", kKey},
+      {"{'Clau': 'pie', 'FrMeta': 'a peu', 'TradCorr': LOC_TRAD}", kKey},
+      {"{'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': 'a peu'}", kKey},
+      {"{'Clau': 'pie', 'FrOri': 5, 'FrMeta': 'a peu', 'TradCorr': LOC_TRAD}", kType},
+      {"{'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': None, 'TradCorr': LOC_TRAD}", kType},
+      {"{'Clau': 'pie', 'FrOri': 'a pie', 'TradCorr': LOC_CORR}", kNot},
+      {"{'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': 'a peu', 'TradCorr': 'LOC_TRAD'}", kNot},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.row);
+    Build(std::string(c.row) + "\n");
+    Load("[pie]");
+    switch (c.fails) {
+      case kNot: EXPECT_NO_THROW(TrLocCarga()); break;
+      case kKey: EXPECT_THROW(TrLocCarga(), host::KeyError); break;
+      case kType: EXPECT_THROW(TrLocCarga(), host::TypeError); break;
+    }
   }
 }
 
