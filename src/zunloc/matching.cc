@@ -77,7 +77,15 @@ struct MarkSets {
 constexpr MarkSets kTranslationMarks{",;:¿¡.", ",;:?!."};
 constexpr MarkSets kCheckingMarks{",;:¿¡", ",;:?!"};
 
-bool IsJoiningMark(std::string_view w) { return std::ranges::find(kJoiningMarks, w) != std::end(kJoiningMarks); }
+// The marks of kJoiningMarks, each a single byte, by their byte.
+constexpr auto kIsJoiningMark = [] {
+  std::array<bool, 256> is{};
+  for (const std::string_view m : kJoiningMarks) is[static_cast<unsigned char>(m[0])] = true;
+  return is;
+}();
+static_assert(std::ranges::all_of(kJoiningMarks, [](std::string_view m) { return m.size() == 1; }));
+
+bool IsJoiningMark(std::string_view w) { return w.size() == 1 && kIsJoiningMark[static_cast<unsigned char>(w[0])]; }
 
 // The document words an entry of `numpals` words is compared with.
 struct Span {
@@ -88,6 +96,7 @@ struct Span {
 
 Span TakeSpan(int numpals) {
   Span span;
+  span.text.reserve(64);  // room for most spans: the text grows once
   long limit = numpals;
   do {
     const std::string_view w = zungen::PalabraEnLista(span.n);
@@ -100,7 +109,11 @@ Span TakeSpan(int numpals) {
     }
     ++span.n;
   } while (span.n < limit);
-  span.text = host::Trim(span.text);
+  // Trimmed in place, without a copy.
+  const std::string_view kept = host::Trimmed(span.text);
+  const auto from = static_cast<std::size_t>(kept.data() - span.text.data());
+  span.text.erase(from + kept.size());
+  span.text.erase(0, from);
   const long left = static_cast<long>(host::lspals.colTx.size()) - host::lspals.ipa;
   span.complete = span.n <= left;
   return span;
@@ -114,6 +127,7 @@ class Spans {
   const Span& Of(int numpals) {
     for (const auto& [n, span] : taken_)
       if (n == numpals) return span;
+    if (taken_.empty()) taken_.reserve(4);  // the entries of a window have a few lengths
     return taken_.emplace_back(numpals, TakeSpan(numpals)).second;
   }
 
@@ -226,7 +240,7 @@ bool NoCondition(const host::locfrase& e, const Source& s) {
 // Whether an entry of the slot's chain may begin with the current word
 // `first` (in lower case), as MayBegin tells it: one opens with its first
 // letter or with a leading mark.
-bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, std::string_view first) {
+inline bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, std::string_view first) {
   if (first.empty()) return true;
   const auto b = static_cast<unsigned char>(first[0]);
   if ((slot.openings[b / 64] >> (b % 64)) & 1) return true;
@@ -679,7 +693,7 @@ bool ReportedAsAccent(const Span& span, const std::string& correction) {
 // An entry that MayBegin lets through, tried against the text.  A match
 // ends the search; `kept` tells a row that keeps the phrase as it is written
 // from one that reports it.
-bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std::string& message, bool& kept) {
+bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view& message, bool& kept) {
   const Span& span = spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kCheckingMarks);
   if (!span.complete || !host::EqualIgnoringCase(span.text, host::Trimmed(source.words))) return false;
@@ -741,7 +755,7 @@ bool CoLocAnalisis() {
   zungl.funcorract = host::CORR_LOCS;
   zungl.sustfrnumpals = 0;
   zungl.sustfrcorr.clear();
-  std::string message = "Locució incorrecta";
+  std::string_view message = "Locució incorrecta";  // a view: most words report nothing
   Readings readings;
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
