@@ -31,6 +31,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_ir_future.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_slash.h"
 #include "zuntrad/verb_predicates.h"
@@ -690,6 +691,7 @@ bool DropDativeOfARival() {
 
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
+  if (TrReSecondAOfIrFuture()) return SI;  // pintarem la casa i arreglarem el jardí
   if (RivalDativeBeforeVerb() && DropDativeOfARival()) {
     DropTrigger();  // le ganó a Nadal: va guanyar Nadal
     return SI;

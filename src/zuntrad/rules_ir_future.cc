@@ -19,6 +19,7 @@
 #include "zungen/frame.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_ir.h"
@@ -306,6 +307,90 @@ constexpr std::string_view kReflexivesOfEstar[] = {"me", "nos", "os", "se", "te"
 static_assert(std::ranges::is_sorted(kReflexivesOfEstar));
 
 }  // namespace
+
+namespace {
+
+// How many words may stand between the future the periphrasis became and
+// the y before a second "a" and infinitive: the first infinitive's object
+// (vamos a pintar la casa y a arreglar el jardín).
+constexpr long kFirstObjectReach = 6;
+// The Catalan articles, which the class look-up may read as pronouns (la
+// casa), and the classes of the other words of that object.
+constexpr std::string_view kArticles[] = {"el", "els", "l'", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticles));
+constexpr int kObjectClasses[] = {host::PART_ART,  host::PART_ADJ,  host::PART_DET, host::PART_SUBS,
+                                  host::PART_PREP, host::PART_NOMPR, host::PART_SUBSADJ};
+// The Catalan verbs of going somewhere, whose place an "a" and an
+// infinitive after it may follow as what one goes there to do (voy a ir al
+// cine y a cenar: aniré al cinema i a sopar).
+constexpr std::string_view kGoingSomewhere[] = {"anar", "baixar", "passar", "pujar", "sortir", "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kGoingSomewhere));
+
+// The target person of the future or the conditional a periphrasis of ir
+// became before the "a" at the cursor, which y and an infinitive frame, in
+// its clause past the first infinitive's object; "" where there is none.
+std::string TargetBeforeSecondA() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || host::LCase(zungen::PalabraOri(-1)) != "y" ||
+      !ReadsAsInfinitive(zungl.paldic(1)))
+    return {};
+  for (long k = -2; k >= -2 - kFirstObjectReach; --k) {
+    if (host::LineEndAfter(k)) return {};
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    const std::string catalan = host::LCase(zungen::Palabra(k));
+    if (source.empty()) {
+      if (catalan.empty()) return {};  // the start of the text
+      continue;                        // a word the translation added
+    }
+    zungen::ByRef ir;
+    const bool of_ir = TrEsVb(source, ir.a({"", 0, 0, 0, ""})) == SI && ir.Unpack<5>()[4].TextOr() == "ir";
+    if (std::string target = of_ir ? TargetPersonOf(source) : std::string(); !target.empty()) {
+      // The periphrasis became the one form of another verb than anar.
+      zungen::ByRef cell;
+      if (TrEsVbVal(catalan, cell.a({"", 0, 0, 0, ""})) != SI) return {};
+      const auto values = cell.Unpack<5>();
+      const std::string person = host::UCase(values[0].TextOr());
+      if (host::InList(values[4].TextOr(), kGoingSomewhere) || !person.starts_with(target.substr(0, 2))) return {};
+      return target;
+    }
+    // A noun that spells a verb form too is read by its neighbours (la casa).
+    const int part = LowClass(TrPartValSubsAdj(catalan, host::LCase(zungen::Palabra(k - 1)),
+                                               host::LCase(zungen::Palabra(k + 1)), 0));
+    if (!host::InList(catalan, kArticles) && std::ranges::find(kObjectClasses, part) == std::end(kObjectClasses))
+      return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+bool TrReSecondAOfIrFuture() {
+  const std::string target = TargetBeforeSecondA();
+  if (target.empty()) return NO;
+  // The infinitive is translated in place, then the "a" and it become its
+  // form in the same tense and person (pintarem la casa i arreglarem el
+  // jardí); without such a form the "a" stays, as in Catalan.
+  const long a_index = host::lspals.ipa;
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
+  const long last_from_end = WordsAfterCursor();
+  host::lspals.ipa = a_index + 1;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  const std::string form =
+      zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
+  if (form.empty()) {
+    host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    return SI;
+  }
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 2;
+  zungl.sustfrcorr = form;
+  ReplaceRun(form, true);
+  return SI;
+}
 
 bool TrReIr2() {
   zungl.sustfrcorr.clear();

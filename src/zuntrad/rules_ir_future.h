@@ -24,4 +24,13 @@ namespace zuntrad {
 // so too when its pronouns have no form before the verb.
 bool TrReIr2();
 
+// The "a" and infinitive after y that a future or a conditional made of
+// such a periphrasis governs across its infinitive's object take the same
+// tense and person (vamos a pintar la casa y a arreglar el jardín ->
+// pintarem la casa i arreglarem el jardí; not after a verb of going, whose
+// place the "a" may follow: aniré al cinema i a sopar).  SI with the cursor
+// on the form, or on the infinitive translated when the verb has no such
+// form and the "a" stays; NO, nothing changed, for any other "a".
+bool TrReSecondAOfIrFuture();
+
 }  // namespace zuntrad

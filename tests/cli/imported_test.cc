@@ -2711,6 +2711,13 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
   } kCases[] = {
       {"Vamos a comer y luego descansar.", U8(u8"Menjarem i després descansarem.\n")},
       {U8(u8"Voy a comer y después dormir un rato."), U8(u8"Menjaré i després dormiré una estona.\n")},
+      // and after a, past the first infinitive's object; after a verb of
+      // going the a may say what one goes to do, and stays
+      {U8(u8"Vamos a pintar la casa y a arreglar el jardín."), U8(u8"Pintarem la casa i arreglarem el jardí.\n")},
+      {"Voy a limpiar la cocina y a hacer la cena.", U8(u8"Netejaré la cuina i faré el sopar.\n")},
+      {"Vamos a comer y a dormir.", "Menjarem i dormirem.\n"},
+      {"Voy a ir al cine y a cenar.", U8(u8"Aniré al cinema i a sopar.\n")},
+      {"Voy a escribir una carta a mi madre y a mi padre.", U8(u8"Escriuré una carta a la meva mare i al meu pare.\n")},
       {"La noche ha sido muy triste.", "La nit ha estat molt trista.\n"},
       {"La luz fue muy verde.", "La llum va ser molt verda.\n"},
       {"La luz fue verde.", "La llum va ser verda.\n"},  // ser, not ir, before the noun-or-adjective
