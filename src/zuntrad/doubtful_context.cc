@@ -799,6 +799,28 @@ bool FirstPersonOpensSentence() {
   return GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter();
 }
 
+// The word reads as the first person of the present after a comma and a
+// verb the translation wrote as the first person of the present too, its
+// line ends a sentence and y, another comma or what a verb goes on with
+// follows: the next of a series of what one does (me ducho, desayuno y me
+// voy: em dutxo, esmorzo i me'n vaig).  A noun before the comma keeps the
+// noun (Trabajo, desayuno y cena.: Treball, esmorzar i sopar).
+bool FirstPersonInASeries() {
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || host::LineEndAfter(0) || zungen::PalabraOri(-1) != ",")
+    return false;
+  if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (next != "y" && next != "," && !IsDeterminer(TrPart(next, 0).part) && !GoesOnAsAVerb()) return false;
+  // A verb written as one Catalan word with its weak pronoun keeps the
+  // pronoun as its source word (me levanto: m'aixeco).
+  const std::string source = host::LCase(zungen::PalabraOri(-2));
+  if (SourceVerbPerson(source) != "PRI1" && !In(kSpanishWeakPronouns, source)) return false;
+  std::string catalan = host::LCase(zungen::PalabraEnLista(-2));
+  if (const std::size_t mark = catalan.rfind('\''); mark != std::string::npos) catalan.erase(0, mark + 1);
+  const VerbReading before = CatalanVerb(catalan);
+  return before.verb && host::UCase(before.code) == "PRI1";
+}
+
 // The Spanish conjunctions that join a second clause to the first.
 constexpr std::string_view kJoiningTwoClauses[] = {"e", "pero", "y"};
 static_assert(std::ranges::is_sorted(kJoiningTwoClauses));
@@ -899,7 +921,7 @@ bool AfterAdjectiveOfANounOnly() {
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence() ||
-      FirstPersonJoinedToOne() || FirstPersonAfterTheWeekday() || ParticipleAfterHaver() ||
+      FirstPersonJoinedToOne() || FirstPersonInASeries() || FirstPersonAfterTheWeekday() || ParticipleAfterHaver() ||
       VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly()) return Write(alt1);

@@ -6961,12 +6961,12 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
   }
 }
 
-// A first person joined to another before a determiner is the verb; the
-// work one walks or comes late to is la feina; a word of another gender
-// after a noun of a place is no word of the place's; como before a negated
-// verb or an imperfect of a state gives the cause; the home side that wins;
-// the number one dials; a warning; fue before an infinitive is ser; dicho
-// of a noun named before is aquest.
+// A first person joined to another before a determiner, or after a comma and
+// another in a series, is the verb; the work one walks or comes late to is
+// la feina; a word of another gender after a noun of a place is no word of
+// the place's; como before a negated verb or an imperfect of a state gives
+// the cause; the home side that wins; the number one dials; a warning; fue
+// before an infinitive is ser; dicho of a noun named before is aquest.
 TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -6975,6 +6975,12 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
   } kCases[] = {
       {U8(u8"Me ducho y desayuno un café con leche."), U8(u8"Em dutxo i esmorzo un cafè amb llet.")},
       {"Tengo casa y trabajo.", "Tinc casa i treball."},
+      // or after a comma and another first person, in a series of what one
+      // does; a series of nouns keeps them
+      {"Me ducho, desayuno y me voy.", "Em dutxo, esmorzo i me'n vaig."},
+      {"Me levanto, desayuno y salgo de casa.", "M'aixeco, esmorzo i surto de casa."},
+      {"Me ducho, paseo y leo.", "Em dutxo, passejo i llegeixo."},
+      {"Trabajo, desayuno y cena.", "Treball, esmorzar i sopar."},
       {"Luego voy andando al trabajo.", U8(u8"Després vaig caminant a la feina.")},
       {"Llego tarde al trabajo.", "Arribo tard a la feina."},
       {U8(u8"Llegué a casa empapado."), "Vaig arribar a casa xopat."},
