@@ -514,14 +514,37 @@ bool LineEndsASentence() {
   return false;
 }
 
+// The word reads as a feminine noun and the Spanish word after it as an
+// adjective of its gender and number, which no verb takes after it (Oferta
+// limitada: Oferta limitada, not Ofereix; Consulta rápida), or of both
+// genders before a colon or at the end of a line of no sentence (Oferta
+// especial: dos por uno).
+bool FeminineNounBeforeItsAdjective() {
+  if (host::LineEndAfter(0)) return false;
+  const PartFlexio noun = TrPart(zungl.paldic(0), 0);
+  if (LowClass(noun) != host::PART_SUBS || (noun.flexio != host::FLX_FSIN && noun.flexio != host::FLX_FPLU))
+    return false;
+  const std::string adjective = host::LCase(zungen::PalabraOri(1));
+  if (LowClass(TrPart(adjective, 0)) != host::PART_ADJ) return false;
+  const bool plural = noun.flexio == host::FLX_FPLU;
+  if (plural != adjective.ends_with('s')) return false;
+  if (adjective.ends_with(plural ? "as" : "a")) return true;
+  if (adjective.ends_with(plural ? "os" : "o")) return false;
+  return host::LineEndAfter(1) ? !LineEndsASentence() : zungen::Palabra(2) == ":";
+}
+
 // Nothing stands before the word on its line but a sentence mark, and the
-// Spanish word after it is de or del, not de before an infinitive.
+// Spanish word after it is de or del, not de before an infinitive, or an
+// adjective of FeminineNounBeforeItsAdjective.
 bool HeadsASourceLabel() {
   const std::string after = host::LCase(zungen::PalabraOri(1));
-  if (after != "de" && after != "del") return false;
-  // de before an infinitive follows a verb (Debe de ser tarde: Deu ser tard;
-  // Acaba de salir), no noun of a label.
-  if (after == "de" && TrEsVbInf(host::LCase(zungen::PalabraOri(2)))) return false;
+  if (after != "de" && after != "del") {
+    if (!FeminineNounBeforeItsAdjective()) return false;
+  } else if (after == "de" && TrEsVbInf(host::LCase(zungen::PalabraOri(2)))) {
+    // de before an infinitive follows a verb (Debe de ser tarde: Deu ser
+    // tard; Acaba de salir), no noun of a label.
+    return false;
+  }
   // A form of the simple past opens a sentence that tells what happened, no
   // label (Vino de Ecuador.: Va venir de l'Equador; not el vi).
   if (SourceVerbPerson(zungl.paldic(0)).starts_with("PPS") && LineEndsASentence()) return false;

@@ -298,6 +298,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Vino de Ecuador.", {"Va venir de l'Equador.\n"}},
       {"Vino de Rioja", {"Vi de Rioja\n"}},
       {"El vino de Ecuador es bueno.", {U8(u8"El vi de l'Equador és bo.\n")}},
+      // a feminine noun opening its sentence before an adjective of its
+      // gender and number, or of both genders before a colon or at the end
+      // of a label, heads the label; a verb takes an adverb
+      {"Oferta limitada.", {"Oferta limitada.\n"}},
+      {"Oferta especial: dos por uno.", {"Oferta especial: dos per un.\n"}},
+      {"Ofertas especiales", {"Ofertes especials\n"}},
+      {"Copia completa.", {U8(u8"Còpia completa.\n")}},
+      {"Habla fuerte.", {"Parla fort.\n"}},
       // cuenta opening its sentence before a count from one number to
       // another is the command; after a determiner the account
       {"Cuenta del uno al diez.", {"Compta de l'u al deu.\n"}},
