@@ -311,6 +311,10 @@ bool PersonAfter(long first = 1) {
       !host::LineEndAfter(first + 1))
     first += 2;
   if (host::InList(Word(first), kPersonPronouns)) return SI;
+  // los demás, las demás: the other people (avisad a los demás: aviseu els
+  // altres); lo demás is the rest of things.
+  if (host::InList(Word(first), kArticlesAfterA) && Word(first + 1) == "demás" && !host::LineEndAfter(first))
+    return SI;
   for (long k = first; k <= first + 3; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     if (host::InList(pal, kBodiesOfPeople)) return SI;

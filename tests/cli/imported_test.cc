@@ -5477,6 +5477,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Vistió a los niños."), "", "Va vestir els nens."},
       {U8(u8"Vistió a la moda."), "", "Va vestir a la moda."},
       {"Perdimos a los penaltis.", "", "Vam perdre als penals."},
+      // los demás and las demás are the other people
+      {U8(u8"Por favor, avisad a los demás."), "", "Si us plau, aviseu els altres."},
+      {U8(u8"Ayuda a las demás."), "", "Ajuda les altres."},
       // before a noun phrase of any kind that "a" and an infinitive follow:
       // the phrase is the object sent on to do it; the "a" of the
       // infinitive stays, and so does one before a thing with none after
