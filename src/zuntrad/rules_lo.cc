@@ -1006,17 +1006,18 @@ bool ProcliticAsked(Replacement& r) {
 constexpr std::string_view kLinksToASecondInfinitive[] = {"antes", "después", "o", "sin", "y"};
 static_assert(std::ranges::is_sorted(kLinksToASecondInfinitive));
 
-// Such a second infinitive with "lo" attached follows the cursor on its
-// line, and its verb's "lo" is a thing (verlo antes de comprarlo: veure'l
-// abans de comprar-lo).
-bool ThingInfinitiveTakesItUp() {
-  if (!OnTheLine(2)) return false;
-  const std::string link = host::LCase(zungen::PalabraOri(1));
+// Such a second infinitive with "lo" attached follows the verb `verb`
+// places after the cursor on its line, and its verb's "lo" is a thing
+// (verlo antes de comprarlo: veure'l abans de comprar-lo; lo quiero ver
+// antes de comprarlo: el vull veure).
+bool ThingInfinitiveTakesItUp(long verb = 0) {
+  if (!OnTheLine(verb + 2)) return false;
+  const std::string link = host::LCase(zungen::PalabraOri(verb + 1));
   if (!host::InList(link, kLinksToASecondInfinitive)) return false;
-  long at = 2;
+  long at = verb + 2;
   if (link == "antes" || link == "después") {
-    if (host::LCase(zungen::PalabraOri(2)) != "de" || !OnTheLine(3)) return false;
-    at = 3;
+    if (host::LCase(zungen::PalabraOri(at)) != "de" || !OnTheLine(at + 1)) return false;
+    ++at;
   }
   const std::string second = host::LCase(zungen::PalabraOri(at));
   if (!second.ends_with("rlo")) return false;
@@ -1240,7 +1241,8 @@ bool SeenAgainOrInThePast(long carried) {
 // comprar: l'he de comprar; lo acabo de comprar: l'acabo de comprar; lo sé
 // hacer: ho sé fer); where it leaves it open, the carrier's group does (`f`
 // holds it), and else the user chooses, "el" first after a masculine noun or
-// before a verb of seeing carried in a past or by volver.
+// a lo of a thing, before a verb of seeing carried in a past or by volver,
+// or before a second infinitive whose lo is a thing.
 // The carrier's own rule then writes the verbs after it (tener que: haver
 // de).  nullopt when no carrier and infinitive follow, and before haber,
 // whose participle reads as the verb itself does; "" when the user gives
@@ -1252,7 +1254,8 @@ std::optional<std::string> PronounOfCarriedInfinitive(const Facts& f) {
   if (LastHasGroup2(host::VB_OP2)) return "ho";
   if (f.vb1op1) return "el";
   if (f.vb1op2) return "ho";
-  const bool masculine_first = SeenAgainOrInThePast(carried) || MasculineNounBefore(-1);
+  const bool masculine_first = SeenAgainOrInThePast(carried) || MasculineNounBefore(-1) ||
+                               ThingInfinitiveTakesItUp(carried) || EarlierLoWasAThing();
   zungl.ls_alt.clear();
   const std::string el = CasedLikeCurrent("el");
   if (masculine_first) zuncorr::CoAltDobleteSemantico(el, std::string(kMasculine));

@@ -2547,6 +2547,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Si lo encuentras, míralo bien."), U8(u8"Si el trobes, mira'l bé.\n")},
       {U8(u8"Lo sé y quiero verlo."), U8(u8"Ho sé i vull veure-ho.\n")},
       {"Lo mejor es verlo.", U8(u8"El millor és veure-ho.\n")},
+      // the same before a carrier of the infinitive
+      {"Lo quiero ver antes de comprarlo.", "El vull veure abans de comprar-lo.\n"},
+      {U8(u8"Lo compré ayer y lo quiero probar."), "El vaig comprar ahir i el vull provar.\n"},
+      {"Lo quiero ver antes de hacerlo.", "Ho vull veure abans de fer-ho.\n"},
       // A participle of the list is the state itself, no compound tense.
       {"Lo vi cansado.", "El vaig veure cansat.\n"},
       // The noun lo stands for may be named in the sentence before.
