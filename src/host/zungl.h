@@ -386,6 +386,10 @@ struct Zungl {
   // one word that translating from Catalan has just written, whose last
   // word is the current one; -1 when the current word ends none.
   long tri_phrase_first = -1;
+  // The source number of the partitive en that translating from Catalan has
+  // last dropped before its verb, which a quantity after the verb stands
+  // for with it (en vam trobar molts: encontramos muchas, setas); 0: none.
+  long tri_partitive_en = 0;
   // How many words after the word the third pass is visiting the first pass
   // has written already: the words past them are still the source's, which
   // no later rule reads as Catalan (la calle es segura: the Spanish segura,

@@ -437,6 +437,7 @@ bool TriTrad(int modo) {
   if (modo == host::TR_RESET) {
     _TriTrad_estado = host::TR_INICIO;
     zungl.tri_phrase_first = -1;
+    zungl.tri_partitive_en = 0;
     _TriReVaigEtc_pasado = {};
     _TriReVaigEtc_coordinados.clear();
     _TriReHi_auxiliar = -1;

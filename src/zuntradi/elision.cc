@@ -415,6 +415,10 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
   } else if (!left.empty()) {
     left = Mapped(kLeft, std::move(left));
   }
+  // The partitive dropped is told to the quantity after its verb, which
+  // stands for the noun en did (n'hi havia molts: había muchas, setas).
+  if (p == 1 && host::EqualIgnoringCase(IzqPalDer.substr(0, 1), "n") && left.empty())
+    NotePartitiveDropped();
   if (!right.empty()) right = Mapped(kRight, std::move(right));
   return {std::move(left), std::move(right), std::move(word)};
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
@@ -98,6 +100,12 @@ bool GovernsDe(std::string_view verb) {
 
 bool OpensDe(std::string_view word) {
   return word == "de" || word == "del" || word == "dels" || word.starts_with("d'");
+}
+
+void NotePartitiveDropped() {
+  const long at = host::lspals.ipa;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return;
+  zungl.tri_partitive_en = std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].nordori;
 }
 
 bool DativeVerb(std::string_view verb) {

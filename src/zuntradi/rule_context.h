@@ -53,6 +53,11 @@ inline constexpr std::string_view kOfIt = "de ello";
 // article (del, dels) or elided (d'aquí): a complement with "de" opens there.
 bool OpensDe(std::string_view word);
 
+// The partitive en at the cursor, full or elided, has no Spanish word: its
+// source number is kept in zungl.tri_partitive_en for a quantity after its
+// verb, which stands for the noun en did (en vam trobar molts).
+void NotePartitiveDropped();
+
 // The Catalan verb form `verb` is of a verb whose "es" before an object
 // pronoun is the dative (verb group 3, option 2: donar, dir); the "hi" of
 // n'hi with it stands for the dative li (n'hi dono dos, dona-n'hi dos: le

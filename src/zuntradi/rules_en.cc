@@ -120,6 +120,7 @@ bool WeakPronounEn() {
   const bool of_it = GovernsDe(zungl.paldic(periphrastic ? 2 : 1));
   const bool speaks = CatalanVerb(zungl.paldic(periphrastic ? 2 : 1)).infinitive == "parlar";
   const int tipoletra = zungl.infcomplact.tipoletra;
+  NotePartitiveDropped();
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);
   if (of_it) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -666,38 +667,53 @@ bool TriReAlgun() {
 namespace {
 
 // The Catalan quantities of either gender that stand alone for a noun
-// named before, and their Spanish forms of each gender.
+// named before, and their Spanish forms of each gender.  tots and totes
+// stand for the noun of an object pronoun (els vaig menjar tots), the
+// others for that of the partitive en (en vam trobar molts).
 struct QuantityPronoun {
   std::string_view catalan;
   bool feminine;
   std::string_view masculine_form, feminine_form;
+  bool all = false;
 };
 constexpr QuantityPronoun kQuantityPronouns[] = {
     {"algunes", true, "algunos", "algunas"}, {"alguns", false, "algunos", "algunas"},
     {"moltes", true, "muchos", "muchas"},    {"molts", false, "muchos", "muchas"},
     {"pocs", false, "pocos", "pocas"},       {"poques", true, "pocos", "pocas"},
     {"tantes", true, "tantos", "tantas"},    {"tants", false, "tantos", "tantas"},
+    {"totes", true, "todos", "todas", true}, {"tots", false, "todos", "todas", true},
 };
 static_assert(std::ranges::is_sorted(kQuantityPronouns, {}, &QuantityPronoun::catalan));
 
-// The verbs of coming and going, whose quantity after them with no en in
-// sight may be the people who come (van venir molts: vinieron muchos).
-constexpr std::string_view kComingVerbs[] = {"anar", "arribar", "entrar", "sortir", "tornar", "venir"};
-static_assert(std::ranges::is_sorted(kComingVerbs));
+// The Spanish object pronouns of a plural noun.
+constexpr std::string_view kPluralObjectPronouns[] = {"las", "los"};
+static_assert(std::ranges::is_sorted(kPluralObjectPronouns));
 
-// The word before the cursor is the verb whose object the quantity is, with
-// the partitive en, which the verb's translation has taken in (en vam
-// trobar molts: encontramos muchos; vaig trobar-ne molts); after a verb of
-// coming only an en written against the verb says so.
-bool VerbOfTheQuantityBefore() {
+// The word before the cursor is the verb whose object the quantity is: the
+// partitive en stood before it, which its translation has dropped (en vam
+// trobar molts: encontramos muchos), or is written against it (vaig
+// trobar-ne molts); for tots, an object pronoun stands before it (els vaig
+// menjar tots: los comí todos).  Without them the quantity is the subject
+// (hi érem tots: estábamos todos; van venir molts: vinieron muchos).
+bool VerbOfTheQuantityBefore(bool all) {
+  if (host::LineEndAfter(-1) || host::lspals.ipa < 1) return false;
   std::string verb = host::LCase(zungen::PalabraOri(-1));
-  if (host::LineEndAfter(-1)) return false;
   const std::size_t pronouns = verb.find_first_of("-'", 2);
-  const bool partitive = pronouns != std::string::npos && verb.ends_with("-ne");
+  const bool written_against = pronouns != std::string::npos && verb.ends_with("-ne");
   if (pronouns != std::string::npos) verb.resize(pronouns);
-  const VerbReading reading = CatalanVerb(verb);
-  if (!reading.verb) return false;
-  return partitive || !std::ranges::binary_search(kComingVerbs, std::string_view(reading.infinitive));
+  if (!CatalanVerb(verb).verb) return false;
+  if (all) return !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraEnLista(-2), kPluralObjectPronouns);
+  // The en dropped stood between the verb and the word before it: its source
+  // number lies between theirs (the verb's is that of its last word: en vam
+  // trobar, n'hi havia), or is that of the auxiliary before the verb, elided
+  // onto it (n'hem trobat).
+  const auto number = [](long k) {
+    const long at = host::lspals.ipa + k;
+    return at < 0 ? 0 : std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].nordori;
+  };
+  const long en = zungl.tri_partitive_en;
+  const bool onto_auxiliary = en == number(-2) && host::LCase(zungen::PalabraOri(-2)).starts_with("n'");
+  return written_against || (en != 0 && en <= number(-1) && (number(-2) < en || onto_auxiliary));
 }
 
 // The nearest plural noun before the cursor of the Catalan gender
@@ -724,7 +740,7 @@ bool TriReQuantityPronoun() {
   const auto row = std::ranges::lower_bound(kQuantityPronouns, word, {}, &QuantityPronoun::catalan);
   if (row == std::end(kQuantityPronouns) || row->catalan != word) return NO;
   if (!host::LineEndAfter(0) && !std::ranges::none_of(zungl.paltext(1), host::IsLetter)) return NO;
-  if (!VerbOfTheQuantityBefore()) return NO;
+  if (!VerbOfTheQuantityBefore(row->all)) return NO;
   const std::optional<bool> feminine = SpanishGenderOfTheAntecedent(row->feminine);
   if (!feminine) return NO;
   WriteInCase(*feminine ? row->feminine_form : row->masculine_form, zungl.infcomplact.tipoletra);

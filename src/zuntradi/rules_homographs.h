@@ -204,12 +204,13 @@ bool TriReArticuloPersonal();
 // before a noun, elsewhere.
 bool TriReAlgun();
 
-// A quantity of either gender (molts, poques, alguns, tantes) at the
-// cursor, before a mark and after the partitive en of its clause, stands
-// for the nearest plural noun of its gender before it: where that noun's
-// Spanish is of the other gender, the quantity takes it (vam buscar
-// bolets; en vam trobar molts: buscamos setas; encontramos muchas), SI; NO,
-// and the dictionary translates it, otherwise.
+// A quantity of either gender (molts, poques, alguns, tantes, tots) at the
+// cursor, before a mark and after its verb, the partitive en or an object
+// pronoun before it, stands for the nearest plural noun of its gender
+// before it: where that noun's Spanish is of the other gender, the quantity
+// takes it (vam buscar bolets; en vam trobar molts: buscamos setas;
+// encontramos muchas; els vaig menjar tots: las comí todas), SI; NO, and
+// the dictionary translates it, otherwise.
 bool TriReQuantityPronoun();
 
 // "cap": the determiner in the gender of the word after it (cap fitxer:

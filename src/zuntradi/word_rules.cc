@@ -199,6 +199,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teva", TriReElSeuEtc},
     {"teves", TriReElSeuEtc},
     {"tot", TriReTot},
+    {"totes", TriReQuantityPronoun},
+    {"tots", TriReQuantityPronoun},
     {"tu", TriReTu},
     {"té", TriReTe},
     {"u", zuntrad::TrReLetra},

@@ -200,6 +200,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Vam anar a buscar bolets. En vam trobar molts.", "Fuimos a buscar setas. Encontramos muchas."},
       {U8(u8"Té moltes dents? En té poques."), U8(u8"¿Tiene muchos dientes? Tiene pocos.")},
       {"Necessito fulls. En tens alguns?", U8(u8"Necesito hojas. ¿Tienes algunas?")},
+      {"Vam comprar bolets i n'hi havia molts.", U8(u8"Compramos setas y había muchas.")},
+      {"Vam buscar bolets. N'hem trobat molts.", "Buscamos setas. Hemos encontrado muchas."},
+      // and tots after the verb of its object pronoun
+      {U8(u8"Les postres eren boníssimes; me les vaig menjar totes."),
+       U8(u8"Los postres eran buenísimos; me los comí todos.")},
+      {"Vaig comprar bolets i els vaig menjar tots.", U8(u8"Compré setas y las comí todas.")},
       // un de nou after the partitive is a new one, in the same gender;
       // before a noun nou counts it
       {"Cal un compte. Si no en teniu cap, podeu crear-ne un de nou.",
