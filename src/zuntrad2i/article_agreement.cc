@@ -585,6 +585,10 @@ bool ClauseStartsAt(long i) {
          (host::LineEndAfter(i - 1) && part != host::PART_PREP && part != host::PART_CONTR);
 }
 
+// The Spanish weak pronouns of a person, and the reflexive.
+constexpr std::string_view kPersonsPronouns[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPersonsPronouns));
+
 // The subject noun of the copula at `k`: the noun right before it or
 // before the adverbs that precede it (la señal no es válida), or the
 // antecedent of a relative clause "que" with only verbs, weak pronouns and
@@ -598,6 +602,10 @@ long SubjectOfCopula(long k) {
   long i = k - 1;
   bool adverbs_only = true;  // between `i` and the copula
   for (int words = 0; LowWord(i) != "que"; ++words, --i) {
+    // The weak pronouns of a person stand between the subject and its verb
+    // as adverbs do (los dientes se le han quedado blancos; la señal nos
+    // parece clara).
+    if (host::InList(LowWord(i), kPersonsPronouns) && words < kMaxRelativeWords) continue;
     const int part = ClassOf(i);
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).

@@ -126,6 +126,9 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // is an adjective too
       {U8(u8"comprova que les pàgines de manual són correctes"), U8(u8"comprueba que las páginas de manual son correctas")},
       {U8(u8"la mida de la clau és invàlida"), U8(u8"el tamaño de la clave es inválido")},
+      // the weak pronouns of a person between the subject and its verb
+      {U8(u8"Les dents se li han quedat blanques."), U8(u8"Los dientes se le han quedado blancos.")},
+      {U8(u8"El senyal ens sembla clar."), U8(u8"La señal nos parece clara.")},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
       // a subject after a possessive of both genders, or with an adjective
