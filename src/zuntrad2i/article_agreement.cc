@@ -853,8 +853,13 @@ long NounAgreedWith(bool& past_complement) {
   // whose determiner is of another gender or number has not been read as
   // this noun.
   // A verb of becoming after se links the predicate to the object before
-  // hasta que or cuando only.
-  if (Becoming(k)) return ObjectBeforeConjunction(k);
+  // hasta que or cuando, or else to its subject (la señal se vuelve roja).
+  if (Becoming(k)) {
+    if (const long object = ObjectBeforeConjunction(k); object != 0) return object;
+    const long noun = SubjectOfCopula(k);
+    return noun != 0 && OpensClauseWithDeterminer(noun) && NounWithDeterminer(noun, plural) != Gender::kNone ? noun
+                                                                                                             : 0;
+  }
   if (!std::ranges::binary_search(kCopulas, infinitive))
     return NounOfOneGender(k, plural) != Gender::kNone && FindDeterminer(zungen::Palabra(k - 1)) == nullptr
                ? NounOrItsHead(k, past_complement)

@@ -129,6 +129,9 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // the weak pronouns of a person between the subject and its verb
       {U8(u8"Les dents se li han quedat blanques."), U8(u8"Los dientes se le han quedado blancos.")},
       {U8(u8"El senyal ens sembla clar."), U8(u8"La señal nos parece clara.")},
+      // and after a verb of becoming with se
+      {"El senyal es torna vermell.", U8(u8"La señal se vuelve roja.")},
+      {"Les dents es tornen grogues.", "Los dientes se vuelven amarillos."},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
       // a subject after a possessive of both genders, or with an adjective
