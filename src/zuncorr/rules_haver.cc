@@ -221,6 +221,13 @@ bool CoReHaver(std::string_view pvb) {
     Proponer(0, 2, PonMayuscula("n'hi", VerMayuscula(zungl.paltext(-1))) + " " + texto);
     return AvisoRegla("CoReHaver");
   }
+  // No i ha -> No hi ha: i written for hi, as it sounds, after no or
+  // opening its clause, where it joins nothing; the conjunction keeps its
+  // place (pa i ha vi -> pa i hi ha vi).
+  if (host::EqualIgnoringCase(zungl.paltext(-1), "i") && (SignoOFin(-2) || PalabraDic(-2) == "no")) {
+    Proponer(0, 2, PonMayuscula("hi", VerMayuscula(zungl.paltext(-1))) + " " + texto);
+    return AvisoRegla("CoReHaver");
+  }
   if (SignoOFin(1)) return SI;  // ha, ha!
   if (PronombreDebil(zungl.paldic(-1)) || EsCifra(zungl.paldic(-1))) return SI;  // li ha, 10 ha
   const std::string elidido = ElididoDelante(texto);

@@ -43,6 +43,10 @@ TEST_F(RulesHaverTest, ExistentialHaverTakesHi) {
       {"Ni [ha] molta", Pri3, "Ni ha ", "N'hi ha", 0, 2, "N'hi ha molta"},
       {"de pa , no ni [ha] .", Pri3, "ni ha ", "n'hi ha", 0, 2, "de pa , no n'hi ha ."},
       {"pa ni [ha] gent", Pri3, "ha ", "hi ha", 0, 1, "pa ni hi ha gent"},
+      // and i written for hi, as it sounds, so; the conjunction i after a noun
+      {"no i [ha] molta gent", Pri3, "i ha ", "hi ha", 0, 2, "no hi ha molta gent"},
+      {"I [ha] molta", Pri3, "I ha ", "Hi ha", 0, 2, "Hi ha molta"},
+      {"pa i [ha] gent", Pri3, "ha ", "hi ha", 0, 1, "pa i hi ha gent"},
       // Right after a verb ha is the preposition a, as it sounds; after a
       // word of no verb it is haver without its hi.
       {"anar [ha] la taula", Pri3, "ha ", "a", 0, 1, "anar a la taula"},
