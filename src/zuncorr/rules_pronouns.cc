@@ -411,6 +411,27 @@ bool SeSinVerbo() {
   return SignoOFin(1) || InList(host::LCase(zungl.paltext(1)), kTrasSe);
 }
 
+// The auxiliary that the full reflexive me, te or se before a participle
+// has lost, in the pronoun's person (te equivocat: t'has equivocat; me
+// oblidat: m'he oblidat; se acabat: s'ha acabat).
+struct AuxiliarDelPronombre {
+  std::string_view pronombre, auxiliar;
+};
+constexpr AuxiliarDelPronombre kAuxiliaresDelPronombre[] = {{"me", "he"}, {"se", "ha"}, {"te", "has"}};
+static_assert(std::ranges::is_sorted(kAuxiliaresDelPronombre, {}, &AuxiliarDelPronombre::pronombre));
+
+// Every reading of `pal` as a verb form is a participle (equivocat; not
+// fet, also the noun, nor acabada... which are no verb forms but
+// participles all the same).
+bool SoloParticipio(const std::string& pal) {
+  if (!EsParticipio(pal)) return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO || l.modelo[0] == 0) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (!host::UCase(l.pers[i]).starts_with(host::VB_PRT)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool CoReLiPlural() {
@@ -623,6 +644,14 @@ bool CoReMeTeSe() {
   const char inicial = pronombre.empty() ? 'e' : pronombre.front();
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
+  // No weak pronoun goes before a participle alone: the auxiliary is lost
+  // (crec que te equivocat: t'has equivocat), which takes the elided
+  // pronoun.
+  if (const auto aux = std::ranges::find(kAuxiliaresDelPronombre, pronombre, &AuxiliarDelPronombre::pronombre);
+      aux != std::end(kAuxiliaresDelPronombre) && !EnTraduccion() && SoloParticipio(verbo)) {
+    zungl.sustfrcorr = std::string{inicial, '\''} + std::string(aux->auxiliar) + " " + escrito;
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
   // m'obre, or em fa: the pronoun elided against the verb or in full before it.
   std::string corr = elide ? std::string{inicial, '\''} : std::string{'e', inicial, ' '};
   corr += escrito;

@@ -3560,6 +3560,12 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
       // the pronoun before read with the elided one, as one group
       {"check", U8(u8"Se m'acabat la paciència."), "-:1:1: Error de sintaxi [Se m'acabat] -> Se m'ha acabat\n"},
       {"check", "T'estimat sempre.", "-:1:1: Error de sintaxi [T'estimat] -> T'he estimat\n"},
+      // a full me, te or se before a participle alone, the auxiliary of
+      // its person
+      {"check", "Crec que te equivocat.", "-:1:10: Error de sintaxi [te equivocat] -> t'has equivocat\n"},
+      {"check", "Me oblidat les claus. Se acabat.",
+       "-:1:1: Error de sintaxi [Me oblidat] -> M'he oblidat\n-:1:23: Error de sintaxi [Se acabat] -> S'ha acabat\n"},
+      {"check", "Me agrada. T'has equivocat.", "-:1:1: Error de sintaxi [Me agrada] -> M'agrada\n"},
       {"check", "M'ha agradat molt.", ""},
       {"check", "M'agradaria venir.", ""},
       {"check", U8(u8"L'acabat és bonic."), ""},
