@@ -663,9 +663,21 @@ bool DeAnteInfinitivo() {
 
 }  // namespace
 
+namespace {
+
+// The words before a noun that no verb follows, unlike the articles, which
+// are weak pronouns too: the contractions and the indefinite article.
+constexpr std::string_view kSoloAntesDeNombre[] = {"al", "als", "del", "dels", "pel", "pels", "un", "una"};
+static_assert(std::ranges::is_sorted(kSoloAntesDeNombre));
+
+}  // namespace
+
 bool CoReA() {
   InicioRegla();
   const std::string& p1 = zungl.paltext(-1);
+  // The word before a is a noun there, misspelt as a verb form perhaps (del
+  // mati a vuit: matí, not mati of matar).
+  const bool nombre_antes = !SignoOFin(-2) && InList(host::LCase(zungl.paltext(-2)), kSoloAntesDeNombre);
   std::string mostrado;
   const bool tras_lugar = EsToponimo(-1) || (zungl.paldic(-1) == "," && EsToponimo(-2));
   if (tras_lugar && EsCifra(zungl.paldic(1))) {  // Girona, a 15 de maig
@@ -673,6 +685,7 @@ bool CoReA() {
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
   if (!APuedeMarcarObjeto() || NombreTrasDeterminante() || NombreDeModoTras() || ObjetoQueTomaA()) {
+  } else if (nombre_antes) {
   } else if (EsVerboVc1(zungl.paldic(-1)) && (!ReflexivoDelVerbo(-1) || NombreDePersonaTras())) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);

@@ -853,6 +853,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // a la nit, a la tarda after the verb tell when, and mark no object.
       {U8(u8"La policia va detenir ahir a la nit dos joves i va avisar a la tarda els pares.\n"), ""},
       {U8(u8"Ho vaig veure a la televisió i el vaig ajudar a fer-ho.\n"), ""},
+      // after a contraction or an indefinite article the word is a noun, a
+      // verb form misspelt for it (mati for matí)
+      {U8(u8"Obrim de deu del mati a vuit del vespre.\n"), ""},
       // al and als there are the article alone; before a place or a thing
       // whose feminine is another noun (carrer, carrera) they stay.
       {U8(u8"Estimo al meu pare i cal avisar als bombers.\n"),
