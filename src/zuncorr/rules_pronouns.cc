@@ -486,6 +486,10 @@ enum class TeAntesDeCantidad { kNo, kNombre, kVerbo };
 constexpr std::string_view kVerbosDelTe[] = {"beure", "comprar", "demanar", "fer", "preferir", "prendre", "preparar",
                                              "servir", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosDelTe));
+// The articles that may follow tenir and not the pronoun te, which only a
+// pronoun or a verb follows.
+constexpr std::string_view kArticulosTrasTe[] = {"el", "els", "la", "les", "un", "una"};
+static_assert(std::ranges::is_sorted(kArticulosTrasTe));
 bool CantidadOAdverbio(std::string_view pal) {
   return TieneLectura(pal, host::PART_DET) || (TieneLectura(pal, host::PART_ADV) && !FormaVerbal(pal));
 }
@@ -595,6 +599,18 @@ bool CoReMeTeSe() {
   // preposition (una tassa de te).
   if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(1) && SujetoDeTeAntes() &&
       !FormaVerbal(zungl.paldic(1)) && EsClase(zungl.paldic(1), host::PART_SUBS)) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", zungl.sustfrcorr);
+  }
+  // te before an article and a noun that is no verb form is tenir without
+  // its accent (i te les orelles llargues, te un gos: té): a weak pronoun
+  // and any pronoun after it go before a verb.
+  if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(-1) && !SignoOFin(1) && !SignoOFin(2) &&
+      InList(host::LCase(zungl.paltext(1)), kArticulosTrasTe) && !VaAntesDeNombre(zungl.paldic(-1)) &&
+      !FormaDe(-1, kVerbosDelTe) && zungl.paltext(2) == zungl.paldic(2) && !FormaVerbal(zungl.paldic(2)) &&
+      EsClase(zungl.paldic(2), host::PART_SUBS)) {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = "té";

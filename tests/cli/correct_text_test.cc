@@ -648,6 +648,11 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Ella no te temps. No te sentit. L'alumne no te llibre.\n"),
        U8(u8"-:1:9: Error de sintaxi [te] -> té\n-:1:22: Error de sintaxi [te] -> té\n"
           u8"-:1:45: Error de sintaxi [te] -> té\n")},
+      // before an article and a noun that is no verb form, the verb: the
+      // pronoun te goes before a verb or another pronoun and a verb
+      {U8(u8"El gos te les orelles llargues. Ell te un gos.\n"),
+       U8(u8"-:1:8: Error de sintaxi [te] -> té\n-:1:37: Error de sintaxi [te] -> té\n")},
+      {U8(u8"Te la dono demà. Te les envio ara. Prenc te la tarda.\n"), ""},
       {U8(u8"No te preocupis. Ella te dona el llibre. No te, gràcies.\n"),
        U8(u8"-:1:4: Error de sintaxi [te preocupis] -> et preocupis\n-:1:23: Error de sintaxi [te dona] -> et dona\n")},
       {U8(u8"El nen te mira. La mare te porta a casa.\n"),
