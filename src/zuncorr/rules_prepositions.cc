@@ -243,7 +243,10 @@ bool ParticipioMasculino(std::string_view pal) {
   const std::string masculino = std::string(host::VB_PRT) + std::to_string(host::FLX_MSIN);
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
     if (host::UCase(l.pers[i]) == masculino) return true;
-  return false;
+  // An irregular one is a form of the dictionary's (sigut, of ser).
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  return late.TrEsVbVal(pal, celda) == SI && host::UCase(PersonaSimple(celda.Unpack<5>()[0].TextOr())) == masculino;
 }
 
 // The word is the masculine singular participle of a verb and no noun (a

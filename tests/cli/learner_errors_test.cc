@@ -1507,6 +1507,8 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"La temperatura a pujat molt.\n", "-:1:16: Error de sintaxi [a] -> ha\n"},
       {"Qui a vingut?\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
       {"El preu a baixat.\n", "-:1:9: Error de sintaxi [a] -> ha\n"},
+      // an irregular participle, which the dictionary holds as a form
+      {"La meva germana a sigut la primera.\n", "-:1:17: Error de sintaxi [a] -> ha\n"},
       // a participle that is a noun too (fet, dit), after a weak pronoun,
       // at the start, after a subject that goes on as a verb's object does
       {"Ho a fet ell.\n", "-:1:4: Error de sintaxi [a] -> ha\n"},
