@@ -3795,6 +3795,8 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"No fagis això. Que ho fagi ell, o que ho fagin ells."),
        "-:1:4: Paraula incorrecta [fagis] -> facis\n-:1:23: Paraula incorrecta [fagi] -> faci\n"
        "-:1:42: Paraula incorrecta [fagin] -> facin\n"},
+      {U8(u8"Els que no pogueu venir, aviseu. Quan poguis, truca'm."),
+       "-:1:12: Paraula incorrecta [pogueu] -> pugueu\n-:1:39: Paraula incorrecta [poguis] -> puguis\n"},
       {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
       // several words to offer, each in the word's letter case
       {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
