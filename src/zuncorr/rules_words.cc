@@ -1299,8 +1299,9 @@ static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
 // How many words after the copula que is sought, the clause its subject.
 constexpr long kDistanciaDeQue = 3;
 
-// The person codes of the present subjunctive begin so.
+// The person codes of the present subjunctive and indicative begin so.
 constexpr std::string_view kPresenteSubjuntivo = "PRS";
+constexpr std::string_view kPresenteIndicativo = "PRI";
 
 // The infinitives and person codes of the readings of the verb form `pal`:
 // those the verb models give and the one of the dictionary's forms.
@@ -1370,8 +1371,8 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   bool que_despues = false;
   for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j)
     if (host::EqualIgnoringCase(zungen::PalabraEnLista(j), "que")) que_despues = true;
-  std::string out;
-  bool alguna = false;
+  std::string out, del_presente;
+  bool alguna = false, varias = false, con_presente = false, presentes_varios = false, con_subjuntivo = false;
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
     if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || infinitivo.empty()) continue;
     if (!std::isdigit(static_cast<unsigned char>(codigo.back()))) return "";
@@ -1384,11 +1385,23 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
                   (infinitivo_despues && !InList(infinitivo, kVerbosDeInfinitivo))))
       continue;
     const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
-    if (forma.empty() || (alguna && forma != out)) return "";
-    out = forma;
+    if (forma.empty()) return "";
+    if (alguna && forma != out) varias = true;
+    if (!alguna) out = forma;
     alguna = true;
+    if (codigo.starts_with(kPresenteSubjuntivo)) con_subjuntivo = true;
+    if (codigo.starts_with(kPresenteIndicativo)) {
+      if (con_presente && forma != del_presente) presentes_varios = true;
+      del_presente = forma;
+      con_presente = true;
+    }
   }
-  return out;
+  if (!varias) return out;
+  // Readings of several tenses give several forms: the present indicative's
+  // is the one a writer means (els nens viu: viuen, of viure, not veren, of
+  // the literary past viu of veure), but beside the present subjunctive,
+  // which a clause may want (perquè el nen juguen: juga or jugui).
+  return con_presente && !presentes_varios && !con_subjuntivo ? del_presente : "";
 }
 
 // The noun `k` places from the cursor, in small letters, is a singular

@@ -2266,6 +2266,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
        U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
           u8"-:1:84: Error de concordança [juga] -> juguen\n")},
+      // a form of two verbs in two tenses, the present's (viu: viuen, not
+      // the past viu of veure)
+      {U8(u8"Els avis de la Júlia viu a Reus. Els nens viu a Reus.\n"),
+       U8(u8"-:1:22: Error de concordança [viu] -> viuen\n-:1:43: Error de concordança [viu] -> viuen\n")},
       {U8(u8"La casa dels avis és gran. El fill de la veïna viu a Reus. La majoria dels nens juguen.\n"), ""},
       {U8(u8"El grup de nens juguen. La resta dels alumnes van venir. Els amics de Reus diu que sí.\n"), ""},
       // two names or singular nouns of beings joined by i
