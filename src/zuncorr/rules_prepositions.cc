@@ -1050,11 +1050,32 @@ bool CoReDavant() {
   return AvisoRegla("CoReDavant");
 }
 
+namespace {
+
+constexpr std::string_view kSaber[] = {"saber"};
+// The verbs whose wish to know a question follows (vull saber per què,
+// m'agradaria saber per què).
+constexpr std::string_view kVerbosDeDeseoDeSaber[] = {"agradar", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeDeseoDeSaber));
+
+// The current perquè asks why, in a question put as the object of saber:
+// after no and a form of saber with no object of its own (no sé perquè no
+// ha vingut: per què; not no ho sé perquè no hi era, the cause), or after
+// the infinitive saber that a wish governs (vull saber perquè).
+bool PreguntaDeSaber() {
+  if (SignoOFin(-1) || SignoOFin(-2) || !FormaDe(-1, kSaber)) return false;
+  if (PalabraDic(-1) == "saber") return FormaDe(-2, kVerbosDeDeseoDeSaber);
+  return PalabraDic(-2) == "no";
+}
+
+}  // namespace
+
 bool CoRePerque() {
   InicioRegla();
   // The question may be the word alone (Perquè?).
   const bool sola = SignoOFin(-1) && SignoOFin(1) && zungen::Palabra(1).find('?') != std::string::npos;
-  if (sola || AbrePregunta()) Proponer(0, 1, PonMayuscula("per què", VerMayuscula(zungl.paltext(0))));
+  if (sola || AbrePregunta() || PreguntaDeSaber())
+    Proponer(0, 1, PonMayuscula("per què", VerMayuscula(zungl.paltext(0))));
   return AvisoRegla("CoRePerque");
 }
 

@@ -1370,6 +1370,10 @@ TEST(LearnerErrorsTest, PerqueAtTheHeadOfAQuestionIsPerQue) {
       {U8(u8"No ho sé. Perquè?\n"), U8(u8"-:1:11: Error de sintaxi [Perquè] -> Per què\n")},
       // the question of one word, and its answer
       {U8(u8"Perquè? Perquè sí.\n"), U8(u8"-:1:1: Error de sintaxi [Perquè] -> Per què\n")},
+      // a question put as the object of saber, after no or a wish
+      {U8(u8"No sé perquè no ha vingut. Vull saber perquè.\n"),
+       U8(u8"-:1:7: Error de sintaxi [perquè] -> per què\n-:1:39: Error de sintaxi [perquè] -> per què\n")},
+      {U8(u8"No ho sé perquè no hi era. No sé nedar perquè tinc por. Ell sap perquè hi ha estat.\n"), ""},
       // the cause, in an answer or inside a question
       {U8(u8"Perquè no vull.\n"), ""},
       {U8(u8"Ho fas perquè vols?\n"), ""},
