@@ -38,7 +38,8 @@ namespace zuncorr {
 //    takes bare (casa, peu, punt, vegades), is the preposition "a" (vaig
 //    anar ha la platja -> a la platja; ha vegades -> a vegades); one of
 //    them after "ni" that follows "no" or opens its clause, also before a
-//    mark: "n'hi" replaces "ni" (no ni ha -> no n'hi ha).
+//    mark: "n'hi" replaces "ni" (no ni ha -> no n'hi ha); after "i" there,
+//    "hi" replaces it (no i ha -> no hi ha).
 bool CoReHaver(std::string_view pvb);
 
 }  // namespace zuncorr

@@ -103,8 +103,10 @@ bool CoReDavant();
 bool CoRePer();
 
 // "perquè", the conjunction of a cause, at the head of a question (Perquè
-// no vens?): the interrogative "per què" it asks with.  The run is the word
-// alone.
+// no vens?), or after no and a form of saber with no object, or after the
+// infinitive saber that a wish governs (no sé perquè no ha vingut, vull
+// saber perquè): the interrogative "per què" it asks with.  The run is the
+// word alone.
 bool CoRePerque();
 
 // "en" (CoRe's trigger "en"), the first that applies:

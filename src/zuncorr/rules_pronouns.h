@@ -46,7 +46,10 @@ bool CoReElPlural();
 // hold (me se va, se me va): the check of the group reports it whole.
 // te before que and an infinitive is tenir unaccented, in the Spanish tener
 // que: haver de (te que venir -> ha de venir; te que veure amb -> té a
-// veure amb).
+// veure amb); before an article and a noun that is no verb form it is tenir
+// too (te les orelles llargues -> té).  Before a participle alone the
+// auxiliary of the pronoun's person is lost (te equivocat -> t'has
+// equivocat; me oblidat -> m'he oblidat).
 bool CoReMeTeSe();
 
 // A verb whose complement with de the pronoun en stands for, with both:

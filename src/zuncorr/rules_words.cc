@@ -969,9 +969,9 @@ bool SegundoTermino(long k) {
 bool CoReCopulaAdjetivo() {
   InicioRegla();
   // The subject at the head of its clause, its determiner and noun right
-  // before a copula, and an adjective of the other gender after it, closing
-  // the clause: the adjective in the noun's gender (la cuina era molt
-  // estret: estreta; el menjador és petita: petit).  Only a noun and an
+  // before a copula, and an adjective of another gender or number after it,
+  // closing the clause: the adjective in the noun's inflection (la cuina era
+  // molt estret: estreta; el menjador és petita: petit).  Only a noun and an
   // adjective with no other reading, so that each is surely what it seems.
   if (EnTraduccion() || SignoOFin(1)) return SI;
   // The copula in two words, its auxiliary carrying the person (la reunió

@@ -55,11 +55,13 @@ bool CoReAntepuestoNombre();
 bool CoReMoltAdjetivo();
 
 // A copula of the third person after the determiner and the noun that open
-// its clause, in one word or in two (va ser, ha estat), and an adjective of
-// the noun's number in the other gender closing the clause, after an adverb
-// of degree or not: the adjective in the noun's gender (la cuina era molt
-// estret -> estreta; el menjador és petita -> petit; la reunió va ser molt
-// profitós -> profitosa); a noun that is also an adjective names a being there (la
+// its clause, a possessive between them or not, in one word or in two (va
+// ser, ha estat), and an adjective of another gender or number closing the
+// clause, after an adverb of degree or not: the adjective in the noun's
+// gender and number (la cuina era molt estret -> estreta; el menjador és
+// petita -> petit; la reunió va ser molt profitós -> profitosa; els nens
+// estan content -> contents; les meves amigues són simpàtics ->
+// simpàtiques); a noun that is also an adjective names a being there (la
 // senyora està molt cansat -> cansada).  Not after a noun of a time
 // (aquella tarda estava content), nor an adjective that speech uses as an
 // adverb.
@@ -95,7 +97,10 @@ bool CoReVaSerPlural();
 // phrase: the adjective in the noun's gender (tinc una casa bonic ->
 // bonica).  Not after de, where the phrase may be another noun's
 // complement, nor before an adjective of a person's state, which may be the
-// subject's (va acabar la feina content).
+// subject's (va acabar la feina content).  After a noun of a time or an
+// adjective used as an adverb only where no verb or subject could take the
+// adjective: the phrase alone, after a copula, or as the subject before its
+// verb (la nit fosc. -> fosca; era una veu baix -> baixa).
 bool CoReNombreAdjetivo();
 // The two or three words before the cursor are a determiner, perhaps a
 // possessive after an article, and a singular noun of a person or an animal
@@ -137,7 +142,10 @@ bool CoReAltre();
 // of whose readings is of the quantifier's gender and number: the
 // quantifier's form in the noun's (molt calor -> molta calor, molts coses
 // -> moltes coses, algunes dubtes -> alguns dubtes).  Not tant of tant ...
-// com, nor molt of the formula of a letter (Molt senyora meva).
+// com, nor molt of the formula of a letter (Molt senyora meva), nor quant
+// before a form of a common verb, which asks how much (Quant vols?).
+// quant after a verb of coming, going or calling and before the present
+// subjunctive is the conjunction quan (Vine quant puguis -> quan).
 bool CoReCuantificador();
 
 // tant before a word that is only an adjective or an adverb, the Spanish
@@ -237,7 +245,8 @@ bool CoReSonMes();
 // Si no vens; sinó fos per tu -> si no fos per tu).  Not before an
 // infinitive or another word (no fa sinó plorar, no és blanc sinó negre),
 // nor after a negation in its sentence, where it is the adversative that
-// wants que (no ho diu ell, sinó ho diu ella).
+// wants que (no ho diu ell, sinó ho diu ella).  So too sinó opening its
+// sentence before a comma (Sinó, hauré de reclamar -> Si no).
 bool CoReSino();
 
 // "qui" right after a noun, opening the relative clause that tells which
@@ -337,7 +346,10 @@ bool CoReEstarSuceso();
 // its accent (fins que arribes el director -> arribés).  Before "tu" or
 // anything else the second person stands.  Not in the Valencian variety,
 // whose present subjunctive that form also is, before its object (fins que
-// acabes la feina).
+// acabes la feina).  So too after a verb of telling or asking in its
+// periphrastic past with li or em before it, the form closing its clause
+// (li va dir que calles. -> callés).  A pronoun elided onto the form stays
+// on it (l'esperés).
 bool CoReQue();
 
 }  // namespace zuncorr

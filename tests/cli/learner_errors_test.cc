@@ -1181,7 +1181,8 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
       {"Ells se van anar a dutxar.\n", "-:1:6: Error de sintaxi [se van] -> es van\n"},
       // and before han, not the elision beside it (se han: s'han)
       {"Ells se han anat. Se han anat.\n",
-       "-:1:6: Error de sintaxi [se han anat] -> se n'han anat\n-:1:19: Error de sintaxi [Se han anat] -> Se n'han anat\n"},
+       "-:1:6: Error de sintaxi [se han anat] -> se n'han anat\n"
+       "-:1:19: Error de sintaxi [Se han anat] -> Se n'han anat\n"},
       {"Ells se han anat a dormir.\n", "-:1:6: Error de sintaxi [se han] -> s'han\n"},
       // the pronoun of the verb after anar, of another person, or es that
       // may be impersonal; en already there
@@ -1736,7 +1737,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La nena està feliç. Els nens estan bé. Els resultats són igual. Els nens estan contents.\n"), ""},
       // a possessive between the article and the noun
       {U8(u8"Les meves amigues són molt simpàtics. El meu germà està cansada.\n"),
-       U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n-:1:57: Error de concordança [cansada] -> cansat\n")},
+       U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n"
+          u8"-:1:57: Error de concordança [cansada] -> cansat\n")},
       {U8(u8"La meva mare és metge. La meva germana i el seu amic estan cansats.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
