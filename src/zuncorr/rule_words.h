@@ -162,7 +162,9 @@ bool FormaDe(long k, std::span<const std::string_view> infinitivos);
 // e or i, the word before it on the same line asks for an infinitive (a
 // preposition that governs one, or a form of poder, voler, saber...), and
 // `pal` with an r analyses as an infinitive.  That infinitive in lower
-// case; "" when it is none.  The lexicon is not asked.
+// case; "" when it is none, or when `pal` is an imperative of it after the
+// modal of a clause of quan, si, com or mentre, the main clause's order
+// (quan puguis truca'm).  The lexicon is not asked.
 std::string InfinitivoSinR(std::string_view pal);
 
 // A number written in figures (15, 2024).

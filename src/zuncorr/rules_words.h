@@ -117,7 +117,11 @@ bool SujetoSingularDeSerAntes();
 // too el or la and a singular noun of beings in small letters, perhaps with
 // its possessive, before a verb whose every reading is of the third person
 // plural (el nen juguen: juga; la nena poden venir: pot), and such a noun
-// with its article elided onto it (l'home viuen: viu).
+// with its article elided onto it (l'home viuen: viu).  A complement of de
+// after the noun leaves it the head (els avis de la Júlia treballa:
+// treballen).  A form whose readings of several tenses give several forms
+// takes the present indicative's, unless one is a present subjunctive (els
+// nens viu: viuen).
 bool CoReSujetoPersona();
 // i between two names or nouns of beings, each after its article or a name
 // alone, that open the clause before a verb of no reading in the
