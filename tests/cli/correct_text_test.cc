@@ -53,6 +53,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Els sistemes de fitxers muntables, un camp indexable i el codi reubicable.\n"), ""},
       {U8(u8"Vol fer d'enxaneta; les enxanetes coronen el castell.\n"), ""},
       {U8(u8"Peix i trempó; dos trempons.\n"), ""},
+      {U8(u8"La castanyada de l'escola i les castanyades. Porteu un tàper; dos tàpers.\n"), ""},
       {U8(u8"La mascletà de les dues i les mascletades de la setmana.\n"), ""},
       {U8(u8"Pebreres i albergines torrades, xanguets, un mabre, esparralls i bonítols.\n"), ""},
       {U8(u8"Afegiu-hi una pisca de sal. Hem hagut d'aplaçar la reunió; l'aplacem, amb un aplaçament.\n"), ""},
