@@ -54,14 +54,16 @@ bool AsksForThePast() {
 // indicative (posa: pone, pon) is left as a word alone reads.  A form of
 // the second person singular that is the present subjunctive too, as the
 // Valencian one is, forbids in that subjunctive after "no" (No truques per
-// telèfon: No llames por teléfono, not llamas).
+// telèfon: No llames por teléfono, not llamas), and takes it after a "que"
+// that asks for it (Vull que tingues cura: Quiero que tengas cuidado, not
+// the command ten).
 std::string CommandPerson(std::string_view verb, bool past_written) {
   if (ReadsAsPluralImperative(verb)) {
     if (GivesCommand()) return std::string(kImperativePlural);
     if (Forbids() || TimeClauseBeforeCommand() || SubjunctiveAfterQue()) return std::string(kSubjunctivePlural);
     return "";
   }
-  if (ReadsAsSubjunctiveOfTu(verb) && Forbids()) return std::string(kSubjunctiveSingular);
+  if (ReadsAsSubjunctiveOfTu(verb) && (Forbids() || SubjunctiveAfterQue())) return std::string(kSubjunctiveSingular);
   if (!OpensClauseAfterAdverb() && (!past_written || AsksForThePast())) return "";
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, verb, vb) != host::SI) return "";

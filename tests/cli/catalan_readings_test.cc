@@ -709,6 +709,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"No em truques per telèfon."), U8(u8"No me llames por teléfono.")},
       {U8(u8"No truques per telèfon?"), U8(u8"¿No llamas por teléfono?")},
       {"No fas servir la tecla.", "No usas la tecla."},
+      // and after a que that asks for the subjunctive
+      {U8(u8"Vull que tingues cura del teu germà."), "Quiero que tengas cuidado de tu hermano."},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
       {"Tingueu en compte les opcions.", "Tened en cuenta las opciones."},
       {U8(u8"A la posició on hi ha el cursor."), U8(u8"En la posición donde está el cursor.")},
