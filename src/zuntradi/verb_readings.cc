@@ -1784,6 +1784,12 @@ bool CourtesyAmongCommands() {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(-n)) break;
     if (CourteousCommand(host::LCase(zungen::PalabraOri(-n)), HeadsClauseAt(-n, true))) return true;
+    // A command before, heading its clause, that was translated as one
+    // already (Abans de continuar, tanque les aplicacions i dese el treball:
+    // cierre ... y guarde).
+    if (HeadsClauseAt(-n, true) && CourteousReadingOf(host::LCase(zungen::PalabraOri(-n))).command &&
+        SpanishVerb(host::LCase(zungen::PalabraEnLista(-n))).persona.starts_with(kPresentSubjunctive))
+      return true;
   }
   for (long n = 1; n <= kCommandsAroundReach; ++n) {
     const std::string w = zungen::Palabra(n);

@@ -855,6 +855,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Si vols, compre el pa.", "Si quieres, compro el pan."},
       {"Quan arribe a casa, prepare el sopar.", "Cuando llego a casa, preparo la cena."},
       {"Parle amb el metge.", U8(u8"Hablo con el médico.")},
+      // and the command after one translated as one, joined to it
+      {"Abans de continuar, tanque les aplicacions i dese el seu treball.",
+       "Antes de continuar, cierre las aplicaciones y guarde su trabajo."},
       {U8(u8"Tinga paciència i espere ací. Pense que sí, i tinga en compte que no ho sé."),
        U8(u8"Tenga paciencia y espere aquí. Pienso que sí, y tenga en cuenta que no lo sé.")},
       // olvidar takes its infinitive with no de, olvidarse with it
