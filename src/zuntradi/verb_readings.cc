@@ -1824,6 +1824,20 @@ constexpr std::string_view kSpeakersWords[] = {"cada", "em", "jo", "mai", "me", 
                                                "normalment", "sempre", "sovint"};
 static_assert(std::ranges::is_sorted(kSpeakersWords));
 
+// The Catalan verbs of the instructions of manuals, recipes and notices
+// whose Valencian courteous command is spelt as the first person of the
+// present (seleccione, pose, tanque): a sentence that such a form opens is
+// an instruction, where one of a verb of thinking, finding or needing tells
+// the speaker's mind (Pense el mateix que tu: Pienso; Trobe el llibre
+// interessant: Encuentro; Necessite ajuda: Necesito).
+constexpr std::string_view kInstructionVerbs[] = {
+    "activar",   "apagar",      "canviar",      "comprovar", "connectar", "consultar",  "copiar",
+    "desactivar", "desar",      "descarregar",  "desconnectar", "emplenar", "esborrar", "escalfar",
+    "guardar",   "indicar",     "instal·lar",   "marcar",    "pelar",     "polsar",     "posar",
+    "reiniciar", "remenar",     "retirar",      "revisar",   "seleccionar", "tallar",   "tancar",
+    "teclejar",  "triar",       "utilitzar",    "validar",   "verificar"};
+static_assert(std::ranges::is_sorted(kInstructionVerbs));
+
 // The Spanish words of the speaker or of tu and vosotros, which tell an
 // opening phrase that speaks of them.
 constexpr std::string_view kSpeakerOrTuWords[] = {"me",  "mi", "mis",     "mí",       "os",      "te",       "ti", "tu",
@@ -1866,11 +1880,12 @@ bool CourtesyOpeningAnInstruction() {
   if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'")) return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!own.command || !own.first_person || own.pronouns_after) return false;
+  if (!host::InList(CatalanVerb(host::LCase(host::zungl.paldic(0))).infinitive, kInstructionVerbs)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w)) return true;
-    if (host::InList(w, kSpeakersWords) || w.starts_with("m'") || w.find("-m") != std::string::npos ||
-        w.find("'m") != std::string::npos)
+    if (host::InList(w, kSpeakersWords) || w.starts_with("m'") || w.starts_with("me'") ||
+        w.find("-m") != std::string::npos || w.find("'m") != std::string::npos)
       return false;
     if (host::LineEndAfter(n)) return true;
   }

@@ -370,12 +370,14 @@ bool CourtesyWithPlease();
 // nobody (Per a preparar la crema, pose la llet: Para preparar la crema,
 // ponga la leche; Abans de continuar, tanque; Si el sistema ho demana,
 // reinicie), reads in the Valencian forms as the courteous command of one
-// and as the first person of the present, and a determiner or the elided
-// article follows it, with no word of the first person singular or of
-// habit in its sentence: an instruction to the reader (Seleccione una
-// opció: Seleccione una opción, not Selecciono; No esborre la carpeta: No
-// borre), where the speaker's own doings take their pronoun or their habit
-// (Jo compre el pa; Compre el pa cada dia: Compro).
+// and as the first person of the present of a verb of instructions
+// (seleccionar, posar, tancar), and a determiner or the elided article
+// follows it, with no word of the first person singular or of habit in its
+// sentence: an instruction to the reader (Seleccione una opció: Seleccione
+// una opción, not Selecciono; No esborre la carpeta: No borre), where the
+// speaker's own doings take their pronoun or their habit (Jo tanque la
+// porta; Tanque la porta cada nit: Cierro), and other verbs tell them
+// (Pense el mateix que tu: Pienso).
 bool CourtesyOpeningAnInstruction();
 
 // Whether the word at the cursor opens its line, and its sentence, no

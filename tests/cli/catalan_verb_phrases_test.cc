@@ -843,8 +843,8 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Si us plau, reinicie l'ordinador.", "Por favor, reinicie el ordenador."},
       {"No tanque la porta, per favor.", "No cierre la puerta, por favor."},
       // or that opens its sentence before its object, after no or a phrase
-      // that speaks of nobody; the speaker's doings and habits stay the
-      // first person
+      // that speaks of nobody, of a verb of instructions; the speaker's
+      // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
       {U8(u8"Per a preparar la crema, pose la llet en un cassó."),
@@ -854,6 +854,13 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Compre el pa cada dia.", U8(u8"Compro el pan cada día.")},
       {"Si vols, compre el pa.", "Si quieres, compro el pan."},
       {"Quan arribe a casa, prepare el sopar.", "Cuando llego a casa, preparo la cena."},
+      {"Tanque la porta cada nit.", "Cierro la puerta cada noche."},
+      {"Si vols, tanque la porta.", "Si quieres, cierro la puerta."},
+      {"Quan arribe a casa, tanque la porta.", "Cuando llego a casa, cierro la puerta."},
+      {"Tanque la porta i me'n vaig.", "Cierro la puerta y me voy."},
+      {"Pense el mateix que tu.", U8(u8"Pienso lo mismo que tú.")},
+      {"Trobe el llibre molt interessant.", "Encuentro el libro muy interesante."},
+      {U8(u8"Necessite una mica d'ajuda."), "Necesito un poco de ayuda."},
       {"Parle amb el metge.", U8(u8"Hablo con el médico.")},
       // and the command after one translated as one, joined to it
       {"Abans de continuar, tanque les aplicacions i dese el seu treball.",
