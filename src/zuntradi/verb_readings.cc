@@ -1453,11 +1453,32 @@ constexpr std::string_view kHearerPronouns[] = {"et", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kHearerPronouns));
 // How many weak pronouns may open the main clause before its verb.
 constexpr long kPronounsOpeningPromise = 2;
+// The words of habit, Catalan after the cursor and Spanish before it, that
+// make the clause of time tell what happens each time (Quan arribe, et
+// telefone cada dia: Cuando llego, te telefoneo cada día).
+constexpr std::string_view kCatalanHabitWords[] = {"cada", "generalment", "mai", "normalment", "sempre", "sovint"};
+constexpr std::string_view kSpanishHabitWords[] = {"cada", "generalmente", "normalmente", "nunca", "siempre"};
+static_assert(std::ranges::is_sorted(kCatalanHabitWords) && std::ranges::is_sorted(kSpanishHabitWords));
+
+// A word of habit stands in the sentence of the cursor.
+bool HabitInTheSentence() {
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    if (w.empty() || SentenceEnd(w)) break;
+    if (host::InList(w, kCatalanHabitWords)) return true;
+  }
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(-n));
+    if (w.empty() || SentenceEnd(w)) break;
+    if (host::InList(w, kSpanishHabitWords)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 bool TimeClauseBeforePromise() {
-  if (!CuandoOpens(BeforePronouns(-1)) || QuestionAhead()) return false;
+  if (!CuandoOpens(BeforePronouns(-1)) || QuestionAhead() || HabitInTheSentence()) return false;
   long comma = 0;
   for (long n = 1; n <= kSentenceReach && comma == 0; ++n) {
     const std::string w = zungen::Palabra(n);

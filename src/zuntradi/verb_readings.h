@@ -128,7 +128,9 @@ bool SingularSubjectAfterCuando();
 // the one spoken to and a first person of the present: a promise, whose
 // time is to come (Quan arribe, t'avise: Cuando llegue, te aviso, not
 // llego; Quan acabe, et telefone), where the Valencian form of the clause
-// of time is the first person of the present too.
+// of time is the first person of the present too; a word of habit in the
+// sentence tells what happens each time (Quan arribe, et telefone cada dia:
+// Cuando llego).
 bool TimeClauseBeforePromise();
 
 // The cursor's verb follows the subject of its clause, a determiner and its

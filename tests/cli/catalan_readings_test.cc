@@ -470,6 +470,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Quan acabe, vos ho explique.", "Cuando acabe, os lo explico."},
       {"Quan arribo, t'aviso.", "Cuando llego, te aviso."},
       {"Quan arribe a casa, sempre sope.", "Cuando llego a casa, siempre ceno."},
+      {"Quan arribe a casa, et telefone cada dia.", U8(u8"Cuando llego a casa, te telefoneo cada día.")},
+      {"Normalment, quan arribe, t'avise.", "Normalmente, cuando llego, te aviso."},
       {U8(u8"Quan arribe l'autobús, puja."), U8(u8"Cuando llegue el autobús, sube.")},
       // a clause of time after a command, a prohibition or a future speaks
       // of the time to come; after a present it tells what is done
