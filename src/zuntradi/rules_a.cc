@@ -116,6 +116,17 @@ static_assert(std::ranges::is_sorted(kSharesAfterTheArticle));
 constexpr std::string_view kCardinalPoints[] = {"est", "nord", "oest", "sud"};
 static_assert(std::ranges::is_sorted(kCardinalPoints));
 
+// The Catalan word `k` places from the cursor, with an article or a de
+// elided onto it set aside, is a place of the class `of_class`, as written
+// (a place name with its capital) or in small letters.
+bool PlaceWordAt(long k, bool (*of_class)(int)) {
+  std::string place(zungen::PalabraEnLista(k));
+  const std::string lower = host::LCase(place);
+  if (lower.starts_with("l'") || lower.starts_with("d'")) place.erase(0, 2);
+  if (place.empty()) return false;
+  return of_class(zuntrad::TrPart(place, 0).part) || of_class(zuntrad::TrPart(host::LCase(place), 0).part);
+}
+
 // A share of a place follows, de and the place after it (ha nevat a gran
 // part del Pirineu: ha nevado en gran parte del Pirineo; plourà a la
 // meitat sud del país: en la mitad sur del país; a la resta de Catalunya:
@@ -136,17 +147,24 @@ bool ShareOfAPlaceAhead(bool (*of_class)(int)) {
   }
   if (host::InListLowered(zungen::PalabraEnLista(k), kCardinalPoints)) ++k;
   const std::string de = host::LCase(zungen::PalabraEnLista(k));
-  std::string place;
-  if (de.starts_with("d'")) {
-    place = zungen::PalabraEnLista(k).substr(2);  // d'Osona
-  } else if (de == "de" || de == "del" || de == "dels") {
-    long at = k + 1;
-    if (de == "de" && IsDeterminer(CatalanWordAt(at).part)) ++at;  // de la comarca
-    place = zungen::PalabraEnLista(at);
-    if (host::LCase(place).starts_with("l'")) place.erase(0, 2);  // de l'Empordà
-  }
-  if (place.empty()) return false;
-  return of_class(zuntrad::TrPart(place, 0).part) || of_class(zuntrad::TrPart(host::LCase(place), 0).part);
+  if (de.starts_with("d'")) return PlaceWordAt(k, of_class);  // d'Osona
+  if (de != "de" && de != "del" && de != "dels") return false;
+  if (de == "de" && IsDeterminer(CatalanWordAt(k + 1).part)) ++k;  // de la comarca
+  return PlaceWordAt(k + 1, of_class);
+}
+
+// The Catalan adverbs of nearly before tot.
+constexpr std::string_view kNearly[] = {"gairebé", "pràcticament", "quasi"};
+static_assert(std::ranges::is_sorted(kNearly));
+
+// Nearly the whole of a place follows (plourà a gairebé tot el país:
+// lloverá en casi todo el país).
+bool NearlyTheWholeOfAPlaceAhead(bool (*of_class)(int)) {
+  if (!host::InListLowered(zungen::PalabraEnLista(1), kNearly) ||
+      !host::InListLowered(zungen::PalabraEnLista(2), kWhole))
+    return false;
+  if (host::LCase(zungen::PalabraEnLista(3)).starts_with("l'")) return PlaceWordAt(3, of_class);  // tot l'Empordà
+  return IsDeterminer(CatalanWordAt(3).part) && PlaceWordAt(4, of_class);
 }
 
 // The Spanish prepositions of where a way starts, which the "a" of where it
@@ -555,7 +573,8 @@ bool TriReA() {
   // The stairs of a building are a place too (l'escala: la escalera).
   const bool stairs = StairsAt(1) || (IsDeterminer(CatalanWord(1).part) && StairsAt(2));
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
-       (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName)) &&
+       (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
+       NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&
       WhereSomethingIs(container)) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -1297,6 +1297,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Plourà a la meitat sud del territori."), U8(u8"Lloverá en la mitad sur del territorio.")},
       {U8(u8"Farà sol a la resta de Catalunya."), U8(u8"Hará sol en el resto de Cataluña.")},
       {U8(u8"Arribarà a la resta del país."), U8(u8"Llegará al resto del país.")},
+      {U8(u8"Plourà a gairebé tot el país."), U8(u8"Lloverá en casi todo el país.")},  // nearly the whole
+      {U8(u8"Neva a gairebé tot l'Empordà."), U8(u8"Nieva en casi todo el Ampurdán.")},
+      {U8(u8"Va arribar a gairebé tot el país."), U8(u8"Llegó a casi todo el país.")},
       {"Ha nevat a gran part del Pirineu.", "Ha nevado en gran parte del Pirineo."},
       {U8(u8"Plourà a gran part del país."), U8(u8"Lloverá en gran parte del país.")},
       {U8(u8"Hi haurà núvols a bona part de Catalunya."), U8(u8"Habrá nubes en buena parte de Cataluña.")},
