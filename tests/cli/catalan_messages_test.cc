@@ -27,6 +27,8 @@ TEST(CatalanMessagesTest, WhereAThingIsKeptOrShown) {
       {U8(u8"Crea un enllaç al fitxer."), "Crea un enlace al fichero."},
       {"Fa un viatge a la ciutat.", "Hace un viaje a la ciudad."},
       {U8(u8"El pis té una terrassa amb vistes al mar."), "El piso tiene una terraza con vistas al mar."},
+      {U8(u8"Una habitació amb vista a la muntanya."), U8(u8"Una habitación con vista a la montaña.")},
+      {"Treballem amb vista a millorar el servei.", "Trabajamos con vista a mejorar el servicio."},
       {"Vaig sentir passos a la cuina.", U8(u8"Oí pasos en la cocina.")},  // footsteps heard, where they are
       // a noun that also spells a verb form is that noun (referencia, not
       // referenciar; claves, not clavar; after una, not linear)
