@@ -505,6 +505,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // a tank of water or fuel
       {U8(u8"Ompliu el dipòsit d'aigua fins a la marca."), U8(u8"Llenad el depósito de agua hasta la marca.")},
       {U8(u8"El dipòsit de gasolina és ple."), U8(u8"El depósito de gasolina está lleno.")},
+      {U8(u8"Ompliu el dipòsit."), U8(u8"Llenad el depósito.")},
+      // proper graded is near
+      {U8(u8"El tracte és molt proper."), U8(u8"El trato es muy cercano.")},
+      {U8(u8"On és la parada més propera?"), U8(u8"¿Dónde está la parada más cercana?")},
+      {"La setmana propera.", U8(u8"La semana próxima.")},
       {"No s'ha trobat cap metadada.", U8(u8"No se ha encontrado ningún metadato.")},
       // the personal article
       {"Ho ha fet d'en Joan.", "Lo ha hecho de Joan."},
