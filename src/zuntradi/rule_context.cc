@@ -199,10 +199,10 @@ VerbReading SpanishVerbAsTranslated(const VerbReading& verb, long k) {
 
 namespace {
 
-bool GoingSomewhere(const VerbReading& read, long k) {
-  const VerbReading verb = SpanishVerbAsTranslated(read, k);
-  if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))
-    return true;
+// The Spanish form `verb`, `k` places from the cursor, is one of ser's
+// that spells ir's, translated from a Catalan verb other than ser: ir's
+// (van anar a la platja: fueron a la playa).
+bool SerSpellingIr(const VerbReading& verb, long k) {
   if (verb.infinitive != kSer ||
       !std::ranges::any_of(kFormsOfIr, [&](std::string_view t) { return verb.persona.starts_with(t); }))
     return false;
@@ -212,6 +212,13 @@ bool GoingSomewhere(const VerbReading& read, long k) {
   if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
   const VerbReading catalan = CatalanVerb(source);
   return !catalan.verb || std::ranges::find(kCatalanSer, catalan.infinitive) == std::end(kCatalanSer);
+}
+
+bool GoingSomewhere(const VerbReading& read, long k) {
+  const VerbReading verb = SpanishVerbAsTranslated(read, k);
+  if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))
+    return true;
+  return SerSpellingIr(verb, k);
 }
 
 bool ClauseEnds(const std::string& written) { return written.empty() || zungen::InStr(kClauseMarks, written) > 0; }
@@ -587,7 +594,9 @@ bool InfinitiveAfterGoing() {
     if (verb.persona != host::VB_INF || !host::EqualIgnoringCase(zuncorr::PalabraDic(k - 1), "a")) return false;
     const VerbReading going =
         SpanishVerbAsTranslated(SpanishVerb(host::LCase(zuncorr::PalabraDic(k - 2))), k - 2);
-    return going.verb && host::InListLowered(going.infinitive, kGoingVerbs);
+    // The simple past of ir spells ser's (vam anar a sopar a un restaurant:
+    // fuimos a cenar a un restaurante).
+    return going.verb && (host::InListLowered(going.infinitive, kGoingVerbs) || SerSpellingIr(going, k - 2));
   }
   return false;
 }

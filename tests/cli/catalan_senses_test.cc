@@ -1183,6 +1183,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Se'n va a viure a Barcelona."), "Se va a vivir a Barcelona."},
       {"Va a viure al poble.", "Va a vivir al pueblo."},
       {"Van a dinar al restaurant.", "Van a comer al restaurante."},
+      {"Van anar a viure a Barcelona.", "Fueron a vivir a Barcelona."},  // the simple past of ir
+      {"Vam anar a sopar a un restaurant del port.", "Fuimos a cenar a un restaurante del puerto."},
       {U8(u8"Anàvem a buscar llet a la masia."), U8(u8"Íbamos a buscar leche a la masía.")},  // past its object
       {"Vam buscar llet a la masia.", U8(u8"Buscamos leche en la masía.")},
       {U8(u8"Tornarà a viure a Girona."), U8(u8"Volverá a vivir en Girona.")},  // tornar a: again
