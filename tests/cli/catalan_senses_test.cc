@@ -1118,6 +1118,9 @@ TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
       {"Seien vora el foc.", "Se sentaban junto al fuego."},
       {"Una casa vora el riu.", U8(u8"Una casa junto al río.")},
       {"Ens contava rondalles vora es foc.", "Nos contaba cuentos junto al fuego."},  // the islands' article
+      // a tocar de, right by it
+      {U8(u8"La farmàcia queda a tocar de la plaça."), "La farmacia queda junto a la plaza."},
+      {"Viu a tocar del mar.", "Vive junto al mar."},
   });
 }
 
