@@ -1321,6 +1321,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Poseu-ho al congelador.", "Ponedlo en el congelador."},
       {U8(u8"Col·loqueu la càpsula al compartiment."), U8(u8"Colocad la cápsula en el compartimento.")},
       {"Guardeu les restes a la carmanyola.", "Guardad los restos en la fiambrera."},
+      {U8(u8"Poseu les monedes a la màquina."), U8(u8"Poned las monedas en la máquina.")},
       {"Tira-ho a l'olla.", U8(u8"Échalo a la olla.")},
       {"Es va posar a plorar.", "Se puso a llorar."},
       {"Cal deixar-los a la vorera.", "Hay que dejarlos en la acera."},
@@ -2382,6 +2383,11 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {U8(u8"Em cal un cop de mà."), "Me hace falta una mano."},
       {U8(u8"Què hi farem!"), U8(u8"¡Qué le vamos a hacer!")},
       {"Poseu una paella al foc.", U8(u8"Poned una sartén al fuego.")},
+      {U8(u8"Venen pa acabat de fer cada matí."), U8(u8"Venden pan recién hecho cada mañana.")},
+      {"Una truita acabada de fer.", U8(u8"Una tortilla recién hecha.")},
+      {"He acabat de fer els deures.", "He acabado de hacer los deberes."},  // the verb after haver
+      {"No podia menjar res de calent.", U8(u8"No podía comer nada caliente.")},
+      {"No vull res de tu.", "No quiero nada de ti."},  // before a pronoun
       {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
       {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
       {U8(u8"La fruita encara no és madura."), U8(u8"La fruta todavía no está madura.")},
