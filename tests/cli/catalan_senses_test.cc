@@ -2389,6 +2389,7 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {"No podia menjar res de calent.", U8(u8"No podía comer nada caliente.")},
       {"No vull res de tu.", "No quiero nada de ti."},  // before a pronoun
       {"Els nens van sortir a fer ninots de neu.", U8(u8"Los niños salieron a hacer muñecos de nieve.")},
+      {U8(u8"Al llarg del matí s'aniran dissipant."), U8(u8"A lo largo de la mañana se irán disipando.")},
       {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
       {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
       {U8(u8"La fruita encara no és madura."), U8(u8"La fruta todavía no está madura.")},
