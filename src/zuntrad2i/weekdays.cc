@@ -232,8 +232,34 @@ constexpr std::string_view kWeakPronouns[] = {"em", "en", "ens", "es", "et", "hi
 static_assert(std::ranges::is_sorted(kWeakPronouns));
 constexpr std::string_view kElidedPronouns[] = {"m'", "n'", "s'", "t'"};
 
+// The Catalan articles, which before a verb are its weak pronouns.
+constexpr std::string_view kArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+// The Catalan word `k` places from the cursor is a finite verb form, on the
+// line of the cursor.
+bool FiniteVerbAt(long k) {
+  if (host::LineEndAfter(k - 1)) return false;
+  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(host::LCase(zungen::PalabraEnLista(k)));
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
+// The Catalan word `k` places from the cursor, its elided article set
+// aside, is a noun or a name with its capital.
+bool NounOrNameAt(long k) {
+  std::string word(zungen::PalabraEnLista(k));
+  if (host::LCase(word).starts_with("l'")) word.erase(0, 2);
+  if (word.empty()) return false;
+  const int part = zuntradi::CatalanClass(host::LCase(word)) & 255;
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ ||
+         zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
+}
+
 // A finite Catalan verb or the weak pronouns of one follow the weekday,
-// with "no" before them (dijous no plou).
+// with "no" before them (dijous no plou); so does an article, the weak
+// pronoun of a verb after it or opening the verb's subject, a noun or a
+// name (Diumenge el veuré: El domingo lo veré; Diumenge el temps millorarà:
+// El domingo el tiempo mejorará; Dilluns la Maria vindrà).
 bool VerbAfter() {
   if (host::LineEndAfter(0)) return false;
   long k = 1;
@@ -241,8 +267,10 @@ bool VerbAfter() {
   const std::string next = host::LCase(zungen::PalabraEnLista(k));
   if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
   if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;
-  const zuntradi::VerbReading verb = zuntradi::CatalanVerb(next);
-  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+  if (std::ranges::binary_search(kArticles, std::string_view(next)))
+    return !host::LineEndAfter(k) && (FiniteVerbAt(k + 1) || (NounOrNameAt(k + 1) && FiniteVerbAt(k + 2)));
+  if (next.starts_with("l'") && NounOrNameAt(k)) return FiniteVerbAt(k + 1);
+  return FiniteVerbAt(k);
 }
 
 // The weekday opens its sentence before its verb: the day dates what the

@@ -1495,6 +1495,12 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       // a weekday opening its sentence before its verb takes the article
       {"Dilluns teletreballo.", "El lunes teletrabajo."},
       {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
+      // ... also before its subject or the article read as the weak pronoun
+      {U8(u8"Diumenge el temps millorarà."), U8(u8"El domingo el tiempo mejorará.")},
+      {U8(u8"Dilluns la Maria vindrà."), U8(u8"El lunes María vendrá.")},
+      {U8(u8"Diumenge l'equip jugarà a casa."), U8(u8"El domingo el equipo jugará en casa.")},
+      {U8(u8"Diumenge el veuré."), U8(u8"El domingo lo veré.")},
+      {U8(u8"Dilluns la reunió de pares."), U8(u8"Lunes la reunión de padres.")},  // no verb: bare
       // after an imperative or an infinitive with its weak pronouns the day
       // is dated
       {"Truca'm dilluns.", U8(u8"Llámame el lunes.")},
