@@ -275,10 +275,11 @@ struct Caches {
   // finds nothing without the table read.  The user's tables are searched
   // for every word, and mostly hold nothing.
   std::unordered_set<const Db*> rowless;
-  // The memory of the entries of `seeks` and of their keys, taken as the
-  // store grows and given back all at once when it is emptied (EmptySeeks):
-  // the store keeps an answer for each search of a run's first sight of a
-  // word, and would otherwise ask the allocator twice for each.
+  // The memory of the entries of `seeks` and of their keys, and of the keys
+  // of `seek_gaps`, taken as the store grows and given back all at once when
+  // it is emptied (EmptySeeks): the store keeps an answer for each search of
+  // a run's first sight of a word, and would otherwise ask the allocator
+  // twice for each.
   struct SeekMemory : std::pmr::monotonic_buffer_resource {
     SeekMemory() = default;
     SeekMemory(const SeekMemory&) = delete;
@@ -300,14 +301,28 @@ struct Caches {
   // search that found it, kept in `seeks` under its own key as well, without
   // the table read.  Emptied with `seeks`.
   struct SeekGap {
-    std::string lowest;                  // the lowest key asked that found the gap
+    // The lowest key asked that found the gap: the key of the search in
+    // `seeks`, past the table's address, which the store holds as long as
+    // it holds the gap.
+    std::string_view lowest;
     std::shared_ptr<SeekAnswer> answer;  // what it found
   };
   struct SeekGaps {
-    std::map<std::string, SeekGap, std::less<>> before;  // by E, the key of the entry found
+    // By E, the key of the entry found, written in `seek_memory`.
+    std::map<std::string_view, SeekGap> before;
     std::optional<SeekGap> past_end;                     // above the table's last entry
   };
-  std::unordered_map<const Db*, SeekGaps> seek_gaps;
+  // The gaps name keys in the memory of the store they were found with: a
+  // store moved over another leaves its gaps behind, to be found again.
+  struct SeekGapTables : std::unordered_map<const Db*, SeekGaps> {
+    SeekGapTables() = default;
+    SeekGapTables(const SeekGapTables&) = delete;
+    SeekGapTables& operator=(SeekGapTables&&) noexcept {
+      clear();
+      return *this;
+    }
+  };
+  SeekGapTables seek_gaps;
   // Counts the times `seeks` was emptied.  Answers are only added to it or
   // emptied with it, so a record set that keeps the address of the answer
   // it stands on may use it for as long as this count has not changed.

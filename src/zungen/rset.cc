@@ -88,30 +88,44 @@ int SecondaryKeyOf(Db* secondary, const Dbt* pkey, const Dbt* pdata, Dbt* result
 }
 
 // Keeps `answer` under `asked` in zungl.caches.seeks, emptying the store
-// first when it is full.
-const std::shared_ptr<host::SeekAnswer>& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
+// first when it is full; the store's key and the answer kept.
+using KeptSeek = decltype(host::Caches::seeks)::value_type;
+KeptSeek& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
   host::Caches& caches = host::zungl.caches;
   if (caches.seeks.size() >= host::Caches::kMaxSeeks || caches.seek_entries >= host::Caches::kMaxSeekEntries)
     caches.EmptySeeks();
   caches.seek_entries += answer.entries.size();
-  return caches.seeks
+  return *caches.seeks
       .insert_or_assign(std::pmr::string(asked, &caches.seek_memory),
                         std::make_shared<host::SeekAnswer>(std::move(answer)))
-      .first->second;
+      .first;
 }
 
-// The answer of a search of key `key` in table `db` that falls in a gap an
-// earlier search of the table found (the answer of that search), now kept
-// under `asked` as well; null when none is known.
-host::SeekAnswer* AnswerOfGap(const Db* db, std::string_view key, const std::string& asked) {
+// Where a search of key `key` falls among the gaps that earlier searches of
+// one table found: the gaps of the table and the first of those before an
+// entry whose key is not below `key`.  The search that reads the table
+// notes its own gap just before that one (NoteGap), without the gaps
+// searched again.
+struct GapPlace {
+  host::Caches::SeekGaps* gaps;
+  std::map<std::string_view, host::Caches::SeekGap>::iterator above;
+};
+
+GapPlace GapPlaceOf(const Db* db, std::string_view key) {
+  host::Caches::SeekGaps& gaps = host::zungl.caches.seek_gaps[db];
+  return {&gaps, gaps.before.lower_bound(key)};
+}
+
+// The answer of a search of key `key` that falls in a gap an earlier search
+// of the table found (the answer of that search), now kept under `asked` as
+// well; null when none is known.  `place` is where GapPlaceOf puts the key.
+host::SeekAnswer* AnswerOfGap(const GapPlace& place, std::string_view key, const std::string& asked) {
   host::Caches& caches = host::zungl.caches;
-  const auto table = caches.seek_gaps.find(db);
-  if (table == caches.seek_gaps.end()) return nullptr;
   const host::Caches::SeekGap* gap = nullptr;
-  if (const auto it = table->second.before.lower_bound(key); it != table->second.before.end()) {
-    if (it->second.lowest <= key) gap = &it->second;
-  } else if (table->second.past_end && table->second.past_end->lowest <= key) {
-    gap = &*table->second.past_end;
+  if (place.above != place.gaps->before.end()) {
+    if (place.above->second.lowest <= key) gap = &place.above->second;
+  } else if (place.gaps->past_end && place.gaps->past_end->lowest <= key) {
+    gap = &*place.gaps->past_end;
   }
   if (gap == nullptr) return nullptr;
   if (caches.seeks.size() >= host::Caches::kMaxSeeks) return gap->answer.get();
@@ -136,23 +150,34 @@ bool AnswerKeyIs(std::string_view answer_key, const Db* db, std::string_view key
   return answer_key.substr(sizeof db) == key;
 }
 
-// Notes the gap that the search of `key` in table `db`, which found
-// `answer`, found before the entry of key `found` (none: past the table's
-// last entry).
-void NoteGap(const Db* db, std::string_view key, const std::shared_ptr<host::SeekAnswer>& answer,
+// Notes the gap that the search of `key`, which found `answer`, found before
+// the entry of key `found` (none: past the table's last entry), among the
+// gaps of the table where GapPlaceOf put `key`; `key` is the text the store
+// keeps of the search.  The entry found is the first of the table not below
+// `key`, so its gap is the one `place` stands on or goes just before it.
+void NoteGap(const GapPlace& place, std::string_view key, const std::shared_ptr<host::SeekAnswer>& answer,
              std::optional<std::string_view> found) {
   if (found && *found == key) return;  // found the key itself: no gap
-  host::Caches::SeekGaps& gaps = host::zungl.caches.seek_gaps[db];
+  host::Caches::SeekGaps& gaps = *place.gaps;
   host::Caches::SeekGap* gap = nullptr;
   if (found) {
-    auto [it, added] = gaps.before.try_emplace(std::string(*found));
-    if (!added && it->second.lowest <= key) return;
+    auto it = place.above;
+    if (it == gaps.before.end() || it->first != *found) {
+      const std::size_t had = gaps.before.size();
+      // The key is kept as long as the store's memory, emptied with it.
+      char* const kept = static_cast<char*>(host::zungl.caches.seek_memory.allocate(found->size(), 1));
+      std::memcpy(kept, found->data(), found->size());
+      it = gaps.before.emplace_hint(it, std::string_view(kept, found->size()), host::Caches::SeekGap{});
+      if (gaps.before.size() == had && it->second.lowest <= key) return;
+    } else if (it->second.lowest <= key) {
+      return;
+    }
     gap = &it->second;
   } else {
     if (gaps.past_end && gaps.past_end->lowest <= key) return;
     gap = &gaps.past_end.emplace();
   }
-  gap->lowest = std::string(key);
+  gap->lowest = key;
   gap->answer = answer;
 }
 
@@ -534,8 +559,13 @@ void RSet::SeekKey() {
   if (const auto it = caches.seeks.find(asked_); it != caches.seeks.end()) kept = it->second.get();
   host::SeekAnswer shared;
   if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked_, shared))
-    kept = KeepAnswer(asked_, std::move(shared)).get();
-  if (kept == nullptr) kept = AnswerOfGap(bdatos, key_, asked_);
+    kept = KeepAnswer(asked_, std::move(shared)).second.get();
+  GapPlace place{};
+  if (kept == nullptr) {
+    place = GapPlaceOf(bdatos, key_);
+    kept = AnswerOfGap(place, key_, asked_);
+  }
+  const std::uint64_t emptied = caches.seeks_emptied;
   if (kept != nullptr) {
     if (kept->entries.empty()) {  // a search that finds nothing leaves the cursor where it stood
       NuevaFila(std::nullopt);
@@ -561,14 +591,19 @@ void RSet::SeekKey() {
       found.entries.push_back({std::string(e->first), std::string(e->second), {}});
   }
   if (caches.shared_seeks) caches.shared_seeks->Add(asked_, found);
-  const std::shared_ptr<host::SeekAnswer>& kept_answer = KeepAnswer(asked_, std::move(found));
+  const KeptSeek& kept_seek = KeepAnswer(asked_, std::move(found));
+  const std::shared_ptr<host::SeekAnswer>& kept_answer = kept_seek.second;
+  // The key as the store holds it, which a gap the search found names.
+  const std::string_view kept_key = std::string_view(kept_seek.first).substr(sizeof bdatos);
   host::SeekAnswer& answer = *kept_answer;
+  // A store emptied since took the gaps along with it.
+  if (caches.seeks_emptied != emptied) place = GapPlaceOf(bdatos, key_);
   if (answer.entries.empty()) {
-    NoteGap(bdatos, key_, kept_answer, std::nullopt);
+    NoteGap(place, kept_key, kept_answer, std::nullopt);
     NuevaFila(std::nullopt, key_);
     return;
   }
-  NoteGap(bdatos, key_, kept_answer, answer.entries.front().key);
+  NoteGap(place, kept_key, kept_answer, answer.entries.front().key);
   StandOn(answer.entries.front(), key_);
   if (read == EntryAfter::kRead) {
     unplaced_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -713,6 +714,46 @@ TEST_F(RSetTest, KeptAnswersReadAsTheTable) {
   EXPECT_FALSE(host::zungl.caches.seek_gaps.empty());
   for (const std::string& script : kScripts) run(script);
   for (auto it = kScripts.rbegin(); it != kScripts.rend(); ++it) run(*it);
+}
+
+// A search that finds the store full empties it before it keeps its own
+// answer, and the gap it found is kept in the emptied store: a search in that
+// gap is answered from it as the table answers.
+TEST_F(RSetTest, ASearchThatEmptiesTheStoreKeepsItsGap) {
+  const std::string path = dir_.File("words.db");
+  {
+    Table writer(path, true);
+    Fill(writer, {"casa", "perro"});
+  }
+  Table kept(path, true);
+  struct Registered {
+    explicit Registered(Db* db) { host::zungl.caches.seekable.insert(db); }
+    ~Registered() { host::zungl.caches.Clear(); }
+  } registered(kept);
+  host::Caches& caches = host::zungl.caches;
+  RSet rs(kept);
+  rs.Seek({"bzz"});
+  caches.seek_entries = host::Caches::kMaxSeekEntries;
+  const std::uint64_t emptied = caches.seeks_emptied;
+  rs.Seek({"dedo"});
+  EXPECT_EQ(emptied + 1, caches.seeks_emptied);
+  ASSERT_EQ(1u, caches.seek_gaps.count(kept));
+  const auto& gaps = caches.seek_gaps.at(kept).before;
+  ASSERT_EQ(1u, gaps.size());
+  EXPECT_EQ(Clave({"perro"}), gaps.begin()->first);
+  EXPECT_EQ(Clave({"dedo"}), gaps.begin()->second.lowest);
+  rs.Seek({"gato"});
+  EXPECT_EQ((Where{false, true, Value("perro")}), At(rs));
+  // The answer of the search that found the gap, not one read again.
+  const auto answer_of = [&](std::string_view word) -> const host::SeekAnswer* {
+    const Db* db = kept;
+    std::string asked(reinterpret_cast<const char*>(&db), sizeof db);
+    asked += Clave({word});
+    const auto it = caches.seeks.find(std::string_view(asked));
+    return it == caches.seeks.end() ? nullptr : it->second.get();
+  };
+  ASSERT_NE(nullptr, answer_of("dedo"));
+  EXPECT_EQ(answer_of("dedo"), answer_of("gato"));
 }
 
 // Two record sets stand as each other only on the same entry of the same
