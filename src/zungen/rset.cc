@@ -50,6 +50,38 @@ void AppendPart(std::string& out, const host::Value& part, std::size_t text_widt
   }
 }
 
+// The most parts a fixed-form key is written with on the stack, and the
+// room each takes there: a text, or none, is as wide as the key's text
+// width, a number of an int64 at most its 19 digits and a sign.
+constexpr std::size_t kStackParts = 8;
+constexpr std::size_t kFixedPartRoom = kKeyTextWidth;
+static_assert(kFixedPartRoom >= 20 && kKeyNumberWidth <= kFixedPartRoom);
+
+// Writes the fixed form of `part` at `p`, as AppendPart appends it with the
+// fixed widths; its length.  The widths are constants here, so the blanks
+// and the zeros are written without a call.
+std::size_t WriteFixedPart(char* p, const host::Value& part) {
+  if (part.IsInt()) {
+    const std::int64_t v = part.Int();
+    const bool negative = v < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    char digits[24];
+    const auto res = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const auto count = static_cast<std::size_t>(res.ptr - digits);
+    const std::size_t length = std::max<std::size_t>(count + (negative ? 1 : 0), kKeyNumberWidth);
+    std::memset(p, '0', kKeyNumberWidth);
+    if (negative) p[0] = '-';
+    std::memcpy(p + length - count, digits, count);
+    return length;
+  }
+  std::memset(p, ' ', kKeyTextWidth);
+  if (part.IsText()) {
+    const std::string_view text = part.TextOr();
+    std::memcpy(p, text.data(), std::min(text.size(), kKeyTextWidth));
+  }
+  return kKeyTextWidth;
+}
+
 std::string_view View(const Dbt& d) {
   return {static_cast<const char*>(d.get_data()), d.get_size()};
 }
@@ -220,6 +252,15 @@ std::string TableFault(int code) {
 
 void AppendClave(std::string& out, KeyParts lc, const Widths* idx) {
   if (idx == nullptr) {
+    // The key written on the stack and appended at once: a growth of the
+    // key per part would cost more than the part.
+    if (lc.size() <= kStackParts) {
+      std::array<char, kStackParts * kFixedPartRoom> key;
+      std::size_t length = 0;
+      for (const host::Value& part : lc) length += WriteFixedPart(key.data() + length, part);
+      out.append(key.data(), length);
+      return;
+    }
     for (const host::Value& part : lc) AppendPart(out, part, kKeyTextWidth, kKeyNumberWidth, true);
     return;
   }

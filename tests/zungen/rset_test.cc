@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,9 +38,16 @@ TEST(ClaveTest, FixedForm) {
       {{5}, "0000000005"},
       {{-5}, "-000000005"},
       {{12345678901LL}, "12345678901"},  // longer than ten digits: whole
+      {{-12345678901LL}, "-12345678901"},
+      {{std::numeric_limits<std::int64_t>::min()}, "-9223372036854775808"},
       {{k25 + "xyz"}, k25},              // cut to 25
       {{"casa", 3}, "casa" + Blanks(21) + "0000000003"},
       {{12, None{}, "me"}, "0000000012" + Blanks(25) + "me" + Blanks(23)},
+      // Keys of many parts, each of the widest.
+      {{k25, k25, k25, k25, k25, k25, k25, k25 + "xyz"}, std::string(8 * 25, 'k')},
+      {{k25, k25, k25, k25, k25, k25, k25, k25, k25 + "xyz"}, std::string(9 * 25, 'k')},
+      {{1, 2, 3, 4, 5, 6, 7, 8, -9}, "000000000100000000020000000003000000000400000000050000000006000000000700000000"
+                                     "08-000000009"},
       {{}, ""},
   };
   for (const auto& c : kCases) {
