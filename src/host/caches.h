@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -86,6 +87,29 @@ struct TextEqual {
 
 template <typename T>
 using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
+// Orders key texts as the tables order them (byte by byte, each unsigned, a
+// text before those it begins), for the sorted stores of keys searched at a
+// word's first sight: the first eight bytes, where most keys of a table
+// differ, are compared as one number before the call that compares them all.
+struct KeyOrder {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() >= 8 && b.size() >= 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a.data(), 8);
+      std::memcpy(&y, b.data(), 8);
+      if (x != y) {
+        if constexpr (std::endian::native == std::endian::little) {
+          x = __builtin_bswap64(x);
+          y = __builtin_bswap64(y);
+        }
+        return x < y;
+      }
+    }
+    return a < b;
+  }
+};
 
 // A set of table handles, asked of one several times a word.  The handles,
 // a few dozen, stand in a table of their own of twice as many places or
@@ -309,7 +333,7 @@ struct Caches {
   };
   struct SeekGaps {
     // By E, the key of the entry found, written in `seek_memory`.
-    std::map<std::string_view, SeekGap> before;
+    std::map<std::string_view, SeekGap, KeyOrder> before;
     std::optional<SeekGap> past_end;                     // above the table's last entry
   };
   // The gaps name keys in the memory of the store they were found with: a

@@ -464,7 +464,7 @@ struct Zungl {
     // the index names; null when it could not be opened.
     Db* primary = nullptr;
     Dbc* rows = nullptr;
-    std::map<std::string, KeyGap, std::less<>> gaps;
+    std::map<std::string, KeyGap, KeyOrder> gaps;
     // The cursor stands where a search of `walked` and `moves` moves on to
     // the next entry left it (zungen::IndexEntryAt, IndexEntryAfter); any
     // other use of the cursor clears `walked`.

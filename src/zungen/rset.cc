@@ -140,7 +140,7 @@ KeptSeek& KeepAnswer(const std::string& asked, host::SeekAnswer answer) {
 // searched again.
 struct GapPlace {
   host::Caches::SeekGaps* gaps;
-  std::map<std::string_view, host::Caches::SeekGap>::iterator above;
+  decltype(host::Caches::SeekGaps::before)::iterator above;
 };
 
 GapPlace GapPlaceOf(const Db* db, std::string_view key) {

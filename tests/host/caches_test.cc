@@ -69,6 +69,24 @@ TEST(TextHashTest, OnlyTheBytesOfTheKeyCount) {
   }
 }
 
+// Key texts stand in the order the tables give them, byte by byte with each
+// byte unsigned and a text before those it begins, whichever of their bytes
+// first differs (one of the first eight, or one after) and however long they
+// are: a store of keys in another order would find the wrong neighbour.
+TEST(KeyOrderTest, OrdersKeysAsTheTablesDo) {
+  const std::vector<std::string> keys = {
+      "", "a", "ab", "abcdefg", "abcdefgh", "abcdefgh ", "abcdefghi", "abcdefgi", "abcdefh", "b", "ba", "bacdefgh",
+      "zzzzzzzz", "\x80", "\x80" "aaaaaaa", "\xe0" "bcdefgh", "\xff", "\xff\xff\xff\xff\xff\xff\xff\xff",
+      "casa                     ", "cas\xe0                     ", "perro                    ",
+  };
+  const KeyOrder before;
+  for (const std::string& a : keys)
+    for (const std::string& b : keys) {
+      SCOPED_TRACE(a + " / " + b);
+      EXPECT_EQ(std::string_view(a) < std::string_view(b), before(a, b));
+    }
+}
+
 // A set of handles holds the handles put in it and no other, however many
 // are put in (the table grows past half full), in whatever order, those at
 // neighbouring addresses too, and none after it is emptied.
