@@ -1,5 +1,6 @@
 #include "cli/data_folder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,7 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "host/errors.h"
 #include "host/zungl.h"
@@ -31,17 +36,35 @@ bool IsCoreTable(const zungen::TableEntry& table, bool catalan_to_spanish) {
   return std::ranges::find(kCoreTables, table.table) != std::end(kCoreTables);
 }
 
-bool MayWrite(const fs::path& path) { return ::access(path.c_str(), R_OK | W_OK) == 0; }
+// The path of the file `name` in `folder`, spelt as fs::path's operator/
+// joins them, without splitting the folder's path into its parts for every
+// table.
+std::string InFolder(std::string_view folder, std::string_view name) {
+  if (name.starts_with('/') || folder.empty()) return std::string(name);
+  std::string path(folder);
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+// The status of the file at `path`, following links, when there is one to
+// read (fs::exists); nullopt when it is missing or cannot be told.
+std::optional<struct stat> StatusOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return st;
+}
+
+bool MayWrite(const std::string& path) { return ::access(path.c_str(), R_OK | W_OK) == 0; }
 
 // The folder's own user tables are used when the user may write the folder
 // and each of them that is there.
-bool UserTablesFit(const fs::path& folder) {
+bool UserTablesFit(const std::string& folder) {
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
   for (const zungen::TableEntry& e : zungen::kTables) {
     if (e.set != 'p') continue;
-    const fs::path file = folder / (std::string(e.name) + ".db");
-    std::error_code ec;
-    if (fs::exists(file, ec) && !MayWrite(file)) return false;
+    const std::string file = InFolder(folder, std::string(e.name) + ".db");
+    if (StatusOf(file) && !MayWrite(file)) return false;
   }
   return true;
 }
@@ -58,25 +81,29 @@ std::optional<fs::path> UserDataHome() {
 // no table, and with a manifest the file must be one it lists, of its size.
 // What can only be read in the file (its id and rows against the manifest's,
 // and for a core table a row) is checked as the run opens it, on the handle
-// it reads: answers what to check then, nullopt for nothing.
-std::optional<host::Zungl::TableCheck> CheckTableFile(const fs::path& file, const zungen::Manifest* manifest,
+// it reads: answers what to check then, nullopt for nothing.  `file` is
+// the file's path, `name` its name and `status` what stat told of it.
+std::optional<host::Zungl::TableCheck> CheckTableFile(const std::string& file, const std::string& name,
+                                                      const struct stat& status, const zungen::Manifest* manifest,
                                                       bool core) {
-  const std::string name = file.filename().string();
-  std::error_code ec;
-  const std::uintmax_t bytes = fs::file_size(file, ec);
-  if (ec) throw host::ScriptError("dictionary table " + file.string() + ": " + ec.message());
+  std::uintmax_t bytes = static_cast<std::uintmax_t>(status.st_size);
+  if (!S_ISREG(status.st_mode)) {  // no file of bytes: the library's words for what it is
+    std::error_code ec;
+    bytes = fs::file_size(file, ec);
+    if (ec) throw host::ScriptError("dictionary table " + file + ": " + ec.message());
+  }
   if (bytes == 0)
-    throw host::ScriptError("dictionary table " + file.string() + " is empty (0 bytes): build the dictionary tables again");
+    throw host::ScriptError("dictionary table " + file + " is empty (0 bytes): build the dictionary tables again");
   host::Zungl::TableCheck check;
   if (manifest != nullptr) {
     const auto it = manifest->tables.find(name);
     if (it == manifest->tables.end())
-      throw host::ScriptError("dictionary table " + file.string() + " is not one of the set's manifest (" +
+      throw host::ScriptError("dictionary table " + file + " is not one of the set's manifest (" +
                               std::string(zungen::kManifestFile) + ")");
     const zungen::TableFacts& built = it->second;
     if (bytes != built.bytes)
       throw host::DamagedTable(
-          zungen::Mismatch(file.string(), built, zungen::TableFacts{built.rows, bytes, built.id}) +
+          zungen::Mismatch(file, built, zungen::TableFacts{built.rows, bytes, built.id}) +
           ": build the dictionary tables again");
     check = {.listed = true, .rows = built.rows, .bytes = built.bytes, .id = built.id};
   }
@@ -100,7 +127,7 @@ std::string UserTablesFolder(const std::string& folder) {
     if (!ec) fs::permissions(own, fs::perms::owner_all, ec);
     if (ec) throw host::ScriptError("cannot make the folder of the user's own tables " + own.string() + ": " + ec.message());
   }
-  if (!UserTablesFit(own)) throw host::ScriptError("cannot write the user's own tables in " + own.string());
+  if (!UserTablesFit(own.string())) throw host::ScriptError("cannot write the user's own tables in " + own.string());
   return own.string();
 }
 
@@ -124,41 +151,54 @@ std::vector<const zungen::TableEntry*> UseDataFolder(const std::string& folder, 
   for (const zungen::TableEntry& table : zungen::kTables) {
     if (table.set == 'p') continue;
     const bool core = IsCoreTable(table, catalan_to_spanish);
-    const fs::path file = fs::path(folder) / (zungen::TableFileName(table, host::zungl.tbvbmodval) + ".db");
-    if (!fs::exists(file, ec)) {
-      if (core) throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + file.filename().string());
+    const std::string name = zungen::TableFileName(table, host::zungl.tbvbmodval) + ".db";
+    const std::string file = InFolder(folder, name);
+    const std::optional<struct stat> status = StatusOf(file);
+    if (!status) {
+      if (core) throw host::ScriptError("dictionary folder '" + folder + "' lacks the table " + name);
       missing.push_back(&table);
       continue;
     }
-    if (auto check = CheckTableFile(file, manifest ? &*manifest : nullptr, core)) checks.emplace_back(&table, *check);
+    if (auto check = CheckTableFile(file, name, *status, manifest ? &*manifest : nullptr, core))
+      checks.emplace_back(&table, *check);
   }
   // The other files the manifest lists (the dictionary browsers' files) are
   // checked for their size here, for their pages as they are read.
   if (manifest) {
     for (const auto& [name, built] : manifest->tables) {
-      const fs::path file = fs::path(folder) / name;
-      const std::uintmax_t bytes = fs::file_size(file, ec);
-      if (!ec && bytes != built.bytes)
-        throw host::DamagedTable(zungen::Mismatch(file.string(), built, zungen::TableFacts{built.rows, bytes, built.id}) +
+      const std::string file = InFolder(folder, name);
+      const std::optional<struct stat> status = StatusOf(file);
+      if (!status || !S_ISREG(status->st_mode)) continue;  // fs::file_size tells no size
+      const auto bytes = static_cast<std::uintmax_t>(status->st_size);
+      if (bytes != built.bytes)
+        throw host::DamagedTable(zungen::Mismatch(file, built, zungen::TableFacts{built.rows, bytes, built.id}) +
                                  ": build the dictionary tables again");
     }
   }
   host::zungl.bdsPath = fs::absolute(folder).lexically_normal().string();
+  host::zungl.longest_of = host::zungl.bdsPath;
+  host::zungl.manifest_longest = manifest ? manifest->longest : std::map<char, std::size_t>{};
   host::zungl.cfgPath = fs::temp_directory_path(ec).string();
   zungen::SetTablePaths(host::zungl.bdsPath);
   host::zungl.table_checks.clear();
   for (const auto& [table, check] : checks) host::zungl.table_checks[host::zungl.*table->path] = check;
   const std::string user = UserTablesFolder(host::zungl.bdsPath);
   for (const zungen::TableEntry& table : zungen::kTables)
-    if (table.set == 'p') host::zungl.*table.path = (fs::path(user) / (std::string(table.name) + ".db")).string();
+    if (table.set == 'p') host::zungl.*table.path = InFolder(user, std::string(table.name) + ".db");
   return missing;
 }
 
 void NoteLongestWords() {
-  if (host::zungl.bdsPath.empty()) return;
-  const std::optional<zungen::Manifest> manifest = zungen::ReadManifest(host::zungl.bdsPath);
-  if (!manifest) return;
-  for (const auto& [set, longest] : manifest->longest) zungen::NoteLongestWord(set, longest);
+  host::Zungl& z = host::zungl;
+  if (z.bdsPath.empty()) return;
+  std::map<char, std::size_t> words;
+  if (z.longest_of == z.bdsPath)
+    words = std::move(z.manifest_longest);
+  else if (std::optional<zungen::Manifest> manifest = zungen::ReadManifest(z.bdsPath))
+    words = std::move(manifest->longest);
+  z.longest_of.clear();  // a later opening reads the manifest as it is then
+  z.manifest_longest.clear();
+  for (const auto& [set, longest] : words) zungen::NoteLongestWord(set, longest);
 }
 
 }  // namespace cli

@@ -147,6 +147,12 @@ struct Zungl {
   // The longest word each set ('d', 'i') looks up, in characters
   // (zungen/table_files.h); forgotten when the tables are opened again.
   std::map<char, std::size_t> longest_word;
+  // The longest words the manifest of the dictionary folder `longest_of`
+  // gives, as cli::UseDataFolder read it, for cli::NoteLongestWords to note
+  // once the tables are open without reading the manifest again; empty
+  // when the folder has no manifest, both empty when none is kept.
+  std::string longest_of;
+  std::map<char, std::size_t> manifest_longest;
 
   // --- Tables ---
   // What a dictionary table file must be when the run opens it, by its

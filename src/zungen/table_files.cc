@@ -143,6 +143,7 @@ bool ParseNumber(std::string_view s, T& out) {
 
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
+  fields.reserve(4);  // a line of the manifest holds four at most: one allocation a line
   std::size_t at = 0;
   while (true) {
     at = line.find_first_not_of(' ', at);
@@ -151,6 +152,11 @@ std::vector<std::string_view> Fields(std::string_view line) {
     fields.push_back(line.substr(at, end - at));
     at = end;
   }
+}
+
+// The digits a file id is written in (Hex): 0-9 and a-f.
+bool IsLowerHex(std::string_view s) {
+  return std::ranges::all_of(s, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool IsUserTable(std::string_view file) { return file.starts_with("p_"); }
@@ -599,7 +605,7 @@ std::optional<Manifest> ReadManifest(const std::string& folder) {
     } else {
       TableFacts t;
       if (f.size() != 4 || !f[0].ends_with(".db") || !ParseNumber(f[1], t.rows) || !ParseNumber(f[2], t.bytes) ||
-          f[3].size() != 2 * kFileIdBytes || f[3].find_first_not_of("0123456789abcdef") != std::string_view::npos)
+          f[3].size() != 2 * kFileIdBytes || !IsLowerHex(f[3]))
         BadLine(path.string(), number, "FILE.db ROWS BYTES ID expected");
       t.id = std::string(f[3]);
       t.checksums = true;

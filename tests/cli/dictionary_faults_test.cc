@@ -140,6 +140,12 @@ TEST_F(DictionaryFaultsTest, ADamagedOrMismatchedTableIsOneLineNamingIt) {
        "d_metaflex_IdMetaFlex.db", "holds no row"},
       {"a core table without rows", [](const auto& t) { EmptyTableFor(t.Data(), "d_metaflex_IdMetaFlex.db"); },
        "d_metaflex_IdMetaFlex.db", "bytes where the set's manifest has"},
+      {"a folder in a table's place",
+       [](const auto& t) {
+         fs::remove(t.Table("d_metabas_IdOri.db"));
+         fs::create_directory(t.Table("d_metabas_IdOri.db"));
+       },
+       "d_metabas_IdOri.db", ": Is a directory"},
       {"cut in half", [](const auto& t) { testing_host::CutInHalf(t.Table("d_metabas_IdMeta.db")); },
        "d_metabas_IdMeta.db", "bytes where the set's manifest has"},
       {"two tables swapped",

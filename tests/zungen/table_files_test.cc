@@ -296,6 +296,9 @@ TEST(TableFilesTest, AManifestLineThatIsNoneOfItsOwnIsAnError) {
       {"longest d many", "longest d|i CHARACTERS expected"},
       {"d_metabas_IdMeta.db 3 8192", "FILE.db ROWS BYTES ID expected"},
       {"d_metabas_IdMeta.db 3 8192 xyz", "FILE.db ROWS BYTES ID expected"},
+      {"d_metabas_IdMeta.db 3 8192 " + std::string(40, 'A'), "FILE.db ROWS BYTES ID expected"},  // hex in capitals
+      {"d_metabas_IdMeta.db 3 8192 " + id.substr(1) + "g", "FILE.db ROWS BYTES ID expected"},
+      {"d_metabas_IdMeta.db 3 8192 " + id.substr(1) + "/", "FILE.db ROWS BYTES ID expected"},
       {"d_metabas_IdMeta 3 8192 " + id, "FILE.db ROWS BYTES ID expected"},
       {"d_metabas_IdMeta.db 3 8192 " + id + "\nd_metabas_IdMeta.db 3 8192 " + id, "listed twice"},
   };
