@@ -65,6 +65,7 @@ void Caches::ForgetDirection() {
   target_verbs.clear();
   source_verbs.clear();
   form_readings.clear();
+  noun_inflections.clear();
   form_lemmas.clear();
   source_forms.clear();
   target_forms.clear();

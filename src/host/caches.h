@@ -377,6 +377,16 @@ struct Caches {
   // rows stand (homographs.h): the agreement of a phrase asks the classes of
   // the same words many times a sentence.
   TextMap<std::vector<FormReading>> form_readings;
+  // The inflections a noun lemma holds a target form as, by the form, with
+  // the lemma (its IdMeta) they were read for (zuntrad2's
+  // ChosenNounInflections): the agreement of a phrase asks them of its
+  // noun, and the same nouns head phrase after phrase.  Kept while the
+  // form table is only read.
+  struct NounInflections {
+    std::int64_t lemma = 0;
+    unsigned held = 0;
+  };
+  TextMap<NounInflections> noun_inflections;
   // The same for the checker's rules (zuncorr::Lecturas), with the whole
   // Part, kept only while both tables are opened to be read: the rules ask
   // of the words around each word again and again.

@@ -318,12 +318,21 @@ unsigned ChosenNounInflections(std::string_view word) {
   const int part = static_cast<int>(zungen::Int(*cached.rbas, "Part")) & 255;
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return 0;
   const host::Value lemma = (*cached.rbas)("IdMeta");
+  // Kept by the word with its lemma (zungl.caches.noun_inflections) while
+  // the form table is only read.
+  host::Caches& caches = zungl.caches;
+  const bool keep = lemma.IsInt() && caches.seekable.contains(zungl.bd_metaflex_IdMetaFlex);
+  auto& store = caches.noun_inflections;
+  if (keep) {
+    if (const auto it = store.find(word); it != store.end() && it->second.lemma == lemma.Int()) return it->second.held;
+  }
   zungen::RSet forms(zungl.bd_metaflex_IdMetaFlex);
   unsigned held = 0;
   for (forms.Seek({lemma, 0}); !forms.eof && forms("IdMeta") == lemma; forms.MoveNext()) {
     const auto flexio = zungen::Int(forms, "Flexio");
     if (host::Trim(forms("Veu").TextOr()) == word && flexio >= 0 && flexio < 32) held |= 1U << flexio;
   }
+  if (keep) host::Keep(store, word, host::Caches::NounInflections{lemma.Int(), held});
   return held;
 }
 

@@ -11,6 +11,7 @@
 #include "host/zungl.h"
 #include "zungen/rset.h"
 #include "third_pass_fixture.h"
+#include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/pending.h"
 
 namespace zuntrad2 {
@@ -430,6 +431,42 @@ TEST_F(AgreementTest, AWordTranslatedAsAVerbIsNoNounTheAdjectiveBelongsTo) {
     Check(c);
   }
   zungl.colval.clear();
+}
+
+// The inflections of a noun are those of the lemma the run chose for the
+// word at the time it is asked, whether the word was asked before under
+// that lemma, under another one, or not at all.
+TEST_F(AgreementTest, ANounsInflectionsAreThoseOfTheLemmaChosenForIt) {
+  const auto bit = [](int flexio) { return 1U << flexio; };
+  const struct {
+    std::string_view word;
+    int lemma;  // IdMeta of the lemma the run chose for it
+    int part;
+    unsigned held;
+  } kCases[] = {
+      {"clau", 35, host::PART_SUBS, bit(host::FLX_MSIN) | bit(host::FLX_FSIN)},
+      {"clau", 2, host::PART_SUBS, 0},  // casa holds no form clau
+      {"clau", 35, host::PART_SUBS, bit(host::FLX_MSIN) | bit(host::FLX_FSIN)},
+      {"casa", 2, host::PART_SUBS, bit(host::FLX_FSIN)},
+      {"seu", 27, host::PART_SUBS, bit(host::FLX_FSIN)},
+      {"seu", 28, host::PART_ADJ, 0},  // no noun
+      {"seu", 27, host::PART_SUBS, bit(host::FLX_FSIN)},
+  };
+  for (const char* round : {"first", "again"}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(round) + " " + std::string(c.word) + " " + std::to_string(c.lemma));
+      zungl.colval.clear();
+      auto rbas = std::make_shared<zungen::RSet>(zungl.bd_metabas_IdMeta);
+      rbas->f = {{"IdMeta", c.lemma}, {"Part", c.part}};
+      rbas->eof = rbas->noesta = false;  // standing on the lemma's row
+      auto rval = std::make_shared<zungen::RSet>(zungl.bd_metaflex_Veu);
+      rval->f = {{"IdMeta", c.lemma}, {"Veu", std::string(c.word)}};
+      zungl.colval.insert_or_assign(std::string(c.word), std::pair(std::move(rbas), std::move(rval)));
+      EXPECT_EQ(c.held, ChosenNounInflections(c.word));
+    }
+  }
+  zungl.colval.clear();
+  EXPECT_EQ(0U, ChosenNounInflections("clau"));  // nothing chosen
 }
 
 TEST_F(AgreementTest, WordsOfTwoReadingsAreReadByTheirPlaceInThePhrase) {
