@@ -4171,6 +4171,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"¿Dónde paso la noche?"), "", "On passo la nit?"},
       {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
       {"No paso.", "", "No passo."},
+      // firmas too, whose word also marks a block of signatures in capitals
+      {U8(u8"Es útil cuando firmas la clave de un usuario."), "", "quan signes la clau"},
+      {"Las firmas del documento.", "", "Les signatures del document."},
       // and after the conjunction a set phrase makes (antes de que, para que)
       {"Llega antes de que cierre la tienda.", "", "Arriba abans que tanqui la botiga."},
       {"Lo ato para que cierre bien.", "", U8(u8"El lligo perquè tanqui bé.")},
