@@ -683,8 +683,10 @@ class NounPhrase {
           // phrase of a feminine noun, nor lo or les that of any noun, so the
           // word taken for the noun was none (el siguiente muestra, lo
           // siguiente muestra: the verb mostra, and el stays; les falta: els
-          // falta).
-          if (OfAnotherSourceGender(pos, 0) || TranslatesLo(pos) || TranslatesLes(pos) || ObjectPronounOfVerb(pos))
+          // falta).  Nor can one of the other number open the phrase of an
+          // infinitive's noun (para otros saber: per a altres saber).
+          if (OfAnotherSourceGender(pos, 0) || OfAnotherNumberBeforeAnInfinitive(pos, 0, target_) ||
+              TranslatesLo(pos) || TranslatesLes(pos) || ObjectPronounOfVerb(pos))
             return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;

@@ -124,6 +124,13 @@ bool BelongsToTheNounBefore(unsigned own, int flexio, unsigned before, long at);
 // participle, whose Spanish form the dictionary may lack.
 bool OfAnotherNumber(long word, long noun, bool participle = false);
 
+// The Spanish word that the determiner `word` places from the cursor
+// translates has a number other than `target`'s, and the Spanish word the
+// noun `noun` places on translates reads as an infinitive: the determiner
+// was no article of the noun the infinitive also is, but stood alone before
+// the verb (para otros saber: per a altres saber, not altre).
+bool OfAnotherNumberBeforeAnInfinitive(long word, long noun, int target);
+
 // The Spanish words that the words `word` and `noun` places from the cursor
 // translate have each a gender and the two differ: in the Spanish the word
 // was no adjective of that noun (una clave tipo PGP2: the noun clave and

@@ -24,6 +24,7 @@
 #include "zungen/run_cache.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
@@ -206,6 +207,12 @@ bool OfAnotherNumber(long word, long noun, bool participle) {
   const unsigned own = SourceNumber(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceNumber(noun);
   return nouns != 0 && own != nouns;
+}
+
+bool OfAnotherNumberBeforeAnInfinitive(long word, long noun, int target) {
+  const unsigned own = SourceNumber(word);
+  if (own == 0 || target <= host::FLX_NO || target > host::FLX_FPLUALT || (own & Bit(target)) != 0) return false;
+  return zuntrad::TrEsVbInf(SourceWord(noun)) == host::SI;
 }
 
 namespace {

@@ -1410,6 +1410,11 @@ TEST(ImportedTablesTest, AnInfinitiveAfterADeterminerIsTheNounItIsToo) {
       {"Antes de anochecer, volvimos.", "Abans de fosquejar, vam tornar.\n"},
       {"Quiere saber la verdad.", "Vol saber la veritat.\n"},
       {U8(u8"Al saber la noticia, lloró."), U8(u8"En saber la notícia, va plorar.\n")},
+      // a determiner of the other number stands alone, as the infinitive's
+      // subject, and keeps its number
+      {U8(u8"Es útil para otros saber cómo lo ha verificado."),
+       U8(u8"És útil per a altres saber com l'ha verificat.\n")},
+      {"Es bueno para muchos saber esto.", U8(u8"És bo per a molts saber això.\n")},
       {"Parece cansado.", "Sembla cansat.\n"},
   };
   for (const auto& c : kCases) {
