@@ -2051,6 +2051,10 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Un tipo de dirección desconocido."), U8(u8"Un tipus d'adreça desconegut.\n")},
       {U8(u8"La dirección del texto."), U8(u8"La direcció del text.\n")},  // the way: direcció
       {U8(u8"Indique su dirección postal."), U8(u8"Indiqui la seva adreça postal.\n")},  // where mail goes
+      // the address of an e-mail, by any of its names
+      {U8(u8"Escribe tu dirección de email."), U8(u8"Escriu la teva adreça electrònica.\n")},
+      {U8(u8"La dirección de e-mail."), U8(u8"L'adreça electrònica.\n")},
+      {"Las direcciones de mail.", U8(u8"Les adreces electròniques.\n")},
       {U8(u8"La dirección de entrega es incorrecta."), U8(u8"L'adreça de lliurament és incorrecta.\n")},
       {U8(u8"Envíe su currículum a la dirección que aparece abajo."),
        U8(u8"Enviï el seu currículum a l'adreça que apareix a sota.\n")},  // where one writes to
@@ -4540,6 +4544,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // media before the noun it halves, a medias.
       {"translate es-ca", "Falta media hora y lo hicimos a medias.", {"Falta mitja hora", "a mitges."}},
       {"translate es-ca", "Media docena.", {"Mitja dotzena."}},
+      // estar en la mano of someone, theirs to decide
+      {"translate es-ca", U8(u8"Está en su mano decidirlo."), {U8(u8"Està a les seves mans decidir-ho.")}},
+      {"translate es-ca", U8(u8"No está en mi mano."), {U8(u8"No està a les meves mans.")}},
       // and before any feminine noun, with no determiner that makes it the
       // average
       {"translate es-ca", "Necesitas media cebolla.", {"Necessites mitja ceba."}},
