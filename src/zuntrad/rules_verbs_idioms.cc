@@ -598,6 +598,12 @@ constexpr std::string_view CatalanDative(std::string_view spanish) { return span
 constexpr std::string_view kAfterACall[] = {"!", ",", ".", ";", "?", "para", "y"};
 static_assert(std::ranges::is_sorted(kAfterACall));
 
+// The words after the verb that say why a call is made or what it is for,
+// after the Spanish le, les of the one called (le llamo porque tengo una
+// duda: li truco perquè tinc un dubte; les llamo para confirmar la cita).
+constexpr std::string_view kWhyCalled[] = {"para", "porque"};
+static_assert(std::ranges::is_sorted(kWhyCalled));
+
 // A third person before llamar that the speaker means to call, with a word
 // of when the call is made before the pronoun or right after the verb
 // (luego la llamo: després li truco; lo llamaremos mañana: li trucarem
@@ -619,6 +625,7 @@ std::string_view ThirdCalledBefore(std::string_view persona) {
   const std::string after =
       host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1 + skip));
   if (InWords(after, kTimesOfACall) || TimeOfTheCall(skip)) return CatalanDative(row->dative);
+  if (InWords(source, kSpanishDatives) && InWords(after, kWhyCalled)) return CatalanDative(row->dative);
   const bool time_before = !host::LineEndAfter(-2) && InWords(host::LCase(zungen::PalabraOri(-2)), kTimesOfACall);
   return time_before && (after.empty() || InWords(after, kAfterACall)) ? CatalanDative(row->dative) : "";
 }

@@ -1146,6 +1146,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
       {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
       {U8(u8"Le llamé tonto."), {"El vaig cridar ximple."}},
+      // or before why the call is made
+      {"Le llamo porque tengo una duda.", {U8(u8"Li truco perquè tinc un dubte.")}},
+      {"Les llamo para confirmar la cita.", {"Els truco per confirmar la cita."}},
       // a third person joined after it where the telephone is named
       {U8(u8"Llámalo al móvil."), {U8(u8"Truca-li al mòbil.")}},
       {U8(u8"Tengo que llamarla por teléfono."), {U8(u8"He de trucar-li per telèfon.")}},
