@@ -658,12 +658,13 @@ namespace {
 // they are looked for (guárdelo fuera del alcance de los niños; guarde los
 // alimentos en el frigorífico; guárdelas para futuras consultas; guardar
 // rencor), and the things of a house or a shop one keeps (guarde el recibo:
-// guardi el rebut; guarda las llaves en el cajón).
+// guardi el rebut; guarda las llaves en el cajón; ¿me guardas la maleta?:
+// em guardes la maleta?).
 constexpr std::string_view kWordsOfKeeping[] = {
     "alcance",  "armario",  "bolsillo",   "cajón",  "congelador", "consultas", "dinero",  "fresca",
-    "fresco",   "frescos",  "frigorífico", "garantía", "hermético", "herméticos", "llaves", "nevera",
-    "oscuro",   "recibo",   "recibos",    "recuerdo", "rencor", "seca",       "secas",     "seco",    "secos",
-    "secreto",  "secretos", "temperatura",
+    "fresco",   "frescos",  "frigorífico", "garantía", "hermético", "herméticos", "llaves", "maleta", "maletas",
+    "nevera",   "oscuro",   "recibo",   "recibos",    "recuerdo", "rencor", "seca",       "secas",     "seco",
+    "secos",    "secreto",  "secretos", "temperatura",
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;

@@ -1989,6 +1989,7 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       // the things of a house or a shop one keeps
       {"Guarde el recibo.", "Guardi el rebut.\n"},
       {U8(u8"Guarda las llaves en el cajón."), "Guarda les claus al calaix.\n"},
+      {U8(u8"¿Me guardas la maleta?"), "Em guardes la maleta?\n"},
       // kept for good: siempre closing the clause, a memory; siempre before
       // what a program saves each time is no such keeping
       {U8(u8"Me regaló un reloj. Lo guardaré siempre."), U8(u8"Em va regalar un rellotge. El guardaré sempre.\n")},
