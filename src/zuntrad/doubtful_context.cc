@@ -676,6 +676,22 @@ bool AfterStepLabel() {
   return In(kStepLabels, host::LCase(zungen::PalabraOri(-3))) && SentenceOpensAt(-3);
 }
 
+// The Spanish adverbs of how a thing is done that follow a command before
+// its object or the rest of the sentence (Bata bien los huevos: Bati bé els
+// ous; Bata bien hasta que la masa quede suave).
+constexpr std::string_view kMannerAfterCommand[] = {"bien", "mal"};
+static_assert(std::ranges::is_sorted(kMannerAfterCommand));
+
+// The Spanish word after the current one, on the same line, is such an
+// adverb, and the word after it no adjective or participle, which the
+// adverb would grade in a label (Cuenta bien configurada).
+bool MannerAfterCommand() {
+  if (host::LineEndAfter(0) || !In(kMannerAfterCommand, host::LCase(zungl.paldic(1)))) return false;
+  if (host::LineEndAfter(1)) return true;
+  const int after = TrPart(zungl.paldic(2), 0).part & 255;
+  return after != host::PART_ADJ && after != host::PART_SUBSADJ && !SpanishVerb(zungl.paldic(2)).participle();
+}
+
 // The word opens its sentence, or follows the words of courtesy of a
 // request or a clause before the main one, or a command before it that opens
 // its sentence (Abra la caja y
@@ -690,7 +706,7 @@ bool AfterStepLabel() {
 // cierre la tapa).
 bool CommandBeforeSourceObject() {
   if (!(SentenceOpensAt(0) || AfterCourtesy() || AfterClauseBeforeTheMain() || CoordinatedCommand()) ||
-      !SourceObjectAfter())
+      !(SourceObjectAfter() || MannerAfterCommand()))
     return false;
   const int letters = zungl.infcomplact.tipoletra;
   if (letters == host::TL_TODOMAYUS) return false;

@@ -4176,6 +4176,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // first command of the main clause, alone or coordinated
       {"Antes de salir, cierre la ventana.", "", "Abans de sortir, tanqui la finestra."},
       {"Cuando termine, apague la luz y cierre la puerta.", "", "Quan acabi, apagui la llum i tanqui la porta."},
+      // and before bien or mal that says how it is done, but before an
+      // adjective or a participle they grade
+      {"Mezcle la harina con los huevos. Bata bien hasta que la masa quede suave.", "",
+       U8(u8"Bati bé fins que la massa quedi suau.")},
+      {"Bata bien los huevos.", "", U8(u8"Bati bé els ous.")},
+      {"Cierre bien ajustado.", "", "Tancament ben ajustat."},
       {U8(u8"Después del cierre, la tienda abre."), "", U8(u8"Després del tancament, la botiga obre.")},
       {"Por favor, el cierre de la tapa.", "", "el tancament de la tapa."},
       {U8(u8"El botón y el cierre de la tapa."), "", "i el tancament"},
