@@ -253,12 +253,21 @@ static_assert(std::ranges::is_sorted(kAll) && std::ranges::is_sorted(kPluralArti
 constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceMarks));
 
-bool HabitBefore() {
+// Before the present of ir the words of a habit make the periphrasis where
+// one goes to do something too (cada verano vamos a verlos: cada estiu anem
+// a veure'ls; los domingos voy a correr), but siempre, which also tells a
+// future for good (siempre voy a estar contigo: sempre estaré amb tu), and
+// cada vez, the growing of what comes (cada vez va a ser más difícil).
+bool HabitBefore(bool present) {
   const long ipa = host::lspals.ipa;
   // A line of its own is a sentence of its own (one message a line).
   for (long k = ipa - 1; k >= 0 && !host::LineEndAfter(k - ipa); --k) {
     const std::string word = host::LCase(host::lspals.colTx[static_cast<std::size_t>(k)].palori);
     if (host::InList(word, kSentenceMarks)) return false;
+    if (present && (word == "siempre" ||
+                    (word == "cada" && k + 1 < ipa &&
+                     host::LCase(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori) == "vez")))
+      continue;
     if (host::InList(word, kHabitWords)) return true;
     if (host::InList(word, kAll) && k + 1 < ipa &&
         host::InListLowered(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori, kPluralArticles))
@@ -397,7 +406,7 @@ bool TrReIr2() {
   if (zungl.paldic(1) != "a" || !InfinitiveAhead()) return NO;
   std::string target = TargetPersonOf(zungl.paldic(0));
   if (target.empty()) return NO;
-  if (target.starts_with("CS") && HabitBefore()) return NO;
+  if ((target.starts_with("CS") || target.starts_with("FS")) && HabitBefore(target.starts_with("FS"))) return NO;
   // A condition takes no future: the present, and the imperfect for the
   // conditional (si vas a estar fuera: si ets fora; si iba a llover: si
   // plovia).

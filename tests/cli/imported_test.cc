@@ -1064,6 +1064,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Siempre iba a trabajar en bici."), {"Sempre anava a treballar"}},
       {U8(u8"Todos íbamos a comer juntos."), {U8(u8"Tots menjaríem junts.")}},
       {U8(u8"Cada día\nLa fila iba a estar en la partición."), {U8(u8"La fila estaria en la partició.")}},
+      // and so is its present, but after siempre or cada vez, which also
+      // tell what is to come
+      {U8(u8"Cada verano vamos a verlos y pasamos unos días con ellos."), {U8(u8"Cada estiu anem a veure'ls i")}},
+      {"Los domingos voy a correr.", {U8(u8"Els diumenges vaig a córrer.")}},
+      {"Siempre voy a estar contigo.", {U8(u8"Sempre estaré amb tu.")}},
+      {U8(u8"Cada vez va a ser más difícil."), {U8(u8"Cada vegada serà més difícil.")}},
       // a condition with si takes no future, but an indirect question does
       {U8(u8"Si vas a estar fuera, avísame."), {U8(u8"Si estàs fora, avisa'm.")}},
       {"Si va a llover, no salgas.", {"Si plou, no surtis."}},
