@@ -956,6 +956,21 @@ bool AfterAdjectiveOfANounOnly() {
   return !host::LineEndAfter(-1) && In(kBeforeANounOnly, host::LCase(zungen::PalabraOri(-1)));
 }
 
+// The Spanish contractions of el that the first pass writes as two words,
+// the article el left with no source word of its own (del agua: de el).
+constexpr std::string_view kContractionsOfEl[] = {"al", "del"};
+static_assert(std::ranges::is_sorted(kContractionsOfEl));
+
+// The Catalan word before is the article el of such a contraction: no weak
+// pronoun stands there, so the word is its noun, whatever reading an el of
+// a Spanish lo earlier in the sentence gave the article (No lo ponga cerca
+// del agua: No el posi prop de l'aigua).
+bool AfterSourceArticleEl() {
+  if (host::LineEndAfter(-1) || host::LCase(zungl.paldic(-1)) != "el" || !zungen::PalabraOri(-1).empty())
+    return false;
+  return !host::LineEndAfter(-2) && In(kContractionsOfEl, host::LCase(zungen::PalabraOri(-2)));
+}
+
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -963,25 +978,25 @@ bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
       FirstPersonJoinedToOne() || FirstPersonInASeries() || FirstPersonAfterTheWeekday() || ParticipleAfterHaver() ||
       VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
-  if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1bb(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }

@@ -4199,6 +4199,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // firmas too, whose word also marks a block of signatures in capitals
       {U8(u8"Es útil cuando firmas la clave de un usuario."), "", "quan signes la clau"},
       {"Las firmas del documento.", "", "Les signatures del document."},
+      // after the article of a Spanish el or del the noun, though an el of
+      // lo before made the article read as a pronoun
+      {"No lo utilice cerca del agua ni con las manos mojadas.", "", "No l'utilitzi prop de l'aigua ni amb"},
+      {"No lo ponga cerca del agua.", "", "No el posi prop de l'aigua."},
       // and after the conjunction a set phrase makes (antes de que, para que)
       {"Llega antes de que cierre la tienda.", "", "Arriba abans que tanqui la botiga."},
       {"Lo ato para que cierre bien.", "", U8(u8"El lligo perquè tanqui bé.")},
