@@ -475,6 +475,11 @@ bool CatalanCount(const std::string& word) {
 constexpr std::string_view kCatalanArticles[] = {"el", "els", "l'", "la", "les"};
 static_assert(std::ranges::is_sorted(kCatalanArticles));
 
+// The Catalan prepositions that a noun of the manner or the means of the
+// doing follows with no article (amb lletra clara, a mà, sense pressa).
+constexpr std::string_view kBeforeABareNoun[] = {"a", "amb", "en", "per", "sense"};
+static_assert(std::ranges::is_sorted(kBeforeABareNoun));
+
 // How many words back the noun that "lo" may stand for is sought, and how
 // many a noun of a person in the sentence before.
 constexpr long kReferentReach = 12;
@@ -548,6 +553,10 @@ bool MasculineNounBefore(long from) {
     const std::string two_before = at > 1 ? host::LCase(words[static_cast<std::size_t>(at - 2)].paltext) : "";
     if (two_before == "de" && (host::InList(before, kCatalanArticles) || CatalanCount(before))) continue;
     const bool masculine = reading.flexio == host::FLX_MSIN;
+    // A noun of another gender or number right after such a preposition
+    // says how the thing was done, and no thing named: the object before it
+    // is sought (Rellene el formulario con letra clara y entréguelo: lliuri'l).
+    if (!masculine && host::InList(before, kBeforeABareNoun)) continue;
     if (near && !noun_seen) {
       if (masculine) return true;
       noun_seen = true;

@@ -6683,6 +6683,9 @@ TEST(ImportedTablesTest, LoAfterAClauseEndingOnItsObjectNounIsEl) {
       {U8(u8"Perdí el carné y tuve que pedirlo otra vez."),
        "Vaig perdre el carnet i vaig haver de demanar-lo una altra vegada."},
       {U8(u8"Perdí el carné y quiero pedirlo."), "Vaig perdre el carnet i vull demanar-lo."},
+      // past a noun of how it is done after a preposition with no article
+      {U8(u8"Rellene el formulario con letra clara y entréguelo."),
+       "Empleni el formulari amb lletra clara i lliuri'l."},
       {U8(u8"Tomó una decisión y tuvo que aceptarlo."), U8(u8"Va prendre una decisió i va haver d'acceptar-ho.")},
       // an infinitive before the noun: the action is taken up
       {U8(u8"Si quiere cambiar el idioma, acéptelo."), U8(u8"Si vol canviar l'idioma, accepti-ho.")},
