@@ -922,6 +922,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El directorio de trabajo.", {"El directori de treball."}},
       {U8(u8"Cambió de trabajo."), {"Va canviar de feina."}},
       {"Busco trabajo.", {"Busco feina."}},
+      {U8(u8"Empiezo mañana en el nuevo trabajo."), {U8(u8"Començo demà a la nova feina.")}},
       {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
       {"Lo despidieron del trabajo.", {"El van acomiadar de la feina."}},
       // en el suelo and por el suelo that end their clause are a terra and
