@@ -76,6 +76,22 @@ void Elide(const zuncorr::PalRec& word) {
     Tr2ApostrofePalNoRec();
 }
 
+// Agreement may leave the cursor past the word examined after it rewrote
+// the article before that word (a la cama: a el llit, the cursor on the word
+// after the noun): the preposition and the article behind the examined word
+// are contracted there (al llit), and the cursor goes back where it stood.
+void ContractBehindTheExamined(long examined) {
+  const long ahead = lspals.ipa - examined;
+  if (examined < 0 || ahead <= 0 || lspals.ipa >= WordCount()) return;
+  lspals.ipa = examined;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  Tr2Contraccion();  // the cursor stays on the examined word, wherever it now stands
+  lspals.ipa += ahead;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
 void LateRules() {
   const zuncorr::PalRec word = Recognise();
   if (word.palrec != host::PALREC_SI) {
@@ -100,6 +116,7 @@ void LateRules() {
   // A word a rule wrote is elided by its own lexicon rows (l'ajuda for li
   // ajuda), not by those of the word it replaced.
   Elide(lspals.ipa == examined && zungl.paldic(0) == dic ? word : Recognise());
+  ContractBehindTheExamined(examined);
   Tr2Contraccion();
 }
 

@@ -677,6 +677,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // ve opening a sentence before a goal is the command of ir, ven in a
       // line of dialogue the command of venir
       {"Ve a la cama.", {U8(u8"Vés al llit.")}},
+      // the article agreement rewrites is contracted with the preposition
+      // before it when another line follows, and a word after the noun
+      {"Pues vete a la cama pronto.\nHola.", {U8(u8"Doncs vés al llit aviat.\nHola.")}},
+      {"Sal de la cama ya.\nHola.", {"Surt del llit ja.\nHola."}},
       // volverse to a place is tornar alone; to do again keeps its pronoun
       {"Nos volvimos a casa muy tarde.", {"Vam tornar a casa molt tard."}},
       {"Nos volvimos a ver.", {"Ens vam tornar a veure."}},  // ens is the object of veure: no hi
