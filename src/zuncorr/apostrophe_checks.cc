@@ -317,9 +317,9 @@ bool CoApostrofePalNorec() {
   // te after a word that goes before a noun or after quin is the noun, the
   // tea (el te és bo, quin te agrada més?), no pronoun to elide.
   if (p == "te" && !SignoOFin(-2) && (VaAntesDeNombre(PalabraDic(-2)) || QuinEn(-2))) return SI;
-  // se han anat lacks en as well as the elision: the check of anar reports
-  // the group whole (se n'han anat).
-  if (SeDeAnarSinEn(-1)) return SI;
+  // me he anat, se han anat lack en as well as the elision: the check of
+  // anar reports the group whole (me n'he anat, se n'han anat).
+  if (PlenoDeAnarSinEn(-1)) return SI;
   const std::string elidida = e->before_apostrophe.empty()
                                   ? host::Left(anterior, 1)
                                   : PonMayuscula(e->before_apostrophe, VerMayuscula(anterior));

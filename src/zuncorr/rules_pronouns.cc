@@ -181,6 +181,24 @@ static_assert(std::ranges::is_sorted(kReflexivosConEn, {}, &ReflexivoConEn::pron
 // es as the reflexive of the third person plural, where no passive reading
 // is left (es van anar: se'n van anar).
 constexpr ReflexivoConEn kEsPlural = {"es", "6", "se'n", "se n'"};
+// The full forms written for the reflexive before an auxiliary of anar (me
+// vaig anar, me he anat, se han anat), which the group with en keeps (me'n
+// vaig anar, me n'he anat): se for the third person plural only, where the
+// impersonal reading is left out.
+constexpr ReflexivoConEn kReflexivosPlenosDeAnar[] = {
+    {"me", "1", "me'n", "me n'"},
+    {"se", "6", "se'n", "se n'"},
+    {"te", "2", "te'n", "te n'"},
+};
+static_assert(std::ranges::is_sorted(kReflexivosPlenosDeAnar, {}, &ReflexivoConEn::pronombre));
+// The row of the full pronoun `escrito` (lowercase) for an auxiliary of
+// `personas`: nullptr for another pronoun or person.
+const ReflexivoConEn* ReflexivoPlenoDeAnar(std::string_view escrito, std::string_view personas) {
+  const auto fila = std::ranges::lower_bound(kReflexivosPlenosDeAnar, escrito, {}, &ReflexivoConEn::pronombre);
+  if (fila == std::end(kReflexivosPlenosDeAnar) || fila->pronombre != escrito) return nullptr;
+  if (personas.find(fila->personas) == std::string_view::npos) return nullptr;
+  return &*fila;
+}
 
 // No complement of the verb follows it: a mark or the end of the text
 // comes first, or up to three adverbs or quantifiers (em recordo molt bé.).
@@ -539,10 +557,10 @@ const AuxiliarConPersona* AuxiliarDeAnar(long k) {
   return &*fila;
 }
 
-bool SeDeAnarSinEn(long k) {
-  if (EnTraduccion() || SignoOFin(k) || host::LCase(TextoEn(k)) != "se") return false;
+bool PlenoDeAnarSinEn(long k) {
+  if (EnTraduccion() || SignoOFin(k)) return false;
   const AuxiliarConPersona* fila = AuxiliarDeAnar(k + 2);
-  return fila != nullptr && fila->personas == "6";
+  return fila != nullptr && ReflexivoPlenoDeAnar(host::LCase(TextoEn(k)), fila->personas) != nullptr;
 }
 
 bool CoReMeTeSe() {
@@ -654,9 +672,10 @@ bool CoReMeTeSe() {
   // consonant too (me digues, te pentines, se posava): only the elision is
   // due there.
   if (!elide && FormasPlenasAnteConsonante()) return SI;
-  // se before a plural auxiliary and anar lacks en as well (se van anar:
-  // se'n van anar): the check of anar reports the group whole.
-  if (SeDeAnarSinEn(0)) return SI;
+  // me, te or se before an auxiliary of its person and anar lacks en as
+  // well (me vaig anar: me'n vaig anar): the check of anar reports the group
+  // whole.
+  if (PlenoDeAnarSinEn(0)) return SI;
   const char inicial = pronombre.empty() ? 'e' : pronombre.front();
   zungl.sustfrfin = 1;
   zungl.sustfrnumpals = 2;
@@ -901,15 +920,17 @@ bool CoReAnarseSinEn(std::string_view) {
   const ReflexivoConEn* r = ReflexivoDelVerbo(-1, fila->personas, elidido);
   // es, which the table leaves to the passive, is the reflexive of a
   // plural auxiliary: anar has no passive (es van anar, s'han anat).
+  const std::string escrito = SignoOFin(-2) ? "" : host::LCase(zungl.paltext(-2));
   if (r == nullptr && fila->personas == "6") {
-    const std::string escrito = SignoOFin(-2) ? "" : host::LCase(zungl.paltext(-2));
     if (host::LCase(auxiliar).starts_with("s'")) {
       r = &kEsPlural;
       elidido = true;
-    } else if (escrito == "es" || escrito == "se") {
+    } else if (escrito == "es") {
       r = &kEsPlural;
     }
   }
+  // A full form before the auxiliary (me vaig anar, se han anat).
+  if (r == nullptr && !elidido) r = ReflexivoPlenoDeAnar(escrito, fila->personas);
   if (r == nullptr) return SI;
   if (elidido) {
     Proponer(0, 2, PonMayuscula(r->ante_vocal, VerMayuscula(auxiliar)) + auxiliar.substr(2) + " " + zungl.paltext(0));

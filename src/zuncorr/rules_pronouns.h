@@ -135,10 +135,11 @@ bool CoRePronomsDoblats();
 // the pronoun is elided onto it).
 bool CoReAnarseSinEn(std::string_view pvb);
 
-// se at `k` in full before a plural auxiliary and anar or anat with no en
-// (se van anar, se han anat), which CoReAnarseSinEn reports whole (se'n van
-// anar, se n'han anat): the checks of the pronoun's form and of its elision
-// leave it to that one.  Not in a translation.
-bool SeDeAnarSinEn(long k);
+// me, te or se at `k` in full before an auxiliary of its person (se of the
+// plural) and anar or anat with no en (me vaig anar, me he anat, se han
+// anat), which CoReAnarseSinEn reports whole (me'n vaig anar, me n'he anat,
+// se n'han anat): the checks of the pronoun's form and of its elision leave
+// it to that one.  Not in a translation.
+bool PlenoDeAnarSinEn(long k);
 
 }  // namespace zuncorr

@@ -1184,6 +1184,15 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
        "-:1:6: Error de sintaxi [se han anat] -> se n'han anat\n"
        "-:1:19: Error de sintaxi [Se han anat] -> Se n'han anat\n"},
       {"Ells se han anat a dormir.\n", "-:1:6: Error de sintaxi [se han] -> s'han\n"},
+      // me and te in full likewise, before an auxiliary of their person
+      {"Me he anat a casa. Jo me vaig anar.\n",
+       "-:1:1: Error de sintaxi [Me he anat] -> Me n'he anat\n-:1:23: Error de sintaxi [me vaig anar] -> me'n vaig anar\n"},
+      {"Te has anat sense dir res? Te vas anar.\n",
+       "-:1:1: Error de sintaxi [Te has anat] -> Te n'has anat\n-:1:28: Error de sintaxi [Te vas anar] -> Te'n vas anar\n"},
+      {"Me havia anat.\n", "-:1:1: Error de sintaxi [Me havia anat] -> Me n'havia anat\n"},
+      {"Me he anat a dormir. Me vaig anar a dutxar.\n",
+       "-:1:1: Error de sintaxi [Me he] -> M'he\n-:1:22: Error de sintaxi [Me vaig] -> Em vaig\n"},
+      {"Te va anar a buscar.\n", "-:1:1: Error de sintaxi [Te va] -> Et va\n"},
       // the pronoun of the verb after anar, of another person, or es that
       // may be impersonal; en already there
       {"Em vaig anar a dutxar.\n", ""},
