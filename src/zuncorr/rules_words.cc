@@ -811,6 +811,21 @@ static_assert(std::ranges::is_sorted(kDeterminantesFemeninos));
 constexpr std::string_view kAdjetivosAdverbiales[] = {"alt", "baix", "clar", "directe", "fluix", "fort", "lent", "ràpid"};
 static_assert(std::ranges::is_sorted(kAdjetivosAdverbiales));
 
+// The verb whose object an adjective after it describes, closing the
+// clause (té la veu baixa, tinc els cabells curts): no verb of manner that
+// an adjective used as an adverb could grade.
+constexpr std::string_view kVerbosDeObjetoConAdjetivo[] = {"tenir"};
+
+// Every verb reading of `pal` is of a verb whose complement is a bare
+// infinitive (sol, of soler): closing its clause the word is no such verb.
+bool SoloDeVerboDeInfinitivo(std::string_view pal) {
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO || l.modelo[0] == 0) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (!host::InList(l.raiz[i] + l.terminf[i], kVerbosDeInfinitivo)) return false;
+  return true;
+}
+
 // The word holds only readings of class `part` in the inflection `flexio`.
 bool SoloLectura(std::string_view pal, int part, int flexio) {
   const auto lecturas = Lecturas(pal);
@@ -1844,6 +1859,9 @@ bool CoReNombreAdjetivo() {
                  std::span<const std::string_view>(kCopulasInfinitivo),
                  std::span<const std::string_view>(kCopulasParticipio)},
       [](std::span<const std::string_view> copulas) { return InList(PalabraDic(-1), copulas); });
+  // The object of tenir closing the clause (té la veu baix): the adjective
+  // describes it as after a copula.
+  const bool tras_tenir = !SignoOFin(-1) && SignoOFin(3) && FormaDe(-1, kVerbosDeObjetoConAdjetivo);
   // The phrase at the head of its clause and its verb right after the word
   // (la nit fosca va arribar): the word describes the noun.
   const bool sujeto = AbreLaOracion(0, false) && VerboConjugado(3);
@@ -1885,8 +1903,8 @@ bool CoReNombreAdjetivo() {
   // ninth, not nova).  After a copula an adjective used as an adverb is the
   // adjective, which its adverb reading does not make doubtful.
   const bool adverbial = InList(dic, kAdjetivosAdverbiales);
-  if (adjetivo != dic || (!sola && !tras_copula && adverbial)) return SI;
-  const bool laxa = sola || (tras_copula && adverbial);
+  if (adjetivo != dic || (!sola && !tras_copula && !tras_tenir && adverbial)) return SI;
+  const bool laxa = sola || ((tras_copula || tras_tenir) && adverbial);
   // At the head of its clause with its verb right after it (la cadira
   // trencat és al pati, les finestres obert són a dalt), the word describes
   // the noun surely, in its gender and its number, and a participle then
@@ -1905,7 +1923,9 @@ bool CoReNombreAdjetivo() {
     Proponer(2, 1, part);
     return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
   }
-  if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  // Alone, a form of soler is the adjective (la noia sol: sola): soler
+  // needs its infinitive.
+  if ((EsFormaVerbal(dic) && !(sola && SoloDeVerboDeInfinitivo(dic))) || EsParticipio(dic)) return SI;
   const auto adjetivo_en = [laxa](std::string_view pal, int f) {
     return laxa ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
   };

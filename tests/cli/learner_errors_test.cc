@@ -1845,6 +1845,11 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"La setmana passat vaig anar a Reus.\n", U8(u8"-:1:12: Error de concordança [passat] -> passada\n")},
       {"Ella parla baix. Ell ho diu clar. Diu les coses clar. Vaig passar la nit tranquil.\n", ""},
       {U8(u8"Va estar tota la tarda inquiet. Era la nit més fosca. Era una nit clara.\n"), ""},
+      // alone a form of soler is the adjective (soler needs its infinitive),
+      // and after tenir the adjective describes its object
+      {U8(u8"La noia sol. Té la veu baix.\n"),
+       U8(u8"-:1:9: Error de concordança [sol] -> sola\n-:1:24: Error de concordança [baix] -> baixa\n")},
+      {U8(u8"La noia sola. Té la veu baixa. La noia sol venir. La noia canta. Parla amb la veu baix.\n"), ""},
       // a numeral before the noun, of its gender or of the noun's; a noun
       // of a person that is an adjective too
       {"Tinc tres germanes petits.\n", U8(u8"-:1:20: Error de concordança [petits] -> petites\n")},
