@@ -12,6 +12,7 @@
 #include "zuncorr/capitals.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
 #include "zungen/rset.h"
@@ -65,6 +66,23 @@ static_assert(std::ranges::is_sorted(kSubjuntivos) && std::ranges::is_sorted(kSu
 
 // The auxiliary of the periphrastic past for each person, 1 to 6.
 constexpr std::array<std::string_view, 6> kAuxiliares = {"vaig", "vas", "va", "vam", "vau", "van"};
+
+// The words that ask for a subjunctive after them (vull que cantares, si
+// cantàrem), where a form that the simple past shares is the subjunctive.
+constexpr std::string_view kAntesDeSubjuntivo[] = {"que", "si"};
+static_assert(std::ranges::is_sorted(kAntesDeSubjuntivo));
+
+// que or si before the verb, across no and the weak pronouns (que no ho
+// cantares).
+bool TrasQueOSi() {
+  for (long k = -1; k >= -4; --k) {
+    if (SignoOFin(k)) return false;
+    const std::string pal = PalabraDic(k);
+    if (host::InList(pal, kAntesDeSubjuntivo)) return true;
+    if (pal != "no" && !PronombreDebil(pal)) return false;
+  }
+  return false;
+}
 
 bool Vacio(const host::Value& v) { return host::Trim(v.TextOr("")).empty(); }
 
@@ -261,6 +279,10 @@ bool CoPis(std::string_view inf, std::string_view pers) {
     code = std::string(1, pers.front()) + "IS" + pers.back();
   }
   if (code.empty()) return SI;
+  // A form that is also the simple past of its person (cantares, cantàrem,
+  // anaren) is that tense but after que or si (ahir cantàrem: no series to
+  // choose; vull que cantares: cantessis).
+  if (!TrasQueOSi() && TieneLectura(zungl.paldic(0), "PPS" + std::string(1, pers.back()))) return SI;
   const std::string alt = FormaEnCaso(inf, code);
   if (alt.empty()) return SI;
   return Informar("CoPis", host::CORR_CONFIG, kOpciones, alt);

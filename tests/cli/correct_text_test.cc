@@ -459,6 +459,13 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
        U8(u8"-:1:6: Accentuació no ajustada a les opcions de configuració [conéixer-te] -> conèixer-te\n")},
   };
   ExpectFindings(kCentralForms, {"--option-checks", "yes"});
+  // The forms in -ra that the simple past shares are that tense (ahir
+  // cantàrem), but after que or si, the subjunctive's.
+  const Case kSubjunctive[] = {
+      {U8(u8"Ahir cantàrem i anaren al riu.\n"), ""},
+      {"Volia que ho cantares.\n", U8(u8"-:1:14: Opcions de configuració [cantares] -> cantessis\n")},
+  };
+  ExpectFindings(kSubjunctive, {"--extra-checks", "yes"});
   ExpectFindings(kCentralForms, {"--variety", "valencian", "--accents", "grave", "--demonstratives", "aquest",
                                  "--option-checks", "yes"});
 }
