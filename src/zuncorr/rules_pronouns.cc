@@ -47,12 +47,15 @@ static_assert(std::ranges::is_sorted(kSujetosDeTercera));
 
 // The word before the cursor is a subject of the third person singular, a
 // noun of beings or such a pronoun, perhaps before no (l'alumne te, ella
-// no te), or no opens the clause (no te temps).
+// no te), or no opens the clause (no te temps), or que opens it before te or
+// no (diu que te temps, diu que no te diners): the subject left unnamed.
 bool SujetoDeTeAntes() {
   if (SignoOFin(-1)) return false;
+  if (PalabraDic(-1) == "que") return true;
   if (PalabraDic(-1) != "no")
     return InList(PalabraDic(-1), kSujetosDeTercera) || (NombreAntes() && NombreDeSer(PalabraDic(-1)));
-  return SignoOFin(-2) || InList(PalabraDic(-2), kSujetosDeTercera) || NombreDeSer(PalabraDic(-2));
+  return SignoOFin(-2) || PalabraDic(-2) == "que" || InList(PalabraDic(-2), kSujetosDeTercera) ||
+         NombreDeSer(PalabraDic(-2));
 }
 
 // The verb just analysed takes a person as its direct object (group 9,

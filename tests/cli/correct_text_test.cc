@@ -656,6 +656,9 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       {U8(u8"Ella no te temps. No te sentit. L'alumne no te llibre.\n"),
        U8(u8"-:1:9: Error de sintaxi [te] -> té\n-:1:22: Error de sintaxi [te] -> té\n"
           u8"-:1:45: Error de sintaxi [te] -> té\n")},
+      // and so after que, which opens its clause
+      {"Diu que no te diners. Diu que te temps.\n",
+       U8(u8"-:1:12: Error de sintaxi [te] -> té\n-:1:31: Error de sintaxi [te] -> té\n")},
       // before an article and a noun that is no verb form, the verb: the
       // pronoun te goes before a verb or another pronoun and a verb
       {U8(u8"El gos te les orelles llargues. Ell te un gos.\n"),
