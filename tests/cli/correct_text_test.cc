@@ -779,6 +779,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        U8(u8"-:1:1: Locució incorrecta [En quant a] -> Quant a\n")},
       // also written with the quan of time
       {"En quan a la sortida, ja us avisarem.\n", U8(u8"-:1:1: Locució incorrecta [En quan a] -> Quant a\n")},
+      // haver si, written for a veure si: not haver-hi
+      {"Haver si ens veiem aviat. A veure si ve.\n", U8(u8"-:1:1: Locució incorrecta [Haver si] -> A veure si\n")},
       // Words of their own written without their accent.
       {U8(u8"Ell te raó.\n"), U8(u8"-:1:5: Error de sintaxi [te] -> té\n")},
       {U8(u8"El fitxer es massa gran.\n"), U8(u8"-:1:11: Error de sintaxi [es] -> és\n")},
