@@ -418,17 +418,28 @@ std::string WithoutMarks(std::string_view code) {
   return WithoutLast(code, 1);
 }
 
-bool IsInchoativeForm(int model, std::string_view code) {
-  return std::ranges::binary_search(kInchoativeModels, model) &&
-         std::ranges::binary_search(kInchoativeCodes,
-                                    std::string_view(host::UCase(host::Left(code, 4))));
-}
-
 // A record set on the target verb models, keyed by model and person code.
 RSet VerbModels() {
   RSet rs(zungl.bd_vbmodmeta_ModelPersona);
   rs.Index({3, 8});
   return rs;
+}
+
+// Whether the model has the "&" variant of the person `plain` beside a plain
+// form in -eix- (ofereix, oferix): the import numbers only so many inchoative
+// models as such, and gives the rarer ones (oferir's) a number of their own.
+bool HasInchoativeVariant(int model, const std::string& plain) {
+  RSet models = VerbModels();
+  models.Seek({model, plain});
+  if (!Found(models) || Form(models, "Termin").find("eix") == std::string::npos) return false;
+  models.Seek({model, plain + "&"});
+  return Found(models);
+}
+
+bool IsInchoativeForm(int model, std::string_view code) {
+  const std::string plain = host::UCase(host::Left(code, 4));
+  if (!std::ranges::binary_search(kInchoativeCodes, std::string_view(plain))) return false;
+  return std::ranges::binary_search(kInchoativeModels, model) || HasInchoativeVariant(model, plain);
 }
 
 // The form built for code `from` of `model` turned into the form of code

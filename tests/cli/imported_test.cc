@@ -74,6 +74,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // Valencian writes oferit unless the first participles are asked for
       {"Han ofrecido ayuda.", "--variety valencian", {"ofert"}, {"oferit"}},
       {"Han ofrecido ayuda.", "--variety valencian --participles first", {"ofert"}, {"ofert"}},
+      // the inchoative present of a verb of a rarer model, as of servir (servix)
+      {"Ella ofrece ayuda y ellos la ofrecen.", "--variety valencian", {"ofereix", "ofereixen"},
+       {"oferix", "oferixen"}},
       // a participle after its noun, which spells a noun too (oferta)
       {"La ayuda ofrecida.", "--participles second", {"L'ajuda oferta."}, {"L'ajuda oferida."}},
       {"La ayuda ofrecida.", "--variety valencian", {"L'ajuda oferta."}, {"L'ajuda oferida."}},

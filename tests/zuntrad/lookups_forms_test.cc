@@ -44,6 +44,7 @@ constexpr std::string_view kLemmas = R"(
 {'IdMeta': 63, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 64, 'Part': PART_VERB, 'ModelVb': 99}
 {'IdMeta': 65, 'Part': PART_VERB, 'ModelVb': 3}
+{'IdMeta': 66, 'Part': PART_VERB, 'ModelVb': 10}
 {'IdMeta': 70, 'Part': PART_SUBS}
 {'IdMeta': 71, 'Part': PART_VERB, 'ModelVb': 1}
 {'IdMeta': 72, 'Part': PART_VERB, 'ModelVb': 7}
@@ -82,6 +83,7 @@ constexpr std::string_view kTargetForms = R"(
 {'IdMeta': 62, 'Flexio': 0, 'Veu': 'sentir'}
 {'IdMeta': 64, 'Flexio': 0, 'Veu': 'xocar'}
 {'IdMeta': 65, 'Flexio': 0, 'Veu': 'dir'}
+{'IdMeta': 66, 'Flexio': 0, 'Veu': 'oferir'}
 {'IdMeta': 70, 'Flexio': 0, 'Veu': 'sopar'}
 {'IdMeta': 71, 'Flexio': 0, 'Veu': 'sopar'}
 {'IdMeta': 72, 'Flexio': 0, 'Veu': 'viure'}
@@ -106,7 +108,8 @@ constexpr std::string_view kTargetForms = R"(
 // Catalan verb models: 1 cantar; 3 an infinitive ending longer than "dir";
 // 4 an inchoative model and 5 a model with the same rows outside the list;
 // 7 and 8 store only one of PRI1 and PRI3 (and 7 only PART3 of the
-// participles); 9 only the accent variant of IMP2.
+// participles); 9 only the accent variant of IMP2; 10 an inchoative model
+// outside the list, its plain form in -eix- and the "&" one in -ix-.
 constexpr std::string_view kVerbModels = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
@@ -137,6 +140,10 @@ constexpr std::string_view kVerbModels = R"(
 {'Model': 8, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 9, 'Persona': 'INF', 'Termin': 'ir'}
 {'Model': 9, 'Persona': 'IMP2%2', 'Termin': 'eix'}
+{'Model': 10, 'Persona': 'INF', 'Termin': 'ir'}
+{'Model': 10, 'Persona': 'PRI1', 'Termin': 'o'}
+{'Model': 10, 'Persona': 'PRI3', 'Termin': 'eix'}
+{'Model': 10, 'Persona': 'PRI3&', 'Termin': 'ix'}
 )";
 
 // What the third pass was asked to revisit.
@@ -258,6 +265,9 @@ TEST_F(LookupsFormsTest, VerbFormsByPersonCode) {
       {63, "PRI3", {}, "", ""},                      // the lemma has no form
       {64, "PRI3", {}, "", ""},                      // the model has no infinitive row
       {65, "PRI3", {}, "", ""},                      // infinitive ending longer than the form
+      {66, "PRI3", {.incoac = true}, "oferix", ""},  // the "&" row beside -eix- tells model 10
+      {66, "PRI3", {}, "ofereix", ""},
+      {66, "PRI1", {.incoac = true}, "ofero", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.lemma) + " " + std::string(c.pers));
