@@ -408,6 +408,9 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
   // In the Valencian variety the form is also the present subjunctive.
   const Case kValencian[] = {
       {U8(u8"Esperarem fins que acabes la feina.\n"), ""},
+      // néixer's naixc and naixca beside nasc and nasca
+      {U8(u8"Espere que el xiquet naixca bé, que no naixques tard i que naixquen sans.\n"), ""},
+      {U8(u8"Jo naixc a l'estiu, i renaixca la festa.\n"), ""},
   };
   ExpectFindings(kValencian, {"--variety", "valencian"});
 }

@@ -623,10 +623,16 @@ std::string RegionalSubjunctive(std::string_view code, const std::vector<std::st
 // persons tenc, venc and faç beside tinc, vinc and faig, the Balearic
 // nosaltres and vosaltres of veure and dur (veim, veis; duim, duis) beside
 // veiem, veieu (not creure's creis, which is crear's creïs misspelt more
-// often), and the participle duit of the islands and of Valencia beside dut
-// (m'ha duit un regal).
+// often), the participle duit of the islands and of Valencia beside dut
+// (m'ha duit un regal), and the Valencian naixc, naixca of néixer and
+// renéixer beside nasc, nasca (espere que naixca bé), not of conéixer, whose
+// first person is conec.  A form marked `early` goes right after the
+// person's first form, before the analyser's further spellings, which
+// would leave it no row (néixer's subjunctive has neixi, nasca, naixi and
+// nesca already).
 struct ExtraForm {
   std::string_view infinitive, code, form, first = "";
+  bool early = false;
 };
 constexpr ExtraForm kExtraForms[] = {
     {"voler", "PRS1", "vullga"},      {"voler", "PRS2", "vullgues"},    {"voler", "PRS3", "vullga"},
@@ -639,7 +645,10 @@ constexpr ExtraForm kExtraForms[] = {
     {"eixir", "CS6", "ixirien", "isc"}, {"dur", "PART1", "duit", "duc"}, {"dur", "PART2", "duita", "duc"},
     {"dur", "PART3", "duits", "duc"},  {"dur", "PART4", "duites", "duc"},
     {"veure", "PRI4", "veim", "veig"}, {"veure", "PRI5", "veis", "veig"}, {"dur", "PRI4", "duim", "duc"},
-    {"dur", "PRI5", "duis", "duc"}};
+    {"dur", "PRI5", "duis", "duc"},    {"néixer", "PRI1", "naixc", "neixo"},
+    {"néixer", "PRS1", "naixca", "neixo", true},   {"néixer", "PRS2", "naixques", "neixo", true},
+    {"néixer", "PRS3", "naixca", "neixo", true},   {"néixer", "PRS4", "naixquem", "neixo", true},
+    {"néixer", "PRS5", "naixqueu", "neixo", true}, {"néixer", "PRS6", "naixquen", "neixo", true}};
 
 }  // namespace
 
@@ -657,7 +666,7 @@ void Lexicon::AddRegionalForms() {
       const auto it = e.paradigm.find("PRS" + std::string(person));
       if (it != e.paradigm.end() && !infinitive.ends_with("ar")) AddRegionalEnding(it->second, central, regional);
     }
-    for (const auto& [ending, code, form, first] : kExtraForms) {
+    for (const auto& [ending, code, form, first, early] : kExtraForms) {
       const auto person = e.paradigm.find(std::string(code));
       if (!infinitive.ends_with(ending) || person == e.paradigm.end()) continue;
       const std::string stem = infinitive.substr(0, infinitive.size() - ending.size());
@@ -667,7 +676,12 @@ void Lexicon::AddRegionalForms() {
                                                present->second.end())
           continue;
       }
-      AddUnique(person->second, stem + std::string(form));
+      std::vector<std::string>& forms = person->second;
+      const std::string extra = stem + std::string(form);
+      if (!early || forms.empty() || std::ranges::find(forms, extra) != forms.end())
+        AddUnique(forms, extra);
+      else
+        forms.insert(forms.begin() + 1, extra);
     }
   }
 }
