@@ -1510,6 +1510,43 @@ bool TimeClauseBeforePromise() {
   });
 }
 
+namespace {
+
+// The Spanish determiners of a known thing, after which a relative que
+// tells of that thing (el piso que le alquilo; este libro que te dejo).
+constexpr std::string_view kDefiniteDeterminers[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "del", "el", "esa", "esas", "ese", "esos", "esta",
+    "estas", "este",    "estos",    "la",       "las", "los", "mi", "mis", "su",  "sus", "tu",  "tus"};
+// The Spanish weak pronouns of the one a thing is given to, which the
+// speaker's verb takes (le alquilo, te dejo, os envío).
+constexpr std::string_view kDativePronouns[] = {"le", "les", "os", "te"};
+// The Spanish nouns of time, whose relative que tells a time that may be to
+// come (el dia que li escriga: el día que le escriba).
+constexpr std::string_view kTimeNouns[] = {"año", "día", "hora", "instante", "mes", "momento", "noche", "semana",
+                                           "tarde", "vez"};
+// The Catalan verbs whose dative is the one they befall or please, of which
+// the relative que is the subject (el pis que li agrade: el piso que le
+// guste, not le agrado).
+constexpr std::string_view kVerbsOfTheDative[] = {
+    "agradar", "anar",     "arribar",    "bastar",   "caldre", "correspondre", "costar", "doldre",
+    "encantar", "escaure", "faltar",     "importar", "interessar", "molestar", "passar", "pertocar",
+    "plaure",  "quedar",   "semblar",    "servir",   "sobrar", "tocar",        "venir"};
+static_assert(std::ranges::is_sorted(kDefiniteDeterminers) && std::ranges::is_sorted(kDativePronouns) &&
+              std::ranges::is_sorted(kTimeNouns) && std::ranges::is_sorted(kVerbsOfTheDative));
+
+}  // namespace
+
+bool FirstPersonAfterRelative(std::string_view pal) {
+  if (!Lower(-1, kDativePronouns) || !host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "que") ||
+      host::LineEndAfter(-2) || host::LineEndAfter(-3) ||
+      !Lower(-4, kDefiniteDeterminers) || Lower(-3, kTimeNouns) || !QueOfARelative(2))
+    return false;
+  if (host::InList(CatalanVerb(host::LCase(pal)).infinitive, kVerbsOfTheDative)) return false;
+  // A noun phrase after the verb is its subject, of the third person (el pis
+  // que li deixe la seua germana: que le deje su hermana).
+  return host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part);
+}
+
 bool TimeClauseAfterCommand() {
   const long cuando = BeforePronouns(-1);
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(cuando), "cuando")) return false;

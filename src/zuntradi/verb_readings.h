@@ -102,8 +102,9 @@ void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb);
 // acabe, funcione) comes after the subjunctive readings when the form
 // follows "que" in its clause (`after_que`, QueEarlierInClause): there it
 // is the subjunctive of the clause's subject (cal que la plantilla acabe:
-// que la plantilla acabe, not acabo).  So it does in a clause of time that
-// its subject or the promise after it tells is to come
+// que la plantilla acabe, not acabo), but for the speaker's verb after a
+// relative que (FirstPersonAfterRelative).  So it does in a clause of time
+// that its subject or the promise after it tells is to come
 // (SingularSubjectAfterCuando, TimeClauseBeforePromise).  Elsewhere the
 // order is left alone (jo acabe la feina: acabo).
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
@@ -132,6 +133,15 @@ bool SingularSubjectAfterCuando();
 // sentence tells what happens each time (Quan arribe, et telefone cada dia:
 // Cuando llego).
 bool TimeClauseBeforePromise();
+
+// The cursor's verb, the Catalan `pal`, follows a dative pronoun after the
+// relative que of a noun a definite determiner opens: the speaker tells what
+// they do with the thing (el pis que li llogue: el piso que le alquilo), the
+// first person of the present that the Valencian form spells, not the
+// subjunctive of the third.  A noun of time, a verb whose dative is the one
+// it pleases or befalls (el pis que li agrade: que le guste) and a subject
+// after the verb tell the third person.
+bool FirstPersonAfterRelative(std::string_view pal);
 
 // The cursor's verb follows the subject of its clause, a determiner and its
 // noun (SubjunctiveAfterQueAndSubject), and a "cuando" that opens the

@@ -455,6 +455,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Van convenir que era tard.", "Convinieron que era tarde."},  // agreeing on a fact
       {"Tinc por que no la deixen entrar.", "Tengo miedo de que no la dejen entrar."},
       {U8(u8"La por que tinc és molt gran."), "El miedo que tengo es muy grande."},
+      // the Valencian first person after the relative que of a known thing
+      // and a dative pronoun is the speaker's doing; a verb that pleases, a
+      // subject after the verb and a noun of time tell the third person
+      {U8(u8"El pis que li llogue és xicotet."), U8(u8"El piso que le alquilo es pequeño.")},
+      {U8(u8"Aquest llibre que et deixe és molt bo."), "Este libro que te dejo es muy bueno."},
+      {U8(u8"Li donaré el pis que li agrade."), U8(u8"Le daré el piso que le guste.")},
+      {U8(u8"El pis que li deixe la seua germana és gran."), "El piso que le deje su hermana es grande."},
+      {U8(u8"El dia que li escriga, ho sabrà."), U8(u8"El día que le escriba, lo sabrá.")},
       // but a word after an article is its noun (centres, barres: not the
       // subjunctive of centrar, barrar)
       {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
