@@ -722,7 +722,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal)) ||
                                          SingularSubjectAfterCuando() || SubjectAfterCuando() ||
-                                         TimeClauseBeforePromise());
+                                         TimeClauseBeforePromise() || TimeClauseBeforeInstruction());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SeeingEachOtherAsPresent(t.vb, pal);
   SubjectPersonFirst(t.vb);

@@ -1950,6 +1950,45 @@ bool CourtesyOpeningAnInstruction() {
   return true;
 }
 
+bool TimeClauseBeforeInstruction() {
+  const long cuando = BeforePronouns(-1);
+  if (!CuandoOpens(cuando) || !OpensSentenceAtWord(cuando) || QuestionAhead() || HabitInTheSentence()) return false;
+  for (long k = cuando + 1; k < 0; ++k)
+    if (Lower(k, kSpeakerOrTuWords)) return false;
+  long comma = 0;
+  for (long n = 1; n <= kSentenceReach && comma == 0; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(n));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1) || host::InList(w, kSpeakersWords)) return false;
+    if (w == ",") comma = n;
+  }
+  if (comma == 0 || host::LineEndAfter(comma) || host::LineEndAfter(comma + 1)) return false;
+  // The main clause: an instruction before its object.
+  const std::string main = host::LCase(zungen::PalabraEnLista(comma + 1));
+  const CourteousReading own = CourteousReadingOf(main);
+  if (!own.command || !own.first_person || own.pronouns_after ||
+      !host::InList(CatalanVerb(main).infinitive, kInstructionVerbs))
+    return false;
+  if (!IsDeterminer(CatalanWordAt(comma + 2).part) && !host::LCase(zungen::PalabraEnLista(comma + 2)).starts_with("l'"))
+    return false;
+  bool commands = false;
+  for (long n = comma + 2; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(n));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) break;
+    if (host::InList(w, kSpeakersWords) || w.starts_with("m'") || w.find("-m") != std::string::npos) return false;
+    commands = commands || CourteousCommand(w, HeadsClauseAt(n, false));
+  }
+  // A courteous command that was translated as one before, on the line.
+  for (long n = -cuando + 1; n <= kCommandsAroundReach && !commands; ++n) {
+    if (zungen::Palabra(-n).empty() || host::LineEndAfter(-n)) break;
+    const std::string source = host::LCase(zungen::PalabraOri(-n));
+    commands = HeadsClauseAt(-n, true) &&
+               (CourteousCommand(source, true) ||
+                (CourteousReadingOf(source).command &&
+                 SpanishVerb(host::LCase(zungen::PalabraEnLista(-n))).persona.starts_with(kPresentSubjunctive)));
+  }
+  return commands;
+}
+
 bool CommandBeforeCausalQue() {
   if (!zungen::Palabra(-1).empty() && !host::LineEndAfter(-1)) return false;
   for (long n = 1; n <= kSentenceReach; ++n) {

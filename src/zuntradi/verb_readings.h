@@ -104,9 +104,10 @@ void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb);
 // is the subjunctive of the clause's subject (cal que la plantilla acabe:
 // que la plantilla acabe, not acabo), but for the speaker's verb after a
 // relative que (FirstPersonAfterRelative).  So it does in a clause of time
-// that its subject or the promise after it tells is to come
-// (SingularSubjectAfterCuando, TimeClauseBeforePromise).  Elsewhere the
-// order is left alone (jo acabe la feina: acabo).
+// that its subject, the promise or the instruction after it tells is to come
+// (SingularSubjectAfterCuando, TimeClauseBeforePromise,
+// TimeClauseBeforeInstruction).  Elsewhere the order is left alone (jo acabe
+// la feina: acabo).
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 
 // The Valencian vegem, veure's subjunctive of the first person plural, after
@@ -391,6 +392,19 @@ bool CourtesyWithPlease();
 // porta; Tanque la porta cada nit: Cierro), and other verbs tell them
 // (Pense el mateix que tu: Pienso).
 bool CourtesyOpeningAnInstruction();
+
+// The cursor's verb follows a "cuando" that opens its sentence, and the main
+// clause after the comma opens with the courteous command of a verb of
+// instructions before its object (CourtesyOpeningAnInstruction), among
+// courteous commands: one translated as such before on the line, or one
+// that reads as nothing else after it (Pose l'aigua al foc. Quan comence a
+// bullir, apague el foc: Cuando empiece a hervir, apague el fuego, not
+// empiezo ... apago).  The clause of time tells a time to come, the present
+// subjunctive that the Valencian form spells; with no command around, or
+// with the speaker's words or a word of habit, it tells the speaker's own
+// doings (Quan arribe a casa, tanque la porta: Cuando llego a casa, cierro
+// la puerta).
+bool TimeClauseBeforeInstruction();
 
 // Whether the word at the cursor opens its line, and its sentence, no
 // question, goes on after a comma with "que", which gives the reason for a

@@ -857,6 +857,14 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Tanque la porta cada nit.", "Cierro la puerta cada noche."},
       {"Si vols, tanque la porta.", "Si quieres, cierro la puerta."},
       {"Quan arribe a casa, tanque la porta.", "Cuando llego a casa, cierro la puerta."},
+      // a clause of time before such an instruction among courteous commands,
+      // one before on the line or one that reads as nothing else, tells a
+      // time to come, but for the speaker's own
+      {"Pose l'aigua al foc. Quan comence a bullir, apague el foc.",
+       "Ponga el agua al fuego. Cuando empiece a hervir, apague el fuego."},
+      {"Quan comence a bullir, apague el foc i deixe-la reposar.",
+       U8(u8"Cuando empiece a hervir, apague el fuego y déjela reposar.")},
+      {"Pose la llet. Quan jo arribe, tanque la porta.", "Ponga la leche. Cuando yo llego, cierro la puerta."},
       {"Tanque la porta i me'n vaig.", "Cierro la puerta y me voy."},
       {"Pense el mateix que tu.", U8(u8"Pienso lo mismo que tú.")},
       {"Trobe el llibre molt interessant.", "Encuentro el libro muy interesante."},
