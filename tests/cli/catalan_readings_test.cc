@@ -1246,7 +1246,7 @@ TEST(CatalanReadingsTest, ADialogueDashStaysAgainstItsWord) {
 // aposta and a posta after fer are a propósito, elsewhere aposta the bet;
 // davant de and sota de are delante de and debajo de, de davant with no de
 // after it de delante, davant and sota before a noun phrase ante and bajo; esmorzar is desayunar; la llar de foc
-// is la chimenea.
+// is la chimenea; en acabant before a comma is después.
 TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
   ExpectCatalanTranslations({
       {"Davant de casa hi ha un arbre.", U8(u8"Delante de casa hay un árbol.")},
@@ -1262,6 +1262,8 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {U8(u8"Viuen aquí des de fa anys."), U8(u8"Viven aquí desde hace años.")},
       {"Des de fa dos dies no menja.", U8(u8"Desde hace dos días no come.")},
       {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
+      {U8(u8"En acabant, afegiu la sal."), U8(u8"Después, añadid la sal.")},
+      {"I en acabant, se'n va anar.", U8(u8"Y después, se fue.")},
       // fer anys of a person who is no third singular is the birthday; the
       // fa anys of a time ago stays
       {U8(u8"Demà faig anys."), U8(u8"Mañana cumplo años.")},
