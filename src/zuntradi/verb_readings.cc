@@ -1791,6 +1791,9 @@ static_assert(std::ranges::is_sorted(kJoiningCommands));
 // indicative too, and as its first person (pose, also jo pose).
 struct CourteousReading {
   bool command = false, pronouns_after = false, present = false, first_person = false;
+  // The courteous command of more than one spelt as the third person plural
+  // of the present, as the Valencian one is (tanquen).
+  bool plural_command_as_present = false;
 };
 CourteousReading CourteousReadingOf(std::string source) {
   CourteousReading out;
@@ -1801,14 +1804,18 @@ CourteousReading CourteousReadingOf(std::string source) {
   if (out.pronouns_after) source.erase(attached);
   zuncorr::VbLecturas vb;
   if (source.empty() || source == "vinga" || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb)) return out;
+  bool plural_command = false, plural_present = false;
   for (const std::string& p : vb.pers) {
     if (p.empty()) break;
     if (p.starts_with(kImperative) && Person(p) == '3') out.command = true;
+    if (p.starts_with(kImperative) && Person(p) == '6') plural_command = true;
     if (p.starts_with(kPresentIndicative)) {
       out.present = true;
       if (Person(p) == '1') out.first_person = true;
+      if (Person(p) == '6') plural_present = true;
     }
   }
+  out.plural_command_as_present = plural_command && plural_present;
   return out;
 }
 
@@ -1862,7 +1869,7 @@ bool CourtesyWithPlease() {
   const bool forbids = host::LCase(zungen::PalabraEnLista(-1)) == "no" && HeadsClauseAt(-1, true);
   if ((!HeadsClauseAt(0, true) && !forbids) || QuestionAhead()) return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
-  if (!own.command || !own.first_person || own.pronouns_after) return false;
+  if (!((own.command && own.first_person) || own.plural_command_as_present) || own.pronouns_after) return false;
   // Before the cursor the words are Spanish already (Por favor, tanque).
   const long before = forbids ? -2 : -1;
   if (zungen::Palabra(before) == "," && host::LCase(zungen::PalabraEnLista(before - 1)) == "favor") return true;

@@ -371,11 +371,12 @@ bool CourtesyAmongCommands();
 
 // Whether the word at the cursor heads its clause (after a sign, i or o),
 // or follows no there, reads in the Valencian forms as the courteous command
-// of one and as the first person of the present, and its sentence, no
-// question, says please (per favor, si us plau): the form is the command
-// (Tanque la porta, per favor: Cierre la puerta, not Cierro; Si us plau,
-// reinicie l'ordinador: Por favor, reinicie; No tanque la porta, per favor:
-// No cierre).
+// of one and as the first person of the present, or as that of more than
+// one and the third person plural, and its sentence, no question, says
+// please (per favor, si us plau): the form is the command (Tanque la porta,
+// per favor: Cierre la puerta, not Cierro; Si us plau, reinicie l'ordinador:
+// Por favor, reinicie; No tanque la porta, per favor: No cierre; Per favor,
+// no fumen dins del local: no fumen, not no fuman).
 bool CourtesyWithPlease();
 
 // Whether the word at the cursor opens its sentence, no question, or

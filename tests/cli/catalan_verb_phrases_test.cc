@@ -842,6 +842,10 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"Per favor, tanque la porta.", "Por favor, cierre la puerta."},
       {"Si us plau, reinicie l'ordinador.", "Por favor, reinicie el ordenador."},
       {"No tanque la porta, per favor.", "No cierre la puerta, por favor."},
+      // and so the command of more than one, spelt as the third person plural
+      {"Per favor, no fumen dins del local.", "Por favor, no fumen dentro del local."},
+      {"Tanquen la porta, per favor.", "Cierren la puerta, por favor."},
+      {"Els xiquets no fumen, per favor.", U8(u8"Los niños no fuman, por favor.")},
       // or that opens its sentence before its object, after no or a phrase
       // that speaks of nobody, of a verb of instructions; the speaker's
       // doings and habits, and the verbs of the mind, stay the first person
