@@ -1896,11 +1896,12 @@ static_assert(std::ranges::is_sorted(kSpeakersWords));
 // the speaker's mind (Pense el mateix que tu: Pienso; Trobe el llibre
 // interessant: Encuentro; Necessite ajuda: Necesito).
 constexpr std::string_view kInstructionVerbs[] = {
-    "activar",   "apagar",      "canviar",      "comprovar", "connectar", "consultar",  "copiar",
-    "desactivar", "desar",      "descarregar",  "desconnectar", "emplenar", "esborrar", "escalfar",
-    "guardar",   "indicar",     "instal·lar",   "marcar",    "pelar",     "polsar",     "posar",
-    "reiniciar", "remenar",     "retirar",      "revisar",   "seleccionar", "tallar",   "tancar",
-    "teclejar",  "triar",       "utilitzar",    "validar",   "verificar"};
+    "activar",   "agitar",      "apagar",       "aplicar",   "canviar",   "comprovar",  "connectar",
+    "consultar", "copiar",      "desactivar",   "desar",     "descarregar", "desconnectar", "emplenar",
+    "esborrar",  "escalfar",    "guardar",      "indicar",   "instal·lar", "marcar",    "mesclar",
+    "netejar",   "pelar",       "polsar",       "posar",     "reiniciar", "remenar",    "retirar",
+    "revisar",   "seleccionar", "tallar",       "tancar",    "teclejar",  "triar",      "utilitzar",
+    "validar",   "verificar"};
 static_assert(std::ranges::is_sorted(kInstructionVerbs));
 
 // The Spanish words of the speaker or of tu and vosotros, which tell an

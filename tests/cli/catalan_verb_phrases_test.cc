@@ -851,6 +851,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      // of a medicine's leaflet or a product's label too
+      {U8(u8"Agite l'ampolla abans d'usar-la."), "Agite la botella antes de usarla."},
+      {U8(u8"Netege la superfície amb un drap humit."), U8(u8"Limpie la superficie con un trapo húmedo.")},
       {U8(u8"Per a preparar la crema, pose la llet en un cassó."),
        "Para preparar la crema, ponga la leche en un cazo."},
       {U8(u8"Quan acabe la instal·lació, reinicie l'ordinador."),
