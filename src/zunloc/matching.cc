@@ -94,11 +94,18 @@ struct Span {
   bool complete = true;  // false when the words ran past the end of the document
 };
 
-Span TakeSpan(int numpals) {
+// `elided`, when not empty, is the current word as written with the elided
+// article the word list holds as a word of its own before it (l'altra, for
+// la altra): the span's text opens with it.
+Span TakeSpan(int numpals, std::string_view elided) {
   Span span;
   span.text.reserve(64);  // room for most spans: the text grows once
   long limit = numpals;
-  do {
+  if (!elided.empty()) {
+    span.text = elided;
+    span.n = 1;
+  }
+  while (span.n < limit) {
     const std::string_view w = zungen::PalabraEnLista(span.n);
     if (IsJoiningMark(w)) {
       span.text += w;
@@ -108,7 +115,7 @@ Span TakeSpan(int numpals) {
       span.text += w;
     }
     ++span.n;
-  } while (span.n < limit);
+  }
   // Trimmed in place, without a copy.
   const std::string_view kept = host::Trimmed(span.text);
   const auto from = static_cast<std::size_t>(kept.data() - span.text.data());
@@ -124,14 +131,17 @@ Span TakeSpan(int numpals) {
 // entry matches, which ends the search.
 class Spans {
  public:
-  const Span& Of(int numpals) {
+  const Span& Of(int numpals, std::string_view elided = {}) {
+    const int key = elided.empty() ? numpals : -numpals;
     for (const auto& [n, span] : taken_)
-      if (n == numpals) return span;
+      if (n == key) return span;
     if (taken_.empty()) taken_.reserve(4);  // the entries of a window have a few lengths
-    return taken_.emplace_back(numpals, TakeSpan(numpals)).second;
+    return taken_.emplace_back(key, TakeSpan(numpals, elided)).second;
   }
 
  private:
+  // By the number of words, negative for the spans that open with an elided
+  // article as written.
   std::vector<std::pair<int, Span>> taken_;
 };
 
@@ -254,17 +264,22 @@ inline bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, 
 // `try_entry` asked, as most of a window's are, and so is a chain none of
 // whose entries may begin with `first`.  A chain ends at a link of 0 or at a
 // record that names itself; no chain is walked over more records than the
-// pool has.
+// pool has.  `also`, when not empty, is another word the entries may begin
+// with.
 template <typename Fn>
-bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry) {
+bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry, std::string_view also = {}) {
   const host::BoundedArray<host::LocSlot>& slots = zungl.locpals;
   for (long slot = slots.LBound(); slot <= slots.UBound(); ++slot) {
-    if (!MayHoldABeginning(slots(slot), marks, first)) continue;
+    if (!MayHoldABeginning(slots(slot), marks, first) &&
+        (also.empty() || !MayHoldABeginning(slots(slot), marks, also)))
+      continue;
     long steps = zungl.locfrases.UBound();
     for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
       const host::locfrase& record = zungl.locfrases(i);
       for (const host::locfrase& e : host::EntriesOf(record))
-        if (MayBegin(e.frasecast, marks, first) && try_entry(e)) return true;
+        if ((MayBegin(e.frasecast, marks, first) || (!also.empty() && MayBegin(e.frasecast, marks, also))) &&
+            try_entry(e))
+          return true;
       if (record.siguientefrase == i) break;
       i = record.siguientefrase;
     }
@@ -590,11 +605,36 @@ std::string InTheSecondRenderings(const std::string& translation, std::string_vi
   return changed ? out : translation;
 }
 
+// The Spanish articles an elided l' of the text becomes.
+constexpr std::string_view kArticlesOfElided[] = {"el", "la"};
+static_assert(std::ranges::is_sorted(kArticlesOfElided));
+
+// The current word is what is left of a source word that opened with an
+// elided l', whose article became a Spanish word of its own just before it
+// (L'altra: La altra): that source word as written, else "".  Entries that
+// open with l' are told against it (l'altra banda: el otro lado), over the
+// article and the words from the cursor on.
+std::string ElidedArticleBeforeCursor() {
+  const long at = host::lspals.ipa;
+  if (at < 1 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
+  if (!host::InListLowered(zungen::PalabraEnLista(-1), kArticlesOfElided)) return "";
+  const zunfr::infopal& article = host::lspals.colTx[static_cast<std::size_t>(at - 1)];
+  const zunfr::infopal& word = host::lspals.colTx[static_cast<std::size_t>(at)];
+  if (article.nordori != word.nordori) return "";
+  const std::string source = zungen::PalabraOri(0);
+  if (!host::LCase(source).starts_with("l'") || !host::EqualIgnoringCase(source.substr(2), word.paltext)) return "";
+  return source;
+}
+
 // An entry that MayBegin lets through, tried against the text.  With
-// `substitute` false the entry's match is only told, the words left as they
-// are.
-bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, bool substitute = true) {
-  const Span& span = spans.Of(e.numpals);
+// `substitute` false the entry's match is only told, the words left as
+// they are.  `elided` is ElidedArticleBeforeCursor's answer, `elided_first` the
+// same in lower case.
+bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first,
+                    std::string_view elided, std::string_view elided_first, bool substitute = true) {
+  const bool as_written = !elided.empty() && MayBegin(e.frasecast, kTranslationMarks, elided_first);
+  if (!as_written && !MayBegin(e.frasecast, kTranslationMarks, first)) return false;
+  const Span& span = as_written ? spans.Of(e.numpals, elided) : spans.Of(e.numpals);
   const Source source = SplitMarks(e.frasecast, kTranslationMarks);
   if (!span.complete || !TrLocCompara(span.text, source.words)) return false;
   bool flag = false;
@@ -610,11 +650,17 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, b
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
   if (!substitute) return true;
+  // The article before the cursor is the span's first word.
+  Span with_article = span;
+  if (as_written) {
+    zungen::DamePalabra(-1);
+    ++with_article.n;
+  }
   DropArticleAfterArticle(translation);
   translation = InTheOptionsDemonstratives(translation, span.text);
   translation = InTheSecondRenderings(translation, span.text);
   translation = InTheVarietysForms(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
-  Substitute(span, Recase(span.text, translation, host::Trim(source.words)));
+  Substitute(with_article, Recase(span.text, translation, host::Trim(source.words)));
   return true;
 }
 
@@ -734,8 +780,12 @@ bool TrLocAnalisis() {
   Readings readings;
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
-  return ForEachEntry(kTranslationMarks, first,
-                      [&](const host::locfrase& e) { return TryTranslation(e, readings, spans); })
+  const std::string elided = ElidedArticleBeforeCursor();
+  const std::string elided_first = host::LCase(elided);
+  return ForEachEntry(
+             kTranslationMarks, first,
+             [&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first, elided, elided_first); },
+             elided_first)
              ? SI
              : NO;
 }
@@ -744,9 +794,14 @@ bool TrLocOpensPhrase() {
   Readings readings;
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
-  return ForEachEntry(kTranslationMarks, first, [&](const host::locfrase& e) {
-           return e.numpals > 1 && TryTranslation(e, readings, spans, false);
-         })
+  const std::string elided = ElidedArticleBeforeCursor();
+  const std::string elided_first = host::LCase(elided);
+  return ForEachEntry(
+             kTranslationMarks, first,
+             [&](const host::locfrase& e) {
+               return e.numpals > 1 && TryTranslation(e, readings, spans, first, elided, elided_first, false);
+             },
+             elided_first)
              ? SI
              : NO;
 }

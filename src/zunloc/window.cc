@@ -113,6 +113,11 @@ class Tables {
       return zungen::Found(*forms_);
     };
     const bool as_written = seek(written);
+    // A Catalan word with its elided article, which no form is, is its word
+    // for a translation, whose rows the phrases that hold it are filed under
+    // (a l'estable: al establo, under estable).
+    if (!as_written && use == host::LOC_TRAD && written.size() > 2 && host::LCase(written.substr(0, 2)) == "l'")
+      return Read(written.substr(2), use, opening);
     const host::Value entry = as_written ? (*forms_)("IdOri") : host::Value();
     if (as_written) Append(entry, use, entries);
     // A word whose capital is its sentence's, or written all in capitals,

@@ -1399,6 +1399,10 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"El líder d'una banda va ser detingut."), U8(u8"El líder de una banda fue detenido.")},
       {U8(u8"D'una banda de música."), U8(u8"De una banda de música.")},
       {"Viu a l'altra banda del riu.", U8(u8"Vive al otro lado del río.")},
+      // ... with the elided article the phrase opens with
+      {"L'altra banda del riu.", U8(u8"El otro lado del río.")},
+      {"Mira l'altra banda.", "Mira el otro lado."},
+      {"Des de l'altra banda es veu.", "Desde el otro lado se ve."},
       {U8(u8"A banda d'això, no hi ha res."), "Aparte de esto, no hay nada."},
       {"Ho hem deixat de banda.", "Lo hemos dejado de lado."},
       // the two sides of a thing are lados
@@ -1957,6 +1961,11 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Si de cas, truca'm.", U8(u8"Si acaso, llámame.")},
       {U8(u8"Quan la llet arrenqui el bull, afegiu l'arròs."),
        U8(u8"Cuando la leche rompa a hervir, añadid el arroz.")},
+      {"Aprovem l'ordre del dia.", U8(u8"Aprobamos el orden del día.")},
+      {"Els punts de l'ordre del dia.", U8(u8"Los puntos del orden del día.")},
+      {"Netegeu l'estable.", "Limpiad el establo."},
+      {"La porta de l'estable.", "La puerta del establo."},
+      {"Una feina estable.", "Un trabajo estable."},
   });
 }
 

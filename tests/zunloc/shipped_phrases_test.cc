@@ -85,9 +85,12 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       // follows (cuanto antes, mejor: antes).
       for (std::size_t at = phrase.find(", "); at != std::string::npos; at = phrase.find(", ", at + 2))
         phrase.insert(at++, " ");
+      // A translation's word with its elided article is filed under the word
+      // (l'estable: estable), which the window seeks for it.
       const std::string words = " " + phrase + " ";
       EXPECT_TRUE(words.find(" " + clau + " ") != std::string::npos ||
-                  words.find(" " + clau + ". ") != std::string::npos)
+                  words.find(" " + clau + ". ") != std::string::npos ||
+                  (use == host::LOC_TRAD && words.find(" l'" + clau + " ") != std::string::npos))
           << clau;
       if (e.condicion3 != 0) {
         EXPECT_EQ(host::LOC_CORR, use) << "only the checker reads a register";
