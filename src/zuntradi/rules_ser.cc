@@ -120,9 +120,12 @@ bool BeforePlace() {
   if (InList(prep, kPlaceContractions))
     return NounOrAdjective(CatalanWord(2).part) && !host::InListLowered(zungl.paldic(2), kTimesOfDay);
   if (!InList(prep, kPlacePrepositions)) return false;
-  // The article elided before a vowel is written with its noun (a l'esquerra).
-  if (host::LCase(zungl.paltext(2)).starts_with("l'")) return NounOrAdjective(CatalanWord(2).part);
   const std::string noun = host::LCase(zungen::PalabraEnLista(3));
+  // The article elided before a vowel is written with its noun (a l'esquerra),
+  // or with a determiner before it (és a l'altra banda: está al otro lado).
+  if (host::LCase(zungl.paltext(2)).starts_with("l'"))
+    return NounOrAdjective(CatalanWord(2).part) ||
+           (IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay));
   // An hour of the clock after the article says when too (el sopar és a les
   // nou: la cena es a las nueve), though the dictionary reads nou as new.
   const std::string article = host::LCase(zungl.paldic(2));

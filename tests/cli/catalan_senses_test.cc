@@ -1403,6 +1403,9 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"L'altra banda del riu.", U8(u8"El otro lado del río.")},
       {"Mira l'altra banda.", "Mira el otro lado."},
       {"Des de l'altra banda es veu.", "Desde el otro lado se ve."},
+      // ... where the ser of place is estar
+      {U8(u8"La biblioteca és a l'altra banda."), U8(u8"La biblioteca está al otro lado.")},
+      {U8(u8"El sopar és a l'una de la tarda."), "La cena es a la una de la tarde."},
       {U8(u8"A banda d'això, no hi ha res."), "Aparte de esto, no hay nada."},
       {"Ho hem deixat de banda.", "Lo hemos dejado de lado."},
       // the two sides of a thing are lados
