@@ -1969,6 +1969,11 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Netegeu l'estable.", "Limpiad el establo."},
       {"La porta de l'estable.", "La puerta del establo."},
       {"Una feina estable.", "Un trabajo estable."},
+      {U8(u8"Les parades del mercat són obertes."), U8(u8"Los puestos del mercado están abiertos.")},
+      {U8(u8"Vaig comprar fruita a una parada del mercat."), U8(u8"Compré fruta en un puesto del mercado.")},
+      {U8(u8"La parada de l'autobús."), U8(u8"La parada del autobús.")},
+      {"Compte amb el gos.", "Cuidado con el perro."},
+      {"COMPTE AMB EL GOS", "CUIDADO CON EL PERRO"},
   });
 }
 
