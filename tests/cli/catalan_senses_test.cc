@@ -1974,6 +1974,9 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {U8(u8"La parada de l'autobús."), U8(u8"La parada del autobús.")},
       {"Compte amb el gos.", "Cuidado con el perro."},
       {"COMPTE AMB EL GOS", "CUIDADO CON EL PERRO"},
+      {"Sopar de germanor a les nou.", "Cena de hermandad a las nueve."},
+      {"Dinar de germanor", "Comida de hermandad"},
+      {"Organitzem un dinar de germanor.", "Organizamos una comida de hermandad."},
   });
 }
 
