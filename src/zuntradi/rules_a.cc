@@ -115,6 +115,11 @@ constexpr std::string_view kSharesAfterTheArticle[] = {"meitat", "resta"};
 static_assert(std::ranges::is_sorted(kSharesAfterTheArticle));
 constexpr std::string_view kCardinalPoints[] = {"est", "nord", "oest", "sud"};
 static_assert(std::ranges::is_sorted(kCardinalPoints));
+// The points of a place that a forecast names (a punts del Pirineu), and
+// the quantities that may stand before them (a molts punts del país).
+constexpr std::string_view kPointsOfAPlace[] = {"punts"};
+constexpr std::string_view kSomePoints[] = {"alguns", "bastants", "diversos", "molts"};
+static_assert(std::ranges::is_sorted(kPointsOfAPlace) && std::ranges::is_sorted(kSomePoints));
 
 // The Catalan word `k` places from the cursor, with an article or a de
 // elided onto it set aside, is a place of the class `of_class`, as written
@@ -130,7 +135,9 @@ bool PlaceWordAt(long k, bool (*of_class)(int)) {
 // A share of a place follows, de and the place after it (ha nevat a gran
 // part del Pirineu: ha nevado en gran parte del Pirineo; plourà a la
 // meitat sud del país: en la mitad sur del país; a la resta de Catalunya:
-// en el resto de Cataluña).  part alone after "a" is no share but a part
+// en el resto de Cataluña), and so do points of it (no es descarten ruixats
+// a punts del Pirineu: en puntos del Pirineo; a molts punts del país: en
+// muchos puntos del país).  part alone after "a" is no share but a part
 // de, apart from.
 bool ShareOfAPlaceAhead(bool (*of_class)(int)) {
   long k = 1;
@@ -141,6 +148,10 @@ bool ShareOfAPlaceAhead(bool (*of_class)(int)) {
     k += 2;
   } else if (determiner && host::LCase(zungen::PalabraEnLista(1)) == "la" &&
              host::InListLowered(zungen::PalabraEnLista(k), kSharesAfterTheArticle)) {
+    ++k;
+  } else if (!determiner) {
+    if (host::InListLowered(zungen::PalabraEnLista(k), kSomePoints)) ++k;
+    if (!host::InListLowered(zungen::PalabraEnLista(k), kPointsOfAPlace)) return false;
     ++k;
   } else {
     return false;

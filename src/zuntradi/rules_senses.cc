@@ -780,14 +780,14 @@ namespace {
 // steps, landings and floors, the lift beside it, the going up, down or
 // sitting on it (as infinitives, which the verbs' forms are read back to),
 // the footsteps heard on it, the stairs of a fire or moving ones, and its
-// door and its light (vam pujar l'escala fins al tercer pis; vaig sentir
-// passos a l'escala; l'escala d'incendis; l'escala mecànica; la porta de
-// l'escala; el llum de l'escala).
+// door, its light and the hall it opens on (vam pujar l'escala fins al tercer
+// pis; vaig sentir passos a l'escala; l'escala d'incendis; l'escala mecànica;
+// la porta de l'escala; el llum de l'escala; ni al vestíbul ni a l'escala).
 constexpr std::string_view kStairWords[] = {
     "ascensor", "asseure", "baixada",   "baixar",   "barana",   "cargol",   "casa",     "caure",    "edifici",
     "emergència", "entresòl", "esglaons", "esglaó",  "graons",   "graó",     "incendis", "llum",     "mecànica",
     "mecàniques", "passos", "pis",      "pisos",    "planta",   "porta",    "portal",   "porter",   "pujada",
-    "pujar",    "replà",   "seure",     "soterrani", "terrat",  "veí",      "veïns"};
+    "pujar",    "replà",   "seure",     "soterrani", "terrat",  "vestíbul", "veí",      "veïns"};
 static_assert(std::ranges::is_sorted(kStairWords));
 
 // The Catalan words that keep the scale, of sizes, colours and values (el

@@ -846,6 +846,9 @@ TEST(CatalanSensesTest, EscalaIsTheEscaleraOfABuildingAndTheEscalaOfASize) {
       // its door and its light
       {U8(u8"La porta de l'escala és oberta."), U8(u8"La puerta de la escalera está abierta.")},
       {"La llum de l'escala no funciona.", "La luz de la escalera no funciona."},
+      // the hall it opens on
+      {U8(u8"No deixeu les bicicletes al vestíbul ni a l'escala."),
+       U8(u8"No dejéis las bicicletas en el vestíbulo ni en la escalera.")},
   });
 }
 
@@ -1311,6 +1314,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"La vaga ha arribat a gran part del país."), U8(u8"La huelga ha llegado a gran parte del país.")},
       {U8(u8"La vaga ha afectat a gran part del país."), U8(u8"La huelga ha afectado a gran parte del país.")},
       {U8(u8"Ho he explicat a gran part de la classe."), "Lo he explicado a gran parte de la clase."},
+      // ... and points of it
+      {"No es descarten ruixats a punts del Pirineu.", "No se descartan chubascos en puntos del Pirineo."},
+      {U8(u8"Plourà a molts punts del país."), U8(u8"Lloverá en muchos puntos del país.")},
+      {U8(u8"Hi haurà boira a punts de l'interior."), U8(u8"Habrá niebla en puntos del interior.")},
+      {U8(u8"Va arribar a punts del país."), U8(u8"Llegó a puntos del país.")},
       {"Hi ha gent a la via.", U8(u8"Hay gente en la vía.")},
       {"Les busco a la bossa.", "Las busco en la bolsa."},
       // the pots and vessels a thing is put in, and a verb of throwing
