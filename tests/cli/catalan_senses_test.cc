@@ -1985,6 +1985,8 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Sopar de germanor a les nou.", "Cena de hermandad a las nueve."},
       {"Dinar de germanor", "Comida de hermandad"},
       {"Organitzem un dinar de germanor.", "Organizamos una comida de hermandad."},
+      {U8(u8"A la nit, sopar popular al pavelló."), U8(u8"Por la noche, cena popular en el pabellón.")},
+      {"El dinar popular.", "La comida popular."},
   });
 }
 
