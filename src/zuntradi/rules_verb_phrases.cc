@@ -399,6 +399,24 @@ bool FiniteBeforeItsObject(const std::string& person) {
          (SubjectBefore() || (digit == '3' && OpensCommandClause()) || NounAhead(kOnlyGivenBack));
 }
 
+// The Spanish `pronoun`, `at` places from the cursor, is the se of a
+// passive whose subject, the noun right before it, names what is only given
+// back (els llibres s'han de tornar: los libros se deben devolver; els diners
+// es tornaran: el dinero se devolverá; l'import es tornarà: el importe se
+// devolverá); before an adjective tornar-se is to become (els llibres es
+// tornen grocs: se vuelven amarillos).
+bool PassiveOfWhatIsGivenBack(std::string_view pronoun, long at) {
+  if (pronoun != "se" || host::LineEndAfter(at - 1)) return false;
+  if (!host::LineEndAfter(0)) {
+    const int after = CatalanWord(1).part & 255;
+    if (after == host::PART_ADJ || after == host::PART_SUBSADJ) return false;
+  }
+  // The elided article is written with its noun (l'import es tornarà).
+  std::string subject = host::LCase(zungen::PalabraOri(at - 1));
+  if (subject.starts_with("l'")) subject.erase(0, 2);
+  return host::InList(subject, kOnlyGivenBack);
+}
+
 bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "a" || next == "al" || next == "als") return false;
@@ -411,11 +429,13 @@ bool GivesBack(const std::string& person) {
   // te lo puedo devolver; em puc tornar boig: me puedo volver loco).
   const long at = SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber" ? -2 : -1;
   std::string before = host::LCase(zungl.paldic(at));
-  if (const PronounsBeforeVerbs climbed = PronounsBeforeRulingVerb(person); climbed.at < 0) {
+  const PronounsBeforeVerbs climbed = PronounsBeforeRulingVerb(person);
+  if (climbed.at < 0) {
     before = host::LCase(zungen::PalabraEnLista(climbed.at));
     digit = climbed.digit;
   }
   if (std::ranges::binary_search(kAccusatives, std::string_view(before))) return true;
+  if (PassiveOfWhatIsGivenBack(before, climbed.at < 0 ? climbed.at : at)) return true;
   if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
   if (OwnPerson(before, digit)) return false;
   return IsDeterminer(CatalanWord(1).part);

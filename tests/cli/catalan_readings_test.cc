@@ -321,6 +321,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ells tornen els llibres.", "Ellos devuelven los libros."},
       // and before what is only given back, with no subject before it
       {"Demanen que tornin els diners.", "Piden que devuelvan el dinero."},
+      // ... and after it, the subject of a passive se
+      {U8(u8"Els llibres s'han de tornar en quinze dies."), U8(u8"Los libros se deben devolver en quince días.")},
+      {U8(u8"Els diners es tornaran en deu dies."), U8(u8"El dinero se devolverá en diez días.")},
+      {U8(u8"L'import es tornarà."), U8(u8"El importe se devolverá.")},
+      {"Els llibres es tornen grocs.", "Los libros se vuelven amarillos."},
       {"Esperem que tornin els nens.", U8(u8"Esperamos que vuelvan los niños.")},
       {U8(u8"Després torna la pau."), U8(u8"Después vuelve la paz.")},
       {"Torna la llum.", "Vuelve la luz."},
