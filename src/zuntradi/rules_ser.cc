@@ -65,6 +65,37 @@ bool BeforeStateAdjective() {
          OfState(zungl.paldic(2));
 }
 
+// clar after ser with no noun for its subject, after a pronoun of no
+// gender or with no subject at all, says that something is settled, which
+// Spanish says with estar (això no és clar: esto no está claro; no és clar
+// que vingui: no está claro que venga; tot és ben clar: todo está bien
+// claro); what a noun is, clear or light, stays ser (el missatge no és
+// clar: el mensaje no es claro; el color és clar).  The words that may
+// stand between such a subject and its verb are passed over; a sentence's
+// start before them leaves the verb with no subject written.
+constexpr std::string_view kClear = "clar";
+constexpr std::string_view kSubjectsOfNoGender[] = {"això", "allò", "açò", "res", "tot"};
+static_assert(std::ranges::is_sorted(kSubjectsOfNoGender));
+constexpr std::string_view kBeforeTheVerb[] = {"encara", "ja", "no", "tampoc"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+constexpr std::string_view kSentenceMarks[] = {"!", ".", ":", ";", "?", "\xA1", "\xBF"};
+static_assert(std::ranges::is_sorted(kSentenceMarks));
+// How many words back the subject is looked for.
+constexpr long kClearSubjectReach = 4;
+
+bool BeforeClearOfNoNoun() {
+  const bool graded = InList(host::LCase(zungl.paldic(1)), kDegreeWords);
+  if (host::LCase(zungl.paldic(graded ? 2 : 1)) != kClear) return false;
+  for (long k = -1; k >= -kClearSubjectReach; --k) {
+    if (host::LineEndAfter(k)) return true;
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || InList(word, kSentenceMarks)) return true;
+    if (InList(word, kSubjectsOfNoGender)) return true;
+    if (!InList(word, kBeforeTheVerb)) return false;
+  }
+  return false;
+}
+
 // bé on its own after the verb says that all is well, Spanish estar bien
 // (tot era bé: todo estaba bien; ja és bé així: ya está bien así; és bé que
 // ho sàpigues: está bien que lo sepas; tot era bé fins ara): its clause ends
@@ -464,7 +495,8 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).
-  const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands() || BeforeWellAlone();
+  const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands() || BeforeWellAlone() ||
+                     BeforeClearOfNoNoun();
   if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
   if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));

@@ -2412,6 +2412,12 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       // after its subject it says the subject is plain
       {U8(u8"El senyal és clar."), U8(u8"La señal es clara.")},
       {U8(u8"El missatge no és clar."), U8(u8"El mensaje no es claro.")},
+      // with no noun for its subject it says that something is settled
+      {U8(u8"Això no és clar."), U8(u8"Esto no está claro.")},
+      {U8(u8"Això no és clar"), U8(u8"Esto no está claro")},
+      {U8(u8"No és clar que vingui."), U8(u8"No está claro que venga.")},
+      {U8(u8"Tot és ben clar."), U8(u8"Todo está bien claro.")},
+      {U8(u8"El color és clar."), U8(u8"El color es claro.")},
       {U8(u8"Vindré a mitjan setmana."), U8(u8"Vendré a mediados de semana.")},
       {"De sobte es va apagar el llum.", U8(u8"De repente se apagó la luz.")},
       {U8(u8"Em cal un cop de mà."), "Me hace falta una mano."},
