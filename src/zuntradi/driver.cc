@@ -13,6 +13,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/loop_guard.h"
@@ -36,6 +37,7 @@
 #include "zuntradi/phrase_mood.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
+#include "zuntradi/verb_person.h"
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_homographs.h"
@@ -357,6 +359,44 @@ bool FallbackRules() {
   return true;
 }
 
+// The Spanish verb form `written` in the person code `person`: "" where it
+// is no verb or already that person's form of one of its readings (di, of
+// dar as well as of decir).
+std::string InPerson(const std::string& written, const std::string& person) {
+  const VerbReading spanish = SpanishVerb(written);
+  if (!spanish.verb) return "";
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, written, vb) == host::SI)
+    for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+      if (TriDamePersVb(vb.raiz[i] + vb.terminf[i], person) == written) return "";
+  const std::string form = TriDamePersVb(spanish.infinitive, person);
+  return form == written ? "" : form;
+}
+
+// The set phrases read from the simple past at the cursor that the
+// periphrastic past's rule wrote: true when one was found and written, its
+// Spanish verb in the person and tense of the auxiliary (vam fer un cop
+// d'ull: dimos un vistazo), which the simple past's form alone may not
+// tell (férem is the old subjunctive too).
+bool PhraseOfThePastWritten() {
+  const PeriphrasticPast past = _TriReVaigEtc_pasado;
+  if (past.ipa != lspals.ipa || past.pers.empty()) return false;
+  const long first = lspals.ipa;
+  StepFrHechas();
+  if (_TriTrad_estado != host::TR_OTRAPAL) {
+    _TriTrad_estado = host::TR_TRADMEC;
+    return false;
+  }
+  _TriReVaigEtc_pasado = {};
+  const long back = lspals.ipa - first;
+  zungen::DamePalabra(-back);
+  const std::string written = zungl.paltext(0);
+  if (const std::string form = InPerson(host::LCase(written), TriPersonaMeta(past.pers)); !form.empty())
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(written)), host::MODO_MODIFICAR);
+  zungen::DamePalabra(back);
+  return true;
+}
+
 void StepReglas() {
   _TriTrad_estado = host::TR_OTRAPAL;
   const std::string key = zungl.paldic(0);
@@ -365,6 +405,10 @@ void StepReglas() {
                              ? std::get<zuntrad::RuleFn>(row->rule)()
                              : std::get<zuntrad::RuleFnPal>(row->rule)(key);
     if (!handled) _TriTrad_estado = host::TR_TRADMEC;
+    // The simple past written over a periphrastic past opens the set
+    // phrases of its verb as a simple past written so does (els va donar
+    // menjar: les dio de comer, as els donà menjar).
+    if (!handled && PhraseOfThePastWritten()) return;
   } else if (!FallbackRules()) {
     _TriTrad_estado = host::TR_TRADMEC;
   }

@@ -6225,6 +6225,12 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
       {"Em va llegir el conte.", "", U8(u8"Me leyó el cuento.")},
       {"Em vaig escriure una nota.", "", U8(u8"Me escribí una nota.")},
       {"Es va escriure molt.", "", U8(u8"Se escribió mucho.")},
+      // The set phrases of the infinitive's verb, as those of its simple
+      // past, in the auxiliary's person (feu, férem read as other persons).
+      {"Els va donar menjar.", "", "Les dio de comer."},
+      {"Vaig donar beure al gos.", "", "Di de beber al perro."},
+      {"Vam fer un cop d'ull al diari.", "", "Dimos un vistazo al diario."},
+      {"Va fer servir la clau.", "", U8(u8"Usó la clave.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
