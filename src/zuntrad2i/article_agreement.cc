@@ -738,6 +738,15 @@ bool Becoming(long k) {
   return LowWord(k - 1) == "se" && host::InList(VerbReading(LowWord(k)).second, kVerbsOfBecoming);
 }
 
+// The participle at `k` of a verb of becoming after haber and se (la señal
+// se ha vuelto roja): the compound tense, whose auxiliary links its
+// predicate as the simple form does.
+bool BecomingInCompound(long k) {
+  const auto [person, infinitive] = VerbReading(LowWord(k));
+  return IsParticiple(person) && host::InList(infinitive, kVerbsOfBecoming) &&
+         VerbReading(LowWord(k - 1)).second == kHaber && LowWord(k - 2) == "se";
+}
+
 // The offset of "hasta" of "hasta que", or of "cuando", right before the
 // copula (or the se of a verb of becoming) of the third person at `k`, whose number it sets in `plural`; 0
 // when there is none such.
@@ -836,6 +845,8 @@ long NounAgreedWith(bool& past_complement) {
   }
   long k = -1;
   for (int words = 0; words < kMaxModifiers; ++words) {
+    // The participle of a verb of becoming links what follows it.
+    if (BecomingInCompound(k)) break;
     if ((ClassOf(k) & 255) == host::PART_ADV || IsModifier(k)) {
       --k;
     } else if (std::ranges::binary_search(kCoordinating, std::string_view(LowWord(k))) && IsModifier(k - 1)) {
@@ -853,10 +864,11 @@ long NounAgreedWith(bool& past_complement) {
   // whose determiner is of another gender or number has not been read as
   // this noun.
   // A verb of becoming after se links the predicate to the object before
-  // hasta que or cuando, or else to its subject (la señal se vuelve roja).
-  if (Becoming(k)) {
-    if (const long object = ObjectBeforeConjunction(k); object != 0) return object;
-    const long noun = SubjectOfCopula(k);
+  // hasta que or cuando, or else to its subject (la señal se vuelve roja),
+  // in the compound tense too, from its auxiliary (se ha vuelto roja).
+  if (const long becoming = Becoming(k) ? k : BecomingInCompound(k) ? k - 1 : 0; becoming != 0) {
+    if (const long object = ObjectBeforeConjunction(becoming); object != 0) return object;
+    const long noun = SubjectOfCopula(becoming);
     return noun != 0 && OpensClauseWithDeterminer(noun) && NounWithDeterminer(noun, plural) != Gender::kNone ? noun
                                                                                                              : 0;
   }

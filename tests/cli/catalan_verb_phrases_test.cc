@@ -132,6 +132,10 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // and after a verb of becoming with se
       {"El senyal es torna vermell.", U8(u8"La señal se vuelve roja.")},
       {"Les dents es tornen grogues.", "Los dientes se vuelven amarillos."},
+      // in its compound tenses too
+      {"El senyal s'ha tornat vermell.", U8(u8"La señal se ha vuelto roja.")},
+      {"Les dents s'havien tornat grogues.", U8(u8"Los dientes se habían vuelto amarillos.")},
+      {"El senyal s'ha tornat molt vermell.", U8(u8"La señal se ha vuelto muy roja.")},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
       // a subject after a possessive of both genders, or with an adjective
