@@ -83,6 +83,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Es venen a veure.", "Se vienen a ver."},
       {"Les entrades es venen a la taquilla.", "Las entradas se venden en la taquilla."},
       {"Es venen a bon preu.", "Se venden a buen precio."},
+      // and where people are the subject
+      {"Els nens es venen a casa.", U8(u8"Los niños se vienen a casa.")},
+      {"Ells es venen a casa.", "Ellos se vienen a casa."},
+      {"Les cases es venen a bon preu.", "Las casas se venden a buen precio."},
       // a sentence that a verb opens and ! closes commands, but for a noun
       // phrase after the verb
       {U8(u8"Surt d'aquí!"), U8(u8"¡Sal de aquí!")},
