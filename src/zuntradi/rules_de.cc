@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -95,6 +98,72 @@ bool InfinitiveAhead() {
   return verb.verb && verb.persona == host::VB_INF;
 }
 
+// The marks that end a sentence, past which the partitive en dropped is of
+// another clause.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+// The words a plural adjective for the noun en left out may stand before:
+// the conjunctions and the comma of another such adjective.
+constexpr std::string_view kAdjectiveJoins[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kAdjectiveJoins));
+// The Catalan adjectives of an age of life, after which de tells when (en
+// menjàvem de petits: comíamos de pequeños; de grans: de mayores).
+constexpr std::string_view kAgesOfLife[] = {"grans",  "joves",  "petites", "petits",
+                                            "velles", "vells"};
+static_assert(std::ranges::is_sorted(kAgesOfLife));
+// How many words back the partitive en is looked for.
+constexpr long kPartitiveReach = 8;
+
+// The Catalan word `k` places from the cursor is a plural adjective.
+bool PluralAdjectiveAt(long k) {
+  const zuntrad::PartFlexio word = zuntrad::TrPart(host::LCase(zungen::PalabraOri(k)), 0);
+  return ((word.part & 255) == host::PART_ADJ || (word.part & 255) == host::PART_SUBSADJ) &&
+         word.flexio >= host::FLX_MPLU;
+}
+
+// The partitive en of the sentence was dropped before the word `k` places
+// from the cursor (en compraré, n'haurem de comprar).
+bool PartitiveDroppedBefore(long k) {
+  const long en = zungl.tri_partitive_en;
+  const auto number = [](long n) {
+    return std::as_const(host::lspals.colTx)[static_cast<std::size_t>(host::lspals.ipa + n)].nordori;
+  };
+  if (en == 0 || host::lspals.ipa + k < 0 || number(k) < en) return false;
+  // The en itself is out of the word list: the source number of the first
+  // word before the verb that is below its own tells where it stood.
+  for (long n = k - 1; n >= k - kPartitiveReach; --n) {
+    if (host::lspals.ipa + n < 0 || number(n) < en) return true;
+    if (host::InList(zungen::PalabraOri(n), kSentenceEnds)) return false;
+  }
+  return false;
+}
+
+// de after a verb whose partitive en was dropped, before a plural adjective
+// that ends its clause or is joined to another, opens what stands for the
+// noun en left out, which Spanish says with no de (n'haurem de comprar de
+// noves: tendremos que comprar nuevas; n'hi ha de blancs i de negres: hay
+// blancos y negros).  A singular adjective there may tell when (en menjava
+// de petit: comía de pequeño), as an age of life does, and de nou is again.
+bool PluralAdjectiveForTheNounLeftOut() {
+  if (!PluralAdjectiveAt(1) || host::InList(host::LCase(zungen::PalabraOri(1)), kAgesOfLife)) return false;
+  if (!host::LineEndAfter(1)) {
+    const std::string after = host::LCase(zungen::PalabraOri(2));
+    if (!host::InList(after, kAdjectiveJoins) && !host::InList(after, kSentenceEnds)) return false;
+  }
+  if (host::LineEndAfter(-1)) return false;
+  // An adjective joined to others or listed after them, the de of each
+  // already gone (de blancs i de negres; de vermells, de blaus i de verds):
+  // the verb stands before the first.
+  long verb = -1;
+  for (long n = 0; n < kPartitiveReach && host::InList(host::LCase(zungen::PalabraOri(verb)), kAdjectiveJoins) &&
+                   PluralAdjectiveAt(verb - 1);
+       ++n)
+    verb -= 2;
+  std::string word = host::LCase(zungen::PalabraOri(verb));
+  if (const std::size_t pronouns = word.find_first_of("-'", 2); pronouns != std::string::npos) word.resize(pronouns);
+  return CatalanVerb(word).verb && PartitiveDroppedBefore(verb);
+}
+
 }  // namespace
 
 bool TriReDe() {
@@ -110,6 +179,11 @@ bool TriReDe() {
       zuncorr::CoInfCompl();
       WriteInCase(row->full, zuncorr::VerMayuscula(before));
     }
+    return SI;
+  }
+  if (PluralAdjectiveForTheNounLeftOut()) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);  // the adjective is the next word translated
     return SI;
   }
   // quedar de before an infinitive agrees on what to do: quedar en (hem

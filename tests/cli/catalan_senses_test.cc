@@ -178,6 +178,14 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"No n'hi ha cap d'interessant.", "No hay ninguno interesante."},
       {U8(u8"En tinc un d'econòmic."), U8(u8"Tengo uno económico.")},
       {"Heu trobat algun de nou?", U8(u8"¿Habéis encontrado alguno nuevo?")},
+      // and so after the verb of the partitive en, before a plural
+      // adjective alone or listed; not before an age of life, nor before
+      // the singular of de nou
+      {"N'haurem de comprar de noves.", "Tendremos que comprar nuevas."},
+      {"N'hi havia de vermells, de blaus i de verds.", U8(u8"Había rojos, azules y verdes.")},
+      {"En tenim de blancs o de negres?", U8(u8"¿Tenemos blancos o negros?")},
+      {U8(u8"En menjàvem de petits."), U8(u8"Comíamos de pequeños.")},
+      {"En parlarem de nou.", "Hablaremos de ello de nuevo."},
       // an adjective after algo and nada is no gerund
       {"Hi ha alguna cosa d'interessant?", U8(u8"¿Hay algo interesante?")},
       {"No hi ha res d'interessant.", "No hay nada de interesante."},
