@@ -829,6 +829,44 @@ Gender PronounBeforeConjunction(bool& plural) {
   return it->gender;
 }
 
+// The Spanish verbs after whose object pronoun an adjective tells the
+// state the object is kept or found in (les dents, les tinc blanques: los
+// dientes, los tengo blancos; el pa, el vull torrat: lo quiero tostado).
+constexpr std::string_view kVerbsOfTheObjectsState[] = {"dejar", "encontrar", "preferir", "querer", "tener", "ver"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheObjectsState));
+// The Catalan object pronouns of a thing, written whole, with the gender
+// and number they show.
+constexpr ObjectPronoun kCatalanObjectPronouns[] = {{"el", Gender::kMasculine, false},
+                                                    {"els", Gender::kMasculine, true},
+                                                    {"la", Gender::kFeminine, false},
+                                                    {"les", Gender::kFeminine, true}};
+static_assert(std::ranges::is_sorted(kCatalanObjectPronouns, {}, &ObjectPronoun::form));
+
+// The Spanish object pronoun before a finite verb of kVerbsOfTheObjectsState
+// right before the cursor, an adverb between or not, where the Catalan
+// pronoun it translates is of the gender and number `source` and
+// `source_plural` of the Catalan word at the cursor: the adjective says the
+// object's state and takes the Spanish pronoun's gender and number, which
+// it sets in `plural`; kNone when there is none such.
+Gender PronounBeforeVerbOfState(Gender source, bool source_plural, bool& plural) {
+  const long verb = (ClassOf(-1) & 255) == host::PART_ADV ? -2 : -1;
+  const auto [person, infinitive] = VerbReading(LowWord(verb));
+  if (person.empty() || host::IsNonFinitePerson(host::UCase(person)) ||
+      !std::ranges::binary_search(kVerbsOfTheObjectsState, std::string_view(infinitive)) ||
+      host::LineEndAfter(verb - 1))
+    return Gender::kNone;
+  const std::string catalan = SourceWord(verb - 1);
+  const auto was = std::ranges::lower_bound(kCatalanObjectPronouns, std::string_view(catalan), {}, &ObjectPronoun::form);
+  if (was == std::end(kCatalanObjectPronouns) || was->form != catalan || was->gender != source ||
+      was->plural != source_plural)
+    return Gender::kNone;
+  const std::string spanish = LowWord(verb - 1);
+  const auto it = std::ranges::lower_bound(kObjectPronouns, std::string_view(spanish), {}, &ObjectPronoun::form);
+  if (it == std::end(kObjectPronouns) || it->form != spanish) return Gender::kNone;
+  plural = it->plural;
+  return it->gender;
+}
+
 // The noun that the adjective or participle at the cursor agrees with: the
 // noun before it (el icono blanca, datos cifradas), or the subject of a
 // copula before it (el resto es muy pequeña, el atajo que has creado es
@@ -1542,7 +1580,8 @@ void Tr2iConcordAdjetivo() {
     Gender source_gender = SourceGender(source, IsAdjectiveClass, source_plural);
     if (source_gender == Gender::kNone) source_gender = SourceParticiple(source, source_plural);
     bool plural = false;
-    const Gender pronoun = PronounBeforeConjunction(plural);
+    Gender pronoun = PronounBeforeConjunction(plural);
+    if (pronoun == Gender::kNone) pronoun = PronounBeforeVerbOfState(source_gender, source_plural, plural);
     if (pronoun == Gender::kNone || pronoun == word.gender || plural != word.plural ||
         source_gender == Gender::kNone || source_plural != word.plural)
       return;

@@ -378,6 +378,12 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Les dents són blanques. Les hi rento cada nit."),
        U8(u8"Los dientes son blancos. Se los lavo cada noche.")},
       {"Vaig comprar les postres i les hi vaig donar.", U8(u8"Compré los postres y se los di.")},
+      // and the adjective after the verb that tells the state it keeps
+      // or finds the object in, of the pronoun's gender
+      {"Les dents, les tinc blanques.", "Los dientes, los tengo blancos."},
+      {"Les dents? Les tinc molt blanques.", U8(u8"¿Los dientes? Los tengo muy blancos.")},
+      {"El senyal, el veig clar.", U8(u8"La señal, la veo clara.")},
+      {"Les claus, les tinc guardades.", "Las llaves, las tengo guardadas."},
       // a noun that spells a verb too, after its article
       {"Vam fer el dinar i el vam menjar.", "Hicimos la comida y la comimos."},
       {U8(u8"Ens va agradar molt el sopar. L'havia preparat la Maria."),
