@@ -583,6 +583,8 @@ std::pair<std::string, std::string> TriReLos(std::string_view /*palpro*/, std::s
     // what state the object is left in, not a second object (poseu-los
     // sencers: ponedlos enteros; serviu-los freds: servidlos fríos).
     if (k == first && HasAdjectiveReading(host::LCase(word))) break;
+    // The food or drink donar gives (donar-los menjar: darles de comer).
+    if (k == first && FoodGiven(verb, host::LCase(word))) return {"les", ""};
     const int word_class = zuntrad::TrPart(word, 0).part & 255;
     if (IsNoun(word_class)) return {"les", ""};
     if (!PassedOver(word_class, word)) break;

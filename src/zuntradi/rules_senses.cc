@@ -1160,6 +1160,15 @@ static_assert(std::ranges::is_sorted(kVerbsOfWhatThereIs));
 
 bool TriReMenjar() {
   const std::string source_before = host::LCase(zungen::PalabraOri(-1));
+  // What donar with its pronouns written onto it gives to eat, dar de
+  // comer, which the set phrase tells where the pronouns stand apart
+  // (dona'ls menjar: dales de comer; cal donar-los menjar: hay que darles
+  // de comer).
+  if (const std::size_t pronouns = source_before.find_first_of("-'", 2);
+      pronouns != std::string::npos && CatalanVerb(source_before.substr(0, pronouns)).infinitive == "donar") {
+    WriteInCase("de comer", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   const VerbReading before = CatalanVerb(source_before);
   // A member of a list of nouns (hi haurà música i menjar: habrá música y
   // comida), where the infinitive before i keeps the verb (volem dormir i
