@@ -733,9 +733,17 @@ static_assert(std::ranges::is_sorted(kUntilOrWhen));
 constexpr std::string_view kVerbsOfBecoming[] = {"poner", "volver"};
 static_assert(std::ranges::is_sorted(kVerbsOfBecoming));
 
+// How many words back from the verb at `k` its se stands: right before it,
+// or before the pronoun of the person it happens to (los dientes se me han
+// vuelto amarillos; la cara se le pone roja); 0 where there is none.
+long SeOfBecoming(long k) {
+  if (LowWord(k - 1) == "se") return 1;
+  return host::InList(LowWord(k - 1), kPersonsPronouns) && LowWord(k - 2) == "se" ? 2 : 0;
+}
+
 // The word at `k` is a form of such a verb after se.
 bool Becoming(long k) {
-  return LowWord(k - 1) == "se" && host::InList(VerbReading(LowWord(k)).second, kVerbsOfBecoming);
+  return SeOfBecoming(k) != 0 && host::InList(VerbReading(LowWord(k)).second, kVerbsOfBecoming);
 }
 
 // The participle at `k` of a verb of becoming after haber and se (la señal
@@ -744,7 +752,7 @@ bool Becoming(long k) {
 bool BecomingInCompound(long k) {
   const auto [person, infinitive] = VerbReading(LowWord(k));
   return IsParticiple(person) && host::InList(infinitive, kVerbsOfBecoming) &&
-         VerbReading(LowWord(k - 1)).second == kHaber && LowWord(k - 2) == "se";
+         VerbReading(LowWord(k - 1)).second == kHaber && SeOfBecoming(k - 1) != 0;
 }
 
 // The offset of "hasta" of "hasta que", or of "cuando", right before the
@@ -752,7 +760,7 @@ bool BecomingInCompound(long k) {
 // when there is none such.
 long ConjunctionOfLeftOutSubject(long k, bool& plural) {
   long at = k - 1;
-  if (Becoming(k)) --at;
+  if (Becoming(k)) at -= SeOfBecoming(k);
   const bool que = LowWord(at) == "que";
   if (que) --at;
   if (!host::InList(LowWord(at), kUntilOrWhen) || (LowWord(at) == "hasta") != que) return 0;

@@ -136,6 +136,9 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {"El senyal s'ha tornat vermell.", U8(u8"La señal se ha vuelto roja.")},
       {"Les dents s'havien tornat grogues.", U8(u8"Los dientes se habían vuelto amarillos.")},
       {"El senyal s'ha tornat molt vermell.", U8(u8"La señal se ha vuelto muy roja.")},
+      // and with the pronoun of the person it happens to after se
+      {"Les dents se m'han tornat grogues.", "Los dientes se me han vuelto amarillos."},
+      {"El senyal se'ns torna vermell.", U8(u8"La señal se nos vuelve roja.")},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
       // a subject after a possessive of both genders, or with an adjective
