@@ -47,7 +47,8 @@ static_assert(std::ranges::is_sorted(kSimplePastForms));
 // The words of degree that may stand between the verb and the adjective
 // (era molt cansat: estaba muy cansado), which the dictionary holds as
 // determiners as well.
-constexpr std::string_view kDegreeWords[] = {"bastant", "ben", "força", "gens", "massa", "molt", "poc", "prou", "tan"};
+constexpr std::string_view kDegreeWords[] = {"bastant", "ben",  "força", "gaire", "gens",
+                                             "massa",   "molt", "poc",   "prou",  "tan"};
 static_assert(std::ranges::is_sorted(kDegreeWords));
 
 bool InList(std::string_view word, std::span<const std::string_view> list) {

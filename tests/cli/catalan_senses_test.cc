@@ -2426,6 +2426,7 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {U8(u8"Això no és clar"), U8(u8"Esto no está claro")},
       {U8(u8"No és clar que vingui."), U8(u8"No está claro que venga.")},
       {U8(u8"Tot és ben clar."), U8(u8"Todo está bien claro.")},
+      {U8(u8"No és gaire clar què ha passat."), U8(u8"No está muy claro qué ha pasado.")},
       {U8(u8"El color és clar."), U8(u8"El color es claro.")},
       {U8(u8"Vindré a mitjan setmana."), U8(u8"Vendré a mediados de semana.")},
       {"De sobte es va apagar el llum.", U8(u8"De repente se apagó la luz.")},
