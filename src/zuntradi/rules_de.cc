@@ -146,9 +146,15 @@ bool PartitiveDroppedBefore(long k) {
 // de petit: comía de pequeño), as an age of life does, and de nou is again.
 bool PluralAdjectiveForTheNounLeftOut() {
   if (!PluralAdjectiveAt(1) || host::InList(host::LCase(zungen::PalabraOri(1)), kAgesOfLife)) return false;
+  // What follows ends the clause or opens a complement of the verb (de
+  // noves abans de l'estiu), of a preposition or an adverb, but for the de
+  // of a complement of the adjective.
   if (!host::LineEndAfter(1)) {
     const std::string after = host::LCase(zungen::PalabraOri(2));
-    if (!host::InList(after, kAdjectiveJoins) && !host::InList(after, kSentenceEnds)) return false;
+    const int part = CatalanClass(after) & 255;
+    if (!host::InList(after, kAdjectiveJoins) && !host::InList(after, kSentenceEnds) &&
+        ((part != host::PART_PREP && part != host::PART_ADV) || OpensDe(after)))
+      return false;
   }
   if (host::LineEndAfter(-1)) return false;
   // An adjective joined to others or listed after them, the de of each
