@@ -204,6 +204,34 @@ constexpr std::string_view kStops[] = {"!", ".", "?"};
 static_assert(std::ranges::is_sorted(kStops));
 constexpr long kOpeningWords = 2;
 
+// The Catalan object pronouns before a verb, with the inflection of the
+// nouns they stand for.
+struct CatalanPronoun {
+  std::string_view catalan;
+  int flexio;
+};
+constexpr CatalanPronoun kCatalanPronouns[] = {
+    {"el", host::FLX_MSIN}, {"els", host::FLX_MPLU}, {"la", host::FLX_FSIN}, {"les", host::FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kCatalanPronouns, {}, &CatalanPronoun::catalan));
+
+// The word at `at` is a Spanish object pronoun before its verb, translated
+// from a Catalan one of the inflection `flexio`: what the pronoun at the
+// cursor is to be, "" where the earlier one kept its form; nullopt for any
+// other word.
+std::optional<std::string_view> EarlierPronoun(long at, int flexio) {
+  const std::string source = host::LCase(zungen::PalabraOri(at - host::lspals.ipa));
+  const auto row = std::ranges::lower_bound(kCatalanPronouns, std::string_view(source), {}, &CatalanPronoun::catalan);
+  if (row == std::end(kCatalanPronouns) || row->catalan != source || row->flexio != flexio) return std::nullopt;
+  const std::string spanish = SpanishAt(at);
+  const auto turned = std::ranges::lower_bound(kTurnedPronouns, std::string_view(spanish), {}, &TurnedPronoun::spanish);
+  if (turned == std::end(kTurnedPronouns) || turned->spanish != spanish) return std::nullopt;
+  // Before its verb, not the article of a noun (el senyal: la señal).
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(SpanishAt(at + 1));
+  const int part = zuntrad::LowClass(zuntrad::TrPartVal(SpanishAt(at + 1), 0));
+  if (!verb.verb || part == host::PART_SUBS || part == host::PART_SUBSADJ) return std::nullopt;
+  return turned->flexio == flexio ? std::string_view() : turned->spanish;
+}
+
 // The Spanish pronoun for the nearest Catalan noun of the inflection
 // `flexio` before the word at `from`, in its sentence and line and past the
 // complements, or in the sentence before for a pronoun that opens its own,
@@ -223,6 +251,10 @@ std::string_view ReferentTurns(long from, int flexio) {
       sentence_before = true;
       continue;
     }
+    // An object pronoun of the same Catalan form before its verb earlier
+    // on stands for the same noun, and has turned for it or not (el costum
+    // ... el vam aprendre i el mantenim: la aprendimos y la mantenemos).
+    if (const std::optional<std::string_view> earlier = EarlierPronoun(at, flexio)) return *earlier;
     // A noun after its elided article keeps the article in its source
     // (l'olor), which Spanish writes as a word of its own (el olor).
     std::string source = host::LCase(record.palori);

@@ -377,6 +377,12 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Aquestes sabates són noves. Me les vaig comprar ahir."),
        U8(u8"Estos zapatos son nuevos. Me los compré ayer.")},
       {"Hi ha unes sabates. Les vols?", U8(u8"Hay unos zapatos. ¿Los quieres?")},
+      // and so does the same pronoun again in that sentence
+      {U8(u8"Aquest costum és molt antic. El vam aprendre dels avis i el mantenim."),
+       U8(u8"Esta costumbre es muy antigua. La aprendimos de los abuelos y la mantenemos.")},
+      {U8(u8"El senyal és feble. El rebem malament i el perdem sovint."),
+       U8(u8"La señal es débil. La recibimos mal y la perdemos a menudo.")},
+      {U8(u8"La Maria és aquí. La veig i la saludo."), U8(u8"María está aquí. La veo y la saludo.")},
       // the object written before hi, for the group of li
       {U8(u8"Les dents són blanques. Les hi rento cada nit."),
        U8(u8"Los dientes son blancos. Se los lavo cada noche.")},
