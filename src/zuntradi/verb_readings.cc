@@ -1137,13 +1137,23 @@ bool AfterTheOneAsked(long que) {
   return false;
 }
 
+// The Spanish `verb` `k` places from the cursor is the participle of a
+// compound tense, after a finite form of haber (nos ha pedido que: the
+// verb that asks is pedir).
+bool InCompoundTense(const VerbReading& verb, long k) {
+  if (!verb.verb || !verb.persona.starts_with(host::VB_PRT)) return false;
+  const VerbReading auxiliary = SpanishVerb(host::LCase(zungen::PalabraEnLista(k - 1)));
+  return Finite(auxiliary) && auxiliary.infinitive == "haber";
+}
+
 bool QueAsksSubjunctive(long que) {
   if (Lower(que - 1, kSubjunctiveQue) || Lower(que - 1, kFittingVerbForms) || QueOfFear(que)) return true;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "de")) return Lower(que - 2, kSubjunctiveQueDe);
   if (Lower(que - 1, kSubjunctiveEs) && host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "es")) return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at)));
-      Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
+      (Finite(verb) || InCompoundTense(verb, verb_at)) &&
+      std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
   if (DeniedBelief(que - 1) && host::LCase(zungen::PalabraEnLista(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
     return true;

@@ -462,6 +462,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
       {U8(u8"Convé que porten roba còmoda."), U8(u8"Conviene que lleven ropa cómoda.")},
       {"Van convenir que era tard.", "Convinieron que era tarde."},  // agreeing on a fact
+      // and so after the compound tense of such a verb
+      {"Ens ha demanat que li reguem les plantes.", "Nos ha pedido que le reguemos las plantas."},
+      {"Ens han demanat que cantem.", "Nos han pedido que cantemos."},
+      {U8(u8"Ha volgut que mengem aquí."), U8(u8"Ha querido que comamos aquí.")},
+      {U8(u8"Ha dit que mengem aquí."), U8(u8"Ha dicho que comemos aquí.")},
       {"Tinc por que no la deixen entrar.", "Tengo miedo de que no la dejen entrar."},
       {U8(u8"La por que tinc és molt gran."), "El miedo que tengo es muy grande."},
       // the Valencian first person after the relative que of a known thing
