@@ -107,6 +107,12 @@ bool SpokenWellOrIllOf() {
 constexpr std::string_view kPersonsBeforeEn[] = {"ens", "us", "vos"};
 static_assert(std::ranges::is_sorted(kPersonsBeforeEn));
 
+// The Catalan verbs of coming or going away from a place, whose en is that
+// place, which Spanish leaves unsaid (ningú no en va sortir content: nadie
+// salió contento; en vinc ara: vengo ahora), not a complement of de ello.
+constexpr std::string_view kComingFromVerbs[] = {"fugir", "sortir", "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kComingFromVerbs));
+
 // The weak pronoun en before the finite verb after it, which Spanish does
 // without: the word goes, its letter case passed on; a complement with de
 // that it stands for is written after the verb, and an article after the
@@ -117,8 +123,9 @@ bool WeakPronounEn() {
   // In the periphrastic past the infinitive after the auxiliary is the verb
   // (en va parlar: habló de ello).
   const bool periphrastic = PeriphrasticPastAt(1);
-  const bool of_it = GovernsDe(zungl.paldic(periphrastic ? 2 : 1));
-  const bool speaks = CatalanVerb(zungl.paldic(periphrastic ? 2 : 1)).infinitive == "parlar";
+  const std::string infinitive = CatalanVerb(zungl.paldic(periphrastic ? 2 : 1)).infinitive;
+  const bool of_it = GovernsDe(zungl.paldic(periphrastic ? 2 : 1)) && !host::InList(infinitive, kComingFromVerbs);
+  const bool speaks = infinitive == "parlar";
   const int tipoletra = zungl.infcomplact.tipoletra;
   NotePartitiveDropped();
   zungen::ModificaPalabra("", host::MODO_BORRAR);

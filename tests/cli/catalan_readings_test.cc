@@ -1224,6 +1224,10 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       {"En va parlar ahir.", U8(u8"Habló de ello ayer.")},
       {"No en vam parlar mai.", "No hablamos de ello nunca."},
       {"En va comprar dos.", U8(u8"Compró dos.")},
+      // the place a verb of coming or going away comes from is left unsaid
+      {U8(u8"Ningú no en va sortir content."), U8(u8"Nadie salió contento.")},
+      {"En surto ara.", "Salgo ahora."},
+      {"En vinc ara mateix.", "Vengo ahora mismo."},
   });
 }
 
