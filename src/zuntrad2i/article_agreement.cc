@@ -864,7 +864,8 @@ Gender PronounBeforeVerbOfState(Gender source, bool source_plural, bool& plural)
       host::LineEndAfter(verb - 1))
     return Gender::kNone;
   const std::string catalan = SourceWord(verb - 1);
-  const auto was = std::ranges::lower_bound(kCatalanObjectPronouns, std::string_view(catalan), {}, &ObjectPronoun::form);
+  const auto was =
+      std::ranges::lower_bound(kCatalanObjectPronouns, std::string_view(catalan), {}, &ObjectPronoun::form);
   if (was == std::end(kCatalanObjectPronouns) || was->form != catalan || was->gender != source ||
       was->plural != source_plural)
     return Gender::kNone;
