@@ -2988,6 +2988,8 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"És igual que l'altre."), "Es igual que el otro."},
       {U8(u8"No obstant això, va venir."), "Sin embargo, vino."},
       {"No obstant, va venir.", "No obstante, vino."},
+      {U8(u8"Seria una llàstima que no vinguessis."), U8(u8"Sería una lástima que no vinieras.")},
+      {U8(u8"Quina llàstima que plogui."), U8(u8"Qué lástima que llueva.")},
       {"Tots tres passaran.", U8(u8"Los tres pasarán.")},
       {"Totes tres.", "Las tres."},
       {"Connecteu el cable a una presa de corrent.", "Conectad el cable a una toma de corriente."},
