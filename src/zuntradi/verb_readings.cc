@@ -1274,6 +1274,11 @@ bool JoinedToSubjunctiveVerb(long conj) {
   return false;
 }
 
+// The Spanish quantifiers that stand for a subject of the plural alone, of
+// any person (que todos hablemos, que todos habléis, que todos hablen).
+constexpr std::string_view kPluralQuantifiersAsSubject[] = {"ambas", "ambos", "todas", "todos"};
+static_assert(std::ranges::is_sorted(kPluralQuantifiersAsSubject));
+
 // The conjunctions that join two subjects into one of the plural (que Joan i
 // Maria parlen: que Joan y María hablen); o and ni leave the verb's number open.
 constexpr std::string_view kSubjectJoiningConjunctions[] = {"e", "y"};
@@ -1289,7 +1294,11 @@ bool SubjunctiveAfterQue() {
   // joined by y (vull que tu i ell parleu: quiero que tú y él habléis).
   long que = BeforePronouns(-1);
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), "no")) --que;
-  if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) != 0) {
+  // So does a quantifier that is the subject alone, of any person of the
+  // plural (cal que tots col·laborem: que todos colaboremos).
+  if (Lower(que, kPluralQuantifiersAsSubject)) {
+    --que;
+  } else if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) != 0) {
     --que;
     // right after que only: in que venga él y tú the y joins two clauses
     if (Lower(que, kSubjectJoiningConjunctions) && SubjectPronounPerson(host::LCase(zungen::Palabra(que - 1))) != 0 &&

@@ -2726,6 +2726,8 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Cal que els xiquets petits dormen prou.", U8(u8"Es necesario que los niños pequeños duerman bastante.")},
       {"Vull que els xiquets no ho mengen.", U8(u8"Quiero que los niños no lo coman.")},
       {"Vull que tots parlen.", "Quiero que todos hablen."},  // a quantifier for the subject
+      {U8(u8"Cal que tots col·laborem."), "Es necesario que todos colaboremos."},  // of any person
+      {U8(u8"Diu que tots col·laborem."), "Dice que todos colaboramos."},
       {"Vull que tots els xiquets parlen.", U8(u8"Quiero que todos los niños hablen.")},  // before the determiner too
       {"Vull que totes les meues germanes estudien.", "Quiero que todas mis hermanas estudien."},
       {"Diu que tots els xiquets parlen.", U8(u8"Dice que todos los niños hablan.")},
