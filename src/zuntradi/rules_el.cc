@@ -50,9 +50,10 @@ constexpr std::string_view kPersonIsIndirect[] = {"agradar", "bastar",   "caldre
                                                   "sobrar"};
 static_assert(std::ranges::is_sorted(kPersonIsIndirect));
 // The verbs whose person Spanish makes the indirect object beside what is
-// asked or given: the question, the smile (els va preguntar: les preguntó;
-// els somriu: les sonríe).
-constexpr std::string_view kPersonIsAsked[] = {"preguntar", "somriure"};
+// asked or given: the question, the smile, the favour begged (els va
+// preguntar: les preguntó; els somriu: les sonríe; els preguem que
+// disculpin: les rogamos que disculpen).
+constexpr std::string_view kPersonIsAsked[] = {"pregar", "preguntar", "somriure", "suplicar"};
 static_assert(std::ranges::is_sorted(kPersonIsAsked));
 // The verbs that take no object either, but lead an a and an infinitive
 // whose object the pronoun then is (els va arribar la notícia: les llegó; no

@@ -3106,7 +3106,7 @@ TEST(CatalanReadingsTest, AValencianPastInARelativeClause) {
   });
 }
 
-// els before preguntar and somriure is the person asked or smiled at, the
+// els before preguntar, pregar and somriure is the person asked or smiled at, the
 // indirect object; before a participle after haver the participle is the
 // verb, whatever noun it spells, and a finite verb after it opens a clause
 // whose noun is no object of els.
@@ -3115,6 +3115,7 @@ TEST(CatalanReadingsTest, ElsIsLesOrLosByItsVerb) {
       {"Els va preguntar.", U8(u8"Les preguntó.")},
       {"Els va preguntar el nom.", U8(u8"Les preguntó el nombre.")},
       {"Els va somriure.", U8(u8"Les sonrió.")},
+      {U8(u8"Els preguem que disculpen les molèsties."), "Les rogamos que disculpen las molestias."},
       {"Els va veure.", "Los vio."},
       {U8(u8"Sí, els he acabat fa una estona."), U8(u8"Sí, los he acabado hace un rato.")},
       {"Els he acabat avui.", "Los he acabado hoy."},
