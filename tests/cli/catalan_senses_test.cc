@@ -634,6 +634,9 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"el vol directe", "el vuelo directo"},
       {"El pot de mel.", "El tarro de miel."},
       {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
+      // after a verb that opens the clause, the verb's object
+      {U8(u8"Agite el pot abans d'usar-lo."), "Agite el tarro antes de usarlo."},
+      {U8(u8"Quan arriba el mira bé."), "Cuando llega lo mira bien."},
       {"Tinc un regle.", "Tengo una regla."},
       {"Ja el pot fer.", "Ya lo puede hacer."},  // the pronoun of the verb
       {"El pot fer ell.", U8(u8"Lo puede hacer él.")},
