@@ -2992,6 +2992,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"No obstant, va venir.", "No obstante, vino."},
       {U8(u8"Seria una llàstima que no vinguessis."), U8(u8"Sería una lástima que no vinieras.")},
       {U8(u8"Quina llàstima que plogui."), U8(u8"Qué lástima que llueva.")},
+      {U8(u8"Llàstima que no vinguis."), U8(u8"Lástima que no vengas.")},
       {"Tots tres passaran.", U8(u8"Los tres pasarán.")},
       {"Totes tres.", "Las tres."},
       {"Connecteu el cable a una presa de corrent.", "Conectad el cable a una toma de corriente."},
