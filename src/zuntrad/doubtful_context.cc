@@ -514,23 +514,44 @@ bool LineEndsASentence() {
   return false;
 }
 
+// The Spanish adverbs of how a thing is done that follow a command before
+// its object or the rest of the sentence (Bata bien los huevos: Bati bé els
+// ous; Bata bien hasta que la masa quede suave), and that grade an adjective
+// or a participle after a noun (Cuenta bien configurada).
+constexpr std::string_view kMannerAfterCommand[] = {"bien", "mal"};
+static_assert(std::ranges::is_sorted(kMannerAfterCommand));
+
+// The Spanish word at `k` is a participle that ends its line or stands
+// before a punctuation mark: no object follows it that a command before it
+// would take (Cuenta bloqueada.; but Deja preparada la cena).
+bool ParticipleEndingItsPhrase(long k) {
+  if (!SpanishVerb(host::LCase(zungen::PalabraOri(k))).participle()) return false;
+  if (host::LineEndAfter(k)) return true;
+  const std::string next = zungen::Palabra(k + 1);
+  return next.size() == 1 && std::ispunct(static_cast<unsigned char>(next[0])) != 0;
+}
+
 // The word reads as a feminine noun and the Spanish word after it as an
 // adjective of its gender and number, which no verb takes after it (Oferta
 // limitada: Oferta limitada, not Ofereix; Consulta rápida), or of both
 // genders before a colon or at the end of a line of no sentence (Oferta
-// especial: dos por uno).
+// especial: dos por uno).  A participle that ends the phrase reads so too,
+// and bien or mal may grade either (Cuenta bien configurada: Compte ben
+// configurat, not Compta).
 bool FeminineNounBeforeItsAdjective() {
   if (host::LineEndAfter(0)) return false;
   const PartFlexio noun = TrPart(zungl.paldic(0), 0);
   if (LowClass(noun) != host::PART_SUBS || (noun.flexio != host::FLX_FSIN && noun.flexio != host::FLX_FPLU))
     return false;
-  const std::string adjective = host::LCase(zungen::PalabraOri(1));
-  if (LowClass(TrPart(adjective, 0)) != host::PART_ADJ) return false;
+  long at = 1;
+  if (In(kMannerAfterCommand, host::LCase(zungen::PalabraOri(1))) && !host::LineEndAfter(1)) at = 2;
+  const std::string adjective = host::LCase(zungen::PalabraOri(at));
+  if (LowClass(TrPart(adjective, 0)) != host::PART_ADJ && !ParticipleEndingItsPhrase(at)) return false;
   const bool plural = noun.flexio == host::FLX_FPLU;
   if (plural != adjective.ends_with('s')) return false;
   if (adjective.ends_with(plural ? "as" : "a")) return true;
   if (adjective.ends_with(plural ? "os" : "o")) return false;
-  return host::LineEndAfter(1) ? !LineEndsASentence() : zungen::Palabra(2) == ":";
+  return host::LineEndAfter(at) ? !LineEndsASentence() : zungen::Palabra(at + 1) == ":";
 }
 
 // Nothing stands before the word on its line but a sentence mark, and the
@@ -675,12 +696,6 @@ bool AfterStepLabel() {
   if (!host::IsNumeric(number) && number != "uno" && !In(kSpanishNumerals, number)) return false;
   return In(kStepLabels, host::LCase(zungen::PalabraOri(-3))) && SentenceOpensAt(-3);
 }
-
-// The Spanish adverbs of how a thing is done that follow a command before
-// its object or the rest of the sentence (Bata bien los huevos: Bati bé els
-// ous; Bata bien hasta que la masa quede suave).
-constexpr std::string_view kMannerAfterCommand[] = {"bien", "mal"};
-static_assert(std::ranges::is_sorted(kMannerAfterCommand));
 
 // The Spanish word after the current one, on the same line, is such an
 // adverb, and the word after it no adjective or participle, which the

@@ -4196,6 +4196,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
        U8(u8"Bati bé fins que la massa quedi suau.")},
       {"Bata bien los huevos.", "", U8(u8"Bati bé els ous.")},
       {"Cierre bien ajustado.", "", "Tancament ben ajustat."},
+      // a feminine noun before a participle that ends the phrase, graded or
+      // not, is the noun too; a participle before its object follows a verb
+      {"Cuenta bien configurada.", "", "Compte ben configurat."},
+      {"Cuenta bloqueada.", "", "Compte bloquejat."},
+      {"Oferta bien limitada.", "", "Oferta ben limitada."},
+      {"Cuenta bien los billetes.", "", U8(u8"Compta bé els bitllets.")},
       {U8(u8"Después del cierre, la tienda abre."), "", U8(u8"Després del tancament, la botiga obre.")},
       {"Por favor, el cierre de la tapa.", "", "el tancament de la tapa."},
       {U8(u8"El botón y el cierre de la tapa."), "", "i el tancament"},
