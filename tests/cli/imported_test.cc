@@ -4816,10 +4816,11 @@ TEST(ImportedTablesTest, EverydayWordsPersonsSentAndThePlacesOfAWay) {
 // Words of everyday prose in their Catalan sense, each beside the reading
 // it must not take away: pelo is cabell but in its set phrases, vale opening
 // a sentence agrees but stays valer elsewhere, the button that switches on
-// is d'engegada but the state stays encès, an attached pronoun of another
-// person than the verb's is taken somewhere (portar), a first person in -o
-// opening a sentence of running text is the verb but a label keeps the
-// noun, and echar, dejar and sacar drop the a of a person.
+// is d'engegada but the state stays encès, the key Escape is Esc but an
+// escape sequence keeps escapament, an attached pronoun of another person
+// than the verb's is taken somewhere (portar), a first person in -o opening
+// a sentence of running text is the verb but a label keeps the noun, and
+// echar, dejar and sacar drop the a of a person.
 TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -4841,6 +4842,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Vale la pena.", "Val la pena.\n"},
       {U8(u8"Pulse el botón de encendido."), U8(u8"Premi el botó d'engegada.\n")},
       {"Bloq Num encendido", U8(u8"Bloq Num encès\n")},
+      // the key Escape after tecla is Esc; the escape of a sequence stays
+      {"Pulse la tecla Escape para salir.", "Premi la tecla Esc per sortir.\n"},
+      {U8(u8"Secuencia de escape desconocida."), U8(u8"Seqüència d'escapament desconeguda.\n")},
       {"Mi padre quiere llevarnos al campo.", "El meu pare vol portar-nos al camp.\n"},
       {U8(u8"Llévame a casa."), "Porta'm a casa.\n"},
       {"Quiero llevarme el libro.", "Vull emportar-me el llibre.\n"},
