@@ -355,9 +355,29 @@ bool EnoughCall(long at) {
   return false;
 }
 
+// The Spanish adjectives of the kinds of telephone call a phone lists
+// (llamada perdida, llamadas entrantes, llamada saliente).
+constexpr std::string_view kKindsOfACall[] = {"entrante", "entrantes", "perdida", "perdidas", "saliente", "salientes"};
+static_assert(std::ranges::is_sorted(kKindsOfACall));
+
+// Such an adjective follows the word, which opens its line or follows a
+// number in figures, the heading of a phone's list (Llamada perdida: Trucada
+// perduda; 3 llamadas perdidas: 3 trucades perdudes), no determiner needed.
+bool KindOfACallAfter() {
+  if (host::LineEndAfter(0) || !std::ranges::binary_search(kKindsOfACall, host::LCase(zungen::PalabraOri(1))))
+    return false;
+  if (host::LineEndAfter(-1) || zungen::Palabra(-1).empty()) return true;
+  const std::string before = zungen::Palabra(-1);
+  return std::ranges::all_of(before, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 bool TrReLlamada() {
+  if (KindOfACallAfter()) {
+    WriteCurrent(zungl.paldic(0) == "llamadas" ? "trucades" : "trucada");
+    return SI;
+  }
   if (host::LineEndAfter(-1)) return NO;
   // A possessive is written as two words, the article and the possessive put
   // in after it (tu: la teva): the Spanish word is the one before them.

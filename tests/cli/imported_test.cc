@@ -572,6 +572,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Gracias por su llamada."), {U8(u8"Gràcies per la seva trucada.")}},
       {U8(u8"Recibí una llamada de mi madre."), {U8(u8"Vaig rebre una trucada de la meva mare.")}},
       {U8(u8"Tengo tres llamadas perdidas."), {U8(u8"Tinc tres trucades perdudes.")}},
+      // a kind of call after it heads a phone's list, alone or after a number
+      {"Llamada perdida.", {"Trucada perduda."}},
+      {"Llamadas entrantes: 5", {"Trucades entrants: 5"}},
+      {U8(u8"Tiene 3 llamadas perdidas."), {U8(u8"Té 3 trucades perdudes.")}},
       {U8(u8"Una llamada de Juan."), {U8(u8"Una trucada de Juan.")}},
       // one made, hacer's object, is the telephone's but where a or al
       // names what it calls
