@@ -665,7 +665,7 @@ int CoPronoms(int palrec) {
       if (grupo == "els hi" || ElsHiDeObjetoYLugar()) return PR_CORR;
       if (!grupo.empty()) r.corr = grupo;
     }
-    if (r.r == PR_ERR && k == -1 && PlenoDeAnarSinEn(-1)) return PR_NO;
+    if (r.r == PR_ERR && k == -1 && (PlenoDeAnarSinEn(-1) || TeDeTenirAnteNombreVerbal(-1))) return PR_NO;
     if (r.r == PR_ERR) {
       zungl.prpronok = ReflexivoDeLaPersona(CorreccionAntes(zungl.prpron, r.corr, verbo), verbo);
       const std::string alternativa = PonMayuscula(Unir(zungl.prpronok, verbo), act.tipoletra);

@@ -45,6 +45,22 @@ bool FormaVerbal(std::string_view pal) {
 constexpr std::string_view kSujetosDeTercera[] = {"ell", "ella", "vostè"};
 static_assert(std::ranges::is_sorted(kSujetosDeTercera));
 
+// The indefinite pronouns of persons, subjects of the third person singular
+// (algú te dubtes: té).
+constexpr std::string_view kIndefinidosSujeto[] = {"algú", "ningú", "tothom"};
+static_assert(std::ranges::is_sorted(kIndefinidosSujeto));
+
+// The word `k` places from the cursor is an indefinite pronoun of persons
+// or a subject pronoun of the third person singular, with nothing before it
+// in its clause but si, que or quan (si algú, que ella): no preposition
+// governs it (per a ella te pintes).
+bool SujetoDeTercera(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string& pal = PalabraDic(k);
+  if (!InList(pal, kIndefinidosSujeto) && !InList(pal, kSujetosDeTercera)) return false;
+  return SignoOFin(k - 1) || PalabraDic(k - 1) == "si" || PalabraDic(k - 1) == "que" || PalabraDic(k - 1) == "quan";
+}
+
 // The word before the cursor is a subject of the third person singular, a
 // noun of beings or such a pronoun, perhaps before no (l'alumne te, ella
 // no te), or no opens the clause (no te temps), or que opens it before te or
@@ -560,6 +576,15 @@ const AuxiliarConPersona* AuxiliarDeAnar(long k) {
   return &*fila;
 }
 
+bool TeDeTenirAnteNombreVerbal(long k) {
+  if (EnTraduccion() || SignoOFin(k) || SignoOFin(k + 1) || PalabraDic(k) != "te" || !SujetoDeTercera(k - 1))
+    return false;
+  const std::string siguiente = PalabraDic(k + 1);
+  if (!EsClase(siguiente, host::PART_SUBS) || !FormaVerbal(siguiente)) return false;
+  const std::string personas = PersonasDeForma(siguiente);
+  return !personas.empty() && personas.find_first_of("36") == std::string::npos;
+}
+
 bool PlenoDeAnarSinEn(long k) {
   if (EnTraduccion() || SignoOFin(k)) return false;
   const AuxiliarConPersona* fila = AuxiliarDeAnar(k + 2);
@@ -620,6 +645,16 @@ bool CoReMeTeSe() {
   // preposition (una tassa de te).
   if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(1) && SujetoDeTeAntes() &&
       !FormaVerbal(zungl.paldic(1)) && EsClase(zungl.paldic(1), host::PART_SUBS)) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", zungl.sustfrcorr);
+  }
+  // te after an indefinite pronoun or a subject pronoun of the third person
+  // that opens its clause, before a noun that is also a verb form of none of
+  // the third persons, is tenir without its accent (si algú te dubtes: té):
+  // the pronoun et would have that verb disagree with its subject.
+  if (TeDeTenirAnteNombreVerbal(0)) {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr = "té";

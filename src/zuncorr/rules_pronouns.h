@@ -135,6 +135,14 @@ bool CoRePronomsDoblats();
 // the pronoun is elided onto it).
 bool CoReAnarseSinEn(std::string_view pvb);
 
+// te at `k` after an indefinite pronoun of persons or a subject pronoun of
+// the third person singular that opens its clause, before a noun that is
+// also a verb form of none of the third persons, is tenir without its accent
+// (si algú te dubtes: té dubtes), which CoReMeTeSe reports: the pronoun et
+// would have that verb disagree with its subject, and the check of the
+// pronoun's form leaves it.  Not in a translation.
+bool TeDeTenirAnteNombreVerbal(long k);
+
 // me, te or se at `k` in full before an auxiliary of its person (se of the
 // plural) and anar or anat with no en (me vaig anar, me he anat, se han
 // anat), which CoReAnarseSinEn reports whole (me'n vaig anar, me n'he anat,

@@ -662,6 +662,15 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       // and so after que, which opens its clause
       {"Diu que no te diners. Diu que te temps.\n",
        U8(u8"-:1:12: Error de sintaxi [te] -> té\n-:1:31: Error de sintaxi [te] -> té\n")},
+      // after algú or a subject pronoun of its person that opens the clause,
+      // before a noun that is a verb form of no third person, the verb: et
+      // would have the verb disagree with its subject; with a verb of the
+      // third person, after tu, or after a preposition, the pronoun
+      {U8(u8"Si algú te dubtes, que m'ho digui. Ella te dubtes?\n"),
+       U8(u8"-:1:9: Error de sintaxi [te] -> té\n-:1:41: Error de sintaxi [te] -> té\n")},
+      {U8(u8"Si algú te dubta, digues-ho. Tu te dubtes. Per a ella te pintes.\n"),
+       U8(u8"-:1:9: Error de sintaxi [te dubta] -> et dubta\n-:1:33: Error de sintaxi [te dubtes] -> et dubtes\n"
+          u8"-:1:55: Error de sintaxi [te pintes] -> et pintes\n")},
       // before an article and a noun that is no verb form, the verb: the
       // pronoun te goes before a verb or another pronoun and a verb
       {U8(u8"El gos te les orelles llargues. Ell te un gos.\n"),
