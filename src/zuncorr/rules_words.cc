@@ -2412,6 +2412,19 @@ bool TrasEncargoEnPasado() {
          InList(host::LCase(TextoEn(-3)), kPronombresDelEncargo);
 }
 
+// The conditional of agrair of the one who writes, whose clause with que
+// asks a favour of the one it thanks (li agrairia que m'enviés la factura).
+constexpr std::string_view kAgraimentsCondicionals[] = {"agrairia", "agrairíem"};
+static_assert(std::ranges::is_sorted(kAgraimentsCondicionals));
+
+// The current que follows such a conditional with li, the one thanked,
+// before it (li agrairia que, li agrairíem que): what follows is that
+// person's doing, in the imperfect subjunctive of the third person.
+bool TrasAgraimentCondicional() {
+  if (SignoOFin(-1) || SignoOFin(-2)) return false;
+  return InList(host::LCase(TextoEn(-1)), kAgraimentsCondicionals) && host::LCase(TextoEn(-2)) == "li";
+}
+
 }  // namespace
 
 bool CoReQue() {
@@ -2441,18 +2454,25 @@ bool CoReQue() {
   // After an order given in the past (li va dir que calles.) the form in -es
   // closing the clause is the imperfect subjunctive without its accent
   // (callés): the present of the second person would tell of one not told.
+  // After a favour asked of li with the conditional of agrair (li agrairia
+  // que m'envies la factura) the form in -es is that subjunctive too, the
+  // clause closing or not (m'enviés).
   const bool encargo = TrasEncargoEnPasado();
-  if (zungl.modalitat == "v" || (!encargo && !TrasConjuncionDeSubjuntivo()) || SignoOFin(1)) return SI;
-  const std::string verbo = PalabraDic(1);
+  const bool agraiment = TrasAgraimentCondicional();
+  if (zungl.modalitat == "v" || (!encargo && !agraiment && !TrasConjuncionDeSubjuntivo()) || SignoOFin(1)) return SI;
+  // There one weak pronoun may stand before the verb (li agrairia que ho
+  // revises: ho revisés).
+  const long k = agraiment && !SignoOFin(2) && PronombreDebil(PalabraDic(1)) ? 2 : 1;
+  const std::string verbo = PalabraDic(k);
   if (verbo.size() < 4 || !verbo.ends_with("es")) return SI;
   const std::string subjuntivo = verbo.substr(0, verbo.size() - 2) + "és";
   const std::string infinitivo = InfinitivoEn(subjuntivo, kImperfectoSubjuntivo);
   if (infinitivo.empty() || InfinitivoEn(verbo, kPresentes) != infinitivo) return SI;
-  if (encargo ? !SignoOFin(2) : !SujetoDeTercera(2)) return SI;
+  if (!agraiment && (encargo ? !SignoOFin(2) : !SujetoDeTercera(2))) return SI;
   // A weak pronoun elided onto the verb stays on it (l'esperes: l'esperés).
-  const std::string& escrito = zungl.paltext(1);
+  const std::string& escrito = zungl.paltext(k);
   const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
-  Proponer(1, 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
+  Proponer(static_cast<int>(k), 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
   return AvisoRegla("CoReQue");
 }
 

@@ -371,6 +371,11 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Em va demanar que l'esperes. Li va dir que marxes.\n"),
        U8(u8"-:1:19: Error de sintaxi [l'esperes] -> l'esperés\n-:1:44: Error de sintaxi [marxes] -> marxés\n")},
       {U8(u8"Et va dir que calles. Els va dir que calles. Li va dir que calles molt. Li va dir que callés.\n"), ""},
+      // and after a favour asked of li with the conditional of agrair, the
+      // clause closing or not, after one weak pronoun or none
+      {U8(u8"Li agrairia que m'envies la factura. Li agrairíem que ho revises.\n"),
+       U8(u8"-:1:17: Error de sintaxi [m'envies] -> m'enviés\n-:1:58: Error de sintaxi [revises] -> revisés\n")},
+      {U8(u8"Li agrairia que m'enviés la factura. T'agrairia que ho revisessis.\n"), ""},
       // desprès, the participle of desprendre, where no verb of it stands
       // before: the adverb després.
       {U8(u8"Desprès, tornarem a casa.\n"), U8(u8"-:1:1: Error de sintaxi [Desprès] -> Després\n")},
