@@ -1083,7 +1083,7 @@ static_assert(std::ranges::is_sorted(kPosesivosPlurales));
 // possessive between them (els meus amics): not a noun of a time (els
 // dilluns), a name in capitals, or a demonstrative, which more often points
 // at an object put first (aquests llibres ha de llegir, no aquells).
-bool SujetoPluralDeSer(long k, bool con_posesivo = false) {
+bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
   const long n = con_posesivo ? k + 2 : k + 1;  // the noun
   if (SignoOFin(k) || SignoOFin(k + 1) || SignoOFin(n)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
@@ -1107,9 +1107,16 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false) {
            (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
   });
   // A noun of no being is more often an object put first, the subject
-  // after the verb (les cartes ha escrit en Pere, no les postals).
-  return plural && NombreDeSer(dic_nombre);
+  // after the verb (les cartes ha escrit en Pere, no les postals); with
+  // `de_ser` false it counts too, for a verb that takes no object.
+  return plural && (!de_ser || NombreDeSer(dic_nombre));
 }
+
+// The verbs that take no direct object, after which the plural article and
+// a noun of things opening the clause are the subject (els llibres està a
+// la taula: estan), no object put first.
+constexpr std::string_view kVerbosSinObjeto[] = {"estar"};
+static_assert(std::ranges::is_sorted(kVerbosSinObjeto));
 
 // The singular determiners before a noun that opens its clause as its
 // subject.
@@ -1534,9 +1541,14 @@ bool CoReSujetoPersona() {
       !es_pronombre && !elidido &&
       InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
                                      : std::span<const std::string_view>(kPosesivosPlurales));
-  if (!elidido && (es_pronombre ? !AbreLaOracion(0, false)
-                   : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
-                                : !SujetoPluralDeSer(0, con_posesivo)))
+  // The plural article and a noun of things count before a verb of
+  // kVerbosSinObjeto alone (els llibres està: estan).
+  const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo) &&
+                       SujetoPluralDeSer(0, con_posesivo, false);
+  if (!elidido && !de_cosa &&
+      (es_pronombre ? !AbreLaOracion(0, false)
+       : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
+                    : !SujetoPluralDeSer(0, con_posesivo)))
     return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
   long k = es_pronombre || elidido ? 1 : con_posesivo ? 3 : 2;
@@ -1549,6 +1561,7 @@ bool CoReSujetoPersona() {
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
   if (singular && !SoloTerceraPlural(k)) return SI;
+  if (de_cosa && (SignoOFin(k) || !FormaDe(k, kVerbosSinObjeto))) return SI;
   const std::string forma =
       VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
   if (forma.empty()) return SI;

@@ -119,9 +119,10 @@ bool SujetoSingularDeSerAntes();
 // plural (el nen juguen: juga; la nena poden venir: pot), and such a noun
 // with its article elided onto it (l'home viuen: viu).  A complement of de
 // after the noun leaves it the head (els avis de la Júlia treballa:
-// treballen).  A form whose readings of several tenses give several forms
-// takes the present indicative's, unless one is a present subjunctive (els
-// nens viu: viuen).
+// treballen).  The plural article and a noun of things count before estar,
+// which takes no object put first (els llibres està: estan).  A form whose
+// readings of several tenses give several forms takes the present
+// indicative's, unless one is a present subjunctive (els nens viu: viuen).
 bool CoReSujetoPersona();
 // i between two names or nouns of beings, each after its article or a name
 // alone, that open the clause before a verb of no reading in the

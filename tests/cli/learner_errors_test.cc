@@ -2235,6 +2235,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Nosaltres anirà a casa.\n"), U8(u8"-:1:11: Error de concordança [anirà] -> anirem\n")},
       {U8(u8"Els nens està cansat.\n"), U8(u8"-:1:10: Error de concordança [està] -> estan\n")},
       {U8(u8"Els nens no està cansat.\n"), U8(u8"-:1:13: Error de concordança [està] -> estan\n")},
+      // a noun of things before estar, which takes no object put first
+      {U8(u8"Els llibres està a la taula. Les claus de casa estava al calaix.\n"),
+       U8(u8"-:1:13: Error de concordança [està] -> estan\n-:1:48: Error de concordança [estava] -> estaven\n")},
+      {U8(u8"Els llibres està clar que no els llegirà. Els llibres estan a la taula.\n"), ""},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
