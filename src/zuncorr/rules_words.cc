@@ -2385,9 +2385,12 @@ constexpr std::string_view kSaber[] = {"saber"};
 // but its own words, up to a mark: the question of what to do (No sé que
 // fer. -> què fer; no sabia que dir-te).  A conjugated verb after the
 // infinitive makes the infinitive the subject of a clause that que opens
-// (sé que dir-ho és difícil).
+// (sé que dir-ho és difícil).  So after no se, sé written without its accent
+// (no se que fer: què fer), which a rule of its own reports.
 bool InterrogativoAnteInfinitivo() {
-  if (SignoOFin(-1) || SignoOFin(1) || !FormaDe(-1, kSaber)) return false;
+  if (SignoOFin(-1) || SignoOFin(1)) return false;
+  const bool se_sin_acento = PalabraDic(-1) == "se" && !SignoOFin(-2) && PalabraDic(-2) == "no";
+  if (!se_sin_acento && !FormaDe(-1, kSaber)) return false;
   if (late.TrEsVbValInf(PalabraDic(1)) != SI) return false;
   // A possessive that is also a verb form (seu, of seure) is the
   // possessive of the infinitive's complement (no sap que fer amb el seu

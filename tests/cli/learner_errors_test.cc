@@ -386,6 +386,10 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {U8(u8"No sé que dir-te.\n"), U8(u8"-:1:7: Error de sintaxi [que] -> què\n")},
       {"Saps que fer?\n", U8(u8"-:1:6: Error de sintaxi [que] -> què\n")},
       {U8(u8"Sé que dir-ho és difícil.\n"), ""},
+      // so after no se, sé without its accent, which is reported too
+      {U8(u8"No se que fer. No se que dir-ho és difícil.\n"),
+       U8(u8"-:1:4: Error de sintaxi [se] -> sé\n-:1:7: Error de sintaxi [que] -> què\n"
+          u8"-:1:19: Error de sintaxi [se] -> sé\n")},
       // a possessive that is also a verb form (seu, of seure) is no verb
       {"No saben que fer amb el seu temps.\n", U8(u8"-:1:10: Error de sintaxi [que] -> què\n")},
       {U8(u8"Sé que dir-ho al seu pare és difícil.\n"), ""},
