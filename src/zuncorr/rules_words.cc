@@ -891,6 +891,12 @@ constexpr Determinante kDeterminantesDeSujeto[] = {
     {"els", host::FLX_MPLU},     {"la", host::FLX_FSIN},      {"les", host::FLX_FPLU}};
 static_assert(std::ranges::is_sorted(kDeterminantesDeSujeto, {}, &Determinante::pal));
 
+// The subject pronouns of the third person, each with the inflection of the
+// adjective that agrees with it after a copula (ella està cansada).
+constexpr Determinante kPronombresDeSujetoConGenero[] = {
+    {"ell", host::FLX_MSIN}, {"ella", host::FLX_FSIN}, {"elles", host::FLX_FPLU}, {"ells", host::FLX_MPLU}};
+static_assert(std::ranges::is_sorted(kPronombresDeSujetoConGenero, {}, &Determinante::pal));
+
 // The copulas of the third person, singular and plural.
 constexpr std::string_view kCopulasSingular[] = {"era", "estava", "està", "sembla", "semblava", "serà", "és"};
 static_assert(std::ranges::is_sorted(kCopulasSingular));
@@ -996,17 +1002,23 @@ bool CoReCopulaAdjetivo() {
   const bool infinitivo = InList(copula, kCopulasInfinitivo);
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
-  if (SignoOFin(aux - 1) || SignoOFin(aux - 2) || (aux < 0 && SignoOFin(aux))) return SI;
+  if (SignoOFin(aux - 1) || (aux < 0 && SignoOFin(aux))) return SI;
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).
   const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(aux - 2)), kPosesivos) && !SignoOFin(aux - 3) &&
                             InList(host::LCase(zungen::PalabraEnLista(aux - 3)), kArticulosDefinidos);
-  const long d = con_posesivo ? aux - 3 : aux - 2;
+  // A subject pronoun of the third person that tells its gender stands for
+  // the determiner and the noun (ella està cansat: cansada).
+  const std::string pronombre = host::LCase(zungen::PalabraEnLista(aux - 1));
+  const auto pron = std::ranges::lower_bound(kPronombresDeSujetoConGenero, pronombre, {}, &Determinante::pal);
+  const bool es_pronombre = pron != std::end(kPronombresDeSujetoConGenero) && pron->pal == pronombre;
+  if (!es_pronombre && SignoOFin(aux - 2)) return SI;
+  const long d = es_pronombre ? aux - 1 : con_posesivo ? aux - 3 : aux - 2;
   const std::string determinante = host::LCase(zungen::PalabraEnLista(d));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
-  if (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante) return SI;
+  if (!es_pronombre && (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante)) return SI;
   if (!AbreLaOracion(d, true) || SegundoTermino(d - 1)) return SI;
-  const int flexio = det->flexio;
+  const int flexio = es_pronombre ? pron->flexio : det->flexio;
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
   const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {
     return plural ? plurales : singular;
@@ -1018,12 +1030,12 @@ bool CoReCopulaAdjetivo() {
     return SI;
   const std::string& nombre = zungl.paltext(aux - 1);
   const std::string& dic_nombre = zungl.paldic(aux - 1);
-  if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return SI;
+  if (!es_pronombre && (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto))) return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
   // the determiner and the copula.
-  if (CoReC1(dic_nombre) || (!SoloLectura(dic_nombre, host::PART_SUBS, flexio) &&
-                             !SoloLectura(dic_nombre, host::PART_SUBSADJ, flexio)))
+  if (!es_pronombre && (CoReC1(dic_nombre) || (!SoloLectura(dic_nombre, host::PART_SUBS, flexio) &&
+                                               !SoloLectura(dic_nombre, host::PART_SUBSADJ, flexio))))
     return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
   const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;

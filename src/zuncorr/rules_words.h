@@ -62,9 +62,10 @@ bool CoReMoltAdjetivo();
 // petita -> petit; la reunió va ser molt profitós -> profitosa; els nens
 // estan content -> contents; les meves amigues són simpàtics ->
 // simpàtiques); a noun that is also an adjective names a being there (la
-// senyora està molt cansat -> cansada).  Not after a noun of a time
-// (aquella tarda estava content), nor an adjective that speech uses as an
-// adverb.
+// senyora està molt cansat -> cansada).  So too after ell, ella, ells or
+// elles opening the clause (ella està cansat -> cansada).  Not after a noun
+// of a time (aquella tarda estava content), nor an adjective that speech
+// uses as an adverb.
 bool CoReCopulaAdjetivo();
 // ha after the plural article and noun that open its clause, a plural
 // possessive perhaps between them, as the auxiliary of a participle or

@@ -1753,6 +1753,13 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n"
           u8"-:1:57: Error de concordança [cansada] -> cansat\n")},
       {U8(u8"La meva mare és metge. La meva germana i el seu amic estan cansats.\n"), ""},
+      // a subject pronoun of the third person that tells its gender
+      {U8(u8"Ella està cansat. Elles són molt simpàtics. Ell ha estat cansada.\n"),
+       U8(u8"-:1:11: Error de concordança [cansat] -> cansada\n"
+          u8"-:1:34: Error de concordança [simpàtics] -> simpàtiques\n"
+          u8"-:1:58: Error de concordança [cansada] -> cansat\n")},
+      {U8(u8"Ella és metge. Ella està clar que vindrà. Per a ella està bé.\n"), ""},
+      {U8(u8"Ella és feliç. Ells estan contents.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
       {"El pare i la mare estan cansats.\n", ""},
