@@ -458,6 +458,10 @@ struct Caches {
   // translation asks whether a word has a rule of some class, or is a
   // doubtful word, for most words, and most are neither.
   std::unordered_map<const Db*, std::vector<std::string>> table_keys;
+  // The key KeptKeysLack last looked for among `table_keys`, kept to spare
+  // it two allocations at each question; nothing is read from it between
+  // questions.
+  std::string asked_key;
 
   // The tables are opened or closed: nothing kept of them is true any more.
   void Clear();

@@ -20,10 +20,6 @@
 namespace zungen {
 namespace {
 
-// The key KeptKeysLack last looked for, kept to spare it two allocations
-// at each question.
-std::string asked_key;
-
 // The weak reflexive pronoun of each person digit: 1 to 3 singular, 4 to 6
 // plural.
 constexpr std::string_view kPronounOfPerson[] = {"me", "te", "se", "nos", "vos", "se"};
@@ -86,7 +82,7 @@ const std::vector<std::string>* KeptKeys(Db* table) {
 std::optional<bool> KeysLack(Db* table, const Widths* idx, KeyParts parts) {
   const std::vector<std::string>* keys = KeptKeys(table);
   if (keys == nullptr) return std::nullopt;
-  std::string& key = asked_key;
+  std::string& key = host::zungl.caches.asked_key;
   key.clear();
   try {
     AppendClave(key, parts, idx);
