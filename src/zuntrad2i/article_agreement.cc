@@ -646,11 +646,16 @@ bool OpensClauseWithDeterminer(long noun) {
   const Opening opening = OpeningOf(noun);
   if (opening.at == 0) return false;
   // A determiner that stands before the article opens the phrase with it
-  // (todas las señales son rojas).
+  // (todas las señales son rojas), as does the article before otro, mismo
+  // or primer (la otra señal es clara; el otro lado del río es bonito).
   long start = opening.at;
-  if (const Determiner* outer = FindDeterminer(zungen::Palabra(start - 1)); outer != nullptr && outer->before_article)
+  const Determiner* first = opening.det;
+  if (const Determiner* outer = FindDeterminer(zungen::Palabra(start - 1));
+      outer != nullptr && (outer->before_article || (first != nullptr && first->after_determiner))) {
     --start;
-  return (opening.det == nullptr || (opening.det->form != "al" && opening.det->form != "del")) &&
+    if (!outer->before_article) first = outer;
+  }
+  return (first == nullptr || (first->form != "al" && first->form != "del")) &&
          (ClauseStartsAt(start) || AfterOpeningComplement(start));
 }
 

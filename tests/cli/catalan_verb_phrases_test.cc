@@ -146,6 +146,13 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"El meu compte està actiu."), U8(u8"Mi cuenta está activa.")},
       {U8(u8"El vostre nou compte està actiu."), U8(u8"Vuestra nueva cuenta está activa.")},
       {U8(u8"La nova icona és petita."), U8(u8"El nuevo icono es pequeño.")},
+      // after the article and altre, mateix or primer, also past a
+      // complement of the subject
+      {U8(u8"L'altre senyal és clar."), U8(u8"La otra señal es clara.")},
+      {U8(u8"L'altra banda del riu és bonica."), U8(u8"El otro lado del río es bonito.")},
+      {U8(u8"El mateix senyal és vermell."), U8(u8"La misma señal es roja.")},
+      // but not after the contraction, the subject's noun before it
+      {U8(u8"La porta de l'altra banda és oberta."), U8(u8"La puerta del otro lado está abierta.")},
       // continuar, quedar, romandre and seguir link their predicate too
       {"Els carrers continuaran tallats.", U8(u8"Las calles continuarán cortadas.")},
       {"Els carrers quedaran tallats.", U8(u8"Las calles quedarán cortadas.")},
