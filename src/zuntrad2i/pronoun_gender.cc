@@ -330,9 +330,13 @@ bool BearsPronoun(const std::string& lower, std::string_view stem, std::string_v
 }  // namespace
 
 void Tr2iGeneroPronombre(bool verb) {
-  // Before the verb: the pronoun is the word before it.
+  // Before the verb: the pronoun is the word before it; after a preposition
+  // it is an article and the word a noun or an adverb (a la tarda: por la
+  // tarde, not por lo tarde after la calor).
   const TurnedPronoun* row =
-      verb ? zuntrad::FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(-1)), &TurnedPronoun::spanish) : nullptr;
+      verb && !std::ranges::binary_search(kComplementOpeners, SpanishAt(host::lspals.ipa - 2))
+          ? zuntrad::FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(-1)), &TurnedPronoun::spanish)
+          : nullptr;
   if (const std::string_view turned = row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() &&
                                               FromObjectPronoun(host::lspals.ipa - 1, false)
                                           ? ReferentTurns(host::lspals.ipa - 1, row->flexio)

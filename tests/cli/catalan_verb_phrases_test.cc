@@ -415,6 +415,9 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
       // la before a noun is its article
       {U8(u8"Les dades són aquí i la casa també."), U8(u8"Los datos están aquí y la casa también.")},
+      // and so is la after a preposition, before a word that spells a verb
+      // too (tarde)
+      {"La calor i a la tarda va ploure.", U8(u8"El calor y por la tarde llovió.")},
       // a while that says how long is no noun the pronoun stands for, but
       // where it is spent
       {"Deixeu-la refredar una estona abans de servir-la.", "Dejadla enfriar un rato antes de servirla."},
