@@ -958,6 +958,19 @@ bool SourceAgrees(long noun, bool either_gender) {
     const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
     if ((det == Gender::kMasculine || det == Gender::kFeminine) && det_plural == noun_plural) noun_gender = det;
   }
+  // A form that is a noun of both numbers (pols: the dust, and the plural
+  // of pol) is of its determiner's number and, where it has that gender in
+  // that number, of its gender (la pols és espessa: el polvo es espeso).
+  if (noun_gender == Gender::kNone && !either_gender) {
+    bool det_plural = false;
+    const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
+    const Gender in_number =
+        det == Gender::kNone ? Gender::kNone : SourceGenderIn(SourceWord(noun), IsNounClass, det_plural);
+    if ((det == Gender::kMasculine || det == Gender::kFeminine) && (in_number == det || in_number == Gender::kBoth)) {
+      noun_gender = det;
+      noun_plural = det_plural;
+    }
+  }
   const bool both = either_gender && noun_gender == Gender::kBoth;
   if (noun_gender != Gender::kMasculine && noun_gender != Gender::kFeminine && !both) return false;
   bool plural = false;

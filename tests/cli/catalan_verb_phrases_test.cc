@@ -153,6 +153,8 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"El mateix senyal és vermell."), U8(u8"La misma señal es roja.")},
       // but not after the contraction, the subject's noun before it
       {U8(u8"La porta de l'altra banda és oberta."), U8(u8"La puerta del otro lado está abierta.")},
+      // a Catalan noun of both numbers, of its article's
+      {U8(u8"La pols de l'armari és molt espessa."), U8(u8"El polvo del armario es muy espeso.")},
       // continuar, quedar, romandre and seguir link their predicate too
       {"Els carrers continuaran tallats.", U8(u8"Las calles continuarán cortadas.")},
       {"Els carrers quedaran tallats.", U8(u8"Las calles quedarán cortadas.")},
