@@ -64,6 +64,12 @@ static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPerso
 
 bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects, part); }
 
+// The nouns the dictionary holds as persons whose thing is far the likelier
+// object of a verb, Catalan or Spanish as the noun is written yet: the
+// wallet, not the postwoman (vaig perdre la cartera: perdí la cartera).
+constexpr std::string_view kThingsBeforePersons[] = {"cartera", "carteras", "carteres"};
+static_assert(std::ranges::is_sorted(kThingsBeforePersons));
+
 // The Spanish possessives of the first and second persons plural, which
 // the dictionary holds as adjectives: they open the object as a
 // determiner does (veig la nostra mare: veo a nuestra madre).
@@ -529,7 +535,7 @@ void InsertA(bool noun_translated) {
   if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET &&
       !host::InList(zungl.paldic(0), kPluralPossessives))
     return;
-  const bool person = IsPersonObject(next_part);
+  const bool person = IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons);
   const Club club = ClubAfterArticle();
   if (!person && club == Club::kNone) return;
   bool adjective = false;
