@@ -106,8 +106,10 @@ bool StaysBefore();
 
 // The Spanish verbs of being somewhere, after which "a" and a place is "en"
 // (viu a València: vive en Valencia; és a ca la tia: está en casa de la
-// tía).
-inline constexpr std::string_view kSpanishBeingSomewhere[] = {"estar", "quedar", "residir", "trabajar", "vivir"};
+// tía), and of studying or working there (estudia a València: estudia en
+// Valencia).
+inline constexpr std::string_view kSpanishBeingSomewhere[] = {"estar",    "estudiar", "quedar",
+                                                              "residir", "trabajar", "vivir"};
 static_assert(std::ranges::is_sorted(kSpanishBeingSomewhere));
 
 // The Catalan infinitives of being (ser and its older form ésser).

@@ -401,6 +401,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Som a Barcelona.", "Estamos en Barcelona."},
       // a place name that is a common noun in small letters (valència)
       {U8(u8"Seré a València per feina."), U8(u8"Estaré en Valencia por trabajo.")},
+      {U8(u8"Estudia a València."), "Estudia en Valencia."},
       {"Escriu a Maria.", U8(u8"Escribe a María.")},
       {"Escriu a l'Anna.", "Escribe a Anna."},  // a first name that is also a town's
       // a place name the dictionary holds with its elided article, which
