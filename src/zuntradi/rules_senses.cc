@@ -20,6 +20,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/placeholders.h"
 #include "zuntradi/doubtful_words.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_person.h"
@@ -1221,6 +1222,21 @@ bool NamedAhead() {
 }
 
 }  // namespace
+
+bool TriRePortada() {
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "portades");
+  // The noun before is feminine and of the same number: the participle
+  // agrees with it (not el diari portada).
+  const std::string noun = host::LCase(zungen::PalabraOri(-1));
+  const bool agrees = plural ? HasNounReadingIn(noun, host::FLX_FPLU) || HasNounReadingIn(noun, host::FLX_FPLUALT)
+                             : HasNounReadingIn(noun, host::FLX_FSIN);
+  const int after = CatalanWord(1).part & 255;
+  if (!NounBefore(-1) || !agrees || host::LineEndAfter(-1) || host::LineEndAfter(0) ||
+      (after != host::PART_PREP && after != host::PART_CONTR && after != host::PART_ADV))
+    return NO;
+  WriteInCase(plural ? "traídas" : "traída", zungl.infcomplact.tipoletra);
+  return SI;
+}
 
 bool TriReEstany() {
   if (!NamedAhead()) return SenseOnTheLine(GardenWordAt, MountainWordAt, "estanys", "lago", "lagos");

@@ -245,6 +245,15 @@ bool TriReCop();
 // decide (per poder menjar: para poder comer; volem dormir i menjar).
 bool TriReMenjar();
 
+// "portada" and "portades" at the cursor right after a feminine noun of
+// their number, with no article between, and before a preposition or an
+// adverb, are the
+// participle of portar, what is brought, the Spanish "traída" and "traídas"
+// (fruita portada directament dels agricultors: fruta traída directamente
+// de los agricultores).  Elsewhere they are the noun, the dictionary's
+// portada (la portada del llibre).
+bool TriRePortada();
+
 // "vora" and "vores" at the cursor before de and a water, a river, the sea
 // or a lake, are its shore, the Spanish "orilla" and "orillas" (la vora del
 // riu: la orilla del río; de la vora del llac: de la orilla del lago).

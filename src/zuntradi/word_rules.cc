@@ -140,6 +140,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"plans", TriRePla},
     {"pocs", TriReQuantityPronoun},
     {"poques", TriReQuantityPronoun},
+    {"portada", TriRePortada},
+    {"portades", TriRePortada},
     {"prest", TriRePrest},
     {"primer", TriRePrimer},
     {"prou", TriReProu},

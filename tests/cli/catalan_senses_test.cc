@@ -1116,6 +1116,21 @@ TEST(CatalanSensesTest, PeixIsThePezThatSwimsAndThePescadoOneEats) {
   });
 }
 
+// portada right after a feminine noun and before a preposition or an
+// adverb is what is brought, traída; after an article, de or a masculine
+// noun it is the cover.
+TEST(CatalanSensesTest, PortadaAfterANounIsWhatIsBrought) {
+  ExpectCatalanTranslations({
+      {"Venem fruita portada directament dels agricultors.",
+       U8(u8"Vendemos fruta traída directamente de los agricultores.")},
+      {"Fruites portades de fora.", U8(u8"Frutas traídas de fuera.")},
+      {U8(u8"La portada del llibre és bonica."), "La portada del libro es bonita."},
+      {"Revista amb portada de color.", "Revista con portada de color."},
+      {"Mercat de fruita portada del camp.", U8(u8"Mercado de fruta traída del campo.")},
+      {"El diari portada de la setmana passada.", "El diario portada de la semana pasada."},  // no agreement
+  });
+}
+
 // vora before de and a water is its shore, orilla; the edge of anything
 // else stays borde; with no article before it, the preposition junto a.
 TEST(CatalanSensesTest, VoraOfAWaterIsItsOrilla) {
