@@ -249,6 +249,12 @@ constexpr std::string_view kKeyDataWords[] = {"GPG",     "PGP",      "SSH",     
                                               "xifratge"};
 static_assert(std::ranges::is_sorted(kKeyDataWords));
 
+// The auxiliaries of haver of the first and second persons, after which
+// trobar is a person's finding of his keys (he trobat les claus: he
+// encontrado las llaves), where the messages say s'ha trobat.
+constexpr std::string_view kPersonalAuxiliaries[] = {"has", "he", "hem", "heu"};
+static_assert(std::ranges::is_sorted(kPersonalAuxiliaries));
+
 // Also a possessive right before the key, and on opening the question
 // before it, which asks where the keys are (On són les claus?: ¿Dónde
 // están las llaves?).
@@ -261,6 +267,7 @@ bool DoorWordAt(long k) {
   }
   // A verb may carry its weak pronouns (torna-li les claus).
   const std::string verb = word.substr(0, std::min(word.find_first_of("-'", 1), word.size()));
+  if (k < 0 && host::InList(CatalanAt(k - 1), kPersonalAuxiliaries) && InfinitiveOf(verb) == "trobar") return true;
   return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(verb), kDoorVerbs);
 }
 

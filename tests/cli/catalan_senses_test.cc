@@ -591,6 +591,9 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"No tinc les claus.", "No tengo las llaves."},
       {"Tenia les claus.", U8(u8"Tenía las llaves.")},
       {"No trobo les claus.", "No encuentro las llaves."},
+      {"He trobat les claus.", "He encontrado las llaves."},
+      {"Has trobat les claus?", U8(u8"¿Has encontrado las llaves?")},
+      {"No s'han trobat les claus.", "No se han encontrado las claves."},  // a program's message
       {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
       {"Les meves claus.", "Mis llaves."},
       // a room of a home where they are left
