@@ -195,6 +195,24 @@ void TranslateHere() {
   SecondPassHere();
 }
 
+// The infinitive `ahead` words after the cursor, translated in place as a
+// verb, and the cursor then on its first word.  Its own verb rule may write
+// several words (dormir al niño: adormir el nen; tener que: haver de), the
+// Catalan verb the first of them, and an attached lo is masculine or neuter
+// by the verb (hacerlo: fer-ho), as the rule step decides it.  Answers how
+// many words stand after the last word it became.
+long TranslateInfinitiveAhead(long ahead) {
+  const long at = host::lspals.ipa + ahead;
+  zungen::DamePalabra(ahead);
+  zuncorr::CoInfCompl();
+  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
+  const long last_from_end = WordsAfterCursor();
+  host::lspals.ipa = at;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  return last_from_end;
+}
+
 // With the cursor on the form the periphrasis became: a conjunction and
 // another Spanish infinitive after it, or an adverb and the infinitive,
 // are ir's too, and that infinitive takes the same tense (vamos a comer y
@@ -217,14 +235,7 @@ void CoordinatedInfinitive(const std::string& target) {
     zuncorr::CoInfCompl();
     TranslateHere();
   }
-  const long infinitive_index = host::lspals.ipa + 1;
-  zungen::DamePalabra(1);
-  zuncorr::CoInfCompl();
-  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
-  const long last_from_end = WordsAfterCursor();
-  host::lspals.ipa = infinitive_index;
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
+  const long last_from_end = TranslateInfinitiveAhead(1);
   const std::string form =
       zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
   if (form.empty()) {
@@ -378,14 +389,7 @@ bool TrReSecondAOfIrFuture() {
   // The infinitive is translated in place, then the "a" and it become its
   // form in the same tense and person (pintarem la casa i arreglarem el
   // jardí); without such a form the "a" stays, as in Catalan.
-  const long a_index = host::lspals.ipa;
-  zungen::DamePalabra(1);
-  zuncorr::CoInfCompl();
-  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
-  const long last_from_end = WordsAfterCursor();
-  host::lspals.ipa = a_index + 1;
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
+  const long last_from_end = TranslateInfinitiveAhead(1);
   const std::string form =
       zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
   if (form.empty()) {
@@ -420,18 +424,8 @@ bool TrReIr2() {
   const std::string ir_written = zungl.paltext(0);
   const long ir_index = host::lspals.ipa;
 
-  // The infinitive, two words ahead, is translated in place as a verb.  Its
-  // own verb rule may write several words (dormir al niño -> adormir el
-  // nen, tener que -> haver de): the Catalan verb is the first of them.
-  // An attached lo is masculine or neuter by the verb (hacerlo -> fer-ho),
-  // as the rule step decides it.
-  zungen::DamePalabra(2);
-  zuncorr::CoInfCompl();
-  if (!TryAttachedLo()) late.TradMec(host::VBMissingArgument, true);
-  const long last_from_end = WordsAfterCursor();
-  host::lspals.ipa = ir_index + 2;
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
+  // The infinitive, two words ahead, is translated in place as a verb.
+  const long last_from_end = TranslateInfinitiveAhead(2);
   std::string form;
   if (zungl.paltext(-2) == ir_written && zungl.paldic(-1) == "a") {
     // estar that says where someone will be is ser, as in the present (voy
