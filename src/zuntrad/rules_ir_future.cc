@@ -165,6 +165,13 @@ std::string_view ReflexiveWithEn(std::string_view before, const std::string& tar
 // The number of words after the cursor.
 long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
 
+// The cursor on the word that has `from_end` words after it, read again.
+void CursorWithWordsAfter(long from_end) {
+  host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - from_end;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
 // The second pass on the word at the cursor, which the closing step of
 // the word being translated would not reach (it elides a pronoun before
 // it, queues it for the agreement); the cursor stays on that word, whatever
@@ -173,9 +180,7 @@ void SecondPassHere() {
   if (!late.Trad2.bound()) return;
   const long from_end = WordsAfterCursor();
   late.Trad2();
-  host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - from_end;
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
+  CursorWithWordsAfter(from_end);
 }
 
 // The Spanish conjunctions that join a second infinitive to the one of the
@@ -213,6 +218,25 @@ long TranslateInfinitiveAhead(long ahead) {
   return last_from_end;
 }
 
+// The Spanish infinitive after the cursor, translated in place, in the
+// tense and person `target`, written over the `run` words that end with it
+// (the infinitive, or the "a" before it too: pintarem la casa i arreglarem
+// el jardí).  Without such a form of the Catalan verb it stays the
+// infinitive, the cursor on its last word.
+void InfinitiveAheadInTense(const std::string& target, long run) {
+  const long last_from_end = TranslateInfinitiveAhead(1);
+  const std::string form =
+      zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
+  if (form.empty()) {
+    CursorWithWordsAfter(last_from_end);
+    return;
+  }
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = run;
+  zungl.sustfrcorr = form;
+  ReplaceRun(form, true);
+}
+
 // With the cursor on the form the periphrasis became: a conjunction and
 // another Spanish infinitive after it, or an adverb and the infinitive,
 // are ir's too, and that infinitive takes the same tense (vamos a comer y
@@ -235,19 +259,7 @@ void CoordinatedInfinitive(const std::string& target) {
     zuncorr::CoInfCompl();
     TranslateHere();
   }
-  const long last_from_end = TranslateInfinitiveAhead(1);
-  const std::string form =
-      zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
-  if (form.empty()) {
-    host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
-    return;
-  }
-  zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 1;
-  zungl.sustfrcorr = form;
-  ReplaceRun(form, true);
+  InfinitiveAheadInTense(target, 1);
 }
 
 // The Spanish words before the imperfect of ir that tell a habit (todos los
@@ -389,19 +401,7 @@ bool TrReSecondAOfIrFuture() {
   // The infinitive is translated in place, then the "a" and it become its
   // form in the same tense and person (pintarem la casa i arreglarem el
   // jardí); without such a form the "a" stays, as in Catalan.
-  const long last_from_end = TranslateInfinitiveAhead(1);
-  const std::string form =
-      zuncorr::PonMayuscula(FormOf(zungl.paltext(0), zungl.paldic(0), target), zuncorr::VerMayuscula(zungl.paltext(0)));
-  if (form.empty()) {
-    host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
-    return SI;
-  }
-  zungl.sustfrfin = 0;
-  zungl.sustfrnumpals = 2;
-  zungl.sustfrcorr = form;
-  ReplaceRun(form, true);
+  InfinitiveAheadInTense(target, 2);
   return SI;
 }
 
@@ -446,9 +446,7 @@ bool TrReIr2() {
     zungen::DamePalabra(0);
     zuncorr::CoInfCompl();
     late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
-    host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - last_from_end;
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
+    CursorWithWordsAfter(last_from_end);
     return SI;
   }
   // me voy a ir: the reflexive before ir is anar-se'n's, which takes en
