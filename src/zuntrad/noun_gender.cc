@@ -65,17 +65,28 @@ bool OfBothGenders(const std::string& form) {
   return masculine && feminine;
 }
 
+bool PluralOf(std::int64_t flexio) {
+  return flexio == host::FLX_MPLU || flexio == host::FLX_FPLU || flexio == host::FLX_MPLUALT ||
+         flexio == host::FLX_FPLUALT;
+}
+
 // The gender of the source word just before the cursor when it is a
 // determiner, an article or a contraction of one (del, dels); kNone for
 // any other word, for a determiner of both genders (tres partes: tres
-// parts), and for a word the translation put in.
-Gender DeterminersGender() {
+// parts), and for a word the translation put in.  `plural` gets its number.
+Gender DeterminersGender(bool& plural) {
   const std::string source = host::LCase(zungen::PalabraOri(-1));
   if (source.empty()) return Gender::kNone;
   const PartFlexio before = TrPart(source, 0);
   const int part = before.part & 255;
   if (part != host::PART_DET && part != host::PART_ART && part != host::PART_CONTR) return Gender::kNone;
+  plural = PluralOf(before.flexio);
   return OfBothGenders(source) ? Gender::kNone : GenderOf(before.flexio);
+}
+
+Gender DeterminersGender() {
+  bool plural = false;
+  return DeterminersGender(plural);
 }
 
 // The target lemma of the source entry `id_ori` is a verb's.
@@ -170,6 +181,29 @@ bool PassiveOfAFeminineSubject(long k) {
   return article == host::PART_ART || article == host::PART_DET;
 }
 
+// Places `forms`, on a noun's row of the determiner's gender but not of its
+// number, on the noun's row of the same form of that gender and number: a
+// form that is a singular noun and the plural of another, of one gender
+// (Catalan pols, the pulse, and the plural of pol: el pols: el pulso, not
+// el polos), is the one the determiner's number tells.  Otherwise `forms`
+// stays on the row it was on.
+void NounOfTheDeterminersNumber(RSet& forms, std::string_view pal, bool plural) {
+  const Gender gender = GenderOf(forms("Flexio").IntOr());
+  RSet rows(forms.bdatos);
+  rows.Seek({std::string(pal)});
+  long wanted = -1, k = 0;
+  for (; !rows.noesta && !rows.eof && host::Trim(rows("VeuOri").TextOr()) == pal; rows.MoveNext(), ++k) {
+    const std::int64_t f = rows("Flexio").IntOr();
+    if (GenderOf(f) == gender && PluralOf(f) == plural && TargetIsNoun(rows("IdOri"))) {
+      wanted = k;
+      break;
+    }
+  }
+  if (wanted < 0) return;
+  forms.Seek({std::string(pal)});
+  for (long i = 0; i < wanted; ++i) forms.MoveNext();
+}
+
 }  // namespace
 
 bool AfterAFeminineObject() {
@@ -240,10 +274,16 @@ void NounOfTheDeterminer(RSet& forms, std::string_view pal) {
 
 void NounOfTheDeterminersGender(RSet& forms, std::string_view pal) {
   if (forms.noesta) return;
-  const Gender found = GenderOf(forms("Flexio").IntOr());
+  const std::int64_t flexio = forms("Flexio").IntOr();
+  const Gender found = GenderOf(flexio);
   if (found == Gender::kNone || !TargetIsNoun(forms("IdOri"))) return;
-  const Gender wanted = DeterminersGender();
-  if (wanted == Gender::kNone || wanted == found) return;
+  bool plural = false;
+  const Gender wanted = DeterminersGender(plural);
+  if (wanted == Gender::kNone) return;
+  if (wanted == found) {
+    if (PluralOf(flexio) != plural) NounOfTheDeterminersNumber(forms, pal, plural);
+    return;
+  }
   for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
     if (GenderOf(forms("Flexio").IntOr()) == wanted && TargetIsNoun(forms("IdOri"))) {
       forms.noesta = false;  // on a row of the form sought

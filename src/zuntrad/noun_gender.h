@@ -16,8 +16,10 @@ namespace zuntrad {
 // source determiner or article (or contraction of one) just before the
 // cursor, when the row found is a noun's of the other gender (els pobles:
 // los pueblos, not las pueblas; los cortes: els talls, not les corts).
-// Otherwise, or when the form has no noun's row of that gender, `forms`
-// stays where it is.
+// On a noun's row of that gender but of the other number, it goes on the
+// row of the determiner's number when there is one (el pols: el pulso,
+// not the plural of pol, polos).  Otherwise, or when the form has no
+// noun's row of that gender, `forms` stays where it is.
 void NounOfTheDeterminersGender(zungen::RSet& forms, std::string_view pal);
 
 // Places `forms`, the source forms on the row that a search for `pal`

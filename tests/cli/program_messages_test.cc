@@ -588,7 +588,9 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
 // translation (Catalan poble and pobla, Spanish el orden and la orden), or a
 // noun of both genders translated apart in each (el corte: el tall; el
 // terra: el suelo, la terra: la tierra), is the noun of the article's or
-// determiner's gender.
+// determiner's gender; a form that is a singular noun and the plural of
+// another of its gender (pols: the pulse, and the plural of pol) is the
+// noun of its number.
 TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   const std::vector<Case> kCases = {
       {"es-ca", "El corte de pelo.\n", U8(u8"El tall de cabell.\n"), true},
@@ -602,6 +604,10 @@ TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
       {"ca-es", "Dels pobles.\n", "De los pueblos.\n", true},
       {"ca-es", U8(u8"Els conductes no són compatibles.\n"), "Los conductos no son compatibles.\n", true},
       {"ca-es", "Les pobles.\n", "Las pueblas.\n", true},  // the feminine's article
+      {"ca-es", U8(u8"El pols és fort.\n"), "El pulso es fuerte.\n", true},
+      {"ca-es", "Aquest pols.\n", "Este pulso.\n", true},
+      {"ca-es", U8(u8"Els pols són oposats.\n"), "Los polos son opuestos.\n", true},
+      {"ca-es", "La pols.\n", "El polvo.\n", true},
       {"es-ca", "Usa la orden interna test.\n", "Usa l'ordre interna test.\n", true},
       {"es-ca", "El orden interno.\n", "L'ordre intern.\n", true},
   };
