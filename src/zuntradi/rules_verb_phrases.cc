@@ -1690,6 +1690,26 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan nouns of what an animal wags, which Spanish moves with mover
+// (el gos remenava la cua: el perro movía la cola), where remenar anything
+// else is remover, stirring it (remena la sopa: remueve la sopa).
+constexpr NounVerb kWagged[] = {{"cua", "mover"}, {"cues", "mover"}};
+static_assert(std::ranges::is_sorted(kWagged, {}, &NounVerb::noun));
+
+}  // namespace
+
+bool TriReRemenar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string_view verb = VerbOfNounAhead(kWagged);
+  if (verb.empty()) return NO;
+  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words after plegar that say when the day's work ends (plego
 // a les cinc; pleguem aviat; avui pleguen tard), with no object folded.
 constexpr std::string_view kWhenWorkEnds[] = {"a", "aviat", "avui", "d'hora", "demà", "més", "tard"};

@@ -272,6 +272,11 @@ bool TriReOmplir(std::string_view persona, std::string_view pro);
 // hoy sale a las tres).  NO, and nothing changed, before anything else and
 // after a weak pronoun: the thing folded, which the dictionary gives.
 bool TriRePlegar(std::string_view persona, std::string_view pro);
+// remenar at the cursor before what an animal wags, the tail, past
+// determiners and adjectives (el gos remenava la cua: el perro movía la
+// cola), is Spanish mover.  NO, and nothing changed, before anything else
+// (remena la sopa: remueve la sopa) and with attached pronouns.
+bool TriReRemenar(std::string_view persona, std::string_view pro);
 // estendre at the cursor before the washing or a cloth hung out to dry,
 // past determiners and adjectives, or before al sol or a assecar, is Spanish
 // tender, its attached pronouns kept (estén la roba: tiende la ropa;

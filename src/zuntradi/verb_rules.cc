@@ -39,6 +39,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"portar", TriRePortar},
     {"recordar", TriReRecordar},
     {"reeixir", TriReReeixir},
+    {"remenar", TriReRemenar},
     {"sentir", TriReSentir},
     {"ser", TriReSer},
     {"seure", TriReSeure},

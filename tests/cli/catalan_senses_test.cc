@@ -2528,6 +2528,17 @@ TEST(CatalanSensesTest, EstendreTheWashingIsTender) {
   });
 }
 
+// remenar the tail an animal wags is mover; anything else is stirred,
+// remover.
+TEST(CatalanSensesTest, RemenarTheTailIsMover) {
+  ExpectCatalanTranslations({
+      {"El gos remenava la cua.", U8(u8"El perro movía la cola.")},
+      {"Ens va rebre remenant la cua.", U8(u8"Nos recibió moviendo la cola.")},
+      {"El gos remena la seva cua.", "El perro mueve su cola."},
+      {"Remena la sopa.", "Remueve la sopa."},
+  });
+}
+
 // avançar with a weak pronoun, one who gets ahead, overtakes or brings a
 // thing forward, is adelantar; with none it is avanzar.
 TEST(CatalanSensesTest, AvancarWithAWeakPronounIsAdelantar) {
