@@ -639,6 +639,18 @@ bool WhereSomethingIs(bool in_a_container) {
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
 }
 
+// The marks inside a sentence after which a phrase with no verb opens a
+// clause of its own, as a programme lists what happens when.
+constexpr std::string_view kVerblessClauseOpeners[] = {",", ":", ";"};
+static_assert(std::ranges::is_sorted(kVerblessClauseOpeners));
+
+bool EventOpensAVerblessClause() {
+  if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-1)), "evt")) return false;
+  long first = -1;
+  if (IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part) && !host::LineEndAfter(-2)) first = -2;
+  return OpensSentenceAt(first) || host::InList(zungen::Palabra(first - 1), kVerblessClauseOpeners);
+}
+
 // The noun and the verb of a press of the mouse button.
 constexpr std::string_view kClicks[] = {"clic", "clicar"};
 static_assert(std::ranges::is_sorted(kClicks));

@@ -99,6 +99,14 @@ bool InfinitiveAfterGoing();
 // no verb before "a" says where too (error de sintaxis en el fichero).
 bool WhereSomethingIs(bool in_a_container = false);
 
+// The Spanish word before the cursor is a noun of an event (rule class
+// "evt"), its determiner before it or not, that opens the text, a sentence
+// or a clause after a comma, a colon or a semicolon with no verb, as a
+// programme lists what happens: "a" after it says where the event takes
+// place (a la nit, concert a la plaça: por la noche, concierto en la
+// plaza).
+bool EventOpensAVerblessClause();
+
 // The Spanish word before the cursor is a verb form, no participle, that
 // goes nowhere (cenamos, duermo; not fuimos, ven, llega): "a" after it and
 // a place says where something is done.

@@ -586,7 +586,7 @@ bool TriReA() {
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
        (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
        NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&
-      WhereSomethingIs(container)) {
+      (WhereSomethingIs(container) || EventOpensAVerblessClause())) {
     WriteInCase("en", tipoletra);
     return SI;
   }

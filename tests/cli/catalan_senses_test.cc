@@ -1232,6 +1232,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"El decret permetrà als ajuntaments ampliar les zones."),
        U8(u8"El decreto permitirá a los ayuntamientos ampliar las zonas.")},
       {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
+      // an event that opens a clause with no verb, as a programme lists it,
+      // takes place where a says
+      {U8(u8"A la nit, concert a la plaça."), "Por la noche, concierto en la plaza."},
+      {"Diumenge: concert al parc.", "Domingo: concierto en el parque."},
       {"Dona classes a l'escola.", "Da clases en la escuela."},
       {U8(u8"Donen informació a l'oficina de turisme."), U8(u8"Dan información en la oficina de turismo.")},
       // a part, also after an ordinal read as a noun (la segona)
