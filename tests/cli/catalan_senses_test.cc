@@ -1199,6 +1199,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Ho he llegit a la revista.", U8(u8"Lo he leído en la revista.")},
       {U8(u8"Els conills que té al corral."), U8(u8"Los conejos que tiene en el corral.")},
       {"Ho tinc a la motxilla.", "Lo tengo en la mochila."},
+      {U8(u8"Ho tinc al mòbil."), U8(u8"Lo tengo en el móvil.")},
+      {"Tinc les fotos a l'ordinador.", "Tengo las fotos en el ordenador."},
       {"Vaig al riu.", U8(u8"Voy al río.")},
       // after an imperative whose pronoun is elided after it, as after one
       // written with a hyphen; a verb of going keeps a
