@@ -580,6 +580,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Van ajudar el metge i la infermera.", U8(u8"Ayudaron al médico y a la enfermera.")},
       {"Va saludar el metge i la infermera va arribar.", U8(u8"Saludó al médico y la enfermera llegó.")},
       {U8(u8"Van contractar el traductor."), "Contrataron al traductor."},
+      // echar of fer fora throws a person out
+      {"Fan fora el porter.", "Echan al portero."},
+      {"Van fer fora el director.", "Echaron al director."},
       // a noun of a person whose thing is the likelier object
       {"Vaig perdre la cartera.", U8(u8"Perdí la cartera.")},
       {"Vaig trobar les carteres dels meus pares.", U8(u8"Encontré las carteras de mis padres.")},
