@@ -1498,10 +1498,10 @@ TEST(CatalanReadingsTest, TheWordsOfARecipe) {
   });
 }
 
-// A school notice: the meals after an article are nouns, not their verbs;
-// fem is the verb, not the manure it spells; an outing to a place keeps its
-// a; and the article elided before a noun with a capital takes the capital
-// of its own letter.
+// A school notice: the meals after an article or a verb of carrying are
+// nouns, not their verbs; fem is the verb, not the manure it spells; an
+// outing to a place keeps its a; and the article elided before a noun with
+// a capital takes the capital of its own letter.
 TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
   ExpectCatalanTranslations({
       {"Porteu l'esmorzar.", "Llevad el desayuno."},
@@ -1510,6 +1510,11 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Un bon esmorzar.", "Un buen desayuno."},
       {U8(u8"Hi haurà esmorzar per a tothom."), U8(u8"Habrá desayuno para todo el mundo.")},  // what there is
       {U8(u8"Hi haurà sopar."), U8(u8"Habrá cena.")},
+      // what is carried, and the members of its list after it
+      {"Cal que els xiquets porten esmorzar, dinar i aigua.",
+       U8(u8"Es necesario que los niños lleven desayuno, comida y agua.")},
+      {"Hem de portar dinar?", U8(u8"¿Tenemos que llevar comida?")},
+      {U8(u8"Vull esmorzar i dinar aquí."), U8(u8"Quiero desayunar y comer aquí.")},
       // al after a verb of going: where to, the meal; elsewhere al and the
       // infinitive say when
       {U8(u8"No podria venir al sopar."), U8(u8"No podría venir a la cena.")},
