@@ -309,21 +309,45 @@ constexpr std::string_view kToTheGround = "al suelo";
 // terra l'edifici).
 constexpr std::string_view kThrowingOrFalling[] = {"caure", "llençar", "tirar"};
 static_assert(std::ranges::is_sorted(kThrowingOrFalling));
+// The Catalan verbs of leaving or putting a thing somewhere, and haver of
+// what there is, after which such a terra is the floor a thing lies on
+// (no deixeu les bosses a terra: no dejéis las bolsas en el suelo; hi ha
+// papers a terra: hay papeles en el suelo); they are the first verb back.
+constexpr std::string_view kLeavingOrPutting[] = {"deixar", "haver", "posar"};
+static_assert(std::ranges::is_sorted(kLeavingOrPutting));
 // How many words back the verb is looked for, over its object.
 constexpr long kThrowerReach = 5;
 
-bool ToTheGround() {
-  if (host::LCase(zungl.paldic(1)) != kGround) return false;
+// The reading of the Catalan `word` at `k` places from the cursor as a verb,
+// its weak pronouns before or after it left out (deixa-ho, l'he); hi of hi
+// ha, whose Spanish hay stands in its place, reads as haver.
+VerbReading CatalanVerbAt(long k, std::string word) {
+  if (word == "hi" && SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).infinitive == "haber")
+    return CatalanVerb("ha");
+  if (const std::size_t apostrophe = word.find('\''); apostrophe != std::string::npos && apostrophe <= 2)
+    word.erase(0, apostrophe + 1);
+  word.resize(std::min(word.find_first_of("-'", 1), word.size()));
+  return CatalanVerb(word);
+}
+
+// The Spanish of a terra after one of those verbs: kToTheGround,
+// kOnTheGround, or "" when none stands before it.
+std::string_view TheGround() {
+  if (host::LCase(zungl.paldic(1)) != kGround) return "";
   const std::string after = host::LCase(zungen::PalabraEnLista(2));
   if (!host::LineEndAfter(1) && !after.empty() && !host::InList(after, zuntrad::kClauseEnds) && after != "i")
-    return false;
+    return "";
+  bool verb_seen = false;
   for (long k = -1; k >= -kThrowerReach; --k) {
-    if (host::LineEndAfter(k)) return false;
+    if (host::LineEndAfter(k)) return "";
     const std::string word = host::LCase(zungen::PalabraOri(k));
-    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
-    if (host::InList(CatalanVerb(word).infinitive, kThrowingOrFalling)) return true;
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return "";
+    const VerbReading verb = CatalanVerbAt(k, word);
+    if (host::InList(verb.infinitive, kThrowingOrFalling)) return kToTheGround;
+    if (!verb_seen && host::InList(verb.infinitive, kLeavingOrPutting)) return kOnTheGround;
+    verb_seen = verb_seen || verb.verb;
   }
-  return false;
+  return "";
 }
 
 // How many words back the preposition of the first member is looked for.
@@ -534,9 +558,9 @@ bool TriReA() {
     WriteInCase("en", tipoletra);
     return SI;
   }
-  if (ToTheGround()) {
+  if (const std::string_view ground = TheGround(); !ground.empty()) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
-    zungen::ModificaPalabra(zuncorr::PonMayuscula(kToTheGround, tipoletra), host::MODO_MODIFICAR);
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(ground, tipoletra), host::MODO_MODIFICAR);
     return SI;
   }
   // A word translated from a Catalan adverb is no verb, whatever it spells

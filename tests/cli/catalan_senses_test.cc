@@ -1282,6 +1282,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Ha caigut a terra.", U8(u8"Ha caído al suelo.")},
       {"No llenceu papers a terra.", U8(u8"No tiréis papeles al suelo.")},
       {U8(u8"La va llençar a terra."), U8(u8"La tiró al suelo.")},
+      // what is left or put there, or there is, lies on it, en el suelo
+      {"No deixeu les bosses a terra.", U8(u8"No dejéis las bolsas en el suelo.")},
+      {"Posa-ho a terra.", "Ponlo en el suelo."},
+      {"Hi ha papers a terra.", "Hay papeles en el suelo."},
+      {"L'he deixat a terra.", "Lo he dejado en el suelo."},
       {"Van baixar a terra.", "Bajaron a tierra."},  // ashore
       {U8(u8"La terra és rodona."), "La tierra es redonda."},
       // a porta tancada, with no public, keeps its a
