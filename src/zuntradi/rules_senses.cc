@@ -443,6 +443,26 @@ bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", 
 
 namespace {
 
+// The Catalan words that make a baixada a fall or a way down, Spanish
+// bajada: the temperatures, prices and figures that fall and the street or
+// slope one goes down (una baixada de les temperatures: una bajada de las
+// temperaturas; la baixada dels preus; el carrer fa baixada).
+constexpr std::string_view kFallWords[] = {"atur",   "carrer",  "costa", "graus",       "impostos",     "muntanya",
+                                           "pendent", "preu",   "preus", "temperatura", "temperatures", "vendes"};
+static_assert(std::ranges::is_sorted(kFallWords));
+
+bool FallWordAt(long k) { return WordOrInfinitiveAt(k, kFallWords, /*elided=*/true); }
+
+// A word of data or a place where programs keep it (rule class "a4": el
+// fitxer, el disc) keeps the download.
+bool DownloadWordAt(long k) { return DataWordAt(k) || KeepsData(CatalanAt(k)); }
+
+}  // namespace
+
+bool TriReBaixada() { return SenseOnTheLine(DownloadWordAt, FallWordAt, "baixades", "bajada", "bajadas"); }
+
+namespace {
+
 // The Catalan words that make a peix the living fish, Spanish pez: the
 // waters and tanks it swims in, its swimming, fins and scales and the
 // catching of it (as infinitives, which the verbs' forms are read back to:

@@ -86,6 +86,14 @@ bool TriReHome();
 // dictionary translation's caracol stays.  SI when it wrote tornillo;
 // otherwise the doubtful words decide.
 bool TriReCargol();
+// "baixada" and "baixades" at the cursor are the Spanish "bajada" and
+// "bajadas", a fall or a way down, where a word of temperatures, prices or
+// a slope stands on their line (una baixada de les temperatures: una bajada
+// de las temperaturas) and no word of data or place of it does (la
+// baixada del fitxer), where dictionary
+// translation's descarga, the download, stays.  SI when it wrote bajada;
+// otherwise the doubtful words decide.
+bool TriReBaixada();
 // "femella" and "femelles" at the cursor are the Spanish "tuerca" and
 // "tuercas", the nut, where a screw, a bolt or a word of tightening them
 // stands on their line (estrenyeu la femella amb la clau: apretad la tuerca

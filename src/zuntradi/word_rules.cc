@@ -35,6 +35,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"aquí", TriReAqui},
     {"au", TriReAu},
     {"baix", TriReBaix},
+    {"baixada", TriReBaixada},
+    {"baixades", TriReBaixada},
     {"banda", TriReBanda},
     {"bon", TriRePrimer},
     {"brut", TriReNetBrut},

@@ -2147,6 +2147,19 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   });
 }
 
+// baixada is a fall or a way down beside temperatures, prices or a slope,
+// and the download elsewhere and beside a file.
+TEST(CatalanSensesTest, BaixadaIsAFallOrADownload) {
+  ExpectCatalanTranslations({
+      {"Dijous s'espera una baixada important de les temperatures.",
+       "El jueves se espera una bajada importante de las temperaturas."},
+      {"La baixada dels preus.", "La bajada de los precios."},
+      {"Les baixades de temperatura.", "Las bajadas de temperatura."},
+      {"La baixada del fitxer de preus ha fallat.", "La descarga del fichero de precios ha fallado."},
+      {"Gestor de baixades", "Gestor de descargas"},
+  });
+}
+
 // rovell is the yolk of an egg beside the egg, its white or what a recipe
 // beats it with, and the rust of iron elsewhere; ous ferrats are fried.
 TEST(CatalanSensesTest, RovellIsTheYolkOrTheRust) {
