@@ -54,6 +54,9 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Vol fer d'enxaneta; les enxanetes coronen el castell.\n"), ""},
       {U8(u8"Peix i trempó; dos trempons.\n"), ""},
       {U8(u8"La castanyada de l'escola i les castanyades. Porteu un tàper; dos tàpers.\n"), ""},
+      // A noun of two genders that translates in one alone is known in both
+      // (escolta: only la escolta, the listening, translates escucha).
+      {U8(u8"El nostre escolta i la nostra escolta.\n"), ""},
       {U8(u8"La mascletà de les dues i les mascletades de la setmana.\n"), ""},
       {U8(u8"Pebreres i albergines torrades, xanguets, un mabre, esparralls i bonítols.\n"), ""},
       {U8(u8"Afegiu-hi una pisca de sal. Hem hagut d'aplaçar la reunió; l'aplacem, amb un aplaçament.\n"), ""},

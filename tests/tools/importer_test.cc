@@ -1602,6 +1602,37 @@ CatalanLemma LemmaOfNoSource(const TempDir& dir, std::string_view form) {
   return out;
 }
 
+// A Catalan noun of two genders that translates in one of them alone (escolta,
+// the scout, whose only pair, from escucha, names the feminine) is also kept
+// whole under no source entry, so that the checker knows el escolta; a noun
+// that another pair translates whole (cap, of jefe) needs no such row.
+TEST(ImportRankingTest, ANounTranslatedInOneGenderAloneIsKeptWhole) {
+  DumpTexts d = SmallDumps();
+  d.es_analyser += "--\n" + AttOf({{"escucha", "escucha<n><f><sg>"}, {"escuchas", "escucha<n><f><pl>"},
+                                    {"cabeza", "cabeza<n><f><sg>"}, {"jefe", "jefe<n><m><sg>"}});
+  d.ca_analyser += "--\n" + AttOf({{"escolta", "escolta<n><f><sg>"}, {"escolta", "escolta<n><mf><sg>"},
+                                    {"escoltes", "escolta<n><f><pl>"}, {"escoltes", "escolta<n><mf><pl>"},
+                                    {"cap", "cap<n><m><sg>"}, {"cap", "cap<n><f><sg>"}});
+  d.ca_generator += "--\n" + AttOf({{"escolta<n><f><sg>", "escolta"}, {"escolta<n><mf><sg>", "escolta"},
+                                     {"escolta<n><f><pl>", "escoltes"}, {"escolta<n><mf><pl>", "escoltes"},
+                                     {"cap<n><m><sg>", "cap"}, {"cap<n><f><sg>", "cap"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"escucha<n><f>", "escolta<n><f>"}, {"cabeza<n><f>", "cap<n><m>"},
+                                        {"jefe<n>", "cap<n>"}});
+  TempDir dir;
+  const ImportReport report = Import(d, dir.path(), 2);
+  // The translation keeps the gender its pair names.
+  const std::map<long long, std::string> kFeminine{{host::FLX_FSIN, "escolta"}, {host::FLX_FPLU, "escoltes"}};
+  EXPECT_EQ(kFeminine, FirstTargetForms(dir, "escucha"));
+  const std::map<long long, std::string> kBoth{{host::FLX_MSIN, "escolta"}, {host::FLX_FSIN, "escolta"},
+                                               {host::FLX_MPLU, "escoltes"}, {host::FLX_FPLU, "escoltes"}};
+  EXPECT_EQ(kBoth, LemmaOfNoSource(dir, "escolta").forms);
+  EXPECT_TRUE(LemmaOfNoSource(dir, "cap").forms.empty());
+  const auto kept =
+      report.kept.items().find("d set: noun of two genders translated in one alone, kept whole for recognition");
+  ASSERT_NE(kept, report.kept.items().end());
+  EXPECT_EQ(1u, kept->second.count);
+}
+
 // A hand-made Catalan word is a lemma of the d_ set under no source entry,
 // with its model's forms on its own stem (a verb: its infinitive and its
 // model's number); a row whose model the dictionary lacks, whose word ends

@@ -344,6 +344,10 @@ class DirectionBuilder {
 
   DirectionRows Build() {
     std::vector<bool> used(target_.entries().size(), false);
+    // The targets some row stores with all their forms, and those a row
+    // stores with the forms of one gender alone (see NamedGender).
+    std::vector<bool> whole(target_.entries().size(), false);
+    std::vector<bool> narrowed(target_.entries().size(), false);
     const auto& entries = source_.entries();
     std::size_t multiword_sources = 0;
     std::vector<std::vector<std::size_t>> translations(entries.size());
@@ -434,9 +438,11 @@ class DirectionBuilder {
             // that noun (el tamaño), which the article agrees with.
             const int part = gender != 0 && (t.part & 255) == PART_SUBSADJ ? (t.part & ~255) | PART_SUBS : t.part;
             AddLemma(target, id_ori, &e, 0, part, optstandard, layer, gender);
+            (DropsForms(target, gender) ? narrowed : whole)[t.index] = true;
           }
           for (const std::size_t t : dialectal[i]) {
             used[t] = true;
+            whole[t] = true;
             AddLemma(target_.entries()[t], id_ori, &e, 0, target_.entries()[t].part, optdialectal, layer);
           }
         }
@@ -446,15 +452,26 @@ class DirectionBuilder {
                     " set: noun of both genders with a translation for each, one source entry per gender",
                 split_genders_.example, split_genders_.count);
     // Target words that translate nothing, and second spellings, are kept
-    // for recognition under no source entry (IdOri 0).
+    // for recognition under no source entry (IdOri 0); so is, with all its
+    // forms, a noun of two genders that translates only in one of them (the
+    // Catalan escolta, the scout, el escolta, whose only pair from Spanish
+    // is escucha, la escolta: its pair to boy scout is of several words).
     const auto& targets = target_.entries();
+    std::size_t one_gender = 0;
+    std::string one_gender_example;
     for (std::size_t t = 0; t < targets.size(); ++t) {
       // A multi-word lemma is kept only as a translation: a word look-up never finds it.
       if (IsMultiWord(targets[t].lemma) && !used[t]) continue;
+      const bool kept_whole = used[t] && narrowed[t] && !whole[t];
+      if (kept_whole && one_gender++ == 0) one_gender_example = host::ToUtf8(targets[t].lemma);
       const auto stored = StoredForms(targets[t]);
-      for (std::size_t layer = used[t] ? 1 : 0; layer < Layers(stored); ++layer)
+      for (std::size_t layer = used[t] && !kept_whole ? 1 : 0; layer < Layers(stored); ++layer)
         AddLemma(targets[t], 0, nullptr, layer);
     }
+    if (one_gender > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) +
+                    " set: noun of two genders translated in one alone, kept whole for recognition",
+                one_gender_example, one_gender);
     // Words the dictionary has only inside its multi-word entries (des de),
     // for recognition too.
     const std::vector<Entry> phrase_words = PhraseOnlyWords(target_, source_);
@@ -686,6 +703,16 @@ class DirectionBuilder {
       source_gender = g;
     }
     return PairsGender(e, t);
+  }
+
+  // Whether the target `t` has forms of a gender other than `gender` ('m'
+  // or 'f'), which a row of that gender leaves out.
+  static bool DropsForms(const Entry& t, char gender) {
+    if (gender == 0) return false;
+    return std::ranges::any_of(t.forms, [gender](const auto& f) {
+      const char g = GenderOf(f.first);
+      return g != 0 && g != gender && !f.second.empty();
+    });
   }
 
   // 'm' or 'f' for a tag string that names one gender, else 0.
