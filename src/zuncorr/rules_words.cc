@@ -927,6 +927,13 @@ static_assert(std::ranges::is_sorted(kAbrenOracion));
 constexpr std::string_view kAdverbiosDeInicio[] = {"ahir", "aleshores", "ara", "avui", "demà", "finalment", "llavors"};
 static_assert(std::ranges::is_sorted(kAdverbiosDeInicio));
 
+// The adverbs that stand between a subject and its verb (nosaltres també
+// anirem, ells no sempre hi són).
+constexpr std::string_view kAdverbiosTrasSujeto[] = {"encara", "gairebé", "ja",     "mai",    "no",
+                                                     "només",  "potser",  "sempre", "sovint", "també",
+                                                     "tampoc"};
+static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
+
 // The determiner `k` places from the cursor opens its clause: the start or
 // a punctuation mark before it, a word that opens a clause (with i only
 // when `con_i`: i may join the phrase to a noun before it, el nen i la nena
@@ -1003,17 +1010,24 @@ bool CoReCopulaAdjetivo() {
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
   if (SignoOFin(aux - 1) || (aux < 0 && SignoOFin(aux))) return SI;
+  // No or an adverb, or two, may stand between the subject and the copula
+  // (ella sempre està cansat, la porta no està tancat): the subject ends
+  // right before `s`.
+  long s = aux;
+  while (s > aux - 2 && !SignoOFin(s - 1) && !SignoOFin(s - 2) &&
+         InList(host::LCase(zungen::PalabraEnLista(s - 1)), kAdverbiosTrasSujeto))
+    --s;
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).
-  const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(aux - 2)), kPosesivos) && !SignoOFin(aux - 3) &&
-                            InList(host::LCase(zungen::PalabraEnLista(aux - 3)), kArticulosDefinidos);
+  const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(s - 2)), kPosesivos) && !SignoOFin(s - 3) &&
+                            InList(host::LCase(zungen::PalabraEnLista(s - 3)), kArticulosDefinidos);
   // A subject pronoun of the third person that tells its gender stands for
   // the determiner and the noun (ella està cansat: cansada).
-  const std::string pronombre = host::LCase(zungen::PalabraEnLista(aux - 1));
+  const std::string pronombre = host::LCase(zungen::PalabraEnLista(s - 1));
   const auto pron = std::ranges::lower_bound(kPronombresDeSujetoConGenero, pronombre, {}, &Determinante::pal);
   const bool es_pronombre = pron != std::end(kPronombresDeSujetoConGenero) && pron->pal == pronombre;
-  if (!es_pronombre && SignoOFin(aux - 2)) return SI;
-  const long d = es_pronombre ? aux - 1 : con_posesivo ? aux - 3 : aux - 2;
+  if (!es_pronombre && SignoOFin(s - 2)) return SI;
+  const long d = es_pronombre ? s - 1 : con_posesivo ? s - 3 : s - 2;
   const std::string determinante = host::LCase(zungen::PalabraEnLista(d));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (!es_pronombre && (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante)) return SI;
@@ -1028,8 +1042,8 @@ bool CoReCopulaAdjetivo() {
       : participio ? !InList(auxiliar, lista(kAuxiliaresHaverSingular, kAuxiliaresHaverPlural))
                    : !InList(copula, lista(kCopulasSingular, kCopulasPlural)))
     return SI;
-  const std::string& nombre = zungl.paltext(aux - 1);
-  const std::string& dic_nombre = zungl.paldic(aux - 1);
+  const std::string nombre = TextoEn(s - 1);
+  const std::string dic_nombre = PalabraDic(s - 1);
   if (!es_pronombre && (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto))) return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
@@ -1129,6 +1143,22 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
 // la taula: estan), no object put first.
 constexpr std::string_view kVerbosSinObjeto[] = {"estar"};
 static_assert(std::ranges::is_sorted(kVerbosSinObjeto));
+// ser, which there counts too before a word that tells where the subject is
+// (els llibres és a la taula: són), not before a dir (és a dir).
+constexpr std::string_view kSerDeLugar[] = {"ser", "ésser"};
+static_assert(std::ranges::is_sorted(kSerDeLugar));
+constexpr std::string_view kLugaresTrasSer[] = {"a", "al", "allà", "allí", "als", "aquí", "dins", "sobre", "sota"};
+static_assert(std::ranges::is_sorted(kLugaresTrasSer));
+
+// The word `k` places from the cursor is a form of kVerbosSinObjeto, or of
+// ser before a place.
+bool VerboSinObjeto(long k) {
+  if (SignoOFin(k)) return false;
+  if (FormaDe(k, kVerbosSinObjeto)) return true;
+  if (SignoOFin(k + 1) || !InList(host::LCase(TextoEn(k + 1)), kLugaresTrasSer)) return false;
+  if (host::LCase(TextoEn(k + 1)) == "a" && !SignoOFin(k + 2) && host::LCase(TextoEn(k + 2)) == "dir") return false;
+  return FormaDe(k, kSerDeLugar);
+}
 
 // The singular determiners before a noun that opens its clause as its
 // subject.
@@ -1322,13 +1352,6 @@ static_assert(std::ranges::is_sorted(kVerbosDeTema));
 // vindran).
 constexpr std::string_view kCopulasDeTema[] = {"estar", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kCopulasDeTema));
-
-// The adverbs that stand between a subject and its verb (nosaltres també
-// anirem, ells no sempre hi són).
-constexpr std::string_view kAdverbiosTrasSujeto[] = {"encara", "gairebé", "ja",     "mai",    "no",
-                                                     "només",  "potser",  "sempre", "sovint", "també",
-                                                     "tampoc"};
-static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
 
 // How many words after the copula que is sought, the clause its subject.
 constexpr long kDistanciaDeQue = 3;
@@ -1554,7 +1577,7 @@ bool CoReSujetoPersona() {
       InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
                                      : std::span<const std::string_view>(kPosesivosPlurales));
   // The plural article and a noun of things count before a verb of
-  // kVerbosSinObjeto alone (els llibres està: estan).
+  // kVerbosSinObjeto alone (els llibres està: estan), or ser of place.
   const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo) &&
                        SujetoPluralDeSer(0, con_posesivo, false);
   if (!elidido && !de_cosa &&
@@ -1573,7 +1596,7 @@ bool CoReSujetoPersona() {
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
   if (singular && !SoloTerceraPlural(k)) return SI;
-  if (de_cosa && (SignoOFin(k) || !FormaDe(k, kVerbosSinObjeto))) return SI;
+  if (de_cosa && !VerboSinObjeto(k)) return SI;
   const std::string forma =
       VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
   if (forma.empty()) return SI;

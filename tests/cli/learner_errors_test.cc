@@ -1759,6 +1759,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:34: Error de concordança [simpàtics] -> simpàtiques\n"
           u8"-:1:58: Error de concordança [cansada] -> cansat\n")},
       {U8(u8"Ella és metge. Ella està clar que vindrà. Per a ella està bé.\n"), ""},
+      // no or an adverb between the subject and the copula
+      {U8(u8"Ella sempre està cansat. La porta no està tancat. Ell ja no és alta.\n"),
+       U8(u8"-:1:18: Error de concordança [cansat] -> cansada\n"
+          u8"-:1:43: Error de concordança [tancat] -> tancada\n"
+          u8"-:1:64: Error de concordança [alta] -> alt\n")},
+      {U8(u8"Ella sempre està cansada. La porta no està tancada. Aquella tarda no estava content.\n"), ""},
       {U8(u8"Ella és feliç. Ells estan contents.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
@@ -2250,6 +2256,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els llibres està a la taula. Les claus de casa estava al calaix.\n"),
        U8(u8"-:1:13: Error de concordança [està] -> estan\n-:1:48: Error de concordança [estava] -> estaven\n")},
       {U8(u8"Els llibres està clar que no els llegirà. Els llibres estan a la taula.\n"), ""},
+      // and before ser that tells where they are
+      {U8(u8"Els llibres és a la taula. Les claus és al calaix. Els papers serà aquí.\n"),
+       U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:38: Error de concordança [és] -> són\n"
+          u8"-:1:63: Error de concordança [serà] -> seran\n")},
+      {U8(u8"Els llibres és a dir les novel·les. Els llibres és important llegir-los.\n"), ""},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
