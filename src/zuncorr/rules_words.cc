@@ -362,6 +362,14 @@ bool SoloTiempoOLugarHastaPregunta(long k) {
   return k > inicio && SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
 }
 
+// The verbs of opinion after en (Què en penses?, Què en dieu?).
+constexpr std::string_view kVerbosDeOpinion[] = {"dir", "opinar", "pensar"};
+static_assert(std::ranges::is_sorted(kVerbosDeOpinion));
+// The strong pronouns that may follow such a verb as its subject.
+constexpr std::string_view kPronombresFuertesDeSujeto[] = {"ell",      "ella",      "elles", "ells", "nosaltres",
+                                                            "tu",       "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kPronombresFuertesDeSujeto));
+
 // The current "que" opens a question that asks for a thing: a mark or the
 // start of the text before it, one verb of kVerbosDePreguntaPorCosa after
 // it, and the question mark next or after one demonstrative pronoun; or a
@@ -388,6 +396,13 @@ bool PreguntaPorCosa() {
   if (InList(verbo, kPronombresDePreguntaPorCosa))
     return !SignoOFin(2) && host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
            zungen::Palabra(3).find('?') != std::string::npos;
+  // en and a verb of opinion ask what one thinks of it, perhaps with the
+  // subject after the verb (Què en penseu vosaltres?); en and another verb
+  // may ask yes or no (Que en vols?).
+  if (verbo == "en" && !SignoOFin(2) && zungl.paltext(2) == zungl.paldic(2) && FormaDe(2, kVerbosDeOpinion)) {
+    const long k = !SignoOFin(3) && host::InListLowered(zungen::Palabra(3), kPronombresFuertesDeSujeto) ? 4 : 3;
+    return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
+  }
   if (InList(verbo, kFormasDeFerDeCosa) && SoloTiempoOLugarHastaPregunta(2)) return true;
   if (!InList(verbo, kVerbosDePreguntaPorCosa)) return false;
   long k = 2;
@@ -2478,10 +2493,30 @@ bool TrasAgraimentCondicional() {
 
 }  // namespace
 
+namespace {
+
+// The forms of passar after a veure que, whose que asks what happens (anem
+// a veure què passa, vam anar a veure què passava).
+constexpr std::string_view kPassaTrasAVeure[] = {"passa", "passarà", "passava"};
+static_assert(std::ranges::is_sorted(kPassaTrasAVeure));
+
+// The current que follows a veure and opens the thing to be seen: passar
+// after it, or hi ha (a veure què hi ha); a veure que and another verb may
+// say that a thing is so (vam anar a veure que tot estava bé).
+bool QueTrasAVeure() {
+  if (SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return false;
+  if (PalabraDic(-1) != "veure" || PalabraDic(-2) != "a") return false;
+  const std::string verbo = host::LCase(TextoEn(1));
+  if (InList(verbo, kPassaTrasAVeure)) return true;
+  return verbo == "hi" && !SignoOFin(2) && host::LCase(TextoEn(2)) == "ha";
+}
+
+}  // namespace
+
 bool CoReQue() {
   InicioRegla();
   if (EnTraduccion()) return SI;
-  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo()) {
+  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo() || QueTrasAVeure()) {
     Proponer(0, 1, PonMayuscula("què", zungl.infcomplact.tipoletra));  // Que és això? -> Què és això?
     return AvisoRegla("CoReQue");
   }

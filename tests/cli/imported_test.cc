@@ -5822,6 +5822,15 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que et passa?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et passa?")},
       {"Que us sembla?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què us sembla?")},
       {"Que ho fas?", "", "Que ho fas?"},
+      // en and a verb of opinion, perhaps with its subject after it, ask
+      // what one thinks; en and another verb may ask yes or no
+      {"Que en penseu vosaltres?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què en penseu vosaltres?")},
+      {"Que en dius?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què en dius?")},
+      {"Que en vols?", "", "Que en vols?"},
+      // after a veure, before passar or hi ha, it is what is to be seen
+      {"Anem a veure que passa.", U8(u8"1:14: Error de sintaxi [que] -> què"), U8(u8"Anem a veure què passa.")},
+      {"A veure que hi ha.", U8(u8"1:9: Error de sintaxi [que] -> què"), U8(u8"A veure què hi ha.")},
+      {U8(u8"Vam anar a veure que tot estava bé."), "", U8(u8"Vam anar a veure que tot estava bé.")},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
