@@ -2774,6 +2774,13 @@ bool CoReTanNombre() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const std::string nombre = PalabraDic(1);
+  // Right after a verb and before com, with no adjective or adverb to
+  // grade, it measures the verb: tant (no plou tan com l'any passat: tant
+  // com; not és tan gran com).
+  if (nombre == "com" && !SignoOFin(-1) && EsFormaVerbal(PalabraDic(-1)) && !EsParticipio(PalabraDic(-1))) {
+    Proponer(0, 1, PonMayuscula("tant", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReTanNombre");
+  }
   if (EsFormaVerbal(nombre) || PronombreDebil(nombre)) return SI;
   if (zungl.paltext(1).find('\'') != std::string::npos) return SI;  // tan l'home: no noun alone
   if (VerMayuscula(zungl.paltext(1)) != host::TL_TODOMINUS && VerMayuscula(zungl.paltext(0)) == host::TL_TODOMINUS)

@@ -2341,6 +2341,10 @@ TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
        "-:1:9: Error de sintaxi [tan] -> tant\n-:1:26: Error de sintaxi [tan] -> tants\n"},
       {U8(u8"Tan sols vull aigua. Tan aviat com puguis. No és tan difícil.\n"), ""},
       {U8(u8"És tan nen! Era tan bo.\n"), ""},
+      // right after a verb and before com it measures the verb
+      {U8(u8"Si no plou tan com l'any passat. Treballa tan com pot.\n"),
+       U8(u8"-:1:12: Error de sintaxi [tan] -> tant\n-:1:43: Error de sintaxi [tan] -> tant\n")},
+      {U8(u8"És tan gran com l'altre. Corre tan ràpid com pot.\n"), ""},
   };
   ExpectFindings(kCases);
 }
