@@ -2803,6 +2803,46 @@ bool CoRePocAPoc() {
   return AvisoRegla("CoRePocAPoc");
 }
 
+namespace {
+
+// The forms of ser after which quant, opening a question, meets the event
+// asked about.
+constexpr std::string_view kSerDeSuceso[] = {"seran", "serà", "són", "és"};
+static_assert(std::ranges::is_sorted(kSerDeSuceso));
+// The meetings, classes and such events that happen at a time and have no
+// price one asks about (la reunió, la classe, l'examen; not el concert).
+constexpr std::string_view kSucesosSinPrecio[] = {"assemblea", "classe", "entrevista", "examen", "exàmens",
+                                                  "reunions",  "reunió", "sessions",   "sessió", "trobada",
+                                                  "trobades"};
+static_assert(std::ranges::is_sorted(kSucesosSinPrecio));
+// The adjectives that may stand between the article and such a noun.
+constexpr std::string_view kAdjetivosDeSuceso[] = {"primer",  "primera", "proper", "propera", "properes",
+                                                   "propers", "pròxim",  "pròxima", "següent"};
+static_assert(std::ranges::is_sorted(kAdjetivosDeSuceso));
+
+// The current quant opens a question, a form of kSerDeSuceso after it and
+// the definite article and a noun of kSucesosSinPrecio, perhaps after one of
+// kAdjetivosDeSuceso (Quant serà la propera reunió?, Quant és l'examen?).
+bool QuanEsElSuceso() {
+  if (!AbrePregunta() || SignoOFin(1) || SignoOFin(2) || !InList(host::LCase(TextoEn(1)), kSerDeSuceso)) return false;
+  std::string articulo = host::LCase(TextoEn(2));
+  long k = 3;
+  if (articulo.starts_with("l'")) {
+    k = 2;
+    articulo = "l'";
+  }
+  if (!InList(articulo, kArticulosDefinidos) && articulo != "l'") return false;
+  const auto palabra = [&](long j) {
+    const std::string w = host::LCase(TextoEn(j));
+    return j == 2 ? w.substr(2) : w;
+  };
+  if (SignoOFin(k)) return false;
+  if (InList(palabra(k), kAdjetivosDeSuceso)) ++k;
+  return !SignoOFin(k) && InList(palabra(k), kSucesosSinPrecio);
+}
+
+}  // namespace
+
 bool CoReCuantificador() {
   InicioRegla();
   // Translation checks each word before the next is Catalan.
@@ -2819,6 +2859,12 @@ bool CoReCuantificador() {
     if (pal == "quant" && !SignoOFin(-1) && FormaDe(-1, kVerbosSinCantidad) &&
         std::ranges::any_of(LecturasDeVerbo(zungl.paldic(1)),
                             [](const auto& l) { return l.second.starts_with(kPresenteSubjuntivo); })) {
+      Proponer(0, 1, PonMayuscula("quan", zungl.infcomplact.tipoletra));
+      return AvisoRegla("CoReCuantificador");
+    }
+    // Opening a question before ser and a meeting or a class it asks when
+    // (Quant serà la propera reunió?: Quan); a meeting costs nothing.
+    if (pal == "quant" && QuanEsElSuceso()) {
       Proponer(0, 1, PonMayuscula("quan", zungl.infcomplact.tipoletra));
       return AvisoRegla("CoReCuantificador");
     }

@@ -1021,6 +1021,10 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
        "-:1:6: Error de sintaxi [quant] -> quan\n-:1:28: Error de sintaxi [quant] -> quan\n"},
       {U8(u8"Vindré quant pugui.\n"), U8(u8"-:1:8: Error de sintaxi [quant] -> quan\n")},
       {U8(u8"No sé quant pugui costar. Menja quant vulguis. Quant vols? Quant vols pagar?\n"), ""},
+      // opening a question before ser and a meeting or a class, it asks when
+      {U8(u8"Quant serà la propera reunió? Quant és l'examen?\n"),
+       U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:31: Error de sintaxi [Quant] -> Quan\n")},
+      {U8(u8"Quant és el sopar? Quant serà la factura? Quant és?\n"), ""},
   };
   ExpectFindings(kCases);
 }
