@@ -682,6 +682,18 @@ bool CoReMeTeSe() {
     zungl.sustfrcorr = "té";
     return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
   }
+  // te before an adjective whose only verb readings have no person (calent,
+  // also the gerund of caldre) is tenir without its accent (Te calent el
+  // cafè: Té calent): no weak pronoun stands before a gerund.
+  if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(1) && zungl.paltext(1) == zungl.paldic(1) &&
+      (TieneLectura(zungl.paldic(1), host::PART_ADJ) || TieneLectura(zungl.paldic(1), host::PART_SUBSADJ)) &&
+      FormaVerbal(zungl.paldic(1)) && PersonasDeForma(zungl.paldic(1)).empty() && !Infinitivo(zungl.paldic(1)) &&
+      !EsParticipio(zungl.paldic(1))) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
   // se with no verb after it, closing its clause or before what is not
   // known, is saber's sé (no se., no se per què: no sé).
   if (!EnTraduccion() && SeSinVerbo()) {

@@ -657,6 +657,10 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       // word that goes before a noun te is the noun whatever follows.
       {U8(u8"L'empresa te previst obrir una oficina.\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
       {U8(u8"Un te calent.\n"), ""},
+      // before an adjective whose verb readings have no person (calent, the
+      // gerund of caldre too): no weak pronoun goes before a gerund
+      {U8(u8"Te calent el cafè. Sempre te calent el menjar.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Te] -> Té\n-:1:27: Error de sintaxi [te] -> té\n")},
       // Closing its clause after a noun, te is the verb; after a verb, a
       // preposition or a conjunction, the noun.
       {U8(u8"Quin preu te?\n"), U8(u8"-:1:11: Error de sintaxi [te] -> té\n")},
