@@ -949,6 +949,16 @@ constexpr std::string_view kAdverbiosTrasSujeto[] = {"encara", "gairebé", "ja",
                                                      "tampoc"};
 static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
 
+// The conjunctions that open another clause after the predicate (la meva
+// germana està cansat quan torna: cansada).
+constexpr std::string_view kConjuncionesTrasPredicado[] = {"perquè", "però", "quan", "si"};
+static_assert(std::ranges::is_sorted(kConjuncionesTrasPredicado));
+
+// The complements of a time that may follow the noun of the subject (la
+// reunió d'ahir va ser llarg: llarga), elided onto de.
+constexpr std::string_view kComplementosDeTiempo[] = {"d'ahir", "d'avui"};
+static_assert(std::ranges::is_sorted(kComplementosDeTiempo));
+
 // The determiner `k` places from the cursor opens its clause: the start or
 // a punctuation mark before it, a word that opens a clause (with i only
 // when `con_i`: i may join the phrase to a noun before it, el nen i la nena
@@ -1032,6 +1042,8 @@ bool CoReCopulaAdjetivo() {
   while (s > aux - 2 && !SignoOFin(s - 1) && !SignoOFin(s - 2) &&
          InList(host::LCase(zungen::PalabraEnLista(s - 1)), kAdverbiosTrasSujeto))
     --s;
+  // So may a complement of a time after the noun (la reunió d'ahir).
+  if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && InList(host::LCase(TextoEn(s - 1)), kComplementosDeTiempo)) --s;
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).
   const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(s - 2)), kPosesivos) && !SignoOFin(s - 3) &&
@@ -1102,7 +1114,8 @@ bool CoReCopulaAdjetivo() {
   const std::string despues = host::LCase(zungen::PalabraEnLista(k + 1));
   const bool adverbio = TieneLectura(despues, host::PART_ADV) && !TieneLectura(despues, host::PART_SUBS) &&
                         !TieneLectura(despues, host::PART_SUBSADJ);
-  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio)
+  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
+      !InList(despues, kConjuncionesTrasPredicado))
     return SI;
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
   if (f.npal.empty() || f.npal == dic) return SI;

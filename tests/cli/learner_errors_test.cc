@@ -1769,6 +1769,13 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:43: Error de concordança [tancat] -> tancada\n"
           u8"-:1:64: Error de concordança [alta] -> alt\n")},
       {U8(u8"Ella sempre està cansada. La porta no està tancada. Aquella tarda no estava content.\n"), ""},
+      // a complement of a time after the noun, and a conjunction that opens
+      // another clause after the adjective
+      {U8(u8"La reunió d'ahir va ser molt llarg. La casa és bonic però cara.\n"),
+       U8(u8"-:1:30: Error de concordança [llarg] -> llarga\n-:1:48: Error de concordança [bonic] -> bonica\n")},
+      {U8(u8"La germana sempre està cansat quan torna. La noia està content si guanya.\n"),
+       U8(u8"-:1:24: Error de concordança [cansat] -> cansada\n-:1:56: Error de concordança [content] -> contenta\n")},
+      {U8(u8"La classe d'ahir va ser molt interessant. La porta està oberta quan plou.\n"), ""},
       {U8(u8"Ella és feliç. Ells estan contents.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
