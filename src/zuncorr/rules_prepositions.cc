@@ -1407,8 +1407,9 @@ bool CoReSobre() {
 namespace {
 
 // The nouns of a time of the day that end a span after fins, beside the
-// nouns of a time (fins el migdia, fins el final).
-constexpr std::string_view kFinalesDeTiempo[] = {"final", "migdia", "mitjanit"};
+// nouns of a time (fins el migdia, fins el final, fins les tantes, the
+// small hours).
+constexpr std::string_view kFinalesDeTiempo[] = {"final", "migdia", "mitjanit", "tantes"};
 static_assert(std::ranges::is_sorted(kFinalesDeTiempo));
 // The days of the week, which end a span after fins el; after els they are
 // every such day (fins els dilluns treballa: even on Mondays).

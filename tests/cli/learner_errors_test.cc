@@ -2079,6 +2079,7 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
       {"Treballo fins la una.\n", "-:1:10: Error de sintaxi [fins] -> fins a\n"},
       {"Esperarem fins el migdia.\n", "-:1:11: Error de sintaxi [fins el] -> fins al\n"},
       {"Fins la tarda no arriba.\n", "-:1:1: Error de sintaxi [Fins] -> Fins a\n"},
+      {"Vam ballar fins les tantes.\n", "-:1:12: Error de sintaxi [fins] -> fins a\n"},  // the small hours
       // a figure after el or els, a day of the week after el
       {"Compta fins el 10.\n", "-:1:8: Error de sintaxi [fins el] -> fins al\n"},
       {"Fins els 18 anys no pot.\n", "-:1:1: Error de sintaxi [Fins els] -> Fins als\n"},
@@ -2088,6 +2089,7 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
       // fins, even, before another noun or a numeral that is no hour
       {"Fins els nens ho saben.\n", ""},
       {"Fins les dues ho saben.\n", ""},
+      {"Fins les tietes ho saben.\n", ""},
   };
   ExpectFindings(kCases);
 }
