@@ -2524,12 +2524,25 @@ bool QueTrasAVeure() {
   return verbo == "hi" && !SignoOFin(2) && host::LCase(TextoEn(2)) == "ha";
 }
 
+// The forms of anar, estar and ser after which que tal asks how one is or
+// how a thing goes (Que tal estàs?, Que tal va tot?: Què tal).
+constexpr std::string_view kVerbosDeQueTal[] = {"anar", "estar", "ser"};
+static_assert(std::ranges::is_sorted(kVerbosDeQueTal));
+
+// The current que opens a question with tal: the question mark right after
+// tal (Hola, que tal?) or such a verb after it.
+bool QueTalPregunta() {
+  if (!SignoOFin(-1) || SignoOFin(1) || host::LCase(TextoEn(1)) != "tal") return false;
+  if (SignoOFin(2)) return zungen::Palabra(2).find('?') != std::string::npos;
+  return AbrePregunta() && TextoEn(2) == PalabraDic(2) && FormaDe(2, kVerbosDeQueTal);
+}
+
 }  // namespace
 
 bool CoReQue() {
   InicioRegla();
   if (EnTraduccion()) return SI;
-  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo() || QueTrasAVeure()) {
+  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo() || QueTrasAVeure() || QueTalPregunta()) {
     Proponer(0, 1, PonMayuscula("què", zungl.infcomplact.tipoletra));  // Que és això? -> Què és això?
     return AvisoRegla("CoReQue");
   }

@@ -5831,6 +5831,11 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Anem a veure que passa.", U8(u8"1:14: Error de sintaxi [que] -> què"), U8(u8"Anem a veure què passa.")},
       {"A veure que hi ha.", U8(u8"1:9: Error de sintaxi [que] -> què"), U8(u8"A veure què hi ha.")},
       {U8(u8"Vam anar a veure que tot estava bé."), "", U8(u8"Vam anar a veure que tot estava bé.")},
+      // tal and the question mark, or anar, estar or ser after it, ask how
+      {U8(u8"Hola Núria, que tal?"), U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Hola Núria, què tal?")},
+      {"Que tal va tot?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal va tot?")},
+      {U8(u8"Que tal dia farà?"), "", U8(u8"Que tal dia farà?")},
+      {U8(u8"Diu que tal cosa no és veritat."), "", U8(u8"Diu que tal cosa no és veritat.")},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
