@@ -869,8 +869,9 @@ bool CoReAmb() {
     Proponer(1, 2, "que");  // d'acord amb que ho facis: d'acord que, no relative of an acord
   } else if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
-  } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo()) {
-    Proponer(0, 1, "a");  // amb anar
+  } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo() &&
+             !host::LCase(zungl.paltext(1)).starts_with("l'")) {
+    Proponer(0, 1, "a");  // amb anar; not amb l'esmorzar, the noun after its article
   } else if (seguent == "que" && AbrePregunta()) {
     Proponer(1, 2, "amb què");  // amb que escrius?
   } else if (seguent == "que" && zungl.paldic(-1) != "prou") {

@@ -818,6 +818,7 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // a participle whose complement it is.
       {U8(u8"Vaig començar amb anar-hi.\n"), U8(u8"-:1:15: Error de sintaxi [amb] -> a\n")},
       {U8(u8"Opcions relacionades amb obtenir. Estic content amb anar-hi.\n"), ""},
+      {U8(u8"Una motxilla amb l'esmorzar i aigua.\n"), ""},  // the noun after its article
       // Syntax: de que, tenir que, en before a place.
       {U8(u8"Estic segur de que vindrà.\n"), U8(u8"-:1:13: Error de sintaxi [de que] -> que\n")},
       {U8(u8"Tinc que anar-hi.\n"), U8(u8"-:1:1: Error de sintaxi [Tinc que] -> He de\n")},
