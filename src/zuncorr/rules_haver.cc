@@ -107,6 +107,11 @@ bool TrasSi() {
 constexpr std::string_view kNombresTrasA[] = {"casa", "peu", "punt", "vegades"};
 static_assert(std::ranges::is_sorted(kNombresTrasA));
 
+// The interrogatives that a goes before at the head of a question (a quina
+// hora, a on, a quin lloc).
+constexpr std::string_view kInterrogativosTrasA[] = {"on", "quin", "quina", "quines", "quins"};
+static_assert(std::ranges::is_sorted(kInterrogativosTrasA));
+
 // ha is the preposition a written as it sounds, not a haver that lacks its
 // hi: right after a verb, which no existential haver follows (vaig anar ha
 // la platja: a), or before a noun of kNombresTrasA (ha casa meva, ha
@@ -115,6 +120,10 @@ static_assert(std::ranges::is_sorted(kNombresTrasA));
 // problemes), and is left alone.
 bool PreposicionA() {
   if (InList(PalabraDic(1), kNombresTrasA)) return true;
+  // Opening a question before an interrogative it asks where or when (Ha
+  // quina hora arribes?, Ha on vas?: a); an existential haver there would
+  // take its hi first (Hi ha qui ho sàpiga?).
+  if (InList(PalabraDic(1), kInterrogativosTrasA) && AbrePregunta()) return true;
   if (SignoOFin(-1)) return false;
   const std::string antes = PalabraDic(-1);
   return EsFormaVerbal(antes) && !TieneLectura(antes, host::PART_SUBS) && !TieneLectura(antes, host::PART_ADJ) &&

@@ -898,6 +898,9 @@ TEST(LearnerErrorsTest, HaAfterAVerbOrBeforeCasaIsThePrepositionA) {
       {"Estic ha punt de sortir.\n", "-:1:7: Error de sintaxi [ha] -> a\n"},
       {"Ha molta gent.\n", "-:1:1: Error de sintaxi [Ha] -> Hi ha\n"},
       {U8(u8"Aquí ha molta gent.\n"), "-:1:6: Error de sintaxi [ha] -> hi ha\n"},
+      // opening a question before an interrogative
+      {U8(u8"Ha quina hora és la reunió? Ha on vas?\n"),
+       "-:1:1: Error de sintaxi [Ha] -> A\n-:1:29: Error de sintaxi [Ha] -> A\n"},
       {"No hi ha casa.\n", ""},
       // after a noun of a person opening the clause, its subject: tenir
       {"El pare ha molts problemes.\n", U8(u8"-:1:9: Error de sintaxi [ha] -> té\n")},
