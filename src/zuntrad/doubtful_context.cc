@@ -173,6 +173,19 @@ bool SourceFiniteVerbBefore() {
 // (Hay mercado.: Hi ha mercat, not comprat).
 bool SourceHayBefore() { return !host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "hay"; }
 
+// The code of the masculine singular participle, the only one a compound
+// tense writes after haber.
+constexpr std::string_view kCompoundParticiple = "PART1";
+
+// The Spanish word at the cursor reads as a participle of another gender or
+// number than the masculine singular, which no compound tense writes: after
+// haber it is what there is (Habrá puestos de comida: Hi haurà llocs de
+// menjar, not posats).
+bool AgreeingSourceParticiple() {
+  return TrVerTipoVbCas(zungl.paldic(0), 0, kCompoundParticiple, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) !=
+         host::SI;
+}
+
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that, unless its Spanish is
@@ -190,7 +203,8 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   const std::string person = host::UCase(reading.Unpack<5>()[0].TextOr());
   if (person == host::UCase(host::VB_GER) && In(kProgressive, before.infinitive)) return false;
   if (CommandAfterInfinitiveClause(person)) return false;
-  return !person.starts_with(host::VB_PRT) || SourceHayBefore();
+  return !person.starts_with(host::VB_PRT) || SourceHayBefore() ||
+         (before.infinitive == kHaver && AgreeingSourceParticiple());
 }
 
 // The Spanish weak pronouns that are never an article, and those that are
@@ -950,7 +964,7 @@ bool FirstPersonAfterTheWeekday() {
 // ha mapat).  Only the masculine singular participle follows haber.
 bool ParticipleAfterHaver() {
   if (host::LineEndAfter(-1) || CatalanVerb(zungl.paldic(-1)).infinitive != "haver" || SourceHayBefore()) return false;
-  return SpanishVerb(zungl.paldic(0)).participle();
+  return SpanishVerb(zungl.paldic(0)).participle() && !AgreeingSourceParticiple();
 }
 
 // What the two-way rules of this direction read and say: the words before

@@ -1504,6 +1504,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       // after hay, which no participle follows, what there is
       {"es-ca", "No hay pescado.", "No hi ha peix.\n"},
       {"es-ca", "Hay mercado.", "Hi ha mercat.\n"},
+      // nor does a plural or a feminine participle, after any form of haber
+      {"es-ca", U8(u8"Habrá puestos de comida en la plaza."), U8(u8"Hi haurà llocs de menjar a la plaça.\n")},
+      {"es-ca", U8(u8"Había puestos de comida."), "Hi havia llocs de menjar.\n"},
+      {"es-ca", U8(u8"Habían puesto las sillas."), "Havien posat les cadires.\n"},
       {"es-ca", "Ha pescado una trucha.", "Ha pescat una truita.\n"},
       {"es-ca", U8(u8"La pescadera nos vendió sardinas."), "La peixatera ens va vendre sardines.\n"},
       // nombrar, of a file or a pipe, gives it a name: anomenar
