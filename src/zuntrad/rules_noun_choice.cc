@@ -119,6 +119,11 @@ static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kV
 // prórroga: the extra time, a word alone).
 constexpr std::string_view kPairsOfATeam[] = {"primer tiempo", "segundo tiempo"};
 static_assert(std::ranges::is_sorted(kPairsOfATeam));
+// The nouns of a part of a team or of the one who leads it, before de and
+// the noun (formar parte de su equipo: formar part del seu equip; el jefe
+// del equipo).
+constexpr std::string_view kHeadsOfATeam[] = {"jefa", "jefe", "parte"};
+static_assert(std::ranges::is_sorted(kHeadsOfATeam));
 
 // The words of the stock market that tell the exchange (bolsa) from a bag.
 constexpr std::string_view kWordsOfTheMarket[] = {
@@ -154,18 +159,19 @@ static_assert(std::ranges::is_sorted(kWordsOfGlue) && std::ranges::is_sorted(kVe
 
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words`, a form of one of `verbs` or two words of `pairs` one after the
-// other (Spanish, in small letters) stand in the sentence, the dictionary's
+// other (Spanish, in small letters) stand in the sentence, or where it is
+// the complement through de of one of `heads`, the dictionary's
 // translation elsewhere.
 struct SenseBySentence {
   std::string_view word, catalan;
-  std::span<const std::string_view> words, verbs, pairs = {};
+  std::span<const std::string_view> words, verbs, pairs = {}, heads = {};
 };
 constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"cola", "cola", kWordsOfGlue, kVerbsOfGlue},
-    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam},
-    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam},
+    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam},
+    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},
@@ -231,12 +237,50 @@ bool ToldInTheParagraph(const SenseBySentence& sense) {
   return false;
 }
 
+// The determiners that may stand between de and the noun of a complement
+// (parte de su equipo, de este equipo, de un equipo).
+constexpr std::string_view kDeterminersOfAComplement[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "esa",  "esas",     "ese",      "eso",     "esos",
+    "esta",  "estas",   "este",     "estos",    "la",   "las",      "los",      "mi",      "mis",
+    "nuestra", "nuestras", "nuestro", "nuestros", "su", "sus",      "tu",       "tus",     "un",
+    "una",   "unas",    "unos",     "vuestra",  "vuestras", "vuestro", "vuestros",
+};
+static_assert(std::ranges::is_sorted(kDeterminersOfAComplement));
+
+// The Spanish word `k` places from the cursor, in small letters, on the
+// cursor's line; "" beyond it.
+std::string SourceOnLine(long k) {
+  for (long j = k; j < 0; ++j)
+    if (host::LineEndAfter(j)) return "";
+  return host::LCase(zungen::PalabraOri(k));
+}
+
+// The noun at the cursor is the complement of one of the sense's heads,
+// through de or del, with a determiner between or not (parte de su equipo,
+// parte del equipo, jefe de equipo).  The Catalan may have joined de to the
+// determiner (d'un) or written the possessive after an article of its own
+// (del seu, whose seu translates no word).
+bool ComplementOfAHead(const SenseBySentence& sense) {
+  if (sense.heads.empty()) return false;
+  long k = -1;
+  std::string word = SourceOnLine(k);
+  const bool determiner = std::ranges::binary_search(kDeterminersOfAComplement, word);
+  if (determiner && host::LCase(zungen::Palabra(k)).starts_with("d'")) {
+    word = "de";
+  } else if (determiner || (word.empty() && !host::LineEndAfter(k))) {
+    word = SourceOnLine(--k);
+  }
+  if (word != "de" && !(word == "del" && k == -1)) return false;
+  return std::ranges::binary_search(sense.heads, SourceOnLine(k - 1));
+}
+
 }  // namespace
 
 bool TrReSenseBySentence() {
   const std::string& pal = zungl.paldic(0);
   const auto it = std::ranges::lower_bound(kSensesBySentence, pal, {}, &SenseBySentence::word);
-  if (it == std::end(kSensesBySentence) || it->word != pal || !ToldInTheParagraph(*it)) return NO;
+  if (it == std::end(kSensesBySentence) || it->word != pal || (!ToldInTheParagraph(*it) && !ComplementOfAHead(*it)))
+    return NO;
   WriteCurrent(it->catalan);
   return SI;
 }

@@ -549,6 +549,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El equipo médico atendió a los heridos."), {U8(u8"L'equip mèdic va atendre els ferits.")}},
       {"La labor del equipo fue excelente.", {U8(u8"La labor de l'equip va ser excel·lent.")}},
       {"El equipo no responde.", {"L'ordinador no respon."}},
+      // one is a part of a team, or leads it
+      {U8(u8"Me gustaría formar parte de su equipo."), {U8(u8"M'agradaria formar part del seu equip.")}},
+      {"Formamos parte de un equipo joven.", {"Formem part d'un equip jove."}},
+      {"Forma parte del equipo.", {"Forma part de l'equip."}},
+      {U8(u8"El jefe de equipo llegó."), {"El cap d'equip va arribar."}},
+      {"Este equipo no forma parte de un dominio.", {"Aquest ordinador no forma part d'un domini."}},
+      {"El nombre de su equipo.", {"El nom del seu ordinador."}},
       // people who come tired, a team of doctors, one cheered on or trusted
       {U8(u8"El equipo llegó cansado."), {"L'equip va arribar cansat."}},
       {U8(u8"El equipo médico llegó."), {U8(u8"L'equip mèdic va arribar.")}},
