@@ -699,6 +699,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Nos volvimos a casa muy tarde.", {"Vam tornar a casa molt tard."}},
       {"Nos volvimos a ver.", {"Ens vam tornar a veure."}},  // ens is the object of veure: no hi
       {U8(u8"Se volvió al pueblo."), {"Va tornar al poble."}},
+      // a telephone is where one keeps things, as a computer is
+      {U8(u8"Lo tienes en su teléfono."), {U8(u8"Ho tens al seu telèfon.")}},
+      {U8(u8"La foto está en el teléfono."), {U8(u8"La foto és al telèfon.")}},
       // the home of a possessor after a preposition is casa and the
       // possessive after it; a house described keeps the article, and a
       // verb after the possessive is still translated
