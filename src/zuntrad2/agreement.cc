@@ -722,8 +722,10 @@ class NounPhrase {
       // numeral that multiplies another (dues mil cases).
       if (word_class == host::PART_DET &&
           ((part_before & 255) != host::PART_DET ||
-           (e.part != host::PART_DETQUAN && host::InListLowered(before, kNumerals))))
+           (e.part != host::PART_DETQUAN && host::InListLowered(before, kNumerals)))) {
+        TakeParticipleBeforeArticle(pos);
         return;
+      }
       // A participle before the determiner of a phrase of time, which the
       // dictionary also holds as an adjective (aquest), is the verb's that
       // the phrase says the time of (ha estat enviada aquest matí, not
@@ -921,6 +923,26 @@ class NounPhrase {
     if ((e.part & 255) == host::PART_ADV && !host::EqualIgnoringCase(host::Right(e.word, 4), "ment") &&
         !InForms(e.word))
       e.part = 0;
+  }
+
+  // A participle right before the article at `pos` that the Spanish wrote
+  // in the gender and number of the Spanish noun is the noun's predicate,
+  // placed before it, and takes the Catalan noun's inflection (deja
+  // preparada la cena: deixa preparat el sopar).  Not one after haver, of a
+  // compound tense, nor one before a phrase of time, which says when
+  // (encontrada la mañana siguiente: trobada el matí següent).
+  void TakeParticipleBeforeArticle(long pos) {
+    const long at = pos - 1;
+    if (NounOfTime(head_) || host::LineEndAfter(at) || !FormHeldAs(Cut(pos), kArticleOrDeterminer)) return;
+    Examined e;
+    e.written = zungen::Palabra(at);
+    e.word = host::LCase(e.written);
+    if (e.word.empty() || e.word.find('\'') != std::string::npos || !TranslatesASourceParticiple(at, e.verb)) return;
+    if (!OfTheSourceGenderOf(at, head_, true) || OfAnotherNumber(at, head_, true) || AfterHaver(Cut(at - 1))) return;
+    if (TranslatesAPersonalForm(at)) return;
+    e.form = zuncorr::VerFlexionParti(e.word, Cut(at - 1), e.verb.infinitive, target_, e.word);
+    if (e.form.empty() || e.form == e.word) return;
+    Prepend(Cased(e, e.form), true);
   }
 
   // `form` in the letter case of the word as written, with its elided

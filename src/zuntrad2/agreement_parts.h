@@ -140,6 +140,11 @@ bool OfAnotherNumberBeforeAnInfinitive(long word, long noun, int target);
 // gender (una vez terminado el proceso: un cop acabat, not of vegada).
 bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 
+// The Spanish words that the words `word` and `noun` places from the cursor
+// translate have each a gender, and the same one (preparada and la of
+// preparada la cena).  `participle` as above.
+bool OfTheSourceGenderOf(long word, long noun, bool participle = false);
+
 // The word `at` places from the cursor translates a Spanish preposition.
 bool TranslatesPreposition(long at);
 

@@ -308,6 +308,11 @@ bool ArticleBeforeStressedA(long word, long noun) {
 
 }  // namespace
 
+bool OfTheSourceGenderOf(long word, long noun, bool participle) {
+  const unsigned own = SourceGender(word, participle);
+  return own != 0 && own == SourceGender(noun);
+}
+
 bool OfAnotherSourceGender(long word, long noun, bool participle) {
   const unsigned own = SourceGender(word, participle);
   const unsigned nouns = own == 0 ? 0 : SourceGender(noun);

@@ -1207,6 +1207,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // subject's; one of the span's gender stays
       {"El ascensor lleva una semana estropeado.", {U8(u8"porta una setmana espatllat.")}},
       {"La tienda lleva un mes cerrada.", {"porta un mes tancada."}},
+      // a participle before the article of its noun, in the Spanish noun's
+      // gender, takes the Catalan noun's; one of another gender than the
+      // noun's, or before a phrase of time, is another word's
+      {"Deja preparada la cena antes de salir.", {"Deixa preparat el sopar abans de sortir."}},
+      {"Tengo preparada tu cena.", {"Tinc preparat el teu sopar."}},
+      {U8(u8"Dejó escritas las señales."), {"Va deixar escrits els senyals."}},
+      {U8(u8"La dejó preparada el día antes."), {"La va deixar preparada el dia abans."}},
+      {U8(u8"La encontré cansada la mañana siguiente."), {U8(u8"La vaig trobar cansada el matí següent.")}},
       // a predicate of the gender of the noun before de, not of its
       // complement's, is that noun's
       {U8(u8"La señal de tráfico quedó doblada."), {U8(u8"El senyal de trànsit va quedar doblegat.")}},
