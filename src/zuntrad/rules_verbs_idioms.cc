@@ -421,6 +421,33 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
 constexpr std::string_view kThirdReflexive[] = {"es", "s'", "se"};
 static_assert(std::ranges::is_sorted(kThirdReflexive));
 
+// The Spanish words `k` and `k` + 1 places from the cursor, on its line,
+// are the article of an hour and the hour (las seis, las 18.00).
+bool HourAt(long k) {
+  if (host::LineEndAfter(k - 1) || host::LineEndAfter(k)) return false;
+  const std::string article = host::LCase(zungen::Palabra(k));
+  if (article != "la" && article != "las") return false;
+  const std::string hour = host::LCase(zungen::PalabraEnLista(k + 1));
+  return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
+}
+
+// llamar with no pronoun of whom is called, right before the hour a call
+// may be made at, from or between, is a call by telephone (los interesados
+// pueden llamar a partir de las seis: poden trucar a partir de les sis;
+// llame a las nueve; llame entre las diez y las dos).  Not the impersonal
+// with se, which a program's function takes too.
+bool CallsAtAnHour(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return false;
+  const std::string before = WordAt(-1 - AuxiliaryBefore(persona));
+  if (InWords(before, kCalledBefore) || InWords(before, kThirdReflexive)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next == "entre") return HourAt(2);
+  if (next != "a") return false;
+  if (HourAt(2)) return true;
+  return host::LCase(zungen::Palabra(2)) == "partir" && host::LCase(zungen::Palabra(3)) == "de" &&
+         !host::LineEndAfter(1) && !host::LineEndAfter(2) && HourAt(4);
+}
+
 // llamarse of the speaker or the listener gives a name, dir-se (me llamo
 // Juan: em dic Joan; ¿cómo te llamas?: com et dius?).  The third person
 // gives one only before a name written with a capital inside its line or
@@ -827,7 +854,7 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   std::string_view dative = ThirdCalledLater(pro);
   if (dative.empty()) dative = ThirdJoinedByTelephone(pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone() &&
-      !CallsAPersonToTalk(persona, pro))
+      !CallsAPersonToTalk(persona, pro) && !CallsAtAnHour(persona, pro))
     return NO;
   std::string suffix;
   if (!pro.empty()) {

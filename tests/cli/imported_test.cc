@@ -798,6 +798,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Te llamé el lunes."), {U8(u8"Et vaig trucar dilluns.")}},
       {U8(u8"Me llamó a las diez."), {U8(u8"Em va trucar a les deu.")}},
       {U8(u8"Me llamó al despacho."), {U8(u8"Em va cridar al despatx.")}},
+      // with no one called, the hour a call may be made at, from or between
+      // says a call too; the ones called before it keep cridar
+      {"Los interesados pueden llamar a partir de las seis.", {"Els interessats poden trucar a partir de les sis."}},
+      {"Llame a las nueve.", {"Truqui a les nou."}},
+      {"Pueden llamar entre las diez y las dos.", {"Poden trucar entre les deu i les dues."}},
+      {U8(u8"Llama a las niñas a las seis."), {"Crida les nenes a les sis."}},
       {"Me llamo Juan.", {"Em dic"}},
       // a form of the first person that spells the third's too is the call
       // made to me but before a name
