@@ -678,9 +678,12 @@ bool CoordinatedCommand() {
 
 // The Spanish words that open a clause set before the main one and closed by
 // a comma (Cuando termine, Antes de salir, Si no funciona, Al terminar,
-// Para salir, Una vez hecho).
-constexpr std::string_view kClausesBeforeTheMain[] = {"al", "antes", "cuando", "después", "mientras", "para",
-                                                      "si", "una"};
+// Para salir, Una vez hecho), and the adverbs of the order of the steps of
+// instructions (Primero, saque la bandeja: Primer, tregui la safata; Luego,
+// Finalmente).
+constexpr std::string_view kClausesBeforeTheMain[] = {"al",       "antes", "cuando",   "después", "finalmente",
+                                                      "luego",    "mientras", "para",  "primero", "si",
+                                                      "una"};
 static_assert(std::ranges::is_sorted(kClausesBeforeTheMain));
 
 // The word follows the comma that closes such a clause opening its
@@ -711,6 +714,24 @@ bool AfterStepLabel() {
   return In(kStepLabels, host::LCase(zungen::PalabraOri(-3))) && SentenceOpensAt(-3);
 }
 
+// The Spanish nouns that head instructions before a colon, alone or with
+// their complement (Instrucciones de montaje: saque todas las piezas).
+constexpr std::string_view kInstructionHeadings[] = {"instrucciones"};
+static_assert(std::ranges::is_sorted(kInstructionHeadings));
+// How many words back from the colon such a heading may open its sentence.
+constexpr long kHeadingReach = 4;
+
+// The word follows a colon after such a heading that opens its sentence, on
+// one line: what follows is the first instruction.
+bool AfterInstructionsHeading() {
+  if (zungen::Palabra(-1) != ":" || host::LineEndAfter(-1)) return false;
+  for (long k = -2; k >= -1 - kHeadingReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    if (SentenceOpensAt(k)) return In(kInstructionHeadings, host::LCase(zungen::PalabraOri(k)));
+  }
+  return false;
+}
+
 // The Spanish word after the current one, on the same line, is such an
 // adverb, and the word after it no adjective or participle, which the
 // adverb would grade in a label (Cuenta bien configurada).
@@ -739,7 +760,9 @@ bool CommandBeforeSourceObject() {
     return false;
   const int letters = zungl.infcomplact.tipoletra;
   if (letters == host::TL_TODOMAYUS) return false;
-  if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS && !AfterStepLabel()) return false;
+  if (zungen::Palabra(-1) == ":" && letters != host::TL_PRIMERAMAYUS && !AfterStepLabel() &&
+      !AfterInstructionsHeading())
+    return false;
   const long at = host::lspals.ipa;
   return at < 0 || host::GapAfter(host::lspals.colTx[static_cast<std::size_t>(at)].nordori) != host::Gap::kWide;
 }

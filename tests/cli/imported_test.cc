@@ -4222,6 +4222,14 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // first command of the main clause, alone or coordinated
       {"Antes de salir, cierre la ventana.", "", "Abans de sortir, tanqui la finestra."},
       {"Cuando termine, apague la luz y cierre la puerta.", "", "Quan acabi, apagui la llum i tanqui la porta."},
+      // or after an adverb of the order of the steps and its comma
+      {"Primero, saque la bandeja.", "", "Primer, tregui la safata."},
+      {"Finalmente, cierre la tapa.", "", "Finalment, tanqui la tapa."},
+      {U8(u8"Primero, cierre de sesión."), "", U8(u8"Primer, tancament de sessió.")},
+      // and after the heading of instructions and its colon
+      {"Instrucciones de montaje: saque todas las piezas de la caja.", "",
+       "Instruccions de muntatge: tregui totes les peces de la caixa."},
+      {"Instrucciones: cierre la tapa.", "", "Instruccions: tanqui la tapa."},
       // and before bien or mal that says how it is done, but before an
       // adjective or a participle they grade
       {"Mezcle la harina con los huevos. Bata bien hasta que la masa quede suave.", "",
