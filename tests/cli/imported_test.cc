@@ -702,6 +702,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a telephone is where one keeps things, as a computer is
       {U8(u8"Lo tienes en su teléfono."), {U8(u8"Ho tens al seu telèfon.")}},
       {U8(u8"La foto está en el teléfono."), {U8(u8"La foto és al telèfon.")}},
+      // so is the television, called short, and a wallet
+      {U8(u8"Salió en la tele."), {"Va sortir a la tele."}},
+      {"Lo tengo en la cartera.", {"Ho tinc a la cartera."}},
       // the home of a possessor after a preposition is casa and the
       // possessive after it; a house described keeps the article, and a
       // verb after the possessive is still translated
