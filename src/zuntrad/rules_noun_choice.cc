@@ -124,6 +124,12 @@ static_assert(std::ranges::is_sorted(kPairsOfATeam));
 // del equipo).
 constexpr std::string_view kHeadsOfATeam[] = {"jefa", "jefe", "parte"};
 static_assert(std::ranges::is_sorted(kHeadsOfATeam));
+// The adjectives right after it of a team's trade or of the equipment of
+// one, which Catalan says equip too (el equipo directivo: l'equip directiu;
+// equipos informáticos: equips informàtics, never ordinadors informàtics).
+constexpr std::string_view kAdjectivesOfATeam[] = {"directivo", "directivos", "informático", "informáticos",
+                                                   "técnico",   "técnicos"};
+static_assert(std::ranges::is_sorted(kAdjectivesOfATeam));
 
 // The words of the stock market that tell the exchange (bolsa) from a bag.
 constexpr std::string_view kWordsOfTheMarket[] = {
@@ -159,19 +165,19 @@ static_assert(std::ranges::is_sorted(kWordsOfGlue) && std::ranges::is_sorted(kVe
 
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words`, a form of one of `verbs` or two words of `pairs` one after the
-// other (Spanish, in small letters) stand in the sentence, or where it is
-// the complement through de of one of `heads`, the dictionary's
-// translation elsewhere.
+// other (Spanish, in small letters) stand in the sentence, where it is
+// the complement through de of one of `heads` or where one of `adjectives`
+// follows it, the dictionary's translation elsewhere.
 struct SenseBySentence {
   std::string_view word, catalan;
-  std::span<const std::string_view> words, verbs, pairs = {}, heads = {};
+  std::span<const std::string_view> words, verbs, pairs = {}, heads = {}, adjectives = {};
 };
 constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"cola", "cola", kWordsOfGlue, kVerbsOfGlue},
-    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam},
-    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam},
+    {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam, kAdjectivesOfATeam},
+    {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam, kAdjectivesOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},
@@ -274,12 +280,19 @@ bool ComplementOfAHead(const SenseBySentence& sense) {
   return std::ranges::binary_search(sense.heads, SourceOnLine(k - 1));
 }
 
+// One of the sense's adjectives follows the noun at the cursor on its line.
+bool AdjectiveOfTheSense(const SenseBySentence& sense) {
+  return !host::LineEndAfter(0) &&
+         std::ranges::binary_search(sense.adjectives, host::LCase(zungen::PalabraEnLista(1)));
+}
+
 }  // namespace
 
 bool TrReSenseBySentence() {
   const std::string& pal = zungl.paldic(0);
   const auto it = std::ranges::lower_bound(kSensesBySentence, pal, {}, &SenseBySentence::word);
-  if (it == std::end(kSensesBySentence) || it->word != pal || (!ToldInTheParagraph(*it) && !ComplementOfAHead(*it)))
+  if (it == std::end(kSensesBySentence) || it->word != pal ||
+      (!ToldInTheParagraph(*it) && !ComplementOfAHead(*it) && !AdjectiveOfTheSense(*it)))
     return NO;
   WriteCurrent(it->catalan);
   return SI;

@@ -556,6 +556,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El jefe de equipo llegó."), {"El cap d'equip va arribar."}},
       {"Este equipo no forma parte de un dominio.", {"Aquest ordinador no forma part d'un domini."}},
       {"El nombre de su equipo.", {"El nom del seu ordinador."}},
+      // the equipment or the team of a trade named right after it
+      {U8(u8"El equipo informático está en la sala."), {U8(u8"L'equip informàtic és a la sala.")}},
+      {U8(u8"Compramos equipos informáticos nuevos."), {U8(u8"Comprem equips informàtics nous.")}},
+      {U8(u8"El equipo directivo se reunió."), {"L'equip directiu es va reunir."}},
+      {U8(u8"Llame al servicio técnico y reinicie el equipo."), {U8(u8"reiniciï l'ordinador.")}},
       // people who come tired, a team of doctors, one cheered on or trusted
       {U8(u8"El equipo llegó cansado."), {"L'equip va arribar cansat."}},
       {U8(u8"El equipo médico llegó."), {U8(u8"L'equip mèdic va arribar.")}},
