@@ -1019,6 +1019,48 @@ bool TrReVenir(std::string_view persona, std::string_view pro) {
   return WriteGoingThere("venir", persona, pro) || WriteCallingWord(persona, pro);
 }
 
+namespace {
+
+// The Spanish adverbs of place that may open the clause of caber.
+constexpr std::string_view kPlaceAdverbs[] = {"ahí", "allá", "allí", "aquí"};
+static_assert(std::ranges::is_sorted(kPlaceAdverbs));
+// The Catalan words that en before a noun of place has become (a la
+// plaça, al bar, als cotxes).
+constexpr std::string_view kCatalanPlacePrepositions[] = {"a", "al", "als"};
+static_assert(std::ranges::is_sorted(kCatalanPlacePrepositions));
+// How many words the place phrase before caber may hold.
+constexpr long kPlaceReach = 5;
+
+// The clause of the verb at the cursor opens with a place: an adverb of
+// place, or the en of a noun of place, which the first pass has written a
+// or al; only no may stand between the place and the verb.
+bool PlaceOpensTheClause() {
+  long k = -1;
+  if (host::LineEndAfter(k)) return false;
+  if (host::LCase(zungen::PalabraOri(k)) == "no") {
+    --k;
+    if (host::LineEndAfter(k)) return false;
+  }
+  if (InWords(host::LCase(zungen::PalabraOri(k)), kPlaceAdverbs)) return OpensSentenceAt(k);
+  for (long j = k; j >= k - kPlaceReach; --j) {
+    if (host::LineEndAfter(j)) return false;
+    const std::string written = host::LCase(zungen::Palabra(j));
+    // a mark or a relative closes the place phrase before the clause
+    if (written == "," || written == ";" || host::LCase(zungen::PalabraOri(j)) == "que") return false;
+    if (OpensSentenceAt(j))
+      return InWords(written, kCatalanPlacePrepositions) && host::LCase(zungen::PalabraOri(j)) == "en";
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrReCaber(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona)) || !PlaceOpensTheClause()) return NO;
+  const std::string form = ConjugateCandidate("cabre", persona, "");
+  return form.empty() ? NO : WriteVerb("hi " + form);
+}
+
 bool TrRePegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || (zungl.paldic(1) != "a" && zungl.paldic(1) != "al")) return NO;
   return WriteVerb(ConjugateCandidate("pegar", persona, ""));

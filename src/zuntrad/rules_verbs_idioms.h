@@ -62,6 +62,12 @@ bool TrReVenir(std::string_view persona, std::string_view pro);
 // the dictionary.
 bool TrReVale();
 
+// caber in a clause that a place opens, en and a noun of place or aquí,
+// allí, ahí, allá, with no or nothing between: the place taken up again, hi
+// before the verb (En el bar no cabía ni un alfiler: Al bar no hi cabia ni
+// una agulla; Aquí no cabe nadie más: Aquí no hi cap ningú més).
+bool TrReCaber(std::string_view persona, std::string_view pro);
+
 // pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
 // not for a verb with enclitic pronouns.
 bool TrRePegar(std::string_view persona, std::string_view pro);

@@ -26,6 +26,7 @@ constexpr VerbRule kVerbRules[] = {
     {"asomar", TrReAsomar},
     {"ayudar", TrReAyudar, EncliticPro::kNoRow},
     {"bajar", TrReBajar},
+    {"caber", TrReCaber},
     {"caer", TrReCaer, EncliticPro::kNoRow},
     {"carecer", TrReCarecer, EncliticPro::kNoRow},
     {"cerrar", TrReCerrar},

@@ -876,6 +876,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"—¿Vienes a comer? —Sí, voy."), {U8(u8"—Sí, vaig.")}},
       {U8(u8"—¿Vienes con nosotros? —Sí, voy."), {U8(u8"—Sí, vaig.")}},
       {"Abrir en Word?\nVoy.", {"\nVaig."}},
+      // caber in a clause a place opens, with no or nothing between, fits
+      // there, hi; not after a place set off by a comma, nor after en and a
+      // noun of no place
+      {U8(u8"En el bar no cabía ni un alfiler."), {"Al bar no hi cabia ni una agulla."}},
+      {"En el coche caben cinco personas.", {"Al cotxe hi caben cinc persones."}},
+      {U8(u8"Allí cabemos todos."), {U8(u8"Allí hi cabem tots.")}},
+      {U8(u8"En el bar, no cabía nadie."), {U8(u8"Al bar, no cabia ningú.")}},
+      {U8(u8"En este caso no caben dudas."), {"En aquest cas no caben dubtes."}},
       {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
       {U8(u8"Que venga mañana."), {U8(u8"Que vingui demà.")}},
       {U8(u8"Venga usted aquí."), {U8(u8"Vingui vostè aquí.")}},
