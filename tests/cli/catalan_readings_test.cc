@@ -2600,6 +2600,8 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // and the Valencian naixca, naixquen, néixer's beside nasca
       {U8(u8"Espere que el xiquet naixca bé."), U8(u8"Espero que el niño nazca bien.")},
       {U8(u8"Quan naixquen els xiquets, vindrem."), U8(u8"Cuando nazcan los niños, vendremos.")},
+      // omplir's Valencian ompla
+      {"No ompla massa el tambor.", "No llene demasiado el tambor."},
       {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
       {U8(u8"Jo ho faç així."), U8(u8"Yo lo hago así.")},
       // the Balearic first person without its o, after jo

@@ -420,6 +420,8 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       // néixer's naixc and naixca beside nasc and nasca
       {U8(u8"Espere que el xiquet naixca bé, que no naixques tard i que naixquen sans.\n"), ""},
       {U8(u8"Jo naixc a l'estiu, i renaixca la festa.\n"), ""},
+      // omplir's ompla beside òmpliga
+      {U8(u8"No ompla massa el tambor, que no s'òmpliga el got.\n"), ""},
   };
   ExpectFindings(kValencian, {"--variety", "valencian"});
 }

@@ -115,6 +115,12 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Quiero que salgamos.", "--variety valencian", {"que sortim"}, {"que isquem"}},
       {"Salgamos ya.", "--variety valencian", {"Sortim"}, {"Isquem"}},
       {"Quiero que merezcamos el premio.", "--variety valencian", {"que mereixem"}, {"que meresquem"}},
+      // omplir: the subjunctive in -a and the indicative's -es, -en
+      {"No llene el tambor.", "--variety valencian", {"No ompli el"}, {"No ompla el"}},
+      {U8(u8"Quiero que lo llenéis y que llenemos el otro."), "--variety valencian", {"l'ompliu i que omplim"},
+       {"l'ompliu i que omplim"}},
+      {U8(u8"Tú lo llenas y ellos llenan el otro."), "--variety valencian", {"omples i ells omplen"},
+       {"omples i ells omplen"}},
       // the verb a set phrase opens with (echo de menos: trobo a faltar)
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},

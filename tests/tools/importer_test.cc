@@ -706,6 +706,43 @@ TEST(ImportRegionalFormsTest, AVelarVerbTakesTheValencianPresentSubjunctive) {
   EXPECT_EQ(endings.end(), std::ranges::find(endings, "PRS5#=au"));
 }
 
+// Where the Valencian standard writes another form first than the
+// Valencian generator, the Valencian table gives it first and keeps the
+// generator's as a further form, and the central table takes it as a
+// further form of its own: omplir's que ompla before que òmpliga,
+// omplim before ompliguem, tu omples before tu omplis.  Complir, whose
+// first person is compleixo, keeps the generator's forms.
+TEST(ImportRegionalFormsTest, OmplirTakesTheValencianStandardFormsFirst) {
+  DumpTexts d;
+  d.es_analyser = AttOf({{"llenar", "llenar<vblex><inf>"}});
+  d.es_generator = AttOf({{"llenar<vblex><inf>", "llenar"}});
+  d.ca_analyser = AttOf({{"omplir", "omplir<vblex><inf>"}, {"complir", "complir<vblex><inf>"}});
+  d.ca_generator = AttOf({{"omplir<vblex><inf>", "omplir"},
+                          {"omplir<vblex><pri><p1><sg>", "omplo"},
+                          {"omplir<vblex><pri><p2><sg>", "omples"},
+                          {"omplir<vblex><prs><p1><sg>", "ompli"},
+                          {"omplir<vblex><prs><p1><pl>", "omplim"},
+                          {"complir<vblex><inf>", "complir"},
+                          {"complir<vblex><pri><p1><sg>", "compleixo"},
+                          {"complir<vblex><prs><p1><sg>", "compleixi"}});
+  d.ca_valencian_generator = AttOf({{"omplir<vblex><pri><p2><sg>", "omplis"},
+                                     {"omplir<vblex><prs><p1><sg>", "\xC3\xB2mpliga"},
+                                     {"omplir<vblex><prs><p1><pl>", "ompliguem"},
+                                     {"complir<vblex><prs><p1><sg>", "complisca"}});
+  d.es_ca_bilingual = AttOf({{"llenar<vblex>", "omplir<vblex>"}});
+  d.ca_es_bilingual = AttOf({{"omplir<vblex>", "llenar<vblex>"}});
+  ImportReport report;
+  const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
+  const std::vector<std::string> valencian = ModelEndings(rows, "d_vbmodvalv");
+  for (const std::string_view want : {"PRS1=ompla", "PRS1#=ompli", "PRS1##=\xF2mpliga", "PRS4=omplim",
+                                      "PRS4#=ompliguem", "PRI2=omples", "PRI2#=omplis", "PRS1=isca"})
+    EXPECT_NE(valencian.end(), std::ranges::find(valencian, want)) << want;
+  const std::vector<std::string> central = ModelEndings(rows, "d_vbmodval");
+  for (const std::string_view want : {"PRS1=ompli", "PRS4=omplim", "PRI2=omples"})
+    EXPECT_NE(central.end(), std::ranges::find(central, want)) << want;
+  EXPECT_NE(central.end(), std::ranges::find(central, "PRS1#=ompla"));  // a further form, which the reading takes
+}
+
 // A verb whose present the Valencian generator does not conjugate, or
 // gives in the central first person, takes in the Valencian table the
 // Valencian forms, the central ones staying as its second forms: aixeque

@@ -751,6 +751,59 @@ void Lexicon::AddValencianPresents() {
 
 namespace {
 
+// Verbs in -ir whose Valencian forms the generator gives with a velar or in
+// the central subjunctive where the Valencian standard writes first the
+// subjunctive in -a and the indicative's -es, -en: que ompla, que omplim,
+// no ompliu, tu omples (beside òmpliga, ompliguem, omplis).  The
+// generator's forms stay as further ones, and the central table takes the
+// Valencian ones as further forms (as those of kExtraForms).  A verb
+// applies when its infinitive ends in the row's and its central first
+// person of the present ends in `first` (reomplir; not complir,
+// compleixo).  Obrir is not one: its obra, obres would be read as the noun
+// (la obres: les obres).
+struct MainFormVerb {
+  std::string_view infinitive, first;
+};
+constexpr MainFormVerb kValencianMainFormVerbs[] = {{"omplir", "omplo"}};
+// The persons and their endings after the stem (the infinitive less -ir).
+struct PersonEnding {
+  std::string_view code, ending;
+};
+constexpr PersonEnding kValencianMainEndings[] = {
+    {"IMP3", "a"}, {"IMP4", "im"}, {"IMP6", "en"}, {"PRI2", "es"}, {"PRI6", "en"}, {"PRS1", "a"},
+    {"PRS2", "es"}, {"PRS3", "a"}, {"PRS4", "im"}, {"PRS5", "iu"}, {"PRS6", "en"},
+};
+
+}  // namespace
+
+void Lexicon::AddValencianMainForms() {
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    const auto inf = e.paradigm.find(std::string(VB_INF));
+    const auto present = e.paradigm.find("PRI1");
+    if (inf == e.paradigm.end() || inf->second.empty() || present == e.paradigm.end() || present->second.empty())
+      continue;
+    const std::string& infinitive = inf->second.front();
+    for (const auto& [ending, first] : kValencianMainFormVerbs) {
+      if (!infinitive.ends_with(ending) || !present->second.front().ends_with(first)) continue;
+      const std::string stem = infinitive.substr(0, infinitive.size() - 2);
+      for (const auto& [code, person_ending] : kValencianMainEndings) {
+        const std::string main = stem + std::string(person_ending);
+        // a further form of the central person too, which the reading of a
+        // Catalan text takes in either variety
+        if (const auto central = e.paradigm.find(std::string(code)); central != e.paradigm.end())
+          AddUnique(central->second, main);
+        std::string& own = e.variant_paradigm[std::string(code)];
+        if (own == main) continue;
+        if (!own.empty()) AddUnique(e.variant_further[std::string(code)], own);
+        own = main;
+      }
+    }
+  }
+}
+
+namespace {
+
 // The persons whose inchoative forms the options choose (serveix / servix).
 constexpr std::string_view kInchoativeCodes[] = {"IMP2", "PRI2", "PRI3", "PRI6"};
 static_assert(std::ranges::is_sorted(kInchoativeCodes));
@@ -902,6 +955,9 @@ std::pair<std::string, Pattern> PatternOf(const Entry& e, std::size_t layer, boo
         !(two_participles && first_participle(code))) {
       own = v->second;
       if (std::ranges::find(all, own) == all.end()) all.push_back(own);
+      if (const auto further = e.variant_further.find(code); further != e.variant_further.end())
+        for (const std::string& f : further->second)
+          if (std::ranges::find(all, f) == all.end()) all.push_back(f);
     } else if (IsSubjunctiveSeries(code) && !IsSecondSeries(code)) {
       own = RegionalSubjunctive(code, forms);
     }
@@ -1145,6 +1201,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr && variant_rows_) AddUnknownVerbForms();
   if (dumps.variant_generator != nullptr) TakeVariants();
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();
+  if (dumps.variant_generator != nullptr && variant_rows_) AddValencianMainForms();
   if (variant_rows_) AddRegionalForms();
   if (variant_rows_) AddMissingSimplePasts();
   if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)

@@ -44,6 +44,9 @@ struct Entry {
   // The forms the variant (Valencian) generator gives, where it gives one.
   std::map<int, std::string> variant_forms;
   std::map<std::string, std::string> variant_paradigm;
+  // Further Valencian forms of a person, after its own and the central ones
+  // (the generator's, where the Valencian standard writes another first).
+  std::map<std::string, std::vector<std::string>> variant_further;
   // The tags of every analysis of the entry ("<n><f><sg>"), for the bilingual look-up.
   std::vector<std::string> tag_sets;
   // A contraction: the analyses of its two parts ("de<pr>", "el<det><def><m><sg>").
@@ -171,6 +174,10 @@ class Lexicon {
   // sofrisca), and the imperative's first person plural the Valencian
   // subjunctive's (isquem).
   void AddValencianPresents();
+  // Puts first in the Valencian forms of a few verbs the forms the Valencian
+  // standard writes first where the generator gives others, which stay as
+  // further forms (omplir: que ompla before que òmpliga; tu omples).
+  void AddValencianMainForms();
   // Gives a verb with no simple past, which the generator lists for no
   // person (the dictionary conjugates some verbs for generating alone, whose
   // simple past it only analyses), the simple past of the verbs whose other
