@@ -121,6 +121,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
        {"l'ompliu i que omplim"}},
       {U8(u8"Tú lo llenas y ellos llenan el otro."), "--variety valencian", {"omples i ells omplen"},
        {"omples i ells omplen"}},
+      // and obrir's indicative, its subjunctive kept (òbriga)
+      {U8(u8"Tú abres la puerta y ellos abren la ventana."), "--variety valencian", {"obres la porta i ells obren"},
+       {"obres la porta i ells obren"}},
+      {"Quiero que la abras.", "--variety valencian", {"que l'obris."}, {U8(u8"que l'òbrigues.")}},
       // the verb a set phrase opens with (echo de menos: trobo a faltar)
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},

@@ -710,13 +710,15 @@ TEST(ImportRegionalFormsTest, AVelarVerbTakesTheValencianPresentSubjunctive) {
 // Valencian generator, the Valencian table gives it first and keeps the
 // generator's as a further form, and the central table takes it as a
 // further form of its own: omplir's que ompla before que òmpliga,
-// omplim before ompliguem, tu omples before tu omplis.  Complir, whose
-// first person is compleixo, keeps the generator's forms.
+// omplim before ompliguem, tu omples before tu omplis; obrir's tu obres
+// before tu obris, but its subjunctive stays the generator's (òbriga).
+// Complir, whose first person is compleixo, keeps the generator's forms.
 TEST(ImportRegionalFormsTest, OmplirTakesTheValencianStandardFormsFirst) {
   DumpTexts d;
   d.es_analyser = AttOf({{"llenar", "llenar<vblex><inf>"}});
   d.es_generator = AttOf({{"llenar<vblex><inf>", "llenar"}});
-  d.ca_analyser = AttOf({{"omplir", "omplir<vblex><inf>"}, {"complir", "complir<vblex><inf>"}});
+  d.ca_analyser = AttOf({{"omplir", "omplir<vblex><inf>"}, {"complir", "complir<vblex><inf>"},
+                         {"obrir", "obrir<vblex><inf>"}});
   d.ca_generator = AttOf({{"omplir<vblex><inf>", "omplir"},
                           {"omplir<vblex><pri><p1><sg>", "omplo"},
                           {"omplir<vblex><pri><p2><sg>", "omples"},
@@ -724,18 +726,25 @@ TEST(ImportRegionalFormsTest, OmplirTakesTheValencianStandardFormsFirst) {
                           {"omplir<vblex><prs><p1><pl>", "omplim"},
                           {"complir<vblex><inf>", "complir"},
                           {"complir<vblex><pri><p1><sg>", "compleixo"},
-                          {"complir<vblex><prs><p1><sg>", "compleixi"}});
+                          {"complir<vblex><prs><p1><sg>", "compleixi"},
+                          {"obrir<vblex><inf>", "obrir"},
+                          {"obrir<vblex><pri><p1><sg>", "obro"},
+                          {"obrir<vblex><pri><p2><sg>", "obres"},
+                          {"obrir<vblex><prs><p1><sg>", "obri"}});
   d.ca_valencian_generator = AttOf({{"omplir<vblex><pri><p2><sg>", "omplis"},
                                      {"omplir<vblex><prs><p1><sg>", "\xC3\xB2mpliga"},
                                      {"omplir<vblex><prs><p1><pl>", "ompliguem"},
-                                     {"complir<vblex><prs><p1><sg>", "complisca"}});
+                                     {"complir<vblex><prs><p1><sg>", "complisca"},
+                                     {"obrir<vblex><pri><p2><sg>", "obris"},
+                                     {"obrir<vblex><prs><p1><sg>", "\xC3\xB2" "briga"}});
   d.es_ca_bilingual = AttOf({{"llenar<vblex>", "omplir<vblex>"}});
   d.ca_es_bilingual = AttOf({{"omplir<vblex>", "llenar<vblex>"}});
   ImportReport report;
   const std::vector<TableRows> rows = ConvertDumps(d, report, nullptr);
   const std::vector<std::string> valencian = ModelEndings(rows, "d_vbmodvalv");
   for (const std::string_view want : {"PRS1=ompla", "PRS1#=ompli", "PRS1##=\xF2mpliga", "PRS4=omplim",
-                                      "PRS4#=ompliguem", "PRI2=omples", "PRI2#=omplis", "PRS1=isca"})
+                                      "PRS4#=ompliguem", "PRI2=omples", "PRI2#=omplis", "PRS1=isca",
+                                      "PRI2=obres", "PRI2#=obris", "PRS1=\xF2" "briga"})
     EXPECT_NE(valencian.end(), std::ranges::find(valencian, want)) << want;
   const std::vector<std::string> central = ModelEndings(rows, "d_vbmodval");
   for (const std::string_view want : {"PRS1=ompli", "PRS4=omplim", "PRI2=omples"})

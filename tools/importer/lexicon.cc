@@ -754,24 +754,30 @@ namespace {
 // Verbs in -ir whose Valencian forms the generator gives with a velar or in
 // the central subjunctive where the Valencian standard writes first the
 // subjunctive in -a and the indicative's -es, -en: que ompla, que omplim,
-// no ompliu, tu omples (beside òmpliga, ompliguem, omplis).  The
-// generator's forms stay as further ones, and the central table takes the
-// Valencian ones as further forms (as those of kExtraForms).  A verb
-// applies when its infinitive ends in the row's and its central first
-// person of the present ends in `first` (reomplir; not complir,
-// compleixo).  Obrir is not one: its obra, obres would be read as the noun
-// (la obres: les obres).
+// no ompliu, tu omples (beside òmpliga, ompliguem, omplis); tu obres,
+// ells obren (beside obris, obrin).  The generator's forms stay as further
+// ones, and the central table takes the Valencian ones as further forms (as
+// those of kExtraForms).  A verb applies when its infinitive ends in the
+// row's and its central first person of the present ends in `first`
+// (reomplir, entreobrir; not complir, compleixo, nor cobrir, cobreixo); the
+// subjunctive only where `subjunctive` says so: obrir keeps òbriga, whose
+// obra, obres would be read as the noun (que la obres: que les obres).
 struct MainFormVerb {
   std::string_view infinitive, first;
+  bool subjunctive;
 };
-constexpr MainFormVerb kValencianMainFormVerbs[] = {{"omplir", "omplo"}};
-// The persons and their endings after the stem (the infinitive less -ir).
+constexpr MainFormVerb kValencianMainFormVerbs[] = {{"obrir", "obro", false}, {"omplir", "omplo", true}};
+// The persons and their endings after the stem (the infinitive less -ir),
+// and whether the person is one of the present subjunctive or a command
+// made of it.
 struct PersonEnding {
   std::string_view code, ending;
+  bool subjunctive;
 };
 constexpr PersonEnding kValencianMainEndings[] = {
-    {"IMP3", "a"}, {"IMP4", "im"}, {"IMP6", "en"}, {"PRI2", "es"}, {"PRI6", "en"}, {"PRS1", "a"},
-    {"PRS2", "es"}, {"PRS3", "a"}, {"PRS4", "im"}, {"PRS5", "iu"}, {"PRS6", "en"},
+    {"IMP3", "a", true},   {"IMP4", "im", true},  {"IMP6", "en", true},  {"PRI2", "es", false},
+    {"PRI6", "en", false}, {"PRS1", "a", true},   {"PRS2", "es", true},  {"PRS3", "a", true},
+    {"PRS4", "im", true},  {"PRS5", "iu", true},  {"PRS6", "en", true},
 };
 
 }  // namespace
@@ -784,10 +790,11 @@ void Lexicon::AddValencianMainForms() {
     if (inf == e.paradigm.end() || inf->second.empty() || present == e.paradigm.end() || present->second.empty())
       continue;
     const std::string& infinitive = inf->second.front();
-    for (const auto& [ending, first] : kValencianMainFormVerbs) {
+    for (const auto& [ending, first, subjunctive] : kValencianMainFormVerbs) {
       if (!infinitive.ends_with(ending) || !present->second.front().ends_with(first)) continue;
       const std::string stem = infinitive.substr(0, infinitive.size() - 2);
-      for (const auto& [code, person_ending] : kValencianMainEndings) {
+      for (const auto& [code, person_ending, of_subjunctive] : kValencianMainEndings) {
+        if (of_subjunctive && !subjunctive) continue;
         const std::string main = stem + std::string(person_ending);
         // a further form of the central person too, which the reading of a
         // Catalan text takes in either variety
