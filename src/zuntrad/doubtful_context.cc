@@ -1098,6 +1098,13 @@ bool ParticipleWhereTheAdjectiveIsANoun(std::string_view alt1, std::string_view 
   return Masked(TrPartVal(alt1, 0).part, host::PART_SUBS) && !CatalanVerb(alt1).verb;
 }
 
+// The Spanish word before, on the same line, is a conjugated verb and no
+// word of another class, and an object follows: no finite verb follows
+// another one with nothing between, so the word is the adjective that says
+// how the verb's object is, before it (tengo rota la pierna: tinc trencada la
+// cama, not gira).
+bool AdjectiveBeforeTheObject() { return SourceFiniteVerbBefore() && SourceObjectAfter(); }
+
 }  // namespace
 
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -1108,6 +1115,7 @@ bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2) || AdjectiveAfterClauseWordAsVerb())
     return WriteVerb(alt2);
+  if (AdjectiveBeforeTheObject()) return Write(AdjectiveReading(alt1));
   return AdjectiveOrVerb(kCatalan, k3b, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {

@@ -2113,6 +2113,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Los ordenadores son caros.", U8(u8"Els ordinadors són cars.\n")},
       {"Rota la pila.", "Gira la pila.\n"},  // rotar before its object
       {"Ignorando la referencia rota.", U8(u8"Ignorant la referència trencada.\n")},
+      {"Tengo rota la pierna.", "Tinc trencada la cama.\n"},  // after a verb, before its object
+      {"El programa rota la imagen.", "El programa gira la imatge.\n"},
+      {U8(u8"Tengo fría la sopa."), "Tinc freda la sopa.\n"},
       {"Incluye aliases y funciones.", U8(u8"Inclou àlies i funcions.\n")},  // not aliessis
       {"Leyendo datos de particionamiento.", U8(u8"Llegint dades de partició.\n")},
       {"ignorando template %s", "ignorant plantilla %s\n"},
