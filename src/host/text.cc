@@ -6,13 +6,6 @@
 
 namespace host {
 
-bool IsLetter(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) return true;
-  if (u >= 0xC0 && u != 0xD7 && u != 0xF7) return true;
-  return u == 0x8A || u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
-}
-
 std::string Trim(std::string_view s) { return std::string(Trimmed(s)); }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,6 +1,7 @@
 // Text helpers that the host makes available to every module.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,9 +24,26 @@ inline std::string_view Trimmed(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-// `c` is a letter of code page 1252: a to z in either case, the accented
-// letters (À to ÿ but × and ÷) and Š, Œ, Ž, š, œ, ž, Ÿ.
-bool IsLetter(char c);
+namespace letters {
+
+// Per byte of the code page, whether it is a letter: a to z in either case,
+// the accented letters (À to ÿ but × and ÷) and Š, Œ, Ž, š, œ, ž, Ÿ.  Made
+// once by the compiler: the word list tells the letter case of every word it
+// takes by it, byte by byte.
+consteval std::array<bool, 256> Make() {
+  std::array<bool, 256> t{};
+  for (int u = 0; u < 256; ++u)
+    t[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+  for (const int u : {0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F}) t[u] = true;
+  return t;
+}
+
+inline constexpr std::array<bool, 256> kIsLetter = Make();
+
+}  // namespace letters
+
+// `c` is a letter of code page 1252 (letters::Make tells which).
+inline bool IsLetter(char c) { return letters::kIsLetter[static_cast<unsigned char>(c)]; }
 
 // Letter case aside (LCaseChar), the two texts are equal.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);

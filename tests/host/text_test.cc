@@ -30,6 +30,21 @@ TEST(TrimTest, RemovesWhiteSpaceAtBothEndsOnly) {
   }
 }
 
+TEST(IsLetterTest, TellsTheLettersOfTheCodePage) {
+  // Literals in the code page: every letter, one by one; each other byte of
+  // the 256 is none (× and ÷ among the accented letters, ª, º, µ and the
+  // marks between the two halves of ASCII's letters).
+  constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzŠŒŽšœžŸ"
+      "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ";
+  static_assert(kLetters.size() == 2 * 26 + 7 + 62);
+  for (int u = 0; u < 256; ++u) {
+    const char c = static_cast<char>(u);
+    SCOPED_TRACE(u);
+    EXPECT_EQ(kLetters.find(c) != std::string_view::npos, IsLetter(c));
+  }
+}
+
 TEST(InListTest, FindsTheWordsOfAListSortedByBytes) {
   // The bytes above 127 sort after every letter of ASCII, as in the tables.
   const std::vector<std::string> texts = {"", "a", "ab", "abc", "b", "zona", U8(u8"à"), U8(u8"és"),

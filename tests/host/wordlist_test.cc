@@ -34,6 +34,10 @@ TEST(InfComplTest, DerivesFieldsFromTheWrittenWord) {
       {"...", "...", "", "", "", "", TL_TODOMINUS, NO, SI},
       {"«", "«", "", "", "", "", TL_TODOMINUS, NO, SI},
       {"ÀNGEL", "àngel", "", "", "", "", TL_TODOMAYUS, NO, NO},
+      {"Àngel", "àngel", "", "", "", "", TL_PRIMERAMAYUS, NO, NO},
+      {"ŠKODA", "škoda", "", "", "", "", TL_TODOMAYUS, NO, NO},
+      {"oŸ", "oÿ", "", "", "", "", TL_MAYUSMINUS, NO, NO},
+      {"A×B", "a×b", "", "", "", "", TL_TODOMAYUS, NO, NO},  // × is no letter
       {"A", "a", "", "", "", "", TL_PRIMERAMAYUS, NO, NO},
   };
   for (const auto& c : kCases) {
