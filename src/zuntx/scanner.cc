@@ -1,5 +1,6 @@
 #include "zuntx/scanner.h"
 
+#include <array>
 #include <span>
 
 #include "host/document.h"
@@ -87,6 +88,14 @@ Class ClassOf(const SepTable& set, int c) {
   return In(set, c) ? kClassSeparator : kClassWord;
 }
 
+// ClassOf(kPunt, c) for each character code: the next-word scan's classes.
+constexpr std::array<Class, 256> MakeSigClasses() {
+  std::array<Class, 256> classes{};
+  for (int c = 0; c < 256; ++c) classes[c] = c == kBlank ? kClassBlank : kPunt[c] ? kClassSeparator : kClassWord;
+  return classes;
+}
+constexpr std::array<Class, 256> kSigClasses = MakeSigClasses();
+
 constexpr Step Keep(int next) { return {next, Bound::kKeep, false}; }
 constexpr Step kMarkGo = {EST_ESPTXT, Bound::kMark, false};    // the wanted word begins here
 constexpr Step kMarkStop = {EST_ESPTXT, Bound::kMark, true};   // a separator is the wanted word
@@ -106,6 +115,12 @@ constexpr Step kSigSteps[4][3] = {
     /* EST_TXT    */ {Keep(EST_ESP), kMarkStop, Keep(EST_TXT)},
     /* EST_ESPTXT */ {kUndoStop, kUndoStop, Keep(EST_ESPTXT)},
 };
+// PalabraSig passes a run of word characters in one go in these two states.
+constexpr bool KeepsOnWord(int state) {
+  const Step& s = kSigSteps[state][kClassWord];
+  return s.next == state && s.bound == Bound::kKeep && !s.stop;
+}
+static_assert(KeepsOnWord(EST_TXT) && KeepsOnWord(EST_ESPTXT));
 
 }  // namespace
 
@@ -202,14 +217,24 @@ ScanResult PalabraSig(long pp, long pi, long pf, std::string_view cf) {
 
   bool stopped = false;
   while (pf <= len) {
-    current = Read(tx, pf);
-    const Step& step = kSigSteps[state][ClassOf(kPunt, current)];
+    current = Read(tx, pf);  // a character of the text: never kEmpty
+    const Step& step = kSigSteps[state][kSigClasses[static_cast<unsigned char>(current)]];
     state = step.next;
     if (step.bound == Bound::kMark) pi = pf;
     if (step.bound == Bound::kUndo) --pf;
     if (step.stop) {
       stopped = true;
       break;
+    }
+    // Inside a word each further character of a word keeps the state and
+    // records nothing: the run of them is passed in one go, up to a blank,
+    // a separator or an apostrophe (which Read filters).
+    if (state == EST_TXT || state == EST_ESPTXT) {
+      for (; pf < len; ++pf) {
+        const auto c = static_cast<unsigned char>(tx[static_cast<std::size_t>(pf)]);  // at pf + 1
+        if (c == '\'' || kSigClasses[c] != kClassWord) break;
+        current = c;
+      }
     }
     ++pf;
   }
