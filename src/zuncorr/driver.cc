@@ -347,14 +347,18 @@ void MostrarAvisoGuardado() { zungen::PostAviso(SI, "", "", "", "", 0, 0); }
 
 bool GateLocuciones(const CheckState&) { return zungl.ctvnivel == host::CTV_QUALITAT; }
 
+// The gates of the option checks ask their switch first: it is off unless
+// the user turns them on, and the tests of the word read its rows and make
+// copies of its texts at every word.
+
 bool PluralAltWord() {
   const long flex = Column(zungl.rmetaflex, "Flexio").IntOr(host::FLX_NO);
   return flex == host::FLX_MPLU || flex == host::FLX_MPLUALT;
 }
-bool GatePluralAlt(const CheckState&) { return PluralAltWord() && zungl.optopconfig; }
+bool GatePluralAlt(const CheckState&) { return zungl.optopconfig && PluralAltWord(); }
 
 bool DobleAccWord() { return IsTrue(Column(zungl.rmetabas, "DobleAcc")); }
-bool GateDobleAcc(const CheckState&) { return DobleAccWord() && zungl.optopconfig; }
+bool GateDobleAcc(const CheckState&) { return zungl.optopconfig && DobleAccWord(); }
 
 bool ModParticipiWord(const CheckState& w) {
   const bool verbo = (Lemma("Part") & 255) == host::PART_VERB;
@@ -362,36 +366,35 @@ bool ModParticipiWord(const CheckState& w) {
   const bool participio = Prefijo(w.person, static_cast<long>(host::VB_PRT.size())) == host::VB_PRT;
   return verbo && grupo8 && participio;
 }
-bool GateModParticipi(const CheckState& w) { return ModParticipiWord(w) && zungl.optopconfig; }
+bool GateModParticipi(const CheckState& w) { return zungl.optopconfig && ModParticipiWord(w); }
 
 bool DemostratiusWord() { return InList(zungl.paldic(0), kDemostratius); }
-bool GateDemostratius(const CheckState&) { return DemostratiusWord() && zungl.optopconfig; }
+bool GateDemostratius(const CheckState&) { return zungl.optopconfig && DemostratiusWord(); }
 
 bool GateIncoatius(const CheckState& w) {
-  return InList(Prefijo(w.person, 4), kPersonasIncoativas) && !InList(zungl.paldic(0), kNoIncoativos) &&
-         zungl.optopconfig;
+  return zungl.optopconfig && InList(Prefijo(w.person, 4), kPersonasIncoativas) &&
+         !InList(zungl.paldic(0), kNoIncoativos);
 }
 
 bool GateFormesValencianes(const CheckState& w) {
-  return zungl.tbvbmodval == zungen::kVbModValencia && EsPersonaCentral(w.person, zungl.paldic(0)) &&
-         zungl.optopconfig;
+  return zungl.optopconfig && zungl.tbvbmodval == zungen::kVbModValencia &&
+         EsPersonaCentral(w.person, zungl.paldic(0));
 }
 
 bool GatePis(const CheckState& w) {
-  return zungl.exereglesdesact && InList(Prefijo(w.person, 3), kSubjuntivos) && zungl.optopconfig;
+  return zungl.optopconfig && zungl.exereglesdesact && InList(Prefijo(w.person, 3), kSubjuntivos);
 }
 
 bool GatePp(const CheckState& w) {
+  if (!zungl.optopconfig || !zungl.exereglesdesact) return false;
   const bool simple = Prefijo(w.person, 3) == "PPS" && w.person.size() == 4;
-  const bool tras_auxiliar =
-      host::UCase(w.person) == "INF" && InList(zungl.paldic(-1), kAuxiliarPerifrastico);
-  return zungl.exereglesdesact && (simple || tras_auxiliar) && zungl.optopconfig;
+  return simple || (host::UCase(w.person) == "INF" && InList(zungl.paldic(-1), kAuxiliarPerifrastico));
 }
 
-bool GateReglesDesact(const CheckState&) { return zungl.exereglesdesact && zungl.optopconfig; }
+bool GateReglesDesact(const CheckState&) { return zungl.optopconfig && zungl.exereglesdesact; }
 
 bool ToponimWord() { return (Lemma("Part") & 255) == host::PART_TOP; }
-bool GateToponim(const CheckState&) { return zungl.exereglesdesact && ToponimWord() && zungl.optopconfig; }
+bool GateToponim(const CheckState&) { return zungl.optopconfig && zungl.exereglesdesact && ToponimWord(); }
 
 bool GateSepSilabica(const CheckState&) { return zungl.infcomplact.sepsil == host::SI; }
 
@@ -401,7 +404,7 @@ bool GateConPronombre(const CheckState& w) { return w.pronouns != host::PR_NO; }
 bool GateUsoMayuscula(const CheckState&) { return CapitalsChecked(); }
 
 bool GateDobleteSemantico(const CheckState& w) {
-  return zungl.optdsem && w.doublet_gate == SI && zungl.optopconfig;
+  return zungl.optopconfig && zungl.optdsem && w.doublet_gate == SI;
 }
 
 
