@@ -1712,6 +1712,36 @@ TEST(ImportHandWordsTest, AHandMadeWordInflectsLikeItsModel) {
   EXPECT_EQ(0u, count(without.kept.items(), "Catalan: hand-made word, inflected like its model"));
 }
 
+// A hand-made noun of both genders that the dictionary has in one (trompeta,
+// the instrument, beside the player like artista) takes its model's forms of
+// the other gender.
+TEST(ImportHandWordsTest, ANounOfOneGenderTakesTheOtherOneOfItsModel) {
+  DumpTexts d = SmallDumps();
+  d.ca_analyser += "--\n" + AttOf({{"trompeta", "trompeta<n><f><sg>"}, {"trompetes", "trompeta<n><f><pl>"},
+                                    {"artista", "artista<n><mf><sg>"}, {"artistes", "artista<n><mf><pl>"}});
+  d.ca_generator += "--\n" + AttOf({{"trompeta<n><f><sg>", "trompeta"}, {"trompeta<n><f><pl>", "trompetes"},
+                                     {"artista<n><mf><sg>", "artista"}, {"artista<n><mf><pl>", "artistes"}});
+  const std::map<long long, std::string> kFeminine{{host::FLX_FSIN, "trompeta"}, {host::FLX_FPLU, "trompetes"}};
+  const std::map<long long, std::string> kBoth{{host::FLX_MSIN, "trompeta"}, {host::FLX_FSIN, "trompeta"},
+                                               {host::FLX_MPLU, "trompetes"}, {host::FLX_FPLU, "trompetes"}};
+  const struct {
+    std::string_view words;
+    std::map<long long, std::string> forms;
+  } kCases[] = {
+      {"", kFeminine},
+      {"trompeta  artista<n>\n", kBoth},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.words);
+    d.ca_words = std::string(c.words);
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_EQ(c.forms, LemmaOfNoSource(dir, "trompeta").forms);
+    EXPECT_EQ(!c.words.empty(),
+              report.kept.items().contains("hand-made noun of a gender the dictionary's lacks, its forms added"));
+  }
+}
+
 // A hand-made verb that the generator alone writes in some of its persons
 // (desar, without a simple past) is completed as its model where every
 // person it has agrees with the model's; one that disagrees keeps its own.

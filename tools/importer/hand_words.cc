@@ -90,11 +90,22 @@ bool AddTheOtherConjugation(Entry& have, const Entry& row) {
 
 // A noun whose row is an adjective, of more inflections (expansor, a
 // masculine noun, beside the row's adjective like receptor: la fila
-// expansora), takes the row's forms of the others.  True when one was added.
+// expansora), or a noun of both genders written alike (trompeta, the
+// instrument, beside the player like artista: el trompeta), takes the
+// row's forms of the others.  True when one was added.
 bool AddTheMissingInflections(Entry& have, const Entry& row, const Analysis& model) {
-  if (have.verb || row.verb || (have.part & 255) != host::PART_SUBS || model.tags.front() != "adj") return false;
+  if (have.verb || row.verb || (have.part & 255) != host::PART_SUBS) return false;
+  const bool noun = model.tags.front() == "n";
+  if (model.tags.front() != "adj" && !noun) return false;
+  // The forms of the other gender in the same number (the codes go in
+  // pairs, masculine then feminine).
+  const auto other_gender = [&](int f) {
+    const auto it = have.forms.find(f % 2 == 1 ? f + 1 : f - 1);
+    return it == have.forms.end() ? std::vector<std::string>() : it->second;
+  };
   bool added = false;
   for (const auto& [f, forms] : row.forms) {
+    if (noun && (f == host::FLX_NO || forms != other_gender(f))) continue;
     std::vector<std::string>& own = have.forms[f];
     if (!own.empty() || forms.empty()) continue;
     own = forms;
@@ -196,7 +207,10 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
         lexicon.Remodel(*have);
         kept.Add("hand-made verb of a second conjugation, its forms added to the dictionary's", example);
       }
-      if (inflections) kept.Add("hand-made adjective of a noun the dictionary has, its other inflections added", example);
+      if (inflections && analysis->tags.front() == "adj")
+        kept.Add("hand-made adjective of a noun the dictionary has, its other inflections added", example);
+      else if (inflections)
+        kept.Add("hand-made noun of a gender the dictionary's lacks, its forms added", example);
       if (!read && !other && !inflections) problems.Add("hand-made word the dictionary has, left out", example);
       continue;
     }
