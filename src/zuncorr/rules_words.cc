@@ -14,6 +14,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/accent_variants.h"
 #include "zuncorr/agreement.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/code_words.h"
@@ -2818,6 +2819,43 @@ bool CoReTanNombre() {
   const std::string_view forma = FormaEn(*tant, flexiones.front());
   if (!forma.empty()) Proponer(0, 1, PonMayuscula(forma, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReTanNombre");
+}
+
+namespace {
+
+// The prepositions after which the article before a verb form is no weak
+// pronoun: a pronoun there would stand before an infinitive, after it.
+constexpr std::string_view kPreposicionesAnteArticulo[] = {"a", "amb", "de", "per", "sense", "sobre"};
+static_assert(std::ranges::is_sorted(kPreposicionesAnteArticulo));
+
+// The inflection of the noun each definite article goes before.
+constexpr Determinante kFlexionesDeArticulo[] = {
+    {"el", host::FLX_MSIN}, {"els", host::FLX_MPLU}, {"la", host::FLX_FSIN}, {"les", host::FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kFlexionesDeArticulo, {}, &Determinante::pal));
+
+}  // namespace
+
+bool CoReArticuloSinAcento() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  if (!InList(PalabraDic(-1), kPreposicionesAnteArticulo)) return SI;
+  const std::string articulo = host::LCase(zungl.paltext(0));
+  const auto art = std::ranges::lower_bound(kFlexionesDeArticulo, articulo, {}, &Determinante::pal);
+  if (art == std::end(kFlexionesDeArticulo) || art->pal != articulo) return SI;
+  const std::string pal = PalabraDic(1);
+  if (TextoEn(1) != pal || !EsFormaVerbal(pal) || !Lecturas(pal).empty()) return SI;
+  for (const std::string& v : VariantesDeAcento(pal)) {
+    if (late.TrQuitaAcentos(v) != late.TrQuitaAcentos(pal)) continue;
+    const auto lecturas = Lecturas(v);
+    const bool nombre = std::ranges::any_of(lecturas, [&](const Lectura& l) {
+      const int clase = l.part & 255;
+      return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == art->flexio;
+    });
+    if (!nombre) continue;
+    Proponer(1, 1, v);
+    return AvisoRegla("CoReArticuloSinAcento");
+  }
+  return SI;
 }
 
 bool CoRePocAPoc() {

@@ -170,6 +170,13 @@ bool CoReTantAdjetivo();
 // report.
 bool CoReTanNombre();
 
+// A verb form with no other reading after a preposition and the definite
+// article, which stands for no weak pronoun there, is a noun written without
+// its accent when an accent mark makes it one of the article's inflection
+// (de la musica, per les noticies: música, notícies).  SI when there is
+// nothing to report.
+bool CoReArticuloSinAcento();
+
 // The Spanish poco a poco written poc a poc: a poc a poc (camina poc a poc
 // -> a poc a poc).  SI when poc begins no such run or a stands before it.
 bool CoRePocAPoc();

@@ -95,6 +95,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre",
      [](std::string_view) {
        if (CoReElPlural() == NO || CoReLoPosible() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       if (CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},
     {Trigger::kWord, "ell", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
@@ -103,7 +104,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "ells", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "els", 0, 0, "CoReSujetoPospuesto",
      [](std::string_view) {
-       if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
@@ -129,7 +130,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "jo", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
-       if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},
     {Trigger::kWord, "las", 0, 0, "CoReLas", [](std::string_view) { return CoReLas(); }},
@@ -138,6 +139,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       if (CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},
     // li is both the direct object of a verb of a person and the singular

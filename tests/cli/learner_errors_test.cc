@@ -2365,6 +2365,22 @@ TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
   ExpectFindings(kCases);
 }
 
+// After a preposition and the definite article, which stands for no weak
+// pronoun there, a verb form with no other reading is a noun written
+// without its accent, of the article's gender and number; the pronoun
+// before a verb stays.
+TEST(LearnerErrorsTest, AVerbFormAfterAPrepositionAndTheArticleIsANounWithoutItsAccent) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Parlem de la musica. Vés a la pagina deu.\n"),
+       U8(u8"-:1:14: Error de sintaxi [musica] -> música\n-:1:31: Error de sintaxi [pagina] -> pàgina\n")},
+      {U8(u8"Amb la practica s'aprèn. Sense la critica.\n"),
+       U8(u8"-:1:8: Error de sintaxi [practica] -> pràctica\n-:1:35: Error de sintaxi [critica] -> crítica\n")},
+      {U8(u8"Diu que la pagina ell. Ho diu de la gent. Parlem de la música.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // The Spanish poco a poco written poc a poc.
 TEST(LearnerErrorsTest, PocAPocIsAPocAPoc) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
