@@ -36,10 +36,12 @@ namespace zuncorr {
 //    it (ha molta gent -> hi ha; n'ha -> n'hi ha), but ha right after a
 //    verb form that is no noun nor adjective, or before a noun that a
 //    takes bare (casa, peu, punt, vegades), is the preposition "a" (vaig
-//    anar ha la platja -> a la platja; ha vegades -> a vegades); one of
-//    them after "ni" that follows "no" or opens its clause, also before a
-//    mark: "n'hi" replaces "ni" (no ni ha -> no n'hi ha); after "i" there,
-//    "hi" replaces it (no i ha -> no hi ha).
+//    anar ha la platja -> a la platja; ha vegades -> a vegades), and so
+//    is ha opening a question before an interrogative (Ha quina hora
+//    arribes? -> A quina hora); one of them after "ni" that follows "no"
+//    or opens its clause, also before a mark: "n'hi" replaces "ni" (no ni
+//    ha -> no n'hi ha); after "i" there, "hi" replaces it (no i ha -> no hi
+//    ha).
 bool CoReHaver(std::string_view pvb);
 
 }  // namespace zuncorr

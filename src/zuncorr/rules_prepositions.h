@@ -52,7 +52,8 @@ bool CoReAl();
 // agreeing with it and "que": el qual (la noia amb la que parlava -> amb la
 // qual); after a noun or a determiner, before an article and "que":
 // nothing (d'acord amb el que dius); after a noun or a determiner, before "que":
-// "amb què"; before a verb: "a" (amb anar -> a anar); before "que", unless
+// "amb què"; before a verb not elided onto an article: "a" (amb anar -> a
+// anar; amb l'esmorzar stays); before "que", unless
 // after "prou": "que".
 bool CoReAmb();
 
@@ -152,7 +153,7 @@ bool CoReSobre();
 // the end of: "fins a", with the article's contraction (fins les deu ->
 // fins a les deu; fins el migdia -> fins al migdia; fins la tarda -> fins
 // a la tarda; fins el 10 -> fins al 10; fins el dilluns -> fins al
-// dilluns).  The hour is told as for CoReSobre.  Before another noun
+// dilluns; fins les tantes -> fins a les tantes).  The hour is told as for CoReSobre.  Before another noun
 // fins may be the adverb even (fins els nens ho saben), and stays.
 bool CoReFins();
 

@@ -47,9 +47,10 @@ bool CoReElPlural();
 // te before que and an infinitive is tenir unaccented, in the Spanish tener
 // que: haver de (te que venir -> ha de venir; te que veure amb -> té a
 // veure amb); before an article and a noun that is no verb form it is tenir
-// too (te les orelles llargues -> té).  Before a participle alone the
-// auxiliary of the pronoun's person is lost (te equivocat -> t'has
-// equivocat; me oblidat -> m'he oblidat).
+// too (te les orelles llargues -> té), and so before an adjective whose
+// verb readings have no person (te calent el cafè -> té).  Before a
+// participle alone the auxiliary of the pronoun's person is lost (te
+// equivocat -> t'has equivocat; me oblidat -> m'he oblidat).
 bool CoReMeTeSe();
 
 // A verb whose complement with de the pronoun en stands for, with both:

@@ -63,9 +63,13 @@ bool CoReMoltAdjetivo();
 // estan content -> contents; les meves amigues són simpàtics ->
 // simpàtiques); a noun that is also an adjective names a being there (la
 // senyora està molt cansat -> cansada).  So too after ell, ella, ells or
-// elles opening the clause (ella està cansat -> cansada).  Not after a noun
-// of a time (aquella tarda estava content), nor an adjective that speech
-// uses as an adverb.
+// elles opening the clause (ella està cansat -> cansada).  No or one or two
+// adverbs may stand between the subject and the copula (ella sempre està
+// cansat -> cansada), and d'ahir or d'avui after the noun (la reunió d'ahir
+// va ser llarg -> llarga); a conjunction that opens another clause may
+// follow the adjective (està cansat quan torna).  Not after a noun of a
+// time (aquella tarda estava content), nor an adjective that speech uses as
+// an adverb.
 bool CoReCopulaAdjetivo();
 // ha after the plural article and noun that open its clause, a plural
 // possessive perhaps between them, as the auxiliary of a participle or
@@ -121,9 +125,11 @@ bool SujetoSingularDeSerAntes();
 // with its article elided onto it (l'home viuen: viu).  A complement of de
 // after the noun leaves it the head (els avis de la Júlia treballa:
 // treballen).  The plural article and a noun of things count before estar,
-// which takes no object put first (els llibres està: estan).  A form whose
-// readings of several tenses give several forms takes the present
-// indicative's, unless one is a present subjunctive (els nens viu: viuen).
+// which takes no object put first (els llibres està: estan), and before ser
+// followed by a place (els llibres és a la taula: són; not és a dir).  A
+// form whose readings of several tenses give several forms takes the
+// present indicative's, unless one is a present subjunctive (els nens viu:
+// viuen).
 bool CoReSujetoPersona();
 // i between two names or nouns of beings, each after its article or a name
 // alone, that open the clause before a verb of no reading in the
@@ -151,7 +157,9 @@ bool CoReAltre();
 // com, nor molt of the formula of a letter (Molt senyora meva), nor quant
 // before a form of a common verb, which asks how much (Quant vols?).
 // quant after a verb of coming, going or calling and before the present
-// subjunctive is the conjunction quan (Vine quant puguis -> quan).
+// subjunctive is the conjunction quan (Vine quant puguis -> quan), and so is
+// quant opening a question before ser and a meeting, a class or an exam
+// (Quant serà la propera reunió? -> Quan).
 bool CoReCuantificador();
 
 // tant before a word that is only an adjective or an adverb, the Spanish
@@ -166,8 +174,9 @@ bool CoReTantAdjetivo();
 // tan before a noun alone is the quantifier tant written without its t, in
 // the noun's gender and number (fa tan calor -> tanta calor; tan temps ->
 // tant temps).  Not after a copula, where a noun may name a quality (és
-// tan nen), nor before a name in capitals.  SI when there is nothing to
-// report.
+// tan nen), nor before a name in capitals.  Right after a verb and before
+// com it measures the verb: tant (no plou tan com l'any passat -> tant).
+// SI when there is nothing to report.
 bool CoReTanNombre();
 
 // A verb form with no other reading after a preposition and the definite
@@ -352,6 +361,9 @@ bool CoReEstarSuceso();
 // és això? -> Què és això?, Que passa? -> Què passa?, Que vols dir? -> Què
 // vols dir?, Que et passa? -> Què et passa?); with more words it may open a
 // question of yes or no (Que ve en Pere?, Que vols fer això?) and stays.
+// So too "que" before en and a verb of opinion (Que en penseu? -> Què),
+// before tal (Hola, que tal? -> què tal), and after a veure before passar
+// or hi ha (a veure que passa -> què).
 //
 // "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form
 // in -es that is also the imperfect subjunctive in -és of the same verb and
