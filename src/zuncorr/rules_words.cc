@@ -2838,7 +2838,13 @@ static_assert(std::ranges::is_sorted(kFlexionesDeArticulo, {}, &Determinante::pa
 bool CoReArticuloSinAcento() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
-  if (!InList(PalabraDic(-1), kPreposicionesAnteArticulo)) return SI;
+  // So after a conjugated verb with no other reading or a participle, which
+  // no weak pronoun and another verb follow (m'agrada la musica, has vist
+  // les noticies).
+  const std::string antes = PalabraDic(-1);
+  const bool tras_verbo =
+      EsFormaVerbal(antes) && (Lecturas(antes).empty() || EsParticipio(antes)) && !InList(antes, kPastAuxiliaries);
+  if (!InList(antes, kPreposicionesAnteArticulo) && !tras_verbo) return SI;
   const std::string articulo = host::LCase(zungl.paltext(0));
   const auto art = std::ranges::lower_bound(kFlexionesDeArticulo, articulo, {}, &Determinante::pal);
   if (art == std::end(kFlexionesDeArticulo) || art->pal != articulo) return SI;

@@ -179,11 +179,11 @@ bool CoReTantAdjetivo();
 // SI when there is nothing to report.
 bool CoReTanNombre();
 
-// A verb form with no other reading after a preposition and the definite
-// article, which stands for no weak pronoun there, is a noun written without
-// its accent when an accent mark makes it one of the article's inflection
-// (de la musica, per les noticies: música, notícies).  SI when there is
-// nothing to report.
+// A verb form with no other reading after a preposition, a conjugated verb
+// or a participle and the definite article, which stands for no weak
+// pronoun there, is a noun written without its accent when an accent mark
+// makes it one of the article's inflection (de la musica, has vist les
+// noticies: música, notícies).  SI when there is nothing to report.
 bool CoReArticuloSinAcento();
 
 // The Spanish poco a poco written poc a poc: a poc a poc (camina poc a poc

@@ -2365,10 +2365,10 @@ TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
   ExpectFindings(kCases);
 }
 
-// After a preposition and the definite article, which stands for no weak
-// pronoun there, a verb form with no other reading is a noun written
-// without its accent, of the article's gender and number; the pronoun
-// before a verb stays.
+// After a preposition, a conjugated verb or a participle and the definite
+// article, which stands for no weak pronoun there, a verb form with no
+// other reading is a noun written without its accent, of the article's
+// gender and number; the pronoun before a verb stays.
 TEST(LearnerErrorsTest, AVerbFormAfterAPrepositionAndTheArticleIsANounWithoutItsAccent) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
@@ -2377,6 +2377,11 @@ TEST(LearnerErrorsTest, AVerbFormAfterAPrepositionAndTheArticleIsANounWithoutIts
       {U8(u8"Amb la practica s'aprèn. Sense la critica.\n"),
        U8(u8"-:1:8: Error de sintaxi [practica] -> pràctica\n-:1:35: Error de sintaxi [critica] -> crítica\n")},
       {U8(u8"Diu que la pagina ell. Ho diu de la gent. Parlem de la música.\n"), ""},
+      // and after a conjugated verb or a participle, which no weak pronoun
+      // and another verb follow
+      {U8(u8"M'agrada la musica. Has vist les noticies?\n"),
+       U8(u8"-:1:13: Error de sintaxi [musica] -> música\n-:1:34: Error de sintaxi [noticies] -> notícies\n")},
+      {U8(u8"Ell la critica sempre. Ho va la critica.\n"), ""},
   };
   ExpectFindings(kCases);
 }
