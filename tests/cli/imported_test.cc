@@ -6322,6 +6322,8 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
       // past, in the auxiliary's person (feu, férem read as other persons).
       {"Els va donar menjar.", "", "Les dio de comer."},
       {"Vaig donar beure al gos.", "", "Di de beber al perro."},
+      // a simple past the Valencian imperfect subjunctive spells too
+      {"Donaren beure als cavalls.", "", "Dieron de beber a los caballos."},
       {"Vam fer un cop d'ull al diari.", "", "Dimos un vistazo al diario."},
       {"Va fer servir la clau.", "", U8(u8"Usó la clave.")},
   };

@@ -2476,6 +2476,50 @@ TEST(ImportPhrasesTest, ACatalanPossessiveWithItsArticleIsLeftToTheRule) {
   }
 }
 
+// A Catalan form that spells the simple past and the Valencian imperfect
+// subjunctive in -ra is translated as the past, in whichever order the
+// analyser reads it; one that spells the past and a present, as the present,
+// and the subjunctive and the imperative, as the analyser's first.
+TEST(ImportPhrasesTest, ACatalanSimplePastComesBeforeTheSubjunctiveItSpellsToo) {
+  const AttFile analyser(AttOf({
+      {"feren fora", "fer<vblex><pis><p3><pl># fora"},
+      {"feren fora", "fer<vblex><ifi><p3><pl># fora"},
+      {"f" E_GRAVE "rem fora", "fer<vblex><ifi><p1><pl># fora"},
+      {"f" E_GRAVE "rem fora", "fer<vblex><pis><p1><pl># fora"},
+      {"fem fora", "fer<vblex><pri><p1><pl># fora"},
+      {"feu fora", "fer<vblex><ifi><p3><sg># fora"},
+      {"feu fora", "fer<vblex><pri><p2><pl># fora"},
+      {"fes fora", "fer<vblex><pis><p3><sg># fora"},
+      {"fes fora", "fer<vblex><imp><p2><sg># fora"},
+  }), "ca.analyser.att");
+  const AttFile bilingual(AttOf({{"fer# fora<vblex>", "echar<vblex>"}}), "ca-es.bilingual.att");
+  const AttFile reverse(AttOf({}), "es-ca.bilingual.att");
+  const AttFile generator(AttOf({
+      {"echar<vblex><ifi><p3><pl>", "echaron"},
+      {"echar<vblex><pis><p3><pl>", "echaran"},
+      {"echar<vblex><ifi><p1><pl>", "echamos"},
+      {"echar<vblex><pis><p1><pl>", "ech" A_ACUTE "ramos"},
+      {"echar<vblex><pri><p1><pl>", "echamos"},
+      {"echar<vblex><ifi><p3><sg>", "ech" O_ACUTE},
+      {"echar<vblex><pri><p2><pl>", "ech" A_ACUTE "is"},
+      {"echar<vblex><pis><p3><sg>", "echara"},
+      {"echar<vblex><imp><p2><sg>", "echa"},
+  }), "es.generator.att");
+  Problems kept, problems;
+  const TableRows rows = PhraseRows(
+      {'i', &analyser, &bilingual, &reverse, &generator, false, "{'IdOri': 1, 'Flexio': 0, 'VeuOri': 'fora'}\n", ""},
+      kept, problems);
+  std::map<std::string, std::string> got;
+  table_builder::ForEachLine(rows.text, [&](std::string_view line, std::size_t) {
+    const Row row = zungen::ParseRecordText(line);
+    got[std::string(row.At("FrOri").TextOr())] = row.At("FrMeta").TextOr();
+  });
+  EXPECT_EQ((std::map<std::string, std::string>{
+                {"feren fora", "echaron"}, {"fem fora", "echamos"}, {"fèrem fora", "echamos"}, {"feu fora", "echáis"},
+                {"fes fora", "echara"}}),
+            got);
+}
+
 // A multi-word preposition joined with the article (por medio del) is the
 // phrase's translation and the article's, apart: the translation contracts
 // them as the noun after them asks (per mitjà del text, de l'ordre).

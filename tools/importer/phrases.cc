@@ -133,7 +133,8 @@ struct Candidate {
   std::vector<std::string> targets;  // target analyses to generate, in order of preference
   std::vector<std::string> aux;      // for a periphrastic past: the auxiliary's analysis per target
   bool modal = false;
-  bool past = false;  // from an analysis in the simple past
+  bool past = false;          // from an analysis in the simple past
+  bool subjunctive = false;   // from one in the imperfect subjunctive
   // A form joined with the article (por medio del: por medio de<pr> +
   // el<det>): the article's target analysis, written after the phrase's
   // translation as a word of its own (per mitjà de el), which the
@@ -295,16 +296,20 @@ class PhraseBuilder {
         if (cx != cy) return cx;
         return Back(*x, *a) && !Back(*y, *a);
       });
-      // One row per form: of its analyses, the first that is no simple past
-      // (echamos de menos: the present before the past) and, before that,
-      // the first that is not joined with an article.
+      // One row per form: of its analyses, the first that is not joined
+      // with an article and, after that, the one PastComesFirst prefers.
       const bool past = a->tags.find("<ifi>") != std::string::npos;
+      const bool subjunctive = a->tags.find("<pis>") != std::string::npos;
       const auto [at, added] = by_form.try_emplace(*form, candidates_.size());
       if (!added) {
         const Candidate& had = candidates_[at->second];
-        if (std::pair(!article.empty(), past) >= std::pair(!had.article.empty(), had.past)) return;
+        if (article.empty() != had.article.empty()) {
+          if (!article.empty()) return;
+        } else if (!PastComesFirst(past, subjunctive, had)) {
+          return;
+        }
       }
-      Candidate c{*form, a->Lemma(), first_tag, {}, {}, first_tag == kModal, past, article};
+      Candidate c{*form, a->Lemma(), first_tag, {}, {}, first_tag == kModal, past, subjunctive, article};
       for (const Pair* p : matching) {
         const std::string more = a->tags.substr(p->source_tags.size());
         const std::size_t past = more.find("<ifi>");
@@ -323,6 +328,16 @@ class PhraseBuilder {
       if (added) candidates_.push_back(std::move(c));
       else candidates_[at->second] = std::move(c);
     }, /*contractions=*/true);
+  }
+
+  // Whether an analysis of a form, in the simple past or not, replaces the
+  // one `had` kept.  A simple past comes after any other tense it spells too
+  // (echamos de menos, feu servir: the present), but a Catalan one before the
+  // imperfect subjunctive in -ra, a Valencian form (feren fora: echaron, not
+  // echaran; donaren beure: dieron de beber); the first of the rest stays.
+  bool PastComesFirst(bool past, bool subjunctive, const Candidate& had) const {
+    if (!s_.target_catalan && past != had.past && (subjunctive || had.subjunctive)) return past;
+    return had.past && !past;
   }
 
   // The target analysis of an article joined to a phrase (el<det><def><m><sg>),
