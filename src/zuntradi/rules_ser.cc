@@ -407,6 +407,37 @@ bool EventAfter() {
   return IsDeterminer(CatalanWord(1).part) && OfEvent(zungl.paldic(2), kCatalanEvents);
 }
 
+// The participles of what cooking makes of food, a result that a clause of
+// time with the present subjunctive of ser waits for, Spanish estar (quan
+// siguin daurades: cuando estén doradas; fins que la mantega sigui fosa:
+// hasta que la mantequilla esté fundida); elsewhere they may be what a
+// thing is, its colour or its make (el marc és daurat: el marco es dorado).
+constexpr std::string_view kCookedResults[] = {
+    "daurada", "daurades", "daurat", "daurats", "fosa",    "foses",    "fosos",   "fregida", "fregides", "fregit",
+    "fregits", "rostida",  "rostides", "rostit", "rostits", "torrada", "torrades", "torrat", "torrats"};
+static_assert(std::ranges::is_sorted(kCookedResults));
+constexpr std::string_view kPresentSubjunctive = "PRS";
+// How many words back the opening of the clause of time is looked for (quan
+// les patates del forn siguin).
+constexpr long kTimeClauseReach = 5;
+
+// The Spanish words before the verb open a clause of time: cuando, hasta
+// que or una vez (un cop siguin daurades: una vez estén doradas).
+bool InClauseOfTime() {
+  for (long n = 1; n <= kTimeClauseReach; ++n) {
+    const std::string word = host::LCase(zungen::Palabra(-n));
+    if (word.empty() || !HasLetters(word)) return false;
+    const std::string before = host::LCase(zungen::Palabra(-n - 1));
+    if (word == "cuando" || (word == "que" && before == "hasta") || (word == "vez" && before == "una")) return true;
+  }
+  return false;
+}
+
+bool BeforeCookedResult(std::string_view persona) {
+  return persona.starts_with(kPresentSubjunctive) && host::InListLowered(zungl.paldic(1), kCookedResults) &&
+         InClauseOfTime();
+}
+
 // hi attached to ser, as the verb rules receive it.
 constexpr std::string_view kHi[] = {"-hi", "hi"};
 static_assert(std::ranges::is_sorted(kHi));
@@ -497,7 +528,7 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).
   const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands() || BeforeWellAlone() ||
-                     BeforeClearOfNoNoun();
+                     BeforeClearOfNoNoun() || BeforeCookedResult(persona);
   if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
   if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));

@@ -1195,6 +1195,10 @@ TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
   ExpectCatalanTranslations({
       {"Quan sigui cuita, treu-la del foc.", U8(u8"Cuando esté cocida, sácala del fuego.")},
       {U8(u8"La carn encara és crua."), U8(u8"La carne todavía está cruda.")},
+      // and what cooking makes of food, awaited in a clause of time
+      {"Quan siguin daurades, traieu-les del forn.", U8(u8"Cuando estén doradas, sacadlas del horno.")},
+      {"Fregiu-les fins que siguin daurades.", U8(u8"Freídlas hasta que estén doradas.")},
+      {"Quan el pa sigui torrat, unteu-lo amb tomata.", U8(u8"Cuando el pan esté tostado, untadlo con tomate.")},
       // and so is the heat of what is cooked or poured; a kind of colour is
       // no state
       {U8(u8"Quan l'oli sigui calent, afegiu-hi les patates."), U8(u8"Cuando el aceite esté caliente, añadid las patatas.")},
