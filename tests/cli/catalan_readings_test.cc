@@ -3125,6 +3125,10 @@ TEST(CatalanReadingsTest, ElsIsLesOrLosByItsVerb) {
       {"Els va preguntar el nom.", U8(u8"Les preguntó el nombre.")},
       {"Els va somriure.", U8(u8"Les sonrió.")},
       {U8(u8"Els preguem que disculpen les molèsties."), "Les rogamos que disculpen las molestias."},
+      // el and l' before pregar, whose person is its object in Catalan, are
+      // the Spanish le of rogar
+      {U8(u8"El preguem que ens truqui."), "Le rogamos que nos llame."},
+      {"L'hem pregat que vingui.", "Le hemos rogado que venga."},
       {"Els va veure.", "Los vio."},
       {U8(u8"Sí, els he acabat fa una estona."), U8(u8"Sí, los he acabado hace un rato.")},
       {"Els he acabat avui.", "Los he acabado hoy."},
