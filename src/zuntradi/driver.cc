@@ -40,6 +40,7 @@
 #include "zuntradi/verb_person.h"
 #include "zuntradi/tradmeci_stages.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_senses.h"
 #include "zuntradi/rules_homographs.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/rules_words.h"
@@ -337,6 +338,10 @@ bool FallbackRules() {
   // sent, a doubtful verb's form, may be the gerund of ser, which the
   // doubtful verb's table does not offer.
   if (TriReSent()) return true;
+  // berenar, sopar, beure... after donar are what it gives, and after
+  // portar what is brought, whatever the doubtful words make of them (li
+  // van donar sopar: le dieron de cenar; porteu esmorzar: llevad desayuno).
+  if (TriReMealGiven() || TriReMealBrought()) return true;
   if (TriRePalDu()) return true;
   if (!zuntrad::late.TrReVbDu.bound()) return false;
   const long at = lspals.ipa;

@@ -23,6 +23,7 @@
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_senses.h"
 
 namespace zuntradi {
 namespace {
@@ -481,15 +482,12 @@ bool NoNounOfEls(const std::string& verb) {
          !HasNounReadingIn(verb, host::FLX_NO) && !HasAdjectiveReading(verb);
 }
 
-// The infinitives that donar gives as food and drink, Spanish dar de comer
-// and dar de beber: what is given, its person the indirect object (els dona
-// menjar cada dia: les da de comer cada día; els donava beure: les daba de
-// beber).
-constexpr std::string_view kGivenInfinitives[] = {"beure", "menjar"};
-static_assert(std::ranges::is_sorted(kGivenInfinitives));
-
+// The meals and the drink that donar gives, Spanish dar de comer, dar de
+// beber: what is given, its person the indirect object (els dona menjar
+// cada dia: les da de comer cada día; els donava beure: les daba de beber;
+// els vam donar berenar: les dimos de merendar).
 bool FoodGiven(const std::string& verb, const std::string& word) {
-  return host::InListLowered(word, kGivenInfinitives) && CatalanVerb(host::LCase(verb)).infinitive == "donar";
+  return !SpanishOfMealGiven(host::LCase(word)).empty() && CatalanVerb(host::LCase(verb)).infinitive == "donar";
 }
 
 bool PluralObjectIsIndirect(long at_verb) {

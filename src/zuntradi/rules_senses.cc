@@ -1186,17 +1186,81 @@ static_assert(std::ranges::is_sorted(kVerbsOfWhatThereIs));
 
 }  // namespace
 
-bool TriReMenjar() {
+namespace {
+
+// The meals and the drink that donar gives, Spanish dar de and the verb of
+// eating it (li vam donar berenar: le dimos de merendar; doneu-los beure:
+// dadles de beber).
+struct MealGiven {
+  std::string_view catalan, spanish;
+};
+constexpr MealGiven kMealsGiven[] = {{"berenar", "de merendar"}, {"beure", "de beber"},
+                                     {"dinar", "de comer"},      {"esmorzar", "de desayunar"},
+                                     {"menjar", "de comer"},     {"sopar", "de cenar"}};
+static_assert(std::ranges::is_sorted(kMealsGiven, {}, &MealGiven::catalan));
+
+// The same meals and drink brought or taken along, the Spanish nouns (cal
+// que portin esmorzar, dinar i aigua: que lleven desayuno, comida y agua).
+constexpr MealGiven kMealsBrought[] = {{"berenar", "merienda"}, {"beure", "bebida"}, {"dinar", "comida"},
+                                       {"esmorzar", "desayuno"}, {"menjar", "comida"}, {"sopar", "cena"}};
+static_assert(std::ranges::is_sorted(kMealsBrought, {}, &MealGiven::catalan));
+
+std::string_view MealBrought(std::string_view word) {
+  const auto row = std::ranges::lower_bound(kMealsBrought, word, {}, &MealGiven::catalan);
+  return row != std::end(kMealsBrought) && row->catalan == word ? row->spanish : std::string_view();
+}
+
+// The verbs that bring or take a meal along, which govern no infinitive
+// after them; dur only where its form spells no adjective (dur, hard).
+constexpr std::string_view kBringingVerbs[] = {"dur", "portar"};
+static_assert(std::ranges::is_sorted(kBringingVerbs));
+
+}  // namespace
+
+bool TriReMealBrought() {
+  const std::string_view spanish = MealBrought(host::LCase(zungl.paldic(0)));
+  if (spanish.empty()) return NO;
+  // Back over the meals listed before it (esmorzar, dinar i aigua) to the
+  // verb, its pronouns written onto it or not (porteu-vos sopar).
+  long k = -1;
+  while (host::InListLowered(zungen::PalabraOri(k), kListJoints) &&
+         !MealBrought(host::LCase(zungen::PalabraOri(k - 1))).empty())
+    k -= 2;
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  const std::string verb = source.substr(0, source.find_first_of("-'", 2));
+  if (!host::InList(CatalanVerb(verb).infinitive, kBringingVerbs) || HasAdjectiveReading(verb)) return NO;
+  WriteInCase(spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+std::string_view SpanishOfMealGiven(std::string_view word) {
+  const auto row = std::ranges::lower_bound(kMealsGiven, word, {}, &MealGiven::catalan);
+  return row != std::end(kMealsGiven) && row->catalan == word ? row->spanish : std::string_view();
+}
+
+bool TriReMealGiven() {
+  const std::string_view spanish = SpanishOfMealGiven(host::LCase(zungl.paldic(0)));
+  if (spanish.empty()) return NO;
+  // The form of donar right before, its pronouns written onto it or not
+  // (dona'ls menjar, cal donar-los beure, li donen berenar); a form that
+  // spells a noun too after a determiner is that noun (la dona beure).
   const std::string source_before = host::LCase(zungen::PalabraOri(-1));
-  // What donar with its pronouns written onto it gives to eat, dar de
-  // comer, which the set phrase tells where the pronouns stand apart
-  // (dona'ls menjar: dales de comer; cal donar-los menjar: hay que darles
-  // de comer).
-  if (const std::size_t pronouns = source_before.find_first_of("-'", 2);
-      pronouns != std::string::npos && CatalanVerb(source_before.substr(0, pronouns)).infinitive == "donar") {
-    WriteInCase("de comer", zungl.infcomplact.tipoletra);
-    return SI;
-  }
+  const std::size_t pronouns = source_before.find_first_of("-'", 2);
+  const std::string verb = source_before.substr(0, pronouns);
+  if (CatalanVerb(verb).infinitive != "donar") return NO;
+  if (pronouns == std::string::npos && HasNounReading(verb) &&
+      IsDeterminer(CatalanClass(host::LCase(zungen::PalabraOri(-2)))))
+    return NO;
+  WriteInCase(spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReMenjar() {
+  // What donar gives to eat, which the set phrase tells where the pronouns
+  // stand apart (dona'ls menjar: dales de comer; cal donar-los menjar: hay
+  // que darles de comer).
+  if (TriReMealGiven() || TriReMealBrought()) return SI;
+  const std::string source_before = host::LCase(zungen::PalabraOri(-1));
   const VerbReading before = CatalanVerb(source_before);
   // A member of a list of nouns (hi haurà música i menjar: habrá música y
   // comida), where the infinitive before i keeps the verb (volem dormir i

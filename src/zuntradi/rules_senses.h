@@ -3,6 +3,8 @@
 // before the cursor are already Spanish and those after it still Catalan.
 #pragma once
 
+#include <string_view>
+
 namespace zuntradi {
 
 // "taula" and "taules" at the cursor are the Spanish "mesa" and "mesas",
@@ -242,6 +244,24 @@ bool TriReCent();
 // una vez más), the doubtful words decide: the dictionary's vez (un cop
 // acabis: una vez acabes; un altre cop: otra vez).
 bool TriReCop();
+
+// The Spanish of a meal or the drink that donar gives, dar de and the verb
+// of eating it ("de merendar" for berenar, "de beber" for beure); "" for any
+// other word.
+std::string_view SpanishOfMealGiven(std::string_view word);
+
+// A meal or the drink at the cursor right after a form of donar, its
+// pronouns written onto it or not, is what is given to eat or drink, the
+// Spanish dar de and the verb (li vam donar berenar: le dimos de merendar;
+// doneu-los beure: dadles de beber; cal donar-los menjar: hay que darles de
+// comer).  False, and nothing changed, elsewhere.
+bool TriReMealGiven();
+
+// A meal or the drink at the cursor right after a form of portar or dur,
+// or after the meals listed after one, is what is brought along, the
+// Spanish noun (cal que portin esmorzar, dinar i aigua: que lleven
+// desayuno, comida y agua).  False, and nothing changed, elsewhere.
+bool TriReMealBrought();
 
 // "menjar" right after a Catalan infinitive that governs no infinitive is
 // the food, the Spanish "comida" (per repartir menjar: para repartir

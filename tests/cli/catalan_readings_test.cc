@@ -911,10 +911,15 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // and so before the food and drink donar gives
       {U8(u8"Els dona menjar cada dia."), U8(u8"Les da de comer cada día.")},
       {"Els donava beure.", "Les daba de beber."},
+      {"Els vam donar berenar.", "Les dimos de merendar."},
+      {"Li donen sopar.", "Le dan de cenar."},
+      {U8(u8"Els donarem esmorzar a les vuit."), "Les daremos de desayunar a las ocho."},
       // with its pronouns written onto donar too
       {U8(u8"Cal donar-los menjar cada dia."), U8(u8"Hay que darles de comer cada día.")},
       {"Dona'ls menjar.", "Dales de comer."},
       {"Dona-li menjar.", "Dale de comer."},
+      {"Doneu-los beure.", "Dadles de beber."},
+      {"Cal donar-los beure.", "Hay que darles de beber."},
       // and before the partitive en, the direct object
       {"Els en dono dos.", "Les doy dos."},
       {"Els n'ha donat tres.", "Les ha dado tres."},

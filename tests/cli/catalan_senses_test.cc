@@ -1181,6 +1181,11 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
       {U8(u8"Hi ha menjar per a tothom."), "Hay comida para todo el mundo."},
       {"No queda menjar.", "No queda comida."},
       {"Ha de menjar.", "Debe comer."},
+      // the meals brought along, and those listed after them, are nouns
+      {"Cal que els xiquets porten esmorzar, dinar i aigua.",
+       U8(u8"Es necesario que los niños lleven desayuno, comida y agua.")},
+      {"Si us plau, porteu beure.", "Por favor, llevad bebida."},
+      {"Porteu sopar per a tothom.", "Llevad cena para todo el mundo."},
   });
 }
 
