@@ -1229,6 +1229,9 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       // and after the periphrastic past, whose infinitive is the verb
       {"En va parlar ahir.", U8(u8"Habló de ello ayer.")},
       {"No en vam parlar mai.", "No hablamos de ello nunca."},
+      // no en parlem més closes the matter: an exhortation, más before de ello
+      {U8(u8"No en parlem més."), U8(u8"No hablemos más de ello.")},
+      {U8(u8"No en parlis més, si us plau."), U8(u8"No hables más de ello, por favor.")},
       {"En va comprar dos.", U8(u8"Compró dos.")},
       // the place a verb of coming or going away comes from is left unsaid
       {U8(u8"Ningú no en va sortir content."), U8(u8"Nadie salió contento.")},
