@@ -363,15 +363,16 @@ bool NounAfterEl(const std::string& next) {
     return true;
   const VerbReading verb = CatalanVerb(after);
   if (verb.verb) return !host::IsNonFinitePerson(verb.persona) && !HasNounReading(after);
-  // After a finite verb that opens its clause and spells no noun, "el"
-  // opens that verb's object, as a pronoun el would leave two finite verbs
-  // side by side (Agite el pot abans d'usar-lo: Agite el bote, not lo
-  // puede); further in the clause the verb may end a clause of its own
-  // (quan arriba el mira bé).
+  // After a finite verb that opens its clause, "el" opens that verb's
+  // object, as a pronoun el would leave two finite verbs side by side
+  // (Agite el pot abans d'usar-lo: Agite el bote, not lo puede), also where
+  // the verb spells a noun, which opens no clause without its article (Mira
+  // el vol i pensa: Mira el vuelo, not lo quiere); further in the clause
+  // the verb may end a clause of its own (quan arriba el mira bé).
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   const bool opens = zungl.paltext(-2).empty() || IsStop(zungl.paltext(-2)) || host::LineEndAfter(-2);
   if (const VerbReading governing = CatalanVerb(before);
-      opens && governing.verb && !host::IsNonFinitePerson(governing.persona) && !HasNounReading(before))
+      opens && governing.verb && !host::IsNonFinitePerson(governing.persona))
     return true;
   return (CatalanClass(after) & 255) == host::PART_ADJ;
 }

@@ -639,6 +639,7 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
       // after a verb that opens the clause, the verb's object
       {U8(u8"Agite el pot abans d'usar-lo."), "Agite el tarro antes de usarlo."},
+      {"Mira el vol i pensa.", "Mira el vuelo y piensa."},  // also where the verb spells a noun
       {U8(u8"Quan arriba el mira bé."), "Cuando llega lo mira bien."},
       {"Tinc un regle.", "Tengo una regla."},
       {"Ja el pot fer.", "Ya lo puede hacer."},  // the pronoun of the verb
