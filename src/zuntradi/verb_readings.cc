@@ -1457,8 +1457,11 @@ bool TimeClauseBeforeCommand() {
     const std::size_t elided = w.rfind('\'');
     const std::string verb = w.substr(elided == std::string::npos ? 0 : elided + 1, w.find('-'));
     const bool pronoun_before = elided != std::string::npos || Lower(n - 1, kCatalanWeakPronouns);
+    // After the comma a question is the main clause's, which the clause of
+    // time still sets in the time to come (Quan arribem, ens el podràs
+    // ensenyar?: Cuando lleguemos, ¿nos lo podrás enseñar?).
     if (ReadsAsFuture(verb) || (!after_comma && !pronoun_before && ReadsAsPluralImperative(verb)))
-      return !QuestionAhead();
+      return after_comma || !QuestionAhead();
   }
   return false;
 }

@@ -609,6 +609,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
        U8(u8"Cuando encontráis el error y pulsáis la tecla aparece la ventana.")},
       {U8(u8"Quan premeu la tecla, el programa s'atura."), U8(u8"Cuando pulsáis la tecla, el programa se para.")},
       {U8(u8"Quan premeu la tecla aneu al final?"), U8(u8"¿Cuándo pulsáis la tecla vais al final?")},
+      // a question after the comma is the main clause, set in the time to come
+      {U8(u8"Quan arribem, ens el podràs ensenyar?"), U8(u8"Cuando lleguemos, ¿nos lo podrás enseñar?")},
+      {U8(u8"Quan arribem, què farem?"), U8(u8"Cuando lleguemos, ¿qué haremos?")},
       // a "?" before a word in small letters names a key, and asks nothing
       {U8(u8"Si voleu cercar cap amunt, useu l'ordre  ?  en lloc de /."),
        U8(u8"Si queréis buscar hacia arriba, usad la orden  ?  en lugar de /.")},
