@@ -2860,6 +2860,15 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
   });
 }
 
+// algú altre and ningú altre are another person and no other, alguien más
+// and nadie más.
+TEST(CatalanReadingsTest, SomeoneElseAndNoOneElse) {
+  ExpectCatalanTranslations({
+      {U8(u8"Les ha rebudes algú altre?"), U8(u8"¿Las ha recibido alguien más?")},
+      {U8(u8"Ningú altre ho sap."), U8(u8"Nadie más lo sabe.")},
+  });
+}
+
 // Prose of every day: a noun whose Catalan form is of both genders takes
 // its determiner's for the adjective after the copula (els vespres, not
 // the vespers), also after a complement of time that opens the clause; an adjective after the article keeps the article its own
