@@ -484,11 +484,14 @@ bool NoNounOfEls(const std::string& verb) {
 }
 
 // The meals and the drink that donar gives, Spanish dar de comer, dar de
-// beber: what is given, its person the indirect object (els dona menjar
-// cada dia: les da de comer cada día; els donava beure: les daba de beber;
-// els vam donar berenar: les dimos de merendar).
+// beber, or portar brings: what is given or brought, its person the
+// indirect object (els dona menjar cada dia: les da de comer cada día; els
+// donava beure: les daba de beber; els vam donar berenar: les dimos de
+// merendar; els porten sopar: les llevan cena).
 bool FoodGiven(const std::string& verb, const std::string& word) {
-  return !SpanishOfMealGiven(host::LCase(word)).empty() && CatalanVerb(host::LCase(verb)).infinitive == "donar";
+  const std::string lowered = host::LCase(word);
+  return (!SpanishOfMealGiven(lowered).empty() && CatalanVerb(host::LCase(verb)).infinitive == "donar") ||
+         BringsAMeal(host::LCase(verb), lowered);
 }
 
 bool PluralObjectIsIndirect(long at_verb) {

@@ -1217,6 +1217,11 @@ static_assert(std::ranges::is_sorted(kBringingVerbs));
 
 }  // namespace
 
+bool BringsAMeal(std::string_view verb, std::string_view word) {
+  return !MealBrought(word).empty() && host::InList(CatalanVerb(std::string(verb)).infinitive, kBringingVerbs) &&
+         !HasAdjectiveReading(verb);
+}
+
 bool TriReMealBrought() {
   const std::string_view spanish = MealBrought(host::LCase(zungl.paldic(0)));
   if (spanish.empty()) return NO;
@@ -1227,8 +1232,7 @@ bool TriReMealBrought() {
          !MealBrought(host::LCase(zungen::PalabraOri(k - 1))).empty())
     k -= 2;
   const std::string source = host::LCase(zungen::PalabraOri(k));
-  const std::string verb = source.substr(0, source.find_first_of("-'", 2));
-  if (!host::InList(CatalanVerb(verb).infinitive, kBringingVerbs) || HasAdjectiveReading(verb)) return NO;
+  if (!BringsAMeal(source.substr(0, source.find_first_of("-'", 2)), host::LCase(zungl.paldic(0)))) return NO;
   WriteInCase(spanish, zungl.infcomplact.tipoletra);
   return SI;
 }

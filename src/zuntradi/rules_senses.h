@@ -257,6 +257,10 @@ std::string_view SpanishOfMealGiven(std::string_view word);
 // comer).  False, and nothing changed, elsewhere.
 bool TriReMealGiven();
 
+// `word` is a meal or the drink and the Catalan verb form `verb` one of
+// portar or dur that spells no adjective: what is brought along.
+bool BringsAMeal(std::string_view verb, std::string_view word);
+
 // A meal or the drink at the cursor right after a form of portar or dur,
 // or after the meals listed after one, is what is brought along, the
 // Spanish noun (cal que portin esmorzar, dinar i aigua: que lleven

@@ -917,6 +917,8 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Els vam donar berenar.", "Les dimos de merendar."},
       {"Li donen sopar.", "Le dan de cenar."},
       {U8(u8"Els donarem esmorzar a les vuit."), "Les daremos de desayunar a las ocho."},
+      {"Els duen sopar cada nit.", "Les llevan cena cada noche."},  // and the meals portar or dur brings
+      {"Els vam portar esmorzar.", "Les llevamos desayuno."},
       // with its pronouns written onto donar too
       {U8(u8"Cal donar-los menjar cada dia."), U8(u8"Hay que darles de comer cada día.")},
       {"Dona'ls menjar.", "Dales de comer."},
