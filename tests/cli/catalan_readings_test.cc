@@ -2863,11 +2863,12 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
 }
 
 // algú altre and ningú altre are another person and no other, alguien más
-// and nadie más.
-TEST(CatalanReadingsTest, SomeoneElseAndNoOneElse) {
+// and nadie más; com si res is como si nada.
+TEST(CatalanReadingsTest, SomeoneElseNoOneElseAndAsIfNothing) {
   ExpectCatalanTranslations({
       {U8(u8"Les ha rebudes algú altre?"), U8(u8"¿Las ha recibido alguien más?")},
       {U8(u8"Ningú altre ho sap."), U8(u8"Nadie más lo sabe.")},
+      {U8(u8"Vam començar a parlar com si res."), U8(u8"Empezamos a hablar como si nada.")},
   });
 }
 
