@@ -651,6 +651,36 @@ bool EventOpensAVerblessClause() {
   return OpensSentenceAt(first) || host::InList(zungen::Palabra(first - 1), kVerblessClauseOpeners);
 }
 
+// The Spanish nouns of the weather, whose "a" and a place say where it is
+// such (el temps a Barcelona: el tiempo en Barcelona; pluja a la costa:
+// lluvia en la costa).
+constexpr std::string_view kWeatherNouns[] = {
+    "calor",  "chubasco", "chubascos", "clima",     "frío",        "granizo",      "helada", "heladas",
+    "lluvia", "lluvias",  "niebla",    "nieve",     "previsión",   "temperatura",  "temperaturas",
+    "tiempo", "tormenta", "tormentas", "viento",    "vientos"};
+static_assert(std::ranges::is_sorted(kWeatherNouns));
+// How many words back the noun phrase of the weather is looked over.
+constexpr long kWeatherReach = 6;
+
+bool WeatherOfAPlace() {
+  long noun = -1;
+  const auto is_adjective = [](int part) { return (part & 255) == host::PART_ADJ; };
+  if (is_adjective(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) noun = -2;
+  if (!host::InListLowered(zungen::PalabraEnLista(noun), kWeatherNouns)) return false;
+  for (long k = noun - 1; k >= noun - kWeatherReach; --k) {
+    if (host::LineEndAfter(k) || OpensSentenceAt(k + 1)) return true;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    // y opens the next of a list of such phrases (pluja a la costa i neu al
+    // Pirineu).
+    if (host::InList(word, kVerblessClauseOpeners) || word == "y") return true;
+    if (word == "de" || word == "del") continue;
+    const int part = zuntrad::TrPartVal(word, 0).part;
+    if (IsDeterminer(part) || (part & 255) == host::PART_SUBS || NounAfterDeterminer(k)) continue;
+    return false;
+  }
+  return false;
+}
+
 // The noun and the verb of a press of the mouse button.
 constexpr std::string_view kClicks[] = {"clic", "clicar"};
 static_assert(std::ranges::is_sorted(kClicks));

@@ -106,6 +106,15 @@ bool WhereSomethingIs(bool in_a_container = false);
 // place (a la nit, concert a la plaça: por la noche, concierto en la
 // plaza).
 bool EventOpensAVerblessClause();
+// A Spanish noun of the weather stands before the cursor, an adjective
+// between or not, in a noun phrase with no verb before it in its clause,
+// which opens the text, a sentence, a clause after a comma, a colon or a
+// semicolon, or the member of a list after y: "a" and a place after it say
+// where the weather is such (el
+// temps a Barcelona: el tiempo en Barcelona; Previsió del temps a Lleida:
+// en Lleida; Demà, pluja a la costa).  After a verb the verb says whether
+// one goes there.
+bool WeatherOfAPlace();
 
 // The Spanish word before the cursor is a verb form, no participle, that
 // goes nowhere (cenamos, duermo; not fuimos, ven, llega): "a" after it and
