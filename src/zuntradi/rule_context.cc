@@ -466,6 +466,18 @@ bool FootstepsHeardAt(long k) {
   return false;
 }
 
+// The comma `k` places back stands between two nouns, or a noun and the
+// determiner of the next one, of a list (pan, leche).
+bool ListCommaAt(long k) {
+  const auto part_at = [](long at) { return zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-at)), 0).part; };
+  const auto noun = [&](long at) {
+    const int part = part_at(at) & 255;
+    return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+  };
+  if (host::LineEndAfter(-k - 1) || host::LineEndAfter(-k)) return false;
+  return noun(k + 1) && (noun(k - 1) || IsDeterminer(part_at(k - 1)));
+}
+
 // Back over the words of a noun phrase to the verb it depends on, within
 // the clause: the first verb that is no participle says, else a participle
 // (an adjective after its noun) not of going somewhere.  A sentence with no
@@ -474,11 +486,17 @@ bool FootstepsHeardAt(long k) {
 bool AfterTheNounPhraseOfAVerb(bool verbless) {
   bool participle = false;
   long participle_at = 0;  // how far back the last participle stood
+  bool joined = false;     // a conjunction of a list stood between
   for (long k = 1; k <= kPhraseReach; ++k) {
     // A message of its own on its line opens its clause as the start of
     // the text does.
     if (k > 1 && host::MessageBreakAfter(-k)) return participle || verbless;
     const std::string pal = host::LCase(zungen::PalabraEnLista(-k));
+    joined = joined || host::InList(pal, zuntrad::kSpanishJoiningConjunctions);
+    // The comma between the nouns of a list that a conjunction closes is
+    // within the phrase (he comprat pa, llet i ous al supermercat: pan,
+    // leche y huevos en el supermercado).
+    if (pal == "," && joined && ListCommaAt(k)) continue;
     if (ClauseEnds(pal)) return participle || (verbless && (pal.empty() || pal == kSentenceEnd));
     if (zungen::VerReglaPalId(pal, "na") && !FootstepsHeardAt(k)) return false;
     // A determiner of the phrase is no verb, whatever verb form it spells

@@ -2454,6 +2454,8 @@ TEST(CatalanSensesTest, WherePutWrittenOrBoughtAndATable) {
   ExpectCatalanTranslations({
       {"Vam escriure els noms a la pissarra.", "Escribimos los nombres en la pizarra."},
       {"Va comprar pa al forn.", U8(u8"Compró pan en la panadería.")},
+      {"He comprat pa, llet i ous al supermercat.", "He comprado pan, leche y huevos en el supermercado."},
+      {"Afegeix pa, llet i ous a la llista.", U8(u8"Añade pan, leche y huevos a la lista.")},
       {"Vaig al forn a comprar pa.", U8(u8"Voy a la panadería a comprar pan.")},
       {"Escaliveu els pebrots al forn.", "Asad los pimientos al horno."},
       {"Deixeu-ho a la deixalleria.", "Dejadlo en el punto limpio."},
