@@ -586,6 +586,16 @@ bool AfterAName() {
   return IsName(Low(zuntrad::TrPart(written, 0).part));
 }
 
+// The Catalan word before the cursor joins it to a name written with its
+// capital before that, a member of a list of names (entre Girona i
+// Figueres: entre Girona y Figueres, not the fig trees higueras).
+bool JoinedToAName() {
+  const std::string joined = host::LCase(zungen::PalabraOri(-1));
+  if ((joined != "i" && joined != "o" && joined != ",") || host::LineEndAfter(-2)) return false;
+  const std::string name = zungen::PalabraOri(-2);
+  return zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && IsName(Low(zuntrad::TrPart(name, 0).part));
+}
+
 // The word at the cursor, written with its capital, is a first name (rule
 // class "ant") and a word with its capital follows it, the surname (Pau
 // Serra va arribar: Pau Serra llegó, not Paz Serra), or i or o and another
@@ -615,12 +625,13 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   if (opens && !FirstNameBeforeSurname(written)) return;
   // Only after a preposition or a definite article, where a place, a team
   // or a person is named (a Reus, de Maó, contra l'Espanyol: contra el
-  // Espanyol), after a verb that names a person or after a name: a label of
+  // Espanyol), after a verb that names a person, after a name or joined to
+  // one: a label of
   // a program's message has its capital too (Bloc d'E/S, Massa petit).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   const bool article = host::InListLowered(zungl.paldic(-1), kDefiniteArticles);
   if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !article && !AfterVerbOfAName() &&
-      !AfterAName())
+      !AfterAName() && !JoinedToAName())
     return;
   // A word whose Spanish spells the name too gives it its Spanish spelling
   // (València: Valencia, by valència; Maria: María).

@@ -397,6 +397,10 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       {U8(u8"El formatge de Maó."), U8(u8"El queso de Maó.")},
       {"Els reus van declarar.", "Los reos declararon."},
       {U8(u8"Un mur de maó."), "Un muro de ladrillo."},
+      // so is one joined to a name before it
+      {U8(u8"La línia entre Girona i Figueres estarà tallada."),
+       U8(u8"La línea entre Girona y Figueres estará cortada.")},
+      {U8(u8"Les figueres del jardí."), U8(u8"Las higueras del jardín.")},
   });
 }
 
