@@ -721,6 +721,8 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
   ExpectCatalanTranslations({
       {U8(u8"Vam caminar pel camí del bosc."), "Anduvimos por el camino del bosque."},
       {U8(u8"Els camins del poble."), "Los caminos del pueblo."},
+      {U8(u8"A l'entrada del parc hi ha un plànol amb tots els camins."),
+       "En la entrada del parque hay un plano con todos los caminos."},
       {U8(u8"Anàvem pels camins de cavalls."), U8(u8"Íbamos por los caminos de caballos.")},
       {U8(u8"Veig el camí que puja a la muntanya."), U8(u8"Veo el camino que sube a la montaña.")},
       {U8(u8"El camí era ple de fang."), "El camino estaba lleno de barro."},
