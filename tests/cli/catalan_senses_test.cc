@@ -1864,13 +1864,15 @@ TEST(CatalanSensesTest, QualqueOfTheIslands) {
 }
 
 // Set phrases of speech that Spanish says with words of its own: a wink of
-// sleep and aclucar, a word of its own, the wisdom tooth, worn out, the
-// walls that have ears, what makes no difference and the game of ball.
+// sleep and aclucar, a word of its own, the wisdom tooth, full to the brim,
+// worn out, the walls that have ears, what makes no difference and the game
+// of ball.
 TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
   ExpectCatalanTranslations({
       {U8(u8"Aquesta nit no he pogut aclucar l'ull."), "Esta noche no he podido pegar ojo."},
       {"Aclucava els ulls.", "Cerraba los ojos."},
       {"Em fa mal el queixal del seny.", "Me duele la muela del juicio."},
+      {U8(u8"La plaça es va omplir de gom a gom."), U8(u8"La plaza se llenó a rebosar.")},
       {"M'han tret els queixals del seny.", "Me han sacado las muelas del juicio."},
       {"Estic fet pols.", "Estoy hecho polvo."},
       {"Estic feta pols.", "Estoy hecha polvo."},
