@@ -1690,10 +1690,15 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
-// The Catalan nouns of what an animal wags, which Spanish moves with mover
-// (el gos remenava la cua: el perro movía la cola), where remenar anything
-// else is remover, stirring it (remena la sopa: remueve la sopa).
-constexpr NounVerb kWagged[] = {{"cua", "mover"}, {"cues", "mover"}};
+// The Catalan nouns that remenar takes in another sense than remover,
+// stirring (remena la sopa: remueve la sopa): the tail an animal wags,
+// Spanish mover (el gos remenava la cua: el perro movía la cola), and the
+// drawers, pockets and papers one rummages through, revolver (remenava els
+// calaixos: revolvía los cajones).
+constexpr NounVerb kWagged[] = {
+    {"armari", "revolver"},  {"armaris", "revolver"},  {"butxaca", "revolver"}, {"butxaques", "revolver"},
+    {"calaix", "revolver"},  {"calaixos", "revolver"}, {"cua", "mover"},        {"cues", "mover"},
+    {"papers", "revolver"}};
 static_assert(std::ranges::is_sorted(kWagged, {}, &NounVerb::noun));
 
 }  // namespace

@@ -274,8 +274,10 @@ bool TriReOmplir(std::string_view persona, std::string_view pro);
 bool TriRePlegar(std::string_view persona, std::string_view pro);
 // remenar at the cursor before what an animal wags, the tail, past
 // determiners and adjectives (el gos remenava la cua: el perro movía la
-// cola), is Spanish mover.  NO, and nothing changed, before anything else
-// (remena la sopa: remueve la sopa) and with attached pronouns.
+// cola), is Spanish mover, and before the drawers, pockets or papers one
+// rummages through revolver (remenava els calaixos: revolvía los cajones).
+// NO, and nothing changed, before anything else (remena la sopa: remueve
+// la sopa) and with attached pronouns.
 bool TriReRemenar(std::string_view persona, std::string_view pro);
 // estendre at the cursor before the washing or a cloth hung out to dry,
 // past determiners and adjectives, or before al sol or a assecar, is Spanish

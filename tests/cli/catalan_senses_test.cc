@@ -2575,13 +2575,15 @@ TEST(CatalanSensesTest, EstendreTheWashingIsTender) {
   });
 }
 
-// remenar the tail an animal wags is mover; anything else is stirred,
-// remover.
+// remenar the tail an animal wags is mover, the drawers one rummages
+// through revolver; anything else is stirred, remover.
 TEST(CatalanSensesTest, RemenarTheTailIsMover) {
   ExpectCatalanTranslations({
       {"El gos remenava la cua.", U8(u8"El perro movía la cola.")},
       {"Ens va rebre remenant la cua.", U8(u8"Nos recibió moviendo la cola.")},
       {"El gos remena la seva cua.", "El perro mueve su cola."},
+      {"Remenava els calaixos.", U8(u8"Revolvía los cajones.")},
+      {"Remena els papers.", "Revuelve los papeles."},
       {"Remena la sopa.", "Remueve la sopa."},
   });
 }
