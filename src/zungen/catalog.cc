@@ -566,6 +566,16 @@ EntryAfter ReadListedRow(const host::Zungl::RowList& list, std::string_view key,
   return EntryAfter::kRead;
 }
 
+// The record text of the row of `list` whose key is `key`, or nullopt when
+// the list lacks it; the key is compared where the list holds it.
+std::optional<std::string_view> ListedRowTextOf(const host::Zungl::RowList& list, std::string_view key) {
+  // The list orders a key holding a NUL byte as one cut there.
+  if (key.find('\0') != std::string_view::npos) return std::nullopt;
+  const std::size_t place = ListedPlace(list.entries, key);
+  if (place == list.entries.count || ListedKey(list.entries, place) != key) return std::nullopt;
+  return ListedRowText(list, place);
+}
+
 // The primary row of `p` whose key is `id`, read into `row`; false when the
 // table lacks it or the read fails.
 bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row) {
@@ -576,8 +586,10 @@ bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row) {
     return true;
   }
   if (const host::Zungl::RowList* list = RowListOf(p.primary)) {
-    std::string found_key;
-    if (ReadListedRow(*list, id, 0, found_key, row) == EntryAfter::kRead && found_key == id) return true;
+    if (const std::optional<std::string_view> text = ListedRowTextOf(*list, id)) {
+      row.assign(*text);
+      return true;
+    }
   }
   Dbt primary_key(const_cast<char*>(id.data()), static_cast<u_int32_t>(id.size()));
   Dbt data;
