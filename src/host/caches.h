@@ -210,6 +210,10 @@ struct SeekAnswer {
   };
   std::vector<Entry> entries;
   bool last = false;  // the table ends after the last of `entries`
+  // The entry after the last of `entries` is under another key, as a
+  // record set read from the set's list of the table without the entry
+  // (zungen::RSet::NextLeavesKey).
+  bool next_leaves_key = false;
 };
 
 // One parsed multi-word expression of the locution pool.

@@ -82,8 +82,12 @@ host::VerbInfinitive InfinitivoOrigen(std::string_view inf) {
   zungen::RSet& lemas = *kept_lemas;
   const host::Value id = formas("IdOri");
   lemas.Seek({id});
-  for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext())
+  // The rows of the lemma are those under its key: the row after them is
+  // not read.
+  for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext()) {
     if (zungen::IsVerb(lemas)) v.models.push_back(static_cast<int>(zungen::Int(lemas, "ModelVbOri")));
+    if (lemas.NextLeavesKey()) break;
+  }
   return v;
 }
 
@@ -97,9 +101,12 @@ host::VerbInfinitive InfinitivoDestino(std::string_view inf) {
   zungen::RSet& lemas = *kept_lemas;
   host::VerbInfinitive v;
   v.found = SeekPalabra(formas, inf, "Veu");
+  // The rows of the form are those under its key: the row after them is
+  // not read.
   for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
     lemas.Seek({formas("IdMeta")});
     if (!lemas.noesta && zungen::IsVerb(lemas)) v.models.push_back(static_cast<int>(zungen::Int(lemas, "ModelVb")));
+    if (formas.NextLeavesKey()) break;
   }
   return v;
 }

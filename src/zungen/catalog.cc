@@ -688,6 +688,22 @@ EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, s
   return list == nullptr ? EntryAfter::kUnknown : ReadListedRow(*list, key, moves + 1, entry_key, row);
 }
 
+EntryAfter ListedEntryKey(Db* table, std::string_view key, std::size_t moves, std::string_view& entry_key) {
+  const host::Zungl::KeyList* list = nullptr;
+  if (const host::Zungl::KeyProbe* p = ProbeOf(table)) {
+    if (p->keys.keys != nullptr) list = &p->keys;
+  } else if (const host::Zungl::RowList* rows = RowListOf(table)) {
+    list = &rows->entries;
+  }
+  // The lists order a key holding a NUL byte as one cut there.
+  if (list == nullptr || key.find('\0') != std::string_view::npos) return EntryAfter::kUnknown;
+  const std::size_t place = ListedPlace(*list, key);
+  const std::size_t left = list->count - place;
+  if (moves >= left) return moves == left ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
+  entry_key = ListedKey(*list, place + moves);
+  return EntryAfter::kRead;
+}
+
 bool IndexLacksKey(Db* index, std::string_view key) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
   if (p == nullptr || p->cursor == nullptr) return false;

@@ -194,6 +194,12 @@ EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key,
 // that fails, a row the primary table lacks): the caller's cursor answers.
 EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
                            std::string& row);
+// The key of the entry that a cursor of the dictionary table or index
+// `table` which searched `key` and then moved on `moves` times stands on,
+// read from the set's key list or row list of it alone (a view into the
+// list, valid while the tables stay open); kPastEnd when the table ends
+// first, kUnknown when it has no list.
+EntryAfter ListedEntryKey(Db* table, std::string_view key, std::size_t moves, std::string_view& entry_key);
 
 // The checksum the library keeps on every page of a table and checks on
 // every page it reads: h = 33 * h + byte over the page, from h = 0, modulo

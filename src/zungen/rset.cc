@@ -686,6 +686,7 @@ void RSet::MoveNext() {
     switch (IndexEntryAfter(bdatos, asked, at_, entry_key, row)) {
       case EntryAfter::kRead:
         answer->entries.push_back({std::move(entry_key), std::move(row), {}});
+        answer->next_leaves_key = false;
         ++caches.seek_entries;
         ++at_;
         StandOn(answer->entries.back());
@@ -702,6 +703,7 @@ void RSet::MoveNext() {
   if (learns) {
     if (e) {
       answer->entries.push_back({std::string(e->first), std::string(e->second), {}});
+      answer->next_leaves_key = false;
       ++caches.seek_entries;
       ++at_;
       StandOn(answer->entries.back());
@@ -711,6 +713,34 @@ void RSet::MoveNext() {
   }
   if (e) ++at_;
   NuevaFila(e);
+}
+
+bool RSet::NextLeavesKey() const {
+  if (eof || !on_answer_ || answer_.size() < sizeof bdatos) return false;
+  host::SeekAnswer* answer = KeptAnswer();
+  // The entries held are the walk from the search, the record set on the
+  // one at at_.
+  if (answer == nullptr || at_ >= answer->entries.size()) return false;
+  const std::string_view key = answer->entries[at_].key;
+  const std::size_t next = at_ + 1;
+  std::string_view next_key;
+  if (next < answer->entries.size()) {
+    next_key = answer->entries[next].key;
+  } else if (next == answer->entries.size() && (answer->last || answer->next_leaves_key)) {
+    return true;  // the walk ends there, or the key does
+  } else {
+    switch (ListedEntryKey(bdatos, std::string_view(answer_).substr(sizeof bdatos), next, next_key)) {
+      case EntryAfter::kRead:
+        break;
+      case EntryAfter::kPastEnd:
+        return true;
+      case EntryAfter::kUnknown:
+        return false;
+    }
+    // Kept with the answer for the walks of the same search after this.
+    if (next == answer->entries.size() && next_key != key) answer->next_leaves_key = true;
+  }
+  return next_key != key;
 }
 
 void RSet::MovePrev() {

@@ -146,6 +146,12 @@ class RSet {
   // The moves let every failure through; a damaged table is
   // host::DamagedTable.
   void MoveNext();
+  // Whether the row a MoveNext would stand on surely lies past the rows
+  // stored under the key of the row the record set stands on, told by the
+  // answer kept for the last search or the set's list of the table, without
+  // the row read: a walk of the rows of one key stops there.  False when
+  // that cannot be told so.
+  bool NextLeavesKey() const;
   void MovePrev();
   void MoveFirst();
   void MoveLast();

@@ -101,7 +101,13 @@ std::shared_ptr<zungen::RSet> TrSelecBas(std::shared_ptr<zungen::RSet> rbas) {
   Lemma best(walk);
   auto best_rs = std::make_shared<zungen::RSet>(walk.Clone());
   const Value group = best.id_ori;
-  for (walk.MoveNext(); !walk.eof && walk.f.At("IdOri") == group; walk.MoveNext()) {
+  // In the lemma index, whose key is the group, the rows of the group stand
+  // together under one key: the row after them is not read.
+  const host::Zungl& z = host::zungl;
+  const bool by_group = walk.bdatos == z.bd_d_metabas_IdOri || walk.bdatos == z.bd_i_metabas_IdOri;
+  while (!(by_group && walk.NextLeavesKey())) {
+    walk.MoveNext();
+    if (walk.eof || !(walk.f.At("IdOri") == group)) break;
     Lemma candidate(walk);
     if (!Replaces(best, candidate)) continue;
     best = std::move(candidate);

@@ -16,8 +16,9 @@ namespace zuntrad {
 // are compared for equality only, through one fixed table per option value;
 // a value outside the known ones, or no value, leaves its stage undecided.
 // `rbas` is left past the group (on the next entry's first row, or at the
-// end).  A row lacking `IdOri` or `IdMeta`, and `rbas` on no row, throw
-// host::KeyError.
+// end); on the lemma index by IdOri, on the group's last row where the set's
+// list tells that the row after it is of another group.  A row lacking
+// `IdOri` or `IdMeta`, and `rbas` on no row, throw host::KeyError.
 std::shared_ptr<zungen::RSet> TrSelecBas(std::shared_ptr<zungen::RSet> rbas);
 
 // The Valencian variety at the dialectal level, where the lemma choice above

@@ -870,6 +870,56 @@ TEST(CatalogTest, RecordSetsOnATableWithARowListReadAsItsCursorDoes) {
   }
 }
 
+TEST(CatalogTest, ARecordSetTellsWhereTheRowsOfItsKeyEndWithoutReadingOn) {
+  // Two rows of casas and then gato, the last: past the last row of a key
+  // the next row lies past it, which the key list tells without the row
+  // read; through the index alone only the rows an answer holds tell.
+  FixtureTables tables({
+      {"d_oriflex_IdOriFlex",
+       "{'VeuOri': 'casas', 'IdOri': 7, 'Flexio': 1}\n"
+       "{'VeuOri': 'gato', 'IdOri': 8, 'Flexio': 1}\n"
+       "{'VeuOri': 'casas', 'IdOri': 9, 'Flexio': 2}\n"},
+  });
+  // Each step searches a word or moves on (+); `leaves` holds what the
+  // record set answers after each step, asked afresh and then with the
+  // answers kept by the same steps before.
+  struct Case {
+    std::vector<std::string_view> steps;
+    std::vector<bool> leaves;
+    std::vector<bool> leaves_again;
+  };
+  const std::vector<Case> kThroughTheIndex = {
+      {{"casas", "+", "+"}, {false, false, false}, {false, true, false}},
+      {{"gato"}, {false}, {false}},
+  };
+  const std::vector<Case> kFromTheKeyList = {
+      {{"casas", "+", "+"}, {false, true, true}, {false, true, true}},  // gato is the last row
+      {{"cas", "+"}, {false, true}, {false, true}},                     // a search of cas stands on casas
+      {{"gato"}, {true}, {true}},
+      {{"zzz"}, {false}, {false}},  // on no row
+  };
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "from the key list" : "through the index");
+    if (listed) WriteIndexKeys(tables.folder());
+    for (const Case& c : listed ? kFromTheKeyList : kThroughTheIndex) {
+      SCOPED_TRACE(::testing::PrintToString(c.steps));
+      AbrirBd();  // new handles, nothing kept
+      for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "answered again" : "asked afresh");
+        RSet rs(host::zungl.bd_d_oriflex_VeuOri);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+          SCOPED_TRACE(c.steps[i]);
+          if (c.steps[i] == "+")
+            rs.MoveNext();
+          else
+            rs.Seek({c.steps[i]});
+          EXPECT_EQ((again ? c.leaves_again : c.leaves)[i], rs.NextLeavesKey());
+        }
+      }
+    }
+  }
+}
+
 TEST(CatalogTest, ARowListAnswersForTheFileItWasWrittenOf) {
   FixtureTables tables({
       {"d_metaflex_IdMetaFlex",
