@@ -174,8 +174,6 @@ Dbc* IndexKeyCursor(Db* index, std::string_view key, bool& on_key);
 // the set's key list of the index (views into it, valid while the tables
 // stay open); nullopt when the index has no list: its own file answers.
 std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::string_view key);
-// What IndexEntryAt and IndexEntryAfter read.
-enum class EntryAfter { kRead, kPastEnd, kUnknown };
 // The entry of the dictionary index `index` that a search of `key` stands
 // on, the first not below it, read as IndexEntryAfter reads: through the
 // index's own file and then the primary row by its key, both with cursors

@@ -743,6 +743,19 @@ bool RSet::NextLeavesKey() const {
   return next_key != key;
 }
 
+EntryAfter RSet::NextKey(std::string_view& key) const {
+  if (eof || !on_answer_ || answer_.size() < sizeof bdatos) return EntryAfter::kUnknown;
+  host::SeekAnswer* answer = KeptAnswer();
+  if (answer == nullptr || at_ >= answer->entries.size()) return EntryAfter::kUnknown;
+  const std::size_t next = at_ + 1;
+  if (next < answer->entries.size()) {
+    key = answer->entries[next].key;
+    return EntryAfter::kRead;
+  }
+  if (next == answer->entries.size() && answer->last) return EntryAfter::kPastEnd;
+  return ListedEntryKey(bdatos, std::string_view(answer_).substr(sizeof bdatos), next, key);
+}
+
 void RSet::MovePrev() {
   Dbt key;
   NuevaFila(Get(key, DB_PREV));

@@ -27,6 +27,10 @@ class Dbt;
 
 namespace zungen {
 
+// What IndexEntryAt and IndexEntryAfter (catalog.h) read, and what a record
+// set tells of the row after the one it stands on (RSet::NextKey).
+enum class EntryAfter { kRead, kPastEnd, kUnknown };
+
 // Per-part key widths: the i-th width for the i-th key part.
 using Widths = std::vector<int>;
 
@@ -152,6 +156,11 @@ class RSet {
   // the row read: a walk of the rows of one key stops there.  False when
   // that cannot be told so.
   bool NextLeavesKey() const;
+  // The key of the row a MoveNext would stand on, told as NextLeavesKey
+  // tells it, without the row read: kRead with `key` a view of it (valid
+  // while the record set stays where it is and the tables stay open),
+  // kPastEnd where the table ends first, kUnknown where that cannot be told.
+  EntryAfter NextKey(std::string_view& key) const;
   void MovePrev();
   void MoveFirst();
   void MoveLast();

@@ -26,6 +26,27 @@ bool IsPronounBeforeVerb(std::string_view pal) { return host::InListLowered(pal,
 
 namespace {
 
+// Whether the row after the one `forms` stands on surely holds another word
+// than `pal`, letter case aside, told by the key of that row without the
+// row read.  The key is the word's first kKeyTextWidth bytes filled out with
+// blanks, so the key of a row holding `pal` with blanks around it holds, once
+// trimmed, a beginning of `pal`; a key that does not is another word's, and
+// so is a number's, while `pal` is not empty (a row without a word holds "").
+bool NextHoldsAnotherWord(const zungen::RSet& forms, std::string_view pal) {
+  if (pal.empty()) return false;
+  std::string_view key;
+  switch (forms.NextKey(key)) {
+    case zungen::EntryAfter::kPastEnd:
+      return true;
+    case zungen::EntryAfter::kUnknown:
+      return false;
+    case zungen::EntryAfter::kRead:
+      break;
+  }
+  const std::string_view held = host::Trimmed(key);
+  return held.size() > pal.size() || !host::EqualIgnoringCase(held, pal.substr(0, held.size()));
+}
+
 // The lemmas of the target form `pal`, in the order of its form rows: each
 // form row whose lemma is there.  Read once a word and kept
 // (zungl.caches.form_readings).
@@ -42,9 +63,10 @@ const std::vector<host::FormReading>& Readings(std::string_view pal) {
     for (; !forms.eof && host::EqualIgnoringCase(host::Trim(forms("Veu").TextOr()), pal); forms.MoveNext()) {
       const host::Value id_meta = forms("IdMeta");
       lemma.Seek({id_meta});
-      if (lemma.noesta) continue;
-      readings.push_back(
-          {static_cast<int>(zungen::Int(lemma, "Part") & 255), id_meta, zungen::Int(forms, "Flexio")});
+      if (!lemma.noesta)
+        readings.push_back(
+            {static_cast<int>(zungen::Int(lemma, "Part") & 255), id_meta, zungen::Int(forms, "Flexio")});
+      if (NextHoldsAnotherWord(forms, pal)) break;
     }
   }
   return host::Keep(kept, pal, std::move(readings));

@@ -17,6 +17,7 @@
 
 #include "fixture_tables.h"
 #include "host/errors.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "temp_dir.h"
 #include "test_tables.h"
@@ -882,21 +883,26 @@ TEST(CatalogTest, ARecordSetTellsWhereTheRowsOfItsKeyEndWithoutReadingOn) {
   });
   // Each step searches a word or moves on (+); `leaves` holds what the
   // record set answers after each step, asked afresh and then with the
-  // answers kept by the same steps before.
+  // answers kept by the same steps before, and `next` the key of the row
+  // after it, trimmed ("." past the end, "?" not told), afresh and again.
   struct Case {
     std::vector<std::string_view> steps;
     std::vector<bool> leaves;
     std::vector<bool> leaves_again;
+    std::vector<std::string_view> next;
+    std::vector<std::string_view> next_again;
   };
   const std::vector<Case> kThroughTheIndex = {
-      {{"casas", "+", "+"}, {false, false, false}, {false, true, false}},
-      {{"gato"}, {false}, {false}},
+      {{"casas", "+", "+"}, {false, false, false}, {false, true, false}, {"?", "?", "?"}, {"casas", "gato", "?"}},
+      {{"gato"}, {false}, {false}, {"?"}, {"?"}},
   };
   const std::vector<Case> kFromTheKeyList = {
-      {{"casas", "+", "+"}, {false, true, true}, {false, true, true}},  // gato is the last row
-      {{"cas", "+"}, {false, true}, {false, true}},                     // a search of cas stands on casas
-      {{"gato"}, {true}, {true}},
-      {{"zzz"}, {false}, {false}},  // on no row
+      // gato is the last row
+      {{"casas", "+", "+"}, {false, true, true}, {false, true, true}, {"casas", "gato", "."}, {"casas", "gato", "."}},
+      // a search of cas stands on casas
+      {{"cas", "+"}, {false, true}, {false, true}, {"casas", "gato"}, {"casas", "gato"}},
+      {{"gato"}, {true}, {true}, {"."}, {"."}},
+      {{"zzz"}, {false}, {false}, {"?"}, {"?"}},  // on no row
   };
   for (const bool listed : {false, true}) {
     SCOPED_TRACE(listed ? "from the key list" : "through the index");
@@ -914,6 +920,12 @@ TEST(CatalogTest, ARecordSetTellsWhereTheRowsOfItsKeyEndWithoutReadingOn) {
           else
             rs.Seek({c.steps[i]});
           EXPECT_EQ((again ? c.leaves_again : c.leaves)[i], rs.NextLeavesKey());
+          std::string_view key;
+          const EntryAfter told = rs.NextKey(key);
+          const std::string_view next = told == EntryAfter::kRead     ? host::Trimmed(key)
+                                        : told == EntryAfter::kPastEnd ? "."
+                                                                       : "?";
+          EXPECT_EQ((again ? c.next_again : c.next)[i], next);
         }
       }
     }

@@ -11,8 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fixture_tables.h"
 #include "host/constants.h"
+#include "host/zungl.h"
 #include "third_pass_fixture.h"
+#include "zungen/catalog.h"
+#include "zungen/direction.h"
+#include "zungen/table_files.h"
 
 namespace zuntrad2 {
 namespace {
@@ -67,6 +72,36 @@ TEST_F(HomographsTest, EachClassIsAnsweredByItsOwnLemmas) {
   }
   EXPECT_EQ("noves", AdjectiveForm("nou", FLX_FPLU));
   EXPECT_EQ(std::nullopt, AdjectiveForm("clau", FLX_FSIN));
+}
+
+// A word's form rows go on under a key of another letter case (SOL, then
+// sol, the next key of the index) and end at another word's (solar): the
+// lemmas of both cases are the word's, read from the rows or told by the
+// index's key list where the rows end, and none of the word after.
+TEST(HomographReadingsTest, TheRowsOfAWordInEveryLetterCaseAreItsReadings) {
+  testing_host::FixtureTables tables({
+      {"d_metabas_IdMeta",
+       "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
+       "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n"
+       "{'IdMeta': 3, 'IdOri': 0, 'Part': PART_DET}\n"},
+      {"d_metaflex_IdMetaFlex",
+       "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'SOL'}\n"
+       "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'sol'}\n"
+       "{'IdMeta': 3, 'Flexio': FLX_MSIN, 'Veu': 'solar'}\n"},
+  });
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "from the key list" : "through the index");
+    if (listed) {
+      zungen::WriteIndexKeys(tables.folder());
+      zungen::CerrarBd();
+      host::zungl.dtractual.clear();
+      zungen::AbrirBd();  // new handles, nothing kept
+      zungen::BdClone(host::zungl.dtrcasval);
+    }
+    EXPECT_EQ(Bit(FLX_MSIN), InflectionsHeldAs("SOL", kNoun));
+    EXPECT_EQ(Bit(FLX_FSIN), InflectionsHeldAs("SOL", kAdjective));
+    EXPECT_EQ(0U, InflectionsHeldAs("SOL", kDeterminer));
+  }
 }
 
 }  // namespace
