@@ -395,6 +395,11 @@ struct Caches {
   // Part, kept only while both tables are opened to be read: the rules ask
   // of the words around each word again and again.
   TextMap<std::vector<FormLemma>> form_lemmas;
+  // Whether the rules table marks a word, as written, a loan of computing
+  // (zuncorr::PrestamoTecnico), kept while that table is only read: Spanish
+  // to Catalan asks it of every word left to the dictionary, the checker of
+  // every word it weighs as a name or code.
+  TextMap<bool> technical_loans;
   // What the forms give for a word as the class look-ups seek it: whether a
   // form row was found, the class of its lemma and the form row's
   // inflection.  The source-language forms are sought as TrPart seeks them

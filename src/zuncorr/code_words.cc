@@ -697,7 +697,12 @@ bool TrasSignoDeCodigo(long k) {
 }
 
 bool PrestamoTecnico(std::string_view pal) {
-  return zungen::VerReglaPalId(host::LCase(SinElidida(pal)), "tec");
+  const auto pregunta = [&] { return zungen::VerReglaPalId(host::LCase(SinElidida(pal)), "tec"); };
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_regles_PaClauRegla)) return pregunta();
+  auto& kept = caches.technical_loans;
+  if (const auto it = kept.find(pal); it != kept.end()) return it->second;
+  return host::Keep(kept, pal, pregunta());
 }
 
 }  // namespace zuncorr

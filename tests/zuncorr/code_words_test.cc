@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "host/wordlist.h"
 #include "zuncorr/driver.h"
 #include "zungen/cursor.h"
+#include "zungen/direction.h"
 #include "fixture_tables.h"
 #include "test_host.h"
 
@@ -318,6 +320,28 @@ TEST(CodeWordsTest, TheNamesOfPrograms) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(c.program, NombreDePrograma(c.word));
+  }
+}
+
+// Each direction's rules table marks its own loans of computing: a word
+// asked under one is answered by the other's table once the direction
+// changes, whichever was asked first, and back.
+TEST(CodeWordsTest, TheLoansOfComputingOfTheDirectionsRulesTable) {
+  const testing_host::FixtureTables tables({{"d_regles_PaClauRegla", "{'PaClau': 'rebase', 'Regla': 'tec'}"},
+                                            {"i_regles_PaClauRegla", "{'PaClau': 'soname', 'Regla': 'tec'}"}});
+  const struct {
+    std::string_view word;
+    bool spanish_to_catalan, catalan_to_spanish;
+  } kCases[] = {
+      {"rebase", true, false}, {"Rebase", true, false}, {"el'rebase", true, false},
+      {"soname", false, true}, {"rebases", false, false}, {"diff", false, false},
+  };
+  for (const std::string_view dtr : {host::zungl.dtrcasval, host::zungl.dtrvalcas, host::zungl.dtrcasval}) {
+    zungen::BdClone(dtr);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(dtr) + " " + std::string(c.word));
+      EXPECT_EQ(dtr == host::zungl.dtrcasval ? c.spanish_to_catalan : c.catalan_to_spanish, PrestamoTecnico(c.word));
+    }
   }
 }
 
