@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +49,9 @@ std::array<Value, 5> Lectura(const zuncorr::VbLecturas& l, int i, const RSet& le
   return {Value(l.pers[i]), Value(l.modelo[i]), lema("Part"), lema("TipoVb"), Value(std::move(inf))};
 }
 
+// The five values written back into the cell, moved into its own room.
 void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {
-  t.a({std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])});
+  t.tupla.assign(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
 }
 
 // The cell's five values, read in place; a cell of another length fails as

@@ -1,5 +1,7 @@
 #include "zuntrad/verb_types.h"
 
+#include <vector>
+
 #include "host/constants.h"
 #include "host/vbfunctions.h"
 #include "zungen/frame.h"
@@ -54,10 +56,18 @@ bool Consulta(Cache c, bool (*predicado)(std::string_view, zungen::ByRef&), std:
               std::int64_t parteor, std::string_view p1, std::string_view p2, std::string_view p3,
               bool verp, std::int64_t maskgr, std::int64_t tipovb, int modo) {
   if (modo == host::TIPOVB_INICIAR || modo == host::TIPOVB_NORMAL) {
+    // The cell is built in place and read back where the predicate left
+    // it: each text is copied once each way.
     zungen::ByRef t;
-    t.a({c.perspal, c.modelpal, c.partepal, c.tipovbpal, c.infpal});
+    std::vector<host::Value>& v = t.tupla;
+    v.reserve(5);
+    v.emplace_back(c.perspal);
+    v.emplace_back(c.modelpal);
+    v.emplace_back(c.partepal);
+    v.emplace_back(c.tipovbpal);
+    v.emplace_back(c.infpal);
     c.esvb = predicado(pal, t);
-    const auto v = t.Unpack<5>();
+    if (v.size() != 5) t.Unpack<5>();  // fails as the unpacking of another length does
     c.perspal = v[0].TextOr();
     c.modelpal = v[1].IntOr();
     c.partepal = v[2].IntOr();
