@@ -76,8 +76,11 @@ constexpr std::string_view kClauseEnd = ".,:;?!";
 // written for el and els, and nos and the spoken mos for ens, which the
 // pronoun check reports (lo sento: ho sento, not hi sento; nos veiem: ens
 // veiem, not hi veiem), and vos, the Valencian us (vos he vist, not vos hi
-// he vist), which the check reports outside that variety.
-constexpr std::string_view kObjectBefore = ":com:lo:los:mos:nos:que:què:qui:quin:quina:quins:quines:vos:";
+// he vist), which the check reports outside that variety, as it reports
+// the full forms se and te written for es and et before a consonant (te
+// vaig veure: et vaig veure, not te hi vaig veure).
+constexpr std::string_view kObjectBefore =
+    ":com:lo:los:mos:nos:que:què:qui:quin:quina:quins:quines:se:te:vos:";
 
 // The words that link a verb to the infinitive it governs (acabar de,
 // haver de, tornar a).

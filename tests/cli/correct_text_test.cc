@@ -795,6 +795,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Voleu desarlo ara?\n"), U8(u8"-:1:7: ús incorrecte de pronoms [desarlo] -> desar-lo\n")},
       {U8(u8"Vull que me ho expliquis.\n"),
        U8(u8"-:1:10: ús incorrecte de pronoms [me ho expliquis] -> m'ho expliquis\n")},
+      // The full form written for the elided one is the object of veure: no hi.
+      {U8(u8"Te vaig veure. Se va veure.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Te vaig] -> Et vaig\n-:1:16: Error de sintaxi [Se va] -> Es va\n")},
       // A misspelling and a Spanish word.
       {U8(u8"La ciutta és bonica.\n"), U8(u8"-:1:4: Paraula no reconeguda [ciutta]\n")},
       {U8(u8"No pots fer això sino allò.\n"), U8(u8"-:1:18: Castellanisme [sino] -> sinó\n")},

@@ -106,6 +106,9 @@ TEST_F(VerbClassChecksTest, APerceptionVerbClosingItsClauseTakesHi) {
       // The pronoun is there, or a word follows.
       {"no hi [veig] .", Percep, "", "", 0, 0, ""},
       {"no el [veig] .", Percep, "", "", 0, 0, ""},
+      // The full form of a pronoun written for the elided one before a
+      // consonant is the object all the same.
+      {"Te va [veure] .", Percep, "", "", 0, 0, ""},
       {"no el puc [veure] .", Percep, "", "", 0, 0, ""},
       {"no [veure-hi] .", Percep, "", "", 0, 0, ""},
       {"no [veure-la] .", Percep, "", "", 0, 0, ""},
