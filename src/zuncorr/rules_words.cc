@@ -371,6 +371,18 @@ constexpr std::string_view kPronombresFuertesDeSujeto[] = {"ell",      "ella",  
                                                             "tu",       "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kPronombresFuertesDeSujeto));
 
+// A comma `k` places from the cursor, then a complement of de up to the
+// question mark, the thing spoken of put after the clause (, de la
+// proposta?; , d'això?).
+bool ComplementoDeDislocado(long k) {
+  if (zungen::Palabra(k) != "," || SignoOFin(k + 1)) return false;
+  const std::string de = host::LCase(TextoEn(k + 1));
+  if (de != "de" && !de.starts_with("d'")) return false;
+  for (long j = k + 2; j < k + 8; ++j)
+    if (SignoOFin(j)) return zungen::Palabra(j).find('?') != std::string::npos;
+  return false;
+}
+
 // The current "que" opens a question that asks for a thing: a mark or the
 // start of the text before it, one verb of kVerbosDePreguntaPorCosa after
 // it, and the question mark next or after one demonstrative pronoun; or a
@@ -398,10 +410,12 @@ bool PreguntaPorCosa() {
     return !SignoOFin(2) && host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
            zungen::Palabra(3).find('?') != std::string::npos;
   // en and a verb of opinion ask what one thinks of it, perhaps with the
-  // subject after the verb (Què en penseu vosaltres?); en and another verb
-  // may ask yes or no (Que en vols?).
+  // subject after the verb (Què en penseu vosaltres?), or the thing that en
+  // takes up after a comma (Què en penseu, de la proposta?); en and another
+  // verb may ask yes or no (Que en vols?).
   if (verbo == "en" && !SignoOFin(2) && zungl.paltext(2) == zungl.paldic(2) && FormaDe(2, kVerbosDeOpinion)) {
     const long k = !SignoOFin(3) && host::InListLowered(zungen::Palabra(3), kPronombresFuertesDeSujeto) ? 4 : 3;
+    if (ComplementoDeDislocado(k)) return true;
     return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
   }
   if (InList(verbo, kFormasDeFerDeCosa) && SoloTiempoOLugarHastaPregunta(2)) return true;

@@ -5891,6 +5891,9 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // what one thinks; en and another verb may ask yes or no
       {"Que en penseu vosaltres?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què en penseu vosaltres?")},
       {"Que en dius?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què en dius?")},
+      {"Que en penseu, de la proposta?", U8(u8"1:1: Error de sintaxi [Que] -> Què"),
+       U8(u8"Què en penseu, de la proposta?")},
+      {U8(u8"Que en dius, d'això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què en dius, d'això?")},
       {"Que en vols?", "", "Que en vols?"},
       // after a veure, before passar or hi ha, it is what is to be seen
       {"Anem a veure que passa.", U8(u8"1:14: Error de sintaxi [que] -> què"), U8(u8"Anem a veure què passa.")},
