@@ -1417,6 +1417,12 @@ static_assert(std::ranges::is_sorted(kFinalesDeTiempo));
 constexpr std::string_view kDiasDeLaSemana[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
                                                 "dissabte", "diumenge", "divendres"};
 static_assert(std::ranges::is_sorted(kDiasDeLaSemana));
+// The cardinals in letters that after el and before the end of the clause
+// name the number counted to (els nombres fins el cent); nou and set are
+// also a new one and a set, which fins, even, may come before.
+constexpr std::string_view kCardinalesDeCuenta[] = {"cent", "cinc",  "deu", "dotze", "mil", "onze",
+                                                    "quatre", "sis", "tres", "vint", "vuit"};
+static_assert(std::ranges::is_sorted(kCardinalesDeCuenta));
 
 }  // namespace
 
@@ -1431,7 +1437,8 @@ bool CoReFins() {
   const bool hora = de_reloj && TrasHora(3, nombre);
   // A figure after el or els is a day or an amount the span ends at (fins el
   // 10, fins els 18 anys).
-  const bool cifra = (articulo == "el" || articulo == "els") && EsCifra(nombre);
+  const bool cifra = ((articulo == "el" || articulo == "els") && EsCifra(nombre)) ||
+                     (articulo == "el" && InList(nombre, kCardinalesDeCuenta) && SignoOFin(3));
   const bool dia = articulo == "el" && InList(nombre, kDiasDeLaSemana);
   if (!hora && !cifra && !dia && !InList(nombre, kTimeNouns) && !InList(nombre, kFinalesDeTiempo)) return SI;
   const int tl = VerMayuscula(zungl.paltext(0));

@@ -2085,6 +2085,7 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
       {"Vam ballar fins les tantes.\n", "-:1:12: Error de sintaxi [fins] -> fins a\n"},  // the small hours
       // a figure after el or els, a day of the week after el
       {"Compta fins el 10.\n", "-:1:8: Error de sintaxi [fins el] -> fins al\n"},
+      {"Hem treballat els nombres fins el cent.\n", "-:1:27: Error de sintaxi [fins el] -> fins al\n"},
       {"Fins els 18 anys no pot.\n", "-:1:1: Error de sintaxi [Fins els] -> Fins als\n"},
       {"Espera fins el dilluns.\n", "-:1:8: Error de sintaxi [fins el] -> fins al\n"},
       {"Fins els dilluns treballa.\n", ""},
