@@ -406,9 +406,14 @@ bool PreguntaPorCosa() {
     const long fin = SignoOFin(4) ? 4 : 5;
     return SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
   }
-  if (InList(verbo, kPronombresDePreguntaPorCosa))
-    return !SignoOFin(2) && host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa) && SignoOFin(3) &&
-           zungen::Palabra(3).find('?') != std::string::npos;
+  if (InList(verbo, kPronombresDePreguntaPorCosa)) {
+    if (SignoOFin(2) || !host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa)) return false;
+    if (SignoOFin(3)) return zungen::Palabra(3).find('?') != std::string::npos;
+    // sembla and a clause of si ask what one thinks of what is put forward
+    // (Què us sembla si demanem un altre pressupost?).
+    return host::EqualIgnoringCase(zungl.paltext(2), "sembla") && host::EqualIgnoringCase(TextoEn(3), "si") &&
+           !SignoOFin(4) && AbrePregunta();
+  }
   // en and a verb of opinion ask what one thinks of it, perhaps with the
   // subject after the verb (Què en penseu vosaltres?), or the thing that en
   // takes up after a comma (Què en penseu, de la proposta?); en and another

@@ -5886,6 +5886,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // thing, may ask yes or no
       {"Que et passa?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et passa?")},
       {"Que us sembla?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què us sembla?")},
+      {"Que us sembla si demanem un altre pressupost?", U8(u8"1:1: Error de sintaxi [Que] -> Què"),
+       U8(u8"Què us sembla si demanem un altre pressupost?")},
       {"Que ho fas?", "", "Que ho fas?"},
       // en and a verb of opinion, perhaps with its subject after it, ask
       // what one thinks; en and another verb may ask yes or no
