@@ -441,11 +441,19 @@ constexpr std::string_view kTrasSe[] = {"com", "de", "on", "per", "quan", "quant
                                         "quins", "res"};
 static_assert(std::ranges::is_sorted(kTrasSe));
 
+// The interrogatives that a preposition a brings after sé (no se a quina
+// hora, no se a qui): an a before a verb may be the auxiliary ha written
+// without its h (se a fet: s'ha fet).
+constexpr std::string_view kInterrogativosTrasA[] = {"on", "qui", "quin", "quina", "quines", "quins", "què"};
+static_assert(std::ranges::is_sorted(kInterrogativosTrasA));
+
 // The current word is se after no, ho or jo, closing its clause or before
 // a word that no weak pronoun stands before.
 bool SeSinVerbo() {
   if (zungl.paltext(0) != "se" || SignoOFin(-1) || !InList(host::LCase(zungl.paltext(-1)), kAntesDeSe)) return false;
-  return SignoOFin(1) || InList(host::LCase(zungl.paltext(1)), kTrasSe);
+  if (SignoOFin(1) || InList(host::LCase(zungl.paltext(1)), kTrasSe)) return true;
+  return host::LCase(zungl.paltext(1)) == "a" && !SignoOFin(2) &&
+         InList(host::LCase(TextoEn(2)), kInterrogativosTrasA);
 }
 
 // The auxiliary that the full reflexive me, te or se before a participle

@@ -5917,6 +5917,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Les pues de la pinta.", "", "Les pues de la pinta."},
       // se before an infinitive is sé.
       {"Jo no se nedar.", U8(u8"1:7: Error de sintaxi [se] -> sé"), U8(u8"Jo no sé nedar.")},
+      // and so is se before a and an interrogative
+      {"No se a quina hora acabarem.", U8(u8"1:4: Error de sintaxi [se] -> sé"), U8(u8"No sé a quina hora acabarem.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
