@@ -522,6 +522,50 @@ bool EsPronombreDelRuego(long k) {
 
 }  // namespace
 
+namespace {
+
+// The places that open and close their doors at their hours.
+constexpr std::string_view kLlocsAmbHorari[] = {"banc",     "bar",     "biblioteca", "botiga",     "farmàcia",
+                                                "mercat",   "museu",   "oficina",    "piscina",    "restaurant",
+                                                "supermercat"};
+static_assert(std::ranges::is_sorted(kLlocsAmbHorari));
+// The determiners such a place has as the subject of obrir.
+constexpr std::string_view kDeterminantsDelLloc[] = {"aquest", "aquesta", "el", "la"};
+static_assert(std::ranges::is_sorted(kDeterminantsDelLloc));
+// The words that begin the time a place opens at, after obrir: each alone,
+// or, when `seguent` is set, before a word of kSeguentsDelTemps.
+struct IniciDelTemps {
+  std::string_view paraula;
+  bool seguent;
+};
+constexpr IniciDelTemps kInicisDelTemps[] = {
+    {"a", true},         {"avui", false},      {"cada", false},     {"demà", false},   {"dijous", false},
+    {"dilluns", false},  {"dimarts", false},   {"dimecres", false}, {"dissabte", false}, {"dissabtes", false},
+    {"diumenge", false}, {"diumenges", false}, {"divendres", false}, {"el", true},     {"els", true},
+    {"tots", false},
+};
+static_assert(std::ranges::is_sorted(kInicisDelTemps, {}, &IniciDelTemps::paraula));
+// The words after a, el or els that make it a time: the article of an
+// hour, or a day of the week (a les nou, els dissabtes, el dilluns).
+constexpr std::string_view kSeguentsDelTemps[] = {"dijous",    "dilluns",   "dimarts",   "dimecres",  "dissabte",
+                                                  "dissabtes", "diumenge",  "diumenges", "divendres", "la",
+                                                  "les"};
+static_assert(std::ranges::is_sorted(kSeguentsDelTemps));
+
+}  // namespace
+
+bool CoReObra() {
+  InicioRegla();
+  if (EnTraduccion() || zungl.paldic(0) != "obra" || SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return SI;
+  if (!InList(PalabraDic(-1), kLlocsAmbHorari) || !InList(PalabraDic(-2), kDeterminantsDelLloc)) return SI;
+  const std::string despres = PalabraDic(1);
+  const auto inici = std::ranges::find(kInicisDelTemps, despres, &IniciDelTemps::paraula);
+  if (inici == std::end(kInicisDelTemps)) return SI;
+  if (inici->seguent && (SignoOFin(2) || !InList(PalabraDic(2), kSeguentsDelTemps))) return SI;
+  Proponer(0, 1, PonMayuscula("obre", VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReObra");
+}
+
 bool CoRePregarQue(std::string_view pvb) {
   InicioRegla();
   if (EnTraduccion() || host::IsNonFinitePerson(host::UCase(PersonaSimple(pvb)))) return SI;

@@ -83,4 +83,11 @@ bool CoReDormir(std::string_view pvb);
 // which may be a passive's (us preguem que es respectin les normes).
 bool CoRePregarQue(std::string_view pvb);
 
+// obra, the present of obrar, after a place that opens its doors and its
+// article or demonstrative, and before the time it opens (a les nou, els
+// dissabtes, cada dia, demà): obrir's obre (la botiga obra a les nou -> la
+// botiga obre a les nou).  Not obra before anything else, where it may be
+// the noun (el museu obra de Gaudí).
+bool CoReObra();
+
 }  // namespace zuncorr

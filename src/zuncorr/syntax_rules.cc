@@ -156,6 +156,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "nosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "obra", 0, 0, "CoReObra", [](std::string_view) { return CoReObra(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
     {Trigger::kWord, "perquè", 0, 0, "CoRePerque", [](std::string_view) { return CoRePerque(); }},
     {Trigger::kWord, "poc", 0, 0, "CoRePocAPoc",

@@ -2098,6 +2098,20 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
   ExpectFindings(kCases);
 }
 
+// obrar's obra after a place with its hours and before the time it opens
+// is obrir's obre; obra before anything else may be the noun.
+TEST(LearnerErrorsTest, APlaceThatOpensAtATimeTakesObre) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"La botiga obra a les nou.\n", "-:1:11: Error de sintaxi [obra] -> obre\n"},
+      {"El museu obra els dissabtes.\n", "-:1:10: Error de sintaxi [obra] -> obre\n"},
+      {U8(u8"Aquesta farmàcia Obra cada dia.\n"), "-:1:18: Error de sintaxi [Obra] -> Obre\n"},
+      {"La biblioteca obra a la una.\n", "-:1:15: Error de sintaxi [obra] -> obre\n"},
+      {U8(u8"El museu obra de Gaudí. La botiga obre a les nou.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, HaigIsAFormOfHaverBesideHe) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
