@@ -371,6 +371,25 @@ constexpr std::string_view kPronombresFuertesDeSujeto[] = {"ell",      "ella",  
                                                             "tu",       "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kPronombresFuertesDeSujeto));
 
+// The forms of semblar that ask what one thinks of a thing, and the
+// auxiliaries of its past before the infinitive or the participle.
+constexpr std::string_view kFormasDeSemblar[] = {"sembla", "semblava", "semblaven", "semblen"};
+static_assert(std::ranges::is_sorted(kFormasDeSemblar));
+constexpr std::string_view kAuxiliaresDeSemblar[] = {"ha", "han", "va", "van"};
+static_assert(std::ranges::is_sorted(kAuxiliaresDeSemblar));
+
+// The place of the word after a form of semblar `k` places from the cursor,
+// or after its auxiliary and its infinitive or participle (va semblar, ha
+// semblat); 0 if there is none.
+long TrasSemblar(long k) {
+  if (SignoOFin(k)) return 0;
+  const std::string forma = host::LCase(TextoEn(k));
+  if (InList(forma, kFormasDeSemblar)) return k + 1;
+  if (!InList(forma, kAuxiliaresDeSemblar) || SignoOFin(k + 1)) return 0;
+  const std::string segona = host::LCase(TextoEn(k + 1));
+  return segona == (forma.starts_with('v') ? "semblar" : "semblat") ? k + 2 : 0;
+}
+
 // A comma `k` places from the cursor, then a complement of de up to the
 // question mark, the thing spoken of put after the clause (, de la
 // proposta?; , d'això?).
@@ -407,12 +426,24 @@ bool PreguntaPorCosa() {
     return SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
   }
   if (InList(verbo, kPronombresDePreguntaPorCosa)) {
-    if (SignoOFin(2) || !host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa)) return false;
-    if (SignoOFin(3)) return zungen::Palabra(3).find('?') != std::string::npos;
-    // sembla and a clause of si ask what one thinks of what is put forward
-    // (Què us sembla si demanem un altre pressupost?).
-    return host::EqualIgnoringCase(zungl.paltext(2), "sembla") && host::EqualIgnoringCase(TextoEn(3), "si") &&
-           !SignoOFin(4) && AbrePregunta();
+    if (SignoOFin(2)) return false;
+    if (host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa)) {
+      if (SignoOFin(3)) return zungen::Palabra(3).find('?') != std::string::npos;
+      // sembla and a clause of si ask what one thinks of what is put
+      // forward (Què us sembla si demanem un altre pressupost?).
+      if (host::EqualIgnoringCase(zungl.paltext(2), "sembla") && host::EqualIgnoringCase(TextoEn(3), "si"))
+        return !SignoOFin(4) && AbrePregunta();
+    }
+    // semblar, in its past too, before the thing one is asked about, named
+    // with an article or a demonstrative (Què et va semblar el concert?,
+    // Què us sembla això?); before an adjective or an adverb it may ask
+    // yes or no (Que et sembla bé?).
+    const long k = TrasSemblar(2);
+    if (k == 0) return false;
+    if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
+    const std::string cosa = host::LCase(TextoEn(k));
+    return (InList(cosa, kArticulosDefinidos) || cosa.starts_with("l'") || InList(cosa, kDemostrativosPronombre)) &&
+           AbrePregunta();
   }
   // en and a verb of opinion ask what one thinks of it, perhaps with the
   // subject after the verb (Què en penseu vosaltres?), or the thing that en

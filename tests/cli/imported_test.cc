@@ -5888,6 +5888,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que us sembla?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què us sembla?")},
       {"Que us sembla si demanem un altre pressupost?", U8(u8"1:1: Error de sintaxi [Que] -> Què"),
        U8(u8"Què us sembla si demanem un altre pressupost?")},
+      {"Que et va semblar el grup?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et va semblar el grup?")},
+      {U8(u8"Que us ha semblat la pel·lícula?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"),
+       U8(u8"Què us ha semblat la pel·lícula?")},
+      {U8(u8"Que et sembla això?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et sembla això?")},
       {"Que ho fas?", "", "Que ho fas?"},
       // en and a verb of opinion, perhaps with its subject after it, ask
       // what one thinks; en and another verb may ask yes or no
