@@ -390,6 +390,32 @@ long TrasSemblar(long k) {
   return segona == (forma.starts_with('v') ? "semblar" : "semblat") ? k + 2 : 0;
 }
 
+// The auxiliaries of fer's compound and periphrastic tenses, each with the
+// form of fer it goes before (has fet, va fer, estàs fent).
+struct AuxiliarDeFer {
+  std::string_view auxiliar, fer;
+};
+constexpr AuxiliarDeFer kAuxiliaresDeFer[] = {
+    {"estan", "fent"}, {"estem", "fent"}, {"esteu", "fent"}, {"està", "fent"}, {"estàs", "fent"},
+    {"ha", "fet"},     {"han", "fet"},    {"has", "fet"},    {"hem", "fet"},   {"heu", "fet"},
+    {"va", "fer"},     {"vam", "fer"},    {"van", "fer"},    {"vas", "fer"},   {"vau", "fer"},
+};
+static_assert(std::ranges::is_sorted(kAuxiliaresDeFer, {}, &AuxiliarDeFer::auxiliar));
+// The forms of necessitar, which with no object ask for the thing needed.
+constexpr std::string_view kFormasDeNecessitar[] = {"necessita", "necessitem", "necessiten", "necessites",
+                                                     "necessiteu", "necessito"};
+static_assert(std::ranges::is_sorted(kFormasDeNecessitar));
+
+// The place of the word after an auxiliary `k` places from the cursor and
+// its form of fer; 0 if they are not there.
+long TrasFerCompuesto(long k) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
+  const std::string auxiliar = host::LCase(TextoEn(k));
+  const auto it = std::ranges::lower_bound(kAuxiliaresDeFer, auxiliar, {}, &AuxiliarDeFer::auxiliar);
+  if (it == std::end(kAuxiliaresDeFer) || it->auxiliar != auxiliar) return 0;
+  return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
+}
+
 // A comma `k` places from the cursor, then a complement of de up to the
 // question mark, the thing spoken of put after the clause (, de la
 // proposta?; , d'això?).
@@ -455,6 +481,12 @@ bool PreguntaPorCosa() {
     return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
   }
   if (InList(verbo, kFormasDeFerDeCosa) && SoloTiempoOLugarHastaPregunta(2)) return true;
+  // So does fer in a compound or a periphrastic tense (Què has fet?, Què
+  // estàs fent ara?, Què va fer ahir?), and necessitar before the question
+  // mark (Què necessites?).
+  if (const long k = TrasFerCompuesto(1); k > 0)
+    return SignoOFin(k) ? zungen::Palabra(k).find('?') != std::string::npos : SoloTiempoOLugarHastaPregunta(k);
+  if (InList(verbo, kFormasDeNecessitar)) return SignoOFin(2) && zungen::Palabra(2).find('?') != std::string::npos;
   if (!InList(verbo, kVerbosDePreguntaPorCosa)) return false;
   long k = 2;
   if (!SignoOFin(k) && host::InListLowered(zungl.paltext(k), kDemostrativosPronombre)) ++k;

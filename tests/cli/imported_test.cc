@@ -5869,6 +5869,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que fas aquesta tarda?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què fas aquesta tarda?")},
       {U8(u8"Que feu aquí?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què feu aquí?")},
       {"Que fa fred avui?", "", "Que fa fred avui?"},
+      {"Que has fet?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què has fet?")},
+      {U8(u8"Que estàs fent ara?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què estàs fent ara?")},
+      {U8(u8"Que va fer ahir?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què va fer ahir?")},
+      {"Que necessites?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què necessites?")},
       {"Que fas els deures avui?", "", "Que fas els deures avui?"},
       // so is one before voler and dir or fer, the question mark next; with
       // an object after them it may ask yes or no
