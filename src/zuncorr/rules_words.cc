@@ -327,6 +327,14 @@ constexpr std::string_view kFormasDeVolerDeTercera[] = {"vol", "volen"};
 static_assert(std::ranges::is_sorted(kFormasDeVolerDeTercera));
 constexpr std::string_view kInfinitivosDePreguntaPorCosa[] = {"dir", "fer"};
 static_assert(std::ranges::is_sorted(kInfinitivosDePreguntaPorCosa));
+// The forms of poder, and of haver before de, that with fer and the
+// question mark next ask what may or must be done (Què puc fer?, Què hem de
+// fer?); with an object of fer the question may be of yes or no (Que puc
+// fer pastissos?).
+constexpr std::string_view kFormasDePoder[] = {"podem", "poden", "podeu", "pot", "pots", "puc"};
+static_assert(std::ranges::is_sorted(kFormasDePoder));
+constexpr std::string_view kFormasDeHaverDe[] = {"ha", "haig", "han", "has", "he", "hem", "heu"};
+static_assert(std::ranges::is_sorted(kFormasDeHaverDe));
 // The weak pronouns of the person a thing is asked about that may stand
 // between que and the verb when the question mark follows it (Què et
 // passa?, Què li diu?); ho, the thing itself, leaves a question of yes or no
@@ -406,6 +414,21 @@ constexpr std::string_view kFormasDeNecessitar[] = {"necessita", "necessitem", "
                                                      "necessiteu", "necessito"};
 static_assert(std::ranges::is_sorted(kFormasDeNecessitar));
 
+// The place of the word after a form of poder `k` places from the cursor,
+// or of haver and de, and fer; 0 if they are not there.
+long TrasFerModal(long k) {
+  if (SignoOFin(k)) return 0;
+  const std::string forma = host::LCase(TextoEn(k));
+  long fer = k + 1;
+  if (InList(forma, kFormasDeHaverDe)) {
+    if (SignoOFin(fer) || host::LCase(TextoEn(fer)) != "de") return 0;
+    ++fer;
+  } else if (!InList(forma, kFormasDePoder)) {
+    return 0;
+  }
+  return !SignoOFin(fer) && host::LCase(TextoEn(fer)) == "fer" ? fer + 1 : 0;
+}
+
 // The place of the word after an auxiliary `k` places from the cursor and
 // its form of fer; 0 if they are not there.
 long TrasFerCompuesto(long k) {
@@ -481,6 +504,7 @@ bool PreguntaPorCosa() {
     return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
   }
   if (InList(verbo, kFormasDeFerDeCosa) && SoloTiempoOLugarHastaPregunta(2)) return true;
+  if (const long k = TrasFerModal(1); k > 0) return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
   // So does fer in a compound or a periphrastic tense (Què has fet?, Què
   // estàs fent ara?, Què va fer ahir?), and necessitar before the question
   // mark (Què necessites?).

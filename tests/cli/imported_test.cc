@@ -5878,6 +5878,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // an object after them it may ask yes or no
       {"Que vols dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vols dir?")},
       {"Que voleu fer?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què voleu fer?")},
+      {"Que puc fer?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què puc fer?")},
+      {"Que hem de fer?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què hem de fer?")},
       {U8(u8"Que vols fer això?"), "", U8(u8"Que vols fer això?")},
       {"Que vols dir que no vens?", "", "Que vols dir que no vens?"},
       // vol dir and a demonstrative, alone or before its noun, asks what it
