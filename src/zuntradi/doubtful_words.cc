@@ -25,6 +25,7 @@
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/tradmeci_stages.h"
+#include "zuntradi/verb_person.h"
 #include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
@@ -94,10 +95,22 @@ bool VerbOf(std::string_view pal, WordList infinitives) {
   return r.verb && In(infinitives, r.infinitive);
 }
 
+// The row's verb `verb` in the first person of the present where jo before
+// the Catalan form makes it that person (jo cus la roba, the Valencian first
+// person: yo coso la ropa, where the row gives cose); else `verb` itself.
+std::string InThePersonOfYo(std::string_view verb) {
+  if (!FirstPersonAfterYo(zungl.paldic(0))) return std::string(verb);
+  const VerbReading spanish = CatalanVerb(host::LCase(std::string(verb)));  // the target side's look-up
+  if (!spanish.verb) return std::string(verb);
+  const std::string first = TriDamePersVb(spanish.infinitive, "PRI1");
+  return first.empty() ? std::string(verb) : first;
+}
+
 // The verb reading chosen: a verb whose rule reads the words around it
 // writes the word through that rule (em fa por: me da miedo, where the row
-// gives the plain hace); any other is written as the row gives it.
-bool WriteVerb(std::string_view verb) { return VerbRuleReading() || Write(verb); }
+// gives the plain hace); any other is written as the row gives it, in the
+// person of jo before it.
+bool WriteVerb(std::string_view verb) { return VerbRuleReading() || Write(InThePersonOfYo(verb)); }
 // The answer to a two-way question: the verb reading as offered goes
 // through the verb's rule like one chosen unasked.
 bool WriteAnswer(const std::string& answer, std::string_view verb) {

@@ -2624,6 +2624,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // after jo and an adverb
       {"Jo mai no el llig.", "Yo nunca lo leo."},
       {U8(u8"Jo també llig."), U8(u8"Yo también leo.")},
+      // ... and that of cosir, which spells the plural of the letter cu too
+      {"Jo cus la roba.", "Yo coso la ropa."},
+      {U8(u8"Jo em cus el botó."), U8(u8"Yo me coso el botón.")},
+      {"Ell cus la roba.", U8(u8"Él cose la ropa.")},
       // ... or after a weak pronoun, the subject unsaid
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
