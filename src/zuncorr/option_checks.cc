@@ -288,12 +288,57 @@ bool CoPis(std::string_view inf, std::string_view pers) {
   return Informar("CoPis", host::CORR_CONFIG, kOpciones, alt);
 }
 
+namespace {
+
+// The feasts of the Valencian fallas and fiestas whose names are spelt as
+// the simple past of their verbs (la cremà, the burning; la plantà, the
+// raising of the falla).
+constexpr std::string_view kFestivalNouns[] = {"cordà", "cremà", "cridà", "despertà", "plantà"};
+static_assert(std::ranges::is_sorted(kFestivalNouns));
+
+// The determiners that make such a word the noun, no weak pronoun spelling
+// as one of them (una cremà, aquesta plantà).
+constexpr std::string_view kFestivalDeterminers[] = {"aquella", "aquesta", "cada", "eixa", "esta", "una"};
+static_assert(std::ranges::is_sorted(kFestivalDeterminers));
+
+// The prepositions after which la is the article (a la cordà, de la cremà).
+constexpr std::string_view kPrepositionsBeforeLa[] = {"a", "amb", "de", "des", "en", "per", "sense"};
+static_assert(std::ranges::is_sorted(kPrepositionsBeforeLa));
+
+// The current word is the name of such a feast after its article, no simple
+// past: after a determiner, or after la where a preposition or a verb
+// stands before it (veure la cremà), where a weak pronoun would not, or where
+// it opens its sentence and de or a verb follows the name (La despertà
+// comença a les huit; La cremà de les falles).  Elsewhere la may be the
+// object (Ell la cremà: la va cremar).
+bool FestivalNounAfterArticle() {
+  if (!std::ranges::binary_search(kFestivalNouns, host::LCase(zungl.paldic(0)))) return false;
+  const std::string before = host::LCase(zungl.paltext(-1));
+  if (std::ranges::binary_search(kFestivalDeterminers, before)) return true;
+  if (before != "la") return false;
+  VbLecturas l;
+  if (SignoOFin(-2)) {
+    const std::string after = host::LCase(zungl.paltext(1));
+    return after == "de" || after == "del" || after == "dels" || after.starts_with("d'") ||
+           (!SignoOFin(1) && CoAnalizaVb(zungl.tbvbmodval, after, l) == SI);
+  }
+  const std::string two_before = host::LCase(zungl.paltext(-2));
+  if (std::ranges::binary_search(kPrepositionsBeforeLa, two_before)) return true;
+  // A noun that spells a verb form too may be the subject (el pare la
+  // despertà).
+  return CoAnalizaVb(zungl.tbvbmodval, two_before, l) == SI &&
+         !zuncorr::TieneLectura(zungl.paldic(-2), host::PART_SUBS);
+}
+
+}  // namespace
+
 bool CoPp(std::string_view inf, std::string_view pers) {
   zungl.funcorract = host::CORR_REGLAS;
   zungl.sustfrcorr.clear();
   const bool infinitivo = host::UCase(pers) == host::VB_INF;
   const int tl = VerMayuscula(zungl.paltext(0));
   if (zungl.optpp && !infinitivo && !pers.empty()) {
+    if (FestivalNounAfterArticle()) return SI;
     // cantà: va cantar, by the person of the simple past.
     char digito = pers.back();
     if (digito < '1' || digito > '6') return SI;

@@ -280,13 +280,21 @@ TEST_F(OptionChecksTest, SimpleAndPeriphrasticPast) {
       {"jo [m'adormí] tard", "PPS3", true, "Opcions de configuració: 1.em vaig adormir",
        "jo em vaig adormir tard"},
       {"[S'adormí] tard", "PPS1", true, "Opcions de configuració: 1.Es va adormir", "Es va adormir tard"},
+      // The feasts of the fallas spelt as the simple past are nouns after
+      // their article or determiner; la before the verb is the object.
+      {"a la [cremà] de les falles", "PPS3", true, "", ""},
+      {"La [cremà] de les falles", "PPS3", true, "", ""},
+      {"una [cremà] de falles", "PPS3", true, "", ""},
+      {"ell la [cremà] ahir", "PPS3", true, "Opcions de configuració: 1.va cremar", "ell la va cremar ahir"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     zungl.optpp = c.optpp;
     At(c.text);
     zungl.sustfrcorr = "stale";
-    const std::string_view inf = c.text.find("adorm") != std::string_view::npos ? "adormir" : "cantar";
+    const std::string_view inf = c.text.find("adorm") != std::string_view::npos  ? "adormir"
+                                 : c.text.find("crem") != std::string_view::npos ? "cremar"
+                                                                                  : "cantar";
     EXPECT_EQ(c.shown.empty() ? SI : NO, CoPp(inf, c.person));
     EXPECT_EQ(host::CORR_REGLAS, zungl.funcorract);
     EXPECT_EQ(c.shown, Shown());
