@@ -869,10 +869,34 @@ bool StartsMessage(long k) {
 constexpr std::string_view kBeforeOpeningNo[] = {"ahora", "después", "entonces", "luego", "pero", "primero", "y"};
 static_assert(std::ranges::is_sorted(kBeforeOpeningNo));
 
-// The word `k` places from the cursor follows such a word that opens its
-// sentence or line.
+// The Spanish phrases that open a sentence before the "no" that forbids in
+// it as those adverbs do, in the words they are written in (a partir de
+// ahora no lo remováis; desde ahora no toquéis nada).
+constexpr std::array<std::string_view, 4> kPhrasesBeforeOpeningNo[] = {
+    {"a", "partir", "de", "ahora"},
+    {"a", "partir", "de", "aquí"},
+    {"de", "ahora", "en", "adelante"},
+    {"desde", "ahora"},
+};
+
+// The words of `phrase` end right before the word `k` places from the
+// cursor, and the phrase opens its sentence or line.
+bool PhraseOpensBefore(std::span<const std::string_view> phrase, long k) {
+  long at = k - 1;
+  for (auto word = phrase.rbegin(); word != phrase.rend(); ++word) {
+    if (word->empty()) continue;  // a shorter phrase's unused places
+    if (!host::EqualIgnoringCase(zungen::PalabraEnLista(at), *word) || host::LineEndAfter(at)) return false;
+    --at;
+  }
+  return !HasLetters(zungen::Palabra(at)) || host::LineEndAfter(at);
+}
+
+// The word `k` places from the cursor follows such a word or phrase that
+// opens its sentence or line.
 bool OpensAfterWord(long k) {
-  return Lower(k - 1, kBeforeOpeningNo) && (!HasLetters(zungen::Palabra(k - 2)) || host::LineEndAfter(k - 2));
+  if (Lower(k - 1, kBeforeOpeningNo) && (!HasLetters(zungen::Palabra(k - 2)) || host::LineEndAfter(k - 2)))
+    return true;
+  return std::ranges::any_of(kPhrasesBeforeOpeningNo, [k](const auto& phrase) { return PhraseOpensBefore(phrase, k); });
 }
 
 // The Spanish prepositions that open a phrase of purpose, place or time

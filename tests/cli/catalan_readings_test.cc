@@ -436,6 +436,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // so after an adverb of time, "però" or "i" that opens the sentence,
       // and after "que no" where que asks for the subjunctive
       {"Ara no toqueu res.", U8(u8"Ahora no toquéis nada.")},
+      // ... or after a phrase of time that does (a partir d'ara, des d'ara)
+      {U8(u8"Repartiu-lo bé; a partir d'ara no el remeneu."),
+       U8(u8"Repartidlo bien; a partir de ahora no lo remováis.")},
+      {U8(u8"Des d'ara no ho toqueu."), U8(u8"Desde ahora no lo toquéis.")},
+      {U8(u8"Diu que a partir d'ara no el remeneu."), U8(u8"Dice que a partir de ahora no lo removéis.")},
       {U8(u8"Però no tracteu de fer-ho."), U8(u8"Pero no tratéis de hacerlo.")},
       {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así a la gente.")},
       {U8(u8"Però no el tanqueu?"), U8(u8"¿Pero no lo cerráis?")},  // a question asks
