@@ -430,6 +430,25 @@ bool AnalyseBalearicFirstPerson(std::string_view pal, zuncorr::VbLecturas& vb) {
   return true;
 }
 
+// The Valencian first person of the present of the verbs in -bre is the
+// third person's form, spelt with p (jo rep, jo percep: yo recibo, yo
+// percibo), which the dictionary does not hold: after jo, a form in p that
+// reads as no first person takes the readings of the central first person
+// in -bo (rebo, percebo), after its own.
+void ValencianFirstPersonInP(std::string_view pal, zuncorr::VbLecturas& vb) {
+  std::string in_b = host::LCase(std::string(pal));
+  if (!in_b.ends_with('p') || !AfterYo()) return;
+  std::size_t n = 0;
+  for (; n < host::VB_NTREP && !vb.pers[n].empty(); ++n)
+    if (vb.pers[n].starts_with("PRI1")) return;
+  in_b.back() = 'b';
+  zuncorr::VbLecturas first;
+  if (!Analyse(in_b + "o", first)) return;
+  for (std::size_t i = 0; i < host::VB_NTREP && !first.pers[i].empty() && n < host::VB_NTREP; ++i)
+    if (first.pers[i].starts_with("PRI1") && (first.raiz[i] + first.terminf[i]).ends_with("bre"))
+      vb.CopyReading(n++, first, i);
+}
+
 // Balearic says jo som, the first person of ser spelt as the plural's:
 // after jo, som is that person (jo som de Mallorca: yo soy de Mallorca).
 constexpr std::string_view kBalearicSom = "som";
@@ -692,6 +711,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
       !BalearicVenir(pal, t.vb) && !AnalyseValencianVore(pal, t.vb))
     return;
   BalearicSomAfterYo(pal, t.vb);
+  ValencianFirstPersonInP(pal, t.vb);
   BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
   const bool time_to_come = TimeClauseBeforeCommand() || TimeClauseAfterCommand();

@@ -2633,6 +2633,11 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {"Jo cus la roba.", "Yo coso la ropa."},
       {U8(u8"Jo em cus el botó."), U8(u8"Yo me coso el botón.")},
       {"Ell cus la roba.", U8(u8"Él cose la ropa.")},
+      // ... and that of rebre and percebre, the third person's spelt with p
+      {"Jo rep el paquet.", "Yo recibo el paquete."},
+      {"Jo no el rep.", "Yo no lo recibo."},
+      {"Jo percep un soroll.", "Yo percibo un ruido."},
+      {"Ell rep el paquet.", U8(u8"Él recibe el paquete.")},
       // ... or after a weak pronoun, the subject unsaid
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
