@@ -200,6 +200,20 @@ bool ObjectPronounAfterNegation() {
   return verb.verb && !host::IsNonFinitePerson(verb.code);
 }
 
+// The Spanish adverbs of negation that stand before a verb, which take in
+// the no of the Catalan mai no, tampoc no (mai no bec vi: nunca bebo vino).
+constexpr std::string_view kNegativeAdverbs[] = {"jamás", "nunca", "tampoco"};
+static_assert(std::ranges::is_sorted(kNegativeAdverbs));
+
+// The word at the cursor follows such an adverb and reads as a finite verb:
+// no noun follows the negation (Mai no bec alcohol: Nunca bebo alcohol, not
+// pico, the beak).
+bool FiniteVerbAfterNegativeAdverb() {
+  if (host::LineEndAfter(-1) || !In(kNegativeAdverbs, host::LCase(zungen::PalabraEnLista(-1)))) return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  return verb.verb && !host::IsNonFinitePerson(verb.code);
+}
+
 // The marks after which a sentence opens, and how many words ahead a short
 // question is read for another verb before its question mark.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
@@ -445,7 +459,7 @@ namespace {
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
-      ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion())
+      ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

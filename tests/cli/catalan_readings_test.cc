@@ -694,6 +694,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // after no an article form is the verb's pronoun
       {"No les obres.", "No las abres."},
       {"No les veus?", U8(u8"¿No las ves?")},
+      // after mai no and tampoc no, whose no Spanish writes in the adverb,
+      // the word is the verb too
+      {"Mai no bec alcohol.", "Nunca bebo alcohol."},
+      {"Tampoc no bec vi.", "Tampoco bebo vino."},
       // ... and opening a question with no other verb
       {"Les veus a la finestra?", U8(u8"¿Las ves en la ventana?")},
       {"Els vols?", U8(u8"¿Los quieres?")},
