@@ -95,22 +95,24 @@ bool VerbOf(std::string_view pal, WordList infinitives) {
   return r.verb && In(infinitives, r.infinitive);
 }
 
-// The row's verb `verb` in the first person of the present where jo before
-// the Catalan form makes it that person (jo cus la roba, the Valencian first
-// person: yo coso la ropa, where the row gives cose); else `verb` itself.
-std::string InThePersonOfYo(std::string_view verb) {
-  if (!FirstPersonAfterYo(zungl.paldic(0))) return std::string(verb);
+// The row's verb `verb`, of the Catalan form's first reading, in the person
+// of another reading that the subject before chooses (jo cus la roba, the
+// Valencian first person: yo coso la ropa, where the row gives cose; Quan
+// tinc temps, cus la roba: coso); else `verb` itself.
+std::string InThePersonOfTheSubject(std::string_view verb) {
+  const PersonChoice person = PersonChosenBefore();
+  if (person.chosen.empty()) return std::string(verb);
   const VerbReading spanish = CatalanVerb(host::LCase(std::string(verb)));  // the target side's look-up
   if (!spanish.verb) return std::string(verb);
-  const std::string first = TriDamePersVb(spanish.infinitive, "PRI1");
-  return first.empty() ? std::string(verb) : first;
+  const std::string form = TriDamePersVb(spanish.infinitive, person.chosen);
+  return form.empty() ? std::string(verb) : form;
 }
 
 // The verb reading chosen: a verb whose rule reads the words around it
 // writes the word through that rule (em fa por: me da miedo, where the row
 // gives the plain hace); any other is written as the row gives it, in the
-// person of jo before it.
-bool WriteVerb(std::string_view verb) { return VerbRuleReading() || Write(InThePersonOfYo(verb)); }
+// person its subject tells.
+bool WriteVerb(std::string_view verb) { return VerbRuleReading() || Write(InThePersonOfTheSubject(verb)); }
 // The answer to a two-way question: the verb reading as offered goes
 // through the verb's rule like one chosen unasked.
 bool WriteAnswer(const std::string& answer, std::string_view verb) {

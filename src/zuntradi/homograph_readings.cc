@@ -223,18 +223,6 @@ bool FirstPersonAfterMe(std::string_view pal) {
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with("PRI1"); });
 }
 
-bool FirstPersonAfterYo(std::string_view pal) {
-  long k = -1;
-  while (k > -3 && host::InListLowered(zungen::PalabraEnLista(k), zuntrad::kSpanishBeforeTheVerb)) --k;
-  // yo joined to another by a conjunction makes a plural subject.
-  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(k), "yo") ||
-      host::InListLowered(zungen::PalabraEnLista(k - 1), zuntrad::kSpanishCoordinatingConjunctions))
-    return false;
-  zuncorr::VbLecturas vb;
-  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, host::LCase(std::string(pal)), vb) != host::SI) return false;
-  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with("PRI1"); });
-}
-
 bool WeakPronounBeforeAnObject(long k) {
   return host::InListLowered(zungen::PalabraOri(k), kPronounsBeforeAnObject);
 }

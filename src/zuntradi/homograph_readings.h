@@ -132,12 +132,6 @@ bool BalearicFirstPersonAfterPronoun(std::string_view pal);
 // (em conforme amb poc, the Valencian first person: me conformo, not the
 // adjective conforme).
 bool FirstPersonAfterMe(std::string_view pal);
-// The Catalan word at the cursor, `pal`, reads as the first person of the
-// present after jo, yo in Spanish already, the negation or weak pronouns
-// between: the subject makes it that verb form, whatever noun it spells as
-// well (jo cus la roba, the Valencian first person: yo coso la ropa, not
-// cose, nor the plural of the letter cu).
-bool FirstPersonAfterYo(std::string_view pal);
 
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading

@@ -2636,6 +2636,8 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // ... and that of cosir, which spells the plural of the letter cu too
       {"Jo cus la roba.", "Yo coso la ropa."},
       {U8(u8"Jo em cus el botó."), U8(u8"Yo me coso el botón.")},
+      {U8(u8"Jo també cus."), U8(u8"Yo también coso.")},
+      {"Quan tinc temps, cus la roba.", "Cuando tengo tiempo, coso la ropa."},
       {"Ell cus la roba.", U8(u8"Él cose la ropa.")},
       // ... and that of rebre and percebre, the third person's spelt with p
       {"Jo rep el paquet.", "Yo recibo el paquete."},
