@@ -287,13 +287,42 @@ bool Worded(std::string_view w) {
 // joined clause goes.
 constexpr long kJoinedClauseReach = 20;
 
+// The Spanish determiners that open a noun phrase, which a joined clause
+// may take for its subject.
+constexpr std::string_view kNounPhraseOpeners[] = {
+    "aquel", "aquella", "aquellas", "aquellos", "el",  "esa",  "esas", "ese",    "esos",     "esta",
+    "estas", "este",    "estos",    "la",       "las", "los",  "mi",   "mis",    "nuestra",  "nuestras",
+    "nuestro", "nuestros", "su",    "sus",      "tu",  "tus",  "un",   "una",    "unas",     "unos"};
+static_assert(std::ranges::is_sorted(kNounPhraseOpeners));
+
+// '1' where the sentence opens at `n` places from the cursor with a verb,
+// before the word `end` and the words of BeforeTheVerb before it, Spanish
+// already, in the first person singular of the present or the simple past,
+// which spells that person alone, and no noun phrase follows it (Estic
+// cansat i tus molt: Estoy cansado y toso mucho); 0 otherwise.
+char OpeningFirstPerson(long n, long end) {
+  long verb = n;
+  while (verb < end && BeforeTheVerb(host::LCase(zungen::PalabraEnLista(verb)))) ++verb;
+  if (verb >= end) return 0;
+  const VerbReading reading = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));
+  if (!reading.verb || !(reading.persona.starts_with("PRI1") || reading.persona.starts_with("PPS1"))) return 0;
+  // A noun phrase or a name after the verb may be the joined clause's
+  // subject (Tinc un fill i surt cada nit: y sale).
+  for (long j = verb + 1; j < end; ++j)
+    if (host::InListLowered(zungen::PalabraEnLista(j), kNounPhraseOpeners) ||
+        CapitalisedFirstName(zungen::PalabraOri(j)))
+      return 0;
+  return '1';
+}
+
 // The person of the subject of the clause that a conjunction, Spanish
 // already, joins to the verb at the cursor, which has none of its own but
 // the words of BeforeTheVerb between: the subject that opens the sentence,
 // or a subject pronoun nearer, with no mark, other conjunction or que
 // between it and the conjunction (Ell obrí la porta i eixí: Él abrió la
-// puerta y salió; but Sonà el timbre i eixí: y salí); 0 where none stands
-// there.
+// puerta y salió; but Sonà el timbre i eixí: y salí), or the first person
+// of the verb that opens the sentence with no subject before it
+// (OpeningFirstPerson); 0 where none stands there.
 char SubjectPersonOfTheJoinedClause() {
   long k = -1;
   while (k > -kWordsBeforeTheVerb - 1 && BeforeTheVerb(host::LCase(zungen::PalabraEnLista(k))))
@@ -307,7 +336,11 @@ char SubjectPersonOfTheJoinedClause() {
     // A conjunction or a que opens another clause; a subject pronoun there
     // is the nearest clause's subject (Va dir que jo obrí la porta i eixí).
     if (SpanishConjunctionAt(n) || host::LCase(w) == "que") return 0;
-    if (OpensSentenceAt(n) || SubjectPronounPerson(host::LCase(w)) != 0) return OpeningSubjectPerson(n);
+    if (SubjectPronounPerson(host::LCase(w)) != 0) return OpeningSubjectPerson(n);
+    if (OpensSentenceAt(n)) {
+      const char person = OpeningSubjectPerson(n);
+      return person != 0 ? person : OpeningFirstPerson(n, k);
+    }
   }
   return 0;
 }

@@ -1001,6 +1001,11 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"La mare obrí la finestra i dormí una estona."), U8(u8"La madre abrió la ventana y durmió un rato.")},
       {U8(u8"Jo obrí la porta i la xiqueta eixí."), U8(u8"Yo abrí la puerta y la niña salió.")},
       {U8(u8"Sonà el timbre i eixí."), U8(u8"Sonó el timbre y salí.")},
+      // ... or the first person of the verb that opens the sentence, no noun
+      // phrase after it
+      {"Estic cansat i tus molt.", "Estoy cansado y toso mucho."},
+      {U8(u8"Estic refredat i no dorm bé."), U8(u8"Estoy enfriado y no duermo bien.")},
+      {"Tinc un fill i surt cada nit.", "Tengo un hijo y sale cada noche."},
       // and the subject pronoun right after the form
       {U8(u8"Ara llig jo."), U8(u8"Ahora leo yo.")},
       {U8(u8"Ho sentí ell."), U8(u8"Lo sintió él.")},
