@@ -660,6 +660,22 @@ std::optional<Proposal> PronomProposal() {
   return {};
 }
 
+namespace {
+
+// The person of the form at the cursor, `pvb` its first reading's: after jo
+// the first person of the present where the form spells it too (jo
+// entremet, the Valencian first person, which the third person's form
+// spells: m'entremet, not s'entremet).
+std::string PersonAfterJo(std::string_view pvb) {
+  if (D(-1) != "jo") return std::string(pvb);
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, D(0), l) == NO) return std::string(pvb);
+  const bool first = std::ranges::any_of(l.pers, [](const std::string& p) { return p.starts_with("PRI1"); });
+  return first ? "PRI1" : std::string(pvb);
+}
+
+}  // namespace
+
 std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   if (!AttachedPronouns(T(0)).empty()) return {};
   for (const long k : {0L, -1L, -2L}) {
@@ -675,7 +691,7 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   std::string person_before;
   const bool verb_before = late.TrEsVbVal(D(-1), cell.a({"", 0, 0, 0, ""}));
   if (verb_before) person_before = std::string(cell.Unpack<5>()[0].TextOr());
-  const std::string_view pron = zungen::VbPronFeble(verb_before ? std::string_view(person_before) : pvb);
+  const std::string_view pron = zungen::VbPronFeble(verb_before ? person_before : PersonAfterJo(pvb));
   // The infinitive of the periphrastic past takes the pronoun before its
   // auxiliary, as a finite form does (va adonar: es va adonar).
   const bool past = !finite && host::InList(D(-1), kPastAuxiliaries);

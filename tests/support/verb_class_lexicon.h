@@ -41,6 +41,7 @@
 //   35      molt     quantifier    molt
 //   36      mirar    verb 1        mirar                         5/2, 3/2
 //   37      tornar   verb 1        tornat                        -
+//   38      entremetre verb 13     entremet entremetre           7/2
 // Verb models: 1 -ar (INF ar, PRI1 o, PRI3 a, IPI3 ava, PRS3 i, IMP2 a, PIS3
 // és, FS3 arà, CS3 aria, GER ant, PART1 at); 2 veure (INF eure, PRI1 eig,
 // PRI5 eieu, FS2 euràs, GER eient, PART1 ist); 3 caure (INF aure, PRI3 au, PART1 aigut); 4 poder
@@ -49,7 +50,8 @@
 // ol); 8 dir (INF dir, PRI3 diu, GER dient); 9 venir (INF enir, PRI3 e, PRS3
 // ingui, FS1 indré, FS3 indrà, PIS3 ingués, CS3 indria); 10 riure (INF riure, PRI3
 // riu); 11 creure (INF eure, PRI1 ec, PART1 egut); 12 vindre (INF vindre,
-// PRI3 vé).
+// PRI3 vé); 13 entremetre (INF etre, PRI3 et, PRI1# et, the Valencian first
+// person that the third's form spells).
 // Weak pronouns: em, es before a vowel or h elide (m', s'); -se after a
 // vowel is 's; "se ho" before a verb is s'ho.
 #pragma once
@@ -96,6 +98,7 @@ inline constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_DETQUAN}
 {'IdMeta': 36, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 544}
 {'IdMeta': 37, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
+{'IdMeta': 38, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 13, 'TipoVb': 8192}
 )";
 
 inline constexpr std::string_view kMetaFlex = R"(
@@ -141,6 +144,7 @@ inline constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 35, 'Flexio': FLX_MSIN, 'Veu': 'molt'}
 {'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'mirar'}
 {'IdMeta': 37, 'Flexio': FLX_NO, 'Veu': 'tornar'}
+{'IdMeta': 38, 'Flexio': FLX_NO, 'Veu': 'entremetre'}
 )";
 
 inline constexpr std::string_view kVbModVal = R"(
@@ -194,6 +198,9 @@ inline constexpr std::string_view kVbModVal = R"(
 {'Model': 11, 'Persona': 'PART1', 'Termin': 'egut'}
 {'Model': 12, 'Persona': 'INF', 'Termin': 'vindre'}
 {'Model': 12, 'Persona': 'PRI3', 'Termin': 'vé'}
+{'Model': 13, 'Persona': 'INF', 'Termin': 'etre'}
+{'Model': 13, 'Persona': 'PRI3', 'Termin': 'et'}
+{'Model': 13, 'Persona': 'PRI1#', 'Termin': 'et'}
 )";
 
 inline constexpr std::string_view kPron = R"(

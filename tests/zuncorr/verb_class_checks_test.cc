@@ -204,6 +204,9 @@ TEST_F(VerbClassChecksTest, AnAlwaysPronominalVerbGetsThePronounOfItsPerson) {
       {"ell [adona] .", DesPronom3, "adona", "s'adona", 0, 1, "ell s'adona ."},
       {"[Queixa] .", DesPronom3, "Queixa", "Es queixa", 0, 1, "Es queixa ."},
       {"jo [adono] .", DesPronom1, "adono", "m'adono", 0, 1, "jo m'adono ."},
+      // jo before a form of the first and the third person: the first's
+      {"jo [entremet] .", DesPronom3, "entremet", "m'entremet", 0, 1, "jo m'entremet ."},
+      {"ell [entremet] .", DesPronom3, "entremet", "s'entremet", 0, 1, "ell s'entremet ."},
       // After a verb form, the pronoun of its person goes before it.
       {"ha [adonat] .", DesPronom1, "ha adonat", "s'ha adonat", 0, 2, "s'ha adonat ."},
       // An infinitive after a verb form takes the pronoun of its person,
