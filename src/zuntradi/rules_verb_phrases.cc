@@ -1087,12 +1087,19 @@ bool WriteOverOwnPronoun(const std::string& form) {
   return SI;
 }
 
+// The person digit of a person code, which may carry a mark after it (the
+// Valencian first person pense, PRI1#, beside penso): 0 for none.
+char PersonDigit(std::string_view code) {
+  const std::size_t at = code.find_first_of("123456");
+  return at == std::string_view::npos ? 0 : code[at];
+}
+
 }  // namespace
 
 bool TriRePensar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || !host::EqualIgnoringCase(zungen::PalabraEnLista(1), "que")) return NO;
   const std::string person = TriPersonaMeta(persona);
-  const char digit = person.empty() ? 0 : person.back();
+  const char digit = PersonDigit(person);
   const std::string before = host::LCase(zungl.paldic(-1));
   const bool own_se = before == "se" && (digit == '3' || digit == '6');
   if (!OwnPerson(before, digit) && !own_se) return NO;
@@ -1110,7 +1117,7 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   const std::string before = host::LCase(zungl.paldic(-1));
-  const char digit = person.empty() ? 0 : person.back();
+  const char digit = PersonDigit(person);
   // estimar-se més, with the pronoun of its own person, prefers (m'estimo
   // més anar-hi a peu: prefiero ir a pie; s'estima més quedar-se a casa:
   // prefiere quedarse en casa); the pronoun and més go.  After se, més que

@@ -2653,6 +2653,9 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
       {U8(u8"Em pens que sí."), U8(u8"Creo que sí.")},
+      // ... and the Valencian first person, a further form of its person
+      {U8(u8"Em pense que plourà."), U8(u8"Creo que lloverá.")},
+      {U8(u8"M'estime més quedar-me."), "Prefiero quedarme."},
       {"Decidiu-ho vosaltres.", "Decididlo vosotros."},
       // the subjunctive veges as a command before si
       {"Veges si ve.", "Mira si viene."},
