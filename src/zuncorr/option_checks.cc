@@ -318,9 +318,16 @@ bool FestivalNounAfterArticle() {
   if (before != "la") return false;
   VbLecturas l;
   if (SignoOFin(-2)) {
+    // de and an article open the name's complement (La cremà de les falles);
+    // de alone may open an adverb of the verb (La despertà de matinada: la
+    // va despertar), and so may a gerund after it (La despertà cridant).
     const std::string after = host::LCase(zungl.paltext(1));
-    return after == "de" || after == "del" || after == "dels" || after.starts_with("d'") ||
-           (!SignoOFin(1) && CoAnalizaVb(zungl.tbvbmodval, after, l) == SI);
+    const std::string article = host::LCase(zungl.paltext(2));
+    if (after == "del" || after == "dels") return true;
+    if (after == "de")
+      return article == "el" || article == "els" || article == "la" || article == "les" || article.starts_with("l'");
+    if (SignoOFin(1) || CoAnalizaVb(zungl.tbvbmodval, after, l) == NO) return false;
+    return std::ranges::any_of(l.pers, [](const std::string& p) { return !p.empty() && !host::IsNonFinitePerson(p); });
   }
   const std::string two_before = host::LCase(zungl.paltext(-2));
   if (std::ranges::binary_search(kPrepositionsBeforeLa, two_before)) return true;
