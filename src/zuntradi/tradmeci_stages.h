@@ -46,6 +46,10 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others);
 void InfinitiveRule(TriTranslation& t);
 // `pal` read as a conjugated Catalan verb, reading by reading.
 void ConjugatedVerb(TriTranslation& t, std::string_view pal);
+// `pal`, after jo, is the Valencian first person of a verb in -bre or -tre,
+// spelt as the third person's (jo combat, jo rep), whatever noun it spells
+// as well (el combat).
+bool ValencianFirstPersonAfterJo(std::string_view pal);
 // The current word read as a conjugated Catalan verb whose infinitive has a
 // verb rule, for a doubtful verb, whose row knows the form alone (agafa:
 // toma), while the rule reads the words after it (agafa un refredat: coge

@@ -213,7 +213,8 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // So is a verb form after an article it does not agree with, which is
     // its object pronoun (si el veus: si lo ves), the Balearic first person
     // after a weak pronoun (me'n record: me acuerdo), a first person after em
-    // (em conforme: me conformo, not the adjective), an indicative right after
+    // (em conforme: me conformo, not the adjective), the Valencian first
+    // person after jo (jo combat: yo combato, not the noun), an indicative right after
     // si (si veus: si ves), and a present after a "que" that asks for the
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
     // ser after on (on eres?: ¿dónde estás?, not the noun eras), and a
@@ -221,7 +222,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // mejorando, not the noun mejorante).
     const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
                       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
-                      FirstPersonAfterMe(pal) ||
+                      FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) ||
                       PastSubjunctiveAfterQueOrSi() ||
                       IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
                       SerAfterWhere(pal);

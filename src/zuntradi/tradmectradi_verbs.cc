@@ -463,23 +463,31 @@ bool AnalyseBalearicFirstPerson(std::string_view pal, zuncorr::VbLecturas& vb) {
   return true;
 }
 
-// The Valencian first person of the present of the verbs in -bre is the
-// third person's form, spelt with p (jo rep, jo percep: yo recibo, yo
-// percibo), which the dictionary does not hold: after jo, a form in p that
-// reads as no first person takes the readings of the central first person
-// in -bo (rebo, percebo), after its own.
-void ValencianFirstPersonInP(std::string_view pal, zuncorr::VbLecturas& vb) {
-  std::string in_b = host::LCase(std::string(pal));
-  if (!in_b.ends_with('p') || !AfterYo()) return;
+// The Valencian first person of the present of the verbs in -bre and -tre
+// is the third person's form, spelt with p for b (jo rep, jo percep: yo
+// recibo, yo percibo; jo combat: yo combato), which the dictionary does not
+// hold for every verb: after jo, such a form that reads as no first person
+// takes the readings of the central first person in -bo or -to (rebo,
+// combato), after its own.
+struct FirstPersonOfTheThird {
+  std::string_view third_ending, central_ending, infinitive_ending;
+};
+constexpr FirstPersonOfTheThird kFirstPersonsOfTheThird[] = {{"p", "bo", "bre"}, {"t", "to", "tre"}};
+
+void ValencianFirstPersonOfTheThird(std::string_view pal, zuncorr::VbLecturas& vb) {
+  const std::string form = host::LCase(std::string(pal));
+  if (!AfterYo()) return;
   std::size_t n = 0;
   for (; n < host::VB_NTREP && !vb.pers[n].empty(); ++n)
     if (vb.pers[n].starts_with("PRI1")) return;
-  in_b.back() = 'b';
-  zuncorr::VbLecturas first;
-  if (!Analyse(in_b + "o", first)) return;
-  for (std::size_t i = 0; i < host::VB_NTREP && !first.pers[i].empty() && n < host::VB_NTREP; ++i)
-    if (first.pers[i].starts_with("PRI1") && (first.raiz[i] + first.terminf[i]).ends_with("bre"))
-      vb.CopyReading(n++, first, i);
+  for (const auto& [third, central, infinitive] : kFirstPersonsOfTheThird) {
+    if (!form.ends_with(third)) continue;
+    zuncorr::VbLecturas first;
+    if (!Analyse(form.substr(0, form.size() - third.size()) + std::string(central), first)) continue;
+    for (std::size_t i = 0; i < host::VB_NTREP && !first.pers[i].empty() && n < host::VB_NTREP; ++i)
+      if (first.pers[i].starts_with("PRI1") && (first.raiz[i] + first.terminf[i]).ends_with(infinitive))
+        vb.CopyReading(n++, first, i);
+  }
 }
 
 // Balearic says jo som, the first person of ser spelt as the plural's:
@@ -737,6 +745,12 @@ bool KeptReading(const zuncorr::VbLecturas& vb, int i, char subject) {
 
 }  // namespace
 
+bool ValencianFirstPersonAfterJo(std::string_view pal) {
+  zuncorr::VbLecturas vb;  // no reading of its own: those of the central first person alone
+  ValencianFirstPersonOfTheThird(pal, vb);
+  return !vb.pers[0].empty();
+}
+
 void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // A spoken form is read as the standard one it stands for (digue: digues).
   const std::string_view standard = StandardOfSpokenForm(host::LCase(std::string(pal)));
@@ -744,7 +758,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
       !BalearicVenir(pal, t.vb) && !AnalyseValencianVore(pal, t.vb))
     return;
   BalearicSomAfterYo(pal, t.vb);
-  ValencianFirstPersonInP(pal, t.vb);
+  ValencianFirstPersonOfTheThird(pal, t.vb);
   BalearicVenir(pal, t.vb);
   const bool command = GivesCommand();
   const bool time_to_come = TimeClauseBeforeCommand() || TimeClauseAfterCommand();
@@ -960,6 +974,7 @@ std::string_view HiPronounOf(std::string_view infinitive) {
 PersonChoice PersonChosenBefore() {
   zuncorr::VbLecturas vb;
   if (!Analyse(zungl.paldic(0), vb)) return {};
+  ValencianFirstPersonOfTheThird(zungl.paldic(0), vb);
   const std::string first = vb.pers[0];
   SubjectPersonFirst(vb);
   const char subject = SubjectPersonOfTheVerb();

@@ -2649,6 +2649,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {"Jo no el rep.", "Yo no lo recibo."},
       {"Jo percep un soroll.", "Yo percibo un ruido."},
       {"Ell rep el paquet.", U8(u8"Él recibe el paquete.")},
+      // ... and of combatre and debatre, whose form spells the noun too
+      {"Jo combat la por.", "Yo combato el miedo."},
+      {"Jo debat amb ells.", "Yo debato con ellos."},
+      {"El combat va ser dur.", "El combate fue duro."},
       // ... or after a weak pronoun, the subject unsaid
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
