@@ -1210,9 +1210,10 @@ std::string_view MealBrought(std::string_view word) {
   return row != std::end(kMealsBrought) && row->catalan == word ? row->spanish : std::string_view();
 }
 
-// The verbs that bring or take a meal along, which govern no infinitive
-// after them; dur only where its form spells no adjective (dur, hard).
-constexpr std::string_view kBringingVerbs[] = {"dur", "portar"};
+// The verbs that bring or take a meal along, buy it, cook it or serve it,
+// which govern no infinitive after them; dur only where its form spells no
+// adjective (dur, hard).
+constexpr std::string_view kBringingVerbs[] = {"comprar", "cuinar", "dur", "portar", "preparar", "servir"};
 static_assert(std::ranges::is_sorted(kBringingVerbs));
 
 }  // namespace

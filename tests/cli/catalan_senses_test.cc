@@ -1193,6 +1193,9 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
        U8(u8"Es necesario que los niños lleven desayuno, comida y agua.")},
       {"Si us plau, porteu beure.", "Por favor, llevad bebida."},
       {"Porteu sopar per a tothom.", "Llevad cena para todo el mundo."},
+      {"Serviu dinar als xiquets.", U8(u8"Servid comida a los niños.")},  // served, bought or cooked too
+      {"Hem comprat sopar per a tots.", "Hemos comprado cena para todos."},
+      {"Vull sopar prompte.", "Quiero cenar pronto."},  // after a modal the verb stays
   });
 }
 
