@@ -626,12 +626,39 @@ std::string ElidedArticleBeforeCursor() {
   return source;
 }
 
+constexpr std::string_view kSpanishVerbModels = "vbmodcas";
+
+// The person codes of the readings of `form` in the verb models `table`,
+// without the marks of a second form (PRI3#: PRI3).
+std::vector<std::string> PersonsOf(std::string_view table, std::string_view form) {
+  zuncorr::VbLecturas l;
+  std::vector<std::string> out;
+  if (zuncorr::CoAnalizaVb(table, host::LCase(form), l) != SI) return out;
+  for (std::size_t i = 0; i < l.modelo.size(); ++i)
+    if (l.modelo[i] != 0) out.push_back(l.pers[i].substr(0, l.pers[i].find_first_of("%&#")));
+  return out;
+}
+
+// A translation that opens with a verb in a finite person the source word
+// at the cursor spells as well (dona beure: da de beber, PRI3 both) reads
+// that word as the verb.
+bool OpensWithTheCursorsVerb(std::string_view translation) {
+  const std::vector<std::string> source = PersonsOf(zungl.tbvbmodori, zungen::PalabraEnLista(0));
+  const std::vector<std::string> target =
+      PersonsOf(kSpanishVerbModels, translation.substr(0, translation.find(' ')));
+  return std::ranges::any_of(target, [&](const std::string& person) {
+    return !host::IsNonFinitePerson(person) && std::ranges::find(source, person) != source.end();
+  });
+}
+
 // An entry that MayBegin lets through, tried against the text.  With
 // `substitute` false the entry's match is only told, the words left as
 // they are.  `elided` is ElidedArticleBeforeCursor's answer, `elided_first` the
-// same in lower case.
+// same in lower case.  With `noun_first`, the word at the cursor is a noun,
+// and an entry that reads it as a verb does not match.
 bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first,
-                    std::string_view elided, std::string_view elided_first, bool substitute = true) {
+                    std::string_view elided, std::string_view elided_first, bool substitute = true,
+                    bool noun_first = false) {
   const bool as_written = !elided.empty() && MayBegin(e.frasecast, kTranslationMarks, elided_first);
   if (!as_written && !MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span& span = as_written ? spans.Of(e.numpals, elided) : spans.Of(e.numpals);
@@ -649,6 +676,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   if (!flag && !NoCondition(e, source)) return false;
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
+  if (noun_first && e.numpals > 1 && OpensWithTheCursorsVerb(translation)) return false;
   if (!substitute) return true;
   // The article before the cursor is the span's first word.
   Span with_article = span;
@@ -776,7 +804,9 @@ bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std:
 
 }  // namespace
 
-bool TrLocAnalisis() {
+bool TrLocAnalisis() { return TrLocAnalisisOfNoun(false); }
+
+bool TrLocAnalisisOfNoun(bool noun_first) {
   Readings readings;
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
@@ -784,7 +814,9 @@ bool TrLocAnalisis() {
   const std::string elided_first = host::LCase(elided);
   return ForEachEntry(
              kTranslationMarks, first,
-             [&](const host::locfrase& e) { return TryTranslation(e, readings, spans, first, elided, elided_first); },
+             [&](const host::locfrase& e) {
+               return TryTranslation(e, readings, spans, first, elided, elided_first, true, noun_first);
+             },
              elided_first)
              ? SI
              : NO;

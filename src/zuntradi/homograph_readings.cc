@@ -245,6 +245,25 @@ bool PronounBeforeVerb(std::string_view article, long k) {
   return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row);
 }
 
+bool NounAfterArticleAfterVerb() {
+  const std::string article = Straight(zungen::PalabraOri(-1));
+  const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(article), {},
+                                            &ArticleInflection::article);
+  if (row == std::end(kArticleInflections) || row->article != article) return false;
+  // The word before the article, past the personal a the translation put
+  // before it (vio a la mujer); a verb the translation joined into one word
+  // (va veure: vio) is read in Spanish.
+  long k = -2;
+  if (zungen::PalabraOri(k).empty() && zungen::PalabraEnLista(k) == "a") --k;
+  if (host::LineEndAfter(k)) return false;
+  const std::string catalan = host::LCase(zungen::PalabraOri(k));
+  const bool verb = catalan.empty() ? SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).verb
+                                    : CatalanVerb(catalan).verb;
+  if (!verb) return false;
+  const std::string word = host::LCase(zungen::PalabraOri(0));
+  return HasNounReadingIn(word, row->flexio) || HasNounReadingIn(word, row->plural_alternative);
+}
+
 void NounBetweenArticleAndDe(RSet& forms, std::string_view pal) {
   if (forms.noesta || !IsAdjective(TargetClass(forms("IdOri"))) || !DeAfter()) return;
   // An adjective follows its noun: before "de" a word that opens its

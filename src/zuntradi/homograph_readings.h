@@ -114,6 +114,13 @@ bool NameInsideSentence();
 // llevo).
 bool PronounBeforeVerb(std::string_view article, long k);
 
+// The Catalan word at the cursor is a noun of the gender and number of the
+// article el, la, els or les before it, and a verb form stands before that
+// article, which no weak pronoun follows: the word is that noun, whatever
+// verb form it spells too (va veure la dona beure: vio a la mujer beber, not
+// la da de beber).
+bool NounAfterArticleAfterVerb();
+
 // The Catalan word `k` places from the cursor is a weak pronoun that stands
 // before an object pronoun (se, em, et, ens, us): an article after it is the
 // object of the verb it spells (se la porta: se la lleva).

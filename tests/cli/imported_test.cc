@@ -6341,6 +6341,9 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
       {"Vaig donar beure al gos.", "", "Di de beber al perro."},
       // a simple past the Valencian imperfect subjunctive spells too
       {"Donaren beure als cavalls.", "", "Dieron de beber a los caballos."},
+      // but a noun after its article, after a verb, is that noun
+      {"Va veure la dona beure aigua.", "", "Vio a la mujer beber agua."},
+      {"Mirava la dona menjar.", "", "Miraba a la mujer comer."},
       {"Vam fer un cop d'ull al diari.", "", "Dimos un vistazo al diario."},
       {"Va fer servir la clau.", "", U8(u8"Usó la clave.")},
   };
