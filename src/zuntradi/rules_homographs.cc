@@ -1928,6 +1928,10 @@ bool AdjectiveOpensClauseAsVerb() {
   // stands before a preposition (Força de gent, Molt de temps).
   if (part == host::PART_ADV) {
     if (next != host::PART_ART && !IsIndefiniteArticle(zungl.paldic(1))) return false;
+    // Nor right after a verb, whose capital at the head of the sentence
+    // names nothing: no verb form follows it with nothing between
+    // (Tragueren fora el gos: Sacaron fuera el perro, not sería).
+    if (!host::LineEndAfter(-1) && CatalanVerb(host::LCase(zungen::PalabraOri(-1))).verb) return false;
     // el, la, els, les before a finite verb are its object pronoun, which
     // the adverb stands before (Encara el trobo a faltar: Todavía lo echo de
     // menos).

@@ -2610,6 +2610,9 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       // pronoun of a verb, the verb before an article and its noun
       {"Encara el trobo a faltar.", U8(u8"Todavía lo echo de menos.")},
       {U8(u8"Encara la situació amb valentia."), U8(u8"Encara la situación con valentía.")},
+      // but right after a verb, capital or not, the adverb (fora: fuera, not sería)
+      {"Tragueren fora el gos.", "Sacaron fuera el perro."},
+      {"Treu fora la brossa.", "Saca fuera la basura."},
   });
 }
 
