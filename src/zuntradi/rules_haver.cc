@@ -245,25 +245,40 @@ bool ReflexiveOfHaversPerson() {
   });
 }
 
+// The participle sentit followed by an infinitive whose complement takes
+// "de" (n'he sentit parlar): what one has heard spoken of, which en stands for.
+bool HeardOfAfterParticiple() {
+  return CatalanVerb(zungl.paldic(1)).infinitive == "sentir" && CatalanReading(zungl.paldic(2)) == host::VB_INF &&
+         GovernsDe(zungl.paldic(2));
+}
+
 // en + haver + the participle of a verb whose complement takes "de": en
 // stands for that complement, which Spanish, having no pronoun for it,
 // writes out after the participle (n'he parlat: he hablado de ello; li
-// n'ha parlat: le ha hablado de ello); a complement with de after it is
-// the one en doubles, written once.  The cursor ends on the last word
-// written.
+// n'ha parlat: le ha hablado de ello), or after the infinitive of such a
+// verb that sentit hears (n'havien sentit parlar: habían oído hablar de
+// ello); a complement with de after them is the one en doubles, written
+// once.  The cursor ends on the last word written.
 bool CompoundTenseOfIt(std::string_view persona) {
   if (!host::LCase(zungen::PalabraOri(0)).starts_with(kElidedEn)) return NO;
-  if (!CatalanReading(zungl.paldic(1)).starts_with(host::VB_PRT) || !GovernsDe(zungl.paldic(1))) return NO;
-  if (OpensDe(host::LCase(zungl.paltext(2))) || ReflexiveOfHaversPerson()) return NO;
+  if (!CatalanReading(zungl.paldic(1)).starts_with(host::VB_PRT)) return NO;
+  const bool heard = HeardOfAfterParticiple();
+  if (!heard && !GovernsDe(zungl.paldic(1))) return NO;
+  const long last = heard ? 2 : 1;
+  const std::string after = heard ? std::string(zungen::PalabraEnLista(last + 1)) : zungl.paltext(last + 1);
+  if (OpensDe(host::LCase(after)) || ReflexiveOfHaversPerson()) return NO;
   const std::string haber = TriDamePersVb("haber", TriPersonaMeta(persona));
   if (haber.empty()) return NO;
   WriteCurrent(haber);
-  zungen::DamePalabra(1);
-  zuncorr::CoInfCompl();
-  TradMeci(host::VBMissingArgument, true);
-  zungen::DamePalabra(0);
-  const std::string participle = zungl.paltext(0);
-  WriteInCase(participle + " " + std::string(kOfIt), zuncorr::VerMayuscula(participle));
+  for (long k = 1; k <= last; ++k) {
+    zungen::DamePalabra(1);
+
+    zuncorr::CoInfCompl();
+    TradMeci(host::VBMissingArgument, true);
+    zungen::DamePalabra(0);
+  }
+  const std::string verb = zungl.paltext(0);
+  WriteInCase(verb + " " + std::string(kOfIt), zuncorr::VerMayuscula(verb));
   return SI;
 }
 

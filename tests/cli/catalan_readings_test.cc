@@ -1241,6 +1241,9 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       {"N'he parlat del viatge.", "He hablado del viaje."},
       {"N'he comprat dos.", "He comprado dos."},
       {"Se n'ha parlat molt.", "Se ha hablado mucho."},
+      // so after the infinitive of such a verb that sentit hears
+      {"Ells n'havien sentit parlar.", U8(u8"Ellos habían oído hablar de ello.")},
+      {"No n'has sentit parlar mai?", U8(u8"¿No has oído hablar de ello nunca?")},
       // so before a simple tense after li'n
       {U8(u8"Li'n parlaré demà."), U8(u8"Le hablaré de ello mañana.")},
       {U8(u8"Li'n parlaré del viatge."), U8(u8"Le hablaré del viaje.")},
