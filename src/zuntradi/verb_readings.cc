@@ -1593,6 +1593,30 @@ bool FirstPersonAfterRelative(std::string_view pal) {
   return host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part);
 }
 
+namespace {
+
+// The Spanish verbs whose present, with que after it, tells what has to be
+// done (hay que, tienes que).
+constexpr std::string_view kObligationsWithQue[] = {"haber", "tener"};
+static_assert(std::ranges::is_sorted(kObligationsWithQue));
+
+// The Spanish finite `verb`, `k` words from the cursor and before `cuando`,
+// is the present of an obligation whose infinitive follows it before cuando
+// (se deben cerrar, hay que cerrar, tenéis que cerrar): what has to be done
+// is to come.  deber de, which guesses, is none.
+bool ObligationBefore(const VerbReading& verb, long k, long cuando) {
+  if (!verb.persona.starts_with(kPresentIndicative)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
+  const bool obliges = verb.infinitive == "deber" ? next != "de"
+                                                  : host::InList(verb.infinitive, kObligationsWithQue) && next == "que";
+  if (!obliges) return false;
+  for (long j = k + 1; j < cuando; ++j)
+    if (SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(j))).verb.persona == host::VB_INF) return true;
+  return false;
+}
+
+}  // namespace
+
 bool TimeClauseAfterCommand() {
   const long cuando = BeforePronouns(-1);
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(cuando), "cuando")) return false;
@@ -1605,7 +1629,7 @@ bool TimeClauseAfterCommand() {
     // The nearest finite verb before cuando is that of the main clause.  An
     // imperative of tú is spelt as the present of its third person (puede,
     // compra), which is told from it only by pronouns written after it.
-    if (verb.persona.starts_with(kFuture)) return true;
+    if (verb.persona.starts_with(kFuture) || ObligationBefore(verb, k, cuando)) return true;
     if (verb.persona.starts_with(kImperative)) return !form.pronouns.empty() || Person(verb.persona) == '5';
     return verb.persona.starts_with(kPresentSubjunctive) &&
            host::EqualIgnoringCase(zungen::PalabraEnLista(BeforePronouns(k - 1)), "no");

@@ -267,9 +267,10 @@ bool TimeClauseBeforeCommand();
 // Whether the word at the cursor follows "cuando" (weak pronouns between),
 // Spanish already, after a main clause in its sentence whose verb, the
 // nearest finite form before cuando, commands (an imperative with its
-// pronouns after it or of vosotros), forbids or tells the future:
-// the time it tells is to come (No t'oblides del pa quan tornes: cuando
-// vuelvas; Et trucaré quan arribe: cuando llegue).
+// pronouns after it or of vosotros), forbids, tells the future or, in the
+// present, what has to be done: the time it tells is to come (No t'oblides
+// del pa quan tornes: cuando vuelvas; Et trucaré quan arribe: cuando llegue;
+// s'han de tancar quan marxeu: se deben cerrar cuando marchéis).
 bool TimeClauseAfterCommand();
 
 // Whether the word at the cursor follows "cuando" (weak pronouns between)

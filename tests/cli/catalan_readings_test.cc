@@ -508,6 +508,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Et trucaré quan arribe."), U8(u8"Te llamaré cuando llegue.")},
       {"Sempre ho faig quan arribe a casa.", "Siempre lo hago cuando llego a casa."},
       {U8(u8"Truca'm quan arribes."), U8(u8"Llámame cuando llegues.")},
+      // so after the present of what has to be done, not of what may be
+      {"Les portes s'han de tancar quan marxeu.", U8(u8"Las puertas se deben cerrar cuando marchéis.")},
+      {"Cal tancar la porta quan sortiu.", U8(u8"Hay que cerrar la puerta cuando salgáis.")},
       // puede, spelt as an imperative too, tells no command
       {U8(u8"No es pot mostrar el context quan s'indica un usuari."),
        U8(u8"No se puede mostrar el contexto cuando se indica un usuario.")},
