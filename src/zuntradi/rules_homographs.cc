@@ -669,12 +669,15 @@ namespace {
 // The Catalan quantities of either gender that stand alone for a noun
 // named before, and their Spanish forms of each gender.  tots and totes
 // stand for the noun of an object pronoun (els vaig menjar tots), the
-// others for that of the partitive en (en vam trobar molts).
+// others for that of the partitive en (en vam trobar molts).  uns and unes
+// stand so before a complement with de as well (en vull unes d'un número
+// més).
 struct QuantityPronoun {
   std::string_view catalan;
   bool feminine;
   std::string_view masculine_form, feminine_form;
   bool all = false;
+  bool before_de = false;
 };
 constexpr QuantityPronoun kQuantityPronouns[] = {
     {"algunes", true, "algunos", "algunas"}, {"alguns", false, "algunos", "algunas"},
@@ -682,6 +685,7 @@ constexpr QuantityPronoun kQuantityPronouns[] = {
     {"pocs", false, "pocos", "pocas"},       {"poques", true, "pocos", "pocas"},
     {"tantes", true, "tantos", "tantas"},    {"tants", false, "tantos", "tantas"},
     {"totes", true, "todos", "todas", true}, {"tots", false, "todos", "todas", true},
+    {"unes", true, "unos", "unas", false, true}, {"uns", false, "unos", "unas", false, true},
 };
 static_assert(std::ranges::is_sorted(kQuantityPronouns, {}, &QuantityPronoun::catalan));
 
@@ -722,7 +726,8 @@ bool VerbOfTheQuantityBefore(bool all) {
 std::optional<bool> SpanishGenderOfTheAntecedent(bool feminine) {
   for (long k = -1; k >= -kAntecedentReach; --k) {
     const std::string word = host::LCase(zungen::PalabraOri(k));
-    if (word.empty() || host::MessageBreakAfter(k)) return std::nullopt;
+    if (zungen::PalabraEnLista(k).empty() || host::MessageBreakAfter(k)) return std::nullopt;
+    if (word.empty()) continue;  // a word the translation split off another (m'entren: me entran)
     const zuntrad::PartFlexio noun = zuntrad::TrPart(word, 0);
     if (Low(noun.part) != host::PART_SUBS || !Plural(noun.flexio) || Feminine(noun.flexio) != feminine) continue;
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0);
@@ -733,13 +738,30 @@ std::optional<bool> SpanishGenderOfTheAntecedent(bool feminine) {
   return std::nullopt;
 }
 
+// The Catalan determiners that open a complement with de after uns or unes
+// (unes d'un número més, uns de la mida gran).
+constexpr std::string_view kDeterminersAfterDe[] = {"la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kDeterminersAfterDe));
+
+// A complement with de that opens with a determiner follows the word at the
+// cursor: no adjective, which agrees with the Catalan noun, follows it
+// there (unes de noves).
+bool DeterminedDeAfter() {
+  std::string next = host::LCase(zungl.paltext(1));
+  std::ranges::replace(next, '\x92', '\'');
+  if (next == "del" || next == "dels") return true;
+  if (next.starts_with("d'")) return host::InList(next.substr(2), kDeterminersAfterDe);
+  return next == "de" && !host::LineEndAfter(1) && host::InListLowered(zungl.paltext(2), kDeterminersAfterDe);
+}
+
 }  // namespace
 
 bool TriReQuantityPronoun() {
   const std::string word = host::LCase(zungl.paltext(0));
   const auto row = std::ranges::lower_bound(kQuantityPronouns, word, {}, &QuantityPronoun::catalan);
   if (row == std::end(kQuantityPronouns) || row->catalan != word) return NO;
-  if (!host::LineEndAfter(0) && !std::ranges::none_of(zungl.paltext(1), host::IsLetter)) return NO;
+  const bool alone = host::LineEndAfter(0) || std::ranges::none_of(zungl.paltext(1), host::IsLetter);
+  if (!alone && !(row->before_de && !host::LineEndAfter(0) && DeterminedDeAfter())) return NO;
   if (!VerbOfTheQuantityBefore(row->all)) return NO;
   const std::optional<bool> feminine = SpanishGenderOfTheAntecedent(row->feminine);
   if (!feminine) return NO;

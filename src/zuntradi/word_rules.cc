@@ -209,6 +209,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"té", TriReTe},
     {"u", zuntrad::TrReLetra},
     {"un", TriReUn},
+    {"unes", TriReQuantityPronoun},
+    {"uns", TriReQuantityPronoun},
     {"va", TriReVaigEtc},
     {"vaig", TriReVaigEtc},
     {"val", TriReVal},

@@ -206,6 +206,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Necessito fulls. En tens alguns?", U8(u8"Necesito hojas. ¿Tienes algunas?")},
       {"Vam comprar bolets i n'hi havia molts.", U8(u8"Compramos setas y había muchas.")},
       {"Vam buscar bolets. N'hem trobat molts.", "Buscamos setas. Hemos encontrado muchas."},
+      // past a pronoun the translation writes apart (m'entren: me entran), and
+      // uns and unes before a complement with de too
+      {"Les sabates no m'entren; en vull moltes.", "Los zapatos no me entran; quiero muchos."},
+      {U8(u8"Aquestes sabates no m'entren; en vull unes d'un número més."),
+       U8(u8"Estos zapatos no me entran; quiero unos de un número más.")},
+      {"Les sabates? En vull unes.", U8(u8"¿Los zapatos? Quiero unos.")},
       // and tots after the verb of its object pronoun
       {U8(u8"Les postres eren boníssimes; me les vaig menjar totes."),
        U8(u8"Los postres eran buenísimos; me los comí todos.")},
