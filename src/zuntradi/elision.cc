@@ -234,6 +234,34 @@ bool JoinedToVerbBefore() {
   return verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(before);
 }
 
+// The Catalan articles of a noun or a name that opens its sentence as the
+// subject (la mare l'estima, en Joan l'estima).
+constexpr std::string_view kSubjectArticles[] = {"el", "els", "en", "la", "les", "na"};
+static_assert(std::ranges::is_sorted(kSubjectArticles));
+
+// Whether the sentence or the line opens right after the word `k` places
+// from the cursor.
+bool SentenceOpensAfter(long k) {
+  const std::string word(zungen::PalabraEnLista(k));
+  return word.empty() || In(kSentenceEnds, word) || host::LineEndAfter(k);
+}
+
+// The sentence opens with its subject just before the cursor: a noun after
+// its article, or a name with or without one, which another noun phrase
+// does not follow with nothing between (La mare l'estima: La madre la
+// quiere, not el aprecio; Joan l'estima).
+bool SubjectOpensSentenceBefore() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string head = host::LCase(zungen::PalabraOri(-1));
+  if (head.empty()) return false;
+  const int part = zuntrad::TrPart(head, 0).part & 255;
+  const bool name = part == host::PART_NOMPR;
+  const bool noun = part == host::PART_SUBS || part == host::PART_SUBSADJ || HasNounReading(head);
+  const bool article = host::InListLowered(zungen::PalabraOri(-2), kSubjectArticles) && !host::LineEndAfter(-2);
+  if (article) return (name || noun) && SentenceOpensAfter(-3);
+  return name && SentenceOpensAfter(-2);
+}
+
 // The Catalan verbs that take no dative beside their object, whose hi after
 // l' says where (l'hi acompanyo, l'hi trobaràs, l'hi esperaré), veure in
 // its Valencian infinitive too, which the dictionary reads vist by.
@@ -270,8 +298,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // After a subject pronoun, the negation or an adverb that stands before a
   // verb, a word that is a noun and a verb's finite form is the verb, whose
   // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
-  const bool before_a_verb =
-      finite && (host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) || JoinedToVerbBefore());
+  const bool before_a_verb = finite && (host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) ||
+                                        JoinedToVerbBefore() || SubjectOpensSentenceBefore());
   // A noun of both genders that the running text means in the feminine.
   if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";

@@ -1007,6 +1007,9 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       // ... or a conjunction after a finite verb that spells no noun
       {"Ella el coneix i l'estima molt.", "Ella lo conoce y le estima mucho."},
       {U8(u8"Compra la casa i l'estima de tothom."), U8(u8"Compra la casa y el aprecio de todo el mundo.")},
+      // ... or the subject that opens the sentence, a noun after its article or a name
+      {"La mare l'estima molt.", "La madre le estima mucho."},
+      {"Joan l'estima.", "Joan le estima."},
       {U8(u8"L'estima que li té és gran."), "El aprecio que le tiene es grande."},
       {"Veig la nostra mare.", "Veo a nuestra madre."},
       {"Conec el vostre pare.", "Conozco a vuestro padre."},
