@@ -553,6 +553,31 @@ bool PluralObjectIsIndirect(long at_verb) {
   return false;
 }
 
+namespace {
+
+// The dash that opens a line of dialogue and the tag after the words spoken.
+constexpr std::string_view kDialogueDash = "\x97";
+// How far back, in words, the dash that opens the line is looked for.
+constexpr long kSpokenReach = 40;
+
+// els at the cursor opens the tag of a line of dialogue, after a dash, and
+// the verb `at_verb` words on (the infinitive after anar or haver) is one of
+// saying: what was said is its object, els the persons told (—Bon dia —els
+// va dir: les dijo, not los dijo).
+bool TagOfWordsSaid(long at_verb) {
+  if (zungen::Palabra(-1) != kDialogueDash || host::LineEndAfter(-2)) return false;
+  long k = -2;
+  while (k > -kSpokenReach && !host::LineEndAfter(k - 1) && !zungen::PalabraEnLista(k - 1).empty()) --k;
+  if (zungen::Palabra(k) != kDialogueDash || k == -1) return false;
+  std::string verb = host::LCase(zungen::PalabraEnLista(at_verb));
+  const std::string infinitive = CatalanVerb(verb).infinitive;
+  if ((infinitive == "anar" || infinitive == "haver") && !host::LineEndAfter(at_verb))
+    verb = host::LCase(zungen::PalabraEnLista(at_verb + 1));
+  return CatalanVerb(verb).verb && DativeVerb(verb);
+}
+
+}  // namespace
+
 bool TriReEls() {
   // Before the partitive en, which is the direct object, els is the
   // indirect one (els en dono dos, els n'ha donat tres: les doy dos, les ha
@@ -565,7 +590,8 @@ bool TriReEls() {
   // Spoken Catalan writes the plural indirect object "els hi", whose hi
   // adds nothing and goes: the verb then follows hi (els hi he dit que
   // vinguin: les he dicho).
-  Write(PluralObjectIsIndirect(next == "hi" ? 2 : 1) ? "les" : "los");
+  const long at_verb = next == "hi" ? 2 : 1;
+  Write(PluralObjectIsIndirect(at_verb) || TagOfWordsSaid(at_verb) ? "les" : "los");
   return SI;
 }
 

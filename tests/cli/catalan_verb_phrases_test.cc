@@ -525,6 +525,9 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {"Els hi he dit que vinguin.", "Les he dicho que vengan."},
       {"Els hi agrada molt.", "Les gusta mucho."},
       {"Els hi dono el llibre.", "Les doy el libro."},
+      // the tag of a line of dialogue: what was said is the object of saying
+      {U8(u8"—Bon dia —els va dir."), U8(u8"—Buenos días —les dijo.")},
+      {U8(u8"—Ja és tard —els ha dit."), U8(u8"—Ya es tarde —les ha dicho.")},
       // els the direct object: a verb of seeing, or nothing after the verb
       {"Els he vist que jugaven.", "Los he visto que jugaban."},
       {"Els vaig veure ahir.", "Los vi ayer."},
