@@ -769,6 +769,14 @@ bool TriReQuantityPronoun() {
   return SI;
 }
 
+bool TriReLes() {
+  if (host::LineEndAfter(0) || !PronounBeforeVerb(zungl.paltext(0), 1)) return NO;
+  const std::optional<bool> feminine = SpanishGenderOfTheAntecedent(true);
+  if (!feminine || *feminine) return NO;
+  WriteInCase("los", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReCap() {
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string next = host::LCase(zungl.paltext(1));

@@ -213,6 +213,13 @@ bool TriReAlgun();
 // the dictionary translates it, otherwise.
 bool TriReQuantityPronoun();
 
+// "les", the object pronoun before its verb, stands for the nearest
+// feminine plural noun before it: where that noun's Spanish is masculine,
+// the pronoun is too (on són les sabates? les vas deixar a l'entrada: los
+// dejaste en la entrada), SI; NO, and the dictionary translates it (las),
+// otherwise.
+bool TriReLes();
+
 // "cap": the determiner in the gender of the word after it (cap fitxer:
 // ningún fichero; cap opció, cap altra, cap de les opcions: ninguna
 // opción, ninguna otra, ninguna de las opciones), the pronoun "ninguno"

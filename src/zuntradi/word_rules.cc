@@ -98,6 +98,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"hora", TriReHora},
     {"i", zuntrad::TrReLetra},
     {"igual", TriReIgual},
+    {"les", TriReLes},
     {"marxa", TriReMarxa},
     {"marxat", TriReMarxat},
     {"massa", TriReMassa},

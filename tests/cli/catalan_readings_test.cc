@@ -212,6 +212,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Aquestes sabates no m'entren; en vull unes d'un número més."),
        U8(u8"Estos zapatos no me entran; quiero unos de un número más.")},
       {"Les sabates? En vull unes.", U8(u8"¿Los zapatos? Quiero unos.")},
+      // and so does les, the object pronoun before its verb, past the tag
+      // of a line of dialogue
+      {U8(u8"—On són les sabates? —va preguntar el petit. —Les vas deixar a l'entrada."),
+       U8(u8"—¿Dónde están los zapatos? —preguntó el pequeño. —Los dejaste en la entrada.")},
       // and tots after the verb of its object pronoun
       {U8(u8"Les postres eren boníssimes; me les vaig menjar totes."),
        U8(u8"Los postres eran buenísimos; me los comí todos.")},
