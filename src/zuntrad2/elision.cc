@@ -22,6 +22,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/acronyms.h"
+#include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
@@ -187,11 +188,22 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   return false;
 }
 
+// The Spanish object pronouns that the weak pronoun l' translates before a
+// verb, which are articles too.
+constexpr std::string_view kElidedObjectPronouns[] = {"la", "lo"};
+static_assert(std::ranges::is_sorted(kElidedObjectPronouns));
+
 // l'casa -> la casa: a prefix the word must not take is written out.
 bool UndoElidedPrefix(const Lexicon& lex) {
   // A capital prefix (L'home) stands for the same particle as a small one.
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
   if (!host::InList(prefix, kParticlePrefixes)) return true;
+  // An l' that translates the Spanish la or lo on a verb form is the weak
+  // pronoun the pronouns' pass wrote there, whatever plural noun the form
+  // also spells (la abres: l'obres, not les obres; lo ayudas: l'ajudes).
+  if (VerbData verb; prefix == "l" && host::InListLowered(zungen::PalabraOri(0), kElidedObjectPronouns) &&
+                     ReadVerb(zungl.paldic(0), verb))
+    return true;
   const auto [answer, text] =
       zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
   if (answer != NO || host::Trim(text).empty()) return true;

@@ -6894,6 +6894,11 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       // the article could not stand before: the pronoun.
       {U8(u8"He hecho una tarta. ¿La pruebas?"), U8(u8"He fet un pastís. El proves?")},
       {U8(u8"La sábana estaba sucia. La lavas tú."), U8(u8"El llençol estava brut. El rentes tu.")},
+      // Elided onto a verb form that spells a plural noun too (obres, the
+      // works): still the pronoun.
+      {U8(u8"Tú la abres."), "Tu l'obres."},
+      {"Lo abres ahora.", "L'obres ara."},
+      {"Si la abres, se rompe.", "Si l'obres, es trenca."},
       // Written onto the verb.
       {U8(u8"Busqué las sábanas para lavarlas."), U8(u8"Vaig buscar els llençols per rentar-los.")},
       {U8(u8"Datos arbitrarios de la aplicación para serializarlos"), U8(u8"Dades arbitràries de l'aplicació per serialitzar-les")},
