@@ -483,11 +483,15 @@ bool SourceArticleOfTheOtherGender() { return zuntrad::ArticleOfTheOtherGender(z
 
 // The Spanish article before the current word, la, las or los, heads its
 // clause: nothing stands before it on its line, or a sentence mark, an
-// adverb or a conjunction does (los cambio mañana; no los cambio).  After a
-// verb, a preposition or a determiner it opens a phrase (usar los nombre
-// largos).  Only before a present indicative: a clause that opens with a
-// subjunctive is rare, a slip of the number is not (Los nombre de los
-// ficheros: els noms, not els nomeni).
+// adverb, a conjunction or a subject pronoun that is never the object of a
+// preposition does (los cambio mañana; no los cambio; tú la llamas: tu la
+// crides, not les flames).  After a verb, a preposition or a determiner it
+// opens a phrase (usar los nombre largos).  Only before a present
+// indicative: a clause that opens with a subjunctive is rare, a slip of the
+// number is not (Los nombre de los ficheros: els noms, not els nomeni).
+constexpr std::string_view kSubjectPronounsOnly[] = {"tú", "yo"};
+static_assert(std::ranges::is_sorted(kSubjectPronounsOnly));
+
 bool SourcePronounHeadingItsClause() {
   if (!In(kSourcePronounsOrArticles, host::LCase(zungen::PalabraOri(-1)))) return false;
   zungen::ByRef reading;
@@ -498,6 +502,7 @@ bool SourcePronounHeadingItsClause() {
   if (two_before.empty() || host::LineEndAfter(-2)) return true;
   const auto first = static_cast<unsigned char>(two_before[0]);
   if (std::ispunct(first) != 0 && first != '%') return true;
+  if (In(kSubjectPronounsOnly, host::LCase(zungen::PalabraOri(-2)))) return true;
   const int part = ClassTwoBefore();
   return Masked(part, host::PART_ADV) || Masked(part, host::PART_CONJ);
 }

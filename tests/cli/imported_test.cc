@@ -6899,6 +6899,7 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Tú la abres."), "Tu l'obres."},
       {"Lo abres ahora.", "L'obres ara."},
       {"Si la abres, se rompe.", "Si l'obres, es trenca."},
+      {U8(u8"Tú la llamas."), "Tu la crides."},  // after tú, which heads the clause
       // Written onto the verb.
       {U8(u8"Busqué las sábanas para lavarlas."), U8(u8"Vaig buscar els llençols per rentar-los.")},
       {U8(u8"Datos arbitrarios de la aplicación para serializarlos"), U8(u8"Dades arbitràries de l'aplicació per serialitzar-les")},

@@ -419,17 +419,23 @@ TEST_F(DoubtfulTest, AnArticleOfTheOtherGenderIsAPronounBeforeTheVerb) {
 TEST_F(DoubtfulTest, AnArticleHeadingItsClauseIsAPronounOfTheOtherNumber) {
   const struct {
     std::string_view text, source_before, want;
+    std::string_view source_two_before = "";  // "": the word's own
   } kCases[] = {
       {"les [llama]", "las", "les crida"},           // at the head of the text
       {"ara les [llama]", "las", "ara les crida"},   // after an adverb
       {"canta les [llama]", "las", "canta les flama"},  // after a verb: a phrase
       {"de les [llama]", "las", "de les flama"},     // after a preposition
       {"les [llama]", "les", "les flama"},           // no Spanish article
+      // After a subject pronoun that no preposition takes (tú; not él).
+      {"tu les [llama]", "las", "tu les crida", "t\xFA"},
+      {"ell les [llama]", "las", "ell les flama", "\xE9l"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " / " + std::string(c.source_before));
     Load(c.text);
     host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa - 1)].palori = c.source_before;
+    if (!c.source_two_before.empty())
+      host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa - 2)].palori = c.source_two_before;
     EXPECT_EQ(SI, TrRePalDu1b("flama", "crida", false));
     EXPECT_EQ(c.want, host_.Render());
   }
