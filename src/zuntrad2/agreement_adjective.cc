@@ -751,6 +751,8 @@ bool AgreeWithNoun(long subject) {
 }
 
 constexpr int kArticlesAndDeterminers[] = {host::PART_ART, host::PART_DET};
+// The Spanish noun of una vez, cada vez.
+constexpr std::string_view kVez = "vez";
 
 // The adverbs that may stand between a subject and its verb, or between i
 // and a second verb of the same subject (els diners ja van ser cobrats, i
@@ -1061,6 +1063,12 @@ bool AgreeAdjective() {
   // of suma).
   VerbData participle;
   const bool is_participle = ReadParticiple(zungl.paldic(0), participle);
+  // A participle right after vez and before an article is the predicate of
+  // the noun after it, whose phrase gives it its inflection (una vez
+  // terminada la cena: una vegada acabat el sopar, not of vegada).
+  if (governor < 0 && host::EqualIgnoringCase(zungen::PalabraOri(-1), kVez) &&
+      !host::LineEndAfter(0) && FormHeldAs(zungl.paldic(1), kArticlesAndDeterminers))
+    return false;
   if (governor == 0 || frame[in_frame].flexio == host::FLX_NO || IsSlashEnding(governor) ||
       OfAnotherNumber(0, governor, is_participle))
     return false;

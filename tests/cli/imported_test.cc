@@ -1247,6 +1247,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Dejó escritas las señales."), {"Va deixar escrits els senyals."}},
       {U8(u8"La dejó preparada el día antes."), {"La va deixar preparada el dia abans."}},
       {U8(u8"La encontré cansada la mañana siguiente."), {U8(u8"La vaig trobar cansada el matí següent.")}},
+      // so after una vez, which it is no adjective of
+      {"Una vez terminada la cena, salimos.", {"Una vegada acabat el sopar, sortim."}},
+      {"Una vez terminadas las pruebas, reinicie.", {"Una vegada acabades les proves,"}},
+      {"Una vez instalada, reinicie.", {U8(u8"Una vegada instal·lada,")}},
       // a predicate of the gender of the noun before de, not of its
       // complement's, is that noun's
       {U8(u8"La señal de tráfico quedó doblada."), {U8(u8"El senyal de trànsit va quedar doblegat.")}},
