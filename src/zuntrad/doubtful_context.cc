@@ -1110,11 +1110,19 @@ bool ParticipleWhereTheAdjectiveIsANoun(std::string_view alt1, std::string_view 
 // cama, not gira).
 bool AdjectiveBeforeTheObject() { return SourceFiniteVerbBefore() && SourceObjectAfter(); }
 
+// The Spanish word at the cursor reads as a participle.
+bool SpanishParticiple() {
+  return TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
+}
+
 }  // namespace
 
 bool TrRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FirstPersonAfterOnly() || ParticipleWhereTheAdjectiveIsANoun(alt1, alt2) || AdjectiveAfterClauseWordAsVerb())
     return WriteVerb(alt2);
+  // A participle there keeps the verb's reading (mantiene apretado un botón:
+  // estret, of estrènyer).
+  if (!SpanishParticiple() && AdjectiveBeforeTheObject()) return Write(AdjectiveReading(alt1));
   return AdjectiveOrVerb(kCatalan, k3a, AdjectiveReading(alt1), alt2, AltCanviar);
 }
 bool TrRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {

@@ -2120,6 +2120,10 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Tengo rota la pierna.", "Tinc trencada la cama.\n"},  // after a verb, before its object
       {"El programa rota la imagen.", "El programa gira la imatge.\n"},
       {U8(u8"Tengo fría la sopa."), "Tinc freda la sopa.\n"},
+      {"Deja listo el informe.", "Deixa llest l'informe.\n"},  // the first person of listar
+      {"Tengo limpio el coche.", "Tinc net el cotxe.\n"},
+      {"Yo listo los archivos.", "Jo llisto els fitxers.\n"},
+      {U8(u8"Mantiene apretado un botón."), U8(u8"Manté estret un botó.\n")},  // a participle: the verb's
       {"Incluye aliases y funciones.", U8(u8"Inclou àlies i funcions.\n")},  // not aliessis
       {"Leyendo datos de particionamiento.", U8(u8"Llegint dades de partició.\n")},
       {"ignorando template %s", "ignorant plantilla %s\n"},
