@@ -157,12 +157,24 @@ bool SpanishVerbAt(long offset, std::span<const std::string_view> verbs) {
 }
 bool VerbOfReadyAt(long offset) { return SpanishVerbAt(offset, kVerbsOfReady); }
 
+// The Spanish verbs that leave or have their object ready, lista right after
+// them and before the object's article or determiner (deja lista la cena:
+// deixa llest el sopar; tengo listas las maletas).
+constexpr std::string_view kVerbsThatLeaveReady[] = {"dejar", "tener"};
+static_assert(std::ranges::is_sorted(kVerbsThatLeaveReady));
+
+bool ReadyBeforeTheObject() {
+  if (!SpanishVerbAt(-1, kVerbsThatLeaveReady) || host::LineEndAfter(0)) return false;
+  const int next = TrPart(host::LCase(zungen::PalabraOri(1)), 0).part & 255;
+  return next == host::PART_ART || next == host::PART_DET;
+}
+
 }  // namespace
 
 bool TrReLista() {
   const bool adverb_between =
       host::InListLowered(zungen::PalabraOri(-1), kAdverbsBeforeReady) && !host::LineEndAfter(-1);
-  if (!VerbOfReadyAt(-1) && !(adverb_between && VerbOfReadyAt(-2))) return NO;
+  if (!VerbOfReadyAt(-1) && !(adverb_between && VerbOfReadyAt(-2)) && !ReadyBeforeTheObject()) return NO;
   WriteCurrent(zungl.paldic(0) == "listas" ? "llestes" : "llesta");
   return SI;
 }

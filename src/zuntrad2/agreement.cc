@@ -930,19 +930,37 @@ class NounPhrase {
   // placed before it, and takes the Catalan noun's inflection (deja
   // preparada la cena: deixa preparat el sopar).  Not one after haver, of a
   // compound tense, nor one before a phrase of time, which says when
-  // (encontrada la mañana siguiente: trobada el matí següent).
+  // (encontrada la mañana siguiente: trobada el matí següent).  So an
+  // adjective right after a conjugated verb (deja lista la cena: deixa
+  // llest el sopar).
   void TakeParticipleBeforeArticle(long pos) {
     const long at = pos - 1;
     if (NounOfTime(head_) || host::LineEndAfter(at) || !FormHeldAs(Cut(pos), kArticleOrDeterminer)) return;
     Examined e;
     e.written = zungen::Palabra(at);
     e.word = host::LCase(e.written);
-    if (e.word.empty() || e.word.find('\'') != std::string::npos || !TranslatesASourceParticiple(at, e.verb)) return;
+    if (e.word.empty() || e.word.find('\'') != std::string::npos) return;
+    const bool participle = TranslatesASourceParticiple(at, e.verb);
+    if (!participle && !AdjectiveAfterAVerb(at)) return;
     if (!OfTheSourceGenderOf(at, head_, true) || OfAnotherNumber(at, head_, true) || AfterHaver(Cut(at - 1))) return;
-    if (TranslatesAPersonalForm(at)) return;
-    e.form = zuncorr::VerFlexionParti(e.word, Cut(at - 1), e.verb.infinitive, target_, e.word);
+    // The Catalan adjective was chosen over the verb form its Spanish word
+    // also spells (lista, of listar); a participle's word is none.
+    if (participle && TranslatesAPersonalForm(at)) return;
+    if (participle)
+      e.form = zuncorr::VerFlexionParti(e.word, Cut(at - 1), e.verb.infinitive, target_, e.word);
+    else
+      e.form = FormHeldAs(e.word, target_, kAdjectiveClasses).value_or("");
     if (e.form.empty() || e.form == e.word) return;
     Prepend(Cased(e, e.form), true);
+  }
+
+  // The word `at` places from the cursor is an adjective and no verb form,
+  // and the word before it, on its line, a finite verb form.
+  static bool AdjectiveAfterAVerb(long at) {
+    VerbData verb;
+    if (!FormHeldAs(Cut(at), kAdjectiveClasses) || ReadVerb(Cut(at), verb) || host::LineEndAfter(at - 1)) return false;
+    return ReadVerb(Cut(at - 1), verb) && !IsParticiple(verb.person) &&
+           !host::UCase(verb.person).starts_with(host::VB_INF) && !host::UCase(verb.person).starts_with(host::VB_GER);
   }
 
   // `form` in the letter case of the word as written, with its elided

@@ -649,6 +649,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Estás lista?"), {U8(u8"Estàs llesta?")}},
       {U8(u8"Las maletas ya están listas."), {"Les maletes ja estan llestes."}},
       {U8(u8"Está en la lista."), {"la llista."}},
+      // and after dejar or tener, before the article of what is ready
+      {"Deja lista la cena.", {"Deixa llest el sopar."}},
+      {"Tengo listas las maletas.", {"Tinc llestes les maletes."}},
+      {"Tengo la lista de la compra.", {"Tinc la llista de la compra."}},
       // mono after an adverb of degree or a copula is cute, and its
       // superlative everywhere; the monkey elsewhere
       {U8(u8"Es un niño muy mono."), {U8(u8"És un nen molt bufó.")}},
@@ -1247,6 +1251,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Dejó escritas las señales."), {"Va deixar escrits els senyals."}},
       {U8(u8"La dejó preparada el día antes."), {"La va deixar preparada el dia abans."}},
       {U8(u8"La encontré cansada la mañana siguiente."), {U8(u8"La vaig trobar cansada el matí següent.")}},
+      // so an adjective after a conjugated verb
+      {U8(u8"Deja limpia la señal."), {"Deixa net el senyal."}},
+      {U8(u8"Es buena la señal."), {U8(u8"És bo el senyal.")}},
       // so after una vez, which it is no adjective of
       {"Una vez terminada la cena, salimos.", {"Una vegada acabat el sopar, sortim."}},
       {"Una vez terminadas las pruebas, reinicie.", {"Una vegada acabades les proves,"}},
