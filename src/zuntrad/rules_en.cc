@@ -424,6 +424,11 @@ bool IsFourFigures(std::string_view pal) {
   return SI;
 }
 
+// The Spanish nouns that, written with no article, name a place as a place
+// name does: a before them.
+constexpr std::string_view kPlacesNamedBare[] = {"internet"};
+static_assert(std::ranges::is_sorted(kPlacesNamedBare));
+
 }  // namespace
 
 bool PlaceNameAt(long k) {
@@ -455,8 +460,10 @@ bool TrReEn() {
     return SI;
   }
   // Before a place name or a month: a Barcelona, a València, al gener (the
-  // month is translated, and contracted, by the next steps).
-  if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1))) {
+  // month is translated, and contracted, by the next steps); internet is
+  // named as a place is (lo busqué en internet: el vaig buscar a internet).
+  if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1) ||
+                    (!host::LineEndAfter(0) && host::InListLowered(zungl.paldic(1), kPlacesNamedBare)))) {
     WriteCurrent("a");
     return SI;
   }

@@ -724,6 +724,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // so is the television, called short, and a wallet
       {U8(u8"Salió en la tele."), {"Va sortir a la tele."}},
       {"Lo tengo en la cartera.", {"Ho tinc a la cartera."}},
+      // the scoreboard shows the score, and internet, with no article, is
+      // named as a place is; en stays after a verb that governs it
+      {"Se adelantaron en el marcador.", {U8(u8"Es van avançar al marcador.")}},
+      {U8(u8"Lo busqué en internet."), {"a internet."}},
+      {U8(u8"Hay mucha información en Internet."), {U8(u8"Hi ha molta informació a Internet.")}},
+      {U8(u8"Confío en internet."), {"Confio en internet."}},
       // the home of a possessor after a preposition is casa and the
       // possessive after it; a house described keeps the article, and a
       // verb after the possessive is still translated
