@@ -18,6 +18,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/tradmec.h"
@@ -279,16 +280,34 @@ static_assert(std::ranges::is_sorted(kComingPronouns, {}, &ComingPronoun::pronou
 constexpr std::string_view kComingToDo[] = {"cenar", "comer", "estudiar", "trabajar", "vivir"};
 static_assert(std::ranges::is_sorted(kComingToDo));
 
+// The Spanish words after venirse that say with whom one comes along.
+constexpr std::string_view kComingWith[] = {"con", "conmigo", "contigo"};
+static_assert(std::ranges::is_sorted(kComingWith));
+
+// What follows the form of venir, two words after the cursor, tells it is
+// coming somewhere or along: a and an infinitive of kComingToDo, a or al
+// and no infinitive (te vienes al cine), con, or the close of the clause
+// (¿te vienes?).
+bool ComingSomewhereAfter() {
+  if (host::LineEndAfter(0)) return false;
+  if (ClauseClosesAt(2)) return true;
+  const std::string after = host::LCase(zungl.paldic(2));
+  if (In(kComingWith, after)) return true;
+  if ((after != "a" && after != "al") || host::LineEndAfter(2)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(3));
+  if (after == "a" && In(kComingToDo, next)) return true;
+  return !next.empty() && TrEsVbInf(next) != SI;
+}
+
 // The pronoun at the cursor is venirse's, before a form of venir of its
-// person, a and an infinitive of kComingToDo: coming somewhere to do a
-// thing, which Catalan says with venir alone (que se venga a vivir con
-// nosotros: que vingui a viure amb nosaltres; me vine a vivir aquí: vaig
-// venir a viure aquí).  The pronoun goes and the verb is translated.
+// person, and the words after say it is coming somewhere or along
+// (ComingSomewhereAfter), which Catalan says with venir alone (que se venga
+// a vivir con nosotros: que vingui a viure amb nosaltres; me vine a vivir
+// aquí: vaig venir a viure aquí; ¿te vienes al cine?: vens al cinema?).  The
+// pronoun goes and the verb is translated.
 bool VenirseA() {
   const ComingPronoun* pronoun = FindSorted(kComingPronouns, host::LCase(zungl.paldic(0)), &ComingPronoun::pronoun);
-  if (pronoun == nullptr || zungl.paldic(2) != "a" || !In(kComingToDo, host::LCase(zungen::PalabraEnLista(3))) ||
-      host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2))
-    return NO;
+  if (pronoun == nullptr || !ComingSomewhereAfter()) return NO;
   const std::string& verb = zungl.paldic(1);
   zuncorr::VbLecturas readings;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, host::LCase(verb), readings)) return NO;

@@ -6136,6 +6136,12 @@ TEST(ImportedTablesTest, IrWithAWeakPronounBecomesAnarSeN) {
       {U8(u8"Me vine a vivir aquí."), "", U8(u8"Vaig venir a viure aquí.")},
       {U8(u8"Se vino a sentar a mi lado."), "", "Es va venir a asseure al meu costat."},
       {"Me vino a ver.", "", "Em va venir a veure."},  // venir of another person: me is ver's
+      // so before a place, con, or the close of the clause: coming along
+      {U8(u8"¿Te vienes al cine?"), "", U8(u8"Véns al cinema?")},
+      {U8(u8"¿Te vienes?"), "", U8(u8"Véns?")},
+      {"Se vino a Barcelona.", "", "Va venir a Barcelona."},
+      {"Me vengo contigo.", "", "Vinc amb tu."},
+      {U8(u8"¿Te viene bien?"), "", U8(u8"Et ve bé?")},  // venir of another person: te is its dative
       {U8(u8"Me iré a dormir."), "", U8(u8"Me n'aniré a dormir.")},
       {"Me voy a nadar.", "", "Me'n vaig a nedar."},  // a manner of going
       {"Me voy a duchar.", "", U8(u8"Em dutxaré.")},
