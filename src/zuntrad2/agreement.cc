@@ -35,6 +35,7 @@
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 #include "zuntrad2/agreement_parts.h"
+#include "zuntrad2/elision.h"
 #include "zuntrad2/homographs.h"
 #include "zuntrad2/pending.h"
 #include "zuntrad2/phrase.h"
@@ -1253,10 +1254,14 @@ zuntrad::PartFlexio Head() {
 
 // The registers name the word at the cursor alone, as written: the run
 // the walks then widen.
+// The run begins with the word at the cursor, its elided prefix written
+// out where the word must not take it: a run rewritten whole is elided no
+// more (el icono secundario: la icona secundària, not l'icona).
 void StartRun() {
   zungl.sustfrfin = 0;
   zungl.sustfrnumpals = 1;
-  zungl.sustfrcorr = zungl.paltext(0);
+  const std::string written_out = ElidedPrefixWrittenOut();
+  zungl.sustfrcorr = written_out.empty() ? zungl.paltext(0) : written_out;
 }
 
 }  // namespace

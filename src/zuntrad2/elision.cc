@@ -193,21 +193,30 @@ bool JoinSeparateParticle(const Lexicon& lex) {
 constexpr std::string_view kElidedObjectPronouns[] = {"la", "lo"};
 static_assert(std::ranges::is_sorted(kElidedObjectPronouns));
 
-// l'casa -> la casa: a prefix the word must not take is written out.
-bool UndoElidedPrefix(const Lexicon& lex) {
+// The word at the cursor written out with the particle its elided prefix
+// stands for, where the word must not take the prefix (l'casa: la casa);
+// "" where it may.
+std::string PrefixWrittenOut(const Lexicon& lex) {
   // A capital prefix (L'home) stands for the same particle as a small one.
   const std::string prefix = host::LCase(zungl.infcomplact.pre);
-  if (!host::InList(prefix, kParticlePrefixes)) return true;
+  if (!host::InList(prefix, kParticlePrefixes)) return "";
   // An l' that translates the Spanish la or lo on a verb form is the weak
   // pronoun the pronouns' pass wrote there, whatever plural noun the form
   // also spells (la abres: l'obres, not les obres; lo ayudas: l'ajudes).
   if (VerbData verb; prefix == "l" && host::InListLowered(zungen::PalabraOri(0), kElidedObjectPronouns) &&
                      ReadVerb(zungl.paldic(0), verb))
-    return true;
+    return "";
   const auto [answer, text] =
       zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");
-  if (answer != NO || host::Trim(text).empty()) return true;
-  Tr2Modif(0, 1, zuncorr::PonMayuscula(host::LCase(text), zungl.infcomplact.tipoletra));
+  if (answer != NO || host::Trim(text).empty()) return "";
+  return zuncorr::PonMayuscula(host::LCase(text), zungl.infcomplact.tipoletra);
+}
+
+// l'casa -> la casa: a prefix the word must not take is written out.
+bool UndoElidedPrefix(const Lexicon& lex) {
+  const std::string text = PrefixWrittenOut(lex);
+  if (text.empty()) return true;
+  Tr2Modif(0, 1, text);
   return false;
 }
 
@@ -252,6 +261,12 @@ bool Tr2ApostrofePalNoRec() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the index now names the current word
   zungen::ModificaPalabra(text, host::MODO_MODIFICAR);
   return false;
+}
+
+std::string ElidedPrefixWrittenOut() {
+  if (!FormTableHolds(zungl.paldic(0))) return "";
+  const std::optional<Lexicon> lex = CurrentLexicon();
+  return lex ? PrefixWrittenOut(*lex) : "";
 }
 
 bool Tr2Apostrofe() {

@@ -3,6 +3,8 @@
 // contractions al, del and pel.
 #pragma once
 
+#include <string>
+
 namespace zuntrad2 {
 
 // Elision for a word the target dictionary knows, as the orthography check
@@ -29,6 +31,12 @@ namespace zuntrad2 {
 // missing column reads as none).  Answers true when nothing changed, false
 // after a rewrite.
 bool Tr2Apostrofe();
+
+// The known word at the cursor as Tr2Apostrofe writes it out when its
+// elided prefix l' or d' is one the word must not take (l'icona: la icona),
+// the shared record sets on its rows; "" when the prefix is right, or none,
+// and for an l' that is the weak pronoun of a verb.
+std::string ElidedPrefixWrittenOut();
 
 // Elision by the spelling of the word's dictionary form alone, for a word no
 // dictionary vouches for: el, la, de, me, te, se, al or del before a vowel

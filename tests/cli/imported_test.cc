@@ -5303,6 +5303,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // made it agree with.
       {U8(u8"Un conjunto de datos vacío."), "Un conjunt de dades buit.\n"},
       {"Un enlace del icono remoto.", U8(u8"Un enllaç de la icona remota.\n")},
+      // The article elided before the Spanish masculine is written out
+      // before the feminine that takes none (la icona, not l'icona).
+      {"El icono secundario", U8(u8"La icona secundària\n")},
+      {"Nombre del icono para el icono secundario.", U8(u8"Nom de la icona per a la icona secundària.\n")},
       // A verb form spelled like a noun (pot, the jar) is no head.
       {"La puerta abierta puede cerrarse.", "La porta oberta pot tancar-se.\n"},
       // A noun after no determiner is the head the adjective agrees with
