@@ -22,6 +22,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuntrad/acronyms.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/phrase.h"
 
@@ -188,6 +189,11 @@ bool JoinSeparateParticle(const Lexicon& lex) {
   return false;
 }
 
+// The inflection `flex` is a plural one.
+bool PluralInflection(int flex) {
+  return flex == host::FLX_MPLU || flex == host::FLX_FPLU || flex == host::FLX_MPLUALT || flex == host::FLX_FPLUALT;
+}
+
 // The Spanish object pronouns that the weak pronoun l' translates before a
 // verb, which are articles too.
 constexpr std::string_view kElidedObjectPronouns[] = {"la", "lo"};
@@ -202,9 +208,15 @@ std::string PrefixWrittenOut(const Lexicon& lex) {
   if (!host::InList(prefix, kParticlePrefixes)) return "";
   // An l' that translates the Spanish la or lo on a verb form is the weak
   // pronoun the pronouns' pass wrote there, whatever plural noun the form
-  // also spells (la abres: l'obres, not les obres; lo ayudas: l'ajudes).
+  // also spells (la abres: l'obres, not les obres; lo abres: l'obres).  So
+  // is one on a plural noun that is a verb form too, which no article elides
+  // onto, whatever the translation took the form for (la ayudas: l'ajudes,
+  // not les ajudes).
   if (VerbData verb; prefix == "l" && host::InListLowered(zungen::PalabraOri(0), kElidedObjectPronouns) &&
                      ReadVerb(zungl.paldic(0), verb))
+    return "";
+  if (zungen::ByRef reading; prefix == "l" && PluralInflection(lex.flex) &&
+                             zuntrad::TrEsVbVal(zungl.paldic(0), reading.a({"", 0, 0, 0, ""})))
     return "";
   const auto [answer, text] =
       zuncorr::CoVerApostrofe(prefix, zungl.paldic(0), lex.flex, lex.apla, lex.apde, "");

@@ -6930,6 +6930,10 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Tú la abres."), "Tu l'obres."},
       {"Lo abres ahora.", "L'obres ara."},
       {"Si la abres, se rompe.", "Si l'obres, es trenca."},
+      // and whatever the translation took the form for: no article elides
+      // onto a plural
+      {"Ahora la ayudas.", "Ara l'ajudes."},
+      {U8(u8"Tú la esperas."), "Tu l'esperes."},
       {U8(u8"Tú la llamas."), "Tu la crides."},  // after tú, which heads the clause
       // Written onto the verb.
       {U8(u8"Busqué las sábanas para lavarlas."), U8(u8"Vaig buscar els llençols per rentar-los.")},
