@@ -875,10 +875,31 @@ bool FirstPersonSubjectOrBareObjectAfter() {
   return end == "." || end == "!" || end == "?";
 }
 
+// The Spanish nouns that head a notice before a colon, with whom it is
+// meant for (Aviso a los clientes: la tienda cierra a las ocho).
+constexpr std::string_view kNoticeHeadings[] = {"aviso"};
+static_assert(std::ranges::is_sorted(kNoticeHeadings));
+
+// The word at the cursor is such a noun, a right after it, and a colon
+// closes the words after it on the line, within kHeadingReach of a: the
+// heading of a notice, no verb (Avís als clients:).
+bool NoticeHeadingBeforeColon() {
+  if (!In(kNoticeHeadings, host::LCase(zungl.paldic(0))) || host::LineEndAfter(0) ||
+      host::LCase(zungen::PalabraOri(1)) != "a")
+    return false;
+  for (long k = 2; k <= 1 + kHeadingReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = zungen::Palabra(k);
+    if (word == ":") return true;
+    if (word.empty() || (word.size() == 1 && std::ispunct(static_cast<unsigned char>(word[0])) != 0)) return false;
+  }
+  return false;
+}
+
 bool FirstPersonOpensSentence() {
   if (zungl.infcomplact.tipoletra == host::TL_TODOMAYUS || SourceVerbPerson(zungl.paldic(0)) != "PRI1") return false;
   if (zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS && SentenceOpensAt(0)) {
-    if (host::LineEndAfter(0)) return false;
+    if (host::LineEndAfter(0) || NoticeHeadingBeforeColon()) return false;
     // The subject pronoun after it tells the verb on a line of no sentence
     // too (Pago yo: Pago jo).
     if (host::LCase(zungen::PalabraOri(1)) == "yo") return true;

@@ -4280,6 +4280,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Instrucciones de montaje: saque todas las piezas de la caja.", "",
        "Instruccions de muntatge: tregui totes les peces de la caixa."},
       {"Instrucciones: cierre la tapa.", "", "Instruccions: tanqui la tapa."},
+      // aviso and a before a colon heads a notice, with whom it is for; with
+      // no colon it is the first person
+      {"Aviso a los clientes: la tienda cierra a las ocho.", "", U8(u8"Avís als clients: la botiga tanca a les vuit.")},
+      {U8(u8"Aviso a todos los vecinos: mañana no hay agua."), "", U8(u8"Avís a tots els veïns: demà no hi ha aigua.")},
+      {"Aviso a mis padres cuando llegue.", "", "Aviso els meus pares quan arribi."},
       // and before bien or mal that says how it is done, but before an
       // adjective or a participle they grade
       {"Mezcle la harina con los huevos. Bata bien hasta que la masa quede suave.", "",
