@@ -417,6 +417,28 @@ constexpr std::string_view kTimesTakingA[] = {"invierno", "otoño",  "primavera"
                                               "siglos",   "verano"};
 static_assert(std::ranges::is_sorted(kTimesTakingA));
 
+// The Spanish ordinals that name a floor alone (vive en el segundo).
+constexpr std::string_view kFloorOrdinals[] = {"cuarto", "décimo", "noveno",  "octavo",  "primero", "quinto",
+                                               "segundo", "sexto", "séptimo", "tercero", "último"};
+static_assert(std::ranges::is_sorted(kFloorOrdinals));
+// The marks that close a clause after the floor.
+constexpr std::string_view kAfterTheFloor[] = {"!", ",", ".", ";", "?"};
+static_assert(std::ranges::is_sorted(kAfterTheFloor));
+
+// The Catalan word before en is a form of viure, and the Spanish words after
+// it el and such an ordinal, which ends the clause or the line.
+bool FloorAfterViure() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || host::LineEndAfter(1) || zungl.paldic(1) != "el" ||
+      !host::InListLowered(zungl.paldic(2), kFloorOrdinals))
+    return false;
+  if (!host::LineEndAfter(2) && !host::InList(zungen::Palabra(3), kAfterTheFloor)) return false;
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, zungl.paldic(-1), readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (readings.raiz[i] + readings.terminf[i] == "viure") return true;
+  return false;
+}
+
 bool IsFourFigures(std::string_view pal) {
   if (pal.size() != 4) return NO;
   for (char c : pal)
@@ -464,6 +486,12 @@ bool TrReEn() {
   // named as a place is (lo busqué en internet: el vaig buscar a internet).
   if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1) ||
                     (!host::LineEndAfter(0) && host::InListLowered(zungl.paldic(1), kPlacesNamedBare)))) {
+    WriteCurrent("a");
+    return SI;
+  }
+  // After viure, before el and an ordinal that ends the clause, the floor
+  // one lives on: viu al segon (vive en el segundo).
+  if (!governed && FloorAfterViure()) {
     WriteCurrent("a");
     return SI;
   }

@@ -730,6 +730,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo busqué en internet."), {"a internet."}},
       {U8(u8"Hay mucha información en Internet."), {U8(u8"Hi ha molta informació a Internet.")}},
       {U8(u8"Confío en internet."), {"Confio en internet."}},
+      // the floor one lives on, an ordinal alone
+      {"Vive en el segundo.", {"Viu al segon."}},
+      {"Vivo en el tercero, puerta dos.", {"Visc al tercer, porta dos."}},
       // the home of a possessor after a preposition is casa and the
       // possessive after it; a house described keeps the article, and a
       // verb after the possessive is still translated
