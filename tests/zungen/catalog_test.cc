@@ -409,9 +409,10 @@ TEST(CatalogTest, TheSharedBeginningOfATextIsTheLongestAnyKeyOfTheIndexBeginsWit
   // Before the first key and past the last, between keys and on them, a
   // key's beginning, a text longer than the keys, letter case, and the
   // blanks that fill a key out.
-  std::vector<std::string_view> texts = {"a",       "cant",   "canta",  "cantadors", "cantar", "cantara",
-                                         "cantava", "cantavx", "cases",  "Cas",       "CASES",  "dorm",
-                                         "dormira", "menjaria", "zurcir", "cantar   x", "b",     "cantarcantarcantarcantarcantar"};
+  std::vector<std::string_view> texts = {"a",       "cant",     "canta",  "cantadors",  "cantar", "cantara",
+                                         "cantava", "cantavx",  "cases",  "Cas",        "CASES",  "dorm",
+                                         "dormira", "menjaria", "zurcir", "cantar   x", "b",
+                                         "cantarcantarcantarcantarcantar"};
   const auto ask_all = [&](std::string_view order) {
     SCOPED_TRACE(order);
     AbrirBd();  // new handles, asked afresh
