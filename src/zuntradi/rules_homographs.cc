@@ -200,6 +200,9 @@ int Low(int part) { return part & 255; }
 
 // The Spanish word before the cursor, in small letters.
 std::string SpanishBefore() { return host::LCase(zungl.paltext(-1)); }
+// The Spanish word `k` places from the cursor, beyond the window too, in
+// small letters.
+std::string SpanishWord(long k) { return host::LCase(zungen::PalabraEnLista(k)); }
 
 // The Spanish verbs of the weather and of what one feels, whose object is a
 // noun: hace frío, tengo frío, pasé frío.
@@ -1055,14 +1058,56 @@ namespace {
 // alone (ho fa sol: lo hace solo), not the sunshine.
 constexpr const auto& kObjectsOfHacer = zuntrad::kSpanishWeakPronouns;
 
+// The forms of hacer that another verb governs: the infinitive, the gerund
+// and the participle (pot fer, continua fent, ha fet).
+constexpr std::string_view kGovernedForms[] = {"GER", "INF", "PART1"};
+static_assert(std::ranges::is_sorted(kGovernedForms));
+// The prepositions that join an infinitive to the verb that governs it
+// (torna a fer, deixa de fer).
+constexpr std::string_view kBeforeInfinitive[] = {"a", "de"};
+static_assert(std::ranges::is_sorted(kBeforeInfinitive));
+constexpr std::string_view kImperativeOfTu = "IMP2";
+// The quantifier of a time that lasts (ha fet sol tot el dia).
+constexpr std::string_view kAllOfATime[] = {"tot", "tota"};
+static_assert(std::ranges::is_sorted(kAllOfATime));
+
+// Nothing after "sol" is what someone does alone (pot fer sol els deures:
+// puede hacer solo los deberes): its clause ends there, or a conjunction,
+// a preposition, an adverb or tot, of the time it lasts, follows.
+bool SunshineClosesItsPhrase() {
+  if (EndsClause() || In(kJoiningConjunctions, host::LCase(zungl.paltext(1))) ||
+      In(kAllOfATime, host::LCase(zungl.paltext(1))))
+    return true;
+  const int part = Low(CatalanWord(1).part);
+  return part == host::PART_PREP || part == host::PART_CONTR || part == host::PART_ADV;
+}
+
 // "sol" straight after hacer in the third person singular, with no weak
 // pronoun before it, is the sunshine of the weather (fa sol: hace sol; demà
-// farà sol: mañana hará sol); the infinitive is what someone does (ho pot
-// fer sol: lo puede hacer solo).
+// farà sol: mañana hará sol), and so it is after hacer's infinitive, gerund
+// or participle that such a verb governs (tornarà a fer sol: volverá a
+// hacer sol; pot fer sol; ha fet sol: ha hecho sol); a weak pronoun or a
+// subject pronoun before the verbs makes it what someone does (ho pot fer
+// sol: lo puede hacer solo).
 bool SunshineAfterHacer() {
   const VerbReading hacer = SpanishVerb(host::LCase(zungl.paldic(-1)));
-  if (hacer.infinitive != "hacer" || !hacer.persona.ends_with('3')) return false;
-  return !In(kObjectsOfHacer, host::LCase(zungl.paldic(-2)));
+  if (hacer.infinitive != "hacer") return false;
+  long verb_at = -1;
+  if (In(kGovernedForms, hacer.persona)) {
+    if (!SunshineClosesItsPhrase()) return false;
+    verb_at = In(kBeforeInfinitive, SpanishWord(-2)) && hacer.persona == host::VB_INF ? -3 : -2;
+    const VerbReading governing = SpanishVerb(SpanishWord(verb_at));
+    // The imperative of tu spells the present of the third person (puede,
+    // suele, debe), which the reading may report instead.
+    if (!governing.verb || host::IsNonFinitePerson(governing.persona)) return false;
+    if (!governing.persona.ends_with('3') && governing.persona != kImperativeOfTu) return false;
+  } else if (!hacer.persona.ends_with('3')) {
+    return false;
+  }
+  // A person named by a subject pronoun does it alone (ell pot fer sol: él
+  // puede hacer solo).
+  const std::string before = SpanishWord(verb_at - 1);
+  return !In(kObjectsOfHacer, before) && SubjectPronounPerson(before) == 0;
 }
 
 // The Catalan word after the cursor is an adjective and nothing else: no

@@ -63,6 +63,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
       {U8(u8"Demà farà sol."), U8(u8"Mañana hará sol.")},  // the weather after hacer
       {"Avui fa sol.", "Hoy hace sol."},
+      // and after hacer that such a verb governs, unless what follows is
+      // what is done alone
+      {U8(u8"El cap de setmana tornarà a fer sol."), U8(u8"El fin de semana volverá a hacer sol.")},
+      {U8(u8"Demà pot fer sol."), U8(u8"Mañana puede hacer sol.")},
+      {U8(u8"Ha fet sol tot el dia."), U8(u8"Ha hecho sol todo el día.")},
+      {"El nen pot fer sol els deures.", U8(u8"El niño puede hacer solo los deberes.")},
+      {"Ell pot fer sol.", U8(u8"Él puede hacer solo.")},
+      {"Ho ha fet sol.", "Lo ha hecho solo."},
       // the sunshine needed, or there is
       {"Cal sol i aigua per a les plantes.", "Hace falta sol y agua para las plantas."},
       {U8(u8"Caldrà sol per assecar la roba."), U8(u8"Hará falta sol para secar la ropa.")},
