@@ -219,27 +219,30 @@ using zuntrad::kSpanishPossessives;
 // carries (no tinc les claus: no tengo las llaves; tenia les claus: tenía
 // las llaves), in the present and the imperfect, which programs' messages
 // do not say of data; so the first persons of trobar (no trobo les claus:
-// no encuentro las llaves), where the messages say no s'ha trobat.
+// no encuentro las llaves), where the messages say no s'ha trobat, and
+// those of buscar (busco les claus: busco las llaves).
 constexpr std::string_view kDoorWords[] = {
-    "abric",     "armari",     "bossa",   "butxaca", "bústia",  "calaix",    "cargol",     "cargols",
-    "casa",      "catifa",     "claudàtor", "claudàtors", "clauer", "cotxe",  "cuina",      "despatx",
-    "estora",    "femella",    "femelles", "garatge", "habitació", "hotel",  "jaqueta",    "manyà",
-    "menjador",  "moto",       "motxilla", "pany",    "parèntesi", "parèntesis", "peces",  "peça",
-    "pis",       "porta",      "portal",  "portes",  "rebedor", "tancament", "tenia",      "tenies",
-    "tenim",     "tens",       "teníem",  "terra",   "tinc",    "trobem",    "trobo"};
+    "abric",     "armari",     "bossa",   "busco",   "busquem", "butxaca",   "bústia",     "calaix",
+    "cargol",    "cargols",    "casa",    "catifa",  "claudàtor", "claudàtors", "clauer",  "cotxe",
+    "cuina",     "despatx",    "estora",  "femella", "femelles", "garatge",  "habitació",  "hotel",
+    "jaqueta",   "manyà",      "menjador", "moto",   "motxilla", "pany",     "parèntesi",  "parèntesis",
+    "peces",     "peça",       "pis",     "porta",   "portal",  "portes",    "rebedor",    "tancament",
+    "tenia",     "tenies",     "tenim",   "tens",    "teníem",  "terra",     "tinc",       "trobem",
+    "trobo"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
 // their infinitives (he perdut les claus: he perdido las llaves; gira la
 // clau: gira la llave; m'he deixat les claus a la feina: me he dejado las
-// llaves en el trabajo; torni la clau: devuelva la llave), and those of
+// llaves en el trabajo; m'he descuidat les claus: me he olvidado las
+// llaves; torni la clau: devuelva la llave), and those of
 // the wrench, which screws, tightens and loosens (cargoleu-ho amb la clau).
 // Not trobar nor
 // buscar, which programs' messages say of the keys of data (no s'ha trobat
 // la clau).
-constexpr std::string_view kDoorVerbs[] = {"afluixar", "agafar", "cargolar", "deixar", "descargolar", "estrènyer",
-                                           "girar",    "oblidar", "perdre",  "portar", "robar",       "tancar",
-                                           "tornar"};
+constexpr std::string_view kDoorVerbs[] = {"afluixar", "agafar",    "cargolar", "deixar", "descargolar", "descuidar",
+                                           "estrènyer", "girar",    "oblidar",  "perdre", "portar",      "robar",
+                                           "tancar",   "tornar"};
 static_assert(std::ranges::is_sorted(kDoorVerbs));
 
 // The Catalan words that keep the key of data (la clau pública, el servidor

@@ -583,6 +583,8 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"He perdut les claus.", "He perdido las llaves."},  // a verb of what one does with a key
       {"Gira la clau a poc a poc.", "Gira la llave poco a poco."},
       {"M'he deixat les claus a la feina.", "Me he dejado las llaves en el trabajo."},
+      {"M'he descuidat les claus a la feina.", "Me he olvidado las llaves en el trabajo."},
+      {"Busco les claus.", "Busco las llaves."},
       {"Tanca amb clau.", "Cierra con llave."},
       {"No s'ha trobat la clau.", "No se ha encontrado la clave."},  // a program's message
       {U8(u8"No s'ha trobat la clau."), U8(u8"No se ha encontrado la clave.")},
