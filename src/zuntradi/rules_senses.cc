@@ -77,6 +77,11 @@ constexpr std::string_view kServing = "servir";
 // article (ho deixo a la taula: lo dejo en la mesa; posa-ho a la taula).
 constexpr std::string_view kPuttingVerbs[] = {"col·locar", "deixar", "oblidar", "posar"};
 static_assert(std::ranges::is_sorted(kPuttingVerbs));
+// The Catalan verbs that carry a thing to a table, before a and its article
+// (porta els plats a la taula: lleva los platos a la mesa), where the
+// Spanish a stays.
+constexpr std::string_view kCarryingVerbs[] = {"dur", "portar"};
+static_assert(std::ranges::is_sorted(kCarryingVerbs));
 // The Catalan weak pronouns of a thing before tenir, which has it on the
 // table then (la tens a la taula: la tienes en la mesa); with a noun after
 // it tenir may hold anything, a table of data's rows too.
@@ -160,8 +165,9 @@ constexpr long kPutReach = 4;
 // with the thing it puts between (ha posat el llibre a la taula; deixa les
 // claus a la taula), on the same line and with no punctuation between.
 // So hi and haver before the things there are on it (hi havia els llibres
-// a la taula: estaban los libros en la mesa).
-bool PutOnIt() {
+// a la taula: estaban los libros en la mesa).  Where `carried`, the verb
+// may be one that carries the thing there too (kCarryingVerbs).
+bool PutOnIt(bool carried = false) {
   if (CatalanAt(-2) != "a") return false;
   for (long k = -3; k >= -2 - kPutReach; --k) {
     if (host::LineEndAfter(k)) return false;
@@ -172,6 +178,7 @@ bool PutOnIt() {
     if (first == 0 || (first < 0xC0 && !std::isalnum(first))) return false;
     verb.erase(std::min(verb.find('-'), verb.size()));
     if (host::InList(InfinitiveOf(verb), kPuttingVerbs)) return true;
+    if (carried && host::InList(InfinitiveOf(verb), kCarryingVerbs)) return true;
     if (InfinitiveOf(verb) == "tenir" && host::InList(CatalanAt(k - 1), kThingsHad)) return true;
     // hi haver before a definite noun phrase, which Spanish says with estar
     // (hi havia els llibres a la taula: estaban los libros en la mesa): the
@@ -1440,7 +1447,7 @@ bool TriReTaula() {
   // A table free right after its word is one of a restaurant, free to sit
   // at (no queda cap taula lliure: no queda ninguna mesa libre).
   const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree);
-  if (!OnOrUnderIt() && !PutOnIt() && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
+  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;
 }

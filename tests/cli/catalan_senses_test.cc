@@ -67,6 +67,10 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Deixa les claus a la taula.", "Deja las llaves en la mesa."},
       {"Posa la fila a la taula.", "Pone la fila en la tabla."},
       {U8(u8"Si poses el valor, a la taula no hi ha res."), U8(u8"Si pones el valor, en la tabla no hay nada.")},
+      // ... or carried to it, where a stays; a word of data keeps the table
+      {"Vam portar la cena a la taula.", "Llevamos la cena a la mesa."},
+      {"Porta-ho a la taula.", U8(u8"Llévalo a la mesa.")},
+      {"Porta les dades a la taula.", "Lleva los datos a la tabla."},
       // what there is on it
       {"A la taula hi havia l'ordinador.", "En la mesa estaba el ordenador."},
       {"A la taula hi ha pa.", "En la mesa hay pan."},
