@@ -669,6 +669,19 @@ bool EventOpensAVerblessClause() {
   return OpensSentenceAt(first) || host::InList(zungen::Palabra(first - 1), kVerblessClauseOpeners);
 }
 
+// The Spanish prepositions of going to an event or being at it (al
+// concierto, a la fiesta, en la boda).
+constexpr std::string_view kToOrAtAnEvent[] = {"a", "al", "en"};
+static_assert(std::ranges::is_sorted(kToOrAtAnEvent));
+
+bool EventGoneToOrAt() {
+  if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-1)), "evt") || host::LineEndAfter(-2)) return false;
+  const std::string before = host::LCase(zungl.paldic(-2));
+  if (before == "al") return true;
+  if (!IsDeterminer(zuntrad::TrPartVal(before, 0).part) || host::LineEndAfter(-3)) return false;
+  return host::InListLowered(zungen::PalabraEnLista(-3), kToOrAtAnEvent);
+}
+
 // The Spanish nouns of the weather, whose "a" and a place say where it is
 // such (el temps a Barcelona: el tiempo en Barcelona; pluja a la costa:
 // lluvia en la costa).
@@ -682,7 +695,12 @@ constexpr long kWeatherReach = 6;
 
 bool WeatherOfAPlace() {
   long noun = -1;
-  const auto is_adjective = [](int part) { return (part & 255) == host::PART_ADJ; };
+  // An adjective, also one that is a noun too or spells an adverb (fort:
+  // fuerte), qualifies the weather's noun before it (viento fuerte en la
+  // costa).
+  const auto is_adjective = [](int part) {
+    return (part & 255) == host::PART_ADJ || (part & 255) == host::PART_SUBSADJ || (part & 255) == host::PART_ADV;
+  };
   if (is_adjective(zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part)) noun = -2;
   if (!host::InListLowered(zungen::PalabraEnLista(noun), kWeatherNouns)) return false;
   for (long k = noun - 1; k >= noun - kWeatherReach; --k) {

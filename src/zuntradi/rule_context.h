@@ -106,7 +106,13 @@ bool WhereSomethingIs(bool in_a_container = false);
 // place (a la nit, concert a la plaça: por la noche, concierto en la
 // plaza).
 bool EventOpensAVerblessClause();
+// The Spanish word before the cursor is a noun of an event (rule class
+// "evt") that one goes to or is at, after al or a determiner and a or en:
+// "a" after it and a place says where the event takes place (vam anar al
+// concert a la plaça: fuimos al concierto en la plaza).
+bool EventGoneToOrAt();
 // A Spanish noun of the weather stands before the cursor, an adjective
+// (also one the translation spells as an adverb: vent fort a la costa)
 // between or not, in a noun phrase with no verb before it in its clause,
 // which opens the text, a sentence, a clause after a comma, a colon or a
 // semicolon, or the member of a list after y: "a" and a place after it say

@@ -610,7 +610,7 @@ bool TriReA() {
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
        (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
        NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&
-      (WhereSomethingIs(container) || EventOpensAVerblessClause() || WeatherOfAPlace())) {
+      (WhereSomethingIs(container) || EventOpensAVerblessClause() || EventGoneToOrAt() || WeatherOfAPlace())) {
     WriteInCase("en", tipoletra);
     return SI;
   }

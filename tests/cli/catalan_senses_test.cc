@@ -1259,10 +1259,16 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // takes place where a says
       {U8(u8"A la nit, concert a la plaça."), "Por la noche, concierto en la plaza."},
       {"Diumenge: concert al parc.", "Domingo: concierto en el parque."},
+      // and one gone to or been at
+      {U8(u8"Vam anar al concert a la plaça."), "Fuimos al concierto en la plaza."},
+      {U8(u8"Vaig anar a la festa a la plaça."), "Fui a la fiesta en la plaza."},
+      {"Anem al concert a les vuit.", "Vamos al concierto a las ocho."},
       // so does the weather of a place, but after a verb of going
       {U8(u8"El temps a Barcelona serà assolellat."), U8(u8"El tiempo en Barcelona será soleado.")},
       {U8(u8"Previsió del temps a Lleida."), U8(u8"Previsión del tiempo en Lleida.")},
       {"Pluja a la costa i neu al Pirineu.", "Lluvia en la costa y nieve en el Pirineo."},
+      {U8(u8"Demà, vent fort a l'Empordà."), U8(u8"Mañana, viento fuerte en el Ampurdán.")},
+      {"Pluja forta a la costa.", "Lluvia fuerte en la costa."},
       {"Ha portat la pluja a Barcelona.", "Ha llevado la lluvia a Barcelona."},
       {"Dona classes a l'escola.", "Da clases en la escuela."},
       {U8(u8"Donen informació a l'oficina de turisme."), U8(u8"Dan información en la oficina de turismo.")},
