@@ -630,6 +630,25 @@ bool FirstNameBeforeSurname(std::string_view written) {
          zungen::VerReglaPalId(host::LCase(zungl.paltext(2)), "ant");
 }
 
+// The form of the row `forms` is on is a plural, and a finite verb that is
+// no adjective follows it, or a comma, i or o and a word with its capital:
+// a bare plural noun seldom opens a sentence as its subject (Els reus van
+// declarar), a town does (Reus és una ciutat: Reus es una ciudad, not the
+// defendants reos; Figueres té un castell), and heads a list of names
+// (Reus, Tarragona i Valls); before an adjective it is the noun of a
+// heading (Roses vermelles).
+bool PluralHeadsAsATown(const RSet& forms) {
+  const int flexio = static_cast<int>(forms("Flexio").IntOr());
+  if (flexio != host::FLX_MPLU && flexio != host::FLX_FPLU && flexio != host::FLX_MPLUALT &&
+      flexio != host::FLX_FPLUALT)
+    return false;
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next == "," || next == "i" || next == "o")
+    return !host::LineEndAfter(1) && zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
+  return FiniteVerb(host::LCase(zungl.paldic(1))) && !HasReading(host::LCase(zungl.paldic(1)), IsAdjective);
+}
+
 }  // namespace
 
 void NameWithItsCapital(RSet& forms, std::string_view pal) {
@@ -639,9 +658,11 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   if (forms.noesta || host::LCase(written) != pal || zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return;
   if (IsName(TargetClass(forms("IdOri"))) || written.find('\'') != std::string::npos) return;
   // At the start of a sentence the capital tells nothing but before the
-  // surname of a first name.
+  // surname of a first name, or of a town's name before its verb, where the
+  // word is a plural otherwise.
   const bool opens = OpensSentence();
-  if (opens && !FirstNameBeforeSurname(written)) return;
+  const bool town_opens = opens && PluralHeadsAsATown(forms);
+  if (opens && !town_opens && !FirstNameBeforeSurname(written)) return;
   // Only after a preposition or a definite article, where a place, a team
   // or a person is named (a Reus, de Maó, contra l'Espanyol: contra el
   // Espanyol), after a verb that names a person, after a name or joined to
@@ -660,7 +681,9 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   forms.Seek({written});
   for (; !forms.noesta && !forms.eof && host::LCase(host::Trim(forms("VeuOri").TextOr())) == host::LCase(written);
        forms.MoveNext())
-    if (host::Trim(forms("VeuOri").TextOr()) == written && IsName(TargetClass(forms("IdOri")))) return;
+    if (host::Trim(forms("VeuOri").TextOr()) == written &&
+        (town_opens ? TargetClass(forms("IdOri")) == host::PART_TOP : IsName(TargetClass(forms("IdOri")))))
+      return;
   forms.Seek({pal});  // no name: back on the form sought
 }
 

@@ -405,6 +405,13 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       {U8(u8"La línia entre Girona i Figueres estarà tallada."),
        U8(u8"La línea entre Girona y Figueres estará cortada.")},
       {U8(u8"Les figueres del jardí."), U8(u8"Las higueras del jardín.")},
+      // a town's name spelt as a plural opens its sentence before its verb
+      // or a list of names; before an adjective it is the plural
+      {U8(u8"Reus és una ciutat."), "Reus es una ciudad."},
+      {U8(u8"Figueres té un castell."), "Figueres tiene un castillo."},
+      {"Reus, Tarragona i Valls.", "Reus, Tarragona y Valls."},
+      {"Roses vermelles.", "Rosas rojas."},
+      {"Roses, clavells i lliris.", "Rosas, claveles y lirios."},
   });
 }
 
