@@ -530,6 +530,13 @@ bool TriReAbreviatura() {
   return SI;
 }
 
+bool TriReEUA() {
+  if (zungl.paltext(0) != "EUA") return NO;
+  const bool point_after = zungl.paltext(1) == "." && GapAfterWord(0) == host::Gap::kNone;
+  zuncorr::ModiPalabra(point_after ? "EE. UU" : "EE. UU.", host::MODO_MODIFICAR);
+  return SI;
+}
+
 namespace {
 
 // The Catalan words after viu that say where or with whom one lives: the

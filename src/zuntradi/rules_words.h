@@ -50,6 +50,13 @@ bool TriReSeguent();
 // capital is the key.
 bool TriReAbreviatura();
 
+// "EUA" at the cursor, in capitals, is the abbreviation of the United
+// States, which Spanish writes EE. UU. with its points (els EUA han signat:
+// los EE. UU. han firmado); a point that ends the sentence after it is the
+// last of them (als EUA.: a los EE. UU.).  SI, the cursor on its last
+// word; NO, and nothing changed, where it is written otherwise.
+bool TriReEUA();
+
 // "pas" at the cursor after a finite verb that "no" negates in its clause
 // (the Spanish words before: no lo sé [pas]) only stresses the negation,
 // which Spanish says without it: it is deleted (no ho sé pas: no lo sé; no

@@ -83,6 +83,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"estany", TriReEstany},
     {"estanys", TriReEstany},
     {"estat", TriReEstat},
+    {"eua", TriReEUA},
     {"fem", TriReFem},
     {"femella", TriReFemella},
     {"femelles", TriReFemella},

@@ -412,6 +412,10 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       {"Reus, Tarragona i Valls.", "Reus, Tarragona y Valls."},
       {"Roses vermelles.", "Rosas rojas."},
       {"Roses, clavells i lliris.", "Rosas, claveles y lirios."},
+      // the United States' abbreviation, with its points, the last one
+      // ending the sentence too
+      {"Els EUA han signat l'acord.", "Los EE. UU. han firmado el acuerdo."},
+      {"Va viatjar als EUA.", U8(u8"Viajó a los EE. UU.")},
   });
 }
 
