@@ -1194,6 +1194,17 @@ bool NounBefore(long k) {
 constexpr std::string_view kVerbsOfWhatThereIs[] = {"faltar", "haber", "quedar", "sobrar"};
 static_assert(std::ranges::is_sorted(kVerbsOfWhatThereIs));
 
+// The Catalan word after the cursor opens menjar's object or qualifies
+// the eating: a noun, a determiner or an article, or an adverb (fer
+// exercici i menjar menys sal: y comer menos sal; beure aigua i menjar
+// fruita; dormir i menjar bé), after which menjar is the verb.
+bool WhatIsEatenAfter() {
+  if (host::LineEndAfter(0)) return false;
+  const int part = CatalanClass(host::LCase(zungen::PalabraOri(1)));
+  return IsDeterminer(part) || (part & 255) == host::PART_SUBS || (part & 255) == host::PART_ART ||
+         (part & 255) == host::PART_ADV;
+}
+
 }  // namespace
 
 namespace {
@@ -1279,8 +1290,8 @@ bool TriReMenjar() {
   const VerbReading before = CatalanVerb(source_before);
   // A member of a list of nouns (hi haurà música i menjar: habrá música y
   // comida), where the infinitive before i keeps the verb (volem dormir i
-  // menjar: queremos dormir y comer).
-  const bool listed = host::InList(source_before, kListJoints) && NounBefore(-2);
+  // menjar: queremos dormir y comer), and so does what is eaten after it.
+  const bool listed = host::InList(source_before, kListJoints) && NounBefore(-2) && !WhatIsEatenAfter();
   const VerbReading spanish_before = SpanishVerb(host::LCase(zungl.paldic(-1)));
   const bool there_is = spanish_before.verb && !host::IsNonFinitePerson(spanish_before.persona) &&
                         host::InList(spanish_before.infinitive, kVerbsOfWhatThereIs);

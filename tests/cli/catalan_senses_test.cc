@@ -1202,6 +1202,10 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
       {U8(u8"Hi haurà música i menjar."), U8(u8"Habrá música y comida.")},
       {"Portarem begudes i menjar.", "Llevaremos bebidas y comida."},
       {"Volem dormir i menjar.", "Queremos dormir y comer."},  // the infinitive before i
+      // what is eaten after it, or how, keeps the verb
+      {"Cal fer exercici i menjar menys sal.", "Hay que hacer ejercicio y comer menos sal."},
+      {"Cal beure aigua i menjar fruita.", "Hay que beber agua y comer fruta."},
+      {U8(u8"Hi haurà música i menjar gratuït."), U8(u8"Habrá música y comida gratuita.")},
       {U8(u8"Hi ha menjar per a tothom."), "Hay comida para todo el mundo."},
       {"No queda menjar.", "No queda comida."},
       {"Ha de menjar.", "Debe comer."},
