@@ -453,6 +453,44 @@ bool TriReCargol() { return SenseOnTheLine(SnailWordAt, ScrewWordAt, "cargols", 
 
 namespace {
 
+// The Catalan words of the things one tightens, whose estret is the
+// participle of estrènyer, apretado (els cargols han d'estar ben estrets:
+// deben estar bien apretados; la tapa ben estreta).
+constexpr std::string_view kTightenedWords[] = {"cargol", "cargols", "femella", "femelles", "nus",  "nusos",
+                                                "pern",   "perns",   "rosca",   "tap",      "tapa", "tapes",
+                                                "taps"};
+static_assert(std::ranges::is_sorted(kTightenedWords));
+
+bool TightenedWordAt(long k) { return WordOrInfinitiveAt(k, kTightenedWords, /*elided=*/true); }
+
+// The Catalan verbs after which estret says how a thing is left or stays
+// (deixeu-los estrets; han de quedar estrets).
+constexpr std::string_view kVerbsOfHowItStays[] = {"deixar", "estar", "quedar"};
+static_assert(std::ranges::is_sorted(kVerbsOfHowItStays));
+
+// The Catalan forms of estret and their Spanish forms of apretado.
+struct Tightened {
+  std::string_view catalan, spanish;
+};
+constexpr Tightened kTightened[] = {
+    {"estret", "apretado"}, {"estreta", "apretada"}, {"estretes", "apretadas"}, {"estrets", "apretados"}};
+static_assert(std::ranges::is_sorted(kTightened, {}, &Tightened::catalan));
+
+}  // namespace
+
+bool TriReEstret() {
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto form = std::ranges::lower_bound(kTightened, word, {}, &Tightened::catalan);
+  if (form == std::end(kTightened) || form->catalan != word) return TriRePalDu();
+  const std::string before = CatalanAt(-1);
+  const bool how_it_stays = before == "ben" || WordOrInfinitiveAt(-1, kVerbsOfHowItStays, /*elided=*/true);
+  if (!how_it_stays || !OnTheLine(TightenedWordAt)) return TriRePalDu();
+  WriteInCase(form->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make a baixada a fall or a way down, Spanish
 // bajada: the temperatures, prices and figures that fall and the street or
 // slope one goes down (una baixada de les temperatures: una bajada de las

@@ -88,6 +88,14 @@ bool TriReHome();
 // dictionary translation's caracol stays.  SI when it wrote tornillo;
 // otherwise the doubtful words decide.
 bool TriReCargol();
+// "estret", "estreta", "estrets" and "estretes" at the cursor, after ben or
+// a verb of how a thing is left or stays (deixar, estar, quedar), are the
+// participle of estrènyer, Spanish "apretado" in its gender and number,
+// where a word of a thing one tightens stands on their line (els cargols
+// han d'estar ben estrets: los tornillos deben estar bien apretados); the
+// narrow estrecho stays elsewhere (el carrer és estret).  SI when it wrote
+// apretado; otherwise the doubtful words decide.
+bool TriReEstret();
 // "baixada" and "baixades" at the cursor are the Spanish "bajada" and
 // "bajadas", a fall or a way down, where a word of temperatures, prices or
 // a slope stands on their line (una baixada de les temperatures: una bajada

@@ -2193,6 +2193,11 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
       {"M'estreny la sabata.", "Me aprieta el zapato."},
       {"Aquestes sabates m'estrenyen.", "Estos zapatos me aprietan."},
       {U8(u8"Estrenyo la mà del meu amic."), "Aprieto la mano de mi amigo."},
+      // what is tightened is left or stays apretado; estret is narrow elsewhere
+      {"Els cargols han d'estar ben estrets.", "Los tornillos deben estar bien apretados."},
+      {"Deixeu la tapa ben estreta.", "Dejad la tapa bien apretada."},
+      {U8(u8"El carrer és estret."), "La calle es estrecha."},
+      {U8(u8"El forat és estret i el cargol no hi entra."), "El agujero es estrecho y el tornillo no entra."},
   });
 }
 
