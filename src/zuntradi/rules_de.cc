@@ -56,10 +56,28 @@ bool MinuteOfTheMatchAhead() {
   return host::LCase(zungl.paldic(1)) == kMinute && host::IsNumeric(zungl.paltext(2));
 }
 
+// The Spanish verbs of talking, and the Catalan phones one talks through
+// after them, which Spanish says with "por" (parla al mòbil: habla por el
+// móvil); one calls or sends to them with "a" (truca'm al mòbil: llámame al
+// móvil).
+constexpr std::string_view kTalkingVerbs[] = {"charlar", "hablar"};
+static_assert(std::ranges::is_sorted(kTalkingVerbs));
+constexpr std::string_view kPhones[] = {"mòbil", "mòbils"};
+static_assert(std::ranges::is_sorted(kPhones));
+
+bool TalkingThroughAPhone() {
+  return host::InList(SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, kTalkingVerbs) &&
+         host::InListLowered(zungl.paldic(1), kPhones);
+}
+
 }  // namespace
 
 bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
+  if (TalkingThroughAPhone()) {
+    WriteInCase("por " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // The seat of sentarse (seieu al sofà: sentaos en el sofá; but seu al
   // sol: siéntate al sol).
   if (AfterSitting()) {

@@ -1237,6 +1237,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Ho tinc a la motxilla.", "Lo tengo en la mochila."},
       {U8(u8"Ho tinc al mòbil."), U8(u8"Lo tengo en el móvil.")},
       {"Tinc les fotos a l'ordinador.", "Tengo las fotos en el ordenador."},
+      // one talks through the phone, por, and calls to it, a
+      {U8(u8"No parlis al mòbil mentre condueixes."), U8(u8"No hables por el móvil mientras conduces.")},
+      {U8(u8"Estava parlant al mòbil."), U8(u8"Estaba hablando por el móvil.")},
+      {U8(u8"Truca'm al mòbil."), U8(u8"Llámame al móvil.")},
       {"Vaig al riu.", U8(u8"Voy al río.")},
       // after an imperative whose pronoun is elided after it, as after one
       // written with a hyphen; a verb of going keeps a
