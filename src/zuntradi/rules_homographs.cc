@@ -1144,6 +1144,37 @@ bool SunshineNeeded() {
   return part == host::PART_PREP || part == host::PART_CONTR;
 }
 
+// The Catalan nouns of the weather, in a list with which "sol" is the
+// sunshine (pluja i sol; sol i calor).
+constexpr std::string_view kCatalanWeatherNouns[] = {
+    "boira", "calamarsa", "calor", "fred", "gelades", "neu", "nuvolositat", "núvols", "pluges", "pluja",
+    "plujes", "ruixats", "tempesta", "tempestes", "vent", "xàfecs"};
+static_assert(std::ranges::is_sorted(kCatalanWeatherNouns));
+// How many words back the weather's noun may stand before i or a comma
+// and "sol" (núvols a la costa i sol a l'interior).
+constexpr long kWeatherListReach = 5;
+
+// "sol" is a member of a list of the weather: i joins it to a noun of the
+// weather before it in its clause (hi haurà pluja i sol: habrá lluvia y
+// sol; núvols a la costa i sol a l'interior; pluja, vent i sol), or to one
+// right after it (Demà, sol i calor), and its clause ends after it or a
+// conjunction or a preposition follows.
+bool SunshineListedWithTheWeather() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  const bool joined_after = In(kJoiningConjunctions, next);
+  if (joined_after && !host::LineEndAfter(1) && In(kCatalanWeatherNouns, host::LCase(zungen::PalabraOri(2))))
+    return true;
+  if (host::LCase(zungen::PalabraOri(-1)) != "i" || host::LineEndAfter(-2)) return false;
+  const int part = Low(CatalanWord(1).part);
+  if (!EndsClause() && !joined_after && part != host::PART_PREP && part != host::PART_CONTR) return false;
+  for (long k = -2; k >= -1 - kWeatherListReach; --k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (In(kCatalanWeatherNouns, word)) return true;
+    if (word.empty() || In(kClauseEnds, word) || host::LineEndAfter(k - 1)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReSol() {
@@ -1151,7 +1182,7 @@ bool TriReSol() {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;
   }
-  if ((SunshineAfterHacer() && !NounOrAdjectiveAfter()) || SunshineNeeded()) {
+  if ((SunshineAfterHacer() && !NounOrAdjectiveAfter()) || SunshineNeeded() || SunshineListedWithTheWeather()) {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -71,6 +71,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"El nen pot fer sol els deures.", U8(u8"El niño puede hacer solo los deberes.")},
       {"Ell pot fer sol.", U8(u8"Él puede hacer solo.")},
       {"Ho ha fet sol.", "Lo ha hecho solo."},
+      // in a list of the weather
+      {U8(u8"Demà hi haurà núvols a la costa i sol a l'interior."),
+       U8(u8"Mañana habrá nubes en la costa y sol en el interior.")},
+      {U8(u8"Demà, sol i calor."), U8(u8"Mañana, sol y calor.")},
+      {"Va arribar cansat i sol.", U8(u8"Llegó cansado y solo.")},
       // the sunshine needed, or there is
       {"Cal sol i aigua per a les plantes.", "Hace falta sol y agua para las plantas."},
       {U8(u8"Caldrà sol per assecar la roba."), U8(u8"Hará falta sol para secar la ropa.")},
