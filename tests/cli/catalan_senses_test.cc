@@ -45,6 +45,8 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       // desparar la taula clears it
       {"Desparem la taula.", "Quitamos la mesa."},
       {"Ja hem desparat taula.", "Ya hemos quitado la mesa."},
+      // the round table where speakers debate
+      {U8(u8"La taula rodona començarà a les cinc."), U8(u8"La mesa redonda empezará a las cinco.")},
       // tables of data
       {U8(u8"No tens permís a la taula."), "No tienes permiso en la tabla."},
       {"La taula de continguts.", "La tabla de contenidos."},
@@ -2502,6 +2504,8 @@ TEST(CatalanSensesTest, WherePutWrittenOrBoughtAndATable) {
       {"Vam escriure els noms a la pissarra.", "Escribimos los nombres en la pizarra."},
       {"Va comprar pa al forn.", U8(u8"Compró pan en la panadería.")},
       {"He comprat pa, llet i ous al supermercat.", "He comprado pan, leche y huevos en el supermercado."},
+      {"Vaig comprar el llibre a la llibreria del barri.", U8(u8"Compré el libro en la librería del barrio.")},
+      {"Ho vaig comprar a la ferreteria.", U8(u8"Lo compré en la ferretería.")},
       {"Afegeix pa, llet i ous a la llista.", U8(u8"Añade pan, leche y huevos a la lista.")},
       {"Vaig al forn a comprar pa.", U8(u8"Voy a la panadería a comprar pan.")},
       {"Escaliveu els pebrots al forn.", "Asad los pimientos al horno."},
