@@ -513,7 +513,9 @@ bool AfterTheNounPhraseOfAVerb(bool verbless) {
     const bool goes = GoingSomewhere(verb, -k) || GivesTo(verb, k);
     if (!participle_here) return !goes || SpendsTime(verb, k);
     participle_at = k;
-    participle = participle || !goes;
+    // pasar's participle spends the time too (hem passat el dia a la
+    // muntanya: hemos pasado el día en la montaña).
+    participle = participle || !goes || SpendsTime(verb, k);
   }
   return participle;
 }

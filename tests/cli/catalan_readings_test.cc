@@ -3016,6 +3016,10 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       {U8(u8"Passàvem les vacances a la platja."), U8(u8"Pasábamos las vacaciones en la playa.")},
       {"Passava els estius a la masia.", U8(u8"Pasaba los veranos en la masía.")},
       {"Vaig passar tot el dia a la biblioteca.", U8(u8"Pasé todo el día en la biblioteca.")},
+      // in a compound tense too
+      {"Hem passat el cap de setmana a la muntanya.", U8(u8"Hemos pasado el fin de semana en la montaña.")},
+      {"Hem passat el dia a Mallorca.", U8(u8"Hemos pasado el día en Mallorca.")},
+      {"Ha passat la pilota al company.", U8(u8"Ha pasado la pelota al compañero.")},
       {U8(u8"Passa a la pàgina següent."), U8(u8"Pasa a la página siguiente.")},
       {"Passa la pilota a la Maria.", U8(u8"Pasa la pelota a María.")},
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
