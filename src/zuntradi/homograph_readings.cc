@@ -368,38 +368,13 @@ bool AfterFiniteHaber() {
   return Finite(verb) && verb.infinitive == kHaber;
 }
 
-// The Spanish verbs of carrying, which take no infinitive right after them:
-// what is carried is the noun (porteu esmorzar: llevad desayuno; hem de
-// portar dinar?: ¿tenemos que llevar comida?).
-constexpr std::string_view kCarrying[] = {"llevar", "traer"};
-static_assert(std::ranges::is_sorted(kCarrying));
-
-bool AfterCarrying() {
-  const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(-1)));
-  return verb.verb && host::InList(verb.infinitive, kCarrying);
-}
-
-// The Spanish words that join the members of a list.
-constexpr std::string_view kListJoins[] = {",", "o", "y"};
-static_assert(std::ranges::is_sorted(kListJoins));
-
-// The word before the cursor joins it to a noun that was such an infinitive
-// in Catalan, the member of a list before it (porteu esmorzar, dinar i
-// aigua: llevad desayuno, comida y agua).
-bool AfterAListedNounOfAnInfinitive() {
-  if (!host::InListLowered(zungl.paldic(-1), kListJoins) || host::LineEndAfter(-2)) return false;
-  if (!IsNoun(Low(zuntrad::TrPartVal(zungl.paldic(-2), 0).part))) return false;
-  return CatalanVerb(host::LCase(zungen::PalabraOri(-2))).persona == host::VB_INF;
-}
-
 }  // namespace
 
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
   // What there is is the noun (hi haurà esmorzar per a tothom: habrá
-  // desayuno para todos), so is what is carried and the next member of
-  // their list.
-  if (AfterFiniteHaber() || AfterCarrying() || AfterAListedNounOfAnInfinitive()) {
+  // desayuno para todos).
+  if (AfterFiniteHaber()) {
     PlaceOnReading(forms, pal, IsNoun);
     return;
   }
