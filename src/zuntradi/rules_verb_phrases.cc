@@ -1635,6 +1635,14 @@ std::string_view VerbOfNounAhead(std::span<const NounVerb> table) {
   return "";
 }
 
+// The form of the person `persona` of the Spanish verb that the first noun
+// of `table` after the verb at the cursor asks for; "" when no such noun
+// follows or the verb has no such form.
+std::string FormOfNounAhead(std::span<const NounVerb> table, std::string_view persona) {
+  const std::string_view verb = VerbOfNounAhead(table);
+  return verb.empty() ? std::string() : TriDamePersVb(verb, TriPersonaMeta(persona));
+}
+
 // The Spanish verb form `form` over the cursor with the Spanish of the
 // Catalan pronouns `pro` attached to it (explica-m'ho: cuéntamelo); NO,
 // nothing written, when the pronouns have no Spanish.
@@ -1687,9 +1695,7 @@ static_assert(std::ranges::is_sorted(kCaughtThings, {}, &NounVerb::noun));
 
 bool TriReAgafar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
-  const std::string_view verb = VerbOfNounAhead(kCaughtThings);
-  if (verb.empty()) return NO;
-  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  const std::string form = FormOfNounAhead(kCaughtThings, persona);
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;
@@ -1712,9 +1718,7 @@ static_assert(std::ranges::is_sorted(kWagged, {}, &NounVerb::noun));
 
 bool TriReRemenar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
-  const std::string_view verb = VerbOfNounAhead(kWagged);
-  if (verb.empty()) return NO;
-  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  const std::string form = FormOfNounAhead(kWagged, persona);
   if (form.empty()) return NO;
   WriteCurrent(form);
   return SI;
@@ -1878,9 +1882,7 @@ static_assert(std::ranges::is_sorted(kPapersFilledIn, {}, &NounVerb::noun));
 }  // namespace
 
 bool TriReOmplir(std::string_view persona, std::string_view pro) {
-  const std::string_view verb = VerbOfNounAhead(kPapersFilledIn);
-  if (verb.empty()) return NO;
-  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  const std::string form = FormOfNounAhead(kPapersFilledIn, persona);
   if (form.empty()) return NO;
   return WriteWithPronouns(form, persona, pro);
 }
@@ -2077,9 +2079,7 @@ bool TriReFer(std::string_view persona, std::string_view pro) {
       return SI;
     }
   }
-  const std::string_view verb = VerbOfNounAhead(kActsDone);
-  if (verb.empty()) return NO;
-  const std::string form = TriDamePersVb(verb, TriPersonaMeta(persona));
+  const std::string form = FormOfNounAhead(kActsDone, persona);
   if (form.empty()) return NO;
   return WriteWithPronouns(form, persona, pro);
 }
