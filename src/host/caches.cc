@@ -72,6 +72,7 @@ void Caches::ForgetDirection() {
   target_forms.clear();
   entry_classes.clear();
   adjective_forms.clear();
+  further_agreement.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
   form_phrase_entries.clear();

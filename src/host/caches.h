@@ -432,6 +432,11 @@ struct Caches {
     Value idmeta;
   };
   TextMap<AdjectiveForm> adjective_forms;
+  // Whether the lemma of a word's first form row asks the agreement to look
+  // further (its ComprCon), by the word, false for a word of no form row:
+  // the checker asks it of the three words after each one that may need
+  // agreement.  Kept while the form and lemma tables are only read.
+  TextMap<bool> further_agreement;
   // The set-phrase entries of a word, parsed: under the addresses of the
   // form table and the phrase table (the first 2 * sizeof(Db*) characters),
   // the use the rows are marked for (one character) and the word, the

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
@@ -511,18 +512,37 @@ bool CoConcord(int modo) {
   return NO;
 }
 
+namespace {
+
+// Whether the lemma of the first form row of `pal` has ComprCon.
+bool LeeMiraMas(const std::string& pal) {
+  zungen::KeptRSet kept_forma("CoConcordVerOtraPCC forma", zungl.bd_metaflex_Veu);
+  zungen::RSet& forma = *kept_forma;
+  forma.Seek({pal});
+  if (!zungen::Found(forma)) return false;
+  zungen::KeptRSet kept_lema("CoConcordVerOtraPCC lema", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lema = *kept_lema;
+  lema.Seek({forma("IdMeta")});
+  return zungen::Found(lema) && IsTrue(lema("ComprCon"));
+}
+
+// LeeMiraMas's answer, kept by the word in zungl.caches while both tables
+// are only read: it is asked of the three words after each word.
+bool MiraMas(const std::string& pal) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
+    return LeeMiraMas(pal);
+  auto& store = caches.further_agreement;
+  if (const auto it = store.find(pal); it != store.end()) return it->second;
+  return host::Keep(store, pal, LeeMiraMas(pal));
+}
+
+}  // namespace
+
 bool CoConcordVerOtraPCC() {
   bool respuesta = NO;
-  for (long i = 1; i <= 3; ++i) {  // every one of the three is looked at
-    zungen::KeptRSet kept_forma("CoConcordVerOtraPCC forma", zungl.bd_metaflex_Veu);
-    zungen::RSet& forma = *kept_forma;
-    forma.Seek({zungen::Palabra(i)});
-    if (!zungen::Found(forma)) continue;
-    zungen::KeptRSet kept_lema("CoConcordVerOtraPCC lema", zungl.bd_metabas_IdMeta);
-    zungen::RSet& lema = *kept_lema;
-    lema.Seek({forma("IdMeta")});
-    if (zungen::Found(lema) && IsTrue(lema("ComprCon"))) respuesta = SI;
-  }
+  for (long i = 1; i <= 3; ++i)  // every one of the three is looked at
+    if (MiraMas(zungen::Palabra(i))) respuesta = SI;
   return respuesta;
 }
 

@@ -15,6 +15,7 @@
 #include "zuncorr/recognition.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zungen/direction.h"
 
 namespace zuncorr {
 namespace {
@@ -391,6 +392,50 @@ TEST_F(AgreementTest, ANounAheadWithItsOwnCheck) {
     SCOPED_TRACE(c.text);
     Window(c.text);
     EXPECT_EQ(c.want, CoConcordVerOtraPCC());
+  }
+}
+
+// Each direction's tables say which nouns have a check of their own: the
+// answer for a word asked under one is the other's once the direction
+// changes, and back, and the tables' once they are opened again.
+class AgreementAheadTest : public AgreementWindow {};
+
+TEST_F(AgreementAheadTest, TheNounAheadOfTheDirectionsTables) {
+  constexpr std::string_view kLemmas = R"(
+{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS}
+)";
+  constexpr std::string_view kForms = "{'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}\n"
+                                      "{'IdMeta': 2, 'Flexio': FLX_MSIN, 'Veu': 'teatre'}\n";
+  constexpr std::string_view kOtherForms = "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'casa'}\n"
+                                           "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'teatre'}\n";
+  const struct {
+    std::string_view text;
+    bool spanish_to_catalan, catalan_to_spanish;
+  } kCases[] = {
+      {"[gent] casa", SI, NO},
+      {"[gent] de la teatre", NO, SI},
+      {"[gent] i xyzzy", NO, NO},
+  };
+  {
+    const testing_host::FixtureTables tables({{"d_metabas_IdMeta", kLemmas},
+                                              {"d_metaflex_IdMetaFlex", kForms},
+                                              {"i_metabas_IdMeta", kLemmas},
+                                              {"i_metaflex_IdMetaFlex", kOtherForms}});
+    for (const std::string_view dtr : {zungl.dtrcasval, zungl.dtrvalcas, zungl.dtrcasval}) {
+      zungen::BdClone(dtr);
+      for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(dtr) + " " + std::string(c.text));
+        Window(c.text);
+        EXPECT_EQ(dtr == zungl.dtrcasval ? c.spanish_to_catalan : c.catalan_to_spanish, CoConcordVerOtraPCC());
+      }
+    }
+  }
+  const testing_host::FixtureTables reopened({{"d_metabas_IdMeta", kLemmas}, {"d_metaflex_IdMetaFlex", kOtherForms}});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("opened again " + std::string(c.text));
+    Window(c.text);
+    EXPECT_EQ(c.catalan_to_spanish, CoConcordVerOtraPCC());
   }
 }
 
