@@ -2319,6 +2319,9 @@ bool TriReNumeral() {
   // Counted up to (compta fins a deu: cuenta hasta diez), but before a noun
   // (fins a nou avís: hasta nuevo aviso).
   const bool count_up_to = before == "hasta" && !NounOrAdjectiveAfter();
+  // Ending its clause after per a, it counts those it is meant for, the
+  // noun understood (una taula per a deu: una mesa para diez).
+  const bool meant_for = before == "para" && EndsClause();
   // A share of a hundred (un deu per cent: un diez por ciento; el nou %).
   const bool percent = (host::LCase(zungl.paldic(1)) == "per" && host::LCase(zungl.paldic(2)) == "cent") ||
                        zungl.paltext(1) == "%";
@@ -2340,8 +2343,8 @@ bool TriReNumeral() {
   // graded so, and nou there may be the adjective (un cotxe nou més car).
   const std::string after = host::LCase(zungl.paldic(1));
   const bool counted_on = word == "set" && (after == "més" || after == "menys");
-  if (!before_plural && !hour && !range_end && !range_start && !joined_to_number && !count_up_to && !percent &&
-      !after_verb && !understood && !counted_on && !PartOfTheDayAfter())
+  if (!before_plural && !hour && !range_end && !range_start && !joined_to_number && !count_up_to && !meant_for &&
+      !percent && !after_verb && !understood && !counted_on && !PartOfTheDayAfter())
     return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;

@@ -2115,6 +2115,8 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Érem deu a la sala."), U8(u8"Éramos diez en la sala.")},
       {"Ara en queden set.", "Ahora quedan siete."},
       {U8(u8"És nou."), "Es nuevo."},
+      {U8(u8"Hem reservat per a deu."), "Hemos reservado para diez."},  // per a, the noun understood
+      {"Un regal per a nou.", "Un regalo para nueve."},
       {"La casa deu molts diners.", "La casa debe mucho dinero."},  // casa, a noun too
       // deu after its subject's article and noun owes the plural noun; after
       // a noun that is a verb form too, another determiner or a preposition
