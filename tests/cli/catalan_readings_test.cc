@@ -1530,7 +1530,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
 }
 
 // An outing told: xop after a verb is soaked, not the poplar; de bon matí
-// is muy temprano; thanks given beforehand are por adelantado.
+// is muy temprano; thanks given beforehand are por adelantado, and from now
+// on is de ahora en adelante.
 TEST(CatalanReadingsTest, AnOutingToldAndThanksBeforehand) {
   ExpectCatalanTranslations({
       {"Vam arribar xops al cotxe.", "Llegamos empapados al coche."},
@@ -1540,6 +1541,8 @@ TEST(CatalanReadingsTest, AnOutingToldAndThanksBeforehand) {
       {U8(u8"Vam sortir de bon matí."), "Salimos muy temprano."},
       {U8(u8"Moltes gràcies per endavant."), "Muchas gracias por adelantado."},
       {U8(u8"Gràcies per venir."), "Gracias por venir."},
+      {U8(u8"D'ara endavant, ho farem així."), U8(u8"De ahora en adelante, lo haremos así.")},
+      {U8(u8"D'avui endavant no hi aniré."), U8(u8"De hoy en adelante no iré.")},
   });
 }
 
