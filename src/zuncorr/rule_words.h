@@ -58,6 +58,13 @@ inline constexpr std::string_view kTimeNouns[] = {
     "mesos",   "moment", "nit",  "setmana", "setmanes", "tarda",  "temps", "vegada", "vegades", "vespre",  "època"};
 static_assert(std::ranges::is_sorted(kTimeNouns));
 
+// Nouns of a person in the singular, of the family, a trade or the
+// neighbourhood, that one speaks to or of (el metge, la mestra, l'àvia).
+inline constexpr std::string_view kNombresDePersona[] = {
+    "advocada", "advocat", "avi", "cap", "director", "directora", "germana", "germà", "infermer", "infermera", "jutge",
+    "mare", "mestra", "mestre", "metge", "metgessa", "pare", "professor", "professora", "veí", "veïna", "àvia"};
+static_assert(std::ranges::is_sorted(kNombresDePersona));
+
 // The auxiliaries that carry the weak pronouns of an infinitive or a
 // participle after them, with the persons each may be (digits of the person
 // codes): the periphrastic past (em vaig adonar) and the compound tenses of

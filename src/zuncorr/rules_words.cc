@@ -409,6 +409,13 @@ constexpr AuxiliarDeFer kAuxiliaresDeFer[] = {
     {"va", "fer"},     {"vam", "fer"},    {"van", "fer"},    {"vas", "fer"},   {"vau", "fer"},
 };
 static_assert(std::ranges::is_sorted(kAuxiliaresDeFer, {}, &AuxiliarDeFer::auxiliar));
+// The auxiliaries of dir's compound and periphrastic past, each with the
+// form of dir it goes before (ha dit, va dir).
+constexpr AuxiliarDeFer kAuxiliaresDeDir[] = {
+    {"ha", "dit"}, {"han", "dit"}, {"has", "dit"}, {"heu", "dit"},
+    {"va", "dir"}, {"van", "dir"}, {"vas", "dir"}, {"vau", "dir"},
+};
+static_assert(std::ranges::is_sorted(kAuxiliaresDeDir, {}, &AuxiliarDeFer::auxiliar));
 // The forms of necessitar, which with no object ask for the thing needed.
 constexpr std::string_view kFormasDeNecessitar[] = {"necessita", "necessitem", "necessiten", "necessites",
                                                      "necessiteu", "necessito"};
@@ -436,6 +443,26 @@ long TrasFerCompuesto(long k) {
   const std::string auxiliar = host::LCase(TextoEn(k));
   const auto it = std::ranges::lower_bound(kAuxiliaresDeFer, auxiliar, {}, &AuxiliarDeFer::auxiliar);
   if (it == std::end(kAuxiliaresDeFer) || it->auxiliar != auxiliar) return 0;
+  return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
+}
+
+// The place of the word after an auxiliary `k` places from the cursor that
+// carries a weak pronoun of the person told, before it or elided onto it
+// (et va dir, m'ha dit), and its form of dir; 0 if they are not there.
+long TrasDirCompuesto(long k) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
+  std::string auxiliar = host::LCase(TextoEn(k));
+  if (InList(auxiliar, kPronombresDePreguntaPorCosa)) {
+    ++k;
+    if (SignoOFin(k + 1)) return 0;
+    auxiliar = host::LCase(TextoEn(k));
+  } else if (auxiliar.starts_with("m'") || auxiliar.starts_with("t'")) {
+    auxiliar.erase(0, 2);
+  } else {
+    return 0;
+  }
+  const auto it = std::ranges::lower_bound(kAuxiliaresDeDir, auxiliar, {}, &AuxiliarDeFer::auxiliar);
+  if (it == std::end(kAuxiliaresDeDir) || it->auxiliar != auxiliar) return 0;
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
 }
 
@@ -473,6 +500,21 @@ bool PreguntaPorCosa() {
       return false;
     const long fin = SignoOFin(4) ? 4 : 5;
     return SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
+  }
+  // dir in its past, with the person told and no object, asks what was
+  // said, perhaps with who said it after it (Què t'ha dit el metge?, Què li
+  // van dir?); a noun of a thing after dir may be what was said, in a
+  // question of yes or no (Que t'ha dit la veritat?).
+  if (const long k = TrasDirCompuesto(1); k > 0) {
+    if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
+    const std::string article = host::LCase(TextoEn(k));
+    long fin = k + 1;
+    std::string persona = article.starts_with("l'") ? article.substr(2) : "";
+    if (persona.empty()) {
+      if (!InList(article, kArticulosDefinidos) || SignoOFin(fin)) return false;
+      persona = host::LCase(TextoEn(fin++));
+    }
+    return InList(persona, kNombresDePersona) && SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
   }
   if (InList(verbo, kPronombresDePreguntaPorCosa)) {
     if (SignoOFin(2)) return false;

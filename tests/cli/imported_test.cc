@@ -5907,6 +5907,12 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Que va fer ahir?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què va fer ahir?")},
       {"Que necessites?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què necessites?")},
       {"Que fas els deures avui?", "", "Que fas els deures avui?"},
+      // dir in its past with the person told and no object, perhaps with who
+      // said it; a thing after dir may be what was said
+      {"Que t'ha dit el metge?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què t'ha dit el metge?")},
+      {"Que li van dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què li van dir?")},
+      {"Que us va dir l'advocada?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què us va dir l'advocada?")},
+      {"Que t'ha dit la veritat?", "", "Que t'ha dit la veritat?"},
       // so is one before voler and dir or fer, the question mark next; with
       // an object after them it may ask yes or no
       {"Que vols dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vols dir?")},
