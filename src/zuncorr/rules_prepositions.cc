@@ -1100,23 +1100,30 @@ bool PerDeDestinatario() {
   return persona != "si" && InList(persona, kPronombresPersonalesFuertes);
 }
 
-// The nouns of a thing given, after which per before its receiver is per a
-// (un regal per a la meva germana).
-constexpr std::string_view kCosasDadas[] = {"obsequi", "obsequis", "regal", "regals"};
+// The nouns of a thing given or sent, after which per before its receiver
+// is per a (un regal per a la meva germana, una nota per a la mestra).
+constexpr std::string_view kCosasDadas[] = {"carta",   "cartes",   "nota",  "notes",
+                                            "obsequi", "obsequis", "regal", "regals"};
 static_assert(std::ranges::is_sorted(kCosasDadas));
 
 // per after a noun of a thing given, before the one it is meant for: a
-// strong pronoun of a person, or a possessive, alone or after its article
-// (un regal per tu, un regal per la meva germana: per a).  Before anything
-// else per may tell a time (un regal per Nadal, regals per la festa major).
+// strong pronoun of a person, a possessive, alone or after its article, or
+// a noun of a person after la or l' (un regal per tu, un regal per la meva
+// germana, una nota per la mestra, una carta per l'avi: per a).  Before
+// anything else per may tell a time (un regal per Nadal, regals per la festa
+// major).  After es, nota is the verb (es nota per la cara).
 bool PerDeRegalo() {
   if (SignoOFin(-1) || SignoOFin(1) || !InList(PalabraDic(-1), kCosasDadas)) return false;
+  if (PalabraDic(-2) == "es") return false;
   const std::string siguiente = PalabraDic(1);
   if (siguiente != "si" && InList(siguiente, kPronombresPersonalesFuertes)) return true;
+  if (const std::string escrito = host::LCase(TextoEn(1)); escrito.starts_with("l'"))
+    return InList(escrito.substr(2), kNombresDePersona);
   // per el and per els are pel and pels, which the contractions report.
   if (siguiente == "el" || siguiente == "els") return false;
   const long k = siguiente == "la" || siguiente == "les" ? 2 : 1;
-  return !SignoOFin(k) && InList(PalabraDic(k), kPosesivos);
+  if (SignoOFin(k)) return false;
+  return InList(PalabraDic(k), kPosesivos) || (siguiente == "la" && InList(PalabraDic(k), kNombresDePersona));
 }
 
 }  // namespace

@@ -2149,6 +2149,10 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
        U8(u8"-:1:13: Error de sintaxi [per] -> per a\n-:1:28: Error de sintaxi [per] -> per a\n")},
       {"Un regal per a la meva germana. Un regal per Nadal.\n", ""},
       {"Regals per la festa major. Un regal per si de cas.\n", ""},
+      // a note or a letter for a person named by a noun after la or l'
+      {"Nota per la mestra.\n", U8(u8"-:1:6: Error de sintaxi [per] -> per a\n")},
+      {"Una carta per l'avi.\n", U8(u8"-:1:11: Error de sintaxi [per] -> per a\n")},
+      {U8(u8"Una carta per la festa. Es nota per la mestra que està cansada.\n"), ""},
       // per els is pels, which the contractions report
       {"Regals per els meus fills.\n", U8(u8"-:1:8: Error de contracció [per els] -> pels\n")},
   };
