@@ -917,6 +917,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No llegan a fin de mes.", {"No arriben a final de mes."}},
       {"Antes de fin de mes.", {"Abans de final de mes."}},
       {U8(u8"La cena de fin de año."), {"El sopar de cap d'any."}},
+      {U8(u8"Oferta válida hasta fin de existencias."), {U8(u8"Oferta vàlida fins a exhaurir existències.")}},
       // llamar with a dative names after cómo and in the plural of no one
       // in particular before a name; a call elsewhere
       {U8(u8"¿Cómo le llaman?"), {"Com li diuen?"}},
