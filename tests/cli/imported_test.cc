@@ -918,6 +918,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Antes de fin de mes.", {"Abans de final de mes."}},
       {U8(u8"La cena de fin de año."), {"El sopar de cap d'any."}},
       {U8(u8"Oferta válida hasta fin de existencias."), {U8(u8"Oferta vàlida fins a exhaurir existències.")}},
+      // venir a la cabeza is what comes to mind; before de and an article
+      // the head of a line still
+      {"Me viene a la cabeza una idea.", {"Em ve al cap una idea."}},
+      {"Nos vinieron a la cabeza muchas ideas.", {"Ens van venir al cap moltes idees."}},
+      {"Me vino a la cabeza de repente.", {"Em va venir al cap de sobte."}},
+      {"Viene a la cabeza del grupo.", {"Ve al capdavant del grup."}},
+      {U8(u8"Venía a la cabeza de la manifestación."), {U8(u8"Venia al capdavant de la manifestació.")}},
+      {U8(u8"Venía a la cabeza de la organización."), {U8(u8"Venia al capdavant de l'organització.")}},
       // llamar with a dative names after cómo and in the plural of no one
       // in particular before a name; a call elsewhere
       {U8(u8"¿Cómo le llaman?"), {"Com li diuen?"}},
