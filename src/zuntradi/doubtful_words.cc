@@ -410,15 +410,16 @@ bool TriRePalDu() {
   // after que or si (que no ho fes: que no lo hiciera, not the noun fes),
   // and an indicative right after si (si veus: si ves), and a command of tu
   // before its object among other such commands (Fregeix-les. Posa l'oli:
-  // Pon el aceite, not the noun posa).  So, after "no", is the subjunctive
-  // of tu that forbids, a noun's form too (No tardes: No tardes, not the
-  // noun tardes).
+  // Pon el aceite, not the noun posa), and one that opens the sentence
+  // before fora and its object (Posa fora les cadires: Pon fuera).  So,
+  // after "no", is the subjunctive of tu that forbids, a noun's form too (No
+  // tardes: No tardes, not the noun tardes).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
       PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
-      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key)) {
+      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

@@ -775,11 +775,12 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,
   // as often its subject (Surt el sol!).  So is one sent away from a place
-  // or told to go now (Surt d'aquí ara mateix.: Sal de aquí ahora mismo.).
+  // or told to go now (Surt d'aquí ara mateix.: Sal de aquí ahora mismo.),
+  // and one told to put a thing out (Posa fora les cadires: Pon fuera).
   const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
   OrderReadings(t.vb, command || OpensClauseAfterAdverb() || OpensAfterOpeningWord(), command, asked || Forbids(),
-                CommandsTu() || exclaims || SentAway() || JoinedToCommandOfTu() || AmongCommandsOfTu() || CommandBeforeCausalQue() ||
-                    CallsOrPleads(),
+                CommandsTu() || exclaims || SentAway() || SendsOut() || JoinedToCommandOfTu() || AmongCommandsOfTu() ||
+                    CommandBeforeCausalQue() || CallsOrPleads(),
                 asked);
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   if ((command || OpensAfterOpeningWord()) && !asked && !Forbids() && !QueEarlierInClause())

@@ -314,6 +314,16 @@ bool SentAway() {
   return closes && OpensClause() && !QuestionAhead();
 }
 
+bool SendsOut() {
+  const std::string before = zungen::Palabra(-1);
+  if (!before.empty() && !std::ranges::binary_search(kSentenceEnds, std::string_view(before)) &&
+      !host::LineEndAfter(-1))
+    return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "fora") || host::LineEndAfter(1) || QuestionAhead())
+    return false;
+  return IsDeterminer(CatalanWordAt(2).part) || host::LCase(zungen::PalabraEnLista(2)).starts_with("l'");
+}
+
 bool QuestionAhead() {
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = zungen::Palabra(n);

@@ -188,6 +188,11 @@ bool ExclamationAhead();
 // d'aquí.: Vete de aquí.).
 bool SentAway();
 
+// The verb at the cursor opens the sentence before fora and a noun phrase,
+// which it sends out: the command of tu (Posa fora les cadires: Pon fuera
+// las sillas), not the third person.
+bool SendsOut();
+
 // How many words from `k` places after the cursor name the place one is sent
 // away from with de: 1 for d'aquí, d'allà, d'allí, d'ací; 2 where the elided
 // de stands apart (d' aquí); 0 where they name none.

@@ -2647,6 +2647,8 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       // but right after a verb, capital or not, the adverb (fora: fuera, not sería)
       {"Tragueren fora el gos.", "Sacaron fuera el perro."},
       {"Treu fora la brossa.", "Saca fuera la basura."},
+      // opening the sentence before fora and its object, the command of tu
+      {"Posa fora les cadires.", "Pon fuera las sillas."},
   });
 }
 
