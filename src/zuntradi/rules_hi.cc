@@ -173,6 +173,13 @@ constexpr std::string_view kTimeNouns[] = {"any",   "anys",  "cop",     "cops", 
                                            "vegades"};
 static_assert(std::ranges::is_sorted(kQuantities) && std::ranges::is_sorted(kTimeNouns));
 
+// The Catalan verbs whose hi before them stands for what one believes in or
+// trusts, which Spanish says after the verb with en (hi crec: creo en ello;
+// no hi confio: no confío en ello).
+constexpr std::string_view kBelievingVerbs[] = {"confiar", "creure"};
+static_assert(std::ranges::is_sorted(kBelievingVerbs));
+constexpr std::string_view kInIt = "en ello";
+
 // The Catalan `pal` is held first as an adjective and reads as a finite
 // verb form (viu: of viure).
 bool FiniteVerbAfterPronoun(const std::string& pal) {
@@ -185,16 +192,21 @@ bool FiniteVerbAfterPronoun(const std::string& pal) {
 // The Catalan word `k` places from the cursor, in small letters.
 std::string LowerAt(long k) { return host::LCase(zungen::PalabraEnLista(k)); }
 
+// The word before hi is a noun or a name: the place that hi takes up (a la
+// reunió hi va parlar el director).
+bool AfterThePlaceItTakesUp() {
+  const int before = CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255;
+  return before == host::PART_SUBS || before == host::PART_SUBSADJ || before == host::PART_NOMPR ||
+         before == host::PART_TOP;
+}
+
 // The Spanish pronoun that hi before a verb stands for, past the auxiliary
 // of a compound tense or of the periphrastic past (hi penso: lo pienso; hi
 // he pensat: lo he pensado; hi vaig respondre: le respondí); "" where it
 // says where, as after the place it takes up (a la reunió hi va parlar el
 // director: en la reunión habló el director).
 std::string_view PronounForHi() {
-  const int before = CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255;
-  if (before == host::PART_SUBS || before == host::PART_SUBSADJ || before == host::PART_NOMPR ||
-      before == host::PART_TOP)
-    return "";
+  if (AfterThePlaceItTakesUp()) return "";
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
   if (!verb.verb) return "";
   if (verb.infinitive == kHaver || verb.infinitive == kAnar) {
@@ -231,6 +243,16 @@ bool TriReHi() {
     return host::SI;
   }
   zungen::ModificaPalabra("", host::MODO_BORRAR);
+  if (const VerbReading verb = CatalanVerb(zungl.paldic(1));
+      verb.verb && !AfterThePlaceItTakesUp() && host::LCase(zungl.paldic(2)) != "que" && std::ranges::binary_search(kBelievingVerbs, std::string_view(verb.infinitive)) &&
+      !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF && verb.persona != host::VB_GER) {
+    PassCapitalOn(tipoletra);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    TradMeci(std::nullopt, true);
+    WriteInCase(std::string(zungen::Palabra(0)) + " " + std::string(kInIt), zungl.infcomplact.tipoletra);
+    return host::SI;
+  }
   // hi ha estat before a noun phrase of things is the existential haver's
   // compound tense (hi ha estat un error: ha habido un error; hi han estat
   // molts problemes: ha habido muchos problemas); before anything else estat

@@ -1003,6 +1003,9 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {U8(u8"A la reunió hi va parlar el director."), U8(u8"En la reunión habló el director.")},
       {U8(u8"A Barcelona hi parlen català."), U8(u8"En Barcelona hablan catalán.")},
       {"Hi vaig anar amb la mare.", "Fui con la madre."},
+      // what one believes in or trusts, said after the verb with en
+      {"Hi crec.", "Creo en ello."},
+      {"No hi confio.", U8(u8"No confío en ello.")},
   });
 }
 
