@@ -475,6 +475,11 @@ struct FirstPersonOfTheThird {
 constexpr FirstPersonOfTheThird kFirstPersonsOfTheThird[] = {{"p", "bo", "bre"}, {"t", "to", "tre"}};
 
 void ValencianFirstPersonOfTheThird(std::string_view pal, zuncorr::VbLecturas& vb) {
+  // Most words end in no letter those forms end in: they are told apart
+  // before the subject is looked for.
+  const char last = pal.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(pal.back())));
+  if (std::ranges::none_of(kFirstPersonsOfTheThird, [last](const auto& row) { return row.third_ending.back() == last; }))
+    return;
   const std::string form = host::LCase(std::string(pal));
   if (!AfterYo()) return;
   std::size_t n = 0;
