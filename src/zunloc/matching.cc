@@ -651,14 +651,25 @@ bool OpensWithTheCursorsVerb(std::string_view translation) {
   });
 }
 
+// Whether the word at the cursor is a noun, asked of `ask` only where an
+// entry that matches would read it as a verb, and once for all the entries.
+struct NounFirst {
+  bool (*ask)();
+  std::optional<bool> answer;
+  bool operator()() {
+    if (!answer) answer = ask();
+    return *answer;
+  }
+};
+
 // An entry that MayBegin lets through, tried against the text.  With
 // `substitute` false the entry's match is only told, the words left as
 // they are.  `elided` is ElidedArticleBeforeCursor's answer, `elided_first` the
-// same in lower case.  With `noun_first`, the word at the cursor is a noun,
-// and an entry that reads it as a verb does not match.
+// same in lower case.  Where `noun_first` tells that the word at the cursor
+// is a noun, an entry that reads it as a verb does not match.
 bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, std::string_view first,
                     std::string_view elided, std::string_view elided_first, bool substitute = true,
-                    bool noun_first = false) {
+                    NounFirst* noun_first = nullptr) {
   const bool as_written = !elided.empty() && MayBegin(e.frasecast, kTranslationMarks, elided_first);
   if (!as_written && !MayBegin(e.frasecast, kTranslationMarks, first)) return false;
   const Span& span = as_written ? spans.Of(e.numpals, elided) : spans.Of(e.numpals);
@@ -676,7 +687,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   if (!flag && !NoCondition(e, source)) return false;
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;
-  if (noun_first && e.numpals > 1 && OpensWithTheCursorsVerb(translation)) return false;
+  if (noun_first != nullptr && e.numpals > 1 && (*noun_first)() && OpensWithTheCursorsVerb(translation)) return false;
   if (!substitute) return true;
   // The article before the cursor is the span's first word.
   Span with_article = span;
@@ -804,18 +815,20 @@ bool TryChecking(const host::locfrase& e, Readings& readings, Spans& spans, std:
 
 }  // namespace
 
-bool TrLocAnalisis() { return TrLocAnalisisOfNoun(false); }
+bool TrLocAnalisis() { return TrLocAnalisisOfNoun(nullptr); }
 
-bool TrLocAnalisisOfNoun(bool noun_first) {
+bool TrLocAnalisisOfNoun(bool (*noun_first)()) {
   Readings readings;
   Spans spans;
   const std::string first = host::LCase(zungen::PalabraEnLista(0));
   const std::string elided = ElidedArticleBeforeCursor();
   const std::string elided_first = host::LCase(elided);
+  NounFirst noun{noun_first, {}};
   return ForEachEntry(
              kTranslationMarks, first,
              [&](const host::locfrase& e) {
-               return TryTranslation(e, readings, spans, first, elided, elided_first, true, noun_first);
+               return TryTranslation(e, readings, spans, first, elided, elided_first, true,
+                                     noun_first != nullptr ? &noun : nullptr);
              },
              elided_first)
              ? SI

@@ -19,11 +19,11 @@ namespace zunloc {
 // they were.  An entry whose words would run past the end of the document,
 // or whose translation is empty, does not match.
 bool TrLocAnalisis();
-// The same where the word at the cursor, with `noun_first`, is known to be a
-// noun: an entry of more than one word whose translation opens with a verb in
-// a person that word spells as a verb does not match (la dona beure: not da
-// de beber).
-bool TrLocAnalisisOfNoun(bool noun_first);
+// The same where `noun_first` tells that the word at the cursor is a noun:
+// an entry of more than one word whose translation opens with a verb in a
+// person that word spells as a verb does not match (la dona beure: not da de
+// beber).  It is asked only where such an entry matches.
+bool TrLocAnalisisOfNoun(bool (*noun_first)());
 
 // Translation: SI when a LOC_TRAD entry of more than one word matches from the
 // current word, as TrLocAnalisis would take it; it changes nothing.

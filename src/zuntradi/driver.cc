@@ -318,7 +318,7 @@ void StepFrHechas() {
   zunloc::TrLocCarga();
   const long first = lspals.ipa;
   const std::string verb = zungl.paldic(0);
-  if (zunloc::TrLocAnalisisOfNoun(NounAfterArticleAfterVerb())) {
+  if (zunloc::TrLocAnalisisOfNoun(&NounAfterArticleAfterVerb)) {
     _TriTrad_estado = host::TR_OTRAPAL;
     SetPhraseMood(first, verb);
     TakeOffAfterGettingUp();
