@@ -899,12 +899,26 @@ constexpr std::string_view kProgressives[] = {"andar", "continuar", "estar", "ir
 static_assert(std::ranges::is_sorted(kProgressives));
 // The Catalan verb of going, whose progressive is Spanish ir's.
 constexpr std::string_view kGoing = "anar";
+// The Catalan adverbs of degree spelt as a gerund (bastant, of bastar),
+// which grade an adjective, a participle or an adverb after them (estava
+// bastant calenta: estaba bastante caliente; estava bastant cansat; està
+// bastant bé).
+constexpr std::string_view kDegreesSpeltAsGerunds[] = {"bastant"};
+static_assert(std::ranges::is_sorted(kDegreesSpeltAsGerunds));
+
+bool DegreeBeforeWhatItGrades() {
+  if (!host::InListLowered(zungl.paldic(0), kDegreesSpeltAsGerunds) || host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungl.paldic(1));
+  return HasReading(next, IsAdjective) || Low(zuntrad::TrPartVal(next, 0).part) == host::PART_ADV ||
+         CatalanVerb(next).persona.starts_with(kParticiple);
+}
 
 }  // namespace
 
 bool GerundOfProgressive() {
   // Most words have no gerund's ending: their analysis is left out.
   if (!zuncorr::CoTerminaEnPersona(zungl.tbvbmodori, zungl.paldic(0), host::VB_GER)) return false;
+  if (DegreeBeforeWhatItGrades()) return false;
   if (!CatalanVerb(zungl.paldic(0)).persona.starts_with(host::VB_GER)) return false;
   const VerbReading progressive = SpanishVerb(host::LCase(zungl.paldic(-1)));
   if (progressive.verb && std::ranges::binary_search(kProgressives, std::string_view(progressive.infinitive)))

@@ -1382,6 +1382,9 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterAVerbOfTheProgressiveIsTheGerund) {
       {"Va anar millorant.", "Fue mejorando."},
       // elsewhere the noun of its spelling stays
       {"Posa un millorant al motor.", "Pone un mejorante al motor."},
+      // bastant before an adjective or a participle grades it
+      {"L'aigua estava bastant calenta.", "El agua estaba bastante caliente."},
+      {"Estava bastant cansat.", "Estaba bastante cansado."},
   });
 }
 
