@@ -206,16 +206,29 @@ bool OfANounWithItsDeterminer() {
   return true;
 }
 
+// The Catalan words after a comma that open a phrase or a clause of time
+// or of condition, which the weekday before the comma dates (Dilluns,
+// després de dinar, vam sortir: El lunes, después de comer; Diumenge, si fa
+// bo, sortim).  Another weekday after the comma lists the days, a figure
+// dates a heading (Dilluns, 3 de gener), and both go bare.
+constexpr std::string_view kAfterTheComma[] = {"abans", "com", "després", "quan", "si"};
+static_assert(std::ranges::is_sorted(kAfterTheComma));
+
 // A weekday that opens a sentence and dates what the sentence tells, by the
 // part of the day after it (dissabte al matí anirem: el sábado por la
-// mañana iremos), takes the article before it; the capital passes to the
-// article (El sábado), a text in capitals keeps them (EL SÁBADO).  A
-// weekday alone on its line or before a mark is a heading or opens a list
-// of days (Dilluns, dimarts i dimecres), and goes bare.
+// mañana iremos) or by a phrase of time set off with a comma (Dilluns,
+// després de dinar: El lunes, después de comer), takes the article before
+// it; the capital passes to the article (El sábado), a text in capitals
+// keeps them (EL SÁBADO).  A weekday alone on its line or before another
+// mark is a heading or opens a list of days (Dilluns, dimarts i dimecres),
+// and goes bare.
 bool ArticleOpensSentence() {
   if (!zuntradi::OpensSentence() || host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
-  if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return false;
+  const bool dated_after_comma =
+      next == "," && !host::LineEndAfter(1) && host::InListLowered(zungen::PalabraEnLista(2), kAfterTheComma);
+  if (next.empty() || (std::ranges::binary_search(kClauseEnds, std::string_view(next)) && !dated_after_comma))
+    return false;
   const std::string& day = zungl.paltext(0);
   const int pattern = zuncorr::VerMayuscula(day);
   const std::string text = pattern == host::TL_TODOMAYUS

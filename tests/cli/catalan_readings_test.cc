@@ -1606,9 +1606,15 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Truca'm dilluns.", U8(u8"Llámame el lunes.")},
       {"Podeu trucar-nos dijous.", U8(u8"Podéis llamarnos el jueves.")},
       {"Dilluns, dimarts i dimecres.", U8(u8"Lunes, martes y miércoles.")},
-      // nor does one before a mark on the line after a sentence: no article
-      // at the end of the line before
-      {"Anem-hi.\nDiumenge, si fa bo, sortim.", "Vamos.\nDomingo, si hace bueno, salimos."},
+      // a day opening the line after a sentence dates nothing of it: no
+      // article at the end of the line before
+      {"Anem-hi.\nDiumenge, si fa bo, sortim.", "Vamos.\nEl domingo, si hace bueno, salimos."},
+      // a phrase of time after the comma is dated by the day; a figure
+      // dates a heading, bare
+      {U8(u8"Dilluns, després de dinar, vam sortir."), U8(u8"El lunes, después de comer, salimos.")},
+      {U8(u8"—Dilluns, després de pujar unes caixes."), U8(u8"—El lunes, después de subir unas cajas.")},
+      {U8(u8"Dissabte, quan vam arribar, plovia."), U8(u8"El sábado, cuando llegamos, llovía.")},
+      {"Dilluns, 3 de gener.", "Lunes, 3 de enero."},
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
