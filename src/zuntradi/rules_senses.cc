@@ -92,6 +92,12 @@ static_assert(std::ranges::is_sorted(kThingsHad));
 constexpr std::string_view kFree[] = {"lliure", "lliures"};
 static_assert(std::ranges::is_sorted(kFree));
 
+// The Catalan counts of the diners a table seats, after per a at the end
+// of its phrase (una taula per a deu: una mesa para diez).
+constexpr std::string_view kDinersCounts[] = {"cinc", "deu", "dos",  "dotze", "dues",
+                                              "quatre", "set", "sis", "tres", "vuit"};
+static_assert(std::ranges::is_sorted(kDinersCounts));
+
 // How far along its line the words around taula are looked over.
 constexpr long kTableReach = 10;
 
@@ -1448,6 +1454,18 @@ bool ThereIsOnIt() {
   return CatalanAt(-2) == "a" && CatalanAt(1) == "hi" && InfinitiveOf(CatalanAt(2)) == "haver";
 }
 
+// per a and a count after taula end its phrase: the diners the table seats
+// (una taula per a deu: una mesa para diez; per a 4), where a noun after
+// the count counts what a table of data holds (per a deu columnes).
+bool SeatsDiners() {
+  if (host::LineEndAfter(0) || CatalanAt(1) != "per" || host::LineEndAfter(1) || CatalanAt(2) != "a" ||
+      host::LineEndAfter(2))
+    return false;
+  const std::string count = CatalanAt(3);
+  if (!host::IsNumeric(count) && !host::InList(count, kDinersCounts)) return false;
+  return host::LineEndAfter(3) || host::InList(zungen::Palabra(4), zuntrad::kClauseEnds);
+}
+
 }  // namespace
 
 bool TriReTauleta() {
@@ -1496,7 +1514,9 @@ bool TriReTaula() {
   // A table free right after its word is one of a restaurant, free to sit
   // at (no queda cap taula lliure: no queda ninguna mesa libre).
   const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree);
-  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !OnTheLine(FurnitureWordAt)) return TriRePalDu();
+  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !SeatsDiners() &&
+      !OnTheLine(FurnitureWordAt))
+    return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;
 }

@@ -86,6 +86,10 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       // free to sit at, or booked
       {"No hi ha cap taula lliure.", "No hay ninguna mesa libre."},
       {"Hem reservat taula per a dos.", "Hemos reservado mesa para dos."},
+      // ... or seating a count of diners, which ends its phrase
+      {"Tenim una taula per a deu.", "Tenemos una mesa para diez."},
+      {"Una taula per a 4, si us plau.", "Una mesa para 4, por favor."},
+      {"Crea una taula per a deu columnes.", "Crea una tabla para diez columnas."},
       {U8(u8"No queda memòria lliure a la taula."), "No queda memoria libre en la tabla."},  // not right after it
       // the small table a thing is left on is the mesita, the tableta elsewhere
       {"El meu pare va deixar les claus a la tauleta de l'entrada.",
