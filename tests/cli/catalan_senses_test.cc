@@ -470,6 +470,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Una rondalla molt antiga.", "Un cuento muy antiguo."},  // no fable
       {"El so de les onades.", "El sonido de las olas."},  // no oleada
       {"Una onada de calor.", "Una ola de calor."},
+      {"Creixeran nuvolades a la muntanya.", U8(u8"Crecerán nubes en la montaña.")},  // was left in Catalan
+      {U8(u8"No es descarta alguna nuvolada."), "No se descarta alguna nube."},
       {"Va muntar una paradeta al mercat.", U8(u8"Montó un puesto en el mercado.")},  // was left in Catalan
       {"Les relacions estan tensionades.", U8(u8"Las relaciones están tensionadas.")},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
