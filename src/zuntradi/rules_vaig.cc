@@ -111,6 +111,12 @@ bool InfinitiveAt(long k) {
   return !word.empty() && zuntrad::TrEsVbInf(word) != NO;
 }
 
+// The word `k` places from the cursor is written with the elided article
+// before it (l'esmorzar): an infinitive read as a noun, the subject or the
+// object of a clause of its own (va ser amable, però l'esmorzar era car:
+// pero el desayuno era caro), for a weak pronoun stands after an infinitive.
+bool ElidedArticleAt(long k) { return host::LCase(zungen::PalabraEnLista(k)).starts_with("l'"); }
+
 // The places after the cursor of the infinitives coordinated with the one
 // the auxiliary governs, which share its tense and person (va carregar i
 // descarregar: cargó y descargó; vam menjar, beure i ballar; va obrir la
@@ -133,7 +139,7 @@ std::vector<long> CoordinatedInfinitives() {
     }
     // The infinitive joined may be denied (i no tornar).
     const long next = joins && zuncorr::PalabraDic(k + 1) == "no" && !host::LineEndAfter(k) ? k + 2 : k + 1;
-    if (host::LineEndAfter(next - 1) || !InfinitiveAt(next)) {
+    if (host::LineEndAfter(next - 1) || !InfinitiveAt(next) || ElidedArticleAt(next)) {
       if (joins) break;
       continue;
     }

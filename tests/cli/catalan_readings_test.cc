@@ -1570,6 +1570,9 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {U8(u8"Després del sopar."), U8(u8"Después de la cena.")},
       {"Vam fer un bon dinar.", "Hicimos una buena comida."},
       {"Un bon esmorzar.", "Un buen desayuno."},
+      // with its article after a periphrastic past and a conjunction: no
+      // second past of the auxiliary
+      {U8(u8"Va ser amable, però l'esmorzar era car."), "Fue amable, pero el desayuno era caro."},
       {U8(u8"Hi haurà esmorzar per a tothom."), U8(u8"Habrá desayuno para todo el mundo.")},  // what there is
       {U8(u8"Hi haurà sopar."), U8(u8"Habrá cena.")},
       // what is carried, and the members of its list after it

@@ -61,6 +61,7 @@ TEST_F(PeriphrasticPastTest, CoordinatedInfinitivesTakeTheSamePast) {
       {"[va] tardar ajudar i arribar", "[tardà] ajudar i arribar"},  // governed by the second
       {"[va] cantar . I ajudar", "[cantà] . I ajudar"},  // another sentence
       {"[va] cantar i casa", "[cantà] i casa"},
+      {"[va] cantar i l'ajudar", "[cantà] i l'ajudar"},  // the elided article: a noun of its own clause
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
