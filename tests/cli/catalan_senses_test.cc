@@ -1545,6 +1545,10 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"A més de ser car, és lleig."), U8(u8"Además de ser caro, es feo.")},
       {U8(u8"Les ajudes arribaran a més de 20.000 famílies."), U8(u8"Las ayudas llegarán a más de 20.000 familias.")},
       {U8(u8"El preu ha pujat a més de mil euros."), U8(u8"El precio ha subido a más de mil euros.")},
+      // ... and a más after anar, where a thing goes or grows
+      {U8(u8"Els núvols aniran a més al llarg del dia."), U8(u8"Las nubes irán a más a lo largo del día.")},
+      {U8(u8"Vam anar a més concerts."), U8(u8"Fuimos a más conciertos.")},
+      {U8(u8"Hi vaig anar i a més vaig pagar."), U8(u8"Fui y además pagué.")},  // a més after i: besides
       {"Ben cordialment,", "Muy cordialmente,"},  // the closing of a letter
       {"Ben atentament,", "Muy atentamente,"},
       // plans after de are what one meant to do; the drawings elsewhere
