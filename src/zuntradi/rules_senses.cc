@@ -94,7 +94,7 @@ static_assert(std::ranges::is_sorted(kFree));
 
 // The Catalan counts of the diners a table seats, after per a at the end
 // of its phrase (una taula per a deu: una mesa para diez).
-constexpr std::string_view kDinersCounts[] = {"cinc", "deu", "dos",  "dotze", "dues",
+constexpr std::string_view kDinersCounts[] = {"cinc", "deu", "dos", "dotze", "dues", "onze",
                                               "quatre", "set", "sis", "tres", "vuit"};
 static_assert(std::ranges::is_sorted(kDinersCounts));
 

@@ -89,6 +89,7 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       // ... or seating a count of diners, which ends its phrase
       {"Tenim una taula per a deu.", "Tenemos una mesa para diez."},
       {"Una taula per a 4, si us plau.", "Una mesa para 4, por favor."},
+      {"Reservarem una taula per a onze.", "Reservaremos una mesa para once."},
       {"Crea una taula per a deu columnes.", "Crea una tabla para diez columnas."},
       {U8(u8"No queda memòria lliure a la taula."), "No queda memoria libre en la tabla."},  // not right after it
       // the small table a thing is left on is the mesita, the tableta elsewhere
