@@ -27,15 +27,19 @@ constexpr std::string_view kSeparators = "-'";
 // the rare inchoative of parir alone; vullc, the Valencian first person of
 // voler said for vull (vullc anar-me'n: quiero irme); naixc and naixca, the
 // Valencian present of néixer beside nasc and nasca, which the dictionary
-// lacks (espere que naixca bé: espero que nazca bien).
+// lacks (espere que naixca bé: espero que nazca bien); eixen, ixen of eixir
+// spoken on the stem of eixim (els pescadors eixen al llac: salen), and
+// ixca, ixques, ixquen, its subjunctive on the i of ixen (que ixca el sol:
+// que salga el sol).
 struct SpokenForm {
   std::string_view spoken, standard;
 };
 constexpr SpokenForm kSpokenForms[] = {
-    {"digue", "digues"},         {"naixc", "nasc"},         {"naixca", "nasca"},     {"naixquem", "nasquem"},
-    {"naixquen", "nasquen"},     {"naixques", "nasques"},   {"naixqueu", "nasqueu"}, {"paresc", "parec"},
-    {"paresca", "paregui"},      {"paresquen", "pareguin"}, {"paresques", "pareguis"}, {"treiem", "traiem"},
-    {"treieu", "traieu"},        {"vullc", "vull"}};
+    {"digue", "digues"},     {"eixen", "ixen"},       {"ixca", "isca"},          {"ixquen", "isquen"},
+    {"ixques", "isques"},    {"naixc", "nasc"},       {"naixca", "nasca"},       {"naixquem", "nasquem"},
+    {"naixquen", "nasquen"}, {"naixques", "nasques"}, {"naixqueu", "nasqueu"},   {"paresc", "parec"},
+    {"paresca", "paregui"},  {"paresquen", "pareguin"}, {"paresques", "pareguis"}, {"treiem", "traiem"},
+    {"treieu", "traieu"},    {"vullc", "vull"}};
 static_assert(std::ranges::is_sorted(kSpokenForms, {}, &SpokenForm::spoken));
 
 bool IsCatalanVerbForm(std::string_view pal) {

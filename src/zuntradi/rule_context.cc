@@ -26,6 +26,7 @@
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntradi/enclitics.h"
 #include "zuntradi/verb_person.h"
 
 namespace zuntradi {
@@ -167,7 +168,12 @@ std::vector<std::string> SourcePersons(long k) {
   if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
   std::vector<std::string> persons;
   zuncorr::VbLecturas vb;
-  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodval, source, vb)) return persons;
+  if (source.empty()) return persons;
+  // A spoken form stands for the standard one (eixen: ixen).
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, source, vb)) {
+    const std::string_view standard = StandardOfSpokenForm(source);
+    if (standard.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodval, standard, vb)) return persons;
+  }
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) persons.push_back(TriPersonaMeta(Unmarked(vb.pers[i])));
   return persons;
 }

@@ -2678,6 +2678,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // and the Valencian naixca, naixquen, néixer's beside nasca
       {U8(u8"Espere que el xiquet naixca bé."), U8(u8"Espero que el niño nazca bien.")},
       {U8(u8"Quan naixquen els xiquets, vindrem."), U8(u8"Cuando nazcan los niños, vendremos.")},
+      // ... and eixir's eixen, beside ixen, and ixca, ixquen, beside isca
+      {U8(u8"Els pescadors eixen al llac."), "Los pescadores salen al lago."},
+      {U8(u8"No crec que ixca el sol demà."), U8(u8"No creo que salga el sol mañana.")},
+      {"Quan ixquen de classe, sopem.", "Cuando salgan de clase, cenamos."},
       // omplir's Valencian ompla
       {"No ompla massa el tambor.", "No llene demasiado el tambor."},
       {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
