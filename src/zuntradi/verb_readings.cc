@@ -977,10 +977,14 @@ bool AfterOpeningPhrase() {
 }
 
 // The Spanish words before "que" that make it ask for the subjunctive of a
-// time to come, a purpose or a condition (hasta que os sintáis; para que
-// veáis; a menos que lo digáis), and the adjectives after es that do (es
-// probable que las olvidéis).
-constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "para", "sin"};
+// time to come, a purpose, a condition or a wish (hasta que os sintáis;
+// para que veáis; a menos que lo digáis; tant de bo que guanyen: ojalá que
+// ganen, the Valencian subjunctive spelt as the indicative), and the
+// adjectives after es that do (es probable que las olvidéis).
+constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "ojalá", "para", "sin"};
+// The Spanish word of a wish, which asks for the subjunctive with no que
+// after it too.
+constexpr std::string_view kWish = "ojalá";
 // With "de" between: antes de que, después de que, and the conditions and
 // purposes en caso de que, a fin de que (en cas que la necessiteu: en caso
 // de que la necesitéis).
@@ -1340,6 +1344,7 @@ bool SubjunctiveAfterQue() {
       que -= 2;
   }
   if (JoinedToSubjunctiveVerb(que)) return true;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), kWish)) return true;
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que) || WishOpeningItsSentence(que);
 }

@@ -286,7 +286,7 @@ bool TimeClauseAfterCommand();
 bool TimeClauseOpensSentence();
 
 // Whether the word at the cursor follows "que" (weak pronouns, and "no"
-// before them, may stand between) that asks for the subjunctive: after "hasta", "menos", "para",
+// before them, may stand between) that asks for the subjunctive: after "hasta", "menos", "ojalá", "para",
 // "sin", "antes de", "después de", "en caso de", "a fin de", "es" and an
 // adjective of need or
 // likelihood, such an adjective and "es", or a verb of will, request or
@@ -295,7 +295,9 @@ bool TimeClauseOpensSentence();
 // oblideu: lo más probable es que las olvidéis; us recomanem que premeu:
 // os recomendamos que pulséis).  So does a verb joined by a conjunction to
 // a present subjunctive after such a que, in the same clause (cal que ho
-// revisis i l'envieu: que lo revises y lo enviéis).
+// revisis i l'envieu: que lo revises y lo enviéis).  So does "ojalá", a
+// que after it or not (tant de bo guanyen: ojalá ganen, the Valencian
+// subjunctive spelt as the indicative; tant de bo que guanyen).
 bool SubjunctiveAfterQue();
 // Whether the word at the cursor follows such a "que" and the subject of its
 // clause between, a determiner and its noun, an adjective after it or not, or

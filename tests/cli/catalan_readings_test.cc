@@ -2751,8 +2751,8 @@ TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
 // with a subject pronoun between them, after a believing verb that no
 // denies, but in a question, and after a que that opens its sentence to wish
 // or bid, but in a question or where the form is the indicative alone,
-// after fear and after the one asked; a que that asks for nothing keeps the
-// indicative.
+// after fear, after the one asked and after tant de bo; a que that asks for
+// nothing keeps the indicative.
 TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
   ExpectCatalanTranslations({
       {"No vull que tu pagues el sopar.", U8(u8"No quiero que tú pagues la cena.")},
@@ -2798,6 +2798,10 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Si plou, que entren.", "Si llueve, que entren."},
       {"Tanqueu la finestra, que entren mosques.", "Cerrad la ventana, que entran moscas."},
       {U8(u8"Quan arriben, que és tard, sopem."), "Cuando llegan, que es tarde, cenamos."},
+      // after the wish of tant de bo, a que after it or not
+      {"Tant de bo que guanyen el partit.", U8(u8"Ojalá que ganen el partido.")},
+      {"Tant de bo guanyen el partit.", U8(u8"Ojalá ganen el partido.")},
+      {"Tant de bo ho aproven tots.", U8(u8"Ojalá lo aprueben todos.")},
   });
 }
 
