@@ -1128,10 +1128,20 @@ bool BiddingQueAt(long k) {
 
 }  // namespace
 
+namespace {
+
+// The Catalan determiners that open a singular definite noun phrase: the
+// articles, and the possessives written before a noun of kin without one
+// (quan arribe ma mare: cuando llegue mi madre; mon pare, sa germana).
+constexpr std::string_view kSingularDefinite[] = {"el", "la", "ma", "mon", "sa", "son", "ta", "ton"};
+static_assert(std::ranges::is_sorted(kSingularDefinite));
+
+}  // namespace
+
 bool SingularSubjectAfterCuando() {
   if (!CuandoOpens(BeforePronouns(-1)) || host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(host::zungl.paltext(1));
-  return next == "el" || next == "la" || next.starts_with("l'");
+  return host::InList(next, kSingularDefinite) || next.starts_with("l'");
 }
 
 bool NounAfterDeterminer(long k) {

@@ -119,10 +119,11 @@ void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que);
 void SeeingEachOtherAsPresent(zuncorr::VbLecturas& vb, std::string_view pal);
 
 // The cursor's verb follows a "cuando" that opens its clause, weak pronouns
-// between, and a singular definite article follows it: the noun phrase is
-// the clause's subject, of the third person (quan aplegue el tren: cuando
-// llegue el tren, not llego), where the Valencian form is the first person
-// of the present too.
+// between, and a singular definite article, or a possessive of kin
+// without one, follows it: the noun phrase is the clause's subject, of the
+// third person (quan aplegue el tren: cuando llegue el tren, not llego; quan
+// arribe ma mare: cuando llegue mi madre), where the Valencian form is the
+// first person of the present too.
 bool SingularSubjectAfterCuando();
 
 // The cursor's verb follows a "cuando" that opens its clause, weak pronouns

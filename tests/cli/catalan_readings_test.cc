@@ -515,6 +515,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // subject: the form is the subjunctive of the third person, not the
       // Valencian first person of the present
       {"Quan arribe el tren, t'avise.", "Cuando llegue el tren, te aviso."},
+      // ... and one of kin after its possessive without the article
+      {"Quan arribe ma mare, sopem.", "Cuando llegue mi madre, cenamos."},
+      {"Quan parle mon pare, escolta.", "Cuando hable mi padre, escucha."},
       // so is it before a promise to the one spoken to; the central first
       // person, and one before a habit, tell what is done
       {"Quan arribe, t'avise.", "Cuando llegue, te aviso."},
