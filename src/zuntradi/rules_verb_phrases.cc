@@ -495,21 +495,37 @@ bool GatheredAfter() {
 }
 
 // The Spanish words that open a clause whose subject may follow its verb
-// (quan aplegue el tren: cuando llegue el tren).
+// (quan aplegue el tren: cuando llegue el tren), and those of "still" before
+// no, which do so with no between (encara no ha aplegat el tren: todavía no
+// ha llegado el tren).
 constexpr std::string_view kBeforeInvertedSubject[] = {"cuando", "mientras", "si", "ya"};
 static_assert(std::ranges::is_sorted(kBeforeInvertedSubject));
+constexpr std::string_view kStillBeforeNo[] = {"aún", "todavía"};
+static_assert(std::ranges::is_sorted(kStillBeforeNo));
 
 // A form of the third person after such a word, with a definite noun phrase
 // of its number after it: the phrase is the subject that arrives (quan
 // aplegue el tren: cuando llegue el tren; quan apleguen els convidats:
 // cuando lleguen los invitados), where what is gathered has its gatherer
-// before (la colla aplega la gent).
+// before (la colla aplega la gent).  A participle takes the person of
+// haber before it (ja ha aplegat el tren: ya ha llegado el tren).
 bool SubjectAfter(std::string_view persona) {
-  const std::size_t digit = persona.find_first_of("123456");
-  if (digit == std::string_view::npos || (persona[digit] != '3' && persona[digit] != '6')) return false;
-  if (!host::InListLowered(zungen::Palabra(-1), kBeforeInvertedSubject) || host::LineEndAfter(0)) return false;
+  std::string person(persona);
+  long before = -1;
+  if (persona.starts_with(host::VB_PRT)) {
+    const VerbReading haber = SpanishVerb(host::LCase(zungl.paldic(-1)));
+    if (haber.infinitive != "haber") return false;
+    person = haber.persona;
+    before = -2;
+  }
+  const std::size_t digit = person.find_first_of("123456");
+  if (digit == std::string::npos || (person[digit] != '3' && person[digit] != '6')) return false;
+  const bool still_not = host::EqualIgnoringCase(zungen::Palabra(before), "no") &&
+                         host::InListLowered(zungen::Palabra(before - 1), kStillBeforeNo);
+  if ((!host::InListLowered(zungen::Palabra(before), kBeforeInvertedSubject) && !still_not) || host::LineEndAfter(0))
+    return false;
   const std::string next = host::LCase(zungl.paltext(1));
-  if (persona[digit] == '3') return next == "el" || next == "la" || next.starts_with("l'");
+  if (person[digit] == '3') return next == "el" || next == "la" || next.starts_with("l'");
   return next == "els" || next == "les";
 }
 

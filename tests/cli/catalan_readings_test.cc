@@ -3183,6 +3183,11 @@ TEST(CatalanReadingsTest, AplegarWithNoObjectIsLlegar) {
       {"Quan aplegue el tren, t'avise.", "Cuando llegue el tren, te aviso."},
       {"Quan apleguen els convidats, sopem.", "Cuando llegan los invitados, cenamos."},
       {"Si aplega el tren tard, agafa un taxi.", "Si llega el tren tarde, toma un taxi."},
+      // ... and after ja or encara no and haber, in the perfect
+      {"Ja ha aplegat el tren.", "Ya ha llegado el tren."},
+      {U8(u8"Encara no ha aplegat el meu germà."), U8(u8"Todavía no ha llegado mi hermano.")},
+      {"Encara no han aplegat els convidats.", U8(u8"Todavía no han llegado los invitados.")},
+      {"Hem aplegat els papers.", "Hemos reunido los papeles."},
       {U8(u8"L'associació aplega mil socis."), U8(u8"La asociación reúne mil socios.")},
       {"Aplegarem els papers.", "Reuniremos los papeles."},
   });
