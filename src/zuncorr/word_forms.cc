@@ -66,6 +66,7 @@ struct Variante {
   bool subsadj = false;   // VerFlexionSubsAdj: neighbours, own lemma outside checking
   bool eleccion = true;   // the options choose the target lemma
   std::string_view pant, psig;
+  bool clase = false;  // VerClase: only the class is sought, no form
 };
 
 // An adverb in -ment that the forms hold, as opposed to a noun or adjective
@@ -221,6 +222,7 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
   out.flex = static_cast<int>(zungen::Int(*formas, "Flexio"));
   out.parte = static_cast<int>(zungen::Int(*lema, "Part"));
   if (v.subsadj && out.parte == host::PART_SUBSADJ) out.parte = NombreOAdjetivo(v.pant, v.psig);
+  if (v.clase) return out;
   if (out.flex == nflex) {
     out.npal = PosesivoDeLaVariedad(std::string(pal));
     return out;
@@ -259,6 +261,12 @@ std::string PosesivoDeLaVariedad(std::string npal) {
 
 Flexion VerFlexion(std::string_view pal, int, int, bool, int nflex, std::string_view) {
   return Flexionar(pal, nflex, Variante{});
+}
+
+int VerClase(std::string_view pal) {
+  Variante v;
+  v.clase = true;
+  return Flexionar(pal, host::FLX_NO, v).parte;
 }
 
 bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,

@@ -48,6 +48,10 @@ struct Flexion {
 Flexion VerFlexion(std::string_view pal, int flex, int parte, bool sgpunt, int nflex,
                    std::string_view npal);
 
+// VerFlexion's `parte` for `pal`, which no inflection asked changes: the
+// word's class alone, without the reads of the form that VerFlexion writes.
+int VerClase(std::string_view pal);
+
 // VerFlexion for the words of a noun phrase, with three differences:
 // - a lemma that is a noun or an adjective (PART_SUBSADJ) is classed by the
 //   words around it, `pant` before and `psig` after (prepared as `pal` is):

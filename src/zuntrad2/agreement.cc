@@ -582,8 +582,7 @@ class NounPhrase {
       // A word after a slash is the other gender or number written out (el/la
       // director/a, els/les): it keeps its own and the walk ends.
       if (before == "/") return;
-      const int part_before =
-          zuncorr::VerFlexion(before, 0, 0, NO, target_, "").parte;  // only its class decides
+      const int part_before = zuncorr::VerClase(before);  // only its class decides
       // A word that can be a verb form is read as a word of the phrase only
       // after a determiner (el viu carrer, el seu germà); elsewhere a verb
       // before the noun is its verb (tens arxius, not the adjective tens).
@@ -742,7 +741,6 @@ class NounPhrase {
     // qualifies: the adjective is the subject's (estic una mica cansat, not
     // cansada).
     if (Cut(head_) == "mica" && Cut(head_ - 1) == "una") return;
-    const bool further = zuncorr::CoConcordVerOtraPCC() == SI;
     bool after_copula = false;
     // An adverb stands between the noun and the word: a Spanish word of
     // another gender than the noun's is no typing slip of an adjective of it.
@@ -810,18 +808,18 @@ class NounPhrase {
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
-            if (further) return;
+            if (Further()) return;
           } else {
             // A copula in the infinitive is no verb the noun is the subject
             // of (fa falta ser valent, not valenta of falta).
-            if (further || !IsCopular(e.verb.infinitive) || host::UCase(e.verb.person).starts_with(host::VB_INF))
+            if (Further() || !IsCopular(e.verb.infinitive) || host::UCase(e.verb.person).starts_with(host::VB_INF))
               return;
             Append(e.word);
             after_copula = true;
           }
           break;
         case host::PART_DET:
-          if (further) return;
+          if (Further()) return;
           if (e.part == host::PART_DETQUAN &&
               zuntrad::TrPartVal(zungen::Palabra(pos + 1), 0).part == host::PART_ADJ && e.form != e.word)
             Append(Changed(Cased(e, e.form)));  // molt bonica -> molta: a quantifier before an adjective
@@ -849,14 +847,14 @@ class NounPhrase {
               (NoneOfTheHeads(e, pos, false) || after_copula || after_adverb || NounToo(e.word)))
             return;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
-          if (further) {
+          if (Further()) {
             CoordinatedAdjective(pos);
             return;
           }
           break;
         case host::PART_CONJ:
         case host::PART_ADV:
-          if (further || !JoinsPhrase(e.word, e.part) || OpensPhrase(pos + 1)) return;
+          if (Further() || !JoinsPhrase(e.word, e.part) || OpensPhrase(pos + 1)) return;
           // A span of time before més or menys says by how much the
           // adjective after them compares the subject (és dos anys més gran
           // que jo): no adjective of the span's, whose nouns have one gender
@@ -1059,6 +1057,14 @@ class NounPhrase {
     Append(Changed(Cased(e, *form)));
   }
 
+  // Whether one of the three words after the cursor has an agreement of
+  // its own, which ends the walk at the first word it takes: asked when a
+  // step first needs it, as most walks end before any does.
+  bool Further() {
+    if (!further_) further_ = zuncorr::CoConcordVerOtraPCC() == SI;
+    return *further_;
+  }
+
   std::string Changed(std::string text) {
     changed_ = true;
     return text;
@@ -1094,6 +1100,7 @@ class NounPhrase {
   unsigned complemented_;
   long head_;
   bool changed_ = false;
+  std::optional<bool> further_;  // Further()'s answer once asked
 };
 
 // Rewrites the run the registers name and queues every word of it again,

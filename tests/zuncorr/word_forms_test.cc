@@ -168,6 +168,7 @@ void ExpectAll(const Case (&cases)[N]) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pal) + " in " + std::to_string(c.nflex));
     EXPECT_EQ(c.want, VerFlexion(c.pal, 7, 7, SI, c.nflex, "stale"));
+    EXPECT_EQ(c.want.parte, VerClase(c.pal));
   }
 }
 
