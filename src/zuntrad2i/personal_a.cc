@@ -530,11 +530,12 @@ void InsertA(bool noun_translated) {
     zuncorr::CoInfCompl();
     return;
   }
-  const int next_part = NextWordClass(noun_translated);
   const int part = zuntrad::TrPartVal(zungl.paldic(0), 0).part;
   if (!host::InList(zungl.paldic(0), kArticles) && LowByte(part) != host::PART_DET &&
       !host::InList(zungl.paldic(0), kPluralPossessives))
     return;
+  // The noun's class is read only after a determiner: most words are none.
+  const int next_part = NextWordClass(noun_translated);
   const bool person = IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons);
   const Club club = ClubAfterArticle();
   if (!person && club == Club::kNone) return;
