@@ -462,14 +462,17 @@ std::optional<Agreeing> Adjective(const std::string& low) {
 // The word `low` (lower case) as an adjective of a single gender and number
 // (blanca, generados); else as a participle by its ending (creada).  A form
 // of both genders (útil, verde) or of no adjective or participle has kNone.
-Agreeing AgreeingWord(const std::string& low) {
+// `gender_only`: the caller reads nothing more of a word of kNone, so a word
+// whose ending tells no gender is not read as a verb form.
+Agreeing AgreeingWord(const std::string& low, bool gender_only = false) {
   if (const std::optional<Agreeing> adjective = Adjective(low)) return *adjective;
   Agreeing word;
-  if (!IsParticiple(VerbReading(low).first)) return {};
   word.plural = low.ends_with("s");
   const std::string_view singular = std::string_view(low).substr(0, low.size() - (word.plural ? 1 : 0));
   if (singular.ends_with("o")) word.gender = Gender::kMasculine;
   if (singular.ends_with("a")) word.gender = Gender::kFeminine;
+  if (gender_only && word.gender == Gender::kNone) return {};
+  if (!IsParticiple(VerbReading(low).first)) return {};
   return word;
 }
 
@@ -1080,7 +1083,7 @@ void AgreeAcrossAdjective() {
   // An adjective, also one whose first reading is another (mal, the adverb
   // and the noun too; mejor and peor, adverbs first and of both genders:
   // el mejor comida: la mejor comida).
-  if ((ClassOf(-1) & 255) != host::PART_ADJ && AgreeingWord(LowWord(-1)).gender == Gender::kNone &&
+  if ((ClassOf(-1) & 255) != host::PART_ADJ && AgreeingWord(LowWord(-1), true).gender == Gender::kNone &&
       !Adjective(LowWord(-1)))
     return;
   // One phrase on one line: a message on the next line opens with its own
@@ -1583,7 +1586,7 @@ void Tr2iConcordAdjetivo() {
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.
   if (std::ranges::binary_search(kQuantityAdverbs, std::string_view(SourceWord(0)))) return;
   const std::string low = host::LCase(zungl.paltext(0));
-  const Agreeing word = AgreeingWord(low);
+  const Agreeing word = AgreeingWord(low, true);
   if (word.gender == Gender::kNone) return;
   // After the algo of alguna cosa or qualque cosa, which the phrase wrote
   // in the word of the determiner, the adjective is masculine (alguna cosa
