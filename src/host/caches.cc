@@ -69,6 +69,7 @@ void Caches::ForgetDirection() {
   form_lemmas.clear();
   technical_loans.clear();
   source_forms.clear();
+  source_inflections.clear();
   target_forms.clear();
   entry_classes.clear();
   adjective_forms.clear();

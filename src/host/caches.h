@@ -414,6 +414,11 @@ struct Caches {
   };
   TextMap<FormClass> source_forms;
   TextMap<FormClass> target_forms;
+  // The inflections (1 << Flexio) the source-language form rows hold a word
+  // as, every row of the word: the third pass's agreement weighs by them the
+  // gender and number of the Spanish words under a phrase at each step of
+  // its walks.  Kept while the source form table is only read.
+  TextMap<unsigned> source_inflections;
   // The class (the low byte of Part) of the first lemma of a source entry,
   // by the entry's number: Catalan to Spanish weighs the readings of a form
   // by it, for every form of a homograph.  Kept while the lemma table is

@@ -166,8 +166,9 @@ namespace {
 // translates; "" for a word the translation inserted.
 std::string SourceWord(long at) { return host::LCase(zungen::PalabraOri(at)); }
 
-// The inflections the Spanish forms hold the word `source` as.
-unsigned SourceInflections(const std::string& source) {
+// The inflections the Spanish forms hold the word `source` as, read from
+// every form row of the word.
+unsigned ReadSourceInflections(const std::string& source) {
   zungen::RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Select({source});
   unsigned held = 0;
@@ -177,6 +178,16 @@ unsigned SourceInflections(const std::string& source) {
     if (f >= host::FLX_MSIN && f <= host::FLX_FPLUALT) held |= Bit(static_cast<int>(f));
   }
   return held;
+}
+
+// ReadSourceInflections' answer, kept by the word (zungl.caches) while the
+// Spanish form table is only read: a walk asks it of the noun at each step.
+unsigned SourceInflections(const std::string& source) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri)) return ReadSourceInflections(source);
+  auto& store = caches.source_inflections;
+  if (const auto it = store.find(source); it != store.end()) return it->second;
+  return host::Keep(store, source, ReadSourceInflections(source));
 }
 
 // The number of the Spanish word that the word `at` places from the cursor

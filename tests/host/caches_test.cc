@@ -167,5 +167,27 @@ TEST(CachesTest, TheSearchAnswersLiveInTheMemoryOfTheirOwnStore) {
   EXPECT_EQ(0u, to.seeks.count(kKeys[2]));
 }
 
+// What one direction's tables answered of a word is no answer under the
+// other direction's, nor under the tables once they are opened again: the
+// per-word stores of a direction are emptied with it, and by Clear.
+TEST(CachesTest, TheStoresOfADirectionAreEmptiedWithIt) {
+  for (const bool whole : {false, true}) {
+    SCOPED_TRACE(whole ? "Clear" : "ForgetDirection");
+    Caches caches;
+    caches.source_inflections.emplace("casas", 1U << 4);
+    caches.source_forms.emplace("casas", Caches::FormClass{true, 1, 4});
+    caches.further_agreement.emplace("casa", true);
+    caches.noun_inflections.emplace("casa", Caches::NounInflections{7, 1U << 2});
+    if (whole)
+      caches.Clear();
+    else
+      caches.ForgetDirection();
+    EXPECT_TRUE(caches.source_inflections.empty());
+    EXPECT_TRUE(caches.source_forms.empty());
+    EXPECT_TRUE(caches.further_agreement.empty());
+    EXPECT_TRUE(caches.noun_inflections.empty());
+  }
+}
+
 }  // namespace
 }  // namespace host
