@@ -507,6 +507,14 @@ bool SourcePronounHeadingItsClause() {
   return Masked(part, host::PART_ADV) || Masked(part, host::PART_CONJ);
 }
 
+// The Spanish article before the word, heading its clause so, follows yo or
+// tu: the weak pronoun of the word's verb in either number (tú las llamas:
+// tu les crides, not les flames).
+bool WeakPronounAfterSubjectPronoun() {
+  return !host::LineEndAfter(-2) && In(kSubjectPronounsOnly, host::LCase(zungen::PalabraOri(-2))) &&
+         SourcePronounHeadingItsClause();
+}
+
 // The word before is a noun or a name in any of its readings (usuari, also
 // an adjective), and the Spanish word after is an article or another
 // determiner, all three on one line: a list has a line an item.
@@ -1052,27 +1060,38 @@ bool AfterSourceArticleEl() {
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || FirstPersonOpensSentence() ||
-      FirstPersonJoinedToOne() || FirstPersonInASeries() || FirstPersonAfterTheWeekday() || ParticipleAfterHaver() ||
-      VerbAfterObjectRelative())
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
+  if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
+      FirstPersonOpensSentence() || FirstPersonJoinedToOne() || FirstPersonInASeries() ||
+      FirstPersonAfterTheWeekday() || ParticipleAfterHaver() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
+  if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
+      VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
+  if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
+      VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (WeakPronounInSource() || VerbBySourceNext() || VerbAfterClauseWord() || VerbAfterObjectRelative())
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
+  if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
+      VerbAfterObjectRelative())
     return WriteVerb(alt2);
   if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);

@@ -262,6 +262,31 @@ bool ArticleOfTheOtherGender(std::string_view pal) {
   return nominal;
 }
 
+std::string NounOfTheSourceArticle(std::string_view pal, std::string_view noun) {
+  const Gender article = DeterminersGender();
+  if (article == Gender::kNone) return std::string(noun);
+  std::string own;
+  bool of_the_other = false;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({std::string(pal)});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext()) {
+    const Gender g = GenderOf(forms("Flexio").IntOr());
+    if (g == Gender::kNone || !TargetIsNoun(forms("IdOri"))) continue;
+    RSet lemmas(zungl.bd_metabas_IdOri);
+    lemmas.Seek({forms("IdOri")});
+    if (lemmas.noesta) continue;
+    RSet words(zungl.bd_metaflex_IdMetaFlex);
+    words.Seek({lemmas("IdMeta"), forms("Flexio").IntOr()});
+    if (words.noesta) continue;
+    const std::string target = host::Trim(words("Veu").TextOr());
+    if (g == article && own.empty())
+      own = target;
+    else if (g != article && host::EqualIgnoringCase(target, noun))
+      of_the_other = true;
+  }
+  return of_the_other && !own.empty() ? own : std::string(noun);
+}
+
 void NounOfTheDeterminer(RSet& forms, std::string_view pal) {
   if (forms.noesta || !TargetIsVerb(forms("IdOri")) || !DeterminerOfANoun()) return;
   for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())

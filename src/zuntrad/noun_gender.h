@@ -22,6 +22,14 @@ namespace zuntrad {
 // noun's row of that gender, `forms` stays where it is.
 void NounOfTheDeterminersGender(zungen::RSet& forms, std::string_view pal);
 
+// The target noun of the source form `pal` whose gender is that of the
+// source determiner or article (or contraction of one) just before the
+// cursor, when `noun` is the target of a noun's row of `pal` of the other
+// gender: the noun reading that a doubtful-word row gives (radi, tall) is
+// the article's (la radio: la ràdio, not el radi; la corte: la cort).
+// Otherwise `noun` itself.
+std::string NounOfTheSourceArticle(std::string_view pal, std::string_view noun);
+
 // Places `forms`, the source forms on the row that a search for `pal`
 // found, on the noun's row of the same form when the row found is a verb's
 // and a determiner, an article or the contraction del, not of the feminine,

@@ -4196,6 +4196,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Puedes usar los nombre largos.", "", "usar el nom"},  // a slip of the number: the noun
       {U8(u8"Los cambio mañana."), "", U8(u8"Els canvio demà.")},  // but an article heading its clause
       {"No los cambio.", "", "No els canvio."},
+      {U8(u8"Tú las llamas cada día."), "", "Tu les crides cada dia."},  // after tú, in either number
       // The singular article is the noun's; a plural article before a
       // plural noun of both genders (el clave, la clave) stays its article.
       {"Este programa las trata bien.", "", U8(u8"les tracta bé")},

@@ -590,11 +590,16 @@ TEST(ProgramMessagesTest, SentencesInEnglishStayAsWritten) {
 // terra: el suelo, la terra: la tierra), is the noun of the article's or
 // determiner's gender; a form that is a singular noun and the plural of
 // another of its gender (pols: the pulse, and the plural of pol) is the
-// noun of its number.
+// noun of its number.  So is the noun of a form that is a verb's too (la
+// radio: la ràdio; la corte: la cort).
 TEST(ProgramMessagesTest, TheArticleChoosesTheNounOfItsGender) {
   const std::vector<Case> kCases = {
       {"es-ca", "El corte de pelo.\n", U8(u8"El tall de cabell.\n"), true},
       {"es-ca", "Los cortes de luz.\n", "Els talls de llum.\n", true},
+      {"es-ca", "La corte del rey.\n", "La cort del rei.\n", true},  // corte, also a verb form
+      {"es-ca", "Pon la radio.\n", U8(u8"Posa la ràdio.\n"), true},  // radio, also a verb form
+      {"es-ca", U8(u8"Lo oí por la radio.\n"), U8(u8"Ho vaig sentir per la ràdio.\n"), true},
+      {"es-ca", "El radio de la rueda.\n", "El radi de la roda.\n", true},
       {"es-ca", "El parte de guerra.\n", "El comunicat de guerra.\n", true},
       {"es-ca", "Las partes del cuerpo.\n", "Les parts del cos.\n", true},
       {"ca-es", U8(u8"El terra està brut.\n"), U8(u8"El suelo está sucio.\n"), true},
