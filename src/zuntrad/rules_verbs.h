@@ -76,6 +76,11 @@ bool TrReBajar(std::string_view persona, std::string_view pro);
 // ladrón), "aturar" otherwise (detuvo el balón, se detuvo).
 bool TrReDetener(std::string_view persona, std::string_view pro);
 
+// apoyar: "recolzar" for a thing rested on or against something, a
+// preposition of it after the verb in its clause (apóyala sobre el sillín:
+// recolza-la sobre el selló), "secundar" otherwise (apoyamos la propuesta).
+bool TrReApoyar(std::string_view persona, std::string_view pro);
+
 // cruzar: "encreuar" with a weak pronoun (se cruzaron: es van encreuar),
 // "creuar" otherwise.
 bool TrReCruzar(std::string_view persona, std::string_view pro);

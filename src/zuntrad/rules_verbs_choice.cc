@@ -1,11 +1,12 @@
 // The verb rules that choose between two Catalan verbs by the pronouns and
-// words around the Spanish one: acordar (recordar, acordar), bajar
-// (abaixar, baixar), detener (detenir, aturar), cruzar (encreuar, creuar),
-// dormir (adormir, dormir) and quitarse (treure's, not llevar-se);
+// words around the Spanish one: acordar (recordar, acordar), apoyar
+// (recolzar, secundar), bajar (abaixar, baixar), detener (detenir, aturar),
+// cruzar (encreuar, creuar), dormir (adormir, dormir) and quitarse (treure's, not llevar-se);
 // acostarse commanded, anar-se'n a dormir; volverse, going back, tornar
 // without its pronoun; and asomarse, leaning out, abocar-se.  The words
 // before the verb are Catalan, those after it Spanish.
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -228,6 +229,35 @@ bool TrReDetener(std::string_view persona, std::string_view pro) {
              IsWeakPronounBefore(zungl.paldic(-1));
   }
   return Write(arrest ? "detenir" : "aturar", persona, pro);
+}
+
+namespace {
+
+// --- apoyar ---
+
+// The Spanish prepositions of what a thing rests on or against (apóyala
+// sobre el sillín, apoya la bici en el muro, se apoyó contra la pared).
+constexpr std::string_view kRestingPrepositions[] = {"contra", "en", "encima", "sobre"};
+static_assert(std::ranges::is_sorted(kRestingPrepositions));
+// How many Spanish words after the verb the preposition is sought among.
+constexpr long kRestingReach = 5;
+
+// One of kRestingPrepositions follows the verb in its clause, within
+// kRestingReach words, before any punctuation mark or que.
+bool RestsOnSomething() {
+  for (long k = 1; k <= kRestingReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || word == "que" || std::ispunct(static_cast<unsigned char>(word[0])) != 0) return false;
+    if (InWords(word, kRestingPrepositions)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrReApoyar(std::string_view persona, std::string_view pro) {
+  return Write(RestsOnSomething() ? "recolzar" : "secundar", persona, pro);
 }
 
 namespace {

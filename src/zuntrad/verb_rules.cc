@@ -22,6 +22,7 @@ namespace {
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
     {"acostar", TrReAcostar},
+    {"apoyar", TrReApoyar},
     {"arrojar", TrReArrojar},
     {"asomar", TrReAsomar},
     {"ayudar", TrReAyudar, EncliticPro::kNoRow},

@@ -521,6 +521,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El coche se detuvo.", {"El cotxe es va aturar."}},
       {"Me detuve en la puerta.", {"Em vaig aturar"}},
       {"Se detuvo a mirar el escaparate.", {"Es va aturar a mirar"}},  // a before an infinitive
+      // apoyar: recolzar of a thing rested on or against something, secundar
+      // of backing a person or a proposal
+      {U8(u8"Apóyala sobre el sillín."), {U8(u8"Recolza-la sobre el selló.")}},
+      {"Apoya la bici en el muro.", {"Recolza la bici"}},
+      {U8(u8"Se apoyó contra la pared."), {"Es va recolzar contra la paret."}},
+      {"Apoyamos la propuesta.", {"Secundem la proposta."}},
+      {"Hay que apoyar la iniciativa, que es buena.", {"Cal secundar la iniciativa, que"}},
       {U8(u8"El campo debe estar vacío."), {"ha d'estar"}},
       {"Te echamos mucho de menos.", {"Et trobem molt a faltar."}},
       {"Te echamos tanto de menos.", {"Et trobem tant a faltar."}},  // tanto, a quantifier
