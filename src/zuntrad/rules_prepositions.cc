@@ -4,6 +4,7 @@
 // clause the Catalan writes the article and "qual": entre els quals, cap a
 // la qual, per què.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -170,12 +171,33 @@ bool TrReTras() {
   return NO;
 }
 
+namespace {
+
+// The Spanish words after which entre is the verb: prepositions and the
+// contractions of el that no preposition stands before, and the marks that
+// end a clause.
+constexpr std::string_view kAfterTheVerbEntre[] = {"!", ",", ".", ";", "?", "al", "del", "en", "por"};
+static_assert(std::ranges::is_sorted(kAfterTheVerbEntre));
+
+// The word after entre is one of kAfterTheVerbEntre; al or del before no
+// figure (entre del 1 al 5 is still a range).
+bool VerbAfterEntre() {
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  if (!std::ranges::binary_search(kAfterTheVerbEntre, next)) return false;
+  if (next != "al" && next != "del") return true;
+  const std::string_view after = zungen::PalabraEnLista(2);
+  return host::LineEndAfter(1) || after.empty() || std::isdigit(static_cast<unsigned char>(after[0])) == 0;
+}
+
+}  // namespace
+
 bool TrReEntre() {
-  // No preposition stands before en: entre there is the present
-  // subjunctive of entrar, a courteous command or a wish (entre en la
-  // página: entri a la pàgina; cuando la ley entre en vigor: quan la llei
-  // entri en vigor).
-  if (!host::LineEndAfter(0) && zungl.paldic(1) == "en") {
+  // No preposition stands before en, por, a contraction of el or a mark
+  // that ends its clause: entre there is the present subjunctive of
+  // entrar, a courteous command or a wish (entre en la página: entri a la
+  // pàgina; cuando la ley entre en vigor: quan la llei entri en vigor; hasta
+  // que la cadena entre del todo: fins que la cadena entri del tot).
+  if (!host::LineEndAfter(0) && VerbAfterEntre()) {
     if (const std::string form = ConjugateCandidate("entrar", "PRS3", ""); !form.empty()) {
       WriteCurrent(form);
       return SI;

@@ -6889,8 +6889,8 @@ TEST(ImportedTablesTest, LoAfterAClauseEndingOnItsObjectNounIsEl) {
   }
 }
 
-// entre before en is no preposition but the present subjunctive of entrar,
-// in the forms of the variety asked.
+// entre before en, por, del or al, or ending its clause, is no preposition
+// but the present subjunctive of entrar, in the forms of the variety asked.
 TEST(ImportedTablesTest, EntreBeforeEnIsTheVerb) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -6900,7 +6900,11 @@ TEST(ImportedTablesTest, EntreBeforeEnIsTheVerb) {
       {U8(u8"Entre en la página."), "", U8(u8"Entri a la pàgina.")},
       {"Cuando la norma entre en vigor.", "", "Quan la norma entri en vigor."},
       {U8(u8"Entre en la página."), "--variety valencian", U8(u8"Entre a la pàgina.")},
+      {"Espera hasta que la cadena entre del todo.", "", "Espera fins que la cadena entri del tot."},
+      {"Cuando la luz entre por la ventana.", "", "Quan la llum entri per la finestra."},
+      {"Esperaremos hasta que entre.", "", "Esperarem fins que entri."},
       {U8(u8"Está entre la mesa y la silla."), "", U8(u8"Està entre la taula i la cadira.")},  // the preposition
+      {U8(u8"Un número entre del 1 al 5."), "", U8(u8"Un número entre de l'1 al 5.")},  // a range of figures
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
