@@ -10,6 +10,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_verbs_idioms.h"
 
 namespace zuntrad {
 namespace {
@@ -72,7 +73,9 @@ bool TrReDi() {
 }
 
 bool TrReCabe() {
-  WriteCurrent(TrEsVbInf(zungl.paldic(1)) ? "cal" : "cap");
+  const bool infinitive_after = TrEsVbInf(zungl.paldic(1));
+  if (!infinitive_after && TrReCaber("PRI3", "")) return SI;  // aquí no hi cap ningú
+  WriteCurrent(infinitive_after ? "cal" : "cap");
   return SI;
 }
 

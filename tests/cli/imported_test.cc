@@ -910,6 +910,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // there, hi; not after a place set off by a comma, nor after en and a
       // noun of no place
       {U8(u8"En el bar no cabía ni un alfiler."), {"Al bar no hi cabia ni una agulla."}},
+      {U8(u8"Aquí no cabe nadie."), {U8(u8"Aquí no hi cap ningú.")}},  // cabe, also a preposition
+      {"No cabe en la caja.", {"No cap a la caixa."}},
+      {"Cabe destacar que funciona.", {"Cal destacar que funciona."}},
       {"En el coche caben cinco personas.", {"Al cotxe hi caben cinc persones."}},
       {U8(u8"Allí cabemos todos."), {U8(u8"Allí hi cabem tots.")}},
       {U8(u8"En el bar, no cabía nadie."), {U8(u8"Al bar, no cabia ningú.")}},
