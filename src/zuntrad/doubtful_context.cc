@@ -260,12 +260,13 @@ constexpr std::string_view kComparatives[] = {"antes", "mayor", "mejor", "menor"
 static_assert(std::ranges::is_sorted(kComparatives));
 // The adverbs that stand before the verb where they head their clause
 // (siempre paso: sempre passo; no paso: no passo; ya paso; todavía
-// recuerdo: encara recordo; solo tomo un café: només prenc un cafè), and
-// after a verb before its object (utiliza siempre colores, un valor no
-// vacío).
+// recuerdo: encara recordo; solo tomo un café: només prenc un cafè; después
+// levante el coche: després aixequi el cotxe), and after a verb before its
+// object (utiliza siempre colores, un valor no vacío).
 constexpr std::string_view kAdverbsBeforeAVerb[] = {
-    "ahora", "aún",  "jamás",  "luego",    "no",    "nunca",   "si",      "siempre",
-    "solo",  "sólo", "también", "tampoco", "todavía", "ya",    "únicamente"};
+    "ahora",   "aún",   "después", "entonces", "jamás",   "luego",   "no",   "nunca",
+    "primero", "si",    "siempre", "solo",     "sólo",    "también", "tampoco", "todavía",
+    "ya",      "únicamente"};
 static_assert(std::ranges::is_sorted(kAdverbsBeforeAVerb));
 // The Spanish words after which such an adverb heads its clause: the
 // conjunctions and the subject pronouns (y siempre paso, yo nunca paso).

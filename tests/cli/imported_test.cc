@@ -4328,6 +4328,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"¿Dónde paso la noche?"), "", "On passo la nit?"},
       {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
       {"No paso.", "", "No passo."},
+      {U8(u8"Después levante el coche con el gato."), "", U8(u8"Després aixequi el cotxe")},  // an adverb of order
+      {"Primero corte la cebolla.", "", "Primer talli la ceba."},
+      {U8(u8"Después de la cena."), "", U8(u8"Després del sopar.")},
       // firmas too, whose word also marks a block of signatures in capitals
       {U8(u8"Es útil cuando firmas la clave de un usuario."), "", "quan signes la clau"},
       {"Las firmas del documento.", "", "Les signatures del document."},
