@@ -339,11 +339,18 @@ bool StoryGoesOnFrom(long mark) {
   return !PresentSentenceFrom(mark + 1);
 }
 
+// The Spanish adverbs of now that set the clause they stand in in the
+// present, whatever the past before them in the sentence (nos peleábamos de
+// pequeñas, pero ahora nos llevamos bien: ara ens portem bé).
+constexpr std::string_view kNow[] = {"actualmente", "ahora"};
+static_assert(std::ranges::is_sorted(kNow));
+
 bool PastSentence() {
   bool went_on = false;  // the sentence before the cursor's is read too
   for (long k = lspals.ipa - 1; k >= 0; --k) {
     const auto at = static_cast<std::size_t>(k);
     const std::string word = host::LCase(lspals.colTx[at].paltext);
+    if (!went_on && std::ranges::binary_search(kNow, host::LCase(lspals.colTx[at].palori))) return false;
     if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) {
       if (went_on || (!GoesOnFrom(k) && !StoryGoesOnFrom(k))) return false;
       went_on = true;

@@ -4593,6 +4593,9 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Ayer no encontramos nada.", "Ahir no vam trobar res."},
       {"No encontramos nada.", "No trobem res."},
       {"Ayer comimos. Hoy no encontramos nada.", "Avui no trobem res."},
+      // ahora in the clause sets it in the present, whatever the past before
+      {U8(u8"Nos peleábamos mucho, pero ahora nos llevamos muy bien."),
+       U8(u8"Ens barallàvem molt, però ara ens portem molt bé.")},
       // The rest of the sentence: a past time, a form that is only a past.
       {"Llegamos ayer.", "Vam arribar ahir."},
       {"Cuando llegamos a casa, comimos.", "Quan vam arribar a casa, vam menjar."},
