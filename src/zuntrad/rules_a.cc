@@ -624,7 +624,32 @@ bool RelativeAfterA() {
 
 }  // namespace
 
-bool TrReCDPers() { return VerbBefore() && (PersonAfter() || ObjectBeforeAnInfinitive()); }
+namespace {
+
+// The Spanish weak pronouns of a direct object.
+constexpr std::string_view kSpanishDirectObjects[] = {"la", "las", "lo", "los", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kSpanishDirectObjects));
+
+// The Spanish verb before the trigger, the first source word back, has a
+// weak pronoun of a direct object just before it: the verb has its object
+// already, and a noun phrase after a and before a and an infinitive is
+// where it goes (me llevaba al río a pescar: em portava al riu a pescar).
+bool ObjectPronounBeforeTheVerb() {
+  bool verb = false;  // the verb's source word has been passed
+  for (long k = -1; k >= -4 && !host::LineEndAfter(k); --k) {
+    const std::string source = zungen::PalabraOri(k);
+    if (source.empty()) continue;  // a word the translation added (va of va portar)
+    if (verb) return host::InListLowered(source, kSpanishDirectObjects);
+    verb = true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrReCDPers() {
+  return VerbBefore() && (PersonAfter() || (ObjectBeforeAnInfinitive() && !ObjectPronounBeforeTheVerb()));
+}
 
 bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 

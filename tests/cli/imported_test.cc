@@ -5684,6 +5684,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Ayuda a la recuperación de la economía a largo plazo."), "",
        U8(u8"Ajuda a la recuperació de l'economia a llarg termini.")},  // no infinitive after its a
       {U8(u8"Ayudó a la empresa a crecer."), "", U8(u8"Va ajudar l'empresa a créixer.")},
+      // but a verb that has its object in a weak pronoun before it takes
+      // the phrase after a as the place it goes to
+      {U8(u8"Mi padre me llevaba al río a pescar."), "", U8(u8"El meu pare em portava al riu a pescar.")},
+      {U8(u8"Me llevó al parque a jugar."), "", "Em va portar al parc a jugar."},
       {U8(u8"Ayuda a la recuperación."), "", U8(u8"Ajuda a la recuperació.")},
       // the family by marriage and the aunt, whose Catalan nouns are lemmas
       // of their own
