@@ -458,7 +458,9 @@ struct Caches {
   // characters), the use (one character) and the form's key.  One form's
   // rows make the entries of several words: a word in small letters and the
   // same word opening a sentence with a capital or written in capitals.
-  TextMap<std::vector<locfrase>> form_phrase_entries;
+  // Only the entries whose words do not come out empty, as in
+  // `phrase_entries`, which holds the same entries for a word with one form.
+  TextMap<std::shared_ptr<const PhraseEntries>> form_phrase_entries;
   std::size_t form_phrase_entry_count = 0;  // the entries of all of `form_phrase_entries`
   // The group texts (the column Veu) of the two weak-pronoun tables, read
   // whole the first time a group is asked of them: the checker and the

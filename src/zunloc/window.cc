@@ -68,15 +68,14 @@ class Tables {
     host::Caches& caches = zungl.caches;
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
-    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases))
-      return std::make_shared<const host::PhraseEntries>(WithWords(Read(written, use, opening)));
+    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases)) return Joined(Read(written, use, opening));
     std::string key(reinterpret_cast<const char*>(&forms), sizeof forms);
     key.append(reinterpret_cast<const char*>(&phrases), sizeof phrases);
     key += static_cast<char>(use);
     key += opening ? '1' : '0';
     key += written;
     if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
-    auto entries = std::make_shared<const host::PhraseEntries>(WithWords(Read(written, use, opening)));
+    std::shared_ptr<const host::PhraseEntries> entries = Joined(Read(written, use, opening));
     if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
         caches.phrase_entry_count + entries->list.size() > host::Caches::kMaxPhraseEntries) {
       caches.phrase_entries.clear();
@@ -97,9 +96,29 @@ class Tables {
     return out;
   }
 
-  std::vector<host::locfrase> Read(const std::string& written, int use, bool opening) {
+  // The entries of the forms of a word, in order: those of each form
+  // whose rows it reads, the word as written and in small letters.
+  struct Parts {
+    std::array<std::shared_ptr<const host::PhraseEntries>, 2> part;
+    std::size_t count = 0;
+    void push_back(std::shared_ptr<const host::PhraseEntries> p) { part.at(count++) = std::move(p); }
+  };
+
+  // The entries of `parts` one after another: those of a word with one form
+  // are that form's, shared with it.
+  static std::shared_ptr<const host::PhraseEntries> Joined(Parts parts) {
+    if (parts.count == 1) return std::move(parts.part[0]);
+    auto out = std::make_shared<host::PhraseEntries>();
+    for (const auto& part : std::span(parts.part).first(parts.count)) {
+      out->list.insert(out->list.end(), part->list.begin(), part->list.end());
+      for (std::size_t w = 0; w < out->openings.size(); ++w) out->openings[w] |= part->openings[w];
+    }
+    return out;
+  }
+
+  Parts Read(const std::string& written, int use, bool opening) {
     if (!forms_) forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
-    std::vector<host::locfrase> entries;
+    Parts entries;
     // The checker's load seeks the Catalan words among the Spanish forms of
     // the Spanish-to-Catalan tables, whose set phrases it reads, and most
     // are none: a word the form index surely lacks is not sought, as the
@@ -132,36 +151,43 @@ class Tables {
     return entries;
   }
 
-  // The entries of the rows marked `use` of the source entry `entry`, after
-  // `entries`: the rows stored under the entry's key in the order stored, up
-  // to one that does not parse.  While the phrase table is only read, what
-  // is read of an entry is kept in zungl.caches and taken from there the
-  // next time (a word and the same word with a capital share their entry).
-  void Append(const host::Value& entry, int use, std::vector<host::locfrase>& entries) {
+  // The entries with words of the rows marked `use` of the source entry
+  // `entry`, after `entries`: the rows stored under the entry's key in the
+  // order stored, up to one that does not parse.  While the phrase table is
+  // only read, what is read of an entry is kept in zungl.caches and taken
+  // from there the next time (a word and the same word with a capital share
+  // their entry).
+  void Append(const host::Value& entry, int use, Parts& entries) {
     Db* const phrases = zungl.bd_frfetes_IdOri;
     std::string key = zungen::Clave({entry});
     host::Caches& caches = zungl.caches;
     if (!caches.seekable.contains(phrases) || phrases->get_DB() == nullptr) {
-      ReadRows(phrases, key, use, entries);
+      entries.push_back(Rows(phrases, key, use));
       return;
     }
     std::string kept(reinterpret_cast<const char*>(&phrases), sizeof phrases);
     kept += static_cast<char>(use);
     kept += key;
     if (const auto it = caches.form_phrase_entries.find(kept); it != caches.form_phrase_entries.end()) {
-      entries.insert(entries.end(), it->second.begin(), it->second.end());
+      entries.push_back(it->second);
       return;
     }
-    const std::size_t before = entries.size();
-    ReadRows(phrases, key, use, entries);
-    std::vector<host::locfrase> read(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
+    std::shared_ptr<const host::PhraseEntries> read = Rows(phrases, key, use);
     if (caches.form_phrase_entries.size() >= host::Caches::kMaxWords ||
-        caches.form_phrase_entry_count + read.size() > host::Caches::kMaxPhraseEntries) {
+        caches.form_phrase_entry_count + read->list.size() > host::Caches::kMaxPhraseEntries) {
       caches.form_phrase_entries.clear();
       caches.form_phrase_entry_count = 0;
     }
-    caches.form_phrase_entry_count += read.size();
-    host::Keep(caches.form_phrase_entries, kept, std::move(read));
+    caches.form_phrase_entry_count += read->list.size();
+    entries.push_back(host::Keep(caches.form_phrase_entries, kept, std::move(read)));
+  }
+
+  // The entries with words of the rows marked `use` stored under `key` in
+  // the phrase table `phrases`, read from the table.
+  std::shared_ptr<const host::PhraseEntries> Rows(Db* phrases, std::string& key, int use) {
+    std::vector<host::locfrase> read;
+    ReadRows(phrases, key, use, read);
+    return std::make_shared<const host::PhraseEntries>(WithWords(std::move(read)));
   }
 
   // The entries of the rows marked `use` stored under `key` in the phrase
