@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -69,11 +70,22 @@ class Tables {
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
     if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases)) return Joined(Read(written, use, opening));
-    std::string key(reinterpret_cast<const char*>(&forms), sizeof forms);
-    key.append(reinterpret_cast<const char*>(&phrases), sizeof phrases);
-    key += static_cast<char>(use);
-    key += opening ? '1' : '0';
-    key += written;
+    // The key is put together in place for a word of common length: a word
+    // seen before takes no allocation to be found.
+    constexpr std::size_t kHead = 2 * sizeof(Db*) + 2;
+    std::array<char, 64> in_place;
+    std::string long_key;
+    char* at = in_place.data();
+    if (kHead + written.size() > in_place.size()) {
+      long_key.resize(kHead + written.size());
+      at = long_key.data();
+    }
+    std::memcpy(at, &forms, sizeof forms);
+    std::memcpy(at + sizeof forms, &phrases, sizeof phrases);
+    at[kHead - 2] = static_cast<char>(use);
+    at[kHead - 1] = opening ? '1' : '0';
+    std::memcpy(at + kHead, written.data(), written.size());
+    const std::string_view key(at, kHead + written.size());
     if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
     std::shared_ptr<const host::PhraseEntries> entries = Joined(Read(written, use, opening));
     if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
