@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -3923,6 +3924,8 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
       {"Vullc que vinguis.", "-:1:1: Paraula incorrecta [Vullc] -> Vull\n"},
+      {"Els pescadors eixen al llac. Que eixin ara.",
+       "-:1:15: Paraula incorrecta [eixen] -> ixen\n-:1:34: Paraula incorrecta [eixin] -> ixin\n"},
       {U8(u8"No fagis això. Que ho fagi ell, o que ho fagin ells."),
        "-:1:4: Paraula incorrecta [fagis] -> facis\n-:1:23: Paraula incorrecta [fagi] -> faci\n"
        "-:1:42: Paraula incorrecta [fagin] -> facin\n"},
@@ -3965,6 +3968,43 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.found, RunOn("check", c.text));
   }
+}
+
+// The shipped wrong words against the imported dictionary: each form of a
+// row, alone on its line, is reported, and each word a row offers in its
+// place is a word the checker knows and takes for right.
+TEST(ImportedTablesTest, EachWrongWordIsReportedAndTheWordsOfferedAreKnown) {
+  if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
+    GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
+  std::ifstream table(std::string(ZUN_HAND_MADE_DATA) + "/wrongwords/d_motserr.txt", std::ios::binary);
+  ASSERT_TRUE(table);
+  const auto column = [](const std::string& line, const std::string& name) {
+    const std::string key = "'" + name + "': '";
+    const std::size_t from = line.find(key);
+    if (from == std::string::npos) return std::string();
+    const std::size_t start = from + key.size();
+    return line.substr(start, line.find('\'', start) - start);
+  };
+  std::string wrong, offered;
+  std::size_t rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++rows;
+    wrong += column(line, "VeuErr") + "\n";
+    const std::string words = column(line, "VeuCorr");
+    for (std::size_t at = 0; at <= words.size();) {
+      const std::size_t bar = std::min(words.find('|', at), words.size());
+      offered += words.substr(at, bar - at) + "\n";
+      at = bar + 1;
+    }
+  }
+  ASSERT_GT(rows, 0u);
+  const std::string found = RunOn("check", wrong);
+  for (std::size_t line = 1; line <= rows; ++line)
+    EXPECT_NE(found.find("-:" + std::to_string(line) + ":1: "), std::string::npos) << "row " << line << " not reported";
+  const std::string known = RunOn("check", offered);
+  EXPECT_EQ(known.find("Paraula no reconeguda"), std::string::npos) << known;
+  EXPECT_EQ(known.find("Paraula incorrecta"), std::string::npos) << known;
 }
 
 // The arguments of an option and of a program's command in a line of usage
