@@ -3059,6 +3059,55 @@ bool QuanEsElSuceso() {
   return !SignoOFin(k) && InList(palabra(k), kSucesosSinPrecio);
 }
 
+// The subjects that may stand between the conjunction quan and its verb,
+// where the quant of a question never has one (quan tothom va marxar; a
+// question asks quant va menjar tothom?).
+constexpr std::string_view kSujetosTrasQuan[] = {"ell",       "ella", "elles", "ells", "jo",  "ningú",
+                                                 "nosaltres", "tothom", "tu",  "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kSujetosTrasQuan));
+// The forms of the periphrastic past (va arribar, vaig dormir).
+constexpr std::string_view kPasadoPerifrastico[] = {"va",  "vaig", "vam",   "van",  "varen",
+                                                    "vares", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPasadoPerifrastico));
+// The verbs of an event that happens at a time, which take no quantity:
+// quant va arribar is no question of how much.
+constexpr std::string_view kVerbosDeSuceso[] = {"arribar", "començar", "entrar", "marxar",
+                                                "morir",   "néixer",   "sortir", "tornar"};
+static_assert(std::ranges::is_sorted(kVerbosDeSuceso));
+// How far the comma that closes the clause of time is looked for.
+constexpr long kLargoOracionDeTiempo = 10;
+
+// The current quant opens its sentence or follows a comma, and it is the
+// conjunction of time written with a t: its clause is a periphrastic past,
+// after a subject or of a verb of kVerbosDeSuceso (Quant tothom va marxar,
+// Quant va arribar), that a comma closes before the main clause, and the
+// sentence asks and exclaims nothing (Quant va costar? stays).
+bool QuantAbreOracionDeTiempo() {
+  if (!SignoOFin(-1)) return false;
+  long k = 1;
+  const bool sujeto = InList(PalabraDic(k), kSujetosTrasQuan);
+  if (sujeto) ++k;
+  for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
+  if (SignoOFin(k) || !InList(PalabraDic(k), kPasadoPerifrastico) || SignoOFin(k + 1)) return false;
+  const auto lecturas = LecturasDeVerbo(PalabraDic(k + 1));
+  const bool infinitivo = std::ranges::any_of(lecturas, [&](const auto& l) {
+    return l.second.starts_with(host::VB_INF) && (sujeto || InList(l.first, kVerbosDeSuceso));
+  });
+  if (!infinitivo) return false;
+  bool coma = false;
+  for (long j = k + 2; j <= kLargoPregunta; ++j) {
+    if (!SignoOFin(j)) continue;
+    const std::string signo = zungen::Palabra(j);
+    if (signo.find_first_of("?!") != std::string::npos) return false;
+    if (signo.empty() || signo.find_first_of(".;:") != std::string::npos) return coma;
+    if (!coma && signo.find(',') != std::string::npos) {
+      if (j > k + 1 + kLargoOracionDeTiempo || SignoOFin(j + 1)) return false;
+      coma = true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CoReCuantificador() {
@@ -3083,6 +3132,12 @@ bool CoReCuantificador() {
     // Opening a question before ser and a meeting or a class it asks when
     // (Quant serà la propera reunió?: Quan); a meeting costs nothing.
     if (pal == "quant" && QuanEsElSuceso()) {
+      Proponer(0, 1, PonMayuscula("quan", zungl.infcomplact.tipoletra));
+      return AvisoRegla("CoReCuantificador");
+    }
+    // Opening a clause of time in the past before its main clause (Quant va
+    // arribar, plovia: Quan).
+    if (pal == "quant" && QuantAbreOracionDeTiempo()) {
       Proponer(0, 1, PonMayuscula("quan", zungl.infcomplact.tipoletra));
       return AvisoRegla("CoReCuantificador");
     }

@@ -1028,6 +1028,15 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {U8(u8"Quant serà la propera reunió? Quant és l'examen?\n"),
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:31: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Quant és el sopar? Quant serà la factura? Quant és?\n"), ""},
+      // opening a clause in the periphrastic past that a comma closes, after
+      // a subject or of a verb of an event, it is quan; a question, an
+      // exclamation or a verb of a quantity keeps it
+      {U8(u8"Quant tothom va marxar, vaig dormir. Quant va arribar, plovia.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:38: Error de sintaxi [Quant] -> Quan\n")},
+      {U8(u8"Em vaig alegrar, quant vaig tornar, de veure-la.\n"), U8(u8"-:1:18: Error de sintaxi [quant] -> quan\n")},
+      {U8(u8"Quant va costar, el cotxe? Quant va arribar! Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. "
+          u8"Quant temps fa?\n"),
+       ""},
   };
   ExpectFindings(kCases);
 }
