@@ -1430,6 +1430,28 @@ static_assert(std::ranges::is_sorted(kDiasDeLaSemana));
 constexpr std::string_view kCardinalesDeCuenta[] = {"cent", "cinc",  "deu", "dotze", "mil", "onze",
                                                     "quatre", "sis", "tres", "vint", "vuit"};
 static_assert(std::ranges::is_sorted(kCardinalesDeCuenta));
+// The days of the month in letters, which after el and before de and a
+// month name a date (fins el cinc de maig, fins el primer d'octubre).
+constexpr std::string_view kDiasDelMes[] = {
+    "catorze",    "cinc",       "deu",        "devuit",        "dihuit",     "dinou",      "disset",   "divuit",
+    "dos",        "dotze",      "dènou",      "dèsset",        "nou",        "onze",       "primer",   "quatre",
+    "quinze",     "set",        "setze",      "sis",           "trenta",     "trenta-u",   "trenta-un", "tres",
+    "tretze",     "u",          "un",         "vint",          "vint-i-cinc", "vint-i-dos", "vint-i-nou", "vint-i-quatre",
+    "vint-i-set", "vint-i-sis", "vint-i-tres", "vint-i-u",     "vint-i-un",  "vint-i-vuit", "vuit"};
+static_assert(std::ranges::is_sorted(kDiasDelMes));
+// The months, after the de of a date.
+constexpr std::string_view kMeses[] = {"abril", "agost", "desembre", "febrer",   "gener",   "juliol",
+                                       "juny",  "maig",  "març",     "novembre", "octubre", "setembre"};
+static_assert(std::ranges::is_sorted(kMeses));
+
+// The words from `k` places from the cursor on are de and a month, or the
+// month after d' (de maig, d'abril).
+bool DeMesEn(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string de = PalabraDic(k);
+  if (de.starts_with("d'")) return InList(de.substr(2), kMeses);
+  return de == "de" && !SignoOFin(k + 1) && InList(PalabraDic(k + 1), kMeses);
+}
 
 }  // namespace
 
@@ -1443,9 +1465,11 @@ bool CoReFins() {
                         (articulo == "la" && (nombre == "una" || nombre == "1"));
   const bool hora = de_reloj && TrasHora(3, nombre);
   // A figure after el or els is a day or an amount the span ends at (fins el
-  // 10, fins els 18 anys).
+  // 10, fins els 18 anys), and so is a day in letters before its month (fins
+  // el cinc de maig).
   const bool cifra = ((articulo == "el" || articulo == "els") && EsCifra(nombre)) ||
-                     (articulo == "el" && InList(nombre, kCardinalesDeCuenta) && SignoOFin(3));
+                     (articulo == "el" && InList(nombre, kCardinalesDeCuenta) && SignoOFin(3)) ||
+                     (articulo == "el" && InList(nombre, kDiasDelMes) && DeMesEn(3));
   const bool dia = articulo == "el" && InList(nombre, kDiasDeLaSemana);
   if (!hora && !cifra && !dia && !InList(nombre, kTimeNouns) && !InList(nombre, kFinalesDeTiempo)) return SI;
   const int tl = VerMayuscula(zungl.paltext(0));

@@ -2098,6 +2098,11 @@ TEST(LearnerErrorsTest, FinsBeforeTheArticleOfAnHourOrATimeIsFinsA) {
       {"Fins els 18 anys no pot.\n", "-:1:1: Error de sintaxi [Fins els] -> Fins als\n"},
       {"Espera fins el dilluns.\n", "-:1:8: Error de sintaxi [fins el] -> fins al\n"},
       {"Fins els dilluns treballa.\n", ""},
+      // a day of the month in letters before de and its month, elided or not
+      {"Treballo fins el cinc de maig. Fins el primer d'octubre no plegarem.\n",
+       "-:1:10: Error de sintaxi [fins el] -> fins al\n-:1:32: Error de sintaxi [Fins el] -> Fins al\n"},
+      {"Fins el vint-i-cinc de desembre.\n", "-:1:1: Error de sintaxi [Fins el] -> Fins al\n"},
+      {"Fins el cinc de la llista. Fins el set de copes.\n", ""},
       {U8(u8"Ens veiem fins a les deu. Ha estat bé fins ara.\n"), ""},
       // fins, even, before another noun or a numeral that is no hour
       {"Fins els nens ho saben.\n", ""},
