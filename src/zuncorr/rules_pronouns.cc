@@ -492,9 +492,11 @@ bool CoReLiPlural() {
   const bool plural = (PalabraDic(k) == "als" && SerPlural(k + 1, host::FLX_MPLU, host::FLX_MPLUALT)) ||
                       (PalabraDic(k) == "a" && PalabraDic(k + 1) == "les" &&
                        SerPlural(k + 2, host::FLX_FPLU, host::FLX_FPLUALT)) ||
+                      (PalabraDic(k) == "a" && (PalabraDic(k + 1) == "ells" || PalabraDic(k + 1) == "elles")) ||
                       ObjetoPluralAntes();
   if (!plural) return SI;
-  Proponer(0, 1, PonMayuscula("els", VerMayuscula(zungl.paltext(0))));  // li vaig dir als nens
+  // li vaig dir als nens, li he dit a ells: els
+  Proponer(0, 1, PonMayuscula("els", VerMayuscula(zungl.paltext(0))));
   return AvisoRegla("CoReLiPlural");
 }
 

@@ -482,6 +482,9 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       // li before a plural indirect object
       {U8(u8"Li vaig dir als nens que vinguessin.\n"), U8(u8"-:1:1: Error de sintaxi [Li] -> Els\n")},
       {U8(u8"Li agrada a les nenes.\n"), U8(u8"-:1:1: Error de sintaxi [Li] -> Els\n")},
+      {"Li he dit a ells que vinguin. Li agrada a elles.\n",
+       "-:1:1: Error de sintaxi [Li] -> Els\n-:1:31: Error de sintaxi [Li] -> Els\n"},
+      {"Li he dit a ell que vingui. Li agrada a ella.\n", ""},
       {U8(u8"Li van donar un premi als Jocs Olímpics.\n"), ""},
       {U8(u8"Li fa mal als peus.\n"), ""},
       // and after one put first, opening the clause
