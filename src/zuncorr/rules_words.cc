@@ -2686,11 +2686,50 @@ bool QueTalPregunta() {
   return AbrePregunta() && TextoEn(2) == PalabraDic(2) && FormaDe(2, kVerbosDeQueTal);
 }
 
+// The verbs of an effect on one or of a consequence, whose subject, after
+// a comma, is the fact the clause before tells: cosa que (Va arribar tard,
+// cosa que va molestar tothom), where el que names a thing.
+constexpr std::string_view kVerbosDeEfecto[] = {
+    "alegrar",   "causar",    "complicar", "demostrar", "enfadar",  "estranyar",  "facilitar", "indignar",
+    "molestar",  "permetre",  "preocupar", "provocar",  "significar", "sobtar",   "sorprendre", "suposar"};
+static_assert(std::ranges::is_sorted(kVerbosDeEfecto));
+constexpr std::string_view kSer[] = {"ser"};
+
+// The current que follows a comma and el, and opens a clause whose subject
+// is the fact told before the comma: a verb of kVerbosDeEfecto in the third
+// person, in the periphrastic past or the perfect, perhaps after weak
+// pronouns (, el que em va sorprendre), and no form of ser after it in the
+// clause, where el que opens its subject (, el que em va sorprendre va ser
+// el preu).
+bool ElQueDeHecho() {
+  if (!SignoOFin(-2) || TextoEn(-2) != "," || SignoOFin(-1) || host::LCase(TextoEn(-1)) != "el") return false;
+  long k = 1;
+  for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
+  if (SignoOFin(k) || SignoOFin(k + 1)) return false;
+  const std::string auxiliar = PalabraDic(k);
+  const std::string_view forma = auxiliar == "va" ? host::VB_INF : auxiliar == "ha" ? host::VB_PRT : "";
+  if (forma.empty()) return false;
+  const auto lecturas = LecturasDeVerbo(PalabraDic(k + 1));
+  if (std::ranges::none_of(lecturas, [&](const auto& l) {
+        return l.second.starts_with(forma) && InList(l.first, kVerbosDeEfecto);
+      }))
+    return false;
+  for (long j = k + 2; j <= kLargoPregunta && !SignoOFin(j); ++j)
+    if (FormaDe(j, kSer)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool CoReQue() {
   InicioRegla();
   if (EnTraduccion()) return SI;
+  // After a comma, el que whose clause tells the effect of the fact before
+  // it is cosa que (No va venir, el que em va sorprendre: cosa que).
+  if (ElQueDeHecho()) {
+    Proponer(0, 2, "cosa que");
+    return AvisoRegla("CoReQue");
+  }
   if (PreguntaPorCosa() || InterrogativoAnteInfinitivo() || QueTrasAVeure() || QueTalPregunta()) {
     Proponer(0, 1, PonMayuscula("què", zungl.infcomplact.tipoletra));  // Que és això? -> Què és això?
     return AvisoRegla("CoReQue");

@@ -191,6 +191,13 @@ TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedE
       {"Va dir la veritat, amb lo qual tot es va aclarir.\n",
        "-:1:20: Error de sintaxi [amb lo qual] -> amb la qual cosa | amb el qual\n"},
       {U8(u8"Va plorar, la qual cosa ens va sorprendre.\n"), ""},
+      // el que after a comma, of a verb of an effect with the fact before as
+      // its subject, is cosa que; el que opening a subject or naming a thing
+      // stays
+      {"Va arribar tard, el que va molestar tothom. No va venir, el que ens ha preocupat.\n",
+       "-:1:18: Error de sintaxi [el que] -> cosa que\n-:1:58: Error de sintaxi [el que] -> cosa que\n"},
+      {U8(u8"Ho sé, el que em va sorprendre va ser el preu. Va comprar pa, el que va trobar. Fes el que vulguis.\n"),
+       ""},
       // before a verb it is the pronoun, which the pronoun check puts right
       {"Lo sento.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Lo sento] -> Ho sento\n")},
   };
