@@ -1433,11 +1433,12 @@ static_assert(std::ranges::is_sorted(kCardinalesDeCuenta));
 // The days of the month in letters, which after el and before de and a
 // month name a date (fins el cinc de maig, fins el primer d'octubre).
 constexpr std::string_view kDiasDelMes[] = {
-    "catorze",    "cinc",       "deu",        "devuit",        "dihuit",     "dinou",      "disset",   "divuit",
-    "dos",        "dotze",      "dènou",      "dèsset",        "nou",        "onze",       "primer",   "quatre",
-    "quinze",     "set",        "setze",      "sis",           "trenta",     "trenta-u",   "trenta-un", "tres",
-    "tretze",     "u",          "un",         "vint",          "vint-i-cinc", "vint-i-dos", "vint-i-nou", "vint-i-quatre",
-    "vint-i-set", "vint-i-sis", "vint-i-tres", "vint-i-u",     "vint-i-un",  "vint-i-vuit", "vuit"};
+    "catorze", "cinc", "deu", "devuit", "dihuit", "dinou", "disset",
+    "divuit", "dos", "dotze", "dènou", "dèsset", "nou", "onze",
+    "primer", "quatre", "quinze", "set", "setze", "sis", "trenta",
+    "trenta-u", "trenta-un", "tres", "tretze", "u", "un", "vint",
+    "vint-i-cinc", "vint-i-dos", "vint-i-nou", "vint-i-quatre", "vint-i-set", "vint-i-sis", "vint-i-tres",
+    "vint-i-u", "vint-i-un", "vint-i-vuit", "vuit"};
 static_assert(std::ranges::is_sorted(kDiasDelMes));
 // The months, after the de of a date.
 constexpr std::string_view kMeses[] = {"abril", "agost", "desembre", "febrer",   "gener",   "juliol",
