@@ -3133,6 +3133,12 @@ bool QuantAbreOracionDeTiempo() {
     return l.second.starts_with(host::VB_INF) && (sujeto || InList(l.first, kVerbosDeSuceso));
   });
   if (!infinitivo) return false;
+  // arribar a and an infinitive tells an amount reached (quant va arribar a
+  // costar): no event.
+  if (PalabraDic(k + 1) == "arribar" && !SignoOFin(k + 2) && PalabraDic(k + 2) == "a" && !SignoOFin(k + 3) &&
+      std::ranges::any_of(LecturasDeVerbo(PalabraDic(k + 3)),
+                          [](const auto& l) { return l.second.starts_with(host::VB_INF); }))
+    return false;
   bool coma = false;
   for (long j = k + 2; j <= kLargoPregunta; ++j) {
     if (!SignoOFin(j)) continue;

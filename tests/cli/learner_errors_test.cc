@@ -1044,8 +1044,9 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {U8(u8"Quant tothom va marxar, vaig dormir. Quant va arribar, plovia.\n"),
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:38: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Em vaig alegrar, quant vaig tornar, de veure-la.\n"), U8(u8"-:1:18: Error de sintaxi [quant] -> quan\n")},
-      {U8(u8"Quant va costar, el cotxe? Quant va arribar! Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. "
-          u8"Quant temps fa?\n"),
+      {U8(u8"Quant va començar a ploure, vam marxar.\n"), U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n")},
+      {U8(u8"Quant va arribar a costar, no ho sé. Quant va costar, el cotxe? Quant va arribar! "
+          u8"Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. Quant temps fa?\n"),
        ""},
   };
   ExpectFindings(kCases);
