@@ -3116,37 +3116,59 @@ static_assert(std::ranges::is_sorted(kVerbosDeSuceso));
 // How far the comma that closes the clause of time is looked for.
 constexpr long kLargoOracionDeTiempo = 10;
 
+// The verbs whose present subjunctive after quant may tell how much (quant
+// vulguis, quant puguis): as much as one wants or can.
+constexpr std::string_view kVerbosDeMedida[] = {"poder", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeMedida));
+
 // The current quant opens its sentence or follows a comma, and it is the
 // conjunction of time written with a t: its clause is a periphrastic past,
 // after a subject or of a verb of kVerbosDeSuceso (Quant tothom va marxar,
-// Quant va arribar), that a comma closes before the main clause, and the
-// sentence asks and exclaims nothing (Quant va costar? stays).
+// Quant va arribar), or a form of the present subjunctive alone, of a verb
+// other than kVerbosDeMedida (Quant sapiguem l'hora), that a comma closes
+// before the main clause, and the sentence asks and exclaims nothing (Quant
+// va costar? stays).
 bool QuantAbreOracionDeTiempo() {
   if (!SignoOFin(-1)) return false;
   long k = 1;
   const bool sujeto = InList(PalabraDic(k), kSujetosTrasQuan);
   if (sujeto) ++k;
   for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
-  if (SignoOFin(k) || !InList(PalabraDic(k), kPasadoPerifrastico) || SignoOFin(k + 1)) return false;
-  const auto lecturas = LecturasDeVerbo(PalabraDic(k + 1));
-  const bool infinitivo = std::ranges::any_of(lecturas, [&](const auto& l) {
-    return l.second.starts_with(host::VB_INF) && (sujeto || InList(l.first, kVerbosDeSuceso));
-  });
-  if (!infinitivo) return false;
-  // arribar a and an infinitive tells an amount reached (quant va arribar a
-  // costar): no event.
-  if (PalabraDic(k + 1) == "arribar" && !SignoOFin(k + 2) && PalabraDic(k + 2) == "a" && !SignoOFin(k + 3) &&
-      std::ranges::any_of(LecturasDeVerbo(PalabraDic(k + 3)),
-                          [](const auto& l) { return l.second.starts_with(host::VB_INF); }))
-    return false;
+  if (SignoOFin(k)) return false;
+  long verbo = k;
+  if (InList(PalabraDic(k), kPasadoPerifrastico)) {
+    if (SignoOFin(k + 1)) return false;
+    verbo = k + 1;
+    const auto lecturas = LecturasDeVerbo(PalabraDic(verbo));
+    const bool infinitivo = std::ranges::any_of(lecturas, [&](const auto& l) {
+      return l.second.starts_with(host::VB_INF) && (sujeto || InList(l.first, kVerbosDeSuceso));
+    });
+    if (!infinitivo) return false;
+    // arribar a and an infinitive tells an amount reached (quant va arribar
+    // a costar): no event.
+    if (PalabraDic(verbo) == "arribar" && !SignoOFin(k + 2) && PalabraDic(k + 2) == "a" && !SignoOFin(k + 3) &&
+        std::ranges::any_of(LecturasDeVerbo(PalabraDic(k + 3)),
+                            [](const auto& l) { return l.second.starts_with(host::VB_INF); }))
+      return false;
+  } else {
+    // The imperative of the first person plural is written as the
+    // subjunctive (sapiguem).
+    const auto lecturas = LecturasDeVerbo(PalabraDic(k));
+    const auto subjuntivo = [](const auto& l) { return l.second.starts_with(kPresenteSubjuntivo); };
+    if (std::ranges::none_of(lecturas, subjuntivo) || EsClase(PalabraDic(k), host::PART_SUBS) ||
+        !std::ranges::all_of(lecturas, [&](const auto& l) {
+          return (subjuntivo(l) || l.second.starts_with(host::VB_IMP)) && !InList(l.first, kVerbosDeMedida);
+        }))
+      return false;
+  }
   bool coma = false;
-  for (long j = k + 2; j <= kLargoPregunta; ++j) {
+  for (long j = verbo + 1; j <= kLargoPregunta; ++j) {
     if (!SignoOFin(j)) continue;
     const std::string signo = zungen::Palabra(j);
     if (signo.find_first_of("?!") != std::string::npos) return false;
     if (signo.empty() || signo.find_first_of(".;:") != std::string::npos) return coma;
     if (!coma && signo.find(',') != std::string::npos) {
-      if (j > k + 1 + kLargoOracionDeTiempo || SignoOFin(j + 1)) return false;
+      if (j > verbo + kLargoOracionDeTiempo || SignoOFin(j + 1)) return false;
       coma = true;
     }
   }

@@ -1045,6 +1045,10 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:38: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Em vaig alegrar, quant vaig tornar, de veure-la.\n"), U8(u8"-:1:18: Error de sintaxi [quant] -> quan\n")},
       {U8(u8"Quant va començar a ploure, vam marxar.\n"), U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n")},
+      // and before a present subjunctive alone, but for quant vulguis, quant puguis
+      {U8(u8"Quant sapiguem l'hora, us ho direm. Quant arribis, truca'm.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:37: Error de sintaxi [Quant] -> Quan\n")},
+      {U8(u8"Quant vulguis, t'ho dono. Quant puguis, ajuda'ns.\n"), ""},
       {U8(u8"Quant va arribar a costar, no ho sé. Quant va costar, el cotxe? Quant va arribar! "
           u8"Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. Quant temps fa?\n"),
        ""},
