@@ -872,9 +872,10 @@ bool CoReLoQual() {
 namespace {
 
 // The Spanish lo antes posible, lo más pronto posible, written with
-// Catalan words after lo: the words after it, up to possible.
-constexpr std::string_view kLoPosible[] = {"abans possible", "més aviat possible", "més d'hora possible",
-                                           "més prompte possible"};
+// Catalan words after lo, or with antes left Spanish: the words after it,
+// up to possible.
+constexpr std::string_view kLoPosible[] = {"abans possible", "antes possible", "més aviat possible",
+                                           "més d'hora possible", "més prompte possible"};
 static_assert(std::ranges::is_sorted(kLoPosible));
 
 }  // namespace
@@ -889,8 +890,9 @@ bool CoReLoPosible() {
   const bool el = host::EqualIgnoringCase(zungl.paltext(0), "el");
   if (!el && !host::EqualIgnoringCase(zungl.paltext(0), "lo")) return SI;
   for (const std::string_view frase : kLoPosible) {
-    // el is the article of the rest, a noun phrase, but before abans.
-    if (el && frase != "abans possible") continue;
+    // el is the article of the rest, a noun phrase, but before abans or
+    // antes.
+    if (el && frase != "abans possible" && frase != "antes possible") continue;
     // The words beyond the window are read from the word list, in lower
     // case; a punctuation mark among them spells none of the phrases.
     const long palabras = std::ranges::count(frase, ' ') + 1;

@@ -2223,6 +2223,10 @@ TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
       {"Vine el abans possible.\n",
        U8(u8"-:1:6: Error de sintaxi [el abans possible] -> com més aviat millor | al més aviat possible\n")},
       {U8(u8"El abans i el després.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [El abans] -> L'abans\n")},
+      // with the Spanish antes, after lo or el
+      {"Aviseu-me el antes possible. Vine lo antes possible.\n",
+       U8(u8"-:1:11: Error de sintaxi [el antes possible] -> com més aviat millor | al més aviat possible\n"
+          u8"-:1:35: Error de sintaxi [lo antes possible] -> com més aviat millor | al més aviat possible\n")},
   };
   ExpectFindings(kCases);
 }
