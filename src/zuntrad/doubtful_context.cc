@@ -1061,39 +1061,47 @@ bool AfterSourceArticleEl() {
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
-  alt1 = noun;
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
       FirstPersonOpensSentence() || FirstPersonJoinedToOne() || FirstPersonInASeries() ||
       FirstPersonAfterTheWeekday() || ParticipleAfterHaver() || VerbAfterObjectRelative())
     return WriteVerb(alt2);
+  // A noun of both genders among the source forms follows the article
+  // (la radio: la ràdio, el radio: el radi).
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
   if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
-  alt1 = noun;
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
       VerbAfterObjectRelative())
     return WriteVerb(alt2);
+  // A noun of both genders among the source forms follows the article
+  // (la radio: la ràdio, el radio: el radi).
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
   if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
-  alt1 = noun;
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
       VerbAfterObjectRelative())
     return WriteVerb(alt2);
+  // A noun of both genders among the source forms follows the article
+  // (la radio: la ràdio, el radio: el radi).
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
   if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
-  alt1 = noun;
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
       VerbAfterObjectRelative())
     return WriteVerb(alt2);
+  // A noun of both genders among the source forms follows the article
+  // (la radio: la ràdio, el radio: el radi).
+  const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
+  alt1 = noun;
   if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }
