@@ -73,6 +73,7 @@ bool NounPhraseOpensBefore() {
 }
 
 bool IsNoun(int word_class) { return word_class == host::PART_SUBS; }
+bool IsAdverb(int word_class) { return word_class == host::PART_ADV; }
 
 // The Catalan "de" after the cursor: de, del, dels, or elided (d'un).
 bool DeAfter() {
@@ -909,8 +910,10 @@ static_assert(std::ranges::is_sorted(kDegreesSpeltAsGerunds));
 bool DegreeBeforeWhatItGrades() {
   if (!host::InListLowered(zungl.paldic(0), kDegreesSpeltAsGerunds) || host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungl.paldic(1));
-  return HasReading(next, IsAdjective) || Low(zuntrad::TrPartVal(next, 0).part) == host::PART_ADV ||
-         CatalanVerb(next).persona.starts_with(kParticiple);
+  // An adverb filed under a noun too (bé, the good) is graded by its adverb's
+  // reading (està bastant bé: está bastante bien; bastant lluny).
+  return HasReading(next, IsAdjective) || HasReading(next, IsAdverb) ||
+         Low(zuntrad::TrPartVal(next, 0).part) == host::PART_ADV || CatalanVerb(next).persona.starts_with(kParticiple);
 }
 
 }  // namespace

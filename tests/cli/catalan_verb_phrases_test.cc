@@ -1385,6 +1385,9 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterAVerbOfTheProgressiveIsTheGerund) {
       // bastant before an adjective or a participle grades it
       {"L'aigua estava bastant calenta.", "El agua estaba bastante caliente."},
       {"Estava bastant cansat.", "Estaba bastante cansado."},
+      // or an adverb, one filed as a noun too
+      {U8(u8"Està bastant bé."), U8(u8"Está bastante bien.")},
+      {U8(u8"Està bastant lluny."), U8(u8"Está bastante lejos.")},
   });
 }
 
