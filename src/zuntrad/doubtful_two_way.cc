@@ -152,6 +152,17 @@ static_assert(std::ranges::is_sorted(kOrdinalsAlsoNouns));
 
 bool OrdinalBefore() { return In(kOrdinalsAlsoNouns, host::LCase(zungl.paldic(-1))); }
 
+// The adverbs spelt as a preposition and an adjective that never qualifies
+// a noun after them (a menudo, of sovint): the word after them is no noun
+// (el agua a menudo viene sucia: l'aigua sovint ve bruta, not uve).  de
+// nuevo is not one: definició de nou mapa, a new map.
+constexpr std::string_view kAdverbsOfPrepositionAndAdjective[] = {"a menudo"};
+static_assert(std::ranges::is_sorted(kAdverbsOfPrepositionAndAdjective));
+
+bool AdverbOfPrepositionAndAdjectiveBefore() {
+  return In(kAdverbsOfPrepositionAndAdjective, host::LCase(zungl.paldic(-2)) + " " + host::LCase(zungl.paldic(-1)));
+}
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -172,7 +183,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // la gran flama, les flames apagades ... : an adjective or participle
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
-  if (marks_noun(two_before, zungl.paldic(-2)) &&
+  if (marks_noun(two_before, zungl.paldic(-2)) && !AdverbOfPrepositionAndAdjectiveBefore() &&
       (before == host::PART_ADJ || OrdinalBefore() || (participle_before && !Masked(before, host::PART_SUBS)) ||
        AdjectiveReadAsAdverb(way)))
     return Write(alt1);

@@ -1651,6 +1651,10 @@ TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
       {"Ha sopat aviat.", "Ha cenado pronto."},
       // obro is obrir's before obrar's
       {"Cada vegada que l'obro, es tanca.", "Cada vez que lo abro, se cierra."},
+      // after sovint, which Spanish spells as a preposition and an
+      // adjective, no noun the adjective qualifies: the verb
+      {"L'aigua sovint ve bruta.", "El agua a menudo viene sucia."},
+      {"Ell sovint fa els deures.", U8(u8"Él a menudo hace los deberes.")},
   });
 }
 

@@ -100,6 +100,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 34, 'IdOri': 407, 'Part': PART_SUBS}
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 36, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1}
+{'IdMeta': 37, 'IdOri': 0, 'Part': PART_ADJ}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -130,6 +131,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 29, 'Flexio': FLX_NO, 'Veu': 'cridar'}
 {'IdMeta': 35, 'Flexio': FLX_NO, 'Veu': 'a'}
 {'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'continuar'}
+{'IdMeta': 37, 'Flexio': FLX_MSIN, 'Veu': 'menudo'}
 )";
 constexpr std::string_view kOriFlex = R"(
 {'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
@@ -280,6 +282,8 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1b, "una [llama]", "una flama", NO},   // a determiner
       {TrRePalDu1b, "de [llama]", "de flama", NO},     // a preposition
       {TrRePalDu1b, "la gran [llama]", "la gran flama", NO},       // an adjective after an article
+      {TrRePalDu1b, "de gran [llama]", "de gran flama", NO},       // or after a preposition
+      {TrRePalDu1b, "a menudo [llama]", "a menudo flama", SI},  // but a menudo is an adverb: asked
       {TrRePalDu1b, "la cantada [llama]", "la cantada flama", NO},  // a participle after one
       {TrRePalDu1b, "ell [llama]", "ell crida", NO},   // 1b's subject pronoun
       {TrRePalDu1b, "es [llama]", "es crida", NO},     // a weak pronoun as the first pass writes it
