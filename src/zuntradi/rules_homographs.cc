@@ -1082,6 +1082,21 @@ bool SunshineClosesItsPhrase() {
   return part == host::PART_PREP || part == host::PART_CONTR || part == host::PART_ADV;
 }
 
+// Before "sol" after a finite hacer, a noun phrase of a person or a thing
+// that does (the noun before hacer, no word of time, or a first name), and
+// after it a determiner that opens the object of what is done alone (el nen
+// fa sol els deures: el niño hace solo los deberes); a noun phrase of time
+// after it is the weather's (fa sol tot el dia, fa sol els matins).
+bool DoneAloneBetweenSubjectAndObject() {
+  const std::string subject = zungen::PalabraOri(-2);
+  if (host::LineEndAfter(-2) || IsWhenNoun(subject)) return false;
+  const int part = Low(zuntrad::TrPart(host::LCase(subject), 0).part);
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ && !CapitalisedFirstName(subject)) return false;
+  const std::string object = host::LCase(zungen::PalabraOri(1));
+  if (host::LineEndAfter(0) || In(kAllOfATime, object) || !IsDeterminer(CatalanWord(1).part)) return false;
+  return !IsWhenNoun(zungen::PalabraOri(2));
+}
+
 // "sol" straight after hacer in the third person singular, with no weak
 // pronoun before it, is the sunshine of the weather (fa sol: hace sol; demà
 // farà sol: mañana hará sol), and so it is after hacer's infinitive, gerund
@@ -1101,7 +1116,7 @@ bool SunshineAfterHacer() {
     // suele, debe), which the reading may report instead.
     if (!governing.verb || host::IsNonFinitePerson(governing.persona)) return false;
     if (!governing.persona.ends_with('3') && governing.persona != kImperativeOfTu) return false;
-  } else if (!hacer.persona.ends_with('3')) {
+  } else if (!hacer.persona.ends_with('3') || DoneAloneBetweenSubjectAndObject()) {
     return false;
   }
   // A person named by a subject pronoun does it alone (ell pot fer sol: él

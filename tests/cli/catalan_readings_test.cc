@@ -63,6 +63,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ho fa sol.", "Lo hace solo."},  // no infinitive after it: the adjective
       {U8(u8"Demà farà sol."), U8(u8"Mañana hará sol.")},  // the weather after hacer
       {"Avui fa sol.", "Hoy hace sol."},
+      // between a subject and the object it does alone, solo; before a
+      // noun phrase of time, the weather still
+      {"El nen fa sol els deures.", U8(u8"El niño hace solo los deberes.")},
+      {"En Pere fa sol la feina.", "Pere hace solo el trabajo."},
+      {U8(u8"El dissabte fa sol tot el dia."), U8(u8"El sábado hace sol todo el día.")},
+      {U8(u8"La platja fa sol els matins."), U8(u8"La playa hace sol las mañanas.")},
       // and after hacer that such a verb governs, unless what follows is
       // what is done alone
       {U8(u8"El cap de setmana tornarà a fer sol."), U8(u8"El fin de semana volverá a hacer sol.")},
