@@ -338,6 +338,9 @@ bool FallbackRules() {
   // sent, a doubtful verb's form, may be the gerund of ser, which the
   // doubtful verb's table does not offer.
   if (TriReSent()) return true;
+  // A person named right after the verb that has them as object takes the
+  // personal a (Conec Pere: Conozco a Pere).
+  if (TriRePersonNamedAfterVerb()) return true;
   // berenar, sopar, beure... after donar are what it gives, and after
   // portar what is brought, whatever the doubtful words make of them (li
   // van donar sopar: le dieron de cenar; porteu esmorzar: llevad desayuno).

@@ -1881,6 +1881,18 @@ bool TriReArticuloPersonal() {
   return SI;
 }
 
+bool TriRePersonNamedAfterVerb() {
+  const std::string name = zungl.paltext(0);
+  if (!CapitalisedFirstName(name) || !Marked(SpanishVerb(SpanishBefore()), "vi1") || ObjectPronounBeforeVerb())
+    return NO;
+  // Any weak pronoun before the verb leaves the name as it is: its
+  // reflexive names one (es diu Maria: se llama María).
+  if (host::LineEndAfter(-1) || In(kObjectsOfHacer, SpanishWord(-2))) return NO;
+  zungen::ModificaPalabra("a", host::MODO_MODIFICAR);
+  zungen::ModificaPalabra(name, host::MODO_INSERTAR);
+  return SI;
+}
+
 namespace {
 
 // The Spanish determiners that open a noun phrase of a known thing or

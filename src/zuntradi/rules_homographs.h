@@ -196,6 +196,13 @@ bool TriReInterrogativa();
 // and nothing changed, otherwise.
 bool TriReArticuloPersonal();
 
+// A first name with its capital right after a Spanish verb whose person
+// object takes the personal a (conocer, ver, ayudar), with no weak
+// pronoun before the verb, is that object: "a" goes before it (Conec Pere:
+// Conozco a Pere).  SI then, the cursor on the a and the name after it
+// still to translate; NO, and nothing changed, otherwise.
+bool TriRePersonNamedAfterVerb();
+
 // "algun" before de, also joined to the article or elided, is the pronoun
 // of the group that de names, alguno (algun dels nens: alguno de los niños;
 // algun de vosaltres: alguno de vosotros), and so before a mark, no noun

@@ -558,6 +558,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Vaig veure en Pere ahir.", "Vi a Pere ayer."},
       {"Busca en Google.", "Busca en Google."},
       {"Penso en Joan.", "Pienso en Joan."},
+      // and so is a first name right after it, with no article
+      {"Conec Pere des de fa anys.", U8(u8"Conozco a Pere desde hace años.")},
+      {"Veig Maria cada dia.", U8(u8"Veo a María cada día.")},
+      {"Coneixes Pau?", U8(u8"¿Conoces a Pau?")},
+      {"Em coneix Pere.", "Me conoce Pere."},  // an object pronoun before the verb: the subject
+      {"Conec Barcelona.", "Conozco Barcelona."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
       // a noun that counts persons opens the object as a determiner does
       {U8(u8"La crisi afectarà milers de famílies."), U8(u8"La crisis afectará a miles de familias.")},
