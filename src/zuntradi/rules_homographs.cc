@@ -2385,7 +2385,9 @@ bool TriReSet() {
   // sed), not the set of a match.
   const VerbReading verb = SpanishVerb(SpanishBefore());
   if (!verb.verb || !In(kThirstVerbs, verb.infinitive)) return NO;
-  WriteInCase("sed", zungl.infcomplact.tipoletra);
+  // The partitive en before the verb makes it the count of what en stands
+  // for (quants anys té? en té set: tiene siete).
+  WriteInCase(VerbOfTheQuantityBefore(false) ? "siete" : "sed", zungl.infcomplact.tipoletra);
   return SI;
 }
 

@@ -2169,6 +2169,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {U8(u8"Dues han mort i set més han resultat ferides."), U8(u8"Dos han muerto y siete más han resultado heridas.")},
       {"Tinc set.", "Tengo sed."},
       {"Tinc set fitxers.", "Tengo siete ficheros."},
+      // with the partitive en before the verb, the count of what en stands for
+      {U8(u8"Quants anys té? En té set."), U8(u8"¿Cuántos años tiene? Tiene siete.")},
+      {"No en tinc set.", "No tengo siete."},
       {"Guanya el primer set.", "Gana el primer set."},
       {U8(u8"la línia\nfi de fitxer"), U8(u8"la línea\nfin de fichero")},  // a line of its own
       {U8(u8"el permís\nfallida al llegir"), U8(u8"el permiso\nfallo al leer")},
