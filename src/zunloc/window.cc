@@ -69,7 +69,8 @@ class Tables {
     host::Caches& caches = zungl.caches;
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
-    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases)) return Joined(Read(written, use, opening));
+    if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases))
+      return Joined(Read(written, use, opening));
     // The key is put together in place for a word of common length: a word
     // seen before takes no allocation to be found.
     constexpr std::size_t kHead = 2 * sizeof(Db*) + 2;
