@@ -70,6 +70,7 @@ void Caches::ForgetDirection() {
   technical_loans.clear();
   source_forms.clear();
   source_inflections.clear();
+  target_form_held.clear();
   target_forms.clear();
   entry_classes.clear();
   adjective_forms.clear();

@@ -419,6 +419,11 @@ struct Caches {
   // gender and number of the Spanish words under a phrase at each step of
   // its walks.  Kept while the source form table is only read.
   TextMap<unsigned> source_inflections;
+  // Whether the target-language form table holds a word as written, under
+  // its key exactly or but for letter case: the second pass's elision asks
+  // it of every word after a particle that may elide.  Kept while that
+  // table is only read.
+  TextMap<bool> target_form_held;
   // The class (the low byte of Part) of the first lemma of a source entry,
   // by the entry's number: Catalan to Spanish weighs the readings of a form
   // by it, for every form of a homograph.  Kept while the lemma table is

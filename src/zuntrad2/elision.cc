@@ -130,11 +130,22 @@ bool IsPronounForm(Db* bd) {
   return !rs.eof && host::EqualIgnoringCase(zungen::Text(rs, "Veu"), text);
 }
 
-bool FormTableHolds(std::string_view form) {
+bool SeekInFormTable(std::string_view form) {
   zungen::KeptRSet kept_rs("FormTableHolds rs", zungl.bd_metaflex_Veu);
   zungen::RSet& rs = *kept_rs;
   rs.Seek({form});
   return !rs.noesta;
+}
+
+// Whether the Catalan form table holds `form`, kept by the word
+// (zungl.caches) while the table is only read: the pass asks it of most
+// words it weighs, and the same words come again and again.
+bool FormTableHolds(std::string_view form) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu)) return SeekInFormTable(form);
+  auto& store = caches.target_form_held;
+  if (const auto it = store.find(form); it != store.end()) return it->second;
+  return host::Keep(store, form, SeekInFormTable(form));
 }
 
 // The current word's inflection and apostrophe flags, from the rows the
