@@ -232,14 +232,18 @@ Gender NounGender(const std::string& noun, bool& plural) {
   forms.Seek({noun});
   for (; !forms.eof && forms("Veu").TextOr() == noun; forms.MoveNext()) {
     lemmas.Seek({forms("IdMeta")});
-    if (lemmas.noesta || (zungen::Int(lemmas, "Part") & 255) != host::PART_SUBS) continue;
-    switch (zungen::Int(forms, "Flexio")) {
-      case host::FLX_MSIN: singular_seen = true; seen = Add(seen, Gender::kMasculine); break;
-      case host::FLX_FSIN: singular_seen = true; seen = Add(seen, Gender::kFeminine); break;
-      case host::FLX_MPLU: case host::FLX_MPLUALT: plural_seen = true; seen = Add(seen, Gender::kMasculine); break;
-      case host::FLX_FPLU: case host::FLX_FPLUALT: plural_seen = true; seen = Add(seen, Gender::kFeminine); break;
-      default: return Gender::kBoth;
+    if (!lemmas.noesta && (zungen::Int(lemmas, "Part") & 255) == host::PART_SUBS) {
+      switch (zungen::Int(forms, "Flexio")) {
+        case host::FLX_MSIN: singular_seen = true; seen = Add(seen, Gender::kMasculine); break;
+        case host::FLX_FSIN: singular_seen = true; seen = Add(seen, Gender::kFeminine); break;
+        case host::FLX_MPLU: case host::FLX_MPLUALT: plural_seen = true; seen = Add(seen, Gender::kMasculine); break;
+        case host::FLX_FPLU: case host::FLX_FPLUALT: plural_seen = true; seen = Add(seen, Gender::kFeminine); break;
+        default: return Gender::kBoth;
+      }
     }
+    // The rows of the form are those under its key: the row after them is
+    // not read.
+    if (forms.NextLeavesKey()) break;
   }
   if (singular_seen != plural_seen) plural = plural_seen;
   return seen;
@@ -316,11 +320,15 @@ std::optional<std::vector<int>> GenderedInflections(const std::string& low, bool
   forms.Seek({low});
   for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
     entries.Seek({forms("IdOri")});
-    if (entries.noesta || !of_class(zungen::Int(entries, "Part") & 255)) continue;
-    const int flex = zungen::Int(forms, "Flexio");
-    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
-      return std::nullopt;
-    found.push_back(flex);
+    if (!entries.noesta && of_class(zungen::Int(entries, "Part") & 255)) {
+      const int flex = zungen::Int(forms, "Flexio");
+      if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+        return std::nullopt;
+      found.push_back(flex);
+    }
+    // The rows of the form are those under its key: the row after them is
+    // not read.
+    if (forms.NextLeavesKey()) break;
   }
   return found;
 }
@@ -422,19 +430,22 @@ std::optional<Agreeing> SeekAdjective(const std::string& low) {
   forms.Seek({low});
   for (; !forms.eof && forms("Veu").TextOr() == low; forms.MoveNext()) {
     lemmas.Seek({forms("IdMeta")});
-    if (lemmas.noesta) continue;
-    const int part = zungen::Int(lemmas, "Part") & 255;
-    if (part != host::PART_ADJ && part != host::PART_SUBSADJ) continue;
-    const int flex = zungen::Int(forms, "Flexio");
-    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
-      return Agreeing{};
-    const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
-    if (number_seen && plural != word.plural) return Agreeing{};
-    number_seen = true;
-    word.plural = plural;
-    word.gender = Add(word.gender, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine
-                                                                                     : Gender::kFeminine);
-    if (word.idmeta.IntOr() == 0) word.idmeta = forms("IdMeta");
+    const int part = lemmas.noesta ? 0 : zungen::Int(lemmas, "Part") & 255;
+    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) {
+      const int flex = zungen::Int(forms, "Flexio");
+      if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+        return Agreeing{};
+      const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
+      if (number_seen && plural != word.plural) return Agreeing{};
+      number_seen = true;
+      word.plural = plural;
+      word.gender = Add(word.gender, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine
+                                                                                       : Gender::kFeminine);
+      if (word.idmeta.IntOr() == 0) word.idmeta = forms("IdMeta");
+    }
+    // The rows of the form are those under its key: the row after them is
+    // not read.
+    if (forms.NextLeavesKey()) break;
   }
   if (!number_seen) return std::nullopt;
   return word.gender == Gender::kBoth ? Agreeing{} : word;
