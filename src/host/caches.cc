@@ -71,6 +71,7 @@ void Caches::ForgetDirection() {
   source_forms.clear();
   source_inflections.clear();
   target_form_held.clear();
+  source_form_classes.clear();
   target_forms.clear();
   entry_classes.clear();
   adjective_forms.clear();

@@ -424,6 +424,12 @@ struct Caches {
   // it of every word after a particle that may elide.  Kept while that
   // table is only read.
   TextMap<bool> target_form_held;
+  // The class (the low byte of Part) of the entry and the inflection of
+  // each source-language form row of a word whose entry is there, in the
+  // order the table holds them: Catalan to Spanish's agreement weighs by
+  // them the gender and number of the Catalan words around each word.  Kept
+  // while the source form and lemma tables are only read.
+  TextMap<std::vector<FormLemma>> source_form_classes;
   // The class (the low byte of Part) of the first lemma of a source entry,
   // by the entry's number: Catalan to Spanish weighs the readings of a form
   // by it, for every form of a homograph.  Kept while the lemma table is

@@ -310,25 +310,48 @@ std::string SourceWord(long i) {
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
 
+// The class of the entry and the inflection of each form row of the Catalan
+// form `low` whose entry is there, in the order the table holds them.
+std::vector<host::FormLemma> ReadSourceClasses(const std::string& low) {
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  RSet entries(zungl.bd_metabas_IdOri);
+  std::vector<host::FormLemma> found;
+  forms.Seek({low});
+  for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
+    entries.Seek({forms("IdOri")});
+    if (!entries.noesta)
+      found.push_back(
+          {static_cast<int>(zungen::Int(entries, "Part") & 255), static_cast<int>(zungen::Int(forms, "Flexio"))});
+    // The rows of the form are those under its key: the row after them is
+    // not read.
+    if (forms.NextLeavesKey()) break;
+  }
+  return found;
+}
+
+// ReadSourceClasses' answer, kept by the word (zungl.caches) while both
+// tables are only read: the agreement asks it of the same Catalan words
+// again and again.
+std::vector<host::FormLemma> SourceClasses(const std::string& low) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri) || !caches.seekable.contains(zungl.bd_metabas_IdOri))
+    return ReadSourceClasses(low);
+  auto& store = caches.source_form_classes;
+  if (const auto it = store.find(low); it != store.end()) return it->second;
+  return host::Keep(store, low, ReadSourceClasses(low));
+}
+
 // The inflections of the readings of the Catalan form `low` of the classes
 // `of_class` accepts, in the order the table holds them; none at all where
 // one of them has no gender and number of its own (massa).
 std::optional<std::vector<int>> GenderedInflections(const std::string& low, bool (*of_class)(int)) {
-  RSet forms(zungl.bd_oriflex_VeuOri);
-  RSet entries(zungl.bd_metabas_IdOri);
   std::vector<int> found;
-  forms.Seek({low});
-  for (; !forms.eof && forms("VeuOri").TextOr() == low; forms.MoveNext()) {
-    entries.Seek({forms("IdOri")});
-    if (!entries.noesta && of_class(zungen::Int(entries, "Part") & 255)) {
-      const int flex = zungen::Int(forms, "Flexio");
-      if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
-        return std::nullopt;
-      found.push_back(flex);
-    }
-    // The rows of the form are those under its key: the row after them is
-    // not read.
-    if (forms.NextLeavesKey()) break;
+  for (const host::FormLemma& reading : SourceClasses(low)) {
+    if (!of_class(reading.part)) continue;
+    const int flex = reading.flexio;
+    if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+      return std::nullopt;
+    found.push_back(flex);
   }
   return found;
 }

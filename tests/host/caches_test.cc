@@ -176,6 +176,7 @@ TEST(CachesTest, TheStoresOfADirectionAreEmptiedWithIt) {
     Caches caches;
     caches.source_inflections.emplace("casas", 1U << 4);
     caches.target_form_held.emplace("cases", true);
+    caches.source_form_classes.emplace("cases", std::vector<FormLemma>{{1, 4}});
     caches.source_forms.emplace("casas", Caches::FormClass{true, 1, 4});
     caches.further_agreement.emplace("casa", true);
     caches.noun_inflections.emplace("casa", Caches::NounInflections{7, 1U << 2});
@@ -185,6 +186,7 @@ TEST(CachesTest, TheStoresOfADirectionAreEmptiedWithIt) {
       caches.ForgetDirection();
     EXPECT_TRUE(caches.source_inflections.empty());
     EXPECT_TRUE(caches.target_form_held.empty());
+    EXPECT_TRUE(caches.source_form_classes.empty());
     EXPECT_TRUE(caches.source_forms.empty());
     EXPECT_TRUE(caches.further_agreement.empty());
     EXPECT_TRUE(caches.noun_inflections.empty());
