@@ -308,7 +308,8 @@ RSet::RSet(RSet&& other) noexcept
       on_answer_(std::exchange(other.on_answer_, false)),
       placed_(std::exchange(other.placed_, true)),
       at_(other.at_),
-      answer_(std::move(other.answer_)),
+      keys_(std::move(other.keys_)),
+      answer_at_(other.answer_at_),
       kept_(std::exchange(other.kept_, nullptr)),
       kept_while_(other.kept_while_),
       unplaced_(std::exchange(other.unplaced_, false)),
@@ -336,7 +337,8 @@ RSet& RSet::operator=(RSet&& other) noexcept {
     on_answer_ = std::exchange(other.on_answer_, false);
     placed_ = std::exchange(other.placed_, true);
     at_ = other.at_;
-    answer_ = std::move(other.answer_);
+    keys_ = std::move(other.keys_);
+    answer_at_ = other.answer_at_;
     kept_ = std::exchange(other.kept_, nullptr);
     kept_while_ = other.kept_while_;
     other.idx.reset();
@@ -388,7 +390,7 @@ bool RSet::StandsAsOn(const RSet& other) const {
 void RSet::StandOnAnswer(host::SeekAnswer& answer) {
   on_answer_ = true;
   at_ = 0;
-  answer_.swap(asked_);  // asked_ is written anew at the next search
+  answer_at_ ^= 1U;  // the key asked is the answer's; the other is written anew at the next search
   kept_ = &answer;
   kept_while_ = host::zungl.caches.seeks_emptied;
 }
@@ -457,7 +459,7 @@ RSet RSet::Clone() const {
     copy.on_answer_ = true;
     copy.placed_ = false;
     copy.at_ = at_;
-    copy.answer_ = answer_;
+    copy.AnswerKey() = AnswerKey();
     copy.kept_ = kept_;
     copy.kept_while_ = kept_while_;
   }
@@ -583,7 +585,7 @@ void RSet::SeekKey() {
   // its answer: the store holds that answer under the key, so it is taken
   // without the key built and looked up there (a word's look-ups often ask
   // a table the same as the look-up before them).
-  if (host::SeekAnswer* again = KeptAnswer(); again != nullptr && AnswerKeyIs(answer_, bdatos, key_)) {
+  if (host::SeekAnswer* again = KeptAnswer(); again != nullptr && AnswerKeyIs(AnswerKey(), bdatos, key_)) {
     StandOn(again->entries.front(), key_);
     unplaced_ = false;
     placed_ = false;
@@ -592,19 +594,20 @@ void RSet::SeekKey() {
     return;
   }
   // The store's key: the table's address, then the key, written over the
-  // text asked_ holds, mostly of the same length.
-  asked_.resize(sizeof bdatos + key_.size());
-  std::memcpy(asked_.data(), &bdatos, sizeof bdatos);
-  std::memcpy(asked_.data() + sizeof bdatos, key_.data(), key_.size());
+  // text AskedKey() holds, mostly of the same length.
+  std::string& asked = AskedKey();
+  asked.resize(sizeof bdatos + key_.size());
+  std::memcpy(asked.data(), &bdatos, sizeof bdatos);
+  std::memcpy(asked.data() + sizeof bdatos, key_.data(), key_.size());
   host::SeekAnswer* kept = nullptr;
-  if (const auto it = caches.seeks.find(asked_); it != caches.seeks.end()) kept = it->second.get();
+  if (const auto it = caches.seeks.find(asked); it != caches.seeks.end()) kept = it->second.get();
   host::SeekAnswer shared;
-  if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked_, shared))
-    kept = KeepAnswer(asked_, std::move(shared)).second.get();
+  if (kept == nullptr && caches.shared_seeks && caches.shared_seeks->Find(asked, shared))
+    kept = KeepAnswer(asked, std::move(shared)).second.get();
   GapPlace place{};
   if (kept == nullptr) {
     place = GapPlaceOf(bdatos, key_);
-    kept = AnswerOfGap(place, key_, asked_);
+    kept = AnswerOfGap(place, key_, asked);
   }
   const std::uint64_t emptied = caches.seeks_emptied;
   if (kept != nullptr) {
@@ -621,18 +624,18 @@ void RSet::SeekKey() {
   // Of an index, the entry is read without this record set's cursor, which
   // is moved there only when a read needs it, as on a kept answer; a search
   // that finds nothing leaves the cursor where it stood either way.
+  // The entry is read into its place in the answer, not moved there.
   host::SeekAnswer found;
-  std::string entry_key, row;
-  const EntryAfter read = IndexEntryAt(bdatos, key_, entry_key, row);
-  if (read == EntryAfter::kRead) {
-    found.entries.push_back({std::move(entry_key), std::move(row), {}});
-  } else if (read == EntryAfter::kUnknown) {
+  host::SeekAnswer::Entry& entry = found.entries.emplace_back();
+  const EntryAfter read = IndexEntryAt(bdatos, key_, entry.key, entry.data);
+  if (read != EntryAfter::kRead) found.entries.clear();
+  if (read == EntryAfter::kUnknown) {
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
     if (const std::optional<Entry> e = Get(key, DB_SET_RANGE))
       found.entries.push_back({std::string(e->first), std::string(e->second), {}});
   }
-  if (caches.shared_seeks) caches.shared_seeks->Add(asked_, found);
-  const KeptSeek& kept_seek = KeepAnswer(asked_, std::move(found));
+  if (caches.shared_seeks) caches.shared_seeks->Add(asked, found);
+  const KeptSeek& kept_seek = KeepAnswer(asked, std::move(found));
   const std::shared_ptr<host::SeekAnswer>& kept_answer = kept_seek.second;
   // The key as the store holds it, which a gap the search found names.
   const std::string_view kept_key = std::string_view(kept_seek.first).substr(sizeof bdatos);
@@ -682,7 +685,7 @@ void RSet::MoveNext() {
     // the rows of the entries the answer holds: of an index, the entry is
     // read from the index's keys and only its own row is read.
     std::string entry_key, row;
-    const std::string_view asked = std::string_view(answer_).substr(sizeof bdatos);
+    const std::string_view asked = std::string_view(AnswerKey()).substr(sizeof bdatos);
     switch (IndexEntryAfter(bdatos, asked, at_, entry_key, row)) {
       case EntryAfter::kRead:
         answer->entries.push_back({std::move(entry_key), std::move(row), {}});
@@ -716,7 +719,7 @@ void RSet::MoveNext() {
 }
 
 bool RSet::NextLeavesKey() const {
-  if (eof || !on_answer_ || answer_.size() < sizeof bdatos) return false;
+  if (eof || !on_answer_ || AnswerKey().size() < sizeof bdatos) return false;
   host::SeekAnswer* answer = KeptAnswer();
   // The entries held are the walk from the search, the record set on the
   // one at at_.
@@ -729,7 +732,7 @@ bool RSet::NextLeavesKey() const {
   } else if (next == answer->entries.size() && (answer->last || answer->next_leaves_key)) {
     return true;  // the walk ends there, or the key does
   } else {
-    switch (ListedEntryKey(bdatos, std::string_view(answer_).substr(sizeof bdatos), next, next_key)) {
+    switch (ListedEntryKey(bdatos, std::string_view(AnswerKey()).substr(sizeof bdatos), next, next_key)) {
       case EntryAfter::kRead:
         break;
       case EntryAfter::kPastEnd:
@@ -744,7 +747,7 @@ bool RSet::NextLeavesKey() const {
 }
 
 EntryAfter RSet::NextKey(std::string_view& key) const {
-  if (eof || !on_answer_ || answer_.size() < sizeof bdatos) return EntryAfter::kUnknown;
+  if (eof || !on_answer_ || AnswerKey().size() < sizeof bdatos) return EntryAfter::kUnknown;
   host::SeekAnswer* answer = KeptAnswer();
   if (answer == nullptr || at_ >= answer->entries.size()) return EntryAfter::kUnknown;
   const std::size_t next = at_ + 1;
@@ -753,7 +756,7 @@ EntryAfter RSet::NextKey(std::string_view& key) const {
     return EntryAfter::kRead;
   }
   if (next == answer->entries.size() && answer->last) return EntryAfter::kPastEnd;
-  return ListedEntryKey(bdatos, std::string_view(answer_).substr(sizeof bdatos), next, key);
+  return ListedEntryKey(bdatos, std::string_view(AnswerKey()).substr(sizeof bdatos), next, key);
 }
 
 void RSet::MovePrev() {
@@ -799,7 +802,8 @@ void RSet::Place() const {
   if (placed_) return;
   placed_ = true;
   Dbc& cursor = LiveCursor();
-  Dbt key(const_cast<char*>(answer_.data()) + sizeof(Db*), static_cast<u_int32_t>(answer_.size() - sizeof(Db*)));
+  const std::string& answer_key = AnswerKey();
+  Dbt key(const_cast<char*>(answer_key.data()) + sizeof(Db*), static_cast<u_int32_t>(answer_key.size() - sizeof(Db*)));
   for (std::size_t i = 0; i <= at_; ++i) {
     Dbt data;
     int r;

@@ -6,6 +6,7 @@
 // row `f` and the rows `t` of the last group search.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -182,7 +183,7 @@ class RSet {
   void SeekKey();
   // NuevaFila on an entry of a kept answer, its row parsed once.
   void StandOn(host::SeekAnswer::Entry& entry, std::optional<std::string_view> k = std::nullopt);
-  // Stands on the first entry of `answer`, the one kept under asked_.
+  // Stands on the first entry of `answer`, the one kept under AskedKey().
   void StandOnAnswer(host::SeekAnswer& answer);
   // The answer the record set stands on, while the store still holds it.
   host::SeekAnswer* KeptAnswer() const;
@@ -196,17 +197,23 @@ class RSet {
   // A search of a read-only table is answered from zungl.caches.seeks, and
   // so are the moves to the next rows after it as far as an earlier record
   // set read them: the record set then stands on entry `at_` of the answer
-  // kept under `answer_` (the table's address, then the key text), and the
-  // cursor is moved there only when a read of the table needs it (`placed_`
-  // false), as most searches are followed by no such read.
+  // kept under AnswerKey() (the table's address, then the key text), and
+  // the cursor is moved there only when a read of the table needs it
+  // (`placed_` false), as most searches are followed by no such read.
   bool on_answer_ = false;
   mutable bool placed_ = true;
   std::size_t at_ = 0;
-  std::string answer_;
+  // AnswerKey() and AskedKey(), the key of the last search of the store:
+  // two texts kept to spare an allocation per search, the one asked
+  // becoming the answer's by a change of `answer_at_`, not of texts.
+  std::array<std::string, 2> keys_;
+  std::uint8_t answer_at_ = 0;
+  std::string& AnswerKey() { return keys_[answer_at_]; }
+  const std::string& AnswerKey() const { return keys_[answer_at_]; }
+  std::string& AskedKey() { return keys_[answer_at_ ^ 1U]; }
   // The answer itself, valid while zungl.caches.seeks_emptied is kept_while_.
   host::SeekAnswer* kept_ = nullptr;
   std::uint64_t kept_while_ = 0;
-  std::string asked_;  // the key of the last search of the store, kept to spare an allocation
   // The cursor was kept through Rewind and stands where an earlier search
   // left it: until a move finds a row it moves as a cursor that stands
   // nowhere (the next row is the first, the row before the last one).
