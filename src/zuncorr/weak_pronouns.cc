@@ -10,6 +10,7 @@
 #include "zuncorr/records.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/table_files.h"
 
 namespace zuncorr {
 namespace {
@@ -51,11 +52,9 @@ bool InNoPronounTable(std::string_view veu) {
   host::Caches::PronounGroups& g = zungl.caches.pronoun_groups;
   if (!g.read || g.pron != pron || g.pronerr != pronerr) {
     g.texts.clear();
-    for (Db* const table : {pron, pronerr}) {
-      RSet rs(table);
-      for (rs.MoveFirst(); !rs.eof; rs.MoveNext())
-        if (const host::Value* v = rs.f.Find("Veu"); v != nullptr && v->IsText()) g.texts.emplace(v->Text());
-    }
+    // Read straight from the record texts: of a row, only its group is kept.
+    for (Db* const table : {pron, pronerr})
+      zungen::EachText(table, "Veu", [&](std::string_view veu) { g.texts.emplace(veu); });
     g.pron = pron;
     g.pronerr = pronerr;
     g.read = true;

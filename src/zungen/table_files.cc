@@ -23,6 +23,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zungen/catalog.h"
+#include "zungen/record_text.h"
 #include "zungen/rset.h"
 
 namespace zungen {
@@ -690,6 +691,58 @@ std::size_t LongestText(Db* db, std::string_view column) {
     if (v != nullptr && v->IsText()) longest = std::max(longest, v->Text().size());
   }
   return longest;
+}
+
+void EachText(Db* db, std::string_view column, const std::function<void(std::string_view)>& take) {
+  if (db == nullptr) throw host::AttributeError("no table to open a cursor on");
+  if (!IsOpen(db)) throw host::DatabaseError("the table is closed");
+  Dbc* opened = nullptr;
+  int r;
+  try {
+    r = db->cursor(nullptr, &opened, 0);
+  } catch (const DbException& e) {
+    ThrowDamaged(db, e.get_errno());
+  }
+  if (r != 0) ThrowDamaged(db, r);
+  const std::unique_ptr<Dbc, void (*)(Dbc*)> cursor(opened, [](Dbc* c) {
+    try {
+      c->close();
+    } catch (const DbException&) {
+      // A cursor that does not close is gone either way.
+    }
+  });
+  // Room for the rows of a page at least, grown for a row that needs more.
+  u_int32_t page = 0;
+  db->get_pagesize(&page);
+  std::size_t room = (std::max<std::size_t>(page, 4096) + 1023) / 1024 * 1024;
+  std::unique_ptr<char[]> rows = std::make_unique_for_overwrite<char[]>(room);
+  const std::string_view columns[] = {column};
+  ValueView value[1];
+  for (std::uint32_t flags = DB_FIRST;;) {
+    Dbt key;
+    Dbt data(rows.get(), static_cast<u_int32_t>(room));
+    data.set_ulen(static_cast<u_int32_t>(room));
+    data.set_flags(DB_DBT_USERMEM);
+    try {
+      r = cursor->get(&key, &data, flags | DB_MULTIPLE_KEY);
+    } catch (const DbException& e) {
+      r = e.get_errno();
+      if (r != DB_BUFFER_SMALL) ThrowDamaged(db, r);
+    }
+    if (r == DB_BUFFER_SMALL) {  // the cursor stays where it stood
+      room = (std::max<std::size_t>(data.get_size(), room * 2) + 1023) / 1024 * 1024;
+      rows = std::make_unique_for_overwrite<char[]>(room);
+      continue;
+    }
+    if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return;
+    if (r != 0) ThrowDamaged(db, r);
+    DbMultipleKeyDataIterator read(data);
+    for (Dbt k, row; read.next(k, row);) {
+      ReadRecordColumnViews({static_cast<const char*>(row.get_data()), row.get_size()}, columns, value);
+      if (value[0].kind == ValueView::Kind::kText) take(value[0].text);
+    }
+    flags = DB_NEXT;
+  }
 }
 
 void NoteLongestWord(char set, std::size_t dictionary) {

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -155,6 +156,14 @@ std::string Mismatch(std::string_view file, const TableFacts& built, const Table
 // The longest text, in characters, of column `column` over the rows of the
 // open table `db`; 0 for an empty table.  Walks the table.
 std::size_t LongestText(Db* db, std::string_view column);
+
+// Gives `take` the text of column `column` of each row of the open table
+// `db`, in the table's order; a row whose column is no text is passed over.
+// The rows are read many at a time and the column straight from each record
+// text, without the row built.  A record text that does not parse throws
+// host::ValueError, and a table the library cannot read host::DamagedTable,
+// as a walk of a record set over the table does.
+void EachText(Db* db, std::string_view column, const std::function<void(std::string_view)>& take);
 
 // The longest word the active direction's dictionary looks up, in
 // characters: its source forms, its target forms (a proper noun of the

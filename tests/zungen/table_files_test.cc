@@ -15,6 +15,7 @@
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "temp_dir.h"
+#include "test_tables.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/rset.h"
@@ -333,6 +334,38 @@ TEST(TableFilesTest, TheLongestWordOfTheActiveDirection) {
   AbrirBd();  // tables opened again: found again
   BdClone(host::zungl.dtrcasval);
   EXPECT_EQ(22u, LongestWord());
+}
+
+TEST(TableFilesTest, EachTextGivesAColumnsTextsAsAWalkOfTheTableReadsThem) {
+  testing_host::TempDir dir;
+  testing::Table table(dir.File("words.db"));
+  // More rows than one read of many brings, one larger than a page, and
+  // rows whose column is no text or is missing.
+  for (int i = 0; i < 600; ++i) {
+    const std::string n = std::to_string(1000 + i);
+    testing::PutRaw(table, "k" + n, "{'Veu': 'mot" + n + "', 'Pos': " + n + "}");
+  }
+  testing::PutRaw(table, "a1", "{'Veu': 12}");
+  testing::PutRaw(table, "a2", "{'Pos': 2}");
+  testing::PutRaw(table, "a3", "{'Veu': \"d'ac\\xed\", 'Veu': 'last'}");
+  testing::PutRaw(table, "a4", "{'Veu': '" + std::string(9000, 'x') + "'}");
+  testing::PutRaw(table, "a5", "{\"Veu\" : \"d'ac\\xed\" , }");
+  std::vector<std::string> walked;
+  RSet rs(table);
+  for (rs.MoveFirst(); !rs.eof; rs.MoveNext())
+    if (const host::Value* v = rs.f.Find("Veu"); v != nullptr && v->IsText()) walked.push_back(v->Text());
+  std::vector<std::string> texts;
+  EachText(table, "Veu", [&](std::string_view t) { texts.emplace_back(t); });
+  EXPECT_EQ(603u, texts.size());
+  EXPECT_EQ(walked, texts);
+  EXPECT_EQ("last", texts[0]);  // a column met twice keeps its last value
+  EXPECT_EQ(9000u, texts[1].size());
+  EXPECT_EQ("d'ac\xed", texts[2]);
+
+  testing::PutRaw(table, "a6", "{'Veu': 'casa'");  // no record text
+  EXPECT_THROW(EachText(table, "Veu", [](std::string_view) {}), host::ValueError);
+  table.Close();
+  EXPECT_THROW(EachText(table, "Veu", [](std::string_view) {}), host::DatabaseError);
 }
 
 }  // namespace
