@@ -98,11 +98,15 @@ bool TriReDes();
 // quant de temps: cuánto tiempo).  SI when there was such a de; NO, and
 // nothing changed, otherwise.
 bool TakesDeIn(std::string_view spanish);
-// "dins de" and "dins d'": "dentro de", the de taken in.
+// "dins de" and "dins d'": "dentro de", the de taken in; "dins" with
+// nothing after it in its clause is the adverb "dentro" (posa les cadires
+// dins: pon las sillas dentro).
 bool TriReDins();
 // "davant d'" before a demonstrative: "ante", the de gone (davant d'aquesta
 // situació: ante esta situación); before any other word "delante de" (davant
-// d'ell: delante de él).  Before anything else the doubtful words decide,
+// d'ell: delante de él).  With nothing after it in its clause it is the
+// adverb "delante" (seu davant: siéntate delante).  Before anything else the
+// doubtful words decide,
 // and "davant de" is the set phrases' (delante de).
 bool TriReDavant();
 

@@ -19,6 +19,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/rule_context.h"
@@ -284,7 +285,33 @@ bool TriReDes() {
   return TakesDeIn("desde");
 }
 
-bool TriReDins() { return TakesDeIn("dentro de"); }
+namespace {
+
+// The Catalan conjunctions that join a place adverb to the next (dins i
+// fora: dentro y fuera; davant o darrere: delante o detrás).
+constexpr std::string_view kAdverbJoins[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kAdverbJoins));
+
+// Nothing follows the word at the cursor in its clause: the line or the
+// clause ends after it, or a conjunction joins it to the next.  A word that
+// is a preposition and an adverb is then the adverb (posa les cadires dins:
+// pon las sillas dentro; seu davant: siéntate delante).
+bool NothingFollowsInItsClause() {
+  if (host::LineEndAfter(0)) return true;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  return next.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, std::string_view(next)) ||
+         std::ranges::binary_search(kAdverbJoins, std::string_view(next));
+}
+
+}  // namespace
+
+bool TriReDins() {
+  if (NothingFollowsInItsClause()) {
+    WriteInCase("dentro", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return TakesDeIn("dentro de");
+}
 
 namespace {
 
@@ -297,6 +324,10 @@ static_assert(std::ranges::is_sorted(kDemonstratives));
 }  // namespace
 
 bool TriReDavant() {
+  if (NothingFollowsInItsClause()) {
+    WriteInCase("delante", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   const std::string next = host::LCase(zungl.paltext(1));
   if (!next.starts_with(kElidedDe)) return TriRePalDu();
   const bool demonstrative = std::ranges::binary_search(kDemonstratives, std::string_view(next).substr(2));

@@ -960,15 +960,6 @@ bool TriReSant() {
   return SI;
 }
 
-bool TriReBaix() {
-  const bool adverb = In(kBeforeAbajo, SpanishBefore()) && !NounPhraseAt(1);
-  if (adverb) {
-    WriteInCase("abajo", zungl.infcomplact.tipoletra);
-    return SI;
-  }
-  return host::EqualIgnoringCase(zungl.paldic(0), "baix") ? TriRePalDu() : NO;
-}
-
 using zuntrad::kClauseEnds;
 
 // The word at the cursor ends its clause: a mark, the end of its line or
@@ -985,6 +976,22 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 // The articles of the islands; sa also spells the adjective healthy.
 constexpr std::string_view kArticlesOfTheIslands[] = {"es", "sa", "ses"};
 static_assert(std::ranges::is_sorted(kArticlesOfTheIslands));
+
+bool TriReBaix() {
+  const bool adverb = In(kBeforeAbajo, SpanishBefore()) && !NounPhraseAt(1);
+  if (adverb) {
+    WriteInCase("abajo", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  const bool baix = host::EqualIgnoringCase(zungl.paldic(0), "baix");
+  // sota with nothing after it in its clause is the adverb of place (posa-ho
+  // sota: ponlo debajo; sota i damunt: debajo y encima).
+  if (!baix && (EndsClause() || In(kJoiningConjunctions, host::LCase(zungl.paltext(1))))) {
+    WriteInCase("debajo", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return baix ? TriRePalDu() : NO;
+}
 
 bool TriReMolt() {
   // An adverb of degree stands before what it grades: at the end of its

@@ -270,8 +270,9 @@ bool TriReSant();
 
 // "baix" or "sota" after a preposition and before no noun phrase is the
 // adverb "abajo" (la línia de sota: la línea de abajo; cap a baix: hacia
-// abajo).  SI then; otherwise "baix" goes to the doubtful word's own rule
-// and "sota" (sota la taula: bajo la mesa) to the dictionary.
+// abajo).  "sota" with nothing after it in its clause is "debajo" (posa-ho
+// sota: ponlo debajo).  SI then; otherwise "baix" goes to the doubtful
+// word's own rule and "sota" (sota la taula: bajo la mesa) to the dictionary.
 bool TriReBaix();
 
 // Whether the current word, which the dictionary holds as an adjective,

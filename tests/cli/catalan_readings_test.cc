@@ -2941,6 +2941,14 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"El gat és sota el llit."), U8(u8"El gato está bajo la cama.")},
       {U8(u8"L'àvia és a dalt."), U8(u8"La abuela está arriba.")},
       {U8(u8"Són a fora."), U8(u8"Están fuera.")},  // dentro and fuera, as Spain says them
+      // dins, davant and sota with nothing after them in their clause
+      {"Vam posar les cadires dins.", "Pusimos las sillas dentro."},
+      {"Entra dins, que fa fred.", U8(u8"Entra dentro, que hace frío.")},
+      {U8(u8"El gos és fora i el gat és dins."), U8(u8"El perro está fuera y el gato está dentro.")},
+      {U8(u8"Ell s'asseu davant i jo darrere."), U8(u8"Él se sienta delante y yo detrás.")},
+      {U8(u8"Vine aquí davant."), U8(u8"Ven aquí delante.")},
+      {"Posa-ho sota.", "Ponlo debajo."},
+      {U8(u8"Ho tinc aquí dins."), U8(u8"Lo tengo aquí dentro.")},
       {U8(u8"Era a dins del cotxe."), "Estaba dentro del coche."},
       {"Posa-ho a dins de la caixa.", "Ponlo dentro de la caja."},
       // ser after on, a noun too (les eres: las eras), here the Valencian

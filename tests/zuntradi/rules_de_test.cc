@@ -123,6 +123,9 @@ TEST_F(PrepositionDeTest, DesAndDinsTakeTheDeIn) {
       {TriReDins, "[dins] de casa", "dentro [de] casa"},
       {TriReDins, "[Dins] de casa", "Dentro [de] casa"},
       {TriReDins, "[dins] d'ahir", "dentro [de] ahir"},
+      // dins with nothing after it in its clause is the adverb
+      {TriReDins, "[dins]", "[dentro]"},
+      {TriReDins, "[Dins] i fora", "[Dentro] i fora"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -133,7 +136,7 @@ TEST_F(PrepositionDeTest, DesAndDinsTakeTheDeIn) {
   const struct {
     bool (*rule)();
     std::string_view text;
-  } kLeft[] = {{TriReDes, "[des] casa"}, {TriReDes, "[des]"}, {TriReDins, "[dins] casa"}, {TriReDins, "[dins]"}};
+  } kLeft[] = {{TriReDes, "[des] casa"}, {TriReDes, "[des]"}, {TriReDins, "[dins] casa"}};
   for (const auto& c : kLeft) {
     SCOPED_TRACE(c.text);
     const auto [handled, out] = Apply(c.rule, c.text);
