@@ -91,6 +91,13 @@ bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
   const bool determiner = IsDeterminer(next) || host::InListLowered(zungl.paldic(1), kBalearicArticles);
   if (of_class(next) || (of_class(CatalanWord(2).part) && determiner)) return true;
+  // A place name after its article that also spells a common noun is read as
+  // written, by its capital (a la Garrotxa: la garrotxa is a thicket), no
+  // first name.
+  const std::string& written = zungl.paltext(2);
+  if (determiner && zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS && !CapitalisedFirstName(written) &&
+      of_class(zuntrad::TrPart(written, 0).part))
+    return true;
   // Those read first as adjectives are read in the class of their noun.
   if (determiner && host::InList(host::LCase(zungl.paldic(2)), kPlacesReadAsAdjectives) &&
       of_class(host::PART_SUBSPREPA))

@@ -23,6 +23,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
@@ -147,22 +148,34 @@ bool NounOrAdjective(int part) {
 constexpr std::string_view kTimesOfDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kTimesOfDay));
 
+// `written` is a place name written with its capital, no first name (la
+// Cerdanya, l'Empordà with its article set aside; not la Maria).
+bool CapitalisedPlaceName(std::string_view written) {
+  return zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS &&
+         (zuntrad::TrPart(written, 0).part & host::PART_TOP) == host::PART_TOP && !CapitalisedFirstName(written);
+}
+
 bool BeforePlace() {
   const std::string prep = host::LCase(zungl.paldic(1));
   if (InList(prep, kPlaceContractions))
-    return NounOrAdjective(CatalanWord(2).part) && !host::InListLowered(zungl.paldic(2), kTimesOfDay);
+    return (NounOrAdjective(CatalanWord(2).part) && !host::InListLowered(zungl.paldic(2), kTimesOfDay)) ||
+           CapitalisedPlaceName(zungl.paltext(2));
   if (!InList(prep, kPlacePrepositions)) return false;
   const std::string noun = host::LCase(zungen::PalabraEnLista(3));
   // The article elided before a vowel is written with its noun (a l'esquerra),
   // or with a determiner before it (és a l'altra banda: está al otro lado).
+  // A comarca or a country named after its article is a place as well (és a
+  // la Cerdanya: está en la Cerdaña; és a l'Empordà: está en el Ampurdán).
   if (host::LCase(zungl.paltext(2)).starts_with("l'"))
-    return NounOrAdjective(CatalanWord(2).part) ||
+    return NounOrAdjective(CatalanWord(2).part) || CapitalisedPlaceName(zungl.paltext(2).substr(2)) ||
            (IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay));
   // An hour of the clock after the article says when too (el sopar és a les
   // nou: la cena es a las nueve), though the dictionary reads nou as new.
   const std::string article = host::LCase(zungl.paldic(2));
   if ((article == "la" || article == "les") && InList(noun, zuncorr::kHoras)) return false;
-  return IsDeterminer(CatalanWord(2).part) && NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay);
+  return IsDeterminer(CatalanWord(2).part) &&
+         ((NounOrAdjective(CatalanClass(noun)) && !InList(noun, kTimesOfDay)) ||
+          CapitalisedPlaceName(zungen::PalabraEnLista(3)));
 }
 
 // The Catalan nouns of what holds or serves food: a meal there is the food,

@@ -428,6 +428,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"La mare és aquí."), U8(u8"La madre está aquí.")},
       {U8(u8"Ets a casa?"), U8(u8"¿Estás en casa?")},
       {"Som a Barcelona.", "Estamos en Barcelona."},
+      // a comarca or a country after its article, a common noun in small
+      // letters too (la garrotxa: the thicket)
+      {U8(u8"Olot és a la Garrotxa."), U8(u8"Olot está en la Garrotxa.")},
+      {U8(u8"Estic a la Garrotxa."), U8(u8"Estoy en la Garrotxa.")},
+      {U8(u8"Figueres és a l'Empordà."), U8(u8"Figueres está en el Ampurdán.")},
+      {U8(u8"Lima és al Perú."), U8(u8"Lima está en el Perú.")},
       // a place name that is a common noun in small letters (valència)
       {U8(u8"Seré a València per feina."), U8(u8"Estaré en Valencia por trabajo.")},
       {U8(u8"Estudia a València."), "Estudia en Valencia."},
