@@ -163,8 +163,15 @@ bool ShareOfAPlaceAhead(bool (*of_class)(int)) {
   } else {
     return false;
   }
-  if (host::InListLowered(zungen::PalabraEnLista(k), kCardinalPoints)) ++k;
+  const bool cardinal_point = host::InListLowered(zungen::PalabraEnLista(k), kCardinalPoints);
+  if (cardinal_point) ++k;
   const std::string de = host::LCase(zungen::PalabraEnLista(k));
+  // A share named by its cardinal point that ends its clause, or before i, is
+  // the share of the land the text speaks of (plourà a la meitat nord:
+  // lloverá en la mitad norte).
+  if (cardinal_point &&
+      (host::LineEndAfter(k - 1) || de.empty() || de == "i" || host::InList(de, zuntrad::kClauseEnds)))
+    return true;
   if (de.starts_with("d'")) return PlaceWordAt(k, of_class);  // d'Osona
   if (de != "de" && de != "del" && de != "dels") return false;
   if (de == "de" && IsDeterminer(CatalanWordAt(k + 1).part)) ++k;  // de la comarca

@@ -1405,6 +1405,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"El virus ha afectat a tot el país."), U8(u8"El virus ha afectado a todo el país.")},  // what is affected
       // a share of a place
       {U8(u8"Plourà a la meitat sud del territori."), U8(u8"Lloverá en la mitad sur del territorio.")},
+      {"Es preveuen pluges a la meitat nord.", U8(u8"Se prevén lluvias en la mitad norte.")},
+      {U8(u8"Plourà a la meitat nord i nevarà al Pirineu."), U8(u8"Lloverá en la mitad norte y nevará en el Pirineo.")},
       {U8(u8"Farà sol a la resta de Catalunya."), U8(u8"Hará sol en el resto de Cataluña.")},
       {U8(u8"Arribarà a la resta del país."), U8(u8"Llegará al resto del país.")},
       {U8(u8"Plourà a gairebé tot el país."), U8(u8"Lloverá en casi todo el país.")},  // nearly the whole
