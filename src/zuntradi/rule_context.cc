@@ -725,6 +725,15 @@ bool WeatherOfAPlace() {
   return false;
 }
 
+// The Spanish units a weather report measures in, the temperature and the
+// snow line.
+constexpr std::string_view kUnitsOfTheWeather[] = {"grado", "grados", "metro", "metros"};
+static_assert(std::ranges::is_sorted(kUnitsOfTheWeather));
+
+bool AfterAMeasure() {
+  return host::InListLowered(zungl.paldic(-1), kUnitsOfTheWeather) && host::IsNumeric(zungl.paltext(-2));
+}
+
 // The noun and the verb of a press of the mouse button.
 constexpr std::string_view kClicks[] = {"clic", "clicar"};
 static_assert(std::ranges::is_sorted(kClicks));

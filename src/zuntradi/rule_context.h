@@ -121,6 +121,12 @@ bool EventGoneToOrAt();
 // en Lleida; Demà, pluja a la costa).  After a verb the verb says whether
 // one goes there.
 bool WeatherOfAPlace();
+// A figure and its unit of the weather (grados, metros) stand before the
+// cursor: what the verb reaches or goes down to is that measure, and "a"
+// and a place after it say where the measure is taken (arribaran als 25
+// graus a la costa: llegarán a los 25 grados en la costa; baixarà fins als
+// 1.200 metres al Pirineu: bajará hasta los 1.200 metros en el Pirineo).
+bool AfterAMeasure();
 
 // The Spanish word before the cursor is a verb form, no participle, that
 // goes nowhere (cenamos, duermo; not fuimos, ven, llega): "a" after it and

@@ -624,7 +624,8 @@ bool TriReA() {
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
        (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
        NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&
-      (WhereSomethingIs(container) || EventOpensAVerblessClause() || EventGoneToOrAt() || WeatherOfAPlace())) {
+      (WhereSomethingIs(container) || EventOpensAVerblessClause() || EventGoneToOrAt() || WeatherOfAPlace() ||
+       AfterAMeasure())) {
     WriteInCase("en", tipoletra);
     return SI;
   }

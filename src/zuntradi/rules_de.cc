@@ -95,7 +95,8 @@ bool TriReAl() {
   const bool of_place = container || (IsNounOfPlace(next.part) && !ForeignerAt(1)) ||
                         (next.part & 255) == host::PART_TOP ||
                         (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part));
-  if ((!of_place || !(WhereSomethingIs(container) || EventOpensAVerblessClause() || WeatherOfAPlace())) &&
+  if ((!of_place ||
+       !(WhereSomethingIs(container) || EventOpensAVerblessClause() || WeatherOfAPlace() || AfterAMeasure())) &&
       !OpensTheSentenceWhere(1) && !AfterAClick())
     return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);

@@ -1407,6 +1407,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Plourà a la meitat sud del territori."), U8(u8"Lloverá en la mitad sur del territorio.")},
       {"Es preveuen pluges a la meitat nord.", U8(u8"Se prevén lluvias en la mitad norte.")},
       {U8(u8"Plourà a la meitat nord i nevarà al Pirineu."), U8(u8"Lloverá en la mitad norte y nevará en el Pirineo.")},
+      // where a measure of the weather is taken
+      {U8(u8"Les màximes arribaran als 25 graus a la costa."),
+       U8(u8"Las máximas llegarán a los 25 grados en la costa.")},
+      {U8(u8"La cota de neu baixarà fins als 1.200 metres al Pirineu."),
+       U8(u8"La cota de nieve bajará hasta los 1.200 metros en el Pirineo.")},
       {U8(u8"Farà sol a la resta de Catalunya."), U8(u8"Hará sol en el resto de Cataluña.")},
       {U8(u8"Arribarà a la resta del país."), U8(u8"Llegará al resto del país.")},
       {U8(u8"Plourà a gairebé tot el país."), U8(u8"Lloverá en casi todo el país.")},  // nearly the whole
