@@ -207,6 +207,9 @@ static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 // taula: están encima de la mesa; és a dalt: está arriba; són a fora: están
 // fuera).
 constexpr std::string_view kPlacesAfterA[] = {"baix", "dalt", "dins", "fora", "prop", "sobre", "sota"};
+// a tocar de, next to a place (l'hotel és a tocar de la platja: el hotel
+// está junto a la playa).
+constexpr std::string_view kNextTo = "tocar";
 static_assert(std::ranges::is_sorted(kPlacesAfterA));
 
 // here and there: ser says where something is (la mare és aquí: la madre
@@ -239,6 +242,9 @@ bool BeforePlaceAdverb() {
   // está más cerca; les claus són a sobre de la taula: están encima).
   const long a = InList(next, kDegreeWords) || next == kMore ? 2 : 1;
   if (host::LCase(zungen::Palabra(a)) == "a" && host::InListLowered(zungen::Palabra(a + 1), kPlacesAfterA)) return true;
+  if (host::LCase(zungen::Palabra(1)) == "a" && host::LCase(zungen::Palabra(2)) == kNextTo &&
+      OpensDe(host::LCase(zungen::Palabra(3))))
+    return true;
   if (InList(next, kHereAndThere)) return !host::InListLowered(zungl.paldic(2), kCleftWords);
   return BeforeNamedPlace();
 }

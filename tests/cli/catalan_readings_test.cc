@@ -2943,6 +2943,8 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
       {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
       {"Viu molt a prop.", "Vive muy cerca."},
+      {U8(u8"L'hotel és a tocar de la platja."), U8(u8"El hotel está junto a la playa.")},
+      {"Era a tocar del mar.", U8(u8"Estaba junto al mar.")},
       {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las claves están encima de la mesa.")},
       {U8(u8"El gat és sota el llit."), U8(u8"El gato está bajo la cama.")},
       {U8(u8"L'àvia és a dalt."), U8(u8"La abuela está arriba.")},
