@@ -578,11 +578,12 @@ constexpr std::string_view kFrameEnds[] = {",", ":"};
 // la vida real: ...), or the hi of haver that stands for it follows it (A
 // la segona part hi ha més acció: En la segunda parte hay más acción).  A
 // phrase that runs to the end is where something goes as well as where it
-// is (A la posició on hi ha el cursor).
-bool FramesTheSentence() {
+// is (A la posició on hi ha el cursor).  `by_haver` asks for the hi of
+// haver alone, a mark closing nothing.
+bool FramesTheSentence(bool by_haver = false) {
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string word = zungen::Palabra(k);
-    if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return true;
+    if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return !by_haver;
     if (host::LCase(word) == "hi" && CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1))).infinitive == "haver" &&
         !host::InListLowered(zungen::PalabraEnLista(k - 1), kOpenSubordinates))
       return true;
@@ -832,6 +833,8 @@ bool OpensTheSentenceWhere(long noun) {
   if (!is_noun(part)) return false;
   return !zungen::VerReglaPalId(word, "a5") && !DativeAhead() && FramesTheSentence();
 }
+
+bool HaverHiStandsForThePhrase() { return FramesTheSentence(true); }
 
 namespace {
 // The Spanish reflexive pronouns that make a verb pronominal.

@@ -189,6 +189,10 @@ bool OpensSentenceAt(long k);
 // place whose "a" Spanish keeps (rule class "a5": al principi, al final, a
 // la dreta).
 bool OpensTheSentenceWhere(long noun);
+// The hi of haver follows the phrase that "a" at the cursor opens, in its
+// clause and before any mark: that hi stands for the phrase, which says
+// where there is something (i a l'interior hi haurà glaçades).
+bool HaverHiStandsForThePhrase();
 
 // The Spanish word `k` places from the cursor is the noun right after a
 // determiner (una línea; la, las, los open a noun only after a

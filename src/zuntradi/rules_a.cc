@@ -541,6 +541,16 @@ bool AfterTheTimeAVerbTakes() {
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   const int tipoletra = CaseOfA();
+  // After y a place that the hi of haver after it stands for opens a clause
+  // of its own, where there is something, whatever the phrase before the
+  // conjunction (plourà a la costa i a l'interior hi haurà glaçades: y en el
+  // interior habrá heladas; vam anar a la platja i a la muntanya hi havia
+  // neu: y en la montaña había nieve).
+  if (host::LCase(zungl.paldic(-1)) == "y" && (PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) &&
+      HaverHiStandsForThePhrase()) {
+    WriteInCase("en", tipoletra);
+    return SI;
+  }
   // The second member of a phrase joined by "y" repeats the first one's
   // preposition.
   if (const std::string_view first = FirstMemberPreposition(); !first.empty()) {

@@ -800,6 +800,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // the hi of haver after the phrase stands for it: where
       {U8(u8"A la segona part hi ha més acció."), U8(u8"En la segunda parte hay más acción.")},
       {"A la primera part del llibre hi havia un mapa.", U8(u8"En la primera parte del libro había un mapa.")},
+      // also after i, whatever the phrase before it
+      {U8(u8"Baixaran i a l'interior hi haurà glaçades."), U8(u8"Bajarán y en el interior habrá heladas.")},
+      {"Vam anar a la platja i a la muntanya hi havia neu.", U8(u8"Fuimos a la playa y en la montaña había nieve.")},
+      {"Vaig anar al cine i a la sala hi havia poca gent.", U8(u8"Fui al cine y en la sala había poca gente.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       // hi ha before a definite article is estar in its number: hay takes
