@@ -169,6 +169,18 @@ bool AgainAfter() {
   return CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona == host::VB_INF;
 }
 
+// The tenses whose first person singular spells no third (tornaré,
+// torno, torní; not tornava, the first and the third).
+constexpr std::string_view kTensesOfOnePerson[] = {"FS", "PPS", "PRI"};
+static_assert(std::ranges::is_sorted(kTensesOfOnePerson));
+
+// A noun phrase opens after tornar at the cursor: a determiner, or a noun
+// written with its elided article (li tornarem l'import: le devolveremos el
+// importe).
+bool ObjectOpensAhead() {
+  return IsDeterminer(CatalanWord(1).part) || host::LCase(zungl.paltext(1)).starts_with("l'");
+}
+
 // Whether the Spanish pronouns `pronouns` that tornar carries attached (a
 // group written as one word: melo) make it give something back: an
 // accusative among them (torna'l: devuélvelo), or a dative alone of another
@@ -186,7 +198,7 @@ bool PronounsGiveBack(std::string_view pronouns, char digit) {
     rest.remove_prefix(it->size());
   }
   if (!std::ranges::binary_search(kDatives, first) || OwnPerson(first, digit)) return false;
-  return IsDeterminer(CatalanWord(1).part);
+  return ObjectOpensAhead();
 }
 
 // The Spanish verbs that rule an infinitive and take its weak pronouns
@@ -235,7 +247,7 @@ PronounsBeforeVerbs PronounsBeforeRulingVerb(std::string_view person) {
 // una altra vegada, el mateix dia).
 constexpr std::string_view kWhenWords[] = {
     "altra",    "altre",    "any",     "cap",      "cop",      "dia",       "dijous",  "dilluns",
-    "dimarts",  "dimecres", "dissabte", "diumenge", "divendres", "estiu",   "hivern",  "mateix",
+    "dimarts",  "dimecres", "dissabte", "diumenge", "divendres", "endemà",  "estiu",   "hivern",  "mateix",
     "mateixa",  "matí",     "mes",     "migdia",   "nit",      "primavera", "setmana", "tarda",
     "tardor",   "vegada",   "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kWhenWords));
@@ -370,10 +382,15 @@ bool OpensCommandClause() {
 // count of people says when or who (tornaré el dilluns; van tornar la
 // Maria i en Joan).
 bool FiniteBeforeItsObject(const std::string& person) {
-  if (person.empty() || host::IsNonFinitePerson(person) || host::LineEndAfter(0) ||
-      !IsDeterminer(CatalanWord(1).part))
+  if (person.empty() || host::IsNonFinitePerson(person) || host::LineEndAfter(0) || !ObjectOpensAhead())
     return false;
   const std::string determiner = host::LCase(zungl.paltext(1));
+  // A noun with its elided article is read as an object only after the
+  // first and second persons, the first of a tense that spells no third
+  // (tornarem l'import: devolveremos el importe; but va tornar l'home:
+  // volvió el hombre; tornava l'autobús), and no name (tornaré l'Anna).
+  const bool elided = !IsDeterminer(CatalanWord(1).part);
+  if (elided && zuncorr::VerMayuscula(zungl.paltext(1).substr(2)) != host::TL_TODOMINUS) return false;
   if (host::InList(determiner, kWhoComesBack)) return false;
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
@@ -388,6 +405,9 @@ bool FiniteBeforeItsObject(const std::string& person) {
   const std::size_t at = person.find_first_of("123456");
   if (at == std::string::npos) return false;
   const char digit = person.starts_with("IMP2") ? '3' : person[at];
+  if (elided && (digit == '3' || digit == '6' ||
+                 (digit == '1' && !host::InList(std::string_view(person).substr(0, at), kTensesOfOnePerson))))
+    return false;
   if (digit != '3' && digit != '6') return true;
   // The elided article is singular (torna l'ordinador).
   const bool plural = determiner.ends_with('s') && determiner.find('\'') == std::string::npos;
@@ -438,7 +458,7 @@ bool GivesBack(const std::string& person) {
   if (PassiveOfWhatIsGivenBack(before, climbed.at < 0 ? climbed.at : at)) return true;
   if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
   if (OwnPerson(before, digit)) return false;
-  return IsDeterminer(CatalanWord(1).part);
+  return ObjectOpensAhead();
 }
 
 }  // namespace

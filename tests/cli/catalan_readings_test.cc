@@ -307,6 +307,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // before a and an infinitive
       {U8(u8"Te'l tornaré demà."), U8(u8"Te lo devolveré mañana.")},
       {"Li vaig tornar els diners.", U8(u8"Le devolví el dinero.")},
+      {U8(u8"Li tornarem l'import íntegre."), U8(u8"Le devolveremos el importe íntegro.")},  // the article elided
       {U8(u8"M'ho va tornar."), U8(u8"Me lo devolvió.")},
       {"Em torna boig.", "Me vuelve loco."},
       {"Em torno boig.", "Me vuelvo loco."},
@@ -339,6 +340,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // the first or second person, or of the other number
       {"Torna els llibres a la biblioteca.", "Devuelve los libros a la biblioteca."},
       {U8(u8"Tornaré el llibre demà."), U8(u8"Devolveré el libro mañana.")},
+      // the article elided there too
+      {"Tornarem l'import en cinc dies.", U8(u8"Devolveremos el importe en cinco días.")},
+      {U8(u8"Tornaré l'ordinador."), U8(u8"Devolveré el ordenador.")},
       {"Tornen el cotxe.", "Devuelven el coche."},
       {"Torna la calma.", "Vuelve la calma."},
       // of the verb's own number too after its subject, and opening the
