@@ -1399,6 +1399,13 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
       {"Neva a tota la comarca.", "Nieva en toda la comarca."},
       {"Ha nevat a la serra.", "Ha nevado en la sierra."},
+      {U8(u8"Hi haurà calamarsa a la serralada."), U8(u8"Habrá granizo en la cordillera.")},
+      {U8(u8"Hi haurà tempestes a la depressió central."), U8(u8"Habrá tormentas en la depresión central.")},
+      {U8(u8"Les pluges seran intenses al massís del Montseny."),
+       U8(u8"Las lluvias serán intensas en el macizo del Montseny.")},
+      {U8(u8"Hi haurà ruixats al sector nord."), U8(u8"Habrá chubascos en el sector norte.")},
+      {U8(u8"Hi haurà boira a la conca de l'Ebre."), U8(u8"Habrá niebla en la cuenca del Ebro.")},
+      {U8(u8"Nevarà a l'altiplà."), U8(u8"Nevará en la meseta.")},
       {"Fa fred a l'exterior.", U8(u8"Hace frío en el exterior.")},  // the noun, inside or outside
       {"Hi ha aigua a l'interior del motor.", "Hay agua en el interior del motor."},
       {U8(u8"Va anar a tot el país."), U8(u8"Fue a todo el país.")},
