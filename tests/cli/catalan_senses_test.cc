@@ -2440,6 +2440,10 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       // so on the furniture of a room
       {"La mare va deixar la tovallola a la cadira.", U8(u8"La madre dejó la toalla en la silla.")},
       {"Deixa el llibre a la prestatgeria.", U8(u8"Deja el libro en la estantería.")},
+      // and on the grass, the sand or a hammock
+      {"Deixa-ho a la gespa.", U8(u8"Déjalo en el césped.")},
+      {"Ens vam estirar a la sorra.", "Nos estiramos en la arena."},
+      {U8(u8"Les tovalloles s'han de deixar a les hamaques."), "Las toallas se deben dejar en las hamacas."},
       {"Deixa-ho al tamboret.", U8(u8"Déjalo en el taburete.")},
       {"Deixa el llum a la tauleta de nit.", "Deja la luz en la mesita de noche."},
       // and in a money box, a ranking
