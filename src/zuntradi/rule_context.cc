@@ -684,11 +684,19 @@ constexpr std::string_view kToOrAtAnEvent[] = {"a", "al", "en"};
 static_assert(std::ranges::is_sorted(kToOrAtAnEvent));
 
 bool EventGoneToOrAt() {
-  if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-1)), "evt") || host::LineEndAfter(-2)) return false;
-  const std::string before = host::LCase(zungl.paldic(-2));
+  // An adjective may follow the event's noun (a una reunió informativa a la
+  // sala d'actes: a una reunión informativa en el salón de actos).
+  long noun = -1;
+  const int part = zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part & 255;
+  if (!zungen::VerReglaPalId(host::LCase(zungl.paldic(-1)), "evt") && part == host::PART_ADJ &&
+      !host::LineEndAfter(-2))
+    noun = -2;
+  if (!zungen::VerReglaPalId(host::LCase(zungen::PalabraEnLista(noun)), "evt") || host::LineEndAfter(noun - 1))
+    return false;
+  const std::string before = host::LCase(zungen::PalabraEnLista(noun - 1));
   if (before == "al") return true;
-  if (!IsDeterminer(zuntrad::TrPartVal(before, 0).part) || host::LineEndAfter(-3)) return false;
-  return host::InListLowered(zungen::PalabraEnLista(-3), kToOrAtAnEvent);
+  if (!IsDeterminer(zuntrad::TrPartVal(before, 0).part) || host::LineEndAfter(noun - 2)) return false;
+  return host::InListLowered(zungen::PalabraEnLista(noun - 2), kToOrAtAnEvent);
 }
 
 // The Spanish nouns of the weather, whose "a" and a place say where it is

@@ -107,9 +107,10 @@ bool WhereSomethingIs(bool in_a_container = false);
 // plaza).
 bool EventOpensAVerblessClause();
 // The Spanish word before the cursor is a noun of an event (rule class
-// "evt") that one goes to or is at, after al or a determiner and a or en:
-// "a" after it and a place says where the event takes place (vam anar al
-// concert a la plaça: fuimos al concierto en la plaza).
+// "evt") that one goes to or is at, after al or a determiner and a or en,
+// an adjective after it or not: "a" after it and a place says where the
+// event takes place (vam anar al concert a la plaça: fuimos al concierto en
+// la plaza; a una reunió informativa a la sala: en la sala).
 bool EventGoneToOrAt();
 // A Spanish noun of the weather stands before the cursor, an adjective
 // (also one the translation spells as an adverb: vent fort a la costa)

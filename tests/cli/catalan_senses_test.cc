@@ -1290,6 +1290,12 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // and one gone to or been at
       {U8(u8"Vam anar al concert a la plaça."), "Fuimos al concierto en la plaza."},
       {U8(u8"Vaig anar a la festa a la plaça."), "Fui a la fiesta en la plaza."},
+      // an adjective after it
+      {U8(u8"Vam anar a la festa major a la plaça."), "Fuimos a la fiesta mayor en la plaza."},
+      // a meeting one is called to
+      {U8(u8"Ens han convocat a una reunió."), U8(u8"Nos han convocado a una reunión.")},
+      {U8(u8"Ens han convocat a una reunió informativa a la sala d'actes."),
+       U8(u8"Nos han convocado a una reunión informativa en el salón de actos.")},
       {"Anem al concert a les vuit.", "Vamos al concierto a las ocho."},
       // so does the weather of a place, but after a verb of going
       {U8(u8"El temps a Barcelona serà assolellat."), U8(u8"El tiempo en Barcelona será soleado.")},
