@@ -966,6 +966,8 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"Em vaig despertar a mitjanit.", U8(u8"Me desperté a medianoche.")},
       {"Passada la mitjanit.", "Pasada la medianoche."},
       {U8(u8"La sala romandrà oberta fins a mitjanit."), U8(u8"La sala permanecerá abierta hasta medianoche.")},
+      {U8(u8"Hi haurà boira fins a mig matí."), U8(u8"Habrá niebla hasta media mañana.")},
+      {U8(u8"Cap a mig matí."), U8(u8"Hacia media mañana.")},
       {"Em sap greu no haver vingut.", "Siento no haber venido."},
       {U8(u8"Em sap greu."), "Lo siento."},
   });
