@@ -743,6 +743,23 @@ bool AfterAMeasure() {
   return host::InListLowered(zungl.paldic(-1), kUnitsOfTheWeather) && host::IsNumeric(zungl.paltext(-2));
 }
 
+// The Spanish nouns of a measure of the weather that rises and falls (las
+// temperaturas subirán), and the verbs of its rising and falling.
+constexpr std::string_view kMeasuresOfTheWeather[] = {"máximas", "mínimas", "temperatura", "temperaturas"};
+static_assert(std::ranges::is_sorted(kMeasuresOfTheWeather));
+constexpr std::string_view kRisingAndFalling[] = {"bajar", "subir"};
+static_assert(std::ranges::is_sorted(kRisingAndFalling));
+
+bool AMeasureRisesOrFalls() {
+  // An adverb may stand between the verb and "a" (pujaran lleugerament a
+  // l'interior).
+  const long verb = AdverbBefore() ? -2 : -1;
+  if (host::LineEndAfter(verb - 1)) return false;
+  const VerbReading read = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));
+  return read.verb && host::InList(read.infinitive, kRisingAndFalling) &&
+         host::InListLowered(zungen::PalabraEnLista(verb - 1), kMeasuresOfTheWeather);
+}
+
 // The noun and the verb of a press of the mouse button.
 constexpr std::string_view kClicks[] = {"clic", "clicar"};
 static_assert(std::ranges::is_sorted(kClicks));

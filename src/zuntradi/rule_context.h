@@ -128,6 +128,12 @@ bool WeatherOfAPlace();
 // graus a la costa: llegarán a los 25 grados en la costa; baixarà fins als
 // 1.200 metres al Pirineu: bajará hasta los 1.200 metros en el Pirineo).
 bool AfterAMeasure();
+// The verb before the cursor, an adverb between or not, is the rising or
+// falling of a measure of the weather named right before it: "a" and a
+// place after it say where the measure rises or falls (les temperatures
+// pujaran a l'interior: las temperaturas subirán en el interior), no place
+// gone to.
+bool AMeasureRisesOrFalls();
 
 // The Spanish word before the cursor is a verb form, no participle, that
 // goes nowhere (cenamos, duermo; not fuimos, ven, llega): "a" after it and

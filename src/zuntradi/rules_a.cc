@@ -635,7 +635,7 @@ bool TriReA() {
        (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
        NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&
       (WhereSomethingIs(container) || EventOpensAVerblessClause() || EventGoneToOrAt() || WeatherOfAPlace() ||
-       AfterAMeasure())) {
+       AfterAMeasure() || AMeasureRisesOrFalls())) {
     WriteInCase("en", tipoletra);
     return SI;
   }

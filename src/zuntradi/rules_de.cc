@@ -96,7 +96,8 @@ bool TriReAl() {
                         (next.part & 255) == host::PART_TOP ||
                         (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part));
   if ((!of_place ||
-       !(WhereSomethingIs(container) || EventOpensAVerblessClause() || WeatherOfAPlace() || AfterAMeasure())) &&
+       !(WhereSomethingIs(container) || EventOpensAVerblessClause() || WeatherOfAPlace() || AfterAMeasure() ||
+         AMeasureRisesOrFalls())) &&
       !OpensTheSentenceWhere(1) && !AfterAClick())
     return NO;
   WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);

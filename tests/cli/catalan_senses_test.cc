@@ -1427,6 +1427,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
        U8(u8"Las máximas llegarán a los 25 grados en la costa.")},
       {U8(u8"La cota de neu baixarà fins als 1.200 metres al Pirineu."),
        U8(u8"La cota de nieve bajará hasta los 1.200 metros en el Pirineo.")},
+      // where such a measure rises or falls
+      {"Les temperatures pujaran a l'interior.", U8(u8"Las temperaturas subirán en el interior.")},
+      {U8(u8"Les mínimes baixaran lleugerament al Pirineu."), U8(u8"Las mínimas bajarán ligeramente en el Pirineo.")},
       {U8(u8"Farà sol a la resta de Catalunya."), U8(u8"Hará sol en el resto de Cataluña.")},
       {U8(u8"Arribarà a la resta del país."), U8(u8"Llegará al resto del país.")},
       {U8(u8"Plourà a gairebé tot el país."), U8(u8"Lloverá en casi todo el país.")},  // nearly the whole
