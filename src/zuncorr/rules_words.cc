@@ -1659,6 +1659,18 @@ bool SoloTerceraPlural(long k) {
   return alguna;
 }
 
+// A finite reading of the word `k` places from the cursor is of the first
+// or second person plural: after a plural noun phrase it tells a group that
+// holds the one who writes or is spoken to (els alumnes de quart anirem,
+// els catalans som així, els alumnes heu de portar la bata).
+bool DeUnGrupoPropio(long k) {
+  if (SignoOFin(k)) return false;
+  return std::ranges::any_of(LecturasDeVerbo(PalabraDic(k)), [](const auto& lectura) {
+    const std::string& codigo = lectura.second;
+    return codigo.size() >= 2 && !host::IsNonFinitePerson(codigo) && (codigo.back() == '4' || codigo.back() == '5');
+  });
+}
+
 // The articles after de in a complement of a noun, with the personal ones
 // (de la Júlia, d'en Pere).
 constexpr std::string_view kArticulosDeComplemento[] = {"el", "els", "en", "la", "les", "na"};
@@ -1774,6 +1786,7 @@ bool CoReSujetoPersona() {
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
   if (singular && !SoloTerceraPlural(k)) return SI;
   if (de_cosa && !VerboSinObjeto(k)) return SI;
+  if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
   const std::string forma =
       VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
   if (forma.empty()) return SI;

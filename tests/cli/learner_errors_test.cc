@@ -2332,6 +2332,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
+      // the first or second person plural after a plural noun phrase tells
+      // a group that holds the writer or the reader
+      {U8(u8"Els alumnes de quart anirem d'excursió. Les nenes estem cansades. Els alumnes heu de venir.\n"), ""},
+      {U8(u8"Els alumnes de quart anirà d'excursió. Els nens estàs cansat.\n"),
+       U8(u8"-:1:22: Error de concordança [anirà] -> aniran\n-:1:49: Error de concordança [estàs] -> estan\n")},
       // after no a verb that is a noun too, not one that is an adjective too
       {"Ells no vol venir. Tu no pot fer-ho.\n",
        U8(u8"-:1:9: Error de concordança [vol] -> volen\n-:1:26: Error de concordança [pot] -> pots\n")},
