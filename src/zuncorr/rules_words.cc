@@ -446,9 +446,10 @@ long TrasFerCompuesto(long k) {
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
 }
 
-// The place of the word after an auxiliary `k` places from the cursor that
-// carries a weak pronoun of the person told, before it or elided onto it
-// (et va dir, m'ha dit), and its form of dir; 0 if they are not there.
+// The place of the word after an auxiliary `k` places from the cursor,
+// perhaps carrying a weak pronoun of the person told, before it or elided
+// onto it (et va dir, m'ha dit, ha dit), and its form of dir; 0 if they are
+// not there.
 long TrasDirCompuesto(long k) {
   if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
   std::string auxiliar = host::LCase(TextoEn(k));
@@ -458,12 +459,41 @@ long TrasDirCompuesto(long k) {
     auxiliar = host::LCase(TextoEn(k));
   } else if (auxiliar.starts_with("m'") || auxiliar.starts_with("t'")) {
     auxiliar.erase(0, 2);
-  } else {
-    return 0;
   }
   const auto it = std::ranges::lower_bound(kAuxiliaresDeDir, auxiliar, {}, &AuxiliarDeFer::auxiliar);
   if (it == std::end(kAuxiliaresDeDir) || it->auxiliar != auxiliar) return 0;
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
+}
+
+// The auxiliaries of passar's compound and periphrastic past in the third
+// person singular, each with the form of passar it goes before (ha
+// passat, va passar).
+constexpr AuxiliarDeFer kAuxiliaresDePassar[] = {{"ha", "passat"}, {"havia", "passat"}, {"va", "passar"}};
+static_assert(std::ranges::is_sorted(kAuxiliaresDePassar, {}, &AuxiliarDeFer::auxiliar));
+
+// The place of the word after an auxiliary `k` places from the cursor and
+// its form of passar; 0 if they are not there.
+long TrasPasarCompuesto(long k) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
+  const std::string auxiliar = host::LCase(TextoEn(k));
+  const auto it = std::ranges::lower_bound(kAuxiliaresDePassar, auxiliar, {}, &AuxiliarDeFer::auxiliar);
+  if (it == std::end(kAuxiliaresDePassar) || it->auxiliar != auxiliar) return 0;
+  return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
+}
+
+// From `k` places from the cursor up to the question mark stands a noun of
+// a person with its article (el metge, la mestra, l'avi), the subject of a
+// verb put before it.
+bool PersonaHastaPregunta(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string article = host::LCase(TextoEn(k));
+  long fin = k + 1;
+  std::string persona = article.starts_with("l'") ? article.substr(2) : "";
+  if (persona.empty()) {
+    if (!InList(article, kArticulosDefinidos) || SignoOFin(fin)) return false;
+    persona = host::LCase(TextoEn(fin++));
+  }
+  return InList(persona, kNombresDePersona) && SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
 }
 
 // A comma `k` places from the cursor, then a complement of de up to the
@@ -507,15 +537,12 @@ bool PreguntaPorCosa() {
   // question of yes or no (Que t'ha dit la veritat?).
   if (const long k = TrasDirCompuesto(1); k > 0) {
     if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
-    const std::string article = host::LCase(TextoEn(k));
-    long fin = k + 1;
-    std::string persona = article.starts_with("l'") ? article.substr(2) : "";
-    if (persona.empty()) {
-      if (!InList(article, kArticulosDefinidos) || SignoOFin(fin)) return false;
-      persona = host::LCase(TextoEn(fin++));
-    }
-    return InList(persona, kNombresDePersona) && SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
+    return PersonaHastaPregunta(k);
   }
+  // passar in its past, with nothing after it but a time or a place, asks
+  // what happened (Què ha passat?, Què va passar ahir?).
+  if (const long k = TrasPasarCompuesto(1); k > 0)
+    return SignoOFin(k) ? zungen::Palabra(k).find('?') != std::string::npos : SoloTiempoOLugarHastaPregunta(k);
   if (InList(verbo, kPronombresDePreguntaPorCosa)) {
     if (SignoOFin(2)) return false;
     if (host::InListLowered(zungl.paltext(2), kVerbosDePreguntaPorCosa)) {
@@ -551,7 +578,8 @@ bool PreguntaPorCosa() {
   // estàs fent ara?, Què va fer ahir?), and necessitar before the question
   // mark (Què necessites?).
   if (const long k = TrasFerCompuesto(1); k > 0)
-    return SignoOFin(k) ? zungen::Palabra(k).find('?') != std::string::npos : SoloTiempoOLugarHastaPregunta(k);
+    return SignoOFin(k) ? zungen::Palabra(k).find('?') != std::string::npos
+                        : SoloTiempoOLugarHastaPregunta(k) || PersonaHastaPregunta(k);
   if (InList(verbo, kFormasDeNecessitar)) return SignoOFin(2) && zungen::Palabra(2).find('?') != std::string::npos;
   if (!InList(verbo, kVerbosDePreguntaPorCosa)) return false;
   long k = 2;

@@ -5983,6 +5983,19 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que li van dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què li van dir?")},
       {"Que us va dir l'advocada?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què us va dir l'advocada?")},
       {"Que t'ha dit la veritat?", "", "Que t'ha dit la veritat?"},
+      // and with no pronoun of the person told
+      {"Que ha dit el metge?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha dit el metge?")},
+      {"Que van dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què van dir?")},
+      {"Que ha dit la veritat?", "", "Que ha dit la veritat?"},
+      {"Que ha dit que vindria?", "", "Que ha dit que vindria?"},
+      // fer in its past with who did it and nothing more
+      {"Que ha fet la mare?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha fet la mare?")},
+      {U8(u8"Que ha fet el pastís?"), "", U8(u8"Que ha fet el pastís?")},
+      // passar in its past with no subject after it asks what happened
+      {"Que ha passat?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha passat?")},
+      {"Que va passar ahir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què va passar ahir?")},
+      {"Que ha passat el tren?", "", "Que ha passat el tren?"},
+      {"Que ha vingut?", "", "Que ha vingut?"},
       // so is one before voler and dir or fer, the question mark next; with
       // an object after them it may ask yes or no
       {"Que vols dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què vols dir?")},
