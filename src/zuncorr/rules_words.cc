@@ -832,6 +832,25 @@ int FlexionDeNombreUnico(std::string_view pal, bool tras_posesivo = false) {
   return out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
 }
 
+// The articles, after which a word of a person is its noun.
+constexpr std::string_view kArticulosDeNombre[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticulosDeNombre));
+
+// Every reading of `pal` is a noun, or a noun or adjective of a person
+// (amiga, veïna), all in one inflection of a gender and a number: its
+// other gender is another form.
+bool PersonaDeUnaFlexion(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  if (lecturas.empty()) return false;
+  const int flexio = SinAlternativa(lecturas.front().flexio);
+  if (flexio < host::FLX_MSIN || flexio > host::FLX_FPLU) return false;
+  return std::ranges::any_of(lecturas, [](const Lectura& l) { return l.part == host::PART_SADJPERS; }) &&
+         std::ranges::all_of(lecturas, [&](const Lectura& l) {
+           return (l.part == host::PART_SADJPERS || (l.part & 255) == host::PART_SUBS) &&
+                  SinAlternativa(l.flexio) == flexio;
+         });
+}
+
 // The word `k` places from the cursor is written against a point and a
 // word after it, with no blank: the name of a file or an address (el
 // robots.txt), no noun of the phrase.
@@ -876,7 +895,12 @@ bool CoReDeterminanteNombre() {
   // (va llegir Els Miserables), and a singular
   // alone after a plural one only when it may not be a noun written alike
   // in both numbers (els llapis).
-  const int del_nombre = FlexionDeNombreUnico(zungl.paldic(1));
+  // After an article a noun or adjective of a person in one inflection
+  // alone, its other gender a form of its own (amic, amiga; germà, germana),
+  // is the noun (tinc un amiga: una amiga).
+  const int del_nombre = InList(zungl.paldic(0), kArticulosDeNombre) && PersonaDeUnaFlexion(zungl.paldic(1))
+                             ? SinAlternativa(Lecturas(zungl.paldic(1)).front().flexio)
+                             : FlexionDeNombreUnico(zungl.paldic(1));
   const int propia = determinante->flexio;
   if (del_nombre == host::FLX_NO || del_nombre == propia) return SI;
   const bool plural_propia = propia >= host::FLX_MPLU, plural_nombre = del_nombre >= host::FLX_MPLU;

@@ -1487,6 +1487,11 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       // a noun of two genders, by meaning or by region
       {"Cal una subordre.\n", ""},
       {"Hi ha una senyal a la carretera.\n", ""},
+      // a noun or adjective of a person whose other gender is another form
+      {"Tinc un amiga a Girona.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
+      {U8(u8"Un veïna m'ho ha dit. Uns veïnes.\n"),
+       U8(u8"-:1:1: Error de concordança [Un] -> Una\n-:1:23: Error de concordança [Uns] -> Unes\n")},
+      {U8(u8"Tinc una amiga a Girona. Un jove m'ho ha dit.\n"), ""},
   };
   ExpectFindings(kCases);
 }
@@ -1498,6 +1503,8 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       {"Les gossos borden.\n", U8(u8"-:1:1: Error de concordança [Les] -> Els\n")},
       {U8(u8"Els cadires són noves.\n"), U8(u8"-:1:1: Error de concordança [Els] -> Les\n")},
       {U8(u8"Aquesta cotxe és meu.\n"), U8(u8"-:1:1: Error de concordança [Aquesta] -> Aquest\n")},
+      {"El mestra ha vingut. Els amigues de la Maria.\n",
+       U8(u8"-:1:1: Error de concordança [El] -> La\n-:1:22: Error de concordança [Els] -> Les\n")},
       {"Vaig veure aquell noia.\n", U8(u8"-:1:12: Error de concordança [aquell] -> aquella\n")},
       {"Vam menjar unes entrepans.\n", U8(u8"-:1:12: Error de concordança [unes] -> uns\n")},
       // a noun that is also a verb form, after a verb and closing the clause
