@@ -2400,6 +2400,42 @@ bool CoReDespres() {
 
 namespace {
 
+// The person codes of the imperfect subjunctive in -ra (sortira, cantara)
+// begin so, in its two series.
+constexpr std::string_view kSubjuntivosEnRa[] = {"FISS", "PISS"};
+static_assert(std::ranges::is_sorted(kSubjuntivosEnRa));
+
+}  // namespace
+
+bool CoReDemaFuturo() {
+  InicioRegla();
+  if (EnTraduccion() || !SignoOFin(-1)) return SI;
+  long k = 1;
+  if (!SignoOFin(k) && PalabraDic(k) == "no") ++k;
+  if (!SignoOFin(k) && PronombreDebil(PalabraDic(k))) ++k;
+  if (SignoOFin(k)) return SI;
+  const std::string escrito = TextoEn(k);
+  const std::string pal = PalabraDic(k);
+  if (escrito != pal || pal.size() < 3 || !pal.ends_with("ra")) return SI;
+  const auto lecturas = Lecturas(pal);
+
+  if (!std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; })) return SI;
+  std::string futuro;
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
+    if (!InList(codigo.substr(0, std::min<std::size_t>(codigo.size(), 4)), kSubjuntivosEnRa) || infinitivo.empty())
+      return SI;
+    const std::string forma = late.TrDamePersVb(infinitivo, "FS3");
+    if (forma.empty() || (!futuro.empty() && forma != futuro)) return SI;
+    futuro = forma;
+  }
+  // The future is the form with the accent on its last a (sortirà).
+  if (futuro.empty() || futuro != pal.substr(0, pal.size() - 1) + "à") return SI;
+  Proponer(static_cast<int>(k), 1, futuro);
+  return AvisoRegla("CoReDemaFuturo");
+}
+
+namespace {
+
 // The forms of a verb that sinó may go before (no fa sinó plorar, no fa
 // sinó queixant-se).
 constexpr std::string_view kFormasTrasSino[] = {host::VB_GER, host::VB_INF};

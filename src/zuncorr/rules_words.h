@@ -251,6 +251,14 @@ bool CoReSiAfirmativo();
 // (Desprès, tornarem -> Després, tornarem; ho farem desprès -> després).
 bool CoReDespres();
 
+// "demà" opening the sentence, and a verb right after it, or after "no" or
+// a weak pronoun, whose only readings are the imperfect subjunctive in -ra
+// of a verb whose future is the same but for the accent: that future, the
+// accent forgotten (Demà sortira a les set -> sortirà).  The subjunctive
+// rules no sentence of its own; after si it is a condition (Si demà
+// sortira el sol) and stays.
+bool CoReDemaFuturo();
+
 // "son" and "mes", a noun or the possessive, and "esta", the demonstrative,
 // written for the verbs "són" and "està" and the adverb "més": where no
 // article, determiner, preposition, number or contraction stands before

@@ -79,6 +79,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "de", 0, 0, "CoReDe", [](std::string_view) { return CoReDe(); }},
     {Trigger::kWord, "del", 0, 0, "CoReDel", [](std::string_view) { return CoReDel(); }},
     {Trigger::kWord, "dels", 0, 0, "CoReDel", [](std::string_view) { return CoReDel(); }},
+    {Trigger::kWord, "demà", 0, 0, "CoReDemaFuturo", [](std::string_view) { return CoReDemaFuturo(); }},
     {Trigger::kWord, "desprès", 0, 0, "CoReDespres", [](std::string_view) { return CoReDespres(); }},
     {Trigger::kWord, "després", 0, 0, "CoReDarrereEtc", [](std::string_view) { return CoReDarrereEtc(); }},
     {Trigger::kWord, "dijous", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},

@@ -391,6 +391,12 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"El tros s'ha ja desprès.\n"), ""},
       {U8(u8"El tros ha estat desprès.\n"), ""},
       {U8(u8"Un tros desprès de la paret.\n"), ""},
+      // demà opening the sentence before the imperfect subjunctive in -ra of
+      // a verb whose future differs by the accent alone: that future; after
+      // si the subjunctive is a condition.
+      {U8(u8"Demà sortira a les set. Demà no em trucara.\n"),
+       U8(u8"-:1:6: Error de sintaxi [sortira] -> sortirà\n-:1:36: Error de sintaxi [trucara] -> trucarà\n")},
+      {U8(u8"Si demà sortira el sol, aniríem a la platja. Demà para la taula. Demà sortirà.\n"), ""},
       // son and mes for són and més, where no word before them or after son
       // makes them the noun (or the possessive son).
       {U8(u8"Aquestes son executades quan arriba.\n"), U8(u8"-:1:10: Error de sintaxi [son] -> són\n")},
