@@ -12,6 +12,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/rules_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
@@ -716,17 +717,21 @@ bool CoReA() {
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
     } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) ||
-               (zungl.paldic(-1) != "com" && (ParticipioMasculinoSolo(seguent) ||
-                                              (ParticipioMasculino(seguent) && HaAnteParticipioNombre())))) {
+               (zungl.paldic(-1) != "com" &&
+                (ParticipioMasculinoSolo(seguent) ||
+                 (ParticipioMasculino(seguent) &&
+                  (HaAnteParticipioNombre() || (SujetoPluralAntes() && SigueComoVerbo())))))) {
       // a before a participle is haver's ha written as it sounds (la
       // temperatura a pujat -> ha pujat, ho a fet -> ho ha fet, avui a fet
       // fred -> ha fet), and so before de and an infinitive (algun alumne a
       // de prendre -> ha de);
       // com a before a participle says what a thing counts as (marcat com
       // a retingut).  An elided pronoun keeps its place before it (l'a fet
-      // -> l'ha fet).
+      // -> l'ha fet).  After a plural subject of beings it is han (els nens
+      // a fet, les nenes a anat: han).
       const std::string pronombre = PronombreElidido(zungl.paltext(0));
-      Proponer(0, 1, pronombre.empty() ? PonMayuscula("ha", VerMayuscula(zungl.paltext(0))) : pronombre + "ha");
+      const std::string ha = SujetoPluralAntes() ? "han" : "ha";
+      Proponer(0, 1, pronombre.empty() ? PonMayuscula(ha, VerMayuscula(zungl.paltext(0))) : pronombre + ha);
     }
   }
   return AvisoRegla("CoReA", mostrado);

@@ -1473,13 +1473,11 @@ bool SujetoCoordinadoAntes() {
   return primero < 0 && AbreLaOracion(primero, false);
 }
 
-// The words right before the cursor are such a subject, perhaps with its
-// possessive (els alumnes ha, els meus amics ha), or two terms joined by i.
+}  // namespace
+
 bool SujetoPluralAntes() {
   return SujetoPluralDeSer(-2) || SujetoPluralDeSer(-3, true) || SujetoCoordinadoAntes();
 }
-
-}  // namespace
 
 bool SujetoSingularDeSerAntes() {
   if (SignoOFin(-1) || SignoOFin(-2)) return false;

@@ -113,6 +113,12 @@ bool CoReNombreAdjetivo();
 // what a haver after it names, so that haver is written for tenir (el pare
 // ha molts problemes: té), not the existential one that lacks its hi.
 bool SujetoSingularDeSerAntes();
+
+// The words right before the cursor are the plural article and a plural
+// noun of beings, perhaps with its possessive (els alumnes, els meus
+// amics), or two names or singular nouns of beings joined by i (la Maria i
+// el Joan), opening the clause: a subject of the third person plural.
+bool SujetoPluralAntes();
 // A subject pronoun, or the plural article and a noun of beings, opening
 // the clause before a verb of another person: the verb in its person
 // (nosaltres anirà: anirem; els nens està cansat: estan).  A form that is

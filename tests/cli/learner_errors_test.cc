@@ -1598,6 +1598,14 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"Si el metge a dit que no, no vinguis.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {"Cada alumne a fet un dibuix.\n", "-:1:13: Error de sintaxi [a] -> ha\n"},
       {U8(u8"Un veí a posat la taula.\n"), "-:1:8: Error de sintaxi [a] -> ha\n"},
+      // after a plural subject of beings it is han, before a participle that
+      // is a noun too as it goes on as a verb does
+      {"Les nenes a anat al parc. Els alumnes a de portar la bata.\n",
+       "-:1:11: Error de sintaxi [a] -> han\n-:1:39: Error de sintaxi [a] -> han\n"},
+      {"Els nens a fet els deures. La Maria i el Joan a vingut. Els nens l'a vist.\n",
+       "-:1:10: Error de sintaxi [a] -> han\n-:1:47: Error de sintaxi [a] -> han\n"
+       "-:1:66: Error de sintaxi [l'a] -> l'han\n"},
+      {"Els ferits a mort. Els condemnats a mort van fugir. Els nomenats a dit.\n", ""},
       // a subject that names no being, elided or not, and a participle
       // that goes on with a preposition and a bare noun it makes a phrase
       // with (posar en marxa, posar de manifest)
