@@ -61,16 +61,22 @@ bool SujetoDeTercera(long k) {
   return SignoOFin(k - 1) || PalabraDic(k - 1) == "si" || PalabraDic(k - 1) == "que" || PalabraDic(k - 1) == "quan";
 }
 
+// The conjunctions that open a clause whose subject may be left unnamed
+// before its verb (diu que te temps, perquè te febre, si te gana).
+constexpr std::string_view kAbrenClausulaAnteTe[] = {"perquè", "quan", "que", "si"};
+static_assert(std::ranges::is_sorted(kAbrenClausulaAnteTe));
+
 // The word before the cursor is a subject of the third person singular, a
 // noun of beings or such a pronoun, perhaps before no (l'alumne te, ella
-// no te), or no opens the clause (no te temps), or que opens it before te or
-// no (diu que te temps, diu que no te diners): the subject left unnamed.
+// no te), or no opens the clause (no te temps), or a conjunction of
+// kAbrenClausulaAnteTe opens it before te or no (diu que te temps, no ve
+// perquè no te cotxe): the subject left unnamed.
 bool SujetoDeTeAntes() {
   if (SignoOFin(-1)) return false;
-  if (PalabraDic(-1) == "que") return true;
+  if (InList(PalabraDic(-1), kAbrenClausulaAnteTe)) return true;
   if (PalabraDic(-1) != "no")
     return InList(PalabraDic(-1), kSujetosDeTercera) || (NombreAntes() && NombreDeSer(PalabraDic(-1)));
-  return SignoOFin(-2) || PalabraDic(-2) == "que" || InList(PalabraDic(-2), kSujetosDeTercera) ||
+  return SignoOFin(-2) || InList(PalabraDic(-2), kAbrenClausulaAnteTe) || InList(PalabraDic(-2), kSujetosDeTercera) ||
          NombreDeSer(PalabraDic(-2));
 }
 

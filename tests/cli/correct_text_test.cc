@@ -686,6 +686,11 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       // and so after que, which opens its clause
       {"Diu que no te diners. Diu que te temps.\n",
        U8(u8"-:1:12: Error de sintaxi [te] -> té\n-:1:31: Error de sintaxi [te] -> té\n")},
+      // and after perquè, quan or si
+      {U8(u8"No ve perquè te febre. Si te gana, que mengi. No surt perquè no te cotxe.\n"),
+       U8(u8"-:1:14: Error de sintaxi [te] -> té\n-:1:27: Error de sintaxi [te] -> té\n"
+          u8"-:1:65: Error de sintaxi [te] -> té\n")},
+      {U8(u8"Ho dic perquè et sentis bé. Si et sembla bé, vine. Vols cafè o te?\n"), ""},
       // after algú or a subject pronoun of its person that opens the clause,
       // before a noun that is a verb form of no third person, the verb: et
       // would have the verb disagree with its subject; with a verb of the
