@@ -3369,6 +3369,9 @@ bool CoReQuan() {
   // A weak pronoun before that verb, which the dictionary may also hold as
   // a noun (quan ens vegem: ens, a being; quan us truqui).
   if (PronombreDebil(nombre)) return SI;
+  // te before a verb is that pronoun written as before a vowel (quan te
+  // vegi: et vegi), which the pronoun checks report; no tea.
+  if (nombre == "te" && !SignoOFin(2) && EsFormaVerbal(PalabraDic(2))) return SI;
   // A noun with its article elided is no noun alone (quan l'eina torna); a
   // noun in capitals after quan in small letters, or all in capitals after
   // quan that is not, is a name (quan NOM s'invoca).

@@ -1023,6 +1023,8 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       // ens and us are also nouns of the dictionary
       {U8(u8"Ja t'ho explicaré quan ens vegem.\n"), ""},
       {U8(u8"Vindré quan us vagi bé.\n"), ""},
+      // te, the pronoun written as before a vowel, before its verb
+      {U8(u8"Quan te vegi, t'ho diré.\n"), U8(u8"-:1:6: Error de sintaxi [te vegi] -> et vegi\n")},
       {"Quan gent hi havia?\n", "-:1:1: Error de sintaxi [Quan] -> Quanta\n"},
       // opening a question before costar or pesar, quan asks how much
       {"Quan costa aquest llibre? Quan pesen les caixes?\n",
