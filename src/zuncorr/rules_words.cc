@@ -481,19 +481,28 @@ long TrasPasarCompuesto(long k) {
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
 }
 
+// The personal articles before a name (en Pere, na Maria).
+constexpr std::string_view kArticulosPersonalesDeNombre[] = {"en", "na"};
+static_assert(std::ranges::is_sorted(kArticulosPersonalesDeNombre));
+
 // From `k` places from the cursor up to the question mark stands a noun of
-// a person with its article (el metge, la mestra, l'avi), the subject of a
-// verb put before it.
+// a person with its article (el metge, la mestra, l'avi), or a name after
+// its article (la Maria, en Pere, l'Anna), the subject of a verb put before
+// it.
 bool PersonaHastaPregunta(long k) {
   if (SignoOFin(k)) return false;
   const std::string article = host::LCase(TextoEn(k));
   long fin = k + 1;
-  std::string persona = article.starts_with("l'") ? article.substr(2) : "";
-  if (persona.empty()) {
-    if (!InList(article, kArticulosDefinidos) || SignoOFin(fin)) return false;
-    persona = host::LCase(TextoEn(fin++));
+  std::string escrito = article.starts_with("l'") ? TextoEn(k).substr(2) : "";
+  if (escrito.empty()) {
+    const bool personal = InList(article, kArticulosPersonalesDeNombre);
+    if ((!personal && !InList(article, kArticulosDefinidos)) || SignoOFin(fin)) return false;
+    escrito = TextoEn(fin++);
+    if (personal && VerMayuscula(escrito) != host::TL_PRIMERAMAYUS) return false;
   }
-  return InList(persona, kNombresDePersona) && SignoOFin(fin) && zungen::Palabra(fin).find('?') != std::string::npos;
+  const bool nombre = VerMayuscula(escrito) == host::TL_PRIMERAMAYUS;
+  return (nombre || InList(host::LCase(escrito), kNombresDePersona)) && SignoOFin(fin) &&
+         zungen::Palabra(fin).find('?') != std::string::npos;
 }
 
 // A comma `k` places from the cursor, then a complement of de up to the

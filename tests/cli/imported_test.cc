@@ -5988,6 +5988,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que van dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què van dir?")},
       {"Que ha dit la veritat?", "", "Que ha dit la veritat?"},
       {"Que ha dit que vindria?", "", "Que ha dit que vindria?"},
+      // or with a name after its article
+      {"Que ha dit la Maria?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha dit la Maria?")},
+      {"Que va fer en Joan?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què va fer en Joan?")},
+      {"Que ha dit l'Anna?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha dit l'Anna?")},
       // fer in its past with who did it and nothing more
       {"Que ha fet la mare?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha fet la mare?")},
       {U8(u8"Que ha fet el pastís?"), "", U8(u8"Que ha fet el pastís?")},
