@@ -860,6 +860,12 @@ bool PersonaDeUnaFlexion(std::string_view pal) {
          });
 }
 
+// The one inflection of a word after an article, which is its noun: that
+// of FlexionDeNombreUnico, or of a word of a person of PersonaDeUnaFlexion.
+int FlexionTrasArticulo(std::string_view pal) {
+  return PersonaDeUnaFlexion(pal) ? SinAlternativa(Lecturas(pal).front().flexio) : FlexionDeNombreUnico(pal);
+}
+
 // The word `k` places from the cursor is written against a point and a
 // word after it, with no blank: the name of a file or an address (el
 // robots.txt), no noun of the phrase.
@@ -907,9 +913,8 @@ bool CoReDeterminanteNombre() {
   // After an article a noun or adjective of a person in one inflection
   // alone, its other gender a form of its own (amic, amiga; germà, germana),
   // is the noun (tinc un amiga: una amiga).
-  const int del_nombre = InList(zungl.paldic(0), kArticulosDeNombre) && PersonaDeUnaFlexion(zungl.paldic(1))
-                             ? SinAlternativa(Lecturas(zungl.paldic(1)).front().flexio)
-                             : FlexionDeNombreUnico(zungl.paldic(1));
+  const int del_nombre = InList(zungl.paldic(0), kArticulosDeNombre) ? FlexionTrasArticulo(zungl.paldic(1))
+                                                                     : FlexionDeNombreUnico(zungl.paldic(1));
   const int propia = determinante->flexio;
   if (del_nombre == host::FLX_NO || del_nombre == propia) return SI;
   const bool plural_propia = propia >= host::FLX_MPLU, plural_nombre = del_nombre >= host::FLX_MPLU;
@@ -2325,6 +2330,34 @@ bool CoReTotaEtc() {
   if (zungl.paldic(0) == "tota") Proponer(0, 1, "tot");
   if (zungl.paldic(0) == "mitja") Proponer(0, 1, "mig");
   return AvisoRegla("CoReTotaEtc");
+}
+
+namespace {
+
+// The definite articles, each with the form of tot that goes before it.
+struct TotDeArticulo {
+  std::string_view articulo, tot;
+  int flexio;
+};
+constexpr TotDeArticulo kTotDeArticulo[] = {{"el", "tot", host::FLX_MSIN},
+                                            {"els", "tots", host::FLX_MPLU},
+                                            {"la", "tota", host::FLX_FSIN},
+                                            {"les", "totes", host::FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kTotDeArticulo, {}, &TotDeArticulo::articulo));
+
+}  // namespace
+
+bool CoReTotArticulo() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
+  if (!SignoOFin(-1) && !TieneLectura(PalabraDic(-1), host::PART_PREP)) return SI;
+  const std::string articulo = TextoEn(1);
+  const auto fila = std::ranges::lower_bound(kTotDeArticulo, articulo, {}, &TotDeArticulo::articulo);
+  if (fila == std::end(kTotDeArticulo) || fila->articulo != articulo || fila->tot == zungl.paldic(0)) return SI;
+  const std::string nombre = PalabraDic(2);
+  if (TextoEn(2) != nombre || EsFormaVerbal(nombre) || FlexionTrasArticulo(nombre) != fila->flexio) return SI;
+  Proponer(0, 1, PonMayuscula(fila->tot, zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReTotArticulo", {}, kMensajeConcordanca);
 }
 
 bool CoReSi() {

@@ -235,6 +235,15 @@ bool CoReSujetoPospuesto();
 // Europa; mitja Barcelona -> mig Barcelona).
 bool CoReTotaEtc();
 
+// A form of "tot" opening the sentence or after a preposition, before a
+// definite article of another gender or number and a noun that agrees with
+// the article and is no verb form: the form of the article's (Tots les
+// nenes -> Totes les nenes; durant tota el dia -> tot el dia).  After a
+// verb tot may be the pronoun and the article the subject's (ho sap tot la
+// mare), and before a verb the article a weak pronoun (tot la porta a
+// pensar, tots la coneixen): nothing.
+bool CoReTotArticulo();
+
 // "sí": after a preposition the pronoun "si" (de sí mateix -> de si
 // mateix); before a verb "sí que" (sí vull -> sí que vull).
 bool CoReSi();

@@ -3747,6 +3747,13 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Hi ha poc aigua.", U8(u8"-:1:7: Error de concordança [poc] -> poca\n")},
       {"check", "Quant gent hi havia?", U8(u8"-:1:1: Error de concordança [Quant] -> Quanta\n")},
       {"check", "Tinc molta calor i molts amics.", ""},
+      // tot opening the sentence or after a preposition takes the article's
+      // form before it; after a verb it may be the pronoun, and before a
+      // verb the article a weak pronoun
+      {"check", "Tots les nenes van venir.", U8(u8"-:1:1: Error de concordança [Tots] -> Totes\n")},
+      {"check", "Va treballar durant tota el dia i amb tots les amigues.",
+       U8(u8"-:1:21: Error de concordança [tota] -> tot\n-:1:39: Error de concordança [tots] -> totes\n")},
+      {"check", "Ho sap tot la mare. Tots la coneixen. Tot la porta a pensar-ho. Totes les nenes.", ""},
       {"check", "Tinc algunes dubtes.", U8(u8"-:1:6: Error de concordança [algunes] -> alguns\n")},
       // suficient has one form for both genders
       {"check", "No tenia suficient diners.", U8(u8"-:1:10: Error de concordança [suficient] -> suficients\n")},
