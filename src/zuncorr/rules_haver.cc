@@ -107,6 +107,12 @@ bool TrasSi() {
 constexpr std::string_view kNombresTrasA[] = {"casa", "peu", "punt", "vegades"};
 static_assert(std::ranges::is_sorted(kNombresTrasA));
 
+// The hours after les that tell a time, as a les vuit tells it, the
+// figures in words from two to twelve; la una is the one after la.
+constexpr std::string_view kHorasTrasLes[] = {"cinc", "deu",  "dotze", "dues", "nou", "onze",
+                                              "quatre", "set", "sis",  "tres", "vuit"};
+static_assert(std::ranges::is_sorted(kHorasTrasLes));
+
 // The interrogatives that a goes before at the head of a question (a quina
 // hora, a on, a quin lloc).
 constexpr std::string_view kInterrogativosTrasA[] = {"on", "quin", "quina", "quines", "quins"};
@@ -120,6 +126,16 @@ static_assert(std::ranges::is_sorted(kInterrogativosTrasA));
 // problemes), and is left alone.
 bool PreposicionA() {
   if (InList(PalabraDic(1), kNombresTrasA)) return true;
+  // Before an hour it tells when (Ha les vuit ens veiem, ha la una: a);
+  // no existential haver takes an hour with its article.  A noun after the
+  // figure is what it counts (ha les nou preguntes).
+  if (!SignoOFin(1) && !SignoOFin(2) &&
+      ((PalabraDic(1) == "les" && InList(PalabraDic(2), kHorasTrasLes)) ||
+       (PalabraDic(1) == "la" && PalabraDic(2) == "una")))
+    return SignoOFin(3) || PronombreDebil(PalabraDic(3)) ||
+           std::ranges::none_of(Lecturas(PalabraDic(3)), [](const Lectura& l) {
+             return (l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ;
+           });
   // Opening a question before an interrogative it asks where or when (Ha
   // quina hora arribes?, Ha on vas?: a); an existential haver there would
   // take its hi first (Hi ha qui ho sàpiga?).

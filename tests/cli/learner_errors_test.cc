@@ -906,6 +906,11 @@ TEST(LearnerErrorsTest, HaAfterAVerbOrBeforeCasaIsThePrepositionA) {
       {"Ha casa meva som quatre.\n", "-:1:1: Error de sintaxi [Ha] -> A\n"},
       {"Ha vegades penso que no m'escoltes.\n", "-:1:1: Error de sintaxi [Ha] -> A\n"},
       {"Estic ha punt de sortir.\n", "-:1:7: Error de sintaxi [ha] -> a\n"},
+      // before an hour with its article
+      {"Ha les vuit ens veiem. Vindran ha la una. Ha les dues.\n",
+       "-:1:1: Error de sintaxi [Ha] -> A\n-:1:32: Error de sintaxi [ha] -> a\n"
+       "-:1:43: Error de sintaxi [Ha] -> A\n"},
+      {"Ha les nou preguntes.\n", "-:1:1: Error de sintaxi [Ha] -> Hi ha\n"},
       {"Ha molta gent.\n", "-:1:1: Error de sintaxi [Ha] -> Hi ha\n"},
       {U8(u8"Aquí ha molta gent.\n"), "-:1:6: Error de sintaxi [ha] -> hi ha\n"},
       // opening a question before an interrogative
