@@ -305,10 +305,10 @@ bool CondicionalTrasSi() {
 // demonstrative pronoun stands between them and the question mark.  With
 // more words the "que" may be the one that opens a question of yes or no
 // (Que ve en Pere?, Que fa fred?).
-constexpr std::string_view kVerbosDePreguntaPorCosa[] = {"dieu", "diu",   "dius",    "era",    "fa",
-                                                          "faig", "fan",   "farem",   "fas",    "fem",
-                                                          "feu",  "passa", "passava", "sembla", "serà",
-                                                          "significa", "són", "és"};
+constexpr std::string_view kVerbosDePreguntaPorCosa[] = {"dieu", "diu",   "dius",    "era",     "fa",
+                                                          "faig", "fan",   "farem",   "fas",     "fem",
+                                                          "feu",  "passa", "passarà", "passava", "sembla",
+                                                          "serà", "significa", "són", "és"};
 static_assert(std::ranges::is_sorted(kVerbosDePreguntaPorCosa));
 constexpr std::string_view kDemostrativosPronombre[] = {"això",  "allò",    "aquell",   "aquella",
                                                          "aquelles", "aquells", "aquest", "aquesta",

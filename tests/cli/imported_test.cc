@@ -6005,6 +6005,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // passar in its past with no subject after it asks what happened
       {"Que ha passat?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha passat?")},
       {"Que va passar ahir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què va passar ahir?")},
+      {U8(u8"Que passarà?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què passarà?")},
       {"Que ha passat el tren?", "", "Que ha passat el tren?"},
       {"Que ha vingut?", "", "Que ha vingut?"},
       // so is one before voler and dir or fer, the question mark next; with
