@@ -413,13 +413,15 @@ bool TriRePalDu() {
   // Pon el aceite, not the noun posa), and one that opens the sentence
   // before fora and its object (Posa fora les cadires: Pon fuera).  So,
   // after "no", is the subjunctive of tu that forbids, a noun's form too (No
-  // tardes: No tardes, not the noun tardes).
+  // tardes: No tardes, not the noun tardes).  So is the Valencian first
+  // person of a verb of doubt that opens its clause before que and a
+  // subjunctive (Dubte que ho sàpiguen: Dudo que lo sepan, not Duda).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
       PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
-      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut()) {
+      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key)) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

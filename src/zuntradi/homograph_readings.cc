@@ -224,6 +224,72 @@ bool FirstPersonAfterMe(std::string_view pal) {
   return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with("PRI1"); });
 }
 
+namespace {
+
+// The Catalan verbs of doubt whose Valencian first person of the present is
+// spelt as a noun (dubte: the noun, and dubto), which takes the subjunctive
+// in the clause of que after it.
+constexpr std::string_view kDoubtingVerbs[] = {"dubtar"};
+// The Catalan weak pronouns that may stand between que and its verb (que ho
+// sàpiguen; que se'n vagen).
+constexpr std::string_view kPronounsAfterQue[] = {"el", "els", "em", "en", "ens", "es", "et", "hi", "ho",
+                                                  "la", "les", "li", "me", "ne", "se", "te", "us", "vos"};
+// The weak pronouns elided onto another one (se'n, m'ho, n'hi).
+constexpr std::string_view kElidedPronouns[] = {"l", "m", "n", "s", "t"};
+// How many weak pronouns may stand there together (que vos ho diguen).
+constexpr long kPronounsAfterQueReach = 2;
+// The person codes of the subjunctive, present and past, and of the
+// imperative, which the subjunctive spells where it is no indicative too
+// (sàpiguen, vinga).
+constexpr std::string_view kSubjunctivePersons[] = {"IMP", "PIS", "PRS"};
+static_assert(std::ranges::is_sorted(kDoubtingVerbs) && std::ranges::is_sorted(kPronounsAfterQue) &&
+              std::ranges::is_sorted(kElidedPronouns) && std::ranges::is_sorted(kSubjunctivePersons));
+
+// The Catalan word `k` places from the cursor is weak pronouns alone, one
+// or two written as one word (ho, se'n, m'ho).
+bool PronounsAt(long k) {
+  const std::string word = Straight(zungen::PalabraEnLista(k));
+  const std::size_t apostrophe = word.find('\'');
+  if (apostrophe == std::string::npos) return host::InList(word, kPronounsAfterQue);
+  const std::string_view first = std::string_view(word).substr(0, apostrophe);
+  const std::string_view second = std::string_view(word).substr(apostrophe + 1);
+  return (host::InList(first, kPronounsAfterQue) || host::InList(first, kElidedPronouns)) &&
+         (host::InList(second, kPronounsAfterQue) || host::InList(second, kElidedPronouns));
+}
+
+// The Catalan word `k` places from the cursor without an elided pronoun
+// before it (l'entenguen: entenguen) or pronouns after it, in small letters.
+std::string BareWordAt(long k) {
+  std::string word = Straight(zungen::PalabraEnLista(k));
+  if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 2) word.erase(0, elided + 1);
+  return word.substr(0, word.find('-'));
+}
+
+// Every reading of the Catalan verb form `form` is a subjunctive or an
+// imperative spelt so (sàpiguen, vinga; not parlen, the indicative too).
+bool SubjunctiveAlone(const std::string& form) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, form, vb) != host::SI || vb.pers[0].empty()) return false;
+  return std::ranges::all_of(vb.pers, [](const std::string& p) {
+    return p.empty() || host::InList(std::string_view(p).substr(0, 3), kSubjunctivePersons);
+  });
+}
+
+}  // namespace
+
+bool DoubtOpeningBeforeSubjunctive(std::string_view pal) {
+  if (!OpensClause() || !host::EqualIgnoringCase(zungen::PalabraEnLista(1), "que")) return false;
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, host::LCase(std::string(pal)), vb) != host::SI) return false;
+  bool doubt = false;
+  for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i)
+    doubt = doubt || (vb.pers[i].starts_with("PRI1") && host::InList(vb.raiz[i] + vb.terminf[i], kDoubtingVerbs));
+  if (!doubt) return false;
+  long k = 2;
+  while (k < 2 + kPronounsAfterQueReach && PronounsAt(k)) ++k;
+  return SubjunctiveAlone(BareWordAt(k));
+}
+
 bool WeakPronounBeforeAnObject(long k) {
   return host::InListLowered(zungen::PalabraOri(k), kPronounsBeforeAnObject);
 }

@@ -139,6 +139,13 @@ bool BalearicFirstPersonAfterPronoun(std::string_view pal);
 // (em conforme amb poc, the Valencian first person: me conformo, not the
 // adjective conforme).
 bool FirstPersonAfterMe(std::string_view pal);
+// The Catalan word at the cursor, `pal`, opens its clause before que and a
+// verb in the subjunctive alone, weak pronouns between, and reads as the
+// Valencian first person of the present of a verb of doubt: the verb,
+// whatever noun it spells as well (Dubte que ho sàpiguen: Dudo que lo
+// sepan, not Duda); after a determiner or hi ha it stays the noun (el
+// dubte que tinc; no hi ha dubte que vindrà).
+bool DoubtOpeningBeforeSubjunctive(std::string_view pal);
 
 // A noun-or-verb word at the cursor right after a finite verb of its line
 // is the verb's object or predicate, a noun, where its own verb reading

@@ -2742,6 +2742,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {"Jo combat la por.", "Yo combato el miedo."},
       {"Jo debat amb ells.", "Yo debato con ellos."},
       {"El combat va ser dur.", "El combate fue duro."},
+      // ... or of dubtar, spelt as the noun, opening its clause before que
+      // and a subjunctive
+      {U8(u8"Dubte que ho sàpiguen."), "Dudo que lo sepan."},
+      {"Dubte que se'n vagen.", "Dudo que se vayan."},
       // ... or after a weak pronoun, the subject unsaid
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
