@@ -80,12 +80,14 @@ bool SubjectBeforeHay() {
   return false;
 }
 
-// The Spanish verbs of going and coming that take no object: a participle
-// of one after hay is always of a compound tense, since nothing can lie
-// there so done (hi ha arribat molta gent: ha llegado mucha gente; hi ha
-// vingut el metge: ha venido el médico).
-constexpr std::string_view kComingAndGoing[] = {"acudir", "caer", "entrar", "huir", "ir", "llegar", "pasar",
-                                                "regresar", "salir", "venir", "volver"};
+// The Spanish verbs of going and coming that take no object, and caber, of
+// fitting into a room: a participle of one after hay is always of a
+// compound tense, since nothing can lie there so done (hi ha arribat molta
+// gent: ha llegado mucha gente; hi ha vingut el metge: ha venido el médico;
+// no hi ha cabut: no ha cabido, though the Valencian el cabut is a
+// festival figure).
+constexpr std::string_view kComingAndGoing[] = {"acudir", "caber", "caer", "entrar", "huir", "ir", "llegar",
+                                                "pasar", "regresar", "salir", "venir", "volver"};
 static_assert(std::ranges::is_sorted(kComingAndGoing));
 
 // The Catalan indefinite pronouns of people: after a participle that

@@ -365,6 +365,10 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
+      // the Valencian festival figure el cabut; the participle of cabre stays after ha and hi ha
+      {U8(u8"Els cabuts ballen a la plaça; un cabut."), U8(u8"Los cabezudos bailan en la plaza; un cabezudo.")},
+      {"No hi ha cabut.", "No ha cabido."},
+      {"Hi ha cabut tot.", "Ha cabido todo."},
       // verbs that no pair of the dictionary translates from Catalan
       {U8(u8"Pitja el botó vermell."), U8(u8"Aprieta el botón rojo.")},
       {"Amassava el pa. La barca flotava.", "Amasaba el pan. La barca flotaba."},
