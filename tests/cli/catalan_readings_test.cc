@@ -1369,6 +1369,7 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Des de l'any passat.", U8(u8"Desde el año pasado.")},
       {U8(u8"En acabant, afegiu la sal."), U8(u8"Después, añadid la sal.")},
       {"I en acabant, se'n va anar.", U8(u8"Y después, se fue.")},
+      {"En acabant de dinar, ens n'anirem.", U8(u8"Después de comer, nos iremos.")},
       // fer anys of a person who is no third singular is the birthday; the
       // fa anys of a time ago stays
       {U8(u8"Demà faig anys."), U8(u8"Mañana cumplo años.")},
