@@ -266,12 +266,14 @@ std::string BareWordAt(long k) {
 }
 
 // Every reading of the Catalan verb form `form` is a subjunctive or an
-// imperative spelt so (sàpiguen, vinga; not parlen, the indicative too).
+// imperative spelt so, or the Valencian first person of the present that
+// the subjunctive spells (sàpiguen, vinga, plegue; not parlen, the
+// indicative of the third person too).
 bool SubjunctiveAlone(const std::string& form) {
   zuncorr::VbLecturas vb;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, form, vb) != host::SI || vb.pers[0].empty()) return false;
   return std::ranges::all_of(vb.pers, [](const std::string& p) {
-    return p.empty() || host::InList(std::string_view(p).substr(0, 3), kSubjunctivePersons);
+    return p.empty() || p.starts_with("PRI1") || host::InList(std::string_view(p).substr(0, 3), kSubjunctivePersons);
   });
 }
 

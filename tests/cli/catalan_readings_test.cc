@@ -2747,6 +2747,7 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // and a subjunctive
       {U8(u8"Dubte que ho sàpiguen."), "Dudo que lo sepan."},
       {"Dubte que se'n vagen.", "Dudo que se vayan."},
+      {"Dubte que acabe a temps.", "Dudo que acabe a tiempo."},
       // ... or after a weak pronoun, the subject unsaid
       {U8(u8"M'estim més quedar-me."), "Prefiero quedarme."},
       {"T'estim molt.", "Te quiero mucho."},
