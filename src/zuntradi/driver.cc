@@ -268,10 +268,10 @@ bool DeOfTheNounLeftOut() {
   return after != host::PART_SUBS && after != host::PART_SUBSADJ;
 }
 
-// The feasts of the fallas whose names spell a Valencian simple past (la
-// cremà: la quema, but la cremà: la quemó), which the set phrases read
-// after "la".
-constexpr std::string_view kFeastsSpeltAsPast[] = {"cremà", "cridà", "despertà", "plantà"};
+// The feasts of the fallas and Valencian fiestas whose names spell a
+// Valencian simple past (la cremà: la quema, but la cremà: la quemó; la
+// cordà), which the set phrases read after "la".
+constexpr std::string_view kFeastsSpeltAsPast[] = {"cordà", "cremà", "cridà", "despertà", "plantà"};
 static_assert(std::ranges::is_sorted(kFeastsSpeltAsPast));
 
 // "la" at the cursor, before such a name, is the object pronoun of the past

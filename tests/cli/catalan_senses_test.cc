@@ -2013,11 +2013,13 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"El got és ple."), U8(u8"El vaso está lleno.")},
       {U8(u8"Aquest any la cremà ha estat espectacular."), U8(u8"Este año la quema ha sido espectacular.")},
       {U8(u8"La plantà comença a la matinada."), U8(u8"La plantá empieza de madrugada.")},
+      {U8(u8"La cordà de Paterna comença a les onze."), U8(u8"La cordá de Paterna empieza a las once.")},
       // such a feast spells a Valencian past, whose object la is after a
       // subject, a first name or no
       {U8(u8"Ella la cridà des de la finestra."), U8(u8"Ella la llamó desde la ventana.")},
       {U8(u8"Joan la despertà a les set."), U8(u8"Joan la despertó a las siete.")},
       {U8(u8"No la cremà."), U8(u8"No la quemó.")},
+      {U8(u8"Ella la cordà bé."), U8(u8"Ella la abrochó bien.")},
       {U8(u8"La mare la cridà des de la cuina."), U8(u8"La madre la llamó desde la cocina.")},
       {U8(u8"Aquest any la cremà de la falla fou a mitjanit."), U8(u8"Este año la quema de la falla fue a medianoche.")},
       {U8(u8"Per a Joan la cremà és la nit més llarga."), U8(u8"Para Joan la quema es la noche más larga.")},
