@@ -1041,6 +1041,12 @@ constexpr std::string_view kArticlesOfTheOwner[] = {"el", "en", "es", "la",  "ma
                                                     "na", "sa", "ses", "son", "ta", "ton"};
 static_assert(std::ranges::is_sorted(kArticlesOfTheOwner));
 
+// The prepositions before ca of a house (a ca la Maria, de ca sa padrina,
+// cap a ca l'àvia, per ca sa tia), and en, which Valencian writes where one
+// is (ens vam quedar en ca la iaia: en casa de la abuela).
+constexpr std::string_view kBeforeTheHouse[] = {"a", "cap", "de", "en", "per"};
+static_assert(std::ranges::is_sorted(kBeforeTheHouse));
+
 }  // namespace
 
 namespace {
@@ -1063,7 +1069,7 @@ bool TriReCa() {
     return SI;
   }
   const std::string before = CatalanAt(-1);
-  if (before != "a" && before != "de" && before != "cap" && before != "per") return NO;
+  if (!host::InList(before, kBeforeTheHouse)) return NO;
   const std::string next = zungen::Palabra(1);
   const std::string lower = host::LCase(next);
   const bool owner = host::InList(lower, kArticlesOfTheOwner) || lower.starts_with("l'") || lower.starts_with("n'") ||

@@ -1676,6 +1676,9 @@ TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
       // where one is after a verb of being there: en casa de
       {U8(u8"La Maria és a ca la tia."), U8(u8"María está en casa de la tía.")},
       {U8(u8"Viu a ca l'àvia."), "Vive en casa de la abuela."},
+      // ... and after the Valencian en of where one is
+      {"Ens vam quedar a dormir en ca la tia.", U8(u8"Nos quedamos a dormir en casa de la tía.")},
+      {U8(u8"Sopem en ca l'àvia."), "Cenamos en casa de la abuela."},
       {"Vam anar a ca la tia.", U8(u8"Fuimos a casa de la tía.")},
       {"Som a can Joan.", "Estamos en casa de Joan."},
       // Can with its capital is a name's, not a title's
