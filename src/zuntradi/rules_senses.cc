@@ -908,10 +908,12 @@ bool TriReDeus() {
 
 namespace {
 
-// The Catalan numerals that cent counts on with (cent vint: ciento veinte);
-// a hyphenated one by its first word (cent trenta-dos: ciento treinta y dos).
+// The Catalan numerals that cent counts on with (cent vint: ciento veinte),
+// the Valencian ones among them (cent huitanta, cent dènou); a hyphenated
+// one by its first word (cent trenta-dos: ciento treinta y dos).
 constexpr std::string_view kNumeralsAfterCent[] = {
     "catorze", "cinc",  "cinquanta", "deu",    "dinou",  "disset",   "divuit", "dos",     "dotze", "dues",
+    "dènou",   "dèsset", "díhuit",   "huit",   "huitanta",
     "noranta", "nou",   "onze",      "quaranta", "quatre", "quinze", "seixanta", "set",    "setanta", "setze",
     "sis",     "trenta", "tres",     "tretze",   "u",      "un",     "una",      "vint",   "vuit",    "vuitanta"};
 static_assert(std::ranges::is_sorted(kNumeralsAfterCent));
@@ -987,12 +989,14 @@ constexpr std::string_view kTimeWords[] = {
 static_assert(std::ranges::is_sorted(kTimeWords));
 
 // The Catalan words that count the time before its word: articles,
-// quantifiers and numerals, and the o and de between them (d'aquí a un
-// parell de dies; d'aquí a dos o tres setmanes; d'aquí a uns quants anys).
-// A hyphenated numeral counts by its first word (vint-i-cinc).
+// quantifiers and numerals, the Valencian ones among them, and the o and de
+// between them (d'aquí a un parell de dies; d'aquí a dos o tres setmanes;
+// d'aquí a uns quants anys; d'ací a huit dies).  A hyphenated numeral
+// counts by its first word (vint-i-cinc).
 constexpr std::string_view kTimeCounts[] = {
     "algunes", "alguns", "catorze", "cent", "cinc", "cinquanta", "de", "deu", "dinou", "disset", "divuit",
-    "dos", "dotze", "dues", "i", "mig", "mil", "mitja", "molt", "nou", "o", "onze", "parell", "poca", "pocs",
+    "dos", "dotze", "dues", "dènou", "dèsset", "díhuit", "huit",
+    "i", "mig", "mil", "mitja", "molt", "nou", "o", "onze", "parell", "poca", "pocs",
     "poques", "quantes", "quants", "quaranta", "quatre", "quinze", "seixanta", "set", "setze", "sis",
     "trenta", "tres", "tretze", "un", "una", "unes", "uns", "vint", "vuit"};
 static_assert(std::ranges::is_sorted(kTimeCounts));
