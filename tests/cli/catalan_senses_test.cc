@@ -337,6 +337,9 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Tinc molta son.", U8(u8"Tengo mucho sueño.")},
       {"Tenia molta son.", U8(u8"Tenía mucho sueño.")},
       {"Tinc molta set.", "Tengo mucha sed."},
+      // ... and so does the superlative quantifier (la faena: el trabajo)
+      {U8(u8"Tinc moltíssima faena."), U8(u8"Tengo muchísimo trabajo.")},
+      {U8(u8"Tinc moltíssima son; hi havia moltíssima gent."), U8(u8"Tengo muchísimo sueño; había muchísima gente.")},
       {U8(u8"Avui fa un dia rúfol."), U8(u8"Hoy hace un día desapacible.")},
       {U8(u8"Les tardes rúfoles."), "Las tardes desapacibles."},
       {"El cap de setmana anirem a la platja.", "El fin de semana iremos a la playa."},
