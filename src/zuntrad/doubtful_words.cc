@@ -26,6 +26,7 @@
 #include "zuntrad/name_words.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/target_choice.h"
 #include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
@@ -113,7 +114,11 @@ std::string InVariety(std::string_view verb) {
   // PRS3), so that the options choose the variant.
   std::string person(v[0].TextOr());
   while (!person.empty() && (person.back() == '#' || person.back() == '%' || person.back() == '&')) person.pop_back();
-  const std::string form = TrDamePersVb(v[4].TextOr(), person);
+  // The Valencian own words write eixir for sortir, as the dictionary
+  // translation of salir does (si sales: si ixes, not si surts).
+  const std::string_view infinitive = v[4].TextOr();
+  const bool eixir = infinitive == "sortir" && ValencianOwnWords();
+  const std::string form = TrDamePersVb(eixir ? "eixir" : infinitive, person);
   return form.empty() ? std::string(verb) : form;
 }
 

@@ -115,6 +115,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // person plural the imperative takes too
       {"Quiero que salgamos.", "--variety valencian", {"que sortim"}, {"que isquem"}},
       {"Salgamos ya.", "--variety valencian", {"Sortim"}, {"Isquem"}},
+      // ... and the second person that the noun sales spells too
+      {U8(u8"Si sales, avísame. ¿Sales hoy?"), "--variety valencian", {"Si surts,", "Surts avui?"},
+       {"Si ixes,", "Ixes avui?"}},
       {"Quiero que merezcamos el premio.", "--variety valencian", {"que mereixem"}, {"que meresquem"}},
       // omplir: the subjunctive in -a and the indicative's -es, -en
       {"No llene el tambor.", "--variety valencian", {"No ompli el"}, {"No ompla el"}},
