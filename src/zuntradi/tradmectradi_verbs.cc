@@ -410,7 +410,9 @@ char SubjectPersonOfTheVerb() {
   if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
   long k = -1;
   while (k > -3 && host::InListLowered(zungen::PalabraOri(k), kPronounsAfterSubject)) --k;
-  if (host::LineEndAfter(k)) return 0;
+  // A form that opens its line still takes the person of the pronoun after
+  // it (Compre vosté pa: Compre usted pan, not Compro).
+  if (host::LineEndAfter(k)) return SubjectPronounAfter();
   const std::string word = host::LCase(zungen::PalabraOri(k));
   if (host::InList(word, kIndefiniteSubjects)) return '3';
   // The article of a first name may be gone already (en Pere: Pere).

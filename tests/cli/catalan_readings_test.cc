@@ -1062,6 +1062,10 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"Ara llig jo."), U8(u8"Ahora leo yo.")},
       {U8(u8"Ho sentí ell."), U8(u8"Lo sintió él.")},
       {U8(u8"Sentí ella un soroll."), U8(u8"Sintió ella un ruido.")},
+      // ... vosté's too, which makes the Valencian form that opens its line
+      // the courteous command, not the first person
+      {U8(u8"Bon dia.\nCompre vosté pa."), U8(u8"Buenos días.\nCompre usted pan.")},
+      {U8(u8"Bon dia.\nDeixe vosté la bossa ací."), U8(u8"Buenos días.\nDeje usted la bolsa aquí.")},
       // and the first person of a clause of time or condition before it
       {U8(u8"Mentre espere, llig el periòdic."), U8(u8"Mientras espero, leo el periódico.")},
       {U8(u8"Si puc, ho llig demà."), U8(u8"Si puedo, lo leo mañana.")},
