@@ -2022,6 +2022,7 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"Aquest any la cremà ha estat espectacular."), U8(u8"Este año la quema ha sido espectacular.")},
       {U8(u8"La plantà comença a la matinada."), U8(u8"La plantá empieza de madrugada.")},
       {U8(u8"La cordà de Paterna comença a les onze."), U8(u8"La cordá de Paterna empieza a las once.")},
+      {"A les cinc, bou embolat; els bous embolats.", "A las cinco, toro embolado; los toros embolados."},
       // such a feast spells a Valencian past, whose object la is after a
       // subject, a first name or no
       {U8(u8"Ella la cridà des de la finestra."), U8(u8"Ella la llamó desde la ventana.")},
