@@ -5098,6 +5098,7 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       // horchatería, a hand-made word of both lists
       {U8(u8"Tomamos una horchata en una horchatería."), "Prenem una orxata en una orxateria.\n"},
       {"Me gustan los garrofones.", "M'agraden els garrofons.\n"},
+      {U8(u8"Vamos a la mascletá."), U8(u8"Anem a la mascletà.\n")},
       // feroés, tayiko and amárico, names of languages of our own Spanish
       // list
       {U8(u8"Habla feroés y tayiko; el amárico. Las feroesas."), U8(u8"Parla feroès i tadjik; l'amhàric. Les feroeses.\n")},
