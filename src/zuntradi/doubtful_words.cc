@@ -415,13 +415,15 @@ bool TriRePalDu() {
   // after "no", is the subjunctive of tu that forbids, a noun's form too (No
   // tardes: No tardes, not the noun tardes).  So is the Valencian first
   // person of a verb of doubt that opens its clause before que and a
-  // subjunctive (Dubte que ho sàpiguen: Dudo que lo sepan, not Duda).
+  // subjunctive (Dubte que ho sàpiguen: Dudo que lo sepan, not Duda), and a
+  // present after quan (Quan dubte, pregunte: Cuando dudo, not duda).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
       PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
-      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key)) {
+      CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key) ||
+      PresentAfterQuan()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

@@ -2232,6 +2232,27 @@ static_assert(std::ranges::is_sorted(kIndicativeOfSi));
 
 }  // namespace
 
+namespace {
+
+// The present tenses, indicative and subjunctive, that a clause of quan
+// takes (quan viatge: cuando viajo, cuando viaje).
+constexpr std::string_view kPresentsOfQuan[] = {"PRI", "PRS"};
+static_assert(std::ranges::is_sorted(kPresentsOfQuan));
+
+}  // namespace
+
+bool PresentAfterQuan() {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "quan")) return false;
+  if (IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part)) return false;
+  const int part = zuntrad::TrPart(host::zungl.paldic(0), 0).part & 255;
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) {
+    return p.size() >= 3 && std::ranges::binary_search(kPresentsOfQuan, std::string_view(p).substr(0, 3));
+  });
+}
+
 bool IndicativeAfterSi() {
   // si, the conjunction, which no determiner opens (el si de la família:
   // the noun).

@@ -468,4 +468,11 @@ bool PastSubjunctiveAfterQueOrSi();
 // veus el teu germà: si ves a tu hermano, not voces).
 bool IndicativeAfterSi();
 
+// The Catalan word at the cursor, a noun that also reads as a present of a
+// verb, indicative or subjunctive, follows the conjunction quan, which no
+// determiner opens: the verb, whose mood the verb readings choose (Quan
+// dubte, pregunte: Cuando dudo, pregunto, not the noun duda; patisc quan
+// viatge: sufro cuando viajo).
+bool PresentAfterQuan();
+
 }  // namespace zuntradi

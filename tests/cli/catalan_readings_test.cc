@@ -540,6 +540,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Quan acabe, vos ho explique.", "Cuando acabe, os lo explico."},
       {"Quan arribo, t'aviso.", "Cuando llego, te aviso."},
       {"Quan arribe a casa, sempre sope.", "Cuando llego a casa, siempre ceno."},
+      // ... and so is a noun's spelling after quan (viatge, dubte: the verb)
+      {"Quan viatge, llig molt.", "Cuando viajo, leo mucho."},
+      {"Jo sempre plore quan viatge.", "Yo siempre lloro cuando viajo."},
+      {"Quan dubte, pregunte.", "Cuando dudo, pregunto."},
       {"Quan arribe a casa, et telefone cada dia.", U8(u8"Cuando llego a casa, te telefoneo cada día.")},
       {"Normalment, quan arribe, t'avise.", "Normalmente, cuando llego, te aviso."},
       {U8(u8"Quan arribe l'autobús, puja."), U8(u8"Cuando llegue el autobús, sube.")},
