@@ -126,6 +126,18 @@ struct Rendering {
 constexpr Rendering kCuanto[] = {{"quant", "cuánto"}, {"quanta", "cuánta"}, {"quantes", "cuántas"}, {"quants", "cuántos"}};
 static_assert(std::ranges::is_sorted(kCuanto, {}, &Rendering::catalan));
 
+// The Spanish object pronouns of a thing, lo, la, los and las, which stand
+// for what a verb asks or tells.
+constexpr std::string_view kThingPronouns[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThingPronouns));
+
+// The Spanish weak pronouns at `k`, the object pronoun last, follow "no" (no
+// lo sé; no te lo diré).
+bool NegatedPronounAt(long k) {
+  long n = k - 1;
+  if (host::InListLowered(zungen::PalabraEnLista(n), zuntrad::kSpanishWeakPronouns)) --n;
+  return host::LCase(zungen::PalabraEnLista(n)) == "no";
+}
 // The Catalan interrogatives of an indirect question and the Spanish word
 // each is there.
 constexpr Rendering kInterrogatives[] = {{"com", "cómo"}, {"on", "dónde"}, {"quan", "cuándo"}, {"qui", "quién"}};
@@ -2459,6 +2471,14 @@ bool TriReInterrogativa() {
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
   if (!ClauseAhead() || SubjunctiveAhead()) return NO;
   const std::string before = host::LCase(zungen::PalabraEnLista(-1));
+  // A verb that already has its object pronoun asks no question of quan,
+  // which then tells when (t'ho diré quan arribe: te lo diré cuando llegue;
+  // ho sabrem quan arribe: lo sabremos cuando llegue); after "no" the
+  // pronoun stands for the question itself (no ho sé quan ve: no lo sé
+  // cuándo viene).
+  if (word == "quan" && In(kThingPronouns, host::LCase(zungen::PalabraEnLista(-2))) &&
+      !NegatedPronounAt(-2))
+    return NO;
   // A preposition may stand between the verb that asks and the
   // interrogative (no sé amb qui parlar: no sé con quién hablar; no sé d'on
   // ve: no sé de dónde viene).

@@ -648,6 +648,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"No sé quan tindràs temps."), U8(u8"No sé cuándo tendrás tiempo.")},
       {U8(u8"Quan arribarà el tren?"), U8(u8"¿Cuándo llegará el tren?")},
       {U8(u8"No sé quan arribarà."), U8(u8"No sé cuándo llegará.")},
+      // a verb that has its object pronoun asks nothing of quan, which
+      // tells when; after no the pronoun stands for the question
+      {U8(u8"T'ho diré quan arribe."), U8(u8"Te lo diré cuando llegue.")},
+      {U8(u8"El vaig veure quan arribava."), "Lo vi cuando llegaba."},
+      {U8(u8"No ho sé quan ve."), U8(u8"No lo sé cuándo viene.")},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
