@@ -1619,13 +1619,55 @@ void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_o
 constexpr std::string_view kSomeThing[] = {"alguna", "qualque"};
 static_assert(std::ranges::is_sorted(kSomeThing));
 
+// The Spanish demonstratives in both genders of one number, as a pronoun
+// after a copula writes them (el dubte és aquest: la duda es esta).
+struct Demonstrative {
+  std::string_view masculine;
+  std::string_view feminine;
+  bool plural;
+};
+constexpr Demonstrative kDemonstratives[] = {
+    {"aquel", "aquella", false}, {"aquellos", "aquellas", true}, {"ese", "esa", false},
+    {"esos", "esas", true},      {"este", "esta", false},        {"estos", "estas", true},
+};
+static_assert(std::ranges::is_sorted(kDemonstratives, {}, &Demonstrative::masculine));
+
+// The demonstrative `low` at the cursor stands alone after a finite ser and
+// before a mark of punctuation or the line's end: a pronoun of the copula's
+// subject, which takes the gender of the subject's Spanish noun where the
+// Catalan noun had the demonstrative's (el dubte que tinc és aquest: la
+// duda que tengo es esta; el problema és aquest: el problema es este).
+void DemonstrativeOfSubject(const std::string& low) {
+  const auto it = std::ranges::find_if(kDemonstratives, [&](const Demonstrative& d) {
+    return d.masculine == low || d.feminine == low;
+  });
+  if (it == std::end(kDemonstratives)) return;
+  const auto [person, infinitive] = VerbReading(LowWord(-1));
+  if (infinitive != "ser" || person.empty() || host::IsNonFinitePerson(host::UCase(person)) || host::LineEndAfter(-1))
+    return;
+  if (!host::LineEndAfter(0) && !IsPunctuation(zungen::Palabra(1))) return;
+  bool past_complement = false;
+  const long at = NounAgreedWith(past_complement);
+  if (at == 0 || past_complement) return;
+  const Gender written = it->masculine == low ? Gender::kMasculine : Gender::kFeminine;
+  bool source_plural = false;
+  if (SourceGender(SourceWord(at), IsNounClass, source_plural) != written || source_plural != it->plural) return;
+  bool plural = it->plural;
+  const Gender noun = NounOfOneGender(at, plural);
+  if (noun == Gender::kNone || noun == written || plural != it->plural) return;
+  RewriteAtCursor(std::string(noun == Gender::kMasculine ? it->masculine : it->feminine), low);
+}
+
 void Tr2iConcordAdjetivo() {
   // An adverb of quantity after a noun says how much the verb does (m'ha
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.
   if (std::ranges::binary_search(kQuantityAdverbs, std::string_view(SourceWord(0)))) return;
   const std::string low = host::LCase(zungl.paltext(0));
   const Agreeing word = AgreeingWord(low, true);
-  if (word.gender == Gender::kNone) return;
+  if (word.gender == Gender::kNone) {
+    DemonstrativeOfSubject(low);
+    return;
+  }
   // After the algo of alguna cosa or qualque cosa, which the phrase wrote
   // in the word of the determiner, the adjective is masculine (alguna cosa
   // bona: algo bueno, not algo buena).  Not the algo or nada of an adverb

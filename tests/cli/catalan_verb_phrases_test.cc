@@ -195,6 +195,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {"Bulliu les patates fins que estigui tendre.", U8(u8"Hervid las patatas hasta que esté tierno.")},
       {"Talleu la carbassa i bulliu-la fins que estiguin tendres.",
        U8(u8"Cortad la calabaza y hervidla hasta que estén tiernos.")},
+      // a demonstrative standing alone after ser is a pronoun of the subject
+      {U8(u8"El dubte que tinc és aquest."), "La duda que tengo es esta."},
+      {U8(u8"Els dubtes eren aquells."), "Las dudas eran aquellas."},
+      {U8(u8"El problema és aquest."), "El problema es este."},  // of one gender in both
+      {U8(u8"El dubte és aquest llibre."), "La duda es este libro."},  // of the noun after it
   });
 }
 
