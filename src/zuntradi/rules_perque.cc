@@ -278,6 +278,20 @@ bool VerbBeforeDel() {
   return SpanishVerb(before).verb;
 }
 
+// The Spanish weak pronouns spelt as articles: before a verb that takes de
+// they are its object (la informa que: la informa de que).
+constexpr std::string_view kPronounsSpeltAsArticles[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kPronounsSpeltAsArticles));
+
+// The word before the cursor follows a determiner that no weak pronoun
+// spells: it is a noun, whose que is a relative (l'informe que vam fer: el
+// informe que hicimos), not a verb that takes de.
+bool NounAfterItsDeterminer() {
+  const std::string determiner = host::LCase(zungl.paldic(-2));
+  return !host::LineEndAfter(-2) && !host::InList(determiner, kPronounsSpeltAsArticles) &&
+         IsDeterminer(zuntrad::TrPartVal(determiner, 0).part);
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -300,7 +314,8 @@ bool TriReQue() {
     WriteInCase("a que", tipoletra);
     return SI;
   }
-  if (Marked(before, "de3") || (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
+  if ((Marked(before, "de3") && !NounAfterItsDeterminer()) ||
+      (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
       PronominalTakingDe(host::LCase(zungl.paldic(-1))) || PronominalTakingDeAt(-1) ||
       (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe()) {
     WriteInCase("de que", tipoletra);

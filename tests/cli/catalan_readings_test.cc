@@ -171,6 +171,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Us informem que la biblioteca tancarà."), U8(u8"Os informamos de que la biblioteca cerrará.")},
       {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
       {U8(u8"Informeu-los que no vindré."), U8(u8"Informadlos de que no vendré.")},
+      {U8(u8"La informo que no vindré."), U8(u8"La informo de que no vendré.")},  // la, the pronoun
+      // ... but a noun after its determiner, though a form of such a verb, takes a relative que
+      {U8(u8"L'informe que vam fer és llarg."), "El informe que hicimos es largo."},
+      {U8(u8"Un informe que vaig escriure."), U8(u8"Un informe que escribí.")},
       {U8(u8"Les autoritats alerten que el vent bufarà fort."),
        U8(u8"Las autoridades alertan de que el viento soplará fuerte.")},
       // molt before an adjective or an adverb, wherever it stands
