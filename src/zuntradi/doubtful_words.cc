@@ -216,6 +216,18 @@ bool FiniteVerbAfterNegativeAdverb() {
   return verb.verb && !host::IsNonFinitePerson(verb.code);
 }
 
+// The word at the cursor opens its clause and reads as the first person of
+// the present, before a noun with no determiner: that verb and its object,
+// as a noun there would take an article or de (Bec aigua cada dia: Bebo
+// agua cada día, not pico; el bec de l'ocell stays el pico).
+bool FirstPersonBeforeABareNoun() {
+  if (!OpensClause() || host::LineEndAfter(0)) return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  if (!verb.verb || verb.code != "PRI1") return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  return zuntrad::TrPart(next, 0).part == host::PART_SUBS && !SpanishVerb(next).verb;
+}
+
 // The marks after which a sentence opens, and how many words ahead a short
 // question is read for another verb before its question mark.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
@@ -466,7 +478,8 @@ namespace {
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
-      ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb())
+      ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
+      FirstPersonBeforeABareNoun())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

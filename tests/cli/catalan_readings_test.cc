@@ -756,6 +756,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // the word is the verb too
       {"Mai no bec alcohol.", "Nunca bebo alcohol."},
       {"Tampoc no bec vi.", "Tampoco bebo vino."},
+      // ... and opening its clause in the first person before a noun with no determiner, its object
+      {"Bec aigua cada dia.", U8(u8"Bebo agua cada día.")},
+      {U8(u8"Sí, bec llet."), U8(u8"Sí, bebo leche.")},
+      {"El bec de l'ocell.", U8(u8"El pico del pájaro.")},
+      {"Bec groc", "Pico amarillo"},  // an adjective after it
       // ... and opening a question with no other verb
       {"Les veus a la finestra?", U8(u8"¿Las ves en la ventana?")},
       {"Els vols?", U8(u8"¿Los quieres?")},
