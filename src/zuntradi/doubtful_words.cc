@@ -303,10 +303,26 @@ bool VerbBeforeItsClause() {
   return In(kClauseOpeners, next);
 }
 
+// Of those forms, the ones whose noun is a stuff that a verb leaves or
+// finds somewhere: right after a finite verb and before a preposition other
+// than de they are its object, as fer takes its own object before a place
+// (No deixeu fem al carrer: No dejéis estiércol en la calle); fem de
+// mestres stays the verb.
+constexpr std::string_view kStuffSpeltAsACommonVerb[] = {"fem"};
+static_assert(std::ranges::is_sorted(kStuffSpeltAsACommonVerb));
+
+bool StuffBeforeAPlace() {
+  if (!In(kStuffSpeltAsACommonVerb, zungl.paldic(0)) || host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (next == "de" || next == "del" || next == "dels" || next.starts_with("d'")) return false;
+  const int part = zuntrad::TrPart(next, 0).part & 255;
+  return part == host::PART_PREP || part == host::PART_CONTR;
+}
+
 // The word at the cursor is the object of the verb before it, whose noun
 // reading it then takes.
 bool ObjectOfTheVerbBefore(WordList pronouns) {
-  return !In(kVerbFarCommoner, zungl.paldic(0)) && ObjectOfVerbBefore(pronouns);
+  return (!In(kVerbFarCommoner, zungl.paldic(0)) || StuffBeforeAPlace()) && ObjectOfVerbBefore(pronouns);
 }
 
 // A noun-or-verb word at the cursor right after a noun that an article or

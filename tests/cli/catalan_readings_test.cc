@@ -1684,6 +1684,9 @@ TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
   ExpectCatalanTranslations({
       {"Qui treballa fa diners.", "Quien trabaja hace dinero."},
       {U8(u8"Treballa fa dies."), U8(u8"Trabaja hace días.")},
+      // fem, the manure, is the object of the verb before a place; before de it is fer
+      {"No llenceu papers ni deixeu fem al carrer.", U8(u8"No tiréis papeles ni dejéis estiércol en la calle.")},
+      {"Si voleu fem de mestres.", U8(u8"Si queréis hacemos de maestros.")},
       // fa before a stretch of time counts back from now after a plural
       // subject too
       {U8(u8"Els veïns fa anys que ho reclamaven."), U8(u8"Los vecinos hace años que lo reclamaban.")},
