@@ -1293,9 +1293,18 @@ static_assert(std::ranges::is_sorted(kBringingVerbs));
 
 }  // namespace
 
+namespace {
+
+// `word` is a meal or the drink and `verb` a form of a verb of kBringingVerbs,
+// whatever adjective it spells too.
+bool MealAfterABringingForm(std::string_view verb, std::string_view word) {
+  return !MealBrought(word).empty() && host::InList(CatalanVerb(std::string(verb)).infinitive, kBringingVerbs);
+}
+
+}  // namespace
+
 bool BringsAMeal(std::string_view verb, std::string_view word) {
-  return !MealBrought(word).empty() && host::InList(CatalanVerb(std::string(verb)).infinitive, kBringingVerbs) &&
-         !HasAdjectiveReading(verb);
+  return MealAfterABringingForm(verb, word) && !HasAdjectiveReading(verb);
 }
 
 bool TriReMealBrought() {
@@ -1307,8 +1316,14 @@ bool TriReMealBrought() {
   while (host::InListLowered(zungen::PalabraOri(k), kListJoints) &&
          !MealBrought(host::LCase(zungen::PalabraOri(k - 1))).empty())
     k -= 2;
+  // A form that spells an adjective too (dur, hard) is the verb where no
+  // determiner stands before it (cal dur esmorzar: hay que llevar desayuno).
   const std::string source = host::LCase(zungen::PalabraOri(k));
-  if (!BringsAMeal(source.substr(0, source.find_first_of("-'", 2)), host::LCase(zungl.paldic(0)))) return NO;
+  const std::string verb = source.substr(0, source.find_first_of("-'", 2));
+  const std::string meal = host::LCase(zungl.paldic(0));
+  const bool after_determiner =
+      !host::LineEndAfter(k - 1) && IsDeterminer(CatalanClass(host::LCase(zungen::PalabraOri(k - 1))));
+  if (!BringsAMeal(verb, meal) && (after_determiner || !MealAfterABringingForm(verb, meal))) return NO;
   WriteInCase(spanish, zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -1235,6 +1235,10 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
       {"Porteu sopar per a tothom.", "Llevad cena para todo el mundo."},
       {"Serviu dinar als xiquets.", U8(u8"Servid comida a los niños.")},  // served, bought or cooked too
       {"Hem comprat sopar per a tots.", "Hemos comprado cena para todos."},
+      // dur, the adjective too, is the verb where no determiner stands before it
+      {"Cal dur esmorzar.", "Hay que llevar desayuno."},
+      {"Heu de dur esmorzar i aigua.", U8(u8"Debéis llevar desayuno y agua.")},
+      {"Un dur esmorzar.", "Un duro desayuno."},
       {"Vull sopar prompte.", "Quiero cenar pronto."},  // after a modal the verb stays
   });
 }
