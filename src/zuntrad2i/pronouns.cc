@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -12,6 +13,8 @@
 #include "zungen/rset.h"
 #include "zuntrad2/phrase.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/enclitics.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntrad2i {
 namespace {
@@ -41,7 +44,87 @@ constexpr std::string_view kMade = "fet";
 constexpr std::string_view kThirdPersonsOfHaber[] = {"ha", "habrá", "habría", "había", "haya", "hubiera", "hubiese"};
 static_assert(std::ranges::is_sorted(kThirdPersonsOfHaber));
 
+// The Spanish weak pronouns, and how many of them a group before a verb
+// holds at most (se me lo).
+constexpr std::string_view kWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kWeakPronouns));
+constexpr long kLongestGroup = 3;
+
+// The marks that end a sentence, or open a line of dialogue, before a
+// clause; and the words that, opening the sentence before a comma, let a
+// command of usted follow (sí, bé, doncs, vinga: sí, bien, pues, venga),
+// as por favor does (si us plau).
+constexpr std::string_view kSentenceOpenings[] = {"!", ".", "?", "\x97"};
+static_assert(std::ranges::is_sorted(kSentenceOpenings));
+constexpr std::string_view kWordsBeforeACommand[] = {"bien", "bueno", "pues", "sí", "vale", "venga"};
+static_assert(std::ranges::is_sorted(kWordsBeforeACommand));
+constexpr std::string_view kPor = "por";
+constexpr std::string_view kFavor = "favor";
+
+bool OpensSentence(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || host::LineEndAfter(k - 1) || std::ranges::binary_search(kSentenceOpenings, before);
+}
+
+// The words before the group at `first` are a comma and one of
+// kWordsBeforeACommand, or por favor, that open the sentence.
+bool AfterOpeningWordAndComma(long first) {
+  if (zungen::Palabra(first - 1) != "," || host::LineEndAfter(first - 2)) return false;
+  const std::string word = host::LCase(zungen::Palabra(first - 2));
+  if (std::ranges::binary_search(kWordsBeforeACommand, word)) return OpensSentence(first - 2);
+  return word == kFavor && !host::LineEndAfter(first - 3) &&
+         host::EqualIgnoringCase(zungen::Palabra(first - 3), kPor) && OpensSentence(first - 3);
+}
+
+// The words after which the present subjunctive is no command: o of a
+// choice left open (li agradi o no: le guste o no).
+constexpr std::string_view kChoiceLeftOpen = "o";
+// How far ahead the Catalan verb may come again in its own clause: a
+// concession, no command (em digui el que em digui: me diga lo que me diga).
+constexpr long kConcessionReach = 5;
+
+bool VerbComesAgain(const std::string& source) {
+  for (long k = 1; k <= kConcessionReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || std::ranges::none_of(word, host::IsLetter)) return false;
+    if (word == source) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void Tr2iMandatoUsted() {
+  // A third person of the present subjunctive, read so in Catalan too.
+  const std::string spanish = host::LCase(zungl.paldic(0));
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(spanish);
+  if (!verb.verb || (verb.persona != "PRS3" && verb.persona != "PRS6")) return;
+  // The Catalan verb, its pronoun elided before it or not (s'assegui), with
+  // none written after it.
+  std::string source = host::LCase(zungen::PalabraOri(0));
+  const bool elided = source.size() > 2 && source[1] == '\'';
+  if (elided) source.erase(0, 2);
+  if (source.empty() || source.find_first_of("-'") != std::string::npos) return;
+  const std::string source_person = zuntradi::CatalanVerb(source).persona;
+  if (source_person != "PRS3" && source_person != "PRS6") return;
+  if (host::EqualIgnoringCase(zungen::Palabra(1), kChoiceLeftOpen) || VerbComesAgain(source)) return;
+  long first = 0;
+  while (first > -kLongestGroup && !host::LineEndAfter(first - 1) &&
+         std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(first - 1))))
+    --first;
+  // The group stands for weak pronouns of the Catalan, written before the
+  // verb there too.
+  if (first == 0 || (zungen::PalabraOri(first).empty() && !elided)) return;
+  if (!OpensSentence(first) && !AfterOpeningWordAndComma(first)) return;
+  std::string pronouns;
+  std::string old;
+  for (long k = first; k < 0; ++k) {
+    pronouns += host::LCase(zungen::Palabra(k));
+    old += zungen::Palabra(k) + " ";
+  }
+  old += zungen::Palabra(0);
+  zuntrad2::Tr2Modif(0, 1 - first, zuntradi::TriJuntaVbPron(spanish, pronouns, verb.persona), old);
+}
 
 void Tr2iSinSeImpersonal() {
   if (host::LCase(zungl.paldic(0)) != kImpersonalParticiple || !host::EqualIgnoringCase(zungl.paldic(-2), "se")) return;

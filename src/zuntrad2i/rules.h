@@ -147,6 +147,15 @@ void Tr2iReO();
 // groups) list nothing here.
 void Tr2iPronoms();
 
+// A third person of the present subjunctive at the cursor, the Catalan verb
+// a subjunctive too, after its weak pronouns that open the sentence, or
+// follow sí, bien, pues or venga and a comma that open it, is a command of
+// usted or ustedes: the pronouns go after it (Sí, me'n posi un quilo: Sí,
+// póngame un kilo; Li digui que vingui: Dígale que venga).  After no, que or
+// any other word the subjunctive keeps them before it (no me lo dé), and
+// so before o (li agradi o no: le guste o no).
+void Tr2iMandatoUsted();
+
 // The participle of oscurecer that a set phrase has written for the fet
 // fosc of fer-se fosc, after a third person of haber after se: the impersonal
 // verb takes no pronoun, and se goes (ja s'ha fet fosc: ya ha oscurecido;

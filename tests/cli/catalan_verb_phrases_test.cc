@@ -355,6 +355,18 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Pot ser-ho.", "Puede serlo."},
       // the se that spoken Catalan attaches to the first person plural
       {"Anem-se'n a casa.", U8(u8"Vámonos a casa.")},
+      // the pronouns before a subjunctive that opens its sentence, or
+      // follows sí or si us plau there, go after it: a command of vostè
+      {U8(u8"Sí, me'n posi un quilo."), U8(u8"Sí, póngame un kilo.")},
+      {"Li digui que vingui.", U8(u8"Dígale que venga.")},
+      {"Si us plau, me'l doni.", U8(u8"Por favor, démelo.")},
+      {"Se'n vagin.", U8(u8"Váyanse.")},
+      // after no or que it is no such command, nor before o or its own
+      // verb again
+      {"No me'l doni.", U8(u8"No me lo dé.")},
+      {"Vull que me'l doni.", U8(u8"Quiero que me lo dé.")},
+      {"Li agradi o no, ho farem.", "Le guste o no, lo haremos."},
+      {U8(u8"Em digui el que em digui, no l'escoltaré."), U8(u8"Me diga lo que me diga, no lo escucharé.")},  // a concession
   });
 }
 
