@@ -83,6 +83,51 @@ bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
   return opens || std::ranges::binary_search(kWhereOrWhat, std::string_view(before));
 }
 
+// The Catalan parts of the body that hurt, and the Spanish noun the first
+// pass wrote for each where it meant the body (el cap: la cabeza, not el
+// jefe).
+struct PartOfTheBody {
+  std::string_view catalan, spanish;
+};
+constexpr PartOfTheBody kPartsOfTheBody[] = {
+    {"boca", "boca"},        {"braç", "brazo"},       {"braços", "brazos"},   {"cama", "pierna"},
+    {"cames", "piernas"},    {"cap", "cabeza"},       {"coll", "cuello"},     {"colze", "codo"},
+    {"dent", "diente"},      {"dents", "dientes"},    {"espatlla", "hombro"}, {"esquena", "espalda"},
+    {"estómac", "estómago"}, {"genoll", "rodilla"},   {"genolls", "rodillas"}, {"gola", "garganta"},
+    {"mans", "manos"},       {"mà", "mano"},          {"orella", "oreja"},    {"orelles", "orejas"},
+    {"panxa", "barriga"},    {"peu", "pie"},          {"peus", "pies"},       {"queixal", "muela"},
+    {"queixals", "muelas"},  {"turmell", "tobillo"},  {"ull", "ojo"},         {"ulls", "ojos"},
+};
+static_assert(std::ranges::is_sorted(kPartsOfTheBody, {}, &PartOfTheBody::catalan));
+
+// The Spanish determiners of a part of one's body, and the conjunctions
+// after which its clause opens.
+constexpr std::string_view kDeterminersOfAPart[] = {"el", "la", "las", "los", "mi", "mis", "su", "sus", "tu", "tus"};
+static_assert(std::ranges::is_sorted(kDeterminersOfAPart));
+constexpr std::string_view kOpeningConjunctions[] = {"pero", "y"};
+static_assert(std::ranges::is_sorted(kOpeningConjunctions));
+
+// The dative `dative` places from the cursor follows a part of the body
+// that its determiner opens at the start of the clause: the subject that
+// hurts (la dent em fa mal: el diente me duele; els peus li fan mal: los
+// pies le duelen), not one who hurts (el gos li va fer mal).
+bool PartOfTheBodyBefore(long dative) {
+  if (host::LineEndAfter(dative - 1) || host::LineEndAfter(dative - 2)) return false;
+  std::string source = host::LCase(zungen::PalabraOri(dative - 1));
+  if (source.size() > 2 && source[1] == '\'') source.erase(0, 2);  // l'esquena
+  const auto part = std::ranges::lower_bound(kPartsOfTheBody, std::string_view(source), {}, &PartOfTheBody::catalan);
+  if (part == std::end(kPartsOfTheBody) || part->catalan != source ||
+      !host::EqualIgnoringCase(zungen::PalabraEnLista(dative - 1), part->spanish) ||
+      !host::InListLowered(zungen::PalabraEnLista(dative - 2), kDeterminersOfAPart))
+    return false;
+  const std::string before = host::LCase(zungen::PalabraEnLista(dative - 3));
+  return before.empty() || host::LineEndAfter(dative - 3) ||
+         std::ranges::binary_search(kOpeningConjunctions, std::string_view(before)) ||
+         std::ranges::none_of(before, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;
+         });
+}
+
 // fer molt mal with a dative, of a pain (em fa molt mal el genoll: me duele
 // mucho la rodilla; els peus em feien molt mal.: me dolían mucho), which
 // the first pass wrote hacer muy mal: the form of doler, mucho.  Doing
@@ -119,7 +164,7 @@ void Tr2iDoler() {
   // le puede hacer daño).
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
   if (!host::InListLowered(zungl.paldic(-2), kDatives)) return;
-  if (!NounPhraseAhead() && !PainOfSomethingUnsaid(-2, hacer.persona)) return;
+  if (!NounPhraseAhead() && !PainOfSomethingUnsaid(-2, hacer.persona) && !PartOfTheBodyBefore(-2)) return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
   if (doler.empty()) return;
   zungen::DamePalabra(-1);

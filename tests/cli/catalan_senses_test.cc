@@ -994,6 +994,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Li va fer mal el cap.", U8(u8"Le dolió la cabeza.")},
       {"Li van fer mal els peus.", "Le dolieron los pies."},
       {"El gos li va fer mal.", U8(u8"El perro le hizo daño.")},
+      // ... and with the part of the body that hurts before the dative
+      {U8(u8"La dent em fa mal des d'ahir."), "El diente me duele desde ayer."},
+      {"Les cames em fan mal.", "Las piernas me duelen."},
+      {"L'esquena em feia mal.", U8(u8"La espalda me dolía.")},
       // so with nothing named after it but where, in a clause the dative
       // opens or that asks where or what hurts
       {"Em fa mal.", "Me duele."},
