@@ -53,6 +53,10 @@ bool ClauseEndsAhead() {
 constexpr std::string_view kWhereOrWhat[] = {"donde", "dónde", "qué"};
 constexpr std::string_view kPlacesOfPain[] = {"ací", "allà", "allí", "aquí"};
 static_assert(std::ranges::is_sorted(kWhereOrWhat) && std::ranges::is_sorted(kPlacesOfPain));
+// The Catalan conjunctions after the verb that tell when it hurts (li fa mal
+// quan premo aquí?: ¿le duele cuando aprieto aquí?; em fa mal si camino).
+constexpr std::string_view kWhenItHurts[] = {"quan", "si"};
+static_assert(std::ranges::is_sorted(kWhenItHurts));
 constexpr std::string_view kOpeningQuestion = "¿";
 
 // The Spanish datives of a person and the digit of the person each is the
@@ -66,12 +70,15 @@ constexpr OwnDative kOwnDatives[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"t
 static_assert(std::ranges::is_sorted(kOwnDatives, {}, &OwnDative::dative));
 
 // fer mal with the dative `dative` places from the cursor and nothing named
-// after it but where, in a clause that the dative opens or that asks where
-// or what hurts: the pain of something unsaid (Em fa mal.: Me duele.; on li
-// fa mal?: ¿dónde le duele?), not someone's hurting, whose subject stands
-// before (el gos li va fer mal: le hizo daño), nor one's hurting oneself.
+// after it but where or when, in a clause that the dative opens or that asks
+// where or what hurts: the pain of something unsaid (Em fa mal.: Me duele.;
+// on li fa mal?: ¿dónde le duele?), not someone's hurting, whose subject
+// stands before (el gos li va fer mal: le hizo daño), nor one's hurting
+// oneself.
 bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
-  if (!ClauseEndsAhead() && !host::InListLowered(zungen::Palabra(1), kPlacesOfPain)) return false;
+  if (!ClauseEndsAhead() && !host::InListLowered(zungen::Palabra(1), kPlacesOfPain) &&
+      !host::InListLowered(zungen::Palabra(1), kWhenItHurts))
+    return false;
   const std::string pronoun = host::LCase(zungen::PalabraEnLista(dative));
   const auto own = std::ranges::lower_bound(kOwnDatives, pronoun, {}, &OwnDative::dative);
   if (own != std::end(kOwnDatives) && own->dative == pronoun && persona.ends_with(own->digit)) return false;

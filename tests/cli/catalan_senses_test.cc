@@ -1002,6 +1002,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       // opens or that asks where or what hurts
       {"Em fa mal.", "Me duele."},
       {U8(u8"Em fa mal aquí."), U8(u8"Me duele aquí.")},
+      {"Li fa mal quan s'asseu?", U8(u8"¿Le duele cuando se sienta?")},  // or when
+      {"Em fa mal si camino.", "Me duele si ando."},
       {"On et fa mal?", U8(u8"¿Dónde te duele?")},
       {U8(u8"Digui'm on li fa mal."), U8(u8"Dígame dónde le duele.")},
       {U8(u8"Què et fa mal?"), U8(u8"¿Qué te duele?")},
