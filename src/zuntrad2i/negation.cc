@@ -25,6 +25,16 @@ namespace {
 constexpr std::string_view kNegatives[] = {"jamás",    "nada",    "nadie",  "ninguna", "ningunas",
                                            "ninguno",  "ningunos", "ningún", "nunca",   "tampoco"};
 static_assert(std::ranges::is_sorted(kNegatives));
+// Those of them that are determiners, whose noun may spell a finite verb
+// too (cap dubte no ha quedat: ninguna duda ha quedado, though duda is of
+// dudar).
+constexpr std::string_view kNegativeDeterminers[] = {"ninguna", "ningunas", "ninguno", "ningunos", "ningún"};
+static_assert(std::ranges::is_sorted(kNegativeDeterminers));
+// The Spanish articles, after which a word that spells a finite verb too is
+// the noun of the negative word's phrase (cap dels dubtes no: ninguno de
+// las dudas, not dudas of dudar).
+constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kArticles));
 constexpr std::string_view kNo = "no";
 // ni denies the verb where it opens the clause (ni él lo sabe); elsewhere
 // it joins what the verb's "no" denies (no tengo hambre ni sed).
@@ -61,7 +71,13 @@ void Tr2iNoTrasNegativo() {
     if (host::LineEndAfter(k)) return;
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     // A mark or a "que" ends the clause; a finite verb has its own negation.
-    if (w.empty() || !HasLetters(w) || w == "que" || FiniteVerb(w)) return;
+    if (w.empty() || !HasLetters(w) || w == "que") return;
+    const std::string before = host::LineEndAfter(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));
+    if (std::ranges::binary_search(kNegativeDeterminers, before)) {
+      negated = true;
+      break;
+    }
+    if (FiniteVerb(w) && !std::ranges::binary_search(kArticles, before)) return;
     negated = std::ranges::binary_search(kNegatives, std::string_view(w)) || (w == kNi && OpensClause(k));
   }
   if (!negated) return;

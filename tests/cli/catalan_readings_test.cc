@@ -3021,6 +3021,9 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
       {U8(u8"Cap alumne no ho ha entès."), U8(u8"Ningún alumno lo ha entendido.")},
       {"Cap de nosaltres no hi va anar.", "Ninguno de nosotros fue."},
       {"Cap dels meus amics no m'ha trucat.", "Ninguno de mis amigos me ha llamado."},
+      // also past a noun that spells a verb form
+      {"Cap dubte no ha quedat sense resposta.", "Ninguna duda ha quedado sin respuesta."},
+      {U8(u8"Cap de les preguntes no té resposta."), "Ninguna de las preguntas tiene respuesta."},
       {"Ni ell no ho sap.", U8(u8"Ni él lo sabe.")},
       {U8(u8"No ho sap ningú."), "No lo sabe nadie."},
       {"Qui neda no s'ofega.", "Quien nada no se ahoga."},  // nada, the verb
