@@ -25,6 +25,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad2/phrase.h"
 #include "zuntrad2i/rules.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
@@ -1656,6 +1657,31 @@ void DemonstrativeOfSubject(const std::string& low) {
   const Gender noun = NounOfOneGender(at, plural);
   if (noun == Gender::kNone || noun == written || plural != it->plural) return;
   RewriteAtCursor(std::string(noun == Gender::kMasculine ? it->masculine : it->feminine), low);
+}
+
+void Tr2iDemostrativoSujeto() {
+  // The noun after its article, which agrees with it, after a finite ser.
+  bool plural = false;
+  if (FindDeterminer(zungen::Palabra(-1)) == nullptr || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
+      host::LineEndAfter(-3))
+    return;
+  const Gender noun = NounWithDeterminer(0, plural);
+  if (noun == Gender::kNone) return;
+  const auto [person, infinitive] = VerbReading(LowWord(-2));
+  if (infinitive != "ser" || person.empty() || host::IsNonFinitePerson(host::UCase(person))) return;
+  const std::string low = LowWord(-3);
+  const auto it = std::ranges::find_if(kDemonstratives, [&](const Demonstrative& d) {
+    return d.masculine == low || d.feminine == low;
+  });
+  if (it == std::end(kDemonstratives) || it->plural != plural || !ClauseStartsAt(-3)) return;
+  const Gender written = it->masculine == low ? Gender::kMasculine : Gender::kFeminine;
+  if (written == noun) return;
+  // The Catalan demonstrative agreed with the Catalan noun.
+  bool source_plural = false;
+  if (SourceGender(SourceWord(0), IsNounClass, source_plural) != written || source_plural != plural) return;
+  const std::string form(noun == Gender::kMasculine ? it->masculine : it->feminine);
+  const std::string old = zungen::Palabra(-3);
+  zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
 }
 
 void Tr2iConcordAdjetivo() {

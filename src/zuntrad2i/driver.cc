@@ -102,6 +102,7 @@ void Trad2i() {
   Tr2iCuantificadorDe();
   Tr2iDoler();
   Tr2iConcordArticulo();
+  Tr2iDemostrativoSujeto();
   Tr2iConcordAdjetivo();
   if (verb) Tr2iConcordVerbo(reading, form);
   Tr2iContraccion();

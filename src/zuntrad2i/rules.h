@@ -24,6 +24,12 @@ namespace zuntrad2i {
 // The cursor ends on the noun and the window is reloaded there when the
 // determiner changed.
 void Tr2iConcordArticulo();
+// A demonstrative that opens its clause before a finite ser and the noun
+// after its article, the Catalan demonstrative in the Catalan noun's gender,
+// stands for that noun and takes the Spanish noun's gender (Aquest és el
+// dubte que tinc: Esta es la duda que tengo; aquests són els senyals: estas
+// son las señales).
+void Tr2iDemostrativoSujeto();
 // "de" between a quantifier (mucho, poco, tanto in any gender and number)
 // and the Spanish noun at the cursor, which Catalan puts there and Spanish
 // does not, goes, and the quantifier takes the noun's gender and number

@@ -200,6 +200,10 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"Els dubtes eren aquells."), "Las dudas eran aquellas."},
       {U8(u8"El problema és aquest."), "El problema es este."},  // of one gender in both
       {U8(u8"El dubte és aquest llibre."), "La duda es este libro."},  // of the noun after it
+      // ... and one that opens its clause before ser and a noun stands for that noun
+      {U8(u8"Aquest és el dubte que tinc."), "Esta es la duda que tengo."},
+      {U8(u8"Aquests són els senyals."), U8(u8"Estas son las señales.")},
+      {U8(u8"Aquest és el problema."), "Este es el problema."},
   });
 }
 
