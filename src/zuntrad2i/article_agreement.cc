@@ -1684,6 +1684,42 @@ void Tr2iDemostrativoSujeto() {
   zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
 }
 
+// The Spanish pronouns of a part in both genders of one number, before de
+// and the noun phrase of the whole (uno de los dientes, una de las dudas).
+struct PartOfAWhole {
+  std::string_view masculine;
+  std::string_view feminine;
+};
+constexpr PartOfAWhole kPartsOfAWhole[] = {
+    {"alguno", "alguna"}, {"algunos", "algunas"}, {"cuántos", "cuántas"}, {"muchos", "muchas"},
+    {"ninguno", "ninguna"}, {"pocos", "pocas"},   {"uno", "una"},         {"varios", "varias"},
+};
+static_assert(std::ranges::is_sorted(kPartsOfAWhole, {}, &PartOfAWhole::masculine));
+
+void Tr2iPronombrePartitivo() {
+  // The noun after its article or possessive, which agrees with it, after
+  // de and the pronoun.
+  bool plural = false;
+  if (OpeningOf(0).at != -1 || LowWord(-2) != "de" || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
+      host::LineEndAfter(-3))
+    return;
+  const Gender noun = NounWithDeterminer(0, plural);
+  if (noun == Gender::kNone) return;
+  const std::string low = LowWord(-3);
+  const auto it = std::ranges::find_if(kPartsOfAWhole, [&](const PartOfAWhole& p) {
+    return p.masculine == low || p.feminine == low;
+  });
+  if (it == std::end(kPartsOfAWhole)) return;
+  const Gender written = it->masculine == low ? Gender::kMasculine : Gender::kFeminine;
+  if (written == noun) return;
+  // The Catalan pronoun agreed with the Catalan noun.
+  bool source_plural = false;
+  if (SourceGender(SourceWord(0), IsNounClass, source_plural) != written || source_plural != plural) return;
+  const std::string form(noun == Gender::kMasculine ? it->masculine : it->feminine);
+  const std::string old = zungen::Palabra(-3);
+  zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
+}
+
 void Tr2iConcordAdjetivo() {
   // An adverb of quantity after a noun says how much the verb does (m'ha
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.

@@ -103,6 +103,7 @@ void Trad2i() {
   Tr2iDoler();
   Tr2iConcordArticulo();
   Tr2iDemostrativoSujeto();
+  Tr2iPronombrePartitivo();
   Tr2iConcordAdjetivo();
   if (verb) Tr2iConcordVerbo(reading, form);
   Tr2iContraccion();

@@ -30,6 +30,10 @@ void Tr2iConcordArticulo();
 // dubte que tinc: Esta es la duda que tengo; aquests són els senyals: estas
 // son las señales).
 void Tr2iDemostrativoSujeto();
+// A pronoun of a part before de and the noun after its article, the whole,
+// in the Catalan noun's gender, takes the Spanish noun's (un dels dubtes:
+// una de las dudas; una de les dents: uno de los dientes).
+void Tr2iPronombrePartitivo();
 // "de" between a quantifier (mucho, poco, tanto in any gender and number)
 // and the Spanish noun at the cursor, which Catalan puts there and Spanish
 // does not, goes, and the quantifier takes the noun's gender and number

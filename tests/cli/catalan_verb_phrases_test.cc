@@ -295,6 +295,11 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Els nostres dos cotxes.", "Nuestros dos coches."},
       {U8(u8"La nova versió."), U8(u8"La nueva versión.")},  // the same gender: nothing changes
       {"Aneu a la nova icona.", "Id al nuevo icono."},  // the article made masculine contracts
+      // a pronoun of a part before de and the whole takes the whole's
+      {U8(u8"Un dels dubtes és el preu."), "Una de las dudas es el precio."},
+      {"Cadascun dels seus dubtes.", "Cada una de sus dudas."},
+      {"Una de les dents.", "Uno de los dientes."},
+      {"Un dels nens.", U8(u8"Uno de los niños.")},
       // a message on each line: the noun of the next one is its own
       {U8(u8"en el remot\ncamí a l'ordre"), "en el remoto\nruta a la orden"},
   });
