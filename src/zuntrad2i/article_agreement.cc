@@ -1720,6 +1720,20 @@ void Tr2iPronombrePartitivo() {
   zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
 }
 
+void Tr2iQuienPlural() {
+  // Not after de, which may make quien the whoever a noun is of (els fills
+  // de qui treballa aquí: los hijos de quien trabaja aquí).
+  if (LowWord(0) != "quien" || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
+      (ClassOf(-1) & 255) != host::PART_PREP || LowWord(-1) == "de")
+    return;
+  // The antecedent opens the clause with its determiner, as the subject
+  // does: a noun after a verb may be its object, before a quien of whoever
+  // (va donar els regals a qui els volia: a quien los quería).
+  const Opening opening = OpeningOf(-2);
+  if (opening.at != -3 || !opening.plural || !IsNounClass(ClassOf(-2) & 255) || !ClauseStartsAt(-3)) return;
+  RewriteAtCursor("quienes", "quien");
+}
+
 void Tr2iConcordAdjetivo() {
   // An adverb of quantity after a noun says how much the verb does (m'ha
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.

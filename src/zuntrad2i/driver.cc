@@ -104,6 +104,7 @@ void Trad2i() {
   Tr2iConcordArticulo();
   Tr2iDemostrativoSujeto();
   Tr2iPronombrePartitivo();
+  Tr2iQuienPlural();
   Tr2iConcordAdjetivo();
   if (verb) Tr2iConcordVerbo(reading, form);
   Tr2iContraccion();

@@ -34,6 +34,12 @@ void Tr2iDemostrativoSujeto();
 // in the Catalan noun's gender, takes the Spanish noun's (un dels dubtes:
 // una de las dudas; una de les dents: uno de los dientes).
 void Tr2iPronombrePartitivo();
+// quien after a preposition and a plural noun that its determiner opens at
+// the start of the clause, its antecedent, is quienes (els nens a qui vam
+// donar els regals: los niños a quienes dimos los regalos); not after de,
+// nor after a noun that a verb before governs (va donar els regals a qui
+// els volia: a quien).
+void Tr2iQuienPlural();
 // "de" between a quantifier (mucho, poco, tanto in any gender and number)
 // and the Spanish noun at the cursor, which Catalan puts there and Spanish
 // does not, goes, and the quantifier takes the noun's gender and number

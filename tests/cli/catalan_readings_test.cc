@@ -393,6 +393,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"He arribat tard a la feina."), "He llegado tarde al trabajo."},
       // after a copula a person is no object: no personal a
       {U8(u8"L'home a qui vaig saludar és el meu veí."), U8(u8"El hombre a quien saludé es mi vecino.")},
+      // qui after a preposition and a plural antecedent that opens the clause: quienes
+      {U8(u8"Els nens a qui vam donar els regals estaven contents."),
+       U8(u8"Los niños a quienes dimos los regalos estaban contentos.")},
+      {U8(u8"Les persones amb qui treballo són amables."), "Las personas con quienes trabajo son amables."},
+      {"Va donar els regals a qui els volia.", U8(u8"Dio los regalos a quien los quería.")},  // whoever
+      {U8(u8"Els fills de qui treballa aquí."), U8(u8"Los hijos de quien trabaja aquí.")},
       // dir-se of a name is llamarse
       {"Es diu Maria.", U8(u8"Se llama María.")},
       {"Com us dieu?", U8(u8"¿Cómo os llamáis?")},
