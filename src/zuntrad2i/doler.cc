@@ -115,10 +115,13 @@ constexpr std::string_view kOpeningConjunctions[] = {"pero", "y"};
 static_assert(std::ranges::is_sorted(kOpeningConjunctions));
 
 // The dative `dative` places from the cursor follows a part of the body
-// that its determiner opens at the start of the clause: the subject that
-// hurts (la dent em fa mal: el diente me duele; els peus li fan mal: los
-// pies le duelen), not one who hurts (el gos li va fer mal).
+// that its determiner opens at the start of the clause, or that que after
+// it takes up: the subject that hurts (la dent em fa mal: el diente me
+// duele; els peus li fan mal: los pies le duelen; les dents que em fan mal:
+// los dientes que me duelen), not one who hurts (el gos li va fer mal).
 bool PartOfTheBodyBefore(long dative) {
+  const bool relative = host::EqualIgnoringCase(zungen::PalabraEnLista(dative - 1), "que");
+  if (relative) --dative;
   if (host::LineEndAfter(dative - 1) || host::LineEndAfter(dative - 2)) return false;
   std::string source = host::LCase(zungen::PalabraOri(dative - 1));
   if (source.size() > 2 && source[1] == '\'') source.erase(0, 2);  // l'esquena
@@ -128,7 +131,7 @@ bool PartOfTheBodyBefore(long dative) {
       !host::InListLowered(zungen::PalabraEnLista(dative - 2), kDeterminersOfAPart))
     return false;
   const std::string before = host::LCase(zungen::PalabraEnLista(dative - 3));
-  return before.empty() || host::LineEndAfter(dative - 3) ||
+  return relative || before.empty() || host::LineEndAfter(dative - 3) ||
          std::ranges::binary_search(kOpeningConjunctions, std::string_view(before)) ||
          std::ranges::none_of(before, [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;

@@ -998,6 +998,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {U8(u8"La dent em fa mal des d'ahir."), "El diente me duele desde ayer."},
       {"Les cames em fan mal.", "Las piernas me duelen."},
       {"L'esquena em feia mal.", U8(u8"La espalda me dolía.")},
+      {U8(u8"Aquestes són les dents que em fan mal."), "Estos son los dientes que me duelen."},  // or que after it
+      {"El gos que li va fer mal.", U8(u8"El perro que le hizo daño.")},
       // so with nothing named after it but where, in a clause the dative
       // opens or that asks where or what hurts
       {"Em fa mal.", "Me duele."},
