@@ -53,6 +53,26 @@ bool LastOfAList() {
   return true;
 }
 
+// The word at the cursor stands inside a list of nouns with no determiner:
+// after a comma that follows such a noun, and before a comma or a
+// conjunction (pan, aceite, vino y queso: pa, oli, vi i formatge; había
+// aceite, vino y embutidos).  A preposition before the noun opens a phrase
+// the clause after the comma may follow (en casa, vino y comió: a casa, va
+// venir i va menjar).
+bool InsideAList() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(0)) return false;
+  if (zungl.paldic(-1) != ",") return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next != "," && !In(kListConjunctions, next)) return false;
+  if (!Masked(ClassTwoBefore(), host::PART_SUBS)) return false;
+  // The determiner may stand before a possessive (mi hermano, vino y se fue).
+  for (long k = -3; k >= -4 && !host::LineEndAfter(k); --k) {
+    const int part = TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0).part;
+    if (IsDeterminer(part) || Masked(part, host::PART_CONTR) || (k == -3 && IsPreposition(part))) return false;
+  }
+  return true;
+}
+
 // Asks for one of two readings, `first` proposed; the answer.
 std::string AskTwo(std::string_view first, std::string_view first_gloss, std::string_view second,
                    std::string_view second_gloss) {
@@ -187,7 +207,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
       (before == host::PART_ADJ || OrdinalBefore() || (participle_before && !Masked(before, host::PART_SUBS)) ||
        AdjectiveReadAsAdverb(way)))
     return Write(alt1);
-  if (LastOfAList()) return Write(alt1);  // pa i vi
+  if (LastOfAList() || InsideAList()) return Write(alt1);  // pa i vi; pa, vi i formatge
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation() || FirstPersonAfterNegation())
     return way.write_verb(alt2);  // ell crida, no crida, no rebo
   if (SubjectAndObject(way)) return way.write_verb(alt2);  // l'usuari signa el document

@@ -1700,6 +1700,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Compra pan y vino.", "Compra pa i vi.\n"},
       {U8(u8"Se cree que servía para almacenar aceite o vino."), "Es creu que servia per emmagatzemar oli o vi.\n"},
       {U8(u8"Esperé a mi hermano y vino."), U8(u8"Vaig esperar el meu germà i va venir.\n")},
+      // so is one between commas or before the conjunction; after a
+      // preposition or a determiner the clause may go on after the comma
+      {U8(u8"Compré pan, aceite, vino y queso."), "Vaig comprar pa, oli, vi i formatge.\n"},
+      {U8(u8"Había aceite, vino y embutidos."), "Hi havia oli, vi i embotits.\n"},
+      {U8(u8"En casa, vino y comió."), "A casa, va venir i va menjar.\n"},
+      {U8(u8"Mi hermano, vino y se fue."), U8(u8"El meu germà, va venir i se'n va anar.\n")},
       // a conjugated form is no infinitive with a word after it (servía:
       // not ser and vía)
       {U8(u8"Era un objeto que servía para cortar."), U8(u8"Era un objecte que servia per tallar.\n")},
