@@ -1056,9 +1056,15 @@ bool PlaceOpensTheClause() {
 
 }  // namespace
 
+// The first person of the present of cabre, which the dictionary's
+// conjugation spells after saber's (cé).
+constexpr std::string_view kCabreFirstPerson = "cabo";
+
 bool TrReCaber(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona)) || !PlaceOpensTheClause()) return NO;
-  const std::string form = ConjugateCandidate("cabre", persona, "");
+  if (!pro.empty() || host::IsNonFinitePerson(host::UCase(persona))) return NO;
+  const bool first_person = host::UCase(persona) == "PRI1";
+  if (!PlaceOpensTheClause()) return first_person ? WriteVerb(std::string(kCabreFirstPerson)) : NO;  // quepo: cabo
+  const std::string form = first_person ? std::string(kCabreFirstPerson) : ConjugateCandidate("cabre", persona, "");
   return form.empty() ? NO : WriteVerb("hi " + form);
 }
 

@@ -921,6 +921,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Cabe destacar que funciona.", {"Cal destacar que funciona."}},
       {"En el coche caben cinco personas.", {"Al cotxe hi caben cinc persones."}},
       {U8(u8"Allí cabemos todos."), {U8(u8"Allí hi cabem tots.")}},
+      // the first person of the present is cabo, there or anywhere
+      {U8(u8"Aquí no quepo."), {U8(u8"Aquí no hi cabo.")}},
+      {"Quepo en el coche.", {"Cabo al cotxe."}},
       {U8(u8"En el bar, no cabía nadie."), {U8(u8"Al bar, no cabia ningú.")}},
       {U8(u8"En este caso no caben dudas."), {"En aquest cas no caben dubtes."}},
       {"Nadie oye nada.", {U8(u8"Ningú sent res.")}},
