@@ -31,6 +31,7 @@
 #include "zuntrad/acronyms.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_tables.h"
 #include "zuntrad/placeholders.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -1307,6 +1308,18 @@ bool CatalanWords() { return zungl.dtractual == zungl.dtrcasval; }
 constexpr std::string_view kJoiningAdjectives[] = {"i", "o", "però"};
 static_assert(std::ranges::is_sorted(kJoiningAdjectives));
 
+// The Catalan word two before reads as an infinitive that the Spanish wrote
+// as one too, or that a phrase of the translation wrote (para hacer y varias
+// cosas: per fer i diverses coses; recién hecho y varios tipos: acabat de fer
+// i diversos tipus): the verb, whatever adjective it also spells (fer, wild),
+// which no adjective after the conjunction agrees with.
+bool InfinitiveBefore() {
+  VerbData verb;
+  if (!ReadVerb(Cut(-2), verb) || !host::UCase(verb.person).starts_with(host::VB_INF)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(-2));
+  return source.empty() || zuntrad::TrEsVbInf(source);
+}
+
 // The word at the cursor reads as an adjective and stands after i, o or
 // però and an adjective, and its Spanish word is an adjective of one gender
 // or of both: the second adjective of the noun the first one qualifies (una
@@ -1318,6 +1331,7 @@ bool SecondAdjective(const CursorWord& w) {
   if (!w.adjective || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
   const std::string conjunction = zungen::Palabra(-1);
   if (!host::InList(conjunction, kJoiningAdjectives) || !FormHeldAs(Cut(-2), kAdjectiveClasses)) return false;
+  if (InfinitiveBefore()) return false;
   const std::string source = host::LCase(zungen::PalabraOri(0));
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) != host::PART_SUBS &&
          (OfOneSourceGender(0) || OfBothSourceGenders(0));

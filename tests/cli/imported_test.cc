@@ -5463,6 +5463,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
       {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
       {"La leche fresca y nata.", "La llet fresca i nata.\n"},
+      // an infinitive that spells an adjective too (fer) is the verb: a
+      // quantifier after i keeps its own inflection
+      {"Es para hacer y varias cosas.", U8(u8"És per fer i diverses coses.\n")},
+      {U8(u8"Pan recién hecho y varios tipos de queso."), "Pa acabat de fer i diversos tipus de formatge.\n"},
+      {U8(u8"Una señal dura y clara."), "Un senyal dur i clar.\n"},
       // a verb the Catalan noun spells too (parla) takes no adjective
       // after it: the word is its adverb
       {"Ella habla alto.", "Ella parla alt.\n"},
