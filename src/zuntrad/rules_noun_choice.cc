@@ -286,7 +286,65 @@ bool AdjectiveOfTheSense(const SenseBySentence& sense) {
          std::ranges::binary_search(sense.adjectives, host::LCase(zungen::PalabraEnLista(1)));
 }
 
+constexpr std::string_view kHaber[] = {"haber"};
+
+// The Spanish verbs of a pain or a hurt of a part of the body, whose weak
+// pronoun names the person it belongs to (me duele la muñeca, se rompió la
+// muñeca, me he torcido la muñeca).
+constexpr std::string_view kVerbsOfAHurt[] = {"dislocar", "doler",    "escayolar", "fracturar",
+                                              "lesionar", "romper",   "torcer",    "vendar"};
+static_assert(std::ranges::is_sorted(kVerbsOfAHurt));
+// The Spanish weak pronouns of that person.
+constexpr std::string_view kPronounsOfThePerson[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPronounsOfThePerson));
+// The degrees that may stand between doler and the article (me duele mucho
+// la muñeca).
+constexpr std::string_view kDegreesOfAHurt[] = {"bastante", "mucho", "muchísimo"};
+static_assert(std::ranges::is_sorted(kDegreesOfAHurt));
+// How many words before the article the verb and its pronoun may stand in:
+// the Catalan periphrastic past and perfect write more words than the
+// Spanish (se rompió: es va trencar; me he roto: m'he trencat).
+constexpr long kHurtReach = 5;
+
+// The article before the noun at the cursor is the Spanish la or las, after
+// a form of one of kVerbsOfAHurt, with one of kPronounsOfThePerson before
+// the verb or before its auxiliary haber, on one line.  se before the
+// pronoun makes the person the one a thing of theirs broke on (se le rompió
+// la muñeca: the doll, as well).
+bool PartOfTheBodyHurt() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string article = host::LCase(zungen::PalabraOri(-1));
+  if (article != "la" && article != "las") return false;
+  bool verb = false;
+  for (long k = -2; k >= -1 - kHurtReach; --k) {
+    if (host::LineEndAfter(k) || zungen::Palabra(k).empty()) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) continue;  // a word of the Catalan verb (va of va trencar)
+    if (!verb) {
+      if (std::ranges::binary_search(kDegreesOfAHurt, source)) continue;
+      if (!FormOfOneOf(source, kVerbsOfAHurt)) return false;
+      verb = true;
+      continue;
+    }
+    if (std::ranges::binary_search(kPronounsOfThePerson, source))
+      return source == "se" || host::LineEndAfter(k - 1) || host::LCase(zungen::PalabraOri(k - 1)) != "se";
+    // me he: written m'he as one word
+    const std::size_t blank = source.find(' ');
+    if (blank != std::string::npos && std::ranges::binary_search(kPronounsOfThePerson, source.substr(0, blank)))
+      return true;
+    if (!FormOfOneOf(source, kHaber)) return false;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool TrReWrist() {
+  if (!PartOfTheBodyHurt()) return NO;
+  const bool plural = zungl.paldic(0) == "muñecas";
+  WriteCurrent(plural ? "canells" : "canell");
+  return SI;
+}
 
 bool TrReSenseBySentence() {
   const std::string& pal = zungl.paldic(0);

@@ -31,6 +31,13 @@ namespace zuntrad {
 // cola: fes cua).
 bool TrReSenseBySentence();
 
+// muñeca, muñecas after la, las and a verb of a pain or a hurt whose weak
+// pronoun names the person (me duele la muñeca: em fa mal el canell; se
+// rompió la muñeca: es va trencar el canell), the wrist: canell, canells;
+// elsewhere NO, and the dictionary's doll (juega con su muñeca: juga amb la
+// seva nina).
+bool TrReWrist();
+
 // llamada, llamadas after a determiner, a call made by telephone, trucada,
 // trucades: where a word or a verb of the telephone stands in the sentence
 // or in one before it on its line (tres llamadas perdidas: tres trucades

@@ -653,6 +653,15 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // cola is glue where gluing tells it, a queue or a tail elsewhere
       {"Pega las piezas con cola.", {"Enganxa les peces amb cola."}},
       {"Hay una cola muy larga.", {"una cua molt llarga."}},
+      // muñeca after a verb of a hurt and the pronoun of whose it is is the
+      // wrist, the doll elsewhere and where a thing of theirs broke on them
+      {U8(u8"Se rompió la muñeca al caer."), {"Es va trencar el canell en caure."}},
+      {U8(u8"Me duele la muñeca."), {"Em fa mal el canell."}},
+      {U8(u8"Me he torcido la muñeca."), {U8(u8"M'he torçat el canell.")}},
+      {U8(u8"Le duelen mucho las muñecas."), {"Li fan molt de mal els canells."}},
+      {U8(u8"Juega con su muñeca."), {"Juga amb la seva nina."}},
+      {U8(u8"La niña rompió la muñeca."), {"La nena va trencar la nina."}},
+      {U8(u8"Se le rompió la muñeca."), {"Se li va trencar la nina."}},
       {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
