@@ -66,6 +66,10 @@ struct Frame {
   // noun right before it is none of its subjects (fa falta ser valent, not
   // valenta of falta; la casa pot ser blanca has its subject further back).
   bool infinitive_copula = false;
+  // -2 is a weak pronoun of a person and -1 a copula or a verb that takes a
+  // predicate, the noun at -3 no complement after a: les sabates em queden
+  // petites, not a les noies els semblen cars
+  bool pronoun_before_copula = false;
   // How far the words from -2 back stand from their frame places: one where
   // una mica fills the place -1.
   long shift = 0;
@@ -92,6 +96,12 @@ struct Frame {
   }
   bool Article(long pos) const { return host::InList(pos == -1 ? dic_m1 : dic_m2, kArticles); }
 };
+
+// The weak pronouns of a person that are no article too (les, els are), and
+// the words of the preposition a, with the article or not.
+constexpr std::string_view kPronounsOfAPerson[] = {"em", "ens", "es", "et", "li", "us"};
+constexpr std::string_view kPrepositionsA[] = {"a", "al", "als"};
+static_assert(std::ranges::is_sorted(kPronounsOfAPerson) && std::ranges::is_sorted(kPrepositionsA));
 
 Frame Classify() {
   // una mica, a little, grades the adjective as an adverb would (és una mica
@@ -157,6 +167,12 @@ Frame Classify() {
   f.compound_copula_degree = f.AdverbOrQuantifier(-1) && ReadVerb(f.dic_m2, copula_before) &&
                              IsCopular(copula_before.infinitive) && ReadVerb(f.lower_m3, auxiliary_before) &&
                              host::InList(auxiliary_before.infinitive, kAuxiliaries);
+  VerbData predicate_verb;
+  f.pronoun_before_copula =
+      host::InList(f.dic_m2, kPronounsOfAPerson) && ReadVerb(f.dic_m1, predicate_verb) &&
+      TakesSubjectPredicate(predicate_verb.infinitive) &&
+      !host::InListLowered(zungen::Palabra(text(-4)), kPrepositionsA) &&
+      !host::InListLowered(zungen::Palabra(text(-5)), kPrepositionsA);
   VerbData must;
   f.copula_after_de = ReadVerb(f.dic_m1, copula) && IsCopular(copula.infinitive) && f.dic_m2 == "de" &&
                       ReadVerb(f.lower_m3, must) && must.infinitive == "haver";
@@ -185,6 +201,8 @@ long Governor(const Frame& f, bool copular_verb) {
   if (copular && f.Exactly(-2, host::PART_ADV) && f.Class(-3, host::PART_SUBS)) return -3;
   // noun + verb + adjective: la casa és blanca
   if (copular && f.Class(-2, host::PART_SUBS)) return -2;
+  // noun + weak pronoun + verb + adjective: les sabates em queden petites
+  if (copular && f.pronoun_before_copula && f.Class(-3, host::PART_SUBS)) return -3;
   // noun + (adverb) + auxiliary + copula + adjective: el senyal (no) va ser
   // activat
   if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;

@@ -3056,6 +3056,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre no llegó."), "Les postres no van arribar.\n"},
       {"El postre no se sirve.", "Les postres no es serveixen.\n"},
       {U8(u8"El pantalón está sucio."), "Els pantalons estan bruts.\n"},
+      // and the Catalan gender, past a weak pronoun of a person before the
+      // verb; not after a, whose noun is no subject
+      {U8(u8"Los zapatos me quedan pequeños."), "Les sabates em queden petites.\n"},
+      {U8(u8"Las sábanas me parecen limpias."), U8(u8"Els llençols em semblen nets.\n")},
+      {"A los chicos les parecen caras las camisas.", "Als nois els semblen cares les camises.\n"},
       {U8(u8"El postre de la abuela no llegó."), U8(u8"Les postres de l'àvia no van arribar.\n")},
       {U8(u8"El postre de la abuela llegó frío."), U8(u8"Les postres de l'àvia van arribar fredes.\n")},
       {"El postre de chocolate es bueno.", U8(u8"Les postres de xocolata són bones.\n")},
