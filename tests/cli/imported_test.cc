@@ -1676,6 +1676,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El pleno de la cámara aprobó la ley."), U8(u8"El ple de la cambra va aprovar la llei.\n")},
       {U8(u8"La cámara de aire."), U8(u8"La cambra d'aire.\n")},
       {U8(u8"El cámara grabó la escena."), U8(u8"El càmera va gravar l'escena.\n")},
+      // the nut a bolt screws into
+      {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},
+      {"Apriete bien las tuercas.", U8(u8"Estrenyi bé les femelles.\n")},
       // despejar clears a doubt, a way or the sky: aclarir, not buidar
       {"Despejar las dudas.", "Aclarir els dubtes.\n"},
       {U8(u8"El camino está despejado."), U8(u8"El camí està aclarit.\n")},
