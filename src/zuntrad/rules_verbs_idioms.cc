@@ -531,16 +531,16 @@ bool KnocksAtTheDoor() {
 // The services and trades one calls by telephone, after llamar a (llamé a
 // la policía: vaig trucar a la policia; llama a los bomberos: truca als
 // bombers; he llamado al servicio técnico: he trucat al servei tècnic;
-// pueden llamar al ayuntamiento: poden trucar a l'ajuntament), and a
-// number, in figures or named (llama al 112: truca al 112; llamad al número
-// de abajo: truqueu al número de baix); after de, del the service the call
-// came from (me llamaron del banco: em van trucar del banc).
+// pueden llamar al ayuntamiento: poden trucar a l'ajuntament; llame a su
+// centro de salud: truqui al seu centre de salut), and a number, in figures
+// or named (llama al 112: truca al 112; llamad al número de abajo: truqueu
+// al número de baix); after de, del the service the call came from (me
+// llamaron del banco: em van trucar del banc).
 constexpr std::string_view kServicesCalled[] = {
-    "ambulancia", "aseguradora",  "ayuntamiento", "banco",      "bomberos",  "cerrajero",  "clínica",
-    "comisaría",  "compañía",     "dentista",     "electricista", "emergencias", "empresa", "farmacia",
-    "fontanero",  "grúa",         "hospital",     "hotel",      "mecánico",  "médico",     "número",
-    "oficina",    "peluquería",   "policía",      "restaurante", "servicio", "taller",     "taxi",
-    "teléfono",   "tienda",       "técnico",      "urgencias",  "veterinario"};
+    "ambulancia", "ambulatorio", "aseguradora", "ayuntamiento", "banco", "bomberos", "centro", "cerrajero", "clínica",
+    "comisaría", "compañía", "consultorio", "dentista", "electricista", "emergencias", "empresa", "farmacia",
+    "fontanero", "grúa", "hospital", "hotel", "mecánico", "médico", "número", "oficina", "peluquería", "policía",
+    "restaurante", "servicio", "taller", "taxi", "teléfono", "tienda", "técnico", "urgencias", "veterinario"};
 // The words that open what is called: articles, demonstratives and
 // possessives (llame a nuestra oficina: truqui a la nostra oficina; llame a
 // este número: truqui a aquest número).

@@ -797,6 +797,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Llamaron a los bomberos.", {"Van trucar als bombers."}},
       {"Pueden llamar al ayuntamiento de nueve a dos.", {"Poden trucar a l'ajuntament de nou a dues."}},
       {U8(u8"Llamé a la clínica."), {U8(u8"Vaig trucar a la clínica.")}},
+      {U8(u8"Quédese en casa y llame a su centro de salud."), {"truqui al seu centre de salut."}},
+      {"Llama a Juan al centro.", {"Crida Juan al centre."}},
       {"Llama al 112.", {"Truca al 112."}},
       {U8(u8"Si necesitáis algo, llamad al número de abajo."), {U8(u8"truqueu al número de baix.")}},
       {U8(u8"Llame al teléfono de atención al cliente."), {U8(u8"Truqui al telèfon d'atenció al client.")}},
