@@ -414,6 +414,27 @@ bool AfterHaver(std::string_view before) {
   return ReadVerb(before, verb) && verb.infinitive == kHaver;
 }
 
+// How many words before i or o a form of haver may stand whose compound
+// tense the participle after the conjunction goes on with.
+constexpr long kCompoundReach = 8;
+
+// The word `at` places from the cursor follows i or o, and a form of haver
+// stands before the conjunction in its sentence, on its line: a participle
+// there is the second of that compound tense (hem pintat la façana i
+// arreglat la teulada), no predicate of the noun after it.
+bool GoesOnWithACompoundTense(long at) {
+  if (host::LineEndAfter(at - 1)) return false;
+  const std::string conjunction = Cut(at - 1);
+  if (conjunction != "i" && conjunction != "o") return false;
+  for (long k = at - 2; k >= at - 1 - kCompoundReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = Cut(k);
+    if (word.empty() || word == "." || word == ";" || word == ":" || word == "?" || word == "!") return false;
+    if (AfterHaver(word)) return true;
+  }
+  return false;
+}
+
 // Catalan adjectives and participles of the state a person is in, in the
 // masculine singular.
 constexpr std::string_view kStatesOfAPerson[] = {"cansat",   "content", "enfadat", "esgotat", "mullat",
@@ -929,7 +950,8 @@ class NounPhrase {
   // in the gender and number of the Spanish noun is the noun's predicate,
   // placed before it, and takes the Catalan noun's inflection (deja
   // preparada la cena: deixa preparat el sopar).  Not one after haver, of a
-  // compound tense, nor one before a phrase of time, which says when
+  // compound tense, or after i and such a tense (GoesOnWithACompoundTense),
+  // nor one before a phrase of time, which says when
   // (encontrada la mañana siguiente: trobada el matí següent).  So an
   // adjective right after a conjugated verb (deja lista la cena: deixa
   // llest el sopar).
@@ -942,7 +964,9 @@ class NounPhrase {
     if (e.word.empty() || e.word.find('\'') != std::string::npos) return;
     const bool participle = TranslatesASourceParticiple(at, e.verb);
     if (!participle && !AdjectiveAfterAVerb(at)) return;
-    if (!OfTheSourceGenderOf(at, head_, true) || OfAnotherNumber(at, head_, true) || AfterHaver(Cut(at - 1))) return;
+    if (!OfTheSourceGenderOf(at, head_, true) || OfAnotherNumber(at, head_, true) || AfterHaver(Cut(at - 1)) ||
+        (participle && GoesOnWithACompoundTense(at)))
+      return;
     // The Catalan adjective was chosen over the verb form its Spanish word
     // also spells (lista, of listar); a participle's word is none.
     if (participle && TranslatesAPersonalForm(at)) return;

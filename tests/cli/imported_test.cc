@@ -1299,6 +1299,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Dejó escritas las señales."), {"Va deixar escrits els senyals."}},
       {U8(u8"La dejó preparada el día antes."), {"La va deixar preparada el dia abans."}},
       {U8(u8"La encontré cansada la mañana siguiente."), {U8(u8"La vaig trobar cansada el matí següent.")}},
+      // nor is a participle after i that goes on with a compound tense
+      {"Hemos pintado la fachada y arreglado el tejado.", {U8(u8"Hem pintat la façana i arreglat la teulada.")}},
+      {U8(u8"He limpiado la casa y dejado preparada la cena."), {"i deixat preparat el sopar."}},
       // so an adjective after a conjugated verb
       {U8(u8"Deja limpia la señal."), {"Deixa net el senyal."}},
       {U8(u8"Es buena la señal."), {U8(u8"És bo el senyal.")}},
