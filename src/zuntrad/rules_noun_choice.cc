@@ -163,6 +163,14 @@ constexpr std::string_view kWordsOfGlue[] = {"carpintero", "madera", "pegamento"
 constexpr std::string_view kVerbsOfGlue[] = {"encolar", "pegar"};
 static_assert(std::ranges::is_sorted(kWordsOfGlue) && std::ranges::is_sorted(kVerbsOfGlue));
 
+// The words and the verbs of a tyre that tell its inner tube (cámara:
+// cambra; saque la cámara de la rueda: tregui la cambra de la roda; infle la
+// cámara y busque el pinchazo) from a camera, càmera (la cámara del móvil).
+constexpr std::string_view kWordsOfATyre[] = {"neumático", "neumáticos", "parche",  "parches",
+                                              "pinchazo",  "pinchazos",  "rueda",   "ruedas"};
+constexpr std::string_view kVerbsOfATyre[] = {"hinchar", "inflar", "pinchar"};
+static_assert(std::ranges::is_sorted(kWordsOfATyre) && std::ranges::is_sorted(kVerbsOfATyre));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words`, a form of one of `verbs` or two words of `pairs` one after the
 // other (Spanish, in small letters) stand in the sentence, where it is
@@ -176,6 +184,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"bolsa", "borsa", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"bolsas", "borses", kWordsOfTheMarket, kVerbsOfTheMarket},
     {"cola", "cola", kWordsOfGlue, kVerbsOfGlue},
+    {"cámara", "cambra", kWordsOfATyre, kVerbsOfATyre},
+    {"cámaras", "cambres", kWordsOfATyre, kVerbsOfATyre},
     {"equipo", "equip", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam, kAdjectivesOfATeam},
     {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam, kAdjectivesOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},

@@ -23,7 +23,9 @@ namespace zuntrad {
 // fuentes the baking dish where a word of the oven or of greasing does
 // (unte una fuente con mantequilla: unti una safata amb mantega), cola the
 // glue where a word or a verb of gluing does (pega las piezas con cola:
-// enganxa les peces amb cola); elsewhere
+// enganxa les peces amb cola), cámara, cámaras the inner tube where a word
+// of a tyre does (infle la cámara de la rueda: infli la cambra de la roda);
+// elsewhere
 // NO, and the dictionary's computer of programs' messages (reinicie el
 // equipo: reiniciï l'ordinador), bag (una bolsa de plástico: una bossa de
 // plàstic), sail (las velas del barco: les veles del vaixell), spring

@@ -19,6 +19,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_partitive.h"
 #include "zuntrad/target_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -172,7 +173,10 @@ bool TrReMonte() {
 }
 
 bool TrReCamara() {
-  if (zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_PRIMERAMAYUS || OpensSentence()) return NO;
+  // A word of a tyre in the sentence tells the inner tube (saque la cámara
+  // de la rueda: tregui la cambra de la roda).
+  if (zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_PRIMERAMAYUS || OpensSentence())
+    return TrReSenseBySentence();
   // Only after a determiner of its own: a label written in capitals word by
   // word (Configuración de Cámara) is the camera.
   if (host::LineEndAfter(-1) || !host::InListLowered(zungen::PalabraOri(-1), kBeforeTheChamber)) return NO;

@@ -42,9 +42,11 @@ bool TrReMonte();
 
 // cámara written with a capital inside its sentence after a determiner
 // names a chamber of parliament or of an institution (La Cámara aprobó la
-// ley: La Cambra va aprovar la llei; ambas Cámaras): cambra, cambres.  NO
-// elsewhere, where the camera of a phone or a label (Cámara trasera,
-// Configuración de Cámara) takes the translation's càmera.
+// ley: La Cambra va aprovar la llei; ambas Cámaras): cambra, cambres.  In
+// small letters, a word of a tyre in its sentence tells the inner tube
+// (TrReSenseBySentence: saque la cámara de la rueda: tregui la cambra de la
+// roda).  NO elsewhere, where the camera of a phone or a label (Cámara
+// trasera, Configuración de Cámara) takes the translation's càmera.
 bool TrReCamara();
 
 // tío, tía calling the one spoken to, between the opening of a sentence or

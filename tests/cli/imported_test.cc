@@ -1674,6 +1674,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // phrases keep cambra
       {U8(u8"Active la cámara del móvil."), U8(u8"Activi la càmera del mòbil.\n")},
       {U8(u8"El fotógrafo dejó la cámara."), U8(u8"El fotògraf va deixar la càmera.\n")},
+      // of a tyre it is the inner tube, whose puncture is a punxada
+      {U8(u8"Desmonte la rueda y saque la cámara."), U8(u8"Desmunti la roda i tregui la cambra.\n")},
+      {U8(u8"Infle la cámara y busque el pinchazo."), U8(u8"Infli la cambra i busqui la punxada.\n")},
       {U8(u8"Las cámaras de seguridad."), U8(u8"Les càmeres de seguretat.\n")},
       {U8(u8"La Cámara de Comercio de Barcelona."), U8(u8"La Cambra de Comerç de Barcelona.\n")},
       {U8(u8"Tocaron música de cámara."), U8(u8"Van tocar música de cambra.\n")},
