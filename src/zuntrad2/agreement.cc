@@ -414,6 +414,11 @@ bool AfterHaver(std::string_view before) {
   return ReadVerb(before, verb) && verb.infinitive == kHaver;
 }
 
+// The Spanish adjectives in the short form that only stands before a noun.
+constexpr std::string_view kBeforeTheirNounOnly[] = {"algún", "buen", "cualquier", "gran",
+                                                     "mal",   "ningún", "primer", "san", "tercer"};
+static_assert(std::ranges::is_sorted(kBeforeTheirNounOnly));
+
 // How many words before i or o a form of haver may stand whose compound
 // tense the participle after the conjunction goes on with.
 constexpr long kCompoundReach = 8;
@@ -1107,10 +1112,13 @@ class NounPhrase {
     zungl.sustfrfin += 1;
   }
 
-  // A determiner, an article or an elided l' opens the next phrase.
+  // A determiner, an article or an elided l' opens the next phrase, and so
+  // does the translation of a Spanish adjective that only stands before its
+  // noun (un saludo y buen viaje: una salutació i bon viatge, not bo).
   static bool OpensPhrase(long pos) {
     const std::string next = Cut(pos);
     if ((zuntrad::TrPartVal(next, 0).part & 255) == host::PART_DET) return true;
+    if (host::InListLowered(zungen::PalabraOri(pos), kBeforeTheirNounOnly)) return true;
     if (host::LCase(zungen::PalabraEnLista(pos)).starts_with("l'")) return true;
     return host::InList(next, kArticles);
   }

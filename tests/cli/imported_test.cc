@@ -5493,6 +5493,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Es para hacer y varias cosas.", U8(u8"És per fer i diverses coses.\n")},
       {U8(u8"Pan recién hecho y varios tipos de queso."), "Pa acabat de fer i diversos tipus de formatge.\n"},
       {U8(u8"Una señal dura y clara."), "Un senyal dur i clar.\n"},
+      // an adjective that only stands before its noun opens a phrase of
+      // its own after i
+      {"Un saludo y buen viaje.", U8(u8"Una salutació i bon viatge.\n")},
+      {"Un saludo y buen fin de semana.", U8(u8"Una salutació i bon cap de setmana.\n")},
       // a verb the Catalan noun spells too (parla) takes no adjective
       // after it: the word is its adverb
       {"Ella habla alto.", "Ella parla alt.\n"},
