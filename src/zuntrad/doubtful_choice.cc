@@ -153,9 +153,15 @@ bool WriteCommon(std::string_view alt2) {
 // ir: Podem anar; ¿Quién viene? Rosa keeps the name, unasked).
 constexpr std::string_view kQuestionOrExclamationEnds[] = {"!", "?"};
 static_assert(std::ranges::is_sorted(kQuestionOrExclamationEnds));
+// So after the marks that open a question or an exclamation (¿Podemos
+// dejarlo para mañana?: Podem deixar-ho per a demà?).
+constexpr std::string_view kQuestionOrExclamationOpeners[] = {"¡", "¿"};
+static_assert(std::ranges::is_sorted(kQuestionOrExclamationOpeners));
 
 bool VerbAfterQuestionOrExclamation() {
-  return !host::LineEndAfter(-1) && In(kQuestionOrExclamationEnds, zungl.paltext(-1)) && VerbOpensSentence();
+  if (host::LineEndAfter(-1)) return false;
+  const std::string& before = zungl.paltext(-1);
+  return (In(kQuestionOrExclamationEnds, before) || In(kQuestionOrExclamationOpeners, before)) && VerbOpensSentence();
 }
 
 // --- Four readings ---

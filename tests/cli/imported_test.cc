@@ -4730,6 +4730,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Cuando podamos, iremos.", "Quan puguem, anirem."},
       {"Podemos salir.", "Podem sortir."},  // the verb, not the name, before an infinitive
       {U8(u8"¿Y mañana? Podemos ir."), U8(u8"I demà? Podem anar.")},  // after a question too
+      {U8(u8"¿Podemos dejarlo para mañana?"), U8(u8"Podem deixar-ho per a demà?")},  // and after ¿
       {U8(u8"Podaron los árboles."), "Van podar els arbres."},
       {"No vendamos la casa.", "No venguem la casa."},
       {"Vendaron la herida.", "Van embenar la ferida."},
