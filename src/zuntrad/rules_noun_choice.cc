@@ -139,12 +139,13 @@ constexpr std::string_view kWordsOfTheMarket[] = {
 constexpr std::string_view kVerbsOfTheMarket[] = {"cotizar", "invertir"};
 static_assert(std::ranges::is_sorted(kWordsOfTheMarket) && std::ranges::is_sorted(kVerbsOfTheMarket));
 
-// The words of light, of a cake and of lighting or blowing that tell a
-// candle (vela: espelma) from a sail, which a boat, the wind or the sea
+// The words of light or its want, of a cake and of lighting or blowing that
+// tell a candle (vela: espelma; nos quedamos a oscuras y buscamos velas:
+// ens vam quedar a les fosques i vam buscar espelmes) from a sail, which a boat, the wind or the sea
 // keep (las velas del barco: les veles del vaixell).
 constexpr std::string_view kWordsOfACandle[] = {
-    "altar", "aromática", "aromáticas", "candelabro", "cera",  "cumpleaños", "iglesia",
-    "luz",   "mecha",     "pastel",     "romántica",  "tarta", "velón",
+    "altar", "apagón", "aromática", "aromáticas", "candelabro", "cera",  "cumpleaños", "iglesia",
+    "luz",   "mecha",  "oscuras",   "pastel",     "romántica",  "tarta", "velón",
 };
 constexpr std::string_view kVerbsOfACandle[] = {"apagar", "encender", "prender", "soplar"};
 static_assert(std::ranges::is_sorted(kWordsOfACandle) && std::ranges::is_sorted(kVerbsOfACandle));

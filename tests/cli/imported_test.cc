@@ -647,6 +647,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Cenamos a la luz de las velas.", {"a la llum de les espelmes."}},
       {"Sopla las velas del pastel.", {"Bufa les espelmes del"}},
       {U8(u8"Encendió una vela."), {"una espelma."}},
+      {"Nos quedamos a oscuras y buscamos velas.", {"busquem espelmes."}},
+      {U8(u8"Durante el apagón usamos velas."), {"espelmes."}},
       {"Unte una fuente con mantequilla.", {"Unti una safata amb mantega."}},
       {"Bebimos agua de la fuente de la plaza.", {U8(u8"la font de la plaça.")}},
       {"El barco iba con las velas desplegadas.", {"amb les veles desplegades."}},
