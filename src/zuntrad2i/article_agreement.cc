@@ -1620,6 +1620,8 @@ void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_o
 constexpr std::string_view kSomeThing[] = {"alguna", "qualque"};
 static_assert(std::ranges::is_sorted(kSomeThing));
 
+namespace {
+
 // The Spanish demonstratives in both genders of one number, as a pronoun
 // after a copula writes them (el dubte és aquest: la duda es esta).
 struct Demonstrative {
@@ -1659,6 +1661,25 @@ void DemonstrativeOfSubject(const std::string& low) {
   RewriteAtCursor(std::string(noun == Gender::kMasculine ? it->masculine : it->feminine), low);
 }
 
+// The Spanish word `low` three places before the cursor, of the forms
+// `masculine` and `feminine`, agreed with the Catalan noun at the cursor
+// where the Spanish noun, of `plural`, is of the gender `noun`: it takes
+// the Spanish noun's gender (Aquest és el dubte: Esta es la duda; un dels
+// dubtes: una de las dudas).
+void RegenderWordBefore(const std::string& low, std::string_view masculine, std::string_view feminine, Gender noun,
+                        bool plural) {
+  const Gender written = masculine == low ? Gender::kMasculine : Gender::kFeminine;
+  if (written == noun) return;
+  // The Spanish word took the Catalan noun's gender.
+  bool source_plural = false;
+  if (SourceGender(SourceWord(0), IsNounClass, source_plural) != written || source_plural != plural) return;
+  const std::string form(noun == Gender::kMasculine ? masculine : feminine);
+  const std::string old = zungen::Palabra(-3);
+  zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
+}
+
+}  // namespace
+
 void Tr2iDemostrativoSujeto() {
   // The noun after its article, which agrees with it, after a finite ser.
   bool plural = false;
@@ -1674,15 +1695,10 @@ void Tr2iDemostrativoSujeto() {
     return d.masculine == low || d.feminine == low;
   });
   if (it == std::end(kDemonstratives) || it->plural != plural || !ClauseStartsAt(-3)) return;
-  const Gender written = it->masculine == low ? Gender::kMasculine : Gender::kFeminine;
-  if (written == noun) return;
-  // The Catalan demonstrative agreed with the Catalan noun.
-  bool source_plural = false;
-  if (SourceGender(SourceWord(0), IsNounClass, source_plural) != written || source_plural != plural) return;
-  const std::string form(noun == Gender::kMasculine ? it->masculine : it->feminine);
-  const std::string old = zungen::Palabra(-3);
-  zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
+  RegenderWordBefore(low, it->masculine, it->feminine, noun, plural);
 }
+
+namespace {
 
 // The Spanish pronouns of a part in both genders of one number, before de
 // and the noun phrase of the whole (uno de los dientes, una de las dudas).
@@ -1695,6 +1711,8 @@ constexpr PartOfAWhole kPartsOfAWhole[] = {
     {"ninguno", "ninguna"}, {"pocos", "pocas"},   {"uno", "una"},         {"varios", "varias"},
 };
 static_assert(std::ranges::is_sorted(kPartsOfAWhole, {}, &PartOfAWhole::masculine));
+
+}  // namespace
 
 void Tr2iPronombrePartitivo() {
   // The noun after its article or possessive, which agrees with it, after
@@ -1710,14 +1728,7 @@ void Tr2iPronombrePartitivo() {
     return p.masculine == low || p.feminine == low;
   });
   if (it == std::end(kPartsOfAWhole)) return;
-  const Gender written = it->masculine == low ? Gender::kMasculine : Gender::kFeminine;
-  if (written == noun) return;
-  // The Catalan pronoun agreed with the Catalan noun.
-  bool source_plural = false;
-  if (SourceGender(SourceWord(0), IsNounClass, source_plural) != written || source_plural != plural) return;
-  const std::string form(noun == Gender::kMasculine ? it->masculine : it->feminine);
-  const std::string old = zungen::Palabra(-3);
-  zuntrad2::Tr2Modif(-3, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
+  RegenderWordBefore(low, it->masculine, it->feminine, noun, plural);
 }
 
 void Tr2iQuienPlural() {
