@@ -1681,20 +1681,21 @@ void RegenderWordBefore(const std::string& low, std::string_view masculine, std:
 }  // namespace
 
 void Tr2iDemostrativoSujeto() {
-  // The noun after its article, which agrees with it, after a finite ser.
-  bool plural = false;
-  if (FindDeterminer(zungen::Palabra(-1)) == nullptr || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
-      host::LineEndAfter(-3))
-    return;
-  const Gender noun = NounWithDeterminer(0, plural);
-  if (noun == Gender::kNone) return;
-  const auto [person, infinitive] = VerbReading(LowWord(-2));
-  if (infinitive != "ser" || person.empty() || host::IsNonFinitePerson(host::UCase(person))) return;
+  // A demonstrative three words back (asked first: it is seldom there).
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3)) return;
   const std::string low = LowWord(-3);
   const auto it = std::ranges::find_if(kDemonstratives, [&](const Demonstrative& d) {
     return d.masculine == low || d.feminine == low;
   });
-  if (it == std::end(kDemonstratives) || it->plural != plural || !ClauseStartsAt(-3)) return;
+  if (it == std::end(kDemonstratives)) return;
+  // The noun after its article, which agrees with it, after a finite ser.
+  bool plural = false;
+  if (FindDeterminer(zungen::Palabra(-1)) == nullptr) return;
+  const Gender noun = NounWithDeterminer(0, plural);
+  if (noun == Gender::kNone) return;
+  const auto [person, infinitive] = VerbReading(LowWord(-2));
+  if (infinitive != "ser" || person.empty() || host::IsNonFinitePerson(host::UCase(person))) return;
+  if (it->plural != plural || !ClauseStartsAt(-3)) return;
   RegenderWordBefore(low, it->masculine, it->feminine, noun, plural);
 }
 
@@ -1717,17 +1718,17 @@ static_assert(std::ranges::is_sorted(kPartsOfAWhole, {}, &PartOfAWhole::masculin
 void Tr2iPronombrePartitivo() {
   // The noun after its article or possessive, which agrees with it, after
   // de and the pronoun.
-  bool plural = false;
-  if (OpeningOf(0).at != -1 || LowWord(-2) != "de" || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
-      host::LineEndAfter(-3))
-    return;
-  const Gender noun = NounWithDeterminer(0, plural);
-  if (noun == Gender::kNone) return;
+  // The pronoun and de are asked first: they are seldom there.
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3) || LowWord(-2) != "de") return;
   const std::string low = LowWord(-3);
   const auto it = std::ranges::find_if(kPartsOfAWhole, [&](const PartOfAWhole& p) {
     return p.masculine == low || p.feminine == low;
   });
   if (it == std::end(kPartsOfAWhole)) return;
+  bool plural = false;
+  if (OpeningOf(0).at != -1) return;
+  const Gender noun = NounWithDeterminer(0, plural);
+  if (noun == Gender::kNone) return;
   RegenderWordBefore(low, it->masculine, it->feminine, noun, plural);
 }
 

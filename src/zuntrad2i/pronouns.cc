@@ -95,6 +95,8 @@ bool VerbComesAgain(const std::string& source) {
 }  // namespace
 
 void Tr2iMandatoUsted() {
+  // Weak pronouns stand before the verb (asked first: most words have none).
+  if (host::LineEndAfter(-1) || !std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(-1)))) return;
   // A third person of the present subjunctive, read so in Catalan too.
   const std::string spanish = host::LCase(zungl.paldic(0));
   const zuntradi::VerbReading verb = zuntradi::SpanishVerb(spanish);
