@@ -2239,11 +2239,17 @@ namespace {
 constexpr std::string_view kPresentsOfQuan[] = {"PRI", "PRS"};
 static_assert(std::ranges::is_sorted(kPresentsOfQuan));
 
+// The quantifiers that stand as adverbs of the verb before quan, which they
+// do not determine (patisc molt quan viatge: sufro mucho cuando viajo).
+constexpr std::string_view kAdverbsBeforeQuan[] = {"bastant", "massa", "molt", "poc", "tant"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeQuan));
+
 }  // namespace
 
 bool PresentAfterQuan() {
   if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "quan")) return false;
-  if (IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-2));
+  if (IsDeterminer(zuntrad::TrPart(before, 0).part) && !host::InList(before, kAdverbsBeforeQuan)) return false;
   const int part = zuntrad::TrPart(host::zungl.paldic(0), 0).part & 255;
   if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
   zuncorr::VbLecturas vb;

@@ -553,6 +553,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // ... and so is a noun's spelling after quan (viatge, dubte: the verb)
       {"Quan viatge, llig molt.", "Cuando viajo, leo mucho."},
       {"Jo sempre plore quan viatge.", "Yo siempre lloro cuando viajo."},
+      {"Jo patisc molt quan viatge.", "Yo sufro mucho cuando viajo."},
       {"Quan dubte, pregunte.", "Cuando dudo, pregunto."},
       {"Quan arribe a casa, et telefone cada dia.", U8(u8"Cuando llego a casa, te telefoneo cada día.")},
       {"Normalment, quan arribe, t'avise.", "Normalmente, cuando llego, te aviso."},
