@@ -2034,6 +2034,8 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"Aquest any la cremà ha estat espectacular."), U8(u8"Este año la quema ha sido espectacular.")},
       {U8(u8"La plantà comença a la matinada."), U8(u8"La plantá empieza de madrugada.")},
       {U8(u8"La cordà de Paterna comença a les onze."), U8(u8"La cordá de Paterna empieza a las once.")},
+      {U8(u8"La tradicional cremà de les falles."), U8(u8"La tradicional quema de las fallas.")},
+      {U8(u8"Anirem a la gran despertà."), U8(u8"Iremos a la gran despertá.")},
       {"A les cinc, bou embolat; els bous embolats.", "A las cinco, toro embolado; los toros embolados."},
       // such a feast spells a Valencian past, whose object la is after a
       // subject, a first name or no
