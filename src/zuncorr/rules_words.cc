@@ -2441,8 +2441,9 @@ bool CoReDespres() {
 namespace {
 
 // The person codes of the imperfect subjunctive in -ra (sortira, cantara)
-// begin so, in its two series.
-constexpr std::string_view kSubjuntivosEnRa[] = {"FISS", "PISS"};
+// begin so, in its two series; the model of eixir holds its eixira as the
+// first series.
+constexpr std::string_view kSubjuntivosEnRa[] = {"FISS", "PIS", "PISS"};
 static_assert(std::ranges::is_sorted(kSubjuntivosEnRa));
 
 }  // namespace
@@ -2462,8 +2463,9 @@ bool CoReDemaFuturo() {
   if (!std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; })) return SI;
   std::string futuro;
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
-    if (!InList(codigo.substr(0, std::min<std::size_t>(codigo.size(), 4)), kSubjuntivosEnRa) || infinitivo.empty())
-      return SI;
+    // The tense is the code before its person's digit (PISS3, PIS3).
+    const std::string tiempo = codigo.substr(0, codigo.find_first_of("0123456789"));
+    if (!InList(tiempo, kSubjuntivosEnRa) || infinitivo.empty()) return SI;
     const std::string forma = late.TrDamePersVb(infinitivo, "FS3");
     if (forma.empty() || (!futuro.empty() && forma != futuro)) return SI;
     futuro = forma;

@@ -397,6 +397,7 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       // si the subjunctive is a condition.
       {U8(u8"Demà sortira a les set. Demà no em trucara.\n"),
        U8(u8"-:1:6: Error de sintaxi [sortira] -> sortirà\n-:1:36: Error de sintaxi [trucara] -> trucarà\n")},
+      {U8(u8"Demà eixira a les set.\n"), U8(u8"-:1:6: Error de sintaxi [eixira] -> eixirà\n")},
       {U8(u8"Si demà sortira el sol, aniríem a la platja. Demà para la taula. Demà sortirà.\n"), ""},
       // son and mes for són and més, where no word before them or after son
       // makes them the noun (or the possessive son).
