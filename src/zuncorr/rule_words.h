@@ -58,11 +58,16 @@ inline constexpr std::string_view kTimeNouns[] = {
     "mesos",   "moment", "nit",  "setmana", "setmanes", "tarda",  "temps", "vegada", "vegades", "vespre",  "època"};
 static_assert(std::ranges::is_sorted(kTimeNouns));
 
-// Nouns of a person in the singular, of the family, a trade or the
-// neighbourhood, that one speaks to or of (el metge, la mestra, l'àvia).
+// Nouns of a person, in the singular and the plural, of the family, a trade
+// or the neighbourhood, that one speaks to or of (el metge, la mestra,
+// l'àvia, els metges).
 inline constexpr std::string_view kNombresDePersona[] = {
-    "advocada", "advocat", "avi", "cap", "director", "directora", "germana", "germà", "infermer", "infermera", "jutge",
-    "mare", "mestra", "mestre", "metge", "metgessa", "pare", "professor", "professora", "veí", "veïna", "àvia"};
+    "advocada", "advocades", "advocat",    "advocats",   "avi",        "avis",     "cap",     "caps",
+    "director", "directora", "directores", "directors",  "germana",    "germanes", "germans", "germà",
+    "infermer", "infermera", "infermeres", "infermers",  "jutge",      "jutges",   "mare",    "mares",
+    "mestra",   "mestre",    "mestres",    "metge",      "metges",     "metgessa", "metgesses", "pare",
+    "pares",    "professor", "professora", "professores", "professors", "veí",     "veïna",   "veïnes",
+    "veïns",    "àvia",      "àvies"};
 static_assert(std::ranges::is_sorted(kNombresDePersona));
 
 // The auxiliaries that carry the weak pronouns of an infinitive or a

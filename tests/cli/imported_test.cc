@@ -6045,6 +6045,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // and with no pronoun of the person told
       {"Que ha dit el metge?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què ha dit el metge?")},
       {"Que van dir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què van dir?")},
+      {"Que han dit els metges?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què han dit els metges?")},
+      {"Que van fer les infermeres?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què van fer les infermeres?")},
       {"Que ha dit la veritat?", "", "Que ha dit la veritat?"},
       {"Que ha dit que vindria?", "", "Que ha dit que vindria?"},
       // or with a name after its article
