@@ -1067,13 +1067,16 @@ bool SoloLectura(std::string_view pal, int part, int flexio) {
 // The word is a masculine singular adjective, which may also be a noun of
 // that inflection (bo, the voucher, a noun or an adjective): after molt a
 // noun would have molt agree with it as its determiner, so the adjective is
-// what stands there.
+// what stands there.  It may spell an infinitive too (dur), which does not
+// stand after molt.
 bool AdjetivoMasculino(std::string_view pal) {
   const auto lecturas = Lecturas(pal);
   const auto adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   };
+  const bool infinitivo = pal.ends_with('r') && PersonasDeForma(pal).empty() && !EsParticipio(pal);
   return std::ranges::any_of(lecturas, adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    if (infinitivo && (l.part & 255) == host::PART_VERB) return true;
     return SinAlternativa(l.flexio) == host::FLX_MSIN && (adjetivo(l) || (l.part & 255) == host::PART_SUBS);
   });
 }
@@ -1092,11 +1095,17 @@ bool CoReMoltAdjetivo() {
   if (!host::InListLowered(zungen::PalabraEnLista(-2), kDeterminantesFemeninos) ||
       TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP))
     return SI;
-  if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, host::FLX_FSIN)) return SI;
+  // The noun may be one of a person that is an adjective too (una amiga,
+  // una veïna), which after its determiner is the noun.
+  if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, host::FLX_FSIN) &&
+      !SoloLectura(zungl.paldic(-1), host::PART_SUBSADJ, host::FLX_FSIN))
+    return SI;
   const std::string& adjetivo = zungl.paltext(1);
   const std::string& dic = zungl.paldic(1);
   if (adjetivo != host::LCase(adjetivo) || InList(dic, kAdjetivosAdverbiales)) return SI;
-  if (!AdjetivoMasculino(dic) || EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  if (!AdjetivoMasculino(dic) || EsParticipio(dic)) return SI;
+  // Of the verb forms only an infinitive is the adjective after molt.
+  if (EsFormaVerbal(dic) && (!dic.ends_with('r') || !PersonasDeForma(dic).empty())) return SI;
   // The clause ends after the adjective, or a preposition or i follows it.
   const std::string despues = host::LCase(zungen::PalabraEnLista(2));
   if (!SignoOFin(2) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;

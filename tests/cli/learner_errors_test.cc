@@ -1754,6 +1754,12 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
       // an adjective that is also a noun of its gender and number (un bo)
       {U8(u8"És una feina molt bo.\n"), U8(u8"-:1:19: Error de concordança [bo] -> bona\n")},
       {U8(u8"És una feina molt bona.\n"), ""},
+      // a noun of a person that is an adjective too
+      {U8(u8"Tinc una amiga molt simpàtic.\n"), U8(u8"-:1:21: Error de concordança [simpàtic] -> simpàtica\n")},
+      {U8(u8"Tinc una amiga molt simpàtica.\n"), ""},
+      // an adjective that spells an infinitive too
+      {"Vam passar una setmana molt dur.\n", U8(u8"-:1:29: Error de concordança [dur] -> dura\n")},
+      {"Vam passar una setmana molt dura.\n", ""},
       {"Em va donar una resposta molt correcta.\n", ""},
       // after a preposition, a participle or the definite article the
       // adjective may tell the subject's state
