@@ -598,6 +598,25 @@ bool AfterDoler() {
          SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).infinitive == "doler";
 }
 
+// The Catalan datives of the one the head hurts after it (el cap em fa
+// mal: la cabeza me duele).
+constexpr std::string_view kHurtDatives[] = {"els", "em", "ens", "et", "li", "us"};
+static_assert(std::ranges::is_sorted(kHurtDatives));
+
+// A dative and fer mal follow the noun, fer maybe after va and molt
+// between (el cap em fa mal; el cap li va fer molt mal): the head hurts.
+bool HurtsAfter() {
+  const auto word = [](long i) { return host::LCase(zungen::PalabraOri(i)); };
+  if (!In(kHurtDatives, word(1))) return false;
+  long k = 2;
+  if (CatalanVerb(word(k)).infinitive == "anar" && word(k + 1) == "fer") ++k;
+  if (CatalanVerb(word(k)).infinitive != "fer") return false;
+  if (word(k + 1) == "molt") ++k;
+  for (long j = 0; j <= k; ++j)
+    if (host::LineEndAfter(j)) return false;
+  return word(k + 1) == "mal";
+}
+
 // The Spanish verbs of falling, throwing oneself or going headlong, and
 // those of striking a ball, after which de cap with no noun after it is de
 // cabeza (va caure de cap: cayó de cabeza; es va llançar de cap: se lanzó
@@ -805,11 +824,12 @@ bool TriReCap() {
   if (NounPhraseBefore() && Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
     const std::string before = SpanishBefore();
     // The head that hurts, after doler (em fa mal el cap: me duele la
-    // cabeza), or that one turns or keeps clear, which the article before
-    // it then agrees with; al cap de after a verb of the head is the end
-    // of a time (gireu-la al cap de cinc minuts: giradla al cabo de cinco
-    // minutos), as it is after any other verb.
-    if (AfterDoler() || (HeadOfTheBody(next) && !(before == "al" && OpensDe(next)))) {
+    // cabeza) or before a dative and fer mal (el cap em fa mal), or that
+    // one turns or keeps clear, which the article before it then agrees
+    // with; al cap de after a verb of the head is the end of a time (gireu-la
+    // al cap de cinc minuts: giradla al cabo de cinco minutos), as it is
+    // after any other verb.
+    if (AfterDoler() || HurtsAfter() || (HeadOfTheBody(next) && !(before == "al" && OpensDe(next)))) {
       WriteInCase("cabeza", tipoletra);
       return SI;
     }

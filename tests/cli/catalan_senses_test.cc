@@ -1038,6 +1038,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"No ho fa de cap manera.", U8(u8"No lo hace de ninguna forma.")},
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
       {"Em fa molt mal el cap.", "Me duele mucho la cabeza."},  // mucho between doler and the head
+      {"El cap em fa mal.", "La cabeza me duele."},  // the head before a dative and fer mal
+      {"El cap li va fer molt mal.", U8(u8"La cabeza le dolió mucho.")},
       {"Cal rentar-se el cap.", "Hay que lavarse la cabeza."},  // the verb with its pronoun
       // al cap after a noun, the thing on the head; after a verb, the boss
       {"Es va donar un cop al cap.", U8(u8"Se dio un golpe en la cabeza.")},
