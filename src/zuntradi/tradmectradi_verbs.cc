@@ -897,6 +897,22 @@ void CommandToAllWithVos(zuncorr::VbLecturas& vb, std::string_view group) {
   }
 }
 
+// els hi after the verb, as its object and the indirect one (porteu-los-hi:
+// llevádselos), which spoken Catalan says for the indirect els alone
+// (dona'ls-hi el llibre: dales el libro; digues-los-hi que vinguin).
+constexpr std::string_view kEncliticsLosHi[] = {"'ls-hi", "-los-hi"};
+static_assert(std::ranges::is_sorted(kEncliticsLosHi));
+constexpr std::string_view kBothObjectsLosHi = "selos";
+
+// The clause of the verb at the cursor ends right after it, where els hi
+// names both its objects (porteu-los-hi.: llevádselos.); dir, whose object
+// is what is said, keeps the spoken reading (digues-los-hi: diles).
+bool BothObjectsOfLosHi(std::string_view pronoun, const std::string& verb) {
+  if (!host::InList(pronoun, kEncliticsLosHi) || CatalanVerb(host::LCase(verb)).infinitive == "dir") return false;
+  const std::string next = zungen::Palabra(1);
+  return host::LineEndAfter(0) || next.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, next);
+}
+
 }  // namespace
 
 void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& written_pronoun) {
@@ -909,6 +925,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   }
   std::string first(cell.r()[0].TextOr()), second(cell.r()[1].TextOr());
   if (IsEncliticLos(pronoun)) std::tie(first, second) = TriReLos(first, second);
+  if (BothObjectsOfLosHi(pronoun, verb)) first = kBothObjectsLosHi;
 
   // dóna: analysed as dona when only the form without accents is a verb form;
   // a spoken form as the standard one it stands for (digue-m'ho: digues).

@@ -933,6 +933,12 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {U8(u8"Dóna-li-les."), U8(u8"Dáselas.")},
       {"Porteu-nos-hi.", "Llevadnos."},
       {"Porta'ns-hi.", U8(u8"Llévanos.")},
+      // els hi at the end of its clause names both objects; before an object
+      // named, spoken Catalan's indirect els
+      {"Porteu-los-hi.", U8(u8"Llevádselos.")},
+      {"Porta'ls-hi.", U8(u8"Llévaselos.")},
+      {"Cal donar-los-hi.", U8(u8"Hay que dárselos.")},
+      {"Dona'ls-hi el llibre.", "Dales el libro."},
       // l'hi before the verb is li and the object, but hi says where with a
       // verb that takes no dative beside its object
       {"L'hi dono.", "Se lo doy."},
