@@ -638,6 +638,27 @@ bool TriReTaulell() { return SenseOnTheLine(CounterWordAt, TileWordAt, "taulells
 
 namespace {
 
+// The Catalan foods and materials a tros is cut or broken off (un tros de
+// pa: un trozo de pan; un tros de fusta: un trozo de madera), after which
+// tros is trozo, not the fragmento of a file or a patch.
+constexpr std::string_view kPieceOfWords[] = {
+    "carn",  "cartró", "coca",  "corda",  "fil",    "formatge", "fusta",   "llonganissa", "meló",    "metall",
+    "pa",    "paper",  "pastís", "pedra", "pernil", "pizza",    "plàstic", "pollastre",   "roba",    "síndria",
+    "tela",  "truita", "vidre", "xocolata"};
+static_assert(std::ranges::is_sorted(kPieceOfWords));
+
+}  // namespace
+
+bool TriReTros() {
+  if (host::LineEndAfter(0) || CatalanAt(1) != "de" || host::LineEndAfter(1) ||
+      !host::InList(CatalanAt(2), kPieceOfWords))
+    return NO;
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "trossos") ? "trozos" : "trozo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make fem the rubbish of a house, basura: taking it
 // out or down, throwing it away, and what holds or collects it (traure el
 // fem; la bossa del fem; el camió del fem), as words or infinitives; those

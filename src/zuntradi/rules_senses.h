@@ -131,6 +131,10 @@ bool TriReGuix();
 // azulejos) and no word of a shop or a bar; the counter, mostrador,
 // otherwise.
 bool TriReTaulell();
+// tros before de and a food or a material: trozo, the piece cut or broken
+// off it (un tros de pa: un trozo de pan); fragmento, the dictionary
+// translation's, otherwise (un tros del fitxer: un fragmento del fichero).
+bool TriReTros();
 // "fem" after a masculine singular determiner, the noun, is "basura", the
 // rubbish of a house, feminine in Spanish, where a word of taking it out,
 // throwing it away or keeping it is on its line, or in a Valencian text

@@ -211,6 +211,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"tot", TriReTot},
     {"totes", TriReQuantityPronoun},
     {"tots", TriReQuantityPronoun},
+    {"tros", TriReTros},
+    {"trossos", TriReTros},
     {"tu", TriReTu},
     {"té", TriReTe},
     {"u", zuntrad::TrReLetra},

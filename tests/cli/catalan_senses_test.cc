@@ -459,6 +459,11 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Talleu el pollastre a trossos.", "Cortad el pollo en trozos."},
+      // a piece of a food or a material is a trozo, of a text a fragmento
+      {"Vull un tros de pa.", "Quiero un trozo de pan."},
+      {"Tallem un tros de formatge.", "Cortamos un trozo de queso."},
+      {"Dos trossos de fusta.", "Dos trozos de madera."},
+      {"Un tros de codi.", U8(u8"Un fragmento de código.")},
       {U8(u8"Talleu la ceba a trossets i fregiu-la."), U8(u8"Cortad la cebolla en trocitos y freídla.")},
       {"Talla el pa a llesques.", "Corta el pan en rebanadas."},
       {U8(u8"Talleu les patates a làmines fines."), U8(u8"Cortad las patatas en láminas finas.")},
