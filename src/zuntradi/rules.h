@@ -126,7 +126,9 @@ bool TriRePerque();
 // "per" before an infinitive, or "no" and an infinitive: "para", in the
 // central variety; after
 // "massa" and the word it grades, the goal that measures it: "para" (massa
-// llarg per %s: demasiado largo para %s).  SI then.
+// llarg per %s: demasiado largo para %s); before a weekday that ends its
+// clause, the day a thing is due by: "para" (ho necessito per dimarts: lo
+// necesito para el martes).  SI then.
 bool TriRePer();
 // "pel" and "pels" after "massa" and the word it grades: "para el", "para
 // los" (massa llarg pel protocol: demasiado largo para el protocolo).  SI

@@ -20,6 +20,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_types.h"
 #include "zuntradi/homograph_readings.h"
@@ -397,6 +398,18 @@ bool AfterVerbOfACause() {
   return host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kVerbsOfACause);
 }
 
+// The Catalan weekdays, which after per and before the end of the clause
+// name the day a thing is due by (ho necessito per dimarts: lo necesito
+// para el martes).
+constexpr std::string_view kWeekdays[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
+                                          "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kWeekdays));
+
+bool BeforeADayDue() {
+  return !host::LineEndAfter(0) && host::InList(host::LCase(zungl.paldic(1)), kWeekdays) &&
+         (host::LineEndAfter(1) || host::InList(zungen::Palabra(2), zuntrad::kClauseEnds));
+}
+
 }  // namespace
 
 bool TriRePel() {
@@ -409,7 +422,7 @@ bool TriRePel() {
 }
 
 bool TriRePer() {
-  if (AfterTooMuch()) {
+  if (AfterTooMuch() || BeforeADayDue()) {
     WriteInCase("para", zungl.infcomplact.tipoletra);
     return SI;
   }

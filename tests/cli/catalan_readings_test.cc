@@ -1681,6 +1681,9 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {U8(u8"—Dilluns, després de pujar unes caixes."), U8(u8"—El lunes, después de subir unas cajas.")},
       {U8(u8"Dissabte, quan vam arribar, plovia."), U8(u8"El sábado, cuando llegamos, llovía.")},
       {"Dilluns, 3 de gener.", "Lunes, 3 de enero."},
+      // per and a weekday that ends the clause: the day a thing is due by
+      {"Ho necessito per dimarts.", "Lo necesito para el martes."},
+      {U8(u8"Ho necessito per dimarts, si pot ser."), U8(u8"Lo necesito para el martes, si puede ser.")},
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
