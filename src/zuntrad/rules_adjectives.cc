@@ -363,4 +363,36 @@ bool TrReMedio() {
 
 bool TrReToda() { return BeforePlaceName("tot"); }
 
+namespace {
+
+// The feminine forms of izquierdo and derecho, which the dictionary reads as
+// the nouns of the side (a la izquierda: a l'esquerra), and the masculine
+// Catalan adjective each takes after a noun that is masculine in Catalan.
+struct SideForm {
+  std::string_view spanish, catalan;
+  int flexio;  // the Catalan noun's inflection
+};
+constexpr SideForm kSideForms[] = {
+    {"derecha", "dret", host::FLX_MSIN},
+    {"derechas", "drets", host::FLX_MPLU},
+    {"izquierda", "esquerre", host::FLX_MSIN},
+    {"izquierdas", "esquerres", host::FLX_MPLU},
+};
+static_assert(std::ranges::is_sorted(kSideForms, {}, &SideForm::spanish));
+
+}  // namespace
+
+bool TrReSide() {
+  // After a noun it is the adjective, which agrees with the Catalan noun
+  // where that is masculine (la rodilla izquierda: el genoll esquerre; la
+  // muñeca derecha: el canell dret); after a feminine one the dictionary's
+  // form is the adjective's too (la mano derecha: la mà dreta).
+  const SideForm* form = FindSorted(kSideForms, zungl.paldic(0), &SideForm::spanish);
+  if (form == nullptr || host::LineEndAfter(-1)) return NO;
+  const PartFlexio noun = TrPartVal(zungl.paldic(-1), 0);
+  if ((noun.part & 255) != host::PART_SUBS || noun.flexio != form->flexio) return NO;
+  WriteCurrent(form->catalan);
+  return SI;
+}
+
 }  // namespace zuntrad

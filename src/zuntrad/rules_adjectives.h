@@ -62,5 +62,10 @@ bool TrReMedio();
 // "toda" before a place name: "tot" (toda Barcelona: tot Barcelona), SI; NO
 // elsewhere.  No trigger word leads to it.
 bool TrReToda();
+// "izquierda", "derecha" and their plurals after a noun that is masculine in
+// Catalan, of the same number: the masculine adjective "esquerre", "dret",
+// "esquerres", "drets" (me duele la rodilla izquierda: em fa mal el genoll
+// esquerre), SI.  NO elsewhere, for the dictionary's esquerra, dreta.
+bool TrReSide();
 
 }  // namespace zuntrad

@@ -4812,6 +4812,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
       // opening a line too, and after hasta and desde before the article
       {"translate es-ca", "Mediados de mayo.", {"Mitjans de maig."}},
+      // izquierda and derecha after a noun agree with it where the Catalan
+      // makes it masculine, but for the side itself and after a feminine noun
+      {"translate es-ca", "Me duele la rodilla izquierda.", {"Em fa mal el genoll esquerre."}},
+      {"translate es-ca", U8(u8"Me duele la muñeca derecha."), {"Em fa mal el canell dret."}},
+      {"translate es-ca", "Las rodillas derechas.", {"Els genolls drets."}},
+      {"translate es-ca", "Levanta la mano derecha y gira a la izquierda.", {U8(u8"la mà dreta i gira a l'esquerra.")}},
       {"translate es-ca", "Hasta mediados del siglo XX.", {"Fins a mitjans del segle XX."}},
       {"translate es-ca", "Desde mediados del siglo XX.", {"Des de mitjans del segle XX."}},
       // the end of a span of time
