@@ -172,6 +172,13 @@ constexpr std::string_view kWordsOfATyre[] = {"neumático", "neumáticos", "parc
 constexpr std::string_view kVerbsOfATyre[] = {"hinchar", "inflar", "pinchar"};
 static_assert(std::ranges::is_sorted(kWordsOfATyre) && std::ranges::is_sorted(kVerbsOfATyre));
 
+// The words and the verbs of cleaning or soiling that tell the floor of a
+// room (suelo: terra; friega el suelo: frega el terra; no manches el suelo:
+// no taquis el terra) from the soil or the land, sòl (el suelo es fértil).
+constexpr std::string_view kWordsOfTheFloor[] = {"aspiradora", "baldosas", "escoba", "fregona", "mopa"};
+constexpr std::string_view kVerbsOfTheFloor[] = {"barrer", "encerar", "ensuciar", "fregar", "manchar"};
+static_assert(std::ranges::is_sorted(kWordsOfTheFloor) && std::ranges::is_sorted(kVerbsOfTheFloor));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words`, a form of one of `verbs` or two words of `pairs` one after the
 // other (Spanish, in small letters) stand in the sentence, where it is
@@ -191,6 +198,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam, kAdjectivesOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
+    {"suelo", "terra", kWordsOfTheFloor, kVerbsOfTheFloor},
+    {"suelos", "terres", kWordsOfTheFloor, kVerbsOfTheFloor},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},
     {"velas", "espelmes", kWordsOfACandle, kVerbsOfACandle},
 };
@@ -355,6 +364,21 @@ bool TrReWrist() {
   const bool plural = zungl.paldic(0) == "muñecas";
   WriteCurrent(plural ? "canells" : "canell");
   return SI;
+}
+
+namespace {
+
+// The Spanish determiners after which suelo is the noun, not soler's first
+// person (el suelo, del suelo, su suelo; suelo barrer: solc escombrar).
+constexpr std::string_view kBeforeTheFloor[] = {"al", "del", "el", "ese", "este", "los",    "mi",
+                                                "nuestro", "su", "sus", "tu", "un", "vuestro"};
+static_assert(std::ranges::is_sorted(kBeforeTheFloor));
+
+}  // namespace
+
+bool TrReFloor() {
+  if (host::LineEndAfter(-1) || !host::InListLowered(zungen::PalabraOri(-1), kBeforeTheFloor)) return NO;
+  return TrReSenseBySentence();
 }
 
 bool TrReSenseBySentence() {

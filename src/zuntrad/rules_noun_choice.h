@@ -32,6 +32,12 @@ namespace zuntrad {
 // (la fuente de la plaza: la font de la plaça) or queue and tail (haz
 // cola: fes cua).
 bool TrReSenseBySentence();
+// suelo, suelos after a determiner: the floor, terra, where a word or a verb
+// of cleaning or soiling stands in its sentence (no manches el suelo: no
+// taquis el terra; barre el suelo de la cocina: escombra el terra de la
+// cuina), SI; NO elsewhere, for the dictionary's soil, sòl (el suelo es
+// fértil), and for soler's first person (suelo barrer: solc escombrar).
+bool TrReFloor();
 
 // muñeca, muñecas after la, las and a verb of a pain or a hurt whose weak
 // pronoun names the person (me duele la muñeca: em fa mal el canell; se

@@ -649,6 +649,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Encendió una vela."), {"una espelma."}},
       {"Nos quedamos a oscuras y buscamos velas.", {"busquem espelmes."}},
       {U8(u8"Durante el apagón usamos velas."), {"espelmes."}},
+      // suelo is the floor where it is cleaned or soiled, the soil elsewhere
+      {"No manches el suelo.", {"No taquis el terra."}},
+      {"Barre el suelo de la cocina.", {"Escombra el terra de la cuina."}},
+      {"Suelo barrer el suelo.", {"Solc escombrar el terra."}},
+      {U8(u8"El suelo es fértil."), {U8(u8"El sòl és fèrtil.")}},
       {"Unte una fuente con mantequilla.", {"Unti una safata amb mantega."}},
       {"Bebimos agua de la fuente de la plaza.", {U8(u8"la font de la plaça.")}},
       {"El barco iba con las velas desplegadas.", {"amb les veles desplegades."}},
@@ -4807,17 +4812,17 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "El salario medio es bajo.", {U8(u8"El salari mitjà és baix.")}},
       {"translate es-ca", U8(u8"Una talla de tamaño medio."), {"Una talla de mida mitjana."}},
       {"translate es-ca", "Un plato medio lleno.", {"Un plat mig ple."}},
-      // mediados de is mitjans de, also with the article
-      {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
-      {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
-      // opening a line too, and after hasta and desde before the article
-      {"translate es-ca", "Mediados de mayo.", {"Mitjans de maig."}},
       // izquierda and derecha after a noun agree with it where the Catalan
       // makes it masculine, but for the side itself and after a feminine noun
       {"translate es-ca", "Me duele la rodilla izquierda.", {"Em fa mal el genoll esquerre."}},
       {"translate es-ca", U8(u8"Me duele la muñeca derecha."), {"Em fa mal el canell dret."}},
       {"translate es-ca", "Las rodillas derechas.", {"Els genolls drets."}},
       {"translate es-ca", "Levanta la mano derecha y gira a la izquierda.", {U8(u8"la mà dreta i gira a l'esquerra.")}},
+      // mediados de is mitjans de, also with the article
+      {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
+      {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
+      // opening a line too, and after hasta and desde before the article
+      {"translate es-ca", "Mediados de mayo.", {"Mitjans de maig."}},
       {"translate es-ca", "Hasta mediados del siglo XX.", {"Fins a mitjans del segle XX."}},
       {"translate es-ca", "Desde mediados del siglo XX.", {"Des de mitjans del segle XX."}},
       // the end of a span of time
