@@ -398,15 +398,10 @@ bool AfterVerbOfACause() {
   return host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kVerbsOfACause);
 }
 
-// The Catalan weekdays, which after per and before the end of the clause
-// name the day a thing is due by (ho necessito per dimarts: lo necesito
-// para el martes).
-constexpr std::string_view kWeekdays[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
-                                          "dissabte", "diumenge", "divendres"};
-static_assert(std::ranges::is_sorted(kWeekdays));
-
+// A weekday after per and before the end of the clause names the day a
+// thing is due by (ho necessito per dimarts: lo necesito para el martes).
 bool BeforeADayDue() {
-  return !host::LineEndAfter(0) && host::InList(host::LCase(zungl.paldic(1)), kWeekdays) &&
+  return !host::LineEndAfter(0) && host::InList(host::LCase(zungl.paldic(1)), zuntrad::kCatalanWeekdays) &&
          (host::LineEndAfter(1) || host::InList(zungen::Palabra(2), zuntrad::kClauseEnds));
 }
 
