@@ -70,9 +70,10 @@ static_assert(std::ranges::is_sorted(kQuantifierSources));
 // The word classes the dictionary files such quantifiers under (poc, poca is
 // an adjective there).
 constexpr int kQuantifierClasses[] = {host::PART_ADJ, host::PART_DET};
-// The interrogative quin, which the dictionary files as a pronoun: before a
-// noun it is the noun's determiner.
-constexpr std::string_view kInterrogativeDeterminers[] = {"quin", "quina", "quines", "quins"};
+// The interrogative quin and the quantifier quant, which the dictionary
+// files as pronouns: before a noun they are the noun's determiners.
+constexpr std::string_view kInterrogativeDeterminers[] = {"quant", "quanta", "quantes", "quants",
+                                                          "quin",  "quina",  "quines",  "quins"};
 static_assert(std::ranges::is_sorted(kInterrogativeDeterminers));
 
 std::string Numeral(std::string_view word, int target) {
@@ -672,7 +673,8 @@ class NounPhrase {
       }
       // quin before the noun, or before an adjective of it, asks about the
       // noun and takes the Catalan noun's gender, which the Spanish one
-      // first gave it (¡qué miedo!: quina por!; ¿qué señal?: quin senyal?).
+      // first gave it (¡qué miedo!: quina por!; ¿qué señal?: quin senyal?);
+      // so does quant (unas cuantas lechugas: uns quants enciams).
       if ((e.part & 255) == host::PART_PRON && host::InList(e.word, kInterrogativeDeterminers)) e.part = host::PART_DET;
       if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);
       if (const std::string compound = CompoundNumeral(e.word, target_); !compound.empty()) e.form = compound;

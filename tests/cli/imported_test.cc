@@ -2323,6 +2323,10 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       {U8(u8"La técnica fue empleada ayer."), U8(u8"La tècnica va ser emprada ahir.\n")},
       {"Una empleada del banco.", "Una empleada del banc.\n"},
       {"Hace mucho calor.", "Fa molta calor.\n"},
+      // so is cuantos after unos, a few (enciam masculine, dent feminine)
+      {"Plantaba unas cuantas lechugas.", "Plantava uns quants enciams.\n"},
+      {U8(u8"Tenía unos cuantos dientes."), "Tenia unes quantes dents.\n"},
+      {"Unas cuantas casas.", "Unes quantes cases.\n"},
       {U8(u8"Hace mucho frío."), "Fa molt fred.\n"},
       {"Trabaja mucho.", "Treballa molt.\n"},
       // haz, the command of hacer far more often than the noun
