@@ -105,6 +105,20 @@ bool FirstPersonOfComer(bool noun_next) {
   return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
 }
 
+// The Spanish conjunctions after which "como" before a noun phrase is the
+// verb, which the conjunction "como" would not follow there (cuando como un
+// tomate: quan menjo un tomàquet; si como pescado: si menjo peix).
+constexpr std::string_view kClausesOfTheVerb[] = {"cuando", "si"};
+static_assert(std::ranges::is_sorted(kClausesOfTheVerb));
+
+// The Spanish word after the cursor opens a noun phrase: an article, a
+// possessive or a demonstrative.
+bool DeterminerNext() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  return TrEsArtDet(next) || host::InList(next, kSpanishIndefiniteArticles) ||
+         host::InList(next, kSpanishPossessives) || TrEsDemostrativo(next);
+}
+
 // The Spanish weak pronouns of an object before a verb of the first person
 // (me lo como, te la como, nos lo comemos); se apart.
 constexpr std::string_view kObjectPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "te"};
@@ -174,7 +188,9 @@ bool TrReComo() {
   const bool noun_next = NounAt(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2)) ||
                          (TrPart(zungl.paldic(1), 0).part == host::PART_ADJ &&
                           NounAt(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3)));
-  if (!TantBefore() && FirstPersonOfComer(noun_next)) {
+  const bool after_clause_opener =
+      !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kClausesOfTheVerb);
+  if (!TantBefore() && ((after_clause_opener && (noun_next || DeterminerNext())) || FirstPersonOfComer(noun_next))) {
     WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");
     return SI;
   }

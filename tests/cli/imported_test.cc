@@ -7333,6 +7333,11 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {"Siempre como en casa.", "Sempre menjo a casa."},
       {U8(u8"Como fruta todos los días."), "Menjo fruita tots els dies."},
       {"Como pan con tomate.", U8(u8"Menjo pa amb tomàquet.")},
+      // after cuando or si, before a noun phrase; not before a verb
+      {U8(u8"Cuando como un tomate, me acuerdo de él."), U8(u8"Quan menjo un tomàquet, em recordo d'ell.")},
+      {"Si como pescado, bebo agua.", "Si menjo peix, bec aigua."},
+      {"Si como dices, es tarde.", U8(u8"Si com dius, és tard.")},
+      {U8(u8"Es tan alto como un árbol."), U8(u8"És tan alt com un arbre.")},
       // a role with its clause after it, a comparison, a piece of a message
       {"Como profesor, no puedo aceptarlo.", "Com a professor, no puc acceptar-ho."},
       {"Como persona es muy buena.", U8(u8"Com a persona és molt bona.")},

@@ -104,6 +104,8 @@ constexpr Entry kEntries[] = {
     {41, "lo", "el", "PART_PRFEBLE"},
     {42, "a", "a", "PART_PREP"},
     {43, "le", "li", "PART_PRON"},  // a weak pronoun classed with the others
+    {44, "cuando", "quan", "PART_CONJ"},
+    {45, "si", "si", "PART_CONJ"},
     {50, "mirar", "mirar", "PART_VERB", "0", "'ModelVb': 1, 'ModelVbOri': 1, "},
     {51, "bajar", "baixar", "PART_VERB", "0", "'ModelVb': 1, 'ModelVbOri': 1, "},
     {52, "comer", "menjar", "PART_VERB", "0", "'ModelVb': 1, 'ModelVbOri': 2, "},
@@ -426,6 +428,10 @@ TEST_F(ParticleRulesRunTest, ComoIsTheVerbComAOrCom) {
       {"yo también como", "jo també menjo"},
       {"yo como casa", "jo menjo casa"},  // after jo even before a noun
       {"yo casa como", "jo casa com"},    // a word other than an adverb between
+      // after cuando or si before a noun phrase
+      {"cuando como la casa", "quan menjo la casa"},
+      {"si como casa", "si menjo casa"},
+      {"cuando como mira", "quan com mira"},
       {"como profesor", "com a professor"},
       {"Como profesor", "Com a professor"},
       {"COMO PROFESOR", "COM A PROFESSOR"},
