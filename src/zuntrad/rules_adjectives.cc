@@ -14,6 +14,8 @@
 #include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lists.h"
@@ -380,6 +382,21 @@ constexpr SideForm kSideForms[] = {
 };
 static_assert(std::ranges::is_sorted(kSideForms, {}, &SideForm::spanish));
 
+// The side after la or las and a y or o that join it to the side of a noun
+// masculine in Catalan, a noun it leaves out (la muñeca izquierda y la
+// derecha: el canell esquerre i el dret): the Catalan written two words back
+// is the masculine side of the same number.
+bool SideOfANounLeftOut(const SideForm& form) {
+  for (long k = -3; k <= -1; ++k)
+    if (host::LineEndAfter(k)) return false;
+  const bool plural = form.flexio == host::FLX_MPLU;
+  if (host::LCase(zungen::PalabraOri(-1)) != (plural ? "las" : "la")) return false;
+  if (!host::InListLowered(zungen::PalabraOri(-2), kSpanishJoiningConjunctions)) return false;
+  const std::string side = host::LCase(zungen::Palabra(-3));
+  return std::ranges::any_of(kSideForms,
+                             [&](const SideForm& f) { return f.catalan == side && f.flexio == form.flexio; });
+}
+
 }  // namespace
 
 bool TrReSide() {
@@ -389,6 +406,16 @@ bool TrReSide() {
   // form is the adjective's too (la mano derecha: la mà dreta).
   const SideForm* form = FindSorted(kSideForms, zungl.paldic(0), &SideForm::spanish);
   if (form == nullptr || host::LineEndAfter(-1)) return NO;
+  if (SideOfANounLeftOut(*form)) {
+    const std::string article = form->flexio == host::FLX_MPLU ? "els" : "el";
+    const int tl = zuncorr::VerMayuscula(zungen::Palabra(-1));
+    zungen::DamePalabra(-1);
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(article, tl), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(form->catalan);
+    return SI;
+  }
   const PartFlexio noun = TrPartVal(zungl.paldic(-1), 0);
   if ((noun.part & 255) != host::PART_SUBS || noun.flexio != form->flexio) return NO;
   WriteCurrent(form->catalan);

@@ -65,7 +65,9 @@ bool TrReToda();
 // "izquierda", "derecha" and their plurals after a noun that is masculine in
 // Catalan, of the same number: the masculine adjective "esquerre", "dret",
 // "esquerres", "drets" (me duele la rodilla izquierda: em fa mal el genoll
-// esquerre), SI.  NO elsewhere, for the dictionary's esquerra, dreta.
+// esquerre), SI; so after la, las and y or o that join it to such a side,
+// the article written el, els (la muñeca izquierda y la derecha: el canell
+// esquerre i el dret).  NO elsewhere, for the dictionary's esquerra, dreta.
 bool TrReSide();
 
 }  // namespace zuntrad

@@ -357,10 +357,20 @@ bool PartOfTheBodyHurt() {
   return false;
 }
 
+// The Spanish adjectives of a side of the body, after which muñeca is the
+// wrist (la muñeca izquierda: el canell esquerre).
+constexpr std::string_view kSidesOfTheBody[] = {"derecha", "derechas", "izquierda", "izquierdas"};
+static_assert(std::ranges::is_sorted(kSidesOfTheBody));
+
+// The Spanish word after the cursor, on its line, is one of kSidesOfTheBody.
+bool SideOfTheBodyNext() {
+  return !host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kSidesOfTheBody);
+}
+
 }  // namespace
 
 bool TrReWrist() {
-  if (!PartOfTheBodyHurt()) return NO;
+  if (!PartOfTheBodyHurt() && !SideOfTheBodyNext()) return NO;
   const bool plural = zungl.paldic(0) == "muñecas";
   WriteCurrent(plural ? "canells" : "canell");
   return SI;

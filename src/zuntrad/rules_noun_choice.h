@@ -41,8 +41,9 @@ bool TrReFloor();
 
 // muñeca, muñecas after la, las and a verb of a pain or a hurt whose weak
 // pronoun names the person (me duele la muñeca: em fa mal el canell; se
-// rompió la muñeca: es va trencar el canell), the wrist: canell, canells;
-// elsewhere NO, and the dictionary's doll (juega con su muñeca: juga amb la
+// rompió la muñeca: es va trencar el canell) or before izquierda or
+// derecha (la muñeca izquierda: el canell esquerre), the wrist: canell,
+// canells; elsewhere NO, and the dictionary's doll (juega con su muñeca: juga amb la
 // seva nina).
 bool TrReWrist();
 

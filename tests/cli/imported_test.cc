@@ -669,6 +669,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Juega con su muñeca."), {"Juga amb la seva nina."}},
       {U8(u8"La niña rompió la muñeca."), {"La nena va trencar la nina."}},
       {U8(u8"Se le rompió la muñeca."), {"Se li va trencar la nina."}},
+      // and before the side it is on
+      {U8(u8"Llevaba el reloj en la muñeca izquierda."), {"el canell esquerre."}},
       {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
@@ -4822,6 +4824,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Me duele la muñeca derecha."), {"Em fa mal el canell dret."}},
       {"translate es-ca", "Las rodillas derechas.", {"Els genolls drets."}},
       {"translate es-ca", "Levanta la mano derecha y gira a la izquierda.", {U8(u8"la mà dreta i gira a l'esquerra.")}},
+      // so does the side that leaves such a noun out, with its article
+      {"translate es-ca", U8(u8"La muñeca izquierda y la derecha."), {"El canell esquerre i el dret."}},
+      {"translate es-ca", "La rodilla derecha o la izquierda.", {"El genoll dret o l'esquerre."}},
+      {"translate es-ca", "La mano izquierda y la derecha.", {U8(u8"La mà esquerra i la dreta.")}},
       // mediados de is mitjans de, also with the article
       {"translate es-ca", U8(u8"Podría abrirse a mediados de mayo."), {"a mitjans de maig."}},
       {"translate es-ca", "A mediados del siglo XX.", {"A mitjans del segle XX."}},
