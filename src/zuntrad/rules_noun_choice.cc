@@ -386,6 +386,44 @@ static_assert(std::ranges::is_sorted(kBeforeTheFloor));
 
 }  // namespace
 
+namespace {
+
+// The Spanish words of the wares of a stall or of where it stands, whose
+// puesto is the stall, parada (puestos de miel: parades de mel; un puesto
+// del mercado: una parada del mercat).
+constexpr std::string_view kWaresOfAStall[] = {
+    "artesanía", "castañas", "churros",    "feria",   "flores",  "fruta",   "frutas",  "helados",
+    "hortalizas", "libros",  "mercadillo", "mercado", "miel",    "pescado", "quesos",  "verdura",
+    "verduras",
+};
+static_assert(std::ranges::is_sorted(kWaresOfAStall));
+// The articles that may stand between de and the word (un puesto de la
+// feria).
+constexpr std::string_view kArticlesOfTheWares[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kArticlesOfTheWares));
+
+// The noun at the cursor goes on with de or del and one of kWaresOfAStall,
+// on its line.
+bool WaresNext() {
+  long k = 1;
+  const auto source = [&k] {
+    return host::LineEndAfter(k - 1) ? std::string() : host::LCase(zungen::PalabraEnLista(k));
+  };
+  const std::string preposition = source();
+  if (preposition != "de" && preposition != "del") return false;
+  ++k;
+  if (preposition == "de" && std::ranges::binary_search(kArticlesOfTheWares, source())) ++k;
+  return std::ranges::binary_search(kWaresOfAStall, source());
+}
+
+}  // namespace
+
+bool TrReStall() {
+  if (!WaresNext()) return NO;
+  WriteCurrent(zungl.paldic(0) == "puestos" ? "parades" : "parada");
+  return SI;
+}
+
 bool TrReFloor() {
   if (host::LineEndAfter(-1) || !host::InListLowered(zungen::PalabraOri(-1), kBeforeTheFloor)) return NO;
   return TrReSenseBySentence();

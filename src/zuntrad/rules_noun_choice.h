@@ -39,6 +39,13 @@ bool TrReSenseBySentence();
 // fértil), and for soler's first person (suelo barrer: solc escombrar).
 bool TrReFloor();
 
+// puesto, puestos before de or del and the wares of a stall or where it
+// stands, the stall: parada, parades (puestos de miel: parades de mel; un
+// puesto del mercado: una parada del mercat), SI; NO elsewhere, for the
+// dictionary's lloc (su puesto de trabajo: el seu lloc de treball) and the
+// participle (ha puesto la mesa).
+bool TrReStall();
+
 // muñeca, muñecas after la, las and a verb of a pain or a hurt whose weak
 // pronoun names the person (me duele la muñeca: em fa mal el canell; se
 // rompió la muñeca: es va trencar el canell) or before izquierda or

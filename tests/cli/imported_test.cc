@@ -671,6 +671,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Se le rompió la muñeca."), {"Se li va trencar la nina."}},
       // and before the side it is on
       {U8(u8"Llevaba el reloj en la muñeca izquierda."), {"el canell esquerre."}},
+      // puesto before de and the wares of a stall or where it stands is the
+      // stall, parada; a post and a place stay lloc, the participle posat
+      {U8(u8"Había puestos de miel en la feria."), {"Hi havia parades de mel"}},
+      {U8(u8"Compré queso en un puesto del mercado."), {"en una parada del mercat."}},
+      {"El puesto de fruta abre a las ocho.", {"La parada de fruita obre"}},
+      {U8(u8"Perdió su puesto de trabajo."), {"Va perdre el seu lloc de treball."}},
+      {"Ha puesto la miel en la mesa.", {"Ha posat la mel"}},
       {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
