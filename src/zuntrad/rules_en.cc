@@ -94,10 +94,30 @@ bool EnRelative() {
   return NO;
 }
 
+// The Catalan nouns of what a user goes into on a screen, which entrar
+// takes with "a" (entre en su cuenta: entri al seu compte).
+constexpr std::string_view kEnteredOnAScreen[] = {"aplicació", "compte", "perfil", "pàgina", "web"};
+static_assert(std::ranges::is_sorted(kEnteredOnAScreen));
+
+// The Spanish word `k` places from the cursor, on its line, is a form of
+// entrar.
+bool EntrarAt(long k) {
+  for (long j = k; j < 0; ++j)
+    if (host::LineEndAfter(j)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  zuncorr::VbLecturas readings;
+  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (readings.raiz[i] + readings.terminf[i] == "entrar") return true;
+  return false;
+}
+
 // Whether the Catalan noun `t` takes "a" after the locative "en" and an
-// article (a l'estació, al parc), the cursor on the Spanish noun.
+// article (a l'estació, al parc), the cursor on the Spanish noun; so one of
+// kEnteredOnAScreen after a form of entrar before "en".
 bool TakesA(const std::string& t) {
-  return TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA;
+  if (TrPartValSubsAdj(t, zungl.paldic(-1), zungl.paldic(1), 0).part == host::PART_SUBSPREPA) return true;
+  return host::InListLowered(t, kEnteredOnAScreen) && EntrarAt(-3);
 }
 
 // The phrase of one Catalan translation `t` of the noun after "en" and an

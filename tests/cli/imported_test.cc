@@ -153,7 +153,7 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Este pedido es suyo.", "--variety valencian", {U8(u8"és seva")}, {U8(u8"és seua")}},
       // and one it puts in the masculine, from the feminine the first pass
       // wrote
-      {"Entre en su cuenta.", "--variety valencian", {"el seu compte"}, {"el seu compte"}},
+      {"Entre en su cuenta.", "--variety valencian", {"al seu compte"}, {"al seu compte"}},
       {"Consulte tu cuenta y tu pedido.", "--variety valencian", {"el teu compte i la teva comanda"},
        {"el teu compte i la teua comanda"}},
       // and one that stands for its noun, which no agreement rewrites
@@ -7310,6 +7310,10 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
       {U8(u8"Lo dejé en la misma mesa."), "El vaig deixar a la mateixa taula."},
       {U8(u8"En el último momento."), U8(u8"En l'últim moment.")},  // no place: en stays
+      // what a user goes into on a screen after entrar
+      {"Entre en su cuenta y busque el pedido.", "Entri al seu compte i busqui la comanda."},
+      {U8(u8"Para entrar en la aplicación, pulse aquí."), U8(u8"Per entrar a l'aplicació, premi aquí.")},
+      {"Ingrese el dinero en su cuenta.", "Ingressi els diners en el seu compte."},  // no entrar
       // an indefinite article before the noun of place: en stays, and estar
       // of where a thing is becomes ser all the same
       {U8(u8"Está en una calle del centro."), U8(u8"És en un carrer del centre.")},
