@@ -421,8 +421,22 @@ long PartOfTheDayAfter() {
   return host::InList(host::LCase(zungen::PalabraEnLista(3)), kPartsOfTheDay) ? 3 : 0;
 }
 
+// The forms of haber without a subject, which a day before them dates
+// (el martes no hay clase: dimarts no hi ha classe).
+constexpr std::string_view kImpersonalHaber[] = {"habrá", "habría", "había", "hay", "haya", "hubo"};
+static_assert(std::ranges::is_sorted(kImpersonalHaber));
+
+// The Spanish word after the one `at` places from the cursor, on its line,
+// is a participle.
+bool ParticipleAfter(long at) {
+  if (host::LineEndAfter(at)) return false;
+  zungen::ByRef reading;
+  return TrEsVb(host::LCase(zungen::PalabraEnLista(at + 1)), reading.a({"", 0, 0, 0, ""})) &&
+         std::string(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
+}
+
 // The weekday heads its clause before a Spanish verb whose person is not
-// the third singular, so that the day is no subject of it but dates it (el
+// the third singular, or before a form of haber without a subject, so that the day is no subject of it but dates it (el
 // sábado celebramos: dissabte celebrem; el lunes vienen: dilluns vénen),
 // its weak pronouns between (el miércoles me puse enfermo: dimecres em vaig
 // posar malalt), and a part of its day before them (el sábado por la
@@ -441,6 +455,9 @@ bool DatesTheVerbAfter() {
   if (host::LineEndAfter(at - 1)) return false;
   const std::string verb = at == 1 ? zungl.paldic(1) : host::LCase(zungen::PalabraEnLista(at));
   zungen::ByRef reading;
+  // Not the auxiliary of a compound tense, whose subject the day may be (el
+  // lunes había sido un día largo).
+  if (std::ranges::binary_search(kImpersonalHaber, verb)) return !ParticipleAfter(at);
   if (!TrEsVb(verb, reading.a({"", 0, 0, 0, ""}))) return false;
   // After a pronoun the day may be the subject of a verb of the third
   // person (el lunes me viene bien, el lunes me gusta): none of the verb's

@@ -6764,6 +6764,10 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // the verb's weak pronouns between
       {U8(u8"El miércoles me puse enfermo."), "Dimecres em vaig posar malalt."},
       {"Me ha dicho que el lunes no abren.", "M'ha dit que dilluns no obren."},  // and a negation
+      // haber without a subject
+      {"Recuerden que el martes no hay clase.", "Recordin que dimarts no hi ha classe."},
+      {U8(u8"El sábado habrá una fiesta en la plaza."), U8(u8"Dissabte hi haurà una festa a la plaça.")},
+      {U8(u8"El lunes había sido un día largo."), U8(u8"El dilluns havia estat un dia llarg.")},  // an auxiliary
       // and a part of the day before the verb, not before ser of the day
       {U8(u8"El sábado por la mañana fuimos al mercado."), U8(u8"Dissabte al matí vam anar al mercat.")},
       {U8(u8"El sábado por la mañana es el mejor momento."), U8(u8"El dissabte al matí és el millor moment.")},
