@@ -51,8 +51,8 @@ constexpr std::string_view kBeforeTheVerb[] = {"ahora", "hoy",     "no",      "n
                                                "siempre", "también", "tampoco", "ya"};
 static_assert(std::ranges::is_sorted(kBeforeTheVerb));
 // What the verb goes on with there: where, with whom, how much or how.
-constexpr std::string_view kAfterTheVerb[] = {"bien", "con",  "en",   "fuera", "mal",
-                                              "mucho", "nada", "poco", "solo",  "tarde"};
+constexpr std::string_view kAfterTheVerb[] = {"bien", "con",  "demasiado", "en",   "fuera", "mal",
+                                              "mucho", "nada", "poco",      "solo", "tarde"};
 static_assert(std::ranges::is_sorted(kAfterTheVerb));
 
 // How many words on the end of the sentence is sought.
@@ -105,9 +105,10 @@ bool FirstPersonOfComer(bool noun_next) {
   return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
 }
 
-// The Spanish conjunctions after which "como" before a noun phrase is the
-// verb, which the conjunction "como" would not follow there (cuando como un
-// tomate: quan menjo un tomàquet; si como pescado: si menjo peix).
+// The Spanish conjunctions after which "como" before a noun phrase or what
+// the verb goes on with is the verb, which the conjunction "como" would not
+// follow there (cuando como un tomate: quan menjo un tomàquet; si como
+// pescado: si menjo peix; cuando como demasiado: quan menjo massa).
 constexpr std::string_view kClausesOfTheVerb[] = {"cuando", "si"};
 static_assert(std::ranges::is_sorted(kClausesOfTheVerb));
 
@@ -190,7 +191,9 @@ bool TrReComo() {
                           NounAt(zungl.paldic(2), zungl.paldic(1), zungen::Palabra(3)));
   const bool after_clause_opener =
       !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kClausesOfTheVerb);
-  if (!TantBefore() && ((after_clause_opener && (noun_next || DeterminerNext())) || FirstPersonOfComer(noun_next))) {
+  const bool goes_on_as_the_verb =
+      noun_next || DeterminerNext() || std::ranges::binary_search(kAfterTheVerb, zungl.paldic(1));
+  if (!TantBefore() && ((after_clause_opener && goes_on_as_the_verb) || FirstPersonOfComer(noun_next))) {
     WriteCurrent(zungl.modalitat == "c" ? "menjo" : "menge");
     return SI;
   }

@@ -7357,6 +7357,8 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       // after cuando or si, before a noun phrase; not before a verb
       {U8(u8"Cuando como un tomate, me acuerdo de él."), U8(u8"Quan menjo un tomàquet, em recordo d'ell.")},
       {"Si como pescado, bebo agua.", "Si menjo peix, bec aigua."},
+      {U8(u8"Cuando como demasiado, me duele el estómago."), U8(u8"Quan menjo massa, em fa mal l'estómac.")},
+      {"Si como en casa, ceno pronto.", "Si menjo a casa, sopo aviat."},
       {"Si como dices, es tarde.", U8(u8"Si com dius, és tard.")},
       {U8(u8"Es tan alto como un árbol."), U8(u8"És tan alt com un arbre.")},
       // a role with its clause after it, a comparison, a piece of a message
