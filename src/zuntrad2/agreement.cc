@@ -70,10 +70,11 @@ static_assert(std::ranges::is_sorted(kQuantifierSources));
 // The word classes the dictionary files such quantifiers under (poc, poca is
 // an adjective there).
 constexpr int kQuantifierClasses[] = {host::PART_ADJ, host::PART_DET};
-// The interrogative quin and the quantifier quant, which the dictionary
-// files as pronouns: before a noun they are the noun's determiners.
-constexpr std::string_view kInterrogativeDeterminers[] = {"quant", "quanta", "quantes", "quants",
-                                                          "quin",  "quina",  "quines",  "quins"};
+// The interrogative quin and the quantifiers quant and ambdós, which the
+// dictionary files as pronouns: before a noun they are the noun's
+// determiners.
+constexpr std::string_view kInterrogativeDeterminers[] = {"ambdues", "ambdós", "quant", "quanta", "quantes",
+                                                          "quants",  "quin",   "quina", "quines", "quins"};
 static_assert(std::ranges::is_sorted(kInterrogativeDeterminers));
 
 std::string Numeral(std::string_view word, int target) {
@@ -675,7 +676,12 @@ class NounPhrase {
       // noun and takes the Catalan noun's gender, which the Spanish one
       // first gave it (¡qué miedo!: quina por!; ¿qué señal?: quin senyal?);
       // so does quant (unas cuantas lechugas: uns quants enciams).
-      if ((e.part & 255) == host::PART_PRON && host::InList(e.word, kInterrogativeDeterminers)) e.part = host::PART_DET;
+      if ((e.part & 255) == host::PART_PRON && host::InList(e.word, kInterrogativeDeterminers)) {
+        e.part = host::PART_DET;
+        // A pronoun lemma of one gender (ambdues) lacks the other: the
+        // determiner's holds it.
+        if (const std::optional<std::string> form = FormHeldAs(e.word, target_, kQuantifierClasses)) e.form = *form;
+      }
       if (host::InList(e.word, kNumerals) && !adjective) e.form = Numeral(e.word, target_);
       if (const std::string compound = CompoundNumeral(e.word, target_); !compound.empty()) e.form = compound;
 

@@ -2336,6 +2336,9 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       {"Plantaba unas cuantas lechugas.", "Plantava uns quants enciams.\n"},
       {U8(u8"Tenía unos cuantos dientes."), "Tenia unes quantes dents.\n"},
       {"Unas cuantas casas.", "Unes quantes cases.\n"},
+      // and ambas, ambdós
+      {U8(u8"Vi ambas señales."), U8(u8"Vaig veure ambdós senyals.\n")},
+      {"Vi ambas casas.", "Vaig veure ambdues cases.\n"},
       {U8(u8"Hace mucho frío."), "Fa molt fred.\n"},
       {"Trabaja mucho.", "Treballa molt.\n"},
       // haz, the command of hacer far more often than the noun
