@@ -72,6 +72,10 @@ bool SeLoLlevarTakesAway(long verb, long last = 0);
 // persiana), "baixar" otherwise (bajar las escaleras).
 bool TrReBajar(std::string_view persona, std::string_view pro);
 
+// subir with the reflexive of its own person before a or al: "pujar" alone
+// (me subí al autobús: vaig pujar a l'autobús); NO elsewhere.
+bool TrReSubir(std::string_view persona, std::string_view pro);
+
 // detener: "detenir" with a person as its object, arresting (detuvieron al
 // ladrón), "aturar" otherwise (detuvo el balón, se detuvo).
 bool TrReDetener(std::string_view persona, std::string_view pro);

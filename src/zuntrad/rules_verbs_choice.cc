@@ -194,6 +194,39 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// --- subir ---
+
+// The Spanish reflexives of the first and second persons, which no passive
+// reading shares (se subió al servidor: the file that was uploaded).
+constexpr std::string_view kPersonalReflexives[] = {"me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kPersonalReflexives));
+
+// The word after the verb is a or al, where one gets on or up to.
+bool OntoAfter() { return zungl.paldic(1) == "a" || zungl.paldic(1) == "al"; }
+
+}  // namespace
+
+// Getting on or up oneself, before a or al, is "pujar" alone, the reflexive
+// of the verb's own person gone (me subí al autobús: vaig pujar a
+// l'autobús; súbete al coche: puja al cotxe); "se" before a finite form or
+// on an infinitive may be the passive of uploading (el archivo se subió al
+// servidor) and stays; so the verb elsewhere, as the dictionary has it.
+bool TrReSubir(std::string_view persona, std::string_view pro) {
+  if (!OntoAfter()) return NO;
+  if (!pro.empty()) {
+    const bool personal = std::ranges::binary_search(kPersonalReflexives, pro);
+    if (!OwnReflexiveOnto(pro, persona) || (!personal && host::IsNonFinitePerson(host::UCase(persona)))) return NO;
+    return Write("pujar", persona, "");
+  }
+  if (host::LineEndAfter(-1) ||
+      !std::ranges::binary_search(kPersonalReflexives, host::LCase(zungen::PalabraOri(-1))))
+    return NO;
+  if (!DropOwnReflexiveBefore(persona)) return NO;
+  return Write("pujar", persona, "");
+}
+
+namespace {
+
 // --- detener ---
 
 // The Spanish forms of ser before a participle of detener: the passive,

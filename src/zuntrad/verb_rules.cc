@@ -73,6 +73,7 @@ constexpr VerbRule kVerbRules[] = {
     {"sentir", TrReSentir},
     {"ser", TrReSer, EncliticPro::kNoRow},
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
+    {"subir", TrReSubir},
     {"surtir", TrReSurtir},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
     {"tirar", TrReTirar},

@@ -468,6 +468,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
       {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
       {U8(u8"Bájame de aquí."), {U8(u8"Abaixa'm d'aquí.")}},  // me of a command: no reflexive
+      // so getting on or up oneself before a or al: pujar alone; se, also
+      // the passive of uploading, stays
+      {U8(u8"Me subí al autobús."), {U8(u8"Vaig pujar a l'autobús.")}},
+      {U8(u8"Súbete al coche."), {"Puja al cotxe."}},
+      {U8(u8"Quiero subirme al árbol."), {"Vull pujar a l'arbre."}},
+      {U8(u8"El archivo se subió al servidor."), {"El fitxer es va pujar al servidor."}},
+      {"Sube la persiana.", {"Puja la persiana."}},
       // baja, bajas before an article or a determiner: the verb, where no
       // word of a noun phrase stands before it; the noun or the adjective
       // elsewhere
