@@ -210,19 +210,44 @@ bool QueOfARelative(long k) {
   return !noun.empty() && (zuntrad::TrPart(noun, 0).part & 255) == host::PART_SUBS;
 }
 
-// Such a word stands earlier in the clause of the cursor.
-bool SubjunctiveAskedEarlier() {
+// The word of those that stands earlier in the clause of the cursor and
+// asks for the subjunctive there, in small letters, or nothing.  `surely`:
+// only where the subjunctive is the one mood that follows, a que after a
+// word that asks for it (volia que) and a si that opens its clause, not the
+// si of a question (no sé si) nor any other que.
+std::string SubjunctiveOpener(bool surely) {
   for (long k = 1; k <= kQueReach; ++k) {
     const std::string w = zungen::Palabra(-k);
     if (w.starts_with('%')) continue;
-    if (!HasLetters(w)) return false;
-    if (host::InListLowered(w, kBeforeSubjunctive))
-      // A noun before que that asks for the subjunctive is no relative's
-      // (tenia por que no arribaren: miedo que no llegasen).
-      return host::LCase(w) != "que" || QueAsksSubjunctive(-k) || (!QueOfAConsequence(k) && !QueOfARelative(k));
-    if (host::LineEndAfter(-k - 1)) return false;
+    if (!HasLetters(w)) return {};
+    if (host::InListLowered(w, kBeforeSubjunctive)) {
+      std::string lower = host::LCase(w);
+      bool asks = true;
+      if (lower == "que") {
+        // A noun before que that asks for the subjunctive is no relative's
+        // (tenia por que no arribaren: miedo que no llegasen).
+        asks = QueAsksSubjunctive(-k) || (!surely && !QueOfAConsequence(k) && !QueOfARelative(k));
+      } else if (lower == "si" && surely) {
+        const std::string before = zungen::Palabra(-k - 1);
+        asks = before.empty() || !HasLetters(before) || host::LineEndAfter(-k - 1);
+      }
+      return asks ? lower : std::string();
+    }
+    if (host::LineEndAfter(-k - 1)) return {};
   }
-  return false;
+  return {};
+}
+
+bool SubjunctiveAskedEarlier() { return !SubjunctiveOpener(false).empty(); }
+
+// A reading of ser's old conditional that the same form reads as its past
+// subjunctive in the same person too (fóra, fórem).
+bool AlsoPastSubjunctiveOfSer(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with("CS") || Infinitive(vb, i) != kCopula) return false;
+  return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+    return vb.pers[j].starts_with(kPastSubjunctive) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
+           Infinitive(vb, j) == kCopula;
+  });
 }
 
 // The marks that end a sentence, as the search for its closing mark meets
@@ -507,6 +532,15 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).
   const bool past_not_subjunctive = !SubjunctiveAskedEarlier();
+  // Where the subjunctive is the one mood that follows, ser's form is its
+  // Valencian subjunctive, not its simple past (si fórem rics, viatjaríem:
+  // si fuéramos ricos) nor, but after si, which turns the conditional into
+  // the subjunctive itself (ConditionalAfterSiAsSubjunctive), its old
+  // conditional (volia que fóra feliç: que fuese feliz; tant de bo fórem
+  // rics: ojalá fuésemos ricos).
+  const std::string opener = SubjunctiveOpener(true);
+  const bool ser_subjunctive = !opener.empty();
+  const bool ser_not_conditional = ser_subjunctive && opener != "si";
   // After a clause of what happens each time, nosaltres states what we do
   // then (Quan tornes de la faena, sopem: Cuando vuelves del trabajo,
   // cenamos).
@@ -523,8 +557,10 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
     // viure, not vi, of veure; no feu res: no hagáis nada, not no hizo).
     // But ser's simple past, which writes no periphrastic past as often,
     // comes before the old conditional and subjunctive it is spelled like
-    // (foren tancats: fueron cerrados, not serían).
-    const bool ser_past = vb.pers[i].starts_with(kSimplePast) && Infinitive(vb, i) == kCopula;
+    // (foren tancats: fueron cerrados, not serían), but where the
+    // subjunctive is the one mood that follows: there it is the Valencian
+    // subjunctive (volia que fores feliç: que fueses feliz).
+    const bool ser_past = vb.pers[i].starts_with(kSimplePast) && Infinitive(vb, i) == kCopula && !ser_subjunctive;
     const bool past = vb.pers[i].starts_with(kSimplePast) && !ser_past;
     const bool commoner = std::ranges::binary_search(kCommonerVerbs, std::string_view(Infinitive(vb, i))) && !past;
     rank[i] = ser_past ? -1
@@ -535,7 +571,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
                              (past_not_subjunctive && AlsoSimplePast(vb, i, n) ? 8 : 0) +
                              // where a command is given or forbidden, outweighing a call or a please
                              ((command || subjunctive) && FurtherFormBesideCommandOfVoste(vb, i, n) ? 2 : 0) +
-                             (AnotherVerbsPresentSubjunctive(vb, i, n) ? 1 : 0);
+                             (AnotherVerbsPresentSubjunctive(vb, i, n) ? 1 : 0) +
+                             (ser_not_conditional && AlsoPastSubjunctiveOfSer(vb, i, n) ? 1 : 0);
   }
   std::array<int, host::VB_NTREP> order{};
   for (int i = 0; i < n; ++i) order[i] = i;

@@ -2432,6 +2432,15 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {"Volia que sentiren un soroll.", U8(u8"Quería que oyesen un ruido.")},
       // que after a noun of fear tells what is feared, no relative
       {"Tinc por que no la deixaren entrar.", "Tengo miedo de que no la dejasen entrar."},
+      // ser's forms, which spell its old conditional too: the subjunctive
+      // where it is the one mood that follows, the past or the conditional
+      // elsewhere
+      {U8(u8"Si fórem rics, viatjaríem."), U8(u8"Si fuéramos ricos, viajaríamos.")},
+      {U8(u8"Volia que fores feliç."), U8(u8"Quería que fueses feliz.")},
+      {U8(u8"Espere que fóra veritat."), "Espero que fuese verdad."},
+      {U8(u8"Tant de bo fóra veritat."), U8(u8"Ojalá fuese verdad.")},
+      {U8(u8"Deia que fórem els primers."), U8(u8"Decía que fuimos los primeros.")},
+      {U8(u8"No sé si fóra possible."), U8(u8"No sé si sería posible.")},
   });
 }
 
