@@ -795,9 +795,10 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // A future after a sentence's quan tells a time to come with any main
   // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
-  SubjunctiveBeforeFirstPerson(t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal)) ||
-                                         SingularSubjectAfterCuando() || SubjectAfterCuando() ||
-                                         TimeClauseBeforePromise() || TimeClauseBeforeInstruction());
+  SubjunctiveBeforeFirstPerson(
+      t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal) && !FirstPersonAfterKnowing(pal)) ||
+                SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
+                TimeClauseBeforeInstruction());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SeeingEachOtherAsPresent(t.vb, pal);
   SubjectPersonFirst(t.vb);

@@ -1644,6 +1644,47 @@ static_assert(std::ranges::is_sorted(kDefiniteDeterminers) && std::ranges::is_so
 
 }  // namespace
 
+namespace {
+
+// The Catalan verbs whose que, after their indicative that no "no" denies,
+// tells what is known or held true, in the indicative (saps que t'estime:
+// sabes que te quiero; crec que treballe massa: creo que trabajo demasiado).
+constexpr std::string_view kKnowingVerbs[] = {"creure", "pensar", "saber"};
+static_assert(std::ranges::is_sorted(kKnowingVerbs));
+// The words that may stand before such a verb and after the "no" that
+// denies it (tu ja saps que: tú ya sabes que).
+constexpr std::string_view kBeforeKnowing[] = {"ya"};
+
+// The Catalan word `k` places from the cursor is an indicative of one of
+// those verbs.
+bool KnowingVerb(long k) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(zungen::PalabraOri(k)), vb)) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const std::string_view tense = std::string_view(vb.pers[i]).substr(0, 3);
+    if ((tense == kPresentIndicative || tense == "PII" || tense == kSimplePast) &&
+        std::ranges::binary_search(kKnowingVerbs, std::string_view(Infinitive(vb, i))))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FirstPersonAfterKnowing(std::string_view pal) {
+  // A verb whose dative is the one it pleases or befalls is of the third
+  // person (crec que li agrade: creo que le guste).
+  if (host::InList(CatalanVerb(host::LCase(pal)).infinitive, kVerbsOfTheDative)) return false;
+  long que = BeforePronouns(-1);
+  if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) == '1') que = BeforePronouns(que - 1);
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que - 1) ||
+      !KnowingVerb(que - 1))
+    return false;
+  long before = BeforePronouns(que - 2);
+  while (Lower(before, kBeforeKnowing)) --before;
+  return !host::EqualIgnoringCase(zungen::PalabraEnLista(before), "no");
+}
+
 bool FirstPersonAfterRelative(std::string_view pal) {
   if (!Lower(-1, kDativePronouns) || !host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "que") ||
       host::LineEndAfter(-2) || host::LineEndAfter(-3) ||

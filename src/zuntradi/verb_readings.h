@@ -145,6 +145,14 @@ bool TimeClauseBeforePromise();
 // after the verb tell the third person.
 bool FirstPersonAfterRelative(std::string_view pal);
 
+// The cursor's verb, weak pronouns or jo between, follows the que of a
+// Catalan verb of knowing or holding true in the indicative, which no "no"
+// denies (saps que t'estime: sabes que te quiero; crec que jo treballe
+// massa: creo que yo trabajo demasiado): the first person of the present
+// that the Valencian form spells, not the subjunctive of the third.  A
+// verb whose dative is the one it pleases tells the third person.
+bool FirstPersonAfterKnowing(std::string_view pal);
+
 // The cursor's verb follows the subject of its clause, a determiner and its
 // noun (SubjunctiveAfterQueAndSubject), and a "cuando" that opens the
 // clause before that: the verb is of the third person (quan el tren

@@ -532,6 +532,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Li donaré el pis que li agrade."), U8(u8"Le daré el piso que le guste.")},
       {U8(u8"El pis que li deixe la seua germana és gran."), "El piso que le deje su hermana es grande."},
       {U8(u8"El dia que li escriga, ho sabrà."), U8(u8"El día que le escriba, lo sabrá.")},
+      // ... and so after the que of a verb of knowing or holding true that
+      // no "no" denies; a verb that pleases tells the third person there too
+      {"Tu ja saps que t'estime molt.", U8(u8"Tú ya sabes que te quiero mucho.")},
+      {"Ja saps que jo t'estime.", "Ya sabes que yo te quiero."},
+      {"Crec que treballe massa.", "Creo que trabajo demasiado."},
+      {"Sabia que treballe molt.", U8(u8"Sabía que trabajo mucho.")},
+      {"No crec que t'estime.", "No creo que te quiera."},
+      {"Crec que li agrade.", "Creo que le guste."},
       // but a word after an article is its noun (centres, barres: not the
       // subjunctive of centrar, barrar)
       {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
