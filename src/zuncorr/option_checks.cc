@@ -290,16 +290,14 @@ bool CoPis(std::string_view inf, std::string_view pers) {
 
 namespace {
 
-// The feasts of the Valencian fallas and fiestas whose names are spelt as
-// the simple past of their verbs (la cremà, the burning; la plantà, the
-// raising of the falla).
-constexpr std::string_view kFestivalNouns[] = {"cordà", "cremà", "cridà", "despertà", "plantà"};
-static_assert(std::ranges::is_sorted(kFestivalNouns));
-
 // The determiners that make such a word the noun, no weak pronoun spelling
 // as one of them (una cremà, aquesta plantà).
 constexpr std::string_view kFestivalDeterminers[] = {"aquella", "aquesta", "cada", "eixa", "esta", "una"};
 static_assert(std::ranges::is_sorted(kFestivalDeterminers));
+
+// How many weak pronouns may stand between such a name and the verb it is
+// the subject of (La cremà se'ns va fer curta).
+constexpr long kPronounsBeforeFestivalVerb = 2;
 
 // The prepositions after which la is the article (a la cordà, de la cremà).
 constexpr std::string_view kPrepositionsBeforeLa[] = {"a", "amb", "de", "des", "en", "per", "sense"};
@@ -308,9 +306,10 @@ static_assert(std::ranges::is_sorted(kPrepositionsBeforeLa));
 // The current word is the name of such a feast after its article, no simple
 // past: after a determiner, or after la where a preposition or a verb
 // stands before it (veure la cremà), where a weak pronoun would not, or where
-// it opens its sentence and de or a verb follows the name (La despertà
-// comença a les huit; La cremà de les falles).  Elsewhere la may be the
-// object (Ell la cremà: la va cremar).
+// it opens its sentence and de or a verb follows the name, weak pronouns
+// between (La despertà comença a les huit; La cremà es va fer a mitjanit; La
+// cremà de les falles).  Elsewhere la may be the object (Ell la cremà: la va
+// cremar).
 bool FestivalNounAfterArticle() {
   if (!std::ranges::binary_search(kFestivalNouns, host::LCase(zungl.paldic(0)))) return false;
   const std::string before = host::LCase(zungl.paltext(-1));
@@ -326,7 +325,10 @@ bool FestivalNounAfterArticle() {
     if (after == "del" || after == "dels") return true;
     if (after == "de")
       return article == "el" || article == "els" || article == "la" || article == "les" || article.starts_with("l'");
-    if (SignoOFin(1) || CoAnalizaVb(zungl.tbvbmodval, after, l) == NO) return false;
+    long verb = 1;
+    while (verb <= kPronounsBeforeFestivalVerb && !SignoOFin(verb) && PronombreDebil(host::LCase(zungl.paltext(verb))))
+      ++verb;
+    if (SignoOFin(verb) || CoAnalizaVb(zungl.tbvbmodval, host::LCase(zungl.paltext(verb)), l) == NO) return false;
     return std::ranges::any_of(l.pers, [](const std::string& p) { return !p.empty() && !host::IsNonFinitePerson(p); });
   }
   const std::string two_before = host::LCase(zungl.paltext(-2));

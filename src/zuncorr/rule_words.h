@@ -30,6 +30,12 @@ inline constexpr std::string_view kHoras[] = {"cinc", "deu",  "dotze", "dues", "
                                               "set",  "sis",  "tres",  "una",  "vuit"};
 static_assert(std::ranges::is_sorted(kHoras));
 
+// The feasts of the Valencian fallas and fiestas whose names are spelt as
+// the simple past of their verbs (la cremà, the burning; la plantà, the
+// raising of the falla; la cordà), nouns after their article.
+inline constexpr std::string_view kFestivalNouns[] = {"cordà", "cremà", "cridà", "despertà", "plantà"};
+static_assert(std::ranges::is_sorted(kFestivalNouns));
+
 // The Catalan possessives, central and Valencian, which the forms hold as
 // adjectives, and which stand before the noun as determiners do (la meva
 // casa, la seua casa).

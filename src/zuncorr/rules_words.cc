@@ -3189,6 +3189,9 @@ bool CoReArticuloSinAcento() {
   if (art == std::end(kFlexionesDeArticulo) || art->pal != articulo) return SI;
   const std::string pal = PalabraDic(1);
   if (TextoEn(1) != pal || !EsFormaVerbal(pal) || !Lecturas(pal).empty()) return SI;
+  // The name of a Valencian feast spelt as a past is a noun with its accent
+  // (després de la plantà, veure la cremà).
+  if (std::ranges::binary_search(kFestivalNouns, host::LCase(pal))) return SI;
   for (const std::string& v : VariantesDeAcento(pal)) {
     if (late.TrQuitaAcentos(v) != late.TrQuitaAcentos(pal)) continue;
     const auto lecturas = Lecturas(v);

@@ -13,6 +13,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -268,22 +269,18 @@ bool DeOfTheNounLeftOut() {
   return after != host::PART_SUBS && after != host::PART_SUBSADJ;
 }
 
-// The feasts of the fallas and Valencian fiestas whose names spell a
-// Valencian simple past (la cremà: la quema, but la cremà: la quemó; la
-// cordà), which the set phrases read after "la".
-constexpr std::string_view kFeastsSpeltAsPast[] = {"cordà", "cremà", "cridà", "despertà", "plantà"};
-static_assert(std::ranges::is_sorted(kFeastsSpeltAsPast));
-
-// "la" at the cursor, before such a name, is the object pronoun of the past
-// after a subject pronoun, a first name or a noun phrase that opens its
-// clause, or the negation or an adverb that stands before a verb, where no
-// finite verb follows that the feast would be the subject of (ella la
-// cridà: ella la llamó; Joan la despertà a les set: Joan la despertó; la
+// "la" at the cursor, before the name of a feast that spells a Valencian
+// simple past (zuncorr::kFestivalNouns; la cremà: la quema, but la cremà: la
+// quemó), which the set phrases read after "la", is the object pronoun of
+// the past after a subject pronoun, a first name or a noun phrase that
+// opens its clause, or the negation or an adverb that stands before a verb,
+// where no finite verb follows that the feast would be the subject of (ella
+// la cridà: ella la llamó; Joan la despertà a les set: Joan la despertó; la
 // mare la cridà: la madre la llamó; but per a Joan la cremà és: la quema
 // es): no set phrase opens there.
 bool FeastSpeltAsPastIsTheVerb() {
   if (host::LCase(zungl.paldic(0)) != "la" || host::LineEndAfter(0)) return false;
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kFeastsSpeltAsPast)) return false;
+  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), zuncorr::kFestivalNouns)) return false;
   const std::string before = zungen::PalabraOri(-1);
   if (!host::InList(host::LCase(before), kBeforeAPronoun) && !CapitalisedFirstName(before) &&
       !NounPhraseSubjectEndsAt(-1))

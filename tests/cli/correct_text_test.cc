@@ -489,6 +489,10 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
   const Case kSubjunctive[] = {
       {U8(u8"Ahir cantàrem i anaren al riu.\n"), ""},
       {"Volia que ho cantares.\n", U8(u8"-:1:14: Opcions de configuració [cantares] -> cantessis\n")},
+      // The name of a Valencian feast spelt as the simple past is the noun
+      // before the verb it is the subject of, weak pronouns between.
+      {U8(u8"La cremà es va fer a mitjanit. La cremà ens va agradar.\n"), ""},
+      {U8(u8"La cremà ahir.\n"), U8(u8"-:1:4: Opcions de configuració [cremà] -> va cremar\n")},
   };
   ExpectFindings(kSubjunctive, {"--extra-checks", "yes"});
   ExpectFindings(kCentralForms, {"--variety", "valencian", "--accents", "grave", "--demonstratives", "aquest",

@@ -2467,6 +2467,8 @@ TEST(LearnerErrorsTest, AVerbFormAfterAPrepositionAndTheArticleIsANounWithoutIts
       {U8(u8"M'agrada la musica. Has vist les noticies?\n"),
        U8(u8"-:1:13: Error de sintaxi [musica] -> música\n-:1:34: Error de sintaxi [noticies] -> notícies\n")},
       {U8(u8"Ell la critica sempre. Ho va la critica.\n"), ""},
+      // the name of a Valencian feast spelt as a past is a noun with its accent
+      {U8(u8"Després de la plantà vindrà la cremà. Els veïns veieren la cridà.\n"), ""},
   };
   ExpectFindings(kCases);
 }
