@@ -1261,8 +1261,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // "a" before an hour tells when, after any verb; before a noun of place
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
-// olvidarse, the Valencian bajoca a judía, and trobar molt a faltar echar
-// mucho de menos.
+// olvidarse, the Valencian bajoca and bajoqueta a judía, nespla a níspero,
+// and trobar molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1520,6 +1520,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Sobre tota la casa.", "Sobre toda la casa."},
       {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
       {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
+      {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
+      {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
       // the Balearic and the Valencian first person
