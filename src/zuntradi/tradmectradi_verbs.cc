@@ -801,6 +801,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                 TimeClauseBeforeInstruction());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SeeingEachOtherAsPresent(t.vb, pal);
+  if (SubjectPersonOfTheVerb() == 0) SubjunctiveOfTheDativesVerb(t.vb, pal);
   SubjectPersonFirst(t.vb);
   const char subject = SubjectPersonOfTheVerb();
   ConditionalAfterSiAsSubjunctive(t.vb);

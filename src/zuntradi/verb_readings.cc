@@ -1685,6 +1685,39 @@ bool FirstPersonAfterKnowing(std::string_view pal) {
   return !host::EqualIgnoringCase(zungen::PalabraEnLista(before), "no");
 }
 
+namespace {
+
+// The Spanish weak pronouns of the one a thing pleases or befalls, as the
+// translation has written them before the verb (m'agrade: me; li agrade:
+// le; vos coste: os).
+constexpr std::string_view kSpanishDativesBeforeTheVerb[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kSpanishDativesBeforeTheVerb));
+// The verbs of the dative whose pronoun is no reflexive of the first person
+// either (em quede, m'interesse: quedarse, interesarse are the speaker's).
+constexpr std::string_view kPleasingVerbs[] = {"agradar", "bastar", "costar", "doldre", "importar", "plaure",
+                                               "sobrar"};
+static_assert(std::ranges::is_sorted(kPleasingVerbs));
+
+}  // namespace
+
+void SubjunctiveOfTheDativesVerb(zuncorr::VbLecturas& vb, std::string_view pal) {
+  if (!host::InList(CatalanVerb(host::LCase(pal)).infinitive, kPleasingVerbs)) return;
+  if (!host::InListLowered(zungen::PalabraEnLista(-1), kSpanishDativesBeforeTheVerb)) return;
+  const int n = ReadingCount(vb);
+  const auto first_person_also_subjunctive = [&](int i) {
+    if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
+    return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+      return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '3' &&
+             Infinitive(vb, j) == Infinitive(vb, i);
+    });
+  };
+  zuncorr::VbLecturas kept;
+  int m = 0;
+  for (int i = 0; i < n; ++i)
+    if (!first_person_also_subjunctive(i)) kept.CopyReading(m++, vb, i);
+  vb = kept;
+}
+
 bool FirstPersonAfterRelative(std::string_view pal) {
   if (!Lower(-1, kDativePronouns) || !host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "que") ||
       host::LineEndAfter(-2) || host::LineEndAfter(-3) ||

@@ -145,6 +145,16 @@ bool TimeClauseBeforePromise();
 // after the verb tell the third person.
 bool FirstPersonAfterRelative(std::string_view pal);
 
+// The Valencian form at the cursor, the Catalan `pal`, spells the first
+// person of the present and the subjunctive of the third of a verb whose
+// dative is the one it pleases or costs, which no one does to himself
+// (agradar, costar, importar), and a dative pronoun stands
+// before it with no subject named (encara que no m'agrade: aunque no me
+// guste, not me gusto): the reading of the first person is dropped.  The
+// caller asks this only where no subject names the person (jo li agrade:
+// yo le gusto).
+void SubjunctiveOfTheDativesVerb(zuncorr::VbLecturas& vb, std::string_view pal);
+
 // The cursor's verb, weak pronouns or jo between, follows the que of a
 // Catalan verb of knowing or holding true in the indicative, which no "no"
 // denies (saps que t'estime: sabes que te quiero; crec que jo treballe

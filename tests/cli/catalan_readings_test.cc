@@ -540,6 +540,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Sabia que treballe molt.", U8(u8"Sabía que trabajo mucho.")},
       {"No crec que t'estime.", "No creo que te quiera."},
       {"Crec que li agrade.", "Creo que le guste."},
+      // a verb that pleases or costs after its dative pronoun, no subject
+      // named, is the subjunctive of the third person anywhere; a subject
+      // before it, and a verb one does to himself, keep the first person
+      {U8(u8"Encara que no m'agrade, ho faré."), U8(u8"Aunque no me guste, lo haré.")},
+      {U8(u8"Potser no m'agrade."), U8(u8"Quizás no me guste.")},
+      {U8(u8"T'agrade o no, vindré."), U8(u8"Te guste o no, vendré.")},
+      {"Jo li agrade molt.", "Yo le gusto mucho."},
+      {"Em quede a casa.", "Me quedo en casa."},
       // but a word after an article is its noun (centres, barres: not the
       // subjunctive of centrar, barrar)
       {U8(u8"És possible que els centres no puguin."), U8(u8"Es posible que los centros no puedan.")},
