@@ -489,7 +489,24 @@ struct Caches {
   // the first time a key is asked of one (zungen::KeptKeysLack): the
   // translation asks whether a word has a rule of some class, or is a
   // doubtful word, for most words, and most are neither.
-  std::unordered_map<const Db*, std::vector<std::string>> table_keys;
+  // The keys of one such table in one text, one after another, key i ending
+  // where ends[i] says (and beginning where key i - 1 ends): thousands of
+  // keys read once cost no allocation each.  heads[i] is the first eight
+  // bytes of key i (zeros after a shorter one) as a number that orders as
+  // they do: a search compares those, and a key itself only where they are
+  // the same.
+  struct TableKeys {
+    std::string texts;
+    std::vector<std::size_t> ends;
+    std::vector<std::uint64_t> heads;
+
+    std::size_t size() const { return ends.size(); }
+    std::string_view operator[](std::size_t i) const {
+      const std::size_t from = i == 0 ? 0 : ends[i - 1];
+      return std::string_view(texts).substr(from, ends[i] - from);
+    }
+  };
+  std::unordered_map<const Db*, TableKeys> table_keys;
   // The key KeptKeysLack last looked for among `table_keys`, kept to spare
   // it two allocations at each question; nothing is read from it between
   // questions.

@@ -3,8 +3,12 @@
 #include <db_cxx.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/caches.h"
@@ -29,10 +33,24 @@ constexpr std::string_view kPartErt[] = {"acomplir", "complir", "establir", "ofe
                                          "omplir",   "reblir",  "sofrir",   "suplir"};
 static_assert(std::ranges::is_sorted(kPartErt));
 
+// The first eight bytes of `key`, zeros after a shorter one, as a number
+// that orders as they do: two keys whose numbers differ order as those.
+std::uint64_t HeadOf(std::string_view key) {
+  std::uint64_t v = 0;
+  if (key.size() >= sizeof v) {
+    std::memcpy(&v, key.data(), sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    return v;
+  }
+  for (std::size_t i = 0; i < key.size(); ++i)
+    v |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * (sizeof v - 1 - i));
+  return v;
+}
+
 // Reads every key of `table` into `keys`, in the table's order, the rows
 // left unread: as many at a time as the buffer holds.  False when the table
 // cannot be read so.
-bool ReadKeys(Db* table, std::vector<std::string>& keys) {
+bool ReadKeys(Db* table, host::Caches::TableKeys& keys) {
   Dbc* cursor = nullptr;
   try {
     if (table->cursor(nullptr, &cursor, 0) != 0) return false;
@@ -54,7 +72,12 @@ bool ReadKeys(Db* table, std::vector<std::string>& keys) {
         break;
       }
       DbMultipleKeyDataIterator rows(data);
-      for (Dbt k, d; rows.next(k, d);) keys.emplace_back(static_cast<const char*>(k.get_data()), k.get_size());
+      for (Dbt k, d; rows.next(k, d);) {
+        const std::string_view text(static_cast<const char*>(k.get_data()), k.get_size());
+        keys.texts += text;
+        keys.ends.push_back(keys.texts.size());
+        keys.heads.push_back(HeadOf(text));
+      }
     }
   } catch (const DbException&) {
     read = false;  // a row larger than the buffer among them
@@ -69,18 +92,18 @@ bool ReadKeys(Db* table, std::vector<std::string>& keys) {
 // The keys of `table` (zungl.caches.table_keys), read the first time one is
 // asked while the table is only read; null when they are not kept, and the
 // table is searched instead.
-const std::vector<std::string>* KeptKeys(Db* table) {
+const host::Caches::TableKeys* KeptKeys(Db* table) {
   host::Caches& caches = host::zungl.caches;
   if (table == nullptr || !caches.seekable.contains(table)) return nullptr;
   if (const auto it = caches.table_keys.find(table); it != caches.table_keys.end()) return &it->second;
-  std::vector<std::string> keys;
+  host::Caches::TableKeys keys;
   if (!ReadKeys(table, keys)) return nullptr;
   return &caches.table_keys.emplace(table, std::move(keys)).first->second;
 }
 
 // KeptKeysLack for a record set on `table` with the key widths `idx`.
 std::optional<bool> KeysLack(Db* table, const Widths* idx, KeyParts parts) {
-  const std::vector<std::string>* keys = KeptKeys(table);
+  const host::Caches::TableKeys* keys = KeptKeys(table);
   if (keys == nullptr) return std::nullopt;
   std::string& key = host::zungl.caches.asked_key;
   key.clear();
@@ -91,8 +114,20 @@ std::optional<bool> KeysLack(Db* table, const Widths* idx, KeyParts parts) {
   }
   // As a search tells: the first key from the one asked on is that key,
   // letter case aside.
-  const auto at = std::ranges::lower_bound(*keys, key);
-  return !(at != keys->end() && (*at == key || host::EqualIgnoringCase(key, *at)));
+  const std::uint64_t head = HeadOf(key);
+  std::size_t low = 0, high = keys->size();
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    const std::uint64_t h = keys->heads[mid];
+    if (h < head || (h == head && (*keys)[mid] < key)) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  if (low == keys->size()) return true;
+  const std::string_view at = (*keys)[low];
+  return !(at == key || host::EqualIgnoringCase(key, at));
 }
 
 // Whether the rules table holds the key (word, rule class).  The record set

@@ -13,12 +13,14 @@ namespace zungen {
 namespace {
 
 TEST(VerReglaPalIdTest, MembershipOfAWordInARuleClass) {
-  // In key order: Abrir, haber cs1, haber cs2, llevar.
+  // In key order: Abrir, haber cs1, haber cs2, imaginar, imaginario, llevar.
   testing_host::FixtureTables tables({{"d_regles_PaClauRegla",
                                        "{'PaClau': 'haber', 'Regla': 'cs1'}\n"
                                        "{'PaClau': 'haber', 'Regla': 'cs2'}\n"
                                        "{'PaClau': 'llevar', 'Regla': 'cs3'}\n"
-                                       "{'PaClau': 'Abrir', 'Regla': 'a1'}\n"},
+                                       "{'PaClau': 'Abrir', 'Regla': 'a1'}\n"
+                                       "{'PaClau': 'imaginar', 'Regla': 'cs2'}\n"
+                                       "{'PaClau': 'imaginario', 'Regla': 'cs1'}\n"},
                                       {"i_regles_PaClauRegla", "{'PaClau': 'haver', 'Regla': 'a1'}\n"}});
   const struct { std::string_view pal, id; bool want; } kCases[] = {
       {"haber", "cs1", true},
@@ -32,6 +34,13 @@ TEST(VerReglaPalIdTest, MembershipOfAWordInARuleClass) {
       {"", "cs1", false},
       {"llevar", "cs4", false},  // past the last key
       {"ABRIR", "a1", true},     // the stored Abrir sorts just after the key
+      // Two words whose first eight letters are the same: the rest of the key
+      // tells them apart.
+      {"imaginar", "cs2", true},
+      {"imaginar", "cs1", false},
+      {"imaginario", "cs1", true},
+      {"imaginario", "cs2", false},
+      {"imagina", "cs1", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.pal) + " " + std::string(c.id));
