@@ -9,6 +9,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad2/phrase.h"
@@ -92,6 +93,20 @@ bool VerbComesAgain(const std::string& source) {
   return false;
 }
 
+// The third person of the present subjunctive, singular or plural, among
+// the readings of the Spanish form `spanish`, also where its first reading
+// is another verb's (siente: sentir's present, and sentar's subjunctive);
+// "" when it reads as none.
+std::string ThirdPersonOfSubjunctive(const std::string& spanish) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, spanish, vb)) return "";
+  // The code may carry the mark of a variant after it (PRS3&).
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    for (const std::string_view third : {"PRS3", "PRS6"})
+      if (vb.pers[i].starts_with(third)) return std::string(third);
+  return "";
+}
+
 }  // namespace
 
 void Tr2iMandatoUsted() {
@@ -99,8 +114,8 @@ void Tr2iMandatoUsted() {
   if (host::LineEndAfter(-1) || !std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(-1)))) return;
   // A third person of the present subjunctive, read so in Catalan too.
   const std::string spanish = host::LCase(zungl.paldic(0));
-  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(spanish);
-  if (!verb.verb || (verb.persona != "PRS3" && verb.persona != "PRS6")) return;
+  const std::string persona = ThirdPersonOfSubjunctive(spanish);
+  if (persona.empty()) return;
   // The Catalan verb, its pronoun elided before it or not (s'assegui), with
   // none written after it.
   std::string source = host::LCase(zungen::PalabraOri(0));
@@ -125,7 +140,7 @@ void Tr2iMandatoUsted() {
     old += zungen::Palabra(k) + " ";
   }
   old += zungen::Palabra(0);
-  zuntrad2::Tr2Modif(0, 1 - first, zuntradi::TriJuntaVbPron(spanish, pronouns, verb.persona), old);
+  zuntrad2::Tr2Modif(0, 1 - first, zuntradi::TriJuntaVbPron(spanish, pronouns, persona), old);
 }
 
 void Tr2iSinSeImpersonal() {

@@ -370,10 +370,14 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Li digui que vingui.", U8(u8"Dígale que venga.")},
       {"Si us plau, me'l doni.", U8(u8"Por favor, démelo.")},
       {"Se'n vagin.", U8(u8"Váyanse.")},
+      // siente spells sentir's present as well as sentar's subjunctive
+      {U8(u8"Bé, s'assegui."), U8(u8"Bien, siéntese.")},
+      {"S'assegui, si us plau.", U8(u8"Siéntese, por favor.")},
       // after no or que it is no such command, nor before o or its own
       // verb again
       {"No me'l doni.", U8(u8"No me lo dé.")},
       {"Vull que me'l doni.", U8(u8"Quiero que me lo dé.")},
+      {"Vull que s'assegui.", "Quiero que se siente."},
       {"Li agradi o no, ho farem.", "Le guste o no, lo haremos."},
       {U8(u8"Em digui el que em digui, no l'escoltaré."), U8(u8"Me diga lo que me diga, no lo escucharé.")},  // a concession
   });
