@@ -411,8 +411,8 @@ Gender SourceParticiple(const std::string& low, bool& plural) {
 
 
 // The words that link a subject to its predicate (el icono es blanco, el
-// resto parece pequeño, las calles siguen cortadas).
-constexpr std::string_view kCopulas[] = {"continuar", "estar", "parecer", "permanecer", "quedar", "seguir", "ser"};
+// resto parece pequeño, las calles siguen cortadas, el trabajo va lento).
+constexpr std::string_view kCopulas[] = {"continuar", "estar", "ir", "parecer", "permanecer", "quedar", "seguir", "ser"};
 static_assert(std::ranges::is_sorted(kCopulas));
 constexpr std::string_view kHaber = "haber";
 // The longest run of verbs, weak pronouns and adverbs between "que" and the

@@ -160,6 +160,9 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {"Els carrers quedaran tallats.", U8(u8"Las calles quedarán cortadas.")},
       {"Els carrers romandran tancats.", U8(u8"Las calles permanecerán cerradas.")},
       {"Els carrers segueixen tancats.", "Las calles siguen cerradas."},
+      // and so does anar, in its compound tenses too
+      {U8(u8"La faena va més lenta."), U8(u8"El trabajo va más lento.")},
+      {U8(u8"La faena ha anat més lenta."), U8(u8"El trabajo ha ido más lento.")},
       // a copula whose subject is left out, after fins que or quan, speaks
       // of the object before them
       {"Bulliu les patates fins que estiguin tendres.", U8(u8"Hervid las patatas hasta que estén tiernas.")},
