@@ -955,6 +955,21 @@ bool OfAPersonsAge() {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kPrimer = "primer";
+
+// The Catalan word `k` places after the cursor may be a masculine singular
+// noun or adjective: a noun reading of that inflection, or a first reading
+// of it or of none (el primer dilluns, el primer bon dia).
+bool OfMasculineSingular(long k) {
+  const int flexio = CatalanWord(k).flexio;
+  return flexio == host::FLX_MSIN || flexio == host::FLX_NO ||
+         HasNounReadingIn(host::LCase(zungl.paltext(k)), host::FLX_MSIN);
+}
+
+}  // namespace
+
 bool TriRePrimer() {
   // The noun may be an infinitive's homograph (un bon esmorzar: un buen
   // desayuno).
@@ -966,6 +981,13 @@ bool TriRePrimer() {
     return SI;
   }
   if (!noun_after && !noun_or_adjective) return NO;
+  // primer with no determiner before it and before a noun it cannot
+  // qualify, plural or feminine, is the adverb (Primer camps de blat,
+  // després embassaments: Primero campos de trigo), which the dictionary
+  // gives.
+  if (word == kPrimer && !OfMasculineSingular(1) &&
+      !IsDeterminer(zuntrad::TrPartVal(SpanishBefore(), 0).part))
+    return NO;
   // gran is short before its noun on its line only, and not graded (és
   // massa gran: es demasiado grande; el més gran possible: el más grande
   // posible).

@@ -288,6 +288,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // primer and tercer before a noun
       {"El primer error.", "El primer error."},
       {"El primer de tots.", "El primero de todos."},
+      // but before a noun it cannot qualify, plural or feminine, primer is the adverb
+      {U8(u8"Primer camps de blat, després embassaments."), U8(u8"Primero campos de trigo, después embalses.")},
+      {U8(u8"Primer farina i després sucre."), U8(u8"Primero harina y después azúcar.")},
+      {"Primer curs.", "Primer curso."},
       // baix and sota as the adverb after a preposition
       {U8(u8"La línia de sota."), U8(u8"La línea de abajo.")},
       {"Sota la taula.", "Bajo la mesa."},  // under it: the piece of furniture
