@@ -114,12 +114,24 @@ static_assert(std::ranges::is_sorted(kDeterminersOfAPart));
 constexpr std::string_view kOpeningConjunctions[] = {"pero", "y"};
 static_assert(std::ranges::is_sorted(kOpeningConjunctions));
 
+// The Spanish adverbs that may stand between the part of the body and the
+// dative, two at the most.
+constexpr std::string_view kBeforeTheDative[] = {"aún", "no", "nunca", "siempre", "también", "tampoco", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeTheDative));
+constexpr long kAdverbsBeforeTheDative = 2;
+
 // The dative `dative` places from the cursor follows a part of the body
 // that its determiner opens at the start of the clause, or that que after
 // it takes up: the subject that hurts (la dent em fa mal: el diente me
 // duele; els peus li fan mal: los pies le duelen; les dents que em fan mal:
 // los dientes que me duelen), not one who hurts (el gos li va fer mal).
 bool PartOfTheBodyBefore(long dative) {
+  // The negation or another adverb may stand before the dative (la dent no
+  // em fa mal: el diente no me duele; les cames ja no em fan mal).
+  for (long adverbs = 0; adverbs < kAdverbsBeforeTheDative && !host::LineEndAfter(dative - 1) &&
+                         host::InListLowered(zungen::PalabraEnLista(dative - 1), kBeforeTheDative);
+       ++adverbs)
+    --dative;
   const bool relative = host::EqualIgnoringCase(zungen::PalabraEnLista(dative - 1), "que");
   if (relative) --dative;
   if (host::LineEndAfter(dative - 1) || host::LineEndAfter(dative - 2)) return false;

@@ -603,15 +603,25 @@ bool AfterDoler() {
 constexpr std::string_view kHurtDatives[] = {"els", "em", "ens", "et", "li", "us"};
 static_assert(std::ranges::is_sorted(kHurtDatives));
 
-// A dative and fer mal follow the noun, fer maybe after va and molt
-// between (el cap em fa mal; el cap li va fer molt mal): the head hurts.
+// The adverbs that may stand between the head and the dative, two at the
+// most (el cap no em fa mal; el cap ja no em fa mal).
+constexpr std::string_view kBeforeTheDative[] = {"encara", "ja", "mai", "no", "sempre", "també", "tampoc"};
+static_assert(std::ranges::is_sorted(kBeforeTheDative));
+constexpr long kAdverbsBeforeTheDative = 2;
+
+// A dative and fer mal follow the noun, fer maybe after va and molt or gaire
+// between (el cap em fa mal; el cap li va fer molt mal), the negation or
+// another adverb before the dative or not (el cap no em fa mal): the head
+// hurts.
 bool HurtsAfter() {
   const auto word = [](long i) { return host::LCase(zungen::PalabraOri(i)); };
-  if (!In(kHurtDatives, word(1))) return false;
-  long k = 2;
+  long dative = 1;
+  while (dative <= kAdverbsBeforeTheDative && In(kBeforeTheDative, word(dative))) ++dative;
+  if (!In(kHurtDatives, word(dative))) return false;
+  long k = dative + 1;
   if (CatalanVerb(word(k)).infinitive == "anar" && word(k + 1) == "fer") ++k;
   if (CatalanVerb(word(k)).infinitive != "fer") return false;
-  if (word(k + 1) == "molt") ++k;
+  if (word(k + 1) == "molt" || word(k + 1) == "gaire") ++k;
   for (long j = 0; j <= k; ++j)
     if (host::LineEndAfter(j)) return false;
   return word(k + 1) == "mal";

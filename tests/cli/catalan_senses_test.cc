@@ -1004,6 +1004,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Les cames em fan mal.", "Las piernas me duelen."},
       {"L'esquena em feia mal.", U8(u8"La espalda me dolía.")},
       {U8(u8"Aquestes són les dents que em fan mal."), "Estos son los dientes que me duelen."},  // or que after it
+      // the negation or another adverb before the dative
+      {"La dent no em fa mal.", "El diente no me duele."},
+      {"Les cames ja no em fan mal.", "Las piernas ya no me duelen."},
+      {"El gos no li va fer mal.", U8(u8"El perro no le hizo daño.")},
       {"El gos que li va fer mal.", U8(u8"El perro que le hizo daño.")},
       // so with nothing named after it but where, in a clause the dative
       // opens or that asks where or what hurts
@@ -1044,6 +1048,9 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
       {"Em fa molt mal el cap.", "Me duele mucho la cabeza."},  // mucho between doler and the head
       {"El cap em fa mal.", "La cabeza me duele."},  // the head before a dative and fer mal
+      {"El cap no em fa mal.", "La cabeza no me duele."},
+      {"El cap encara em fa mal.", U8(u8"La cabeza todavía me duele.")},
+      {"El cap no li fa gaire mal.", "La cabeza no le duele mucho."},
       {"El cap li va fer molt mal.", U8(u8"La cabeza le dolió mucho.")},
       {"Cal rentar-se el cap.", "Hay que lavarse la cabeza."},  // the verb with its pronoun
       // al cap after a noun, the thing on the head; after a verb, the boss
