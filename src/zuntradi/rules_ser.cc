@@ -39,7 +39,8 @@ using host::zungl;
 
 constexpr std::string_view kStateClass = "est";
 // The simple past (fou, va ser) is as often the passive of an event (fou
-// mort: fue muerto, va ser tancat: fue cerrado): it stays ser.  Its forms
+// mort: fue muerto, va ser tancat: fue cerrado): it stays ser, but for a
+// place where someone plainly was (SomeoneWasSomewhere).  Its forms
 // are told by the word too, since foren and fóreu are also read as the old
 // subjunctive (fóra), which Spanish gives as a subjunctive.
 constexpr std::string_view kSimplePast = "PPS";
@@ -525,6 +526,66 @@ bool CompoundWithSer(std::string_view persona) {
   return true;
 }
 
+// The simple past of ser before a place is as often where something
+// happened (la festa va ser a la plaça: fue en la plaza; va ser a casa seva
+// on el vam trobar: fue en su casa donde lo encontramos) as where someone
+// was (van ser a la festa: estuvieron en la fiesta).  Someone was there
+// where the verb is of the first or second person, of the third after a
+// subject pronoun or a name, of its plural with no subject written, or of
+// either before a time it lasted (fou a casa tot el dia: estuvo en casa
+// todo el día); no subject an event (les eleccions van ser al maig: fueron
+// en mayo), and no word further on in its sentence that would make it a
+// cleft or a relative clause.
+constexpr std::string_view kSpanishPersonSubjects[] = {"ella", "ellas", "ellos", "usted", "ustedes", "él"};
+static_assert(std::ranges::is_sorted(kSpanishPersonSubjects));
+// The Spanish adverbs that may stand between that subject and the verb.
+constexpr std::string_view kSpanishBeforeTheVerb[] = {"ayer", "no", "también", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
+// The Catalan words further on that make the place the point of a cleft
+// sentence or the antecedent of a relative clause.
+constexpr std::string_view kCleftOrRelative[] = {"com", "on", "perquè", "quan", "que", "qui"};
+static_assert(std::ranges::is_sorted(kCleftOrRelative));
+// The Catalan words that tell how long one was there: tot el dia, durant
+// una hora, fins a les cinc.
+constexpr std::string_view kAllOf[] = {"tot", "tota", "totes", "tots"};
+constexpr std::string_view kForHowLong[] = {"durant", "fins"};
+static_assert(std::ranges::is_sorted(kAllOf) && std::ranges::is_sorted(kForHowLong));
+// How far ahead in its sentence those words are looked for.
+constexpr long kPastPlaceReach = 10;
+
+// What stands before the verb, past the adverbs that may stand between:
+// a subject pronoun of a person or a name, or nothing of the clause, which
+// then has no subject written.
+enum class SubjectBefore { kPerson, kNone, kOther };
+
+SubjectBefore SubjectBeforeTheVerb() {
+  long k = -1;
+  while (k > -3 && !host::LineEndAfter(k) && host::InListLowered(zungen::Palabra(k), kSpanishBeforeTheVerb)) --k;
+  const std::string written = zungen::Palabra(k);
+  if (host::InListLowered(written, kSpanishPersonSubjects) || CapitalisedFirstName(written))
+    return SubjectBefore::kPerson;
+  return written.empty() || host::LineEndAfter(k) || !HasLetters(written) ? SubjectBefore::kNone
+                                                                          : SubjectBefore::kOther;
+}
+
+bool SomeoneWasSomewhere(std::string_view persona) {
+  if (!BeforePlace() && !BeforeNamedPlace() && !BeforePlaceAdverb()) return false;
+  if (EventBefore() || host::InListLowered(zungl.paltext(-1), kWhere)) return false;
+  bool how_long = false;
+  for (long k = 1; k <= kPastPlaceReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || InList(word, kSentenceMarks)) break;
+    if (InList(word, kCleftOrRelative) || word.starts_with("d'on")) return false;
+    if (InList(word, kForHowLong) ||
+        (InList(word, kAllOf) && host::InListLowered(zungen::Palabra(k + 1), kDefiniteArticles)))
+      how_long = true;
+  }
+  const char person = persona.size() > 3 ? persona[3] : ' ';
+  if (person != '3' && person != '6') return true;
+  const SubjectBefore subject = SubjectBeforeTheVerb();
+  return how_long || subject == SubjectBefore::kPerson || (person == '6' && subject == SubjectBefore::kNone);
+}
+
 }  // namespace
 
 bool TriReSer(std::string_view persona, std::string_view pro) {
@@ -541,8 +602,15 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
     return SI;
   }
-  if (!pro.empty() || persona.starts_with(kSimplePast) || host::InListLowered(zungl.paldic(0), kSimplePastForms))
-    return NO;
+  if (!pro.empty()) return NO;
+  if (persona.starts_with(kSimplePast)) {
+    if (!SomeoneWasSomewhere(persona)) return NO;
+    const std::string estar = TriDamePersVb("estar", persona);
+    if (estar.empty()) return NO;
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
+  if (host::InListLowered(zungl.paldic(0), kSimplePastForms)) return NO;
   if (CompoundWithSer(persona)) return SI;
   // An event takes place with ser; its state is still estar's (el concert
   // serà ple: estará lleno).

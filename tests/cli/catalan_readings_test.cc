@@ -446,6 +446,20 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"La mare és aquí."), U8(u8"La madre está aquí.")},
       {U8(u8"Ets a casa?"), U8(u8"¿Estás en casa?")},
       {"Som a Barcelona.", "Estamos en Barcelona."},
+      // in the simple past, where someone was: a person other than the
+      // third singular, the plural with no subject written, a subject
+      // pronoun or a name, or a time it lasted after
+      {"Van ser a la festa.", "Estuvieron en la fiesta."},
+      {"Vam ser a la platja.", "Estuvimos en la playa."},
+      {"Fou a casa tot el dia.", U8(u8"Estuvo en casa todo el día.")},
+      {"Ell va ser a Roma.", U8(u8"Él estuvo en Roma.")},
+      // but where something happened, in a cleft sentence, after a noun
+      // that may be an event, or with no subject or time it lasted
+      {"Fou a casa seva on va morir.", U8(u8"Fue en su casa donde murió.")},
+      {U8(u8"Va ser a la festa que la vaig conèixer."), U8(u8"Fue en la fiesta que la conocí.")},
+      {"Les eleccions van ser al maig.", "Las elecciones fueron en mayo."},
+      {U8(u8"La festa va ser a la plaça."), "La fiesta fue en la plaza."},
+      {"Va ser a l'estiu.", "Fue en verano."},
       // a comarca or a country after its article, a common noun in small
       // letters too (la garrotxa: the thicket)
       {U8(u8"Olot és a la Garrotxa."), U8(u8"Olot está en la Garrotxa.")},
