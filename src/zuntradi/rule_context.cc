@@ -296,8 +296,17 @@ bool NounThere(long k) {
   const VerbReading prev_verb = SpanishVerb(prev);
   const bool opening_noun = host::InListLowered(zungen::Palabra(k - 2), zuntrad::kSpanishArticlesAlsoPronouns) &&
                             OpensSentenceAt(k - 2);
+  // A participle after a noun that its determiner opens qualifies that noun
+  // (l'estiu passat érem a Roma: el verano pasado estábamos en Roma): the
+  // finite form after it is the verb.
+  const bool noun_before = (zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k - 2)), 0).part & 255) ==
+                           host::PART_SUBS;
+  const bool qualifies_a_noun =
+      prev_verb.persona.starts_with(kParticiple) && noun_before &&
+      (NounAfterDeterminer(k - 2) ||
+       (host::InListLowered(zungen::Palabra(k - 3), zuntrad::kSpanishArticlesAlsoPronouns) && OpensSentenceAt(k - 3)));
   if (persona != host::VB_INF && persona != host::VB_GER && prev_verb.verb && prev_verb.persona != host::VB_INF &&
-      prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) && !opening_noun &&
+      prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) && !opening_noun && !qualifies_a_noun &&
       (zuntrad::TrPartVal(prev, 0).part & 255) != host::PART_PREP)
     return true;
   const std::string source = VerbOfTheSource(k);

@@ -468,6 +468,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Lima és al Perú."), U8(u8"Lima está en el Perú.")},
       // a place name that is a common noun in small letters (valència)
       {U8(u8"Seré a València per feina."), U8(u8"Estaré en Valencia por trabajo.")},
+      // a participle that qualifies the noun of a time before the verb is no verb of its own
+      {U8(u8"El mes passat érem a Roma."), U8(u8"El mes pasado estábamos en Roma.")},
+      {U8(u8"L'estiu passat vam ser a Menorca."), U8(u8"El verano pasado estuvimos en Menorca.")},
       {U8(u8"Estudia a València."), "Estudia en Valencia."},
       {"Escriu a Maria.", U8(u8"Escribe a María.")},
       {"Escriu a l'Anna.", "Escribe a Anna."},  // a first name that is also a town's
