@@ -682,6 +682,22 @@ bool AfterOpeningComplement(long i) {
   return (ClassOf(at) & 255) == host::PART_PREP && ClauseStartsAt(at);
 }
 
+// The word `i` follows an adverb that opens its clause, put before the
+// subject (ahora el trabajo es lento; ayer el trabajo era lento): a Spanish
+// adverb or a word written for a Catalan one, with the words before it that
+// its translation wrote with no source of their own (enguany: este año).
+constexpr long kWordsOfAnAdverb = 2;
+
+bool AfterOpeningAdverb(long i) {
+  long at = i - 1;
+  if ((ClassOf(at) & 255) != host::PART_ADV && !zuntradi::FromCatalanAdverb(at)) return false;
+  for (long words = 1; words < kWordsOfAnAdverb && !host::LineEndAfter(at - 1) && zungen::PalabraOri(at - 1).empty() &&
+                       std::ranges::any_of(zungen::Palabra(at - 1), host::IsLetter);
+       ++words)
+    --at;
+  return ClauseStartsAt(at);
+}
+
 // The noun at `noun` has a determiner before it that opens a clause, no
 // contraction (la puerta del coche es roja says nothing of coche).
 bool OpensClauseWithDeterminer(long noun) {
@@ -698,7 +714,7 @@ bool OpensClauseWithDeterminer(long noun) {
     if (!outer->before_article) first = outer;
   }
   return (first == nullptr || (first->form != "al" && first->form != "del")) &&
-         (ClauseStartsAt(start) || AfterOpeningComplement(start));
+         (ClauseStartsAt(start) || AfterOpeningComplement(start) || AfterOpeningAdverb(start));
 }
 
 // The noun at `noun` ends a complement of a noun before it, a preposition

@@ -163,6 +163,9 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // and so does anar, in its compound tenses too
       {U8(u8"La faena va més lenta."), U8(u8"El trabajo va más lento.")},
       {U8(u8"La faena ha anat més lenta."), U8(u8"El trabajo ha ido más lento.")},
+      // after an adverb that opens the clause, also one of two Spanish words
+      {U8(u8"Ara la faena és lenta."), U8(u8"Ahora el trabajo es lento.")},
+      {U8(u8"Enguany la faena ha anat més lenta."), U8(u8"Este año el trabajo ha ido más lento.")},
       // a copula whose subject is left out, after fins que or quan, speaks
       // of the object before them
       {"Bulliu les patates fins que estiguin tendres.", U8(u8"Hervid las patatas hasta que estén tiernas.")},
