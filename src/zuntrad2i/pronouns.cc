@@ -61,6 +61,11 @@ constexpr std::string_view kWordsBeforeACommand[] = {"bien", "bueno", "pues", "s
 static_assert(std::ranges::is_sorted(kWordsBeforeACommand));
 constexpr std::string_view kPor = "por";
 constexpr std::string_view kFavor = "favor";
+// The adverbs of the order of steps that, opening the sentence, let a
+// command of usted follow with no comma (ara s'estiri: ahora estírese;
+// primer es renti les mans: primero lávese las manos).
+constexpr std::string_view kStepsBeforeACommand[] = {"ahora", "después", "luego", "primero"};
+static_assert(std::ranges::is_sorted(kStepsBeforeACommand));
 
 bool OpensSentence(long k) {
   const std::string before = zungen::Palabra(k - 1);
@@ -68,11 +73,16 @@ bool OpensSentence(long k) {
 }
 
 // The words before the group at `first` are a comma and one of
-// kWordsBeforeACommand, or por favor, that open the sentence.
+// kWordsBeforeACommand, or por favor, that open the sentence; or one of
+// kStepsBeforeACommand opens it, a comma after it or not.
 bool AfterOpeningWordAndComma(long first) {
+  if (!host::LineEndAfter(first - 1) &&
+      std::ranges::binary_search(kStepsBeforeACommand, host::LCase(zungen::Palabra(first - 1))))
+    return OpensSentence(first - 1);
   if (zungen::Palabra(first - 1) != "," || host::LineEndAfter(first - 2)) return false;
   const std::string word = host::LCase(zungen::Palabra(first - 2));
-  if (std::ranges::binary_search(kWordsBeforeACommand, word)) return OpensSentence(first - 2);
+  if (std::ranges::binary_search(kWordsBeforeACommand, word) || std::ranges::binary_search(kStepsBeforeACommand, word))
+    return OpensSentence(first - 2);
   return word == kFavor && !host::LineEndAfter(first - 3) &&
          host::EqualIgnoringCase(zungen::Palabra(first - 3), kPor) && OpensSentence(first - 3);
 }

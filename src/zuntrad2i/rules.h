@@ -165,9 +165,11 @@ void Tr2iPronoms();
 
 // A third person of the present subjunctive at the cursor, the Catalan verb
 // a subjunctive too, after its weak pronouns that open the sentence, or
-// follow sí, bien, pues or venga and a comma that open it, is a command of
-// usted or ustedes: the pronouns go after it (Sí, me'n posi un quilo: Sí,
-// póngame un kilo; Li digui que vingui: Dígale que venga).  After no, que or
+// follow sí, bien, pues or venga and a comma that open it, or ahora,
+// primero, después or luego with a comma or none, is a command of usted or
+// ustedes: the pronouns go after it (Sí, me'n posi un quilo: Sí, póngame un
+// kilo; Li digui que vingui: Dígale que venga; Ara s'estiri: Ahora
+// estírese).  After no, que or
 // any other word the subjunctive keeps them before it (no me lo dé), and
 // so before o (li agradi o no: le guste o no).
 void Tr2iMandatoUsted();

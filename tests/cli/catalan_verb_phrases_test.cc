@@ -379,11 +379,16 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       // siente spells sentir's present as well as sentar's subjunctive
       {U8(u8"Bé, s'assegui."), U8(u8"Bien, siéntese.")},
       {"S'assegui, si us plau.", U8(u8"Siéntese, por favor.")},
+      // or an adverb of the order of steps, a comma after it or not
+      {"Ara li digui que vingui.", U8(u8"Ahora dígale que venga.")},
+      {"Primer es renti les mans.", U8(u8"Primero lávese las manos.")},
+      {U8(u8"Després, se'n vagin."), U8(u8"Después, váyanse.")},
       // after no or que it is no such command, nor before o or its own
       // verb again
       {"No me'l doni.", U8(u8"No me lo dé.")},
       {"Vull que me'l doni.", U8(u8"Quiero que me lo dé.")},
       {"Vull que s'assegui.", "Quiero que se siente."},
+      {"Vull que ara se'n vagin.", "Quiero que ahora se vayan."},
       {"Li agradi o no, ho farem.", "Le guste o no, lo haremos."},
       {U8(u8"Em digui el que em digui, no l'escoltaré."), U8(u8"Me diga lo que me diga, no lo escucharé.")},  // a concession
   });
