@@ -19,6 +19,7 @@
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad2i/rules.h"
+#include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_person.h"
 
@@ -134,6 +135,10 @@ bool PartOfTheBodyBefore(long dative) {
     --dative;
   const bool relative = host::EqualIgnoringCase(zungen::PalabraEnLista(dative - 1), "que");
   if (relative) --dative;
+  // An adjective may follow the part (la cama dreta em fa mal: la pierna
+  // derecha me duele).
+  if (!host::LineEndAfter(dative - 1) && zuntradi::HasAdjectiveReading(host::LCase(zungen::PalabraOri(dative - 1))))
+    --dative;
   if (host::LineEndAfter(dative - 1) || host::LineEndAfter(dative - 2)) return false;
   std::string source = host::LCase(zungen::PalabraOri(dative - 1));
   if (source.size() > 2 && source[1] == '\'') source.erase(0, 2);  // l'esquena
@@ -143,7 +148,9 @@ bool PartOfTheBodyBefore(long dative) {
       !host::InListLowered(zungen::PalabraEnLista(dative - 2), kDeterminersOfAPart))
     return false;
   const std::string before = host::LCase(zungen::PalabraEnLista(dative - 3));
-  return relative || before.empty() || host::LineEndAfter(dative - 3) ||
+  // An adverb put before the subject leaves it at the clause's start (ara
+  // la cama em fa mal; des d'aleshores la cama em fa mal).
+  return relative || before.empty() || host::LineEndAfter(dative - 3) || zuntradi::FromCatalanAdverb(dative - 3) ||
          std::ranges::binary_search(kOpeningConjunctions, std::string_view(before)) ||
          std::ranges::none_of(before, [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;

@@ -1008,6 +1008,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"La dent no em fa mal.", "El diente no me duele."},
       {"Les cames ja no em fan mal.", "Las piernas ya no me duelen."},
       {"El gos no li va fer mal.", U8(u8"El perro no le hizo daño.")},
+      // an adjective after the part, an adverb before it
+      {"La cama dreta em fa mal.", "La pierna derecha me duele."},
+      {"Ara la cama em fa mal.", "Ahora la pierna me duele."},
+      {"Ara el gos li fa mal.", U8(u8"Ahora el perro le hace daño.")},
       {"El gos que li va fer mal.", U8(u8"El perro que le hizo daño.")},
       // so with nothing named after it but where, in a clause the dative
       // opens or that asks where or what hurts
