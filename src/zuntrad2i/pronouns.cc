@@ -7,6 +7,7 @@
 
 #include "host/document.h"
 #include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
@@ -87,6 +88,32 @@ bool AfterOpeningWordAndComma(long first) {
          host::EqualIgnoringCase(zungen::Palabra(first - 3), kPor) && OpensSentence(first - 3);
 }
 
+// How far back before y the command of usted it joins is looked for, and
+// the Spanish words that open a clause between them, whose subjunctive the
+// y may join instead (dígale que venga y me llame: that he call too).
+constexpr long kJoinedCommandReach = 8;
+constexpr std::string_view kSubordinating[] = {"aunque", "como", "cuando", "donde", "mientras", "para", "porque",
+                                               "que",    "si"};
+static_assert(std::ranges::is_sorted(kSubordinating));
+
+// The word before the group at `first` is y, and before it in its sentence
+// stands a command of usted with its pronouns written after it, no clause
+// opening between (siéntese aquí y explíqueme: s'assegui aquí i
+// m'expliqui): the subjunctive is a command joined to that one.
+bool JoinedToACommand(long first) {
+  if (host::LineEndAfter(first - 1) || !host::EqualIgnoringCase(zungen::Palabra(first - 1), "y")) return false;
+  for (long k = first - 2; k >= first - 1 - kJoinedCommandReach && !host::LineEndAfter(k); --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || std::ranges::binary_search(kSentenceOpenings, word) ||
+        std::ranges::binary_search(kSubordinating, word))
+      return false;
+    // A finite form with its pronouns after it, which only a command takes.
+    const zuntradi::SpanishVerbForm form = zuntradi::SpanishVerbAndPronouns(word);
+    if (form.verb.verb && !form.pronouns.empty()) return !host::IsNonFinitePerson(form.verb.persona);
+  }
+  return false;
+}
+
 // The words after which the present subjunctive is no command: o of a
 // choice left open (li agradi o no: le guste o no).
 constexpr std::string_view kChoiceLeftOpen = "o";
@@ -140,9 +167,13 @@ void Tr2iMandatoUsted() {
          std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(first - 1))))
     --first;
   // The group stands for weak pronouns of the Catalan, written before the
-  // verb there too.
-  if (first == 0 || (zungen::PalabraOri(first).empty() && !elided)) return;
-  if (!OpensSentence(first) && !AfterOpeningWordAndComma(first)) return;
+  // verb there too; a Catalan group of one word (m'ho: me lo) is the source
+  // of one of its Spanish words.
+  if (first == 0) return;
+  bool sourced = elided;
+  for (long k = first; k < 0 && !sourced; ++k) sourced = !zungen::PalabraOri(k).empty();
+  if (!sourced) return;
+  if (!OpensSentence(first) && !AfterOpeningWordAndComma(first) && !JoinedToACommand(first)) return;
   std::string pronouns;
   std::string old;
   for (long k = first; k < 0; ++k) {

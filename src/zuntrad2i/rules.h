@@ -169,7 +169,8 @@ void Tr2iPronoms();
 // primero, después or luego with a comma or none, is a command of usted or
 // ustedes: the pronouns go after it (Sí, me'n posi un quilo: Sí, póngame un
 // kilo; Li digui que vingui: Dígale que venga; Ara s'estiri: Ahora
-// estírese).  After no, que or
+// estírese), as is one joined with y to such a command (siéntese y
+// explíqueme).  After no, que or
 // any other word the subjunctive keeps them before it (no me lo dé), and
 // so before o (li agradi o no: le guste o no).
 void Tr2iMandatoUsted();

@@ -383,12 +383,18 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Ara li digui que vingui.", U8(u8"Ahora dígale que venga.")},
       {"Primer es renti les mans.", U8(u8"Primero lávese las manos.")},
       {U8(u8"Després, se'n vagin."), U8(u8"Después, váyanse.")},
+      // a group of one Catalan word, and a command joined with i to one
+      {"M'ho expliqui.", U8(u8"Explíquemelo.")},
+      {U8(u8"Bé, s'assegui aquí i m'expliqui què ha passat."), U8(u8"Bien, siéntese aquí y explíqueme qué ha pasado.")},
+      {"Aixequi's la samarreta i s'estiri.", U8(u8"Levántese la camiseta y estírese.")},
       // after no or que it is no such command, nor before o or its own
       // verb again
       {"No me'l doni.", U8(u8"No me lo dé.")},
       {"Vull que me'l doni.", U8(u8"Quiero que me lo dé.")},
       {"Vull que s'assegui.", "Quiero que se siente."},
       {"Vull que ara se'n vagin.", "Quiero que ahora se vayan."},
+      {"No m'ho expliqui.", "No me lo explique."},
+      {"Li digui que vingui i em truqui.", U8(u8"Dígale que venga y me llame.")},  // y joins the clause of que
       {"Li agradi o no, ho farem.", "Le guste o no, lo haremos."},
       {U8(u8"Em digui el que em digui, no l'escoltaré."), U8(u8"Me diga lo que me diga, no lo escucharé.")},  // a concession
   });
