@@ -370,6 +370,24 @@ bool AfterWhere() {
   return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));
 }
 
+// The Spanish adverbs of here and there.
+constexpr std::string_view kSpanishHereAndThere[] = {"ahí", "allá", "allí", "aquí"};
+static_assert(std::ranges::is_sorted(kSpanishHereAndThere));
+
+// ser after here or there that opens its clause, which ends after the verb
+// or before its subject, an article and a noun: where something is (aquí
+// són: aquí están; allà és el llibre: allá está el libro).  An event there
+// takes place (aquí serà la festa: aquí será la fiesta), and a word after
+// the verb may make a cleft (aquí és on falla: aquí es donde falla).
+bool AfterHereOrThere() {
+  if (!host::InListLowered(zungl.paltext(-1), kSpanishHereAndThere) || !OpensSentenceAt(-1)) return false;
+  if (host::LineEndAfter(0) || host::InList(zungen::Palabra(1), zuntrad::kClauseEnds)) return true;
+  if (!host::InListLowered(zungl.paldic(1), kDefiniteArticles)) return false;
+  const int noun = CatalanWord(2).part & 255;
+  return (noun == host::PART_SUBS || noun == host::PART_SUBSADJ) &&
+         (host::LineEndAfter(2) || host::InList(zungen::Palabra(3), zuntrad::kClauseEnds));
+}
+
 // The nouns of an event, Spanish (rule class "evt") and Catalan ("evc"):
 // ser says where an event takes place, as Spanish does too (el concert serà
 // a la plaça: el concierto será en la plaza; on serà la festa?: ¿dónde será
@@ -616,8 +634,9 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
   // serà ple: estará lleno).
   const bool state = BeforeStateAdjective() || BeforePassingState() || BeforeWhereFoodStands() || BeforeWellAlone() ||
                      BeforeClearOfNoNoun() || BeforeCookedResult(persona);
-  if (!state && (AfterWhere() ? EventAfter() || EventBefore() : EventBefore())) return NO;
-  if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere()) return NO;
+  const bool here_before = AfterHereOrThere();
+  if (!state && (AfterWhere() || here_before ? EventAfter() || EventBefore() : EventBefore())) return NO;
+  if (!state && !BeforePlace() && !BeforePlaceAdverb() && !AfterWhere() && !here_before) return NO;
   const std::string estar = TriDamePersVb("estar", TriPersonaMeta(persona));
   if (estar.empty()) return NO;
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

@@ -444,6 +444,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // and before here or there, and a with a name or casa, but not in a
       // cleft sentence nor before a with a word in small letters
       {U8(u8"La mare és aquí."), U8(u8"La madre está aquí.")},
+      // and after here or there that opens the clause, which ends after the
+      // verb or its subject; an event there, or a cleft, stays ser
+      {U8(u8"Ah, sí! Aquí són."), U8(u8"¡Ah, sí! Aquí están.")},
+      {U8(u8"Allà és el llibre."), U8(u8"Allá está el libro.")},
+      {U8(u8"Aquí serà la festa."), U8(u8"Aquí será la fiesta.")},
+      {U8(u8"Aquí és on falla."), U8(u8"Aquí es donde falla.")},
+      {U8(u8"Aquí és diferent."), U8(u8"Aquí es diferente.")},
       {U8(u8"Ets a casa?"), U8(u8"¿Estás en casa?")},
       {"Som a Barcelona.", "Estamos en Barcelona."},
       // in the simple past, where someone was: a person other than the
