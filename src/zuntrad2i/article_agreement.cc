@@ -792,8 +792,8 @@ constexpr std::string_view kUntilOrWhen[] = {"cuando", "hasta"};
 static_assert(std::ranges::is_sorted(kUntilOrWhen));
 
 // The verbs that with se link their predicate as a copula does (hasta que
-// se vuelvan doradas, se pongan blandas).
-constexpr std::string_view kVerbsOfBecoming[] = {"poner", "volver"};
+// se vuelvan doradas, se pongan blandas, se hace largo).
+constexpr std::string_view kVerbsOfBecoming[] = {"hacer", "poner", "volver"};
 static_assert(std::ranges::is_sorted(kVerbsOfBecoming));
 
 // How many words back from the verb at `k` its se stands: right before it,

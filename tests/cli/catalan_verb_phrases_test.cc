@@ -135,6 +135,8 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // in its compound tenses too
       {"El senyal s'ha tornat vermell.", U8(u8"La señal se ha vuelto roja.")},
       {"Les dents s'havien tornat grogues.", U8(u8"Los dientes se habían vuelto amarillos.")},
+      {"La teulada s'ha fet vella.", "El tejado se ha hecho viejo."},  // fer-se too
+      {U8(u8"Es fa necessària una revisió."), U8(u8"Se hace necesaria una revisión.")},
       {"El senyal s'ha tornat molt vermell.", U8(u8"La señal se ha vuelto muy roja.")},
       // and with the pronoun of the person it happens to after se
       {"Les dents se m'han tornat grogues.", "Los dientes se me han vuelto amarillos."},
