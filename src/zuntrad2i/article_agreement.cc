@@ -411,8 +411,10 @@ Gender SourceParticiple(const std::string& low, bool& plural) {
 
 
 // The words that link a subject to its predicate (el icono es blanco, el
-// resto parece pequeño, las calles siguen cortadas, el trabajo va lento).
-constexpr std::string_view kCopulas[] = {"continuar", "estar", "ir", "parecer", "permanecer", "quedar", "seguir", "ser"};
+// resto parece pequeño, las calles siguen cortadas, el trabajo va lento,
+// ha resultado pesado, ha salido caro).
+constexpr std::string_view kCopulas[] = {"continuar", "estar", "ir",    "parecer", "permanecer",
+                                         "quedar",    "resultar", "salir", "seguir",  "ser"};
 static_assert(std::ranges::is_sorted(kCopulas));
 constexpr std::string_view kHaber = "haber";
 // The longest run of verbs, weak pronouns and adverbs between "que" and the
@@ -793,7 +795,7 @@ static_assert(std::ranges::is_sorted(kUntilOrWhen));
 
 // The verbs that with se link their predicate as a copula does (hasta que
 // se vuelvan doradas, se pongan blandas, se hace largo).
-constexpr std::string_view kVerbsOfBecoming[] = {"hacer", "poner", "volver"};
+constexpr std::string_view kVerbsOfBecoming[] = {"hacer", "mantener", "poner", "volver"};
 static_assert(std::ranges::is_sorted(kVerbsOfBecoming));
 
 // How many words back from the verb at `k` its se stands: right before it,

@@ -162,6 +162,10 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {"Els carrers quedaran tallats.", U8(u8"Las calles quedarán cortadas.")},
       {"Els carrers romandran tancats.", U8(u8"Las calles permanecerán cerradas.")},
       {"Els carrers segueixen tancats.", "Las calles siguen cerradas."},
+      // and so do resultar and sortir, and mantenir-se
+      {"La faena ha resultat pesada.", "El trabajo ha resultado pesado."},
+      {"La faena ha sortit cara.", "El trabajo ha salido caro."},
+      {U8(u8"La faena es manté lenta."), "El trabajo se mantiene lento."},
       // and so does anar, in its compound tenses too
       {U8(u8"La faena va més lenta."), U8(u8"El trabajo va más lento.")},
       {U8(u8"La faena ha anat més lenta."), U8(u8"El trabajo ha ido más lento.")},
