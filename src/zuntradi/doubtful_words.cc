@@ -32,8 +32,10 @@ namespace zuntradi {
 
 // Of rule_context.h, whose VerbReading this file's own reading of a verb
 // would clash with: the Spanish word `k` places from the cursor is the noun
-// right after a determiner.
+// right after a determiner; the word at the cursor opens the text, a line,
+// a sentence or a turn of a dialogue.
 bool NounAfterDeterminer(long k);
+bool OpensSentence();
 
 namespace {
 
@@ -261,6 +263,24 @@ bool ObjectPronounOpensAQuestion() {
     if (other.verb && !host::IsNonFinitePerson(other.code)) return false;
   }
   return false;
+}
+
+// The Catalan demonstratives, before which a bare noun seldom stands.
+constexpr std::string_view kDemonstratives[] = {"això",   "allò",   "aquell",  "aquella",  "aquelles",
+                                                "aquells", "aquest", "aquesta", "aquestes", "aquests"};
+static_assert(std::ranges::is_sorted(kDemonstratives));
+
+// The word at the cursor opens its sentence and reads as the second person
+// singular of the present, before the question mark or a demonstrative: the
+// verb that asks (Veus?: ¿Ves?; Veus aquella casa?: ¿Ves aquella casa?), as
+// a plural noun with no article stands before neither (les veus dels nens:
+// las voces de los niños).
+bool SecondPersonAsks() {
+  if (!OpensSentence() || host::LineEndAfter(0)) return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  if (!verb.verb || verb.code != "PRI2") return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  return next == "?" || In(kDemonstratives, next);
 }
 
 // The Catalan nouns of a stretch of time, which fa counts back from now
@@ -495,7 +515,7 @@ namespace {
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
-      FirstPersonBeforeABareNoun())
+      FirstPersonBeforeABareNoun() || SecondPersonAsks())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

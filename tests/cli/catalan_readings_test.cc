@@ -812,6 +812,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Sí, bec llet."), U8(u8"Sí, bebo leche.")},
       {"El bec de l'ocell.", U8(u8"El pico del pájaro.")},
       {"Bec groc", "Pico amarillo"},  // an adjective after it
+      // ... and opening its sentence in the second person before the question mark or a demonstrative
+      {"Veus?", U8(u8"¿Ves?")},
+      {U8(u8"—Veus? Ja t'ho deia."), U8(u8"—¿Ves? Ya te lo decía.")},
+      {"Veus aquella casa?", U8(u8"¿Ves aquella casa?")},
+      {"Tinc dues veus.", "Tengo dos voces."},
       // ... and opening a question with no other verb
       {"Les veus a la finestra?", U8(u8"¿Las ves en la ventana?")},
       {"Els vols?", U8(u8"¿Los quieres?")},
