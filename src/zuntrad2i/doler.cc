@@ -117,7 +117,8 @@ static_assert(std::ranges::is_sorted(kOpeningConjunctions));
 
 // The Spanish adverbs that may stand between the part of the body and the
 // dative, two at the most.
-constexpr std::string_view kBeforeTheDative[] = {"aún", "no", "nunca", "siempre", "también", "tampoco", "todavía", "ya"};
+constexpr std::string_view kBeforeTheDative[] = {"aún",     "no",      "nunca",   "siempre",
+                                                 "también", "tampoco", "todavía", "ya"};
 static_assert(std::ranges::is_sorted(kBeforeTheDative));
 constexpr long kAdverbsBeforeTheDative = 2;
 

@@ -963,10 +963,6 @@ bool OfAPersonsAge() {
   return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr std::string_view kPrimer = "primer";
 
 // The Catalan word `k` places after the cursor may be a masculine singular
