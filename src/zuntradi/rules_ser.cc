@@ -86,10 +86,12 @@ static_assert(std::ranges::is_sorted(kSentenceMarks));
 // How many words back the subject is looked for.
 constexpr long kClearSubjectReach = 4;
 
-bool BeforeClearOfNoNoun() {
+// `from` is the offset of the word right before the verb, past an
+// auxiliary (tot ha estat clar: from -2).
+bool BeforeClearOfNoNoun(long from = -1) {
   const bool graded = InList(host::LCase(zungl.paldic(1)), kDegreeWords);
   if (host::LCase(zungl.paldic(graded ? 2 : 1)) != kClear) return false;
-  for (long k = -1; k >= -kClearSubjectReach; --k) {
+  for (long k = from; k >= from + 1 - kClearSubjectReach; --k) {
     if (host::LineEndAfter(k)) return true;
     const std::string word = host::LCase(zungen::PalabraOri(k));
     if (word.empty() || InList(word, kSentenceMarks)) return true;
@@ -325,9 +327,16 @@ bool SaysWhatSerSays() {
   // hi before the auxiliary: the place where one has been (hi he estat
   // moltes vegades: he estado muchas veces).
   if (_TriReHi_auxiliar >= 0 && _TriReHi_auxiliar == host::lspals.ipa - 1) return false;
+  // clar of no noun says that something is settled (tot ha estat clar: todo
+  // ha estado claro), as in the simple tenses.
+  if (BeforeClearOfNoNoun(-2)) return false;
   long k = 1;
   const std::string& first = zungl.paldic(1);
-  if ((CatalanClass(first) & 255) == host::PART_ADV || InList(first, kDegreeWords)) k = 2;
+  // An adverb that spells an adjective too is that adjective here (ha estat
+  // clar: ha sido claro).
+  if (((CatalanClass(first) & 255) == host::PART_ADV && !HasAdjectiveReading(host::LCase(first))) ||
+      InList(first, kDegreeWords))
+    k = 2;
   const std::string& next = zungl.paldic(k);
   if (next.empty()) return false;
   // A gerund is estar's (hem estat parlant: hemos estado hablando), also

@@ -2603,6 +2603,11 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"Ha estat completament eliminat.", "Ha sido completamente eliminado."},
       {"Ha estat un error.", "Ha sido un error."},
       {"No ha estat possible.", "No ha sido posible."},
+      // also an adjective that spells an adverb too; clar of no noun is settled, estar's
+      {"El missatge no ha estat clar.", "El mensaje no ha sido claro."},
+      {"Ha estat fort.", "Ha sido fuerte."},
+      {"Tot ha estat clar.", "Todo ha estado claro."},
+      {U8(u8"Això no ha estat gens clar."), "Esto no ha estado nada claro."},
       {"Ha estat malalt.", "Ha estado enfermo."},
       {"He estat molt enfeinat.", "He estado muy atareado."},
       {"Ja era despert quan vas trucar.", U8(u8"Ya estaba despierto cuando llamaste.")},
