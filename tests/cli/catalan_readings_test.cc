@@ -1625,6 +1625,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"L'assemblea se celebrarà al local de la societat."),
        U8(u8"La asamblea se celebrará en el local de la sociedad.")},
       {U8(u8"Anirem al local."), "Iremos al local."},
+      {"Hi havia neu als cims.", U8(u8"Había nieve en las cumbres.")},
+      {"Podeu pagar a la secretaria.", U8(u8"Podéis pagar en la secretaría.")},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
       {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
       {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
