@@ -154,6 +154,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"La colla castellera va fer un pilar.", "El grupo castellero hizo un pilar."},
       {"Les colles castelleres de Valls.", "Los grupos castelleros de Valls."},
       {"Una colla d'amics.", "Una pandilla de amigos."},
+      // the colla one works in is a cuadrilla
+      {"Treballen en colles de huit persones.", "Trabajan en cuadrillas de ocho personas."},
+      {"Una colla d'obrers.", "Una cuadrilla de obreros."},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
