@@ -486,6 +486,41 @@ bool AtAnHour() {
   return host::InList(hour, zuncorr::kHoras) || (!hour.empty() && std::isdigit(static_cast<unsigned char>(hour[0])));
 }
 
+// The Catalan units of a distance, in space, in streets or in the time it
+// takes to go there, that a quantity before them measures.
+constexpr std::string_view kUnitsOfADistance[] = {"carrer", "carrers", "hora",   "hores",  "km",     "m",
+                                                  "metre",  "metres",  "minut",  "minuts", "pas",    "passes",
+                                                  "passos", "quilòmetre", "quilòmetres"};
+static_assert(std::ranges::is_sorted(kUnitsOfADistance));
+
+// The Catalan cardinals, and the first parts of those written with hyphens
+// (vint-i-cinc, dos-cents); some spell other words too (deu, of deure; set,
+// the thirst), which the dictionary may read first.
+constexpr std::string_view kCardinals[] = {
+    "cent",     "cinc",  "cinquanta", "deu",      "dinou", "disset",  "divuit", "dos",  "dotze",   "dues", "huit",
+    "mil",      "noranta", "nou",     "onze",     "quaranta", "quatre", "quinze", "seixanta", "set", "setanta",
+    "setze",    "sis",   "trenta",    "tres",     "tretze", "un",     "una",    "vint", "vuit",    "vuitanta"};
+static_assert(std::ranges::is_sorted(kCardinals));
+
+// The Catalan word `k` places from the cursor is a quantity: a figure, a
+// cardinal or a determiner that counts (dos, cinc, uns, pocs), no article.
+bool QuantityAt(long k) {
+  const std::string word = host::LCase(zungl.paldic(k));
+  if (IsNumber(word) || host::InList(word.substr(0, word.find('-')), kCardinals)) return true;
+  const int part = CatalanWordAt(k).part;
+  return (part & 255) == host::PART_DET && !host::InListLowered(word, kBalearicArticles);
+}
+
+// "a" before a quantity of a unit of distance says how far, and stays "a"
+// after any verb, also one that takes "en" for a place (viu a dos
+// quilòmetres: vive a dos kilómetros; és a deu minuts de l'estació: está a
+// diez minutos de la estación; a uns 5 km).
+bool AtADistance() {
+  if (!QuantityAt(1)) return false;
+  const long unit = QuantityAt(2) ? 3 : 2;
+  return host::InListLowered(zungen::PalabraEnLista(unit), kUnitsOfADistance);
+}
+
 // The Spanish forms of bienvenido and its noun, whose "a" names where one
 // is welcome, also before a place (benvinguts a la pàgina: bienvenidos a la
 // página; donar la benvinguda a la pàgina: dar la bienvenida a la página).
@@ -562,7 +597,7 @@ bool TriReA() {
   // octet: byte a byte; pas a pas: paso a paso).
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
-  if (AtAnHour()) return NO;
+  if (AtAnHour() || AtADistance()) return NO;
   if (host::InListLowered(zungl.paldic(-1), kWelcome)) return JoinsTheArticle(tipoletra);
   if (SecondObjectsPlaceTakesEn()) {
     WriteInCase("en", tipoletra);

@@ -1627,6 +1627,11 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Anirem al local."), "Iremos al local."},
       {"Hi havia neu als cims.", U8(u8"Había nieve en las cumbres.")},
       {"Podeu pagar a la secretaria.", U8(u8"Podéis pagar en la secretaría.")},
+      // a and a quantity of a distance says how far, after a verb of being
+      // somewhere too
+      {U8(u8"Viu a dos quilòmetres."), U8(u8"Vive a dos kilómetros.")},
+      {U8(u8"Viu a deu minuts de l'estació."), U8(u8"Vive a diez minutos de la estación.")},
+      {U8(u8"Treballa a dos carrers d'aquí."), U8(u8"Trabaja a dos calles de aquí.")},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
       {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
       {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
