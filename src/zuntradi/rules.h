@@ -127,9 +127,16 @@ bool TriRePerque();
 // central variety; after
 // "massa" and the word it grades, the goal that measures it: "para" (massa
 // llarg per %s: demasiado largo para %s); before a weekday that ends its
-// clause, the day a thing is due by: "para" (ho necessito per dimarts: lo
-// necesito para el martes).  SI then.
+// clause or after per opening the sentence, the day a thing is due by:
+// "para" (ho necessito per dimarts: lo necesito para el martes); before the
+// floor a thing lies on, "por el suelo" (hi havia vidres per terra: había
+// vidrios por el suelo).  SI then.
 bool TriRePer();
+// terra after the cursor closes its clause, and a verb of leaving or putting
+// a thing, or haver of what there is, comes before it: the floor a thing
+// lies on (hi ha papers a terra: en el suelo; hi havia vidres per terra: por
+// el suelo).
+bool GroundLiesAhead();
 // "pel" and "pels" after "massa" and the word it grades: "para el", "para
 // los" (massa llarg pel protocol: demasiado largo para el protocolo).  SI
 // then; NO otherwise, for the dictionary's "por el".

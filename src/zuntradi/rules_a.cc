@@ -537,6 +537,8 @@ bool JoinsTheArticle(int tipoletra) {
 
 }  // namespace
 
+bool GroundLiesAhead() { return TheGround() == kOnTheGround; }
+
 bool TriReAbrNum() {
   if (!IsNumber(zungl.paltext(-1))) return NO;
   const auto row = std::ranges::lower_bound(kOrdinalEndings, std::string_view(zungl.paldic(0)), {},

@@ -399,10 +399,12 @@ bool AfterVerbOfACause() {
 }
 
 // A weekday after per and before the end of the clause names the day a
-// thing is due by (ho necessito per dimarts: lo necesito para el martes).
+// thing is due by (ho necessito per dimarts: lo necesito para el martes), as
+// does one after per that opens the sentence (Per dilluns ho tindrem: Para
+// el lunes lo tendremos).
 bool BeforeADayDue() {
-  return !host::LineEndAfter(0) && host::InList(host::LCase(zungl.paldic(1)), zuntrad::kCatalanWeekdays) &&
-         (host::LineEndAfter(1) || host::InList(zungen::Palabra(2), zuntrad::kClauseEnds));
+  if (host::LineEndAfter(0) || !host::InList(host::LCase(zungl.paldic(1)), zuntrad::kCatalanWeekdays)) return false;
+  return host::LineEndAfter(1) || host::InList(zungen::Palabra(2), zuntrad::kClauseEnds) || OpensSentence();
 }
 
 }  // namespace
@@ -419,6 +421,12 @@ bool TriRePel() {
 bool TriRePer() {
   if (AfterTooMuch() || BeforeADayDue()) {
     WriteInCase("para", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (GroundLiesAhead()) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::ModificaPalabra(zuncorr::PonMayuscula("por el suelo", zungl.infcomplact.tipoletra),
+                            host::MODO_MODIFICAR);
     return SI;
   }
   if (zungl.modalitat != "c" || AfterVerbOfACause()) return NO;

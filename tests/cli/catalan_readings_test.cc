@@ -1632,6 +1632,7 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Viu a dos quilòmetres."), U8(u8"Vive a dos kilómetros.")},
       {U8(u8"Viu a deu minuts de l'estació."), U8(u8"Vive a diez minutos de la estación.")},
       {U8(u8"Treballa a dos carrers d'aquí."), U8(u8"Trabaja a dos calles de aquí.")},
+      {"Hi havia trossos de vidre per terra.", U8(u8"Había trozos de vidrio por el suelo.")},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
       {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
       {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
@@ -1743,6 +1744,7 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       // per and a weekday that ends the clause: the day a thing is due by
       {"Ho necessito per dimarts.", "Lo necesito para el martes."},
       {U8(u8"Ho necessito per dimarts, si pot ser."), U8(u8"Lo necesito para el martes, si puede ser.")},
+      {"Per dilluns ho tindrem.", "Para el lunes lo tendremos."},
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
