@@ -181,10 +181,29 @@ void DolerMucho() {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish pronouns written against a form of hacer that say whom fer
+// mal hurts: the datives, and se of hurting oneself (sense fer-li mal: sin
+// hacerle daño; per no fer-se mal: para no hacerse daño).
+constexpr std::string_view kHurtPronouns[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kHurtPronouns));
+
+// "mal", the Catalan mal, after a form of hacer with such a pronoun written
+// against it (fer-li mal, which the set phrase fer mal, hacer daño, does not
+// match): the harm, daño.  lo keeps the adverb (fer-ho mal: hacerlo mal).
+void HurtAfterAPronounWrittenOn() {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(0), "mal")) return;
+  const zuntradi::SpanishVerbForm hacer = zuntradi::SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1)));
+  if (!hacer.verb.verb || hacer.verb.infinitive != "hacer" ||
+      !std::ranges::binary_search(kHurtPronouns, std::string_view(hacer.pronouns)))
+    return;
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("daño", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+}
+
 }  // namespace
 
 void Tr2iDoler() {
   if (host::EqualIgnoringCase(zungl.paldic(0), "mal")) {
+    HurtAfterAPronounWrittenOn();
     DolerMucho();
     return;
   }

@@ -93,7 +93,9 @@ void Tr2iGeneroPronombre(bool verb);
 // me duele la cabeza; li feien mal els peus: le dolían los pies).  Not
 // before anything else (em fa mal que ho diguis), after se (es fa mal: se
 // hace daño) or after an infinitive (no li vull fer mal: no le quiero hacer
-// daño).  The cursor ends on the verb.
+// daño).  The cursor ends on the verb.  "mal" at the cursor after a form
+// of hacer with a dative or se written against it is "daño" (sense fer-li
+// mal: sin hacerle daño).
 void Tr2iDoler();
 // "que" that opens a sentence which "?" closes, before the Spanish finite
 // verb at the cursor, with no and weak pronouns between, goes: the Catalan

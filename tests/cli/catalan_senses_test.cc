@@ -1029,6 +1029,9 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"No li vull fer mal.", U8(u8"No le quiero hacer daño.")},
       {U8(u8"Em vaig fer mal al braç."), U8(u8"Me hice daño en el brazo.")},  // the other persons too
       {"Ens vam fer mal.", U8(u8"Nos hicimos daño.")},
+      // a dative or se written against fer: the harm; ho the adverb
+      {"Ho va tallar sense fer-li mal.", U8(u8"Lo cortó sin hacerle daño.")},
+      {"Per no fer-se mal.", U8(u8"Para no hacerse daño.")},
       {"Va fer mal temps.", "Hizo mal tiempo."},
       // cap is the head one turns or keeps clear, else the boss
       {U8(u8"Té el cap clar."), "Tiene la cabeza clara."},
