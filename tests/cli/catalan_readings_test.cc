@@ -1627,6 +1627,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Anirem al local."), "Iremos al local."},
       {"Hi havia neu als cims.", U8(u8"Había nieve en las cumbres.")},
       {"Podeu pagar a la secretaria.", U8(u8"Podéis pagar en la secretaría.")},
+      {"Li he deixat un missatge al contestador.", "Le he dejado un mensaje en el contestador."},
+      {U8(u8"Té una ferida a la pota."), "Tiene una herida en la pata."},
       // a and a quantity of a distance says how far, after a verb of being
       // somewhere too
       {U8(u8"Viu a dos quilòmetres."), U8(u8"Vive a dos kilómetros.")},

@@ -157,6 +157,8 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       // the colla one works in is a cuadrilla
       {"Treballen en colles de huit persones.", "Trabajan en cuadrillas de ocho personas."},
       {"Una colla d'obrers.", "Una cuadrilla de obreros."},
+      {U8(u8"Preneu les pastilles en dejú."), "Tomad las pastillas en ayunas."},
+      {"Caminava a quatre potes.", "Andaba a cuatro patas."},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},

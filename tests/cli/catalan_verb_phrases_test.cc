@@ -512,7 +512,7 @@ TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
       {"venen de casa", "vienen de casa"},
       // before a noun with no determiner: what is sold; a person comes
       {"Al mercat venen fruita i verdura.", "En el mercado venden fruta y verdura."},
-      {U8(u8"A la fleca venen pa de pagès."), U8(u8"En la panadería venden pan de campesino.")},
+      {U8(u8"A la fleca venen pa de pagès."), U8(u8"En la panadería venden pan de payés.")},
       {"Ella venia roba al mercat.", U8(u8"Ella vendía ropa en el mercado.")},
       {U8(u8"Venen turistes cada estiu."), "Vienen turistas cada verano."},
       {U8(u8"Els meus cosins venen demà."), U8(u8"Mis primos vienen mañana.")},
