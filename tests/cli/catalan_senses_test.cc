@@ -159,6 +159,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Una colla d'obrers.", "Una cuadrilla de obreros."},
       {U8(u8"Preneu les pastilles en dejú."), "Tomad las pastillas en ayunas."},
       {"Caminava a quatre potes.", "Andaba a cuatro patas."},
+      {"Recordeu que heu de ser a la porta d'embarcament.",
+       U8(u8"Recordad que debéis estar en la puerta de embarque.")},
+      {"La targeta d'embarcament.", "La tarjeta de embarque."},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
