@@ -162,6 +162,7 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Recordeu que heu de ser a la porta d'embarcament.",
        U8(u8"Recordad que debéis estar en la puerta de embarque.")},
       {"La targeta d'embarcament.", "La tarjeta de embarque."},
+      {"Que per molts anys!", U8(u8"¡Que cumplas muchos años!")},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
