@@ -764,7 +764,7 @@ static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
 // after it (un ajuda la mare): the end of the clause, a preposition (un
 // ajuda amb els deures), i or o, or an adjective in the noun's inflection,
 // after an adverb of degree or not (un resposta molt ràpida), which no
-// reading in another makes doubtful.
+// reading in another number or class makes doubtful.
 bool CierraElNombre(long k, int flexio) {
   if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
   if (EnTraduccion()) return false;  // the words after the noun are not translated yet
@@ -772,11 +772,16 @@ bool CierraElNombre(long k, int flexio) {
   if (pal == "i" || pal == "o" || TieneLectura(pal, host::PART_PREP)) return true;
   const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
   const std::string adjetivo = grado ? host::LCase(zungen::PalabraEnLista(k + 1)) : pal;
+  // An adjective of both genders agrees too (un germana gran), each of its
+  // readings one of the noun's number.
   const auto lecturas = Lecturas(adjetivo);
-  return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
-    const int part = l.part & 255;
-    return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == flexio;
-  });
+  const auto plural = [](int f) { return SinAlternativa(f) >= host::FLX_MPLU; };
+  return std::ranges::any_of(lecturas, [&](const Lectura& l) { return SinAlternativa(l.flexio) == flexio; }) &&
+         std::ranges::all_of(lecturas, [&](const Lectura& l) {
+           const int part = l.part & 255;
+           return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && l.flexio > 0 &&
+                  plural(l.flexio) == plural(flexio);
+         });
 }
 
 }  // namespace
@@ -1030,11 +1035,20 @@ bool CoReAntepuestoNombre() {
 
 namespace {
 
-// The determiners that tell a feminine singular noun after them for sure and
-// bring in a new one, which an adjective after it describes rather than the
-// subject (va acabar la carrera molt cansat: he was tired).
-constexpr std::string_view kDeterminantesFemeninos[] = {"aquella", "aquesta", "una"};
-static_assert(std::ranges::is_sorted(kDeterminantesFemeninos));
+// The determiners that tell a singular noun after them for sure and bring in
+// a new one, which an adjective after it describes rather than the subject
+// (va acabar la carrera molt cansat: he was tired), each with the noun's
+// inflection and the other gender's, the one of the adjective that does not
+// agree.
+struct DeterminanteSingular {
+  std::string_view pal;
+  int flexio, otra;
+};
+constexpr DeterminanteSingular kDeterminantesSingulares[] = {
+    {"aquell", host::FLX_MSIN, host::FLX_FSIN}, {"aquella", host::FLX_FSIN, host::FLX_MSIN},
+    {"aquest", host::FLX_MSIN, host::FLX_FSIN}, {"aquesta", host::FLX_FSIN, host::FLX_MSIN},
+    {"un", host::FLX_MSIN, host::FLX_FSIN},     {"una", host::FLX_FSIN, host::FLX_MSIN}};
+static_assert(std::ranges::is_sorted(kDeterminantesSingulares, {}, &DeterminanteSingular::pal));
 
 // The adjectives that speech uses as adverbs in their masculine form (parla
 // molt clar, ho fa molt ràpid): after molt they may grade the verb.
@@ -1064,12 +1078,12 @@ bool SoloLectura(std::string_view pal, int part, int flexio) {
   });
 }
 
-// The word is a masculine singular adjective, which may also be a noun of
-// that inflection (bo, the voucher, a noun or an adjective): after molt a
-// noun would have molt agree with it as its determiner, so the adjective is
-// what stands there.  It may spell an infinitive too (dur), which does not
-// stand after molt.
-bool AdjetivoMasculino(std::string_view pal) {
+// The word is a singular adjective of the inflection `flexio` alone, which
+// may also be a noun of it (bo, the voucher, a noun or an adjective): after
+// molt a noun would have molt agree with it as its determiner, so the
+// adjective is what stands there.  It may spell an infinitive too (dur),
+// which does not stand after molt.
+bool AdjetivoDe(std::string_view pal, int flexio) {
   const auto lecturas = Lecturas(pal);
   const auto adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
@@ -1077,40 +1091,64 @@ bool AdjetivoMasculino(std::string_view pal) {
   const bool infinitivo = pal.ends_with('r') && PersonasDeForma(pal).empty() && !EsParticipio(pal);
   return std::ranges::any_of(lecturas, adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     if (infinitivo && (l.part & 255) == host::PART_VERB) return true;
-    return SinAlternativa(l.flexio) == host::FLX_MSIN && (adjetivo(l) || (l.part & 255) == host::PART_SUBS);
+    return SinAlternativa(l.flexio) == flexio && (adjetivo(l) || (l.part & 255) == host::PART_SUBS);
   });
+}
+
+// The verb before the noun's determiner, `k` places from the cursor, is of
+// a plural person alone, perhaps in an infinitive or a participle after its
+// auxiliary (vam fer, han fet), so that a singular adjective after the
+// noun does not tell the subject's state (vam fer una festa molt divertit).
+bool VerboDePlural(long k) {
+  if (SignoOFin(k)) return false;
+  std::string personas = PersonasDeForma(PalabraDic(k));
+  if (personas.empty() && !SignoOFin(k - 1)) {
+    const std::string auxiliar = PalabraDic(k - 1);
+    const auto it = std::ranges::find(kAuxiliaresConPersona, auxiliar, &AuxiliarConPersona::forma);
+    if (it != std::end(kAuxiliaresConPersona)) personas = it->personas;
+  }
+  return !personas.empty() && personas.find_first_not_of("456") == std::string::npos;
 }
 
 }  // namespace
 
 bool CoReMoltAdjetivo() {
   InicioRegla();
-  // molt and a masculine adjective after a feminine noun with its
+  // molt and an adjective of the other gender after a singular noun with its
   // determiner, closing the clause: the adjective in the noun's gender (una
-  // resposta molt correcte: molt correcta).  Only a noun and an adjective
-  // with no other reading, so that each is surely what it seems.
+  // resposta molt correcte: molt correcta; un regal molt bonica: molt
+  // bonic).  Only a noun and an adjective with no other reading, so that
+  // each is surely what it seems.
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
-  if (!host::InListLowered(zungen::PalabraEnLista(-2), kDeterminantesFemeninos) ||
-      TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP))
-    return SI;
+  const std::string determinante = host::LCase(zungen::PalabraEnLista(-2));
+  const auto det = std::ranges::find(kDeterminantesSingulares, determinante, &DeterminanteSingular::pal);
+  if (det == std::end(kDeterminantesSingulares)) return SI;
+  if (TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP)) return SI;
   // The noun may be one of a person that is an adjective too (una amiga,
   // una veïna), which after its determiner is the noun.
-  if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, host::FLX_FSIN) &&
-      !SoloLectura(zungl.paldic(-1), host::PART_SUBSADJ, host::FLX_FSIN))
+  if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, det->flexio) &&
+      !SoloLectura(zungl.paldic(-1), host::PART_SUBSADJ, det->flexio))
     return SI;
   const std::string& adjetivo = zungl.paltext(1);
   const std::string& dic = zungl.paldic(1);
   if (adjetivo != host::LCase(adjetivo) || InList(dic, kAdjetivosAdverbiales)) return SI;
-  if (!AdjetivoMasculino(dic) || EsParticipio(dic)) return SI;
-  // Of the verb forms only an infinitive is the adjective after molt.
-  if (EsFormaVerbal(dic) && (!dic.ends_with('r') || !PersonasDeForma(dic).empty())) return SI;
+  if (!AdjetivoDe(dic, det->otra)) return SI;
+  // A participle may tell the subject's state (va acabar una carrera molt
+  // cansat), unless the verb is of a plural person.
+  if (EsParticipio(dic) && !VerboDePlural(-3)) return SI;
+  // Of the other verb forms only an infinitive (dur) or a gerund (dolent, of
+  // doldre) is the adjective after molt: no verb stands there.
+  if (!EsParticipio(dic) && !PersonasDeForma(dic).empty()) return SI;
   // The clause ends after the adjective, or a preposition or i follows it.
   const std::string despues = host::LCase(zungen::PalabraEnLista(2));
   if (!SignoOFin(2) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;
-  const Flexion f = VerFlexion(dic, 0, 0, NO, host::FLX_FSIN, "");
+  // The form proposed is of the adjective's own lemma: its form in the
+  // adjective's inflection is the adjective again.
+  const Flexion f = VerFlexion(dic, 0, 0, NO, det->flexio, "");
   if (f.npal.empty() || f.npal == dic) return SI;
+  if (VerFlexion(f.npal, 0, 0, NO, det->otra, "").npal != dic) return SI;
   Proponer(1, 1, f.npal);
   return AvisoRegla("CoReMoltAdjetivo", {}, kMensajeConcordanca);
 }

@@ -47,11 +47,13 @@ bool CoReDeterminanteNombre();
 // vostra; la primer dia -> el primer dia; un bona idea -> una bona idea).
 bool CoReAntepuestoNombre();
 
-// "molt" and a masculine singular adjective after a feminine singular noun
-// with una, aquesta or aquella, the adjective closing the clause: the
-// feminine (una resposta molt correcte -> molt correcta; és una feina molt
-// bo -> bona, bo also the noun).  Not after a
-// preposition, nor a participle, which may tell the subject's state.
+// "molt" and a singular adjective of the other gender after a singular noun
+// with un, una, aquest, aquesta, aquell or aquella, the adjective closing
+// the clause: the noun's gender (una resposta molt correcte -> molt
+// correcta; és una feina molt bo -> bona, bo also the noun; un regal molt
+// bonica -> bonic).  Not after a preposition, nor a participle, which may
+// tell the subject's state, unless the verb is plural (vam fer una festa
+// molt divertit -> divertida).
 bool CoReMoltAdjetivo();
 
 // A copula of the third person after the determiner and the noun that open

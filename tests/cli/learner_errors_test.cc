@@ -1475,6 +1475,8 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       {"Necessito un ajuda amb els deures.\n", U8(u8"-:1:11: Error de concordança [un] -> una\n")},
       {U8(u8"Em va donar un resposta molt ràpida.\n"), U8(u8"-:1:13: Error de concordança [un] -> una\n")},
       {U8(u8"Necessito un ajuda econòmica.\n"), U8(u8"-:1:11: Error de concordança [un] -> una\n")},
+      // or one of both genders
+      {"Tinc un germana gran.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
       // before de, where the noun names a measure or a piece of something
       {"Vull un barra de pa.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
       {"Compra un ampolla de llet.\n", U8(u8"-:1:8: Error de concordança [un] -> una\n")},
@@ -1757,8 +1759,9 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
       // a noun of a person that is an adjective too
       {U8(u8"Tinc una amiga molt simpàtic.\n"), U8(u8"-:1:21: Error de concordança [simpàtic] -> simpàtica\n")},
       {U8(u8"Tinc una amiga molt simpàtica.\n"), ""},
-      // an adjective that spells an infinitive too
+      // an adjective that spells an infinitive or a gerund too (dolent, of doldre)
       {"Vam passar una setmana molt dur.\n", U8(u8"-:1:29: Error de concordança [dur] -> dura\n")},
+      {"Una casa molt dolent.\n", U8(u8"-:1:15: Error de concordança [dolent] -> dolenta\n")},
       {"Vam passar una setmana molt dura.\n", ""},
       {"Em va donar una resposta molt correcta.\n", ""},
       // after a preposition, a participle or the definite article the
@@ -1766,9 +1769,29 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
       {U8(u8"Estava en una reunió molt concentrat.\n"), ""},
       {"Va acabar una carrera molt cansat.\n", ""},
       {"Va acabar la carrera molt content.\n", ""},
+      // but not that of a plural subject
+      {"Vam fer una festa molt divertit.\n", U8(u8"-:1:24: Error de concordança [divertit] -> divertida\n")},
+      {"Van acabar una carrera molt cansats.\n", ""},
       // an adjective that speech uses as an adverb, one of both genders
       {U8(u8"Condueix una moto molt ràpid.\n"), ""},
       {"Una casa molt gran.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
+TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAMasculineNounTakesItsGender) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Em van donar un regal molt bonica.\n", U8(u8"-:1:28: Error de concordança [bonica] -> bonic\n")},
+      {U8(u8"Tinc un amic molt simpàtica.\n"), U8(u8"-:1:19: Error de concordança [simpàtica] -> simpàtic\n")},
+      {"Hem tingut un dia molt complicada.\n", U8(u8"-:1:24: Error de concordança [complicada] -> complicat\n")},
+      {"Em van donar un regal molt bonic.\n", ""},
+      // a participle that may tell the state of a singular subject
+      {"Va acabar un examen molt cansada.\n", ""},
+      // no form of another word proposed where the form look-up misses the
+      // adjective's own (ràpida)
+      {U8(u8"Té un cotxe molt ràpida.\n"), ""},
+      {U8(u8"Una pel·lícula molt interessant. Un llibre molt interessant.\n"), ""},
   };
   ExpectFindings(kCases);
 }
