@@ -60,8 +60,10 @@ static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 // The nouns of a time, after which que stands for when, not for an object
 // of the verb after it (el dia que et vaig parlar, fa temps que no hi veig).
 inline constexpr std::string_view kTimeNouns[] = {
-    "any",     "anys",  "cop",   "dia",     "dies",     "estona", "hora",  "hores",  "instant", "matí",    "mes",
-    "mesos",   "moment", "nit",  "setmana", "setmanes", "tarda",  "temps", "vegada", "vegades", "vespre",  "època"};
+    "any",       "anys",      "cop",       "dia",       "dies",      "estiu",     "estona",    "hivern",
+    "hora",      "hores",     "instant",   "matí",      "mes",       "mesos",     "moment",    "nit",
+    "primavera", "setmana",   "setmanes",  "tarda",     "tardor",    "temps",     "vegada",    "vegades",
+    "vespre",    "època"};
 static_assert(std::ranges::is_sorted(kTimeNouns));
 
 // Nouns of a person, in the singular and the plural, of the family, a trade

@@ -6068,6 +6068,9 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // a form of fer with no object before adverbs of a time or a place
       {"Que fas aquesta tarda?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què fas aquesta tarda?")},
       {U8(u8"Que feu aquí?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què feu aquí?")},
+      // a season is a time too
+      {"Que farem aquest estiu?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què farem aquest estiu?")},
+      {U8(u8"Que vindràs aquest estiu?"), "", U8(u8"Que vindràs aquest estiu?")},
       {"Que fa fred avui?", "", "Que fa fred avui?"},
       {"Que has fet?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què has fet?")},
       {U8(u8"Que estàs fent ara?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què estàs fent ara?")},
