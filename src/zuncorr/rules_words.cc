@@ -581,7 +581,14 @@ bool PreguntaPorCosa() {
     if (ComplementoDeDislocado(k)) return true;
     return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
   }
-  if (InList(verbo, kFormasDeFerDeCosa) && SoloTiempoOLugarHastaPregunta(2)) return true;
+  // Those forms of fer ask for a thing also before the question mark alone
+  // or after their subject (Què faràs?, Què faràs tu?, Què fareu vosaltres
+  // demà?).
+  if (InList(verbo, kFormasDeFerDeCosa)) {
+    const long k = !SignoOFin(2) && host::InListLowered(zungen::Palabra(2), kPronombresFuertesDeSujeto) ? 3 : 2;
+    if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
+    if (SoloTiempoOLugarHastaPregunta(k)) return true;
+  }
   if (const long k = TrasFerModal(1); k > 0) return SignoOFin(k) && zungen::Palabra(k).find('?') != std::string::npos;
   // So does fer in a compound or a periphrastic tense (Què has fet?, Què
   // estàs fent ara?, Què va fer ahir?), and necessitar before the question
@@ -3447,6 +3454,14 @@ static_assert(std::ranges::is_sorted(kNombresTrasQuan));
 
 }  // namespace
 
+namespace {
+
+// The nouns whose amount quant de asks (quant de temps, quanta gent).
+constexpr std::string_view kNombresDeCantidad[] = {"diners", "gent", "temps"};
+static_assert(std::ranges::is_sorted(kNombresDeCantidad));
+
+}  // namespace
+
 bool CoReQuan() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
@@ -3454,6 +3469,16 @@ bool CoReQuan() {
   // costa?, Quan pesen les caixes?: quant); no one asks so when a thing
   // costs.
   if (AbrePregunta() && FormaDe(1, kVerbosDeCantidad)) {
+    Proponer(0, 1, PonMayuscula("quant", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReQuan");
+  }
+  // quan before de and a noun of an amount asks how much of it (Quan de
+  // temps fa?: Quant de temps; quan de gent), not before de temps en temps;
+  // other nouns make a complement of the time after quan (quan de nit fa
+  // fred, quan de cop arriba).
+  const bool de_cantidad = PalabraDic(1) == "de" && !SignoOFin(2) && InList(PalabraDic(2), kNombresDeCantidad) &&
+                           (SignoOFin(3) || PalabraDic(3) != "en");
+  if (de_cantidad) {
     Proponer(0, 1, PonMayuscula("quant", zungl.infcomplact.tipoletra));
     return AvisoRegla("CoReQuan");
   }

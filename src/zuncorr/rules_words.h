@@ -204,7 +204,9 @@ bool CoRePocAPoc();
 // (quan temps fa? -> quant temps; quan gent hi havia? -> quanta gent).  Not
 // before a weekday or a noun a person is called by (quan dilluns plogui,
 // quan mamà arribi), nor before a name in capitals.  Opening a question
-// before costar or pesar, quan asks how much: quant (Quan costa? -> Quant).
+// before costar or pesar, quan asks how much: quant (Quan costa? -> Quant),
+// and so it does before de and a noun of an amount (Quan de temps fa? ->
+// Quant).
 bool CoReQuan();
 
 // "quan", "quant" or "contra" before més or menys (manco), when més, menys,

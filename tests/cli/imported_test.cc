@@ -6071,6 +6071,12 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // a season is a time too
       {"Que farem aquest estiu?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què farem aquest estiu?")},
       {U8(u8"Que vindràs aquest estiu?"), "", U8(u8"Que vindràs aquest estiu?")},
+      // before the question mark alone or after the subject
+      {U8(u8"Que faràs?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què faràs?")},
+      {U8(u8"Que faràs tu?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què faràs tu?")},
+      {U8(u8"Que fareu vosaltres demà?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"),
+       U8(u8"Què fareu vosaltres demà?")},
+      {"Que faran ells la feina?", "", "Que faran ells la feina?"},
       {"Que fa fred avui?", "", "Que fa fred avui?"},
       {"Que has fet?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què has fet?")},
       {U8(u8"Que estàs fent ara?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què estàs fent ara?")},

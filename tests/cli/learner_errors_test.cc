@@ -1035,6 +1035,12 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {"Quan costa aquest llibre? Quan pesen les caixes?\n",
        "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:27: Error de sintaxi [Quan] -> Quant\n"},
       {"Quan costa molt, ho deixo. Saps quan costa? Quan et pesa?\n", ""},
+      // and so it does before de and a noun of an amount; before other
+      // complements with de it tells when
+      {U8(u8"Quan de temps fa que vius aquí? Saps quan de gent hi havia?\n"),
+       "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:38: Error de sintaxi [quan] -> quant\n"},
+      {U8(u8"Quan de petit vivia a Reus, anava a l'escola a peu.\n"), ""},
+      {"Quan de nit fa fred, tanco la finestra. Quan de temps en temps plou, surto.\n", ""},
       // quant after a verb of coming or calling, before the present
       // subjunctive, is quan; before a form of voler it asks how much
       {"Vine quant puguis. Truca'm quant arribis.\n",
