@@ -73,6 +73,11 @@ TEST(LearnerErrorsTest, PerQueIsPerQueAccentedWhereItAsksAndPerqueElsewhere) {
       {"Ho faig per que vull.\n", U8(u8"-:1:9: Locució incorrecta [per que] -> perquè\n")},
       {U8(u8"Per que ho vol, ho farà.\n"), U8(u8"-:1:1: Locució incorrecta [Per que] -> Perquè\n")},
       {"Vens per que vols?\n", U8(u8"-:1:6: Locució incorrecta [per que] -> perquè\n")},
+      // the relative on a noun of a reason with its article, reported once
+      {"El motiu per que ho va fer.\n", U8(u8"-:1:1: Locució incorrecta [El motiu per que] -> El motiu pel qual\n")},
+      {U8(u8"Aquesta és la raó per que plegà.\n"),
+       U8(u8"-:1:12: Locució incorrecta [la raó per que] -> la raó per la qual\n")},
+      {U8(u8"Tens raó per que ho dius.\n"), U8(u8"-:1:10: Locució incorrecta [per que] -> perquè\n")},
   };
   ExpectFindings(kCases);
 }
