@@ -780,13 +780,15 @@ bool CierraElNombre(long k, int flexio) {
   const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
   const std::string adjetivo = grado ? host::LCase(zungen::PalabraEnLista(k + 1)) : pal;
   // An adjective of both genders agrees too (un germana gran), each of its
-  // readings one of the noun's number.
+  // readings one of the noun's number; after an adverb of degree a reading
+  // as a noun is none (un nota molt baixa: la baixa).
   const auto lecturas = Lecturas(adjetivo);
   const auto plural = [](int f) { return SinAlternativa(f) >= host::FLX_MPLU; };
   return std::ranges::any_of(lecturas, [&](const Lectura& l) { return SinAlternativa(l.flexio) == flexio; }) &&
          std::ranges::all_of(lecturas, [&](const Lectura& l) {
            const int part = l.part & 255;
-           return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && l.flexio > 0 &&
+           const bool de_adjetivo = part == host::PART_ADJ || part == host::PART_SUBSADJ;
+           return (de_adjetivo || (grado && part == host::PART_SUBS)) && l.flexio > 0 &&
                   plural(l.flexio) == plural(flexio);
          });
 }

@@ -1486,8 +1486,9 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       {"Necessito un ajuda amb els deures.\n", U8(u8"-:1:11: Error de concordança [un] -> una\n")},
       {U8(u8"Em va donar un resposta molt ràpida.\n"), U8(u8"-:1:13: Error de concordança [un] -> una\n")},
       {U8(u8"Necessito un ajuda econòmica.\n"), U8(u8"-:1:11: Error de concordança [un] -> una\n")},
-      // or one of both genders
+      // or one of both genders, or one that is also a noun after the adverb
       {"Tinc un germana gran.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
+      {"Vaig treure un nota molt baixa.\n", U8(u8"-:1:13: Error de concordança [un] -> una\n")},
       // before de, where the noun names a measure or a piece of something
       {"Vull un barra de pa.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
       {"Compra un ampolla de llet.\n", U8(u8"-:1:8: Error de concordança [un] -> una\n")},
