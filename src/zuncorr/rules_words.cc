@@ -1306,11 +1306,17 @@ bool CoReCopulaAdjetivo() {
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
   if (SignoOFin(aux - 1) || (aux < 0 && SignoOFin(aux))) return SI;
+  // semblar may take before it the person it seems so to (la seva actitud
+  // em va semblar molt correcte: correcta).
+  const bool de_semblar = InList(copula, kFormasDeSemblar) || copula == "semblar" || copula == "semblat";
+  const bool con_dativo = de_semblar && InList(host::LCase(zungen::PalabraEnLista(aux - 1)), kDativosAntes);
+  if (con_dativo && SignoOFin(aux - 2)) return SI;
   // No or an adverb, or two, may stand between the subject and the copula
   // (ella sempre està cansat, la porta no està tancat): the subject ends
   // right before `s`.
-  long s = aux;
-  while (s > aux - 2 && !SignoOFin(s - 1) && !SignoOFin(s - 2) &&
+  const long inicio = con_dativo ? aux - 1 : aux;
+  long s = inicio;
+  while (s > inicio - 2 && !SignoOFin(s - 1) && !SignoOFin(s - 2) &&
          InList(host::LCase(zungen::PalabraEnLista(s - 1)), kAdverbiosTrasSujeto))
     --s;
   // So may a complement of a time after the noun (la reunió d'ahir).

@@ -1866,6 +1866,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La germana sempre està cansat quan torna. La noia està content si guanya.\n"),
        U8(u8"-:1:24: Error de concordança [cansat] -> cansada\n-:1:56: Error de concordança [content] -> contenta\n")},
       {U8(u8"La classe d'ahir va ser molt interessant. La porta està oberta quan plou.\n"), ""},
+      // the person something seems so to before semblar
+      {U8(u8"La seva actitud em va semblar molt correcte. La casa no em sembla petit.\n"),
+       U8(u8"-:1:36: Error de concordança [correcte] -> correcta\n-:1:67: Error de concordança [petit] -> petita\n")},
+      {U8(u8"La pel·lícula li ha semblat avorrida. La casa em sembla bé.\n"), ""},
       {U8(u8"Ella és feliç. Ells estan contents.\n"), ""},
       // i after a noun or a name joins a second term to the subject, not so
       // after a verb
