@@ -2757,12 +2757,15 @@ static_assert(std::ranges::is_sorted(kJuiciosDeSuceso));
 constexpr std::string_view kBueno[] = {"bo", "bona", "bones", "bons"};
 static_assert(std::ranges::is_sorted(kBueno));
 
-// estar of the past with va or van after a noun of an event and before a
-// judgement of it (el concert va estar genial, molt bo, un èxit): ser.
+// estar of the past with va or van after a noun of an event, d'ahir or
+// d'avui after it or not, and before a judgement of it (el concert va estar
+// genial, molt bo, un èxit; el concert d'ahir va estar genial): ser.
 bool EstarSucesoJuicio() {
   if (zungl.paldic(0) != "estar" || !host::EqualIgnoringCase(zungl.paltext(0), "estar")) return false;
   const std::string aux = host::LCase(zungl.paltext(-1));
-  if ((aux != "va" && aux != "van") || SignoOFin(-2) || !InList(PalabraDic(-2), kNombresDeSuceso)) return false;
+  if ((aux != "va" && aux != "van") || SignoOFin(-2)) return false;
+  const long nombre = !SignoOFin(-3) && InList(host::LCase(TextoEn(-2)), kComplementosDeTiempo) ? -3 : -2;
+  if (!InList(PalabraDic(nombre), kNombresDeSuceso)) return false;
   const std::string siguiente = PalabraDic(1);
   if (InList(siguiente, kJuiciosDeSuceso)) return true;
   if (SignoOFin(2)) return false;

@@ -303,6 +303,8 @@ TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
       {U8(u8"La festa va estar un èxit.\n"), "-:1:13: Error de sintaxi [estar] -> ser\n"},
       {U8(u8"La sessió va estar avorrida.\n"), "-:1:14: Error de sintaxi [estar] -> ser\n"},
       {"La festa va estar molt divertida.\n", "-:1:13: Error de sintaxi [estar] -> ser\n"},
+      // d'ahir or d'avui after the event
+      {"El concert d'ahir va estar genial.\n", "-:1:22: Error de sintaxi [estar] -> ser\n"},
       // how it went, no event, or no judgement
       {U8(u8"La festa va estar molt bé.\n"), ""},
       {"El nen va estar genial.\n", ""},
