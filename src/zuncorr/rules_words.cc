@@ -2887,11 +2887,23 @@ constexpr std::string_view kVerbosDeQueTal[] = {"anar", "estar", "ser"};
 static_assert(std::ranges::is_sorted(kVerbosDeQueTal));
 
 // The current que opens a question with tal: the question mark right after
-// tal (Hola, que tal?) or such a verb after it.
+// tal (Hola, que tal?), such a verb after it, or a thing with its definite
+// article and no verb up to the question mark (Que tal les vacances?; not
+// tal with a noun of its own, Que tal dia farà?).
 bool QueTalPregunta() {
   if (!SignoOFin(-1) || SignoOFin(1) || host::LCase(TextoEn(1)) != "tal") return false;
   if (SignoOFin(2)) return zungen::Palabra(2).find('?') != std::string::npos;
-  return AbrePregunta() && TextoEn(2) == PalabraDic(2) && FormaDe(2, kVerbosDeQueTal);
+  if (!AbrePregunta()) return false;
+  if (TextoEn(2) == PalabraDic(2) && FormaDe(2, kVerbosDeQueTal)) return true;
+  const std::string articulo = host::LCase(TextoEn(2));
+  if (!InList(articulo, kArticulosDefinidos) && !articulo.starts_with("l'")) return false;
+  for (long k = 3; k < 8; ++k) {
+    if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
+    const std::string pal = PalabraDic(k);
+    const bool nombre = TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ);
+    if (!nombre && !PersonasDeForma(pal).empty()) return false;
+  }
+  return false;
 }
 
 // The verbs of an effect on one or of a consequence, whose subject, after

@@ -389,8 +389,8 @@ bool CoReEstarSuceso();
 // vols dir?, Que et passa? -> Què et passa?); with more words it may open a
 // question of yes or no (Que ve en Pere?, Que vols fer això?) and stays.
 // So too "que" before en and a verb of opinion (Que en penseu? -> Què),
-// before tal (Hola, que tal? -> què tal), and after a veure before passar
-// or hi ha (a veure que passa -> què).
+// before tal (Hola, que tal? -> què tal; Que tal les vacances? -> Què), and
+// after a veure before passar or hi ha (a veure que passa -> què).
 //
 // "que" after "abans", "fins", "sense", "a fi" or "per tal", before a form
 // in -es that is also the imperfect subjunctive in -és of the same verb and

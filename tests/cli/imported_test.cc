@@ -6150,6 +6150,10 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Hola Núria, que tal?"), U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Hola Núria, què tal?")},
       {"Que tal va tot?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal va tot?")},
       {U8(u8"Que tal dia farà?"), "", U8(u8"Que tal dia farà?")},
+      // and so does a thing with its article and no verb after tal
+      {"Que tal les vacances?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal les vacances?")},
+      {"Que tal el viatge a Roma?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal el viatge a Roma?")},
+      {"Que tal el nen ha dormit?", "", "Que tal el nen ha dormit?"},
       {U8(u8"Diu que tal cosa no és veritat."), "", U8(u8"Diu que tal cosa no és veritat.")},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
