@@ -1044,20 +1044,20 @@ bool CoReAntepuestoNombre() {
 
 namespace {
 
-// The determiners that tell a singular noun after them for sure and bring in
-// a new one, which an adjective after it describes rather than the subject
-// (va acabar la carrera molt cansat: he was tired), each with the noun's
-// inflection and the other gender's, the one of the adjective that does not
-// agree.
-struct DeterminanteSingular {
+// The determiners that tell the gender and number of the noun after them for
+// sure and bring in a new one, which an adjective after it describes rather
+// than the subject (va acabar la carrera molt cansat: he was tired), each
+// with the noun's inflection.
+struct DeterminanteDeFrase {
   std::string_view pal;
-  int flexio, otra;
+  int flexio;
 };
-constexpr DeterminanteSingular kDeterminantesSingulares[] = {
-    {"aquell", host::FLX_MSIN, host::FLX_FSIN}, {"aquella", host::FLX_FSIN, host::FLX_MSIN},
-    {"aquest", host::FLX_MSIN, host::FLX_FSIN}, {"aquesta", host::FLX_FSIN, host::FLX_MSIN},
-    {"un", host::FLX_MSIN, host::FLX_FSIN},     {"una", host::FLX_FSIN, host::FLX_MSIN}};
-static_assert(std::ranges::is_sorted(kDeterminantesSingulares, {}, &DeterminanteSingular::pal));
+constexpr DeterminanteDeFrase kDeterminantesDeFrase[] = {
+    {"aquell", host::FLX_MSIN}, {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU},
+    {"aquells", host::FLX_MPLU}, {"aquest", host::FLX_MSIN}, {"aquesta", host::FLX_FSIN},
+    {"aquestes", host::FLX_FPLU}, {"aquests", host::FLX_MPLU}, {"un", host::FLX_MSIN},
+    {"una", host::FLX_FSIN},     {"unes", host::FLX_FPLU},   {"uns", host::FLX_MPLU}};
+static_assert(std::ranges::is_sorted(kDeterminantesDeFrase, {}, &DeterminanteDeFrase::pal));
 
 // The adjectives that speech uses as adverbs in their masculine form (parla
 // molt clar, ho fa molt ràpid): after molt they may grade the verb.
@@ -1087,7 +1087,7 @@ bool SoloLectura(std::string_view pal, int part, int flexio) {
   });
 }
 
-// The word is a singular adjective of the inflection `flexio` alone, which
+// The word is an adjective of the inflection `flexio` alone, which
 // may also be a noun of it (bo, the voucher, a noun or an adjective): after
 // molt a noun would have molt agree with it as its determiner, so the
 // adjective is what stands there.  It may spell an infinitive too (dur),
@@ -1123,17 +1123,17 @@ bool VerboDePlural(long k) {
 
 bool CoReMoltAdjetivo() {
   InicioRegla();
-  // molt and an adjective of the other gender after a singular noun with its
-  // determiner, closing the clause: the adjective in the noun's gender (una
-  // resposta molt correcte: molt correcta; un regal molt bonica: molt
-  // bonic).  Only a noun and an adjective with no other reading, so that
-  // each is surely what it seems.
+  // molt and an adjective of another gender or number after a noun with its
+  // determiner, closing the clause: the adjective in the noun's inflection
+  // (una resposta molt correcte: molt correcta; un regal molt bonica: molt
+  // bonic; unes sabates molt car: molt cares).  Only a noun and an adjective
+  // with no other reading, so that each is surely what it seems.
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
   const std::string determinante = host::LCase(zungen::PalabraEnLista(-2));
-  const auto det = std::ranges::find(kDeterminantesSingulares, determinante, &DeterminanteSingular::pal);
-  if (det == std::end(kDeterminantesSingulares)) return SI;
+  const auto det = std::ranges::find(kDeterminantesDeFrase, determinante, &DeterminanteDeFrase::pal);
+  if (det == std::end(kDeterminantesDeFrase)) return SI;
   if (TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP)) return SI;
   // The noun may be one of a person that is an adjective too (una amiga,
   // una veïna), which after its determiner is the noun.
@@ -1143,10 +1143,17 @@ bool CoReMoltAdjetivo() {
   const std::string& adjetivo = zungl.paltext(1);
   const std::string& dic = zungl.paldic(1);
   if (adjetivo != host::LCase(adjetivo) || InList(dic, kAdjetivosAdverbiales)) return SI;
-  if (!AdjetivoDe(dic, det->otra)) return SI;
+  // The adjective's own inflection, that of its first reading as one.
+  const auto lecturas = Lecturas(dic);
+  const auto primera = std::ranges::find_if(lecturas, [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
+  });
+  if (primera == lecturas.end()) return SI;
+  const int propia = SinAlternativa(primera->flexio);
+  if (propia == det->flexio || !AdjetivoDe(dic, propia)) return SI;
   // A participle may tell the subject's state (va acabar una carrera molt
-  // cansat), unless the verb is of a plural person.
-  if (EsParticipio(dic) && !VerboDePlural(-3)) return SI;
+  // cansat), unless it is singular and the verb is of a plural person.
+  if (EsParticipio(dic) && (propia >= host::FLX_MPLU || !VerboDePlural(-3))) return SI;
   // Of the other verb forms only an infinitive (dur) or a gerund (dolent, of
   // doldre) is the adjective after molt: no verb stands there.
   if (!EsParticipio(dic) && !PersonasDeForma(dic).empty()) return SI;
@@ -1157,7 +1164,7 @@ bool CoReMoltAdjetivo() {
   // adjective's inflection is the adjective again.
   const Flexion f = VerFlexion(dic, 0, 0, NO, det->flexio, "");
   if (f.npal.empty() || f.npal == dic) return SI;
-  if (VerFlexion(f.npal, 0, 0, NO, det->otra, "").npal != dic) return SI;
+  if (VerFlexion(f.npal, 0, 0, NO, propia, "").npal != dic) return SI;
   Proponer(1, 1, f.npal);
   return AvisoRegla("CoReMoltAdjetivo", {}, kMensajeConcordanca);
 }

@@ -47,11 +47,11 @@ bool CoReDeterminanteNombre();
 // vostra; la primer dia -> el primer dia; un bona idea -> una bona idea).
 bool CoReAntepuestoNombre();
 
-// "molt" and a singular adjective of the other gender after a singular noun
-// with un, una, aquest, aquesta, aquell or aquella, the adjective closing
-// the clause: the noun's gender (una resposta molt correcte -> molt
+// "molt" and an adjective of another gender or number after a noun with
+// un, aquest or aquell in any of their forms, the adjective closing the
+// clause: the noun's inflection (una resposta molt correcte -> molt
 // correcta; és una feina molt bo -> bona, bo also the noun; un regal molt
-// bonica -> bonic).  Not after a preposition, nor a participle, which may
+// bonica -> bonic; uns amics molt simpàtiques -> simpàtics).  Not after a preposition, nor a participle, which may
 // tell the subject's state, unless the verb is plural (vam fer una festa
 // molt divertit -> divertida).
 bool CoReMoltAdjetivo();

@@ -1793,6 +1793,20 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAPluralNounTakesItsGenderAndNumber) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Tinc uns amics molt simpàtiques.\n"), U8(u8"-:1:21: Error de concordança [simpàtiques] -> simpàtics\n")},
+      {U8(u8"Van ser unes vacances molt bonics.\n"), U8(u8"-:1:28: Error de concordança [bonics] -> boniques\n")},
+      {U8(u8"Tinc uns amics molt simpàtic.\n"), U8(u8"-:1:21: Error de concordança [simpàtic] -> simpàtics\n")},
+      {"Uns nens molt contents. Unes mans molt fines.\n", ""},
+      // a plural participle that may tell the state of a plural subject
+      {"Van veure unes noies molt cansats.\n", ""},
+      {U8(u8"Condueix unes motos molt ràpid.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAMasculineNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
