@@ -1123,10 +1123,10 @@ bool VerboDePlural(long k) {
 
 bool CoReMoltAdjetivo() {
   InicioRegla();
-  // molt and an adjective of another gender or number after a noun with its
-  // determiner, closing the clause: the adjective in the noun's inflection
-  // (una resposta molt correcte: molt correcta; un regal molt bonica: molt
-  // bonic; unes sabates molt car: molt cares).  Only a noun and an adjective
+  // molt and an adjective of the other gender after a noun with its
+  // determiner, closing the clause: the adjective in the noun's gender (una
+  // resposta molt correcte: molt correcta; un regal molt bonica: molt bonic;
+  // uns amics molt simpàtiques: molt simpàtics).  Only a noun and an adjective
   // with no other reading, so that each is surely what it seems.
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
   // Not after a preposition, where the adjective may describe the subject
@@ -1149,8 +1149,12 @@ bool CoReMoltAdjetivo() {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   });
   if (primera == lecturas.end()) return SI;
+  // Of the other gender in the noun's number: an adjective of the other
+  // number may tell the state of the subject (va acabar unes proves molt
+  // content, vam acabar una carrera molt contents).
   const int propia = SinAlternativa(primera->flexio);
-  if (propia == det->flexio || !AdjetivoDe(dic, propia)) return SI;
+  if (propia == det->flexio || (propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU)) return SI;
+  if (!AdjetivoDe(dic, propia)) return SI;
   // A participle may tell the subject's state (va acabar una carrera molt
   // cansat), unless it is singular and the verb is of a plural person.
   if (EsParticipio(dic) && (propia >= host::FLX_MPLU || !VerboDePlural(-3))) return SI;

@@ -47,13 +47,13 @@ bool CoReDeterminanteNombre();
 // vostra; la primer dia -> el primer dia; un bona idea -> una bona idea).
 bool CoReAntepuestoNombre();
 
-// "molt" and an adjective of another gender or number after a noun with
-// un, aquest or aquell in any of their forms, the adjective closing the
-// clause: the noun's inflection (una resposta molt correcte -> molt
-// correcta; és una feina molt bo -> bona, bo also the noun; un regal molt
-// bonica -> bonic; uns amics molt simpàtiques -> simpàtics).  Not after a preposition, nor a participle, which may
-// tell the subject's state, unless the verb is plural (vam fer una festa
-// molt divertit -> divertida).
+// "molt" and an adjective of the other gender after a noun with un, aquest
+// or aquell in any of their forms, the adjective closing the clause: the
+// noun's gender (una resposta molt correcte -> molt correcta; és una feina
+// molt bo -> bona, bo also the noun; un regal molt bonica -> bonic; uns
+// amics molt simpàtiques -> simpàtics).  Not after a preposition, nor a
+// participle, which may tell the subject's state, unless it is singular and
+// the verb plural (vam fer una festa molt divertit -> divertida).
 bool CoReMoltAdjetivo();
 
 // A copula of the third person after the determiner and the noun that open

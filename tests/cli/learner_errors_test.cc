@@ -1793,13 +1793,14 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
   ExpectFindings(kCases);
 }
 
-TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAPluralNounTakesItsGenderAndNumber) {
+TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAPluralNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {U8(u8"Tinc uns amics molt simpàtiques.\n"), U8(u8"-:1:21: Error de concordança [simpàtiques] -> simpàtics\n")},
       {U8(u8"Van ser unes vacances molt bonics.\n"), U8(u8"-:1:28: Error de concordança [bonics] -> boniques\n")},
-      {U8(u8"Tinc uns amics molt simpàtic.\n"), U8(u8"-:1:21: Error de concordança [simpàtic] -> simpàtics\n")},
       {"Uns nens molt contents. Unes mans molt fines.\n", ""},
+      // one of the other number may tell the state of the subject
+      {"Va acabar unes proves molt content. Vam acabar una carrera molt contents.\n", ""},
       // a plural participle that may tell the state of a plural subject
       {"Van veure unes noies molt cansats.\n", ""},
       {U8(u8"Condueix unes motos molt ràpid.\n"), ""},
