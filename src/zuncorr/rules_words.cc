@@ -3486,10 +3486,6 @@ constexpr std::string_view kNombresTrasQuan[] = {"avi",      "dijous", "dilluns"
                                                  "mamà",     "papà",   "àvia"};
 static_assert(std::ranges::is_sorted(kNombresTrasQuan));
 
-}  // namespace
-
-namespace {
-
 // The nouns whose amount quant de asks (quant de temps, quanta gent).
 constexpr std::string_view kNombresDeCantidad[] = {"diners", "gent", "temps"};
 static_assert(std::ranges::is_sorted(kNombresDeCantidad));
