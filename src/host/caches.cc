@@ -76,6 +76,7 @@ void Caches::ForgetDirection() {
   entry_classes.clear();
   adjective_forms.clear();
   further_agreement.clear();
+  word_classes.clear();
   phrase_entries.clear();
   phrase_entry_count = 0;
   form_phrase_entries.clear();

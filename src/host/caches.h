@@ -453,6 +453,22 @@ struct Caches {
   // the checker asks it of the three words after each one that may need
   // agreement.  Kept while the form and lemma tables are only read.
   TextMap<bool> further_agreement;
+  // The class VerClase gives a target-language word, with what besides the
+  // tables it was told under: the lemma the run chose for the word (its
+  // IdOri and Part; none when the run chose none) and the level and
+  // register options that choose among the translations of a source entry;
+  // by the word as it is inflected (a Valencian possessive as its central
+  // form).  The agreement's walk to the left asks it of the word before each
+  // word it takes.  Kept while the form and lemma tables are only read.
+  struct WordClass {
+    bool chosen = false;
+    Value chosen_id_ori;
+    std::int64_t chosen_part = 0;
+    int level = 0;
+    int register_ = 0;
+    int part = 0;
+  };
+  TextMap<WordClass> word_classes;
   // The set-phrase entries of a word, parsed: under the addresses of the
   // form table and the phrase table (the first 2 * sizeof(Db*) characters),
   // the use the rows are marked for (one character) and the word, the

@@ -160,17 +160,22 @@ std::string FormaDelLema(const host::Value& id, int w, int n, const Variante& v,
 }
 
 
-Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
-  Flexion out;
-  // A translation into Valencian writes the feminine possessive in its
-  // Valencian form, a lemma of its own in the dictionary, with no masculine:
-  // it is inflected as its central form, a form of meu, seu, teu (la seua
-  // compte: el seu compte), and Central gives a feminine back in the
-  // Valencian form.
+// A translation into Valencian writes the feminine possessive in its
+// Valencian form, a lemma of its own in the dictionary, with no masculine:
+// it is inflected as its central form, a form of meu, seu, teu (la seua
+// compte: el seu compte), and Central gives a feminine back in the
+// Valencian form.  The word itself otherwise.
+std::string_view ComoSeFlexiona(std::string_view pal) {
   if (zungl.modalitat == "v" && EnTraduccion()) {
     const auto it = std::ranges::lower_bound(kPosesivosValencianos, pal, {}, &Posesivo::valenciano);
-    if (it != std::end(kPosesivosValencianos) && it->valenciano == pal) pal = it->central;
+    if (it != std::end(kPosesivosValencianos) && it->valenciano == pal) return it->central;
   }
+  return pal;
+}
+
+Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
+  Flexion out;
+  pal = ComoSeFlexiona(pal);
   // Articles, by table.
   if (const auto it = std::ranges::lower_bound(kArticulos, pal, {}, &Articulo::art);
       it != std::end(kArticulos) && it->art == pal) {
@@ -263,10 +268,42 @@ Flexion VerFlexion(std::string_view pal, int, int, bool, int nflex, std::string_
   return Flexionar(pal, nflex, Variante{});
 }
 
-int VerClase(std::string_view pal) {
+namespace {
+
+int ClaseSinGuardar(std::string_view pal) {
   Variante v;
   v.clase = true;
   return Flexionar(pal, host::FLX_NO, v).parte;
+}
+
+}  // namespace
+
+int VerClase(std::string_view pal) {
+  // The class comes from the tables, the lemma the run chose for the word
+  // and the level and register options: kept with the last two while the
+  // tables are only read.
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta) ||
+      !caches.seekable.contains(zungl.bd_metabas_IdOri))
+    return ClaseSinGuardar(pal);
+  const std::string_view forma = ComoSeFlexiona(pal);
+  host::Caches::WordClass ahora;
+  if (const zungen::ChosenRows hit = zungen::DicValRows(forma); hit.found) {
+    if (hit.rbas->noesta) return ClaseSinGuardar(pal);
+    ahora.chosen = true;
+    ahora.chosen_id_ori = (*hit.rbas)("IdOri");
+    ahora.chosen_part = zungen::Int(*hit.rbas, "Part");
+  }
+  ahora.level = zungl.optnoptimo;
+  ahora.register_ = zungl.optnformal;
+  if (const auto it = caches.word_classes.find(forma); it != caches.word_classes.end()) {
+    const host::Caches::WordClass& antes = it->second;
+    if (antes.chosen == ahora.chosen && antes.chosen_id_ori == ahora.chosen_id_ori &&
+        antes.chosen_part == ahora.chosen_part && antes.level == ahora.level && antes.register_ == ahora.register_)
+      return antes.part;
+  }
+  ahora.part = ClaseSinGuardar(forma);
+  return host::Keep(caches.word_classes, forma, std::move(ahora)).part;
 }
 
 bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,

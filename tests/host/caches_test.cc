@@ -180,6 +180,7 @@ TEST(CachesTest, TheStoresOfADirectionAreEmptiedWithIt) {
     caches.source_forms.emplace("casas", Caches::FormClass{true, 1, 4});
     caches.further_agreement.emplace("casa", true);
     caches.noun_inflections.emplace("casa", Caches::NounInflections{7, 1U << 2});
+    caches.word_classes.emplace("casa", Caches::WordClass{.part = 1});
     if (whole)
       caches.Clear();
     else
@@ -190,6 +191,7 @@ TEST(CachesTest, TheStoresOfADirectionAreEmptiedWithIt) {
     EXPECT_TRUE(caches.source_forms.empty());
     EXPECT_TRUE(caches.further_agreement.empty());
     EXPECT_TRUE(caches.noun_inflections.empty());
+    EXPECT_TRUE(caches.word_classes.empty());
   }
 }
 

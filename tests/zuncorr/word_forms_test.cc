@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "checker_fixture.h"
 #include "fixture_tables.h"
@@ -45,7 +46,10 @@ using host::zungl;
 // the lower IdMeta winning the tie of the options: 600 (xicot, noi) and 700
 // (a lemma without forms, nen).  Two more have lemmas the options tell apart
 // or of another class: 800 (minyó, standard, and al·lot, dialectal) and 850
-// (dita, a noun, and aquest, a determiner).
+// (dita, a noun, and aquest, a determiner), and 950 has lemmas of two
+// classes that the options tell apart (fosc, a standard noun, and obscur, a
+// dialectal adjective).  The form fosca is of two lemmas without a source
+// entry, an adjective and a noun.
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'IdOri': 0, 'Part': PART_CONTR}
 {'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBS}
@@ -69,6 +73,10 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 21, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 0}
 {'IdMeta': 22, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 3, 'TipoVb': 0}
 {'IdMeta': 23, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
+{'IdMeta': 30, 'IdOri': 950, 'Part': PART_SUBS, 'NivellDeLlenguatge': optstandard}
+{'IdMeta': 31, 'IdOri': 950, 'Part': PART_ADJ, 'NivellDeLlenguatge': optdialectal}
+{'IdMeta': 32, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 33, 'IdOri': 0, 'Part': PART_SUBS}
 {'IdMeta': 90, 'IdOri': 900, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
@@ -114,6 +122,10 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 21, 'Flexio': 0, 'Veu': 'haver'}
 {'IdMeta': 22, 'Flexio': 0, 'Veu': 'complir'}
 {'IdMeta': 23, 'Flexio': 0, 'Veu': 'veure'}
+{'IdMeta': 30, 'Flexio': FLX_MSIN, 'Veu': 'fosc'}
+{'IdMeta': 31, 'Flexio': FLX_MSIN, 'Veu': 'obscur'}
+{'IdMeta': 32, 'Flexio': FLX_FSIN, 'Veu': 'fosca'}
+{'IdMeta': 33, 'Flexio': FLX_FSIN, 'Veu': 'fosca'}
 # a form whose lemma row is missing
 {'IdMeta': 99, 'Flexio': FLX_FSIN, 'Veu': 'fantasma'}
 )";
@@ -273,6 +285,29 @@ TEST_F(WordFormsTest, TheRunsChoiceIsReadFromItsCache) {
   t.a({0, 0, 0, ""});
   EXPECT_EQ(SI, VerFlexionSubsAdj("noia", "", "", FLX_MSIN, t, host::CTV_ESTRAD));
   EXPECT_EQ("noi", t.r()[3]);
+}
+
+// A word's class, asked again, is told anew when what it was told under
+// has changed: the options that choose among the translations of its
+// source entry, and the lemma the run chose for the word.
+TEST_F(WordFormsTest, AWordsClassFollowsTheOptionsAndTheRunsChoice) {
+  const int level = zungl.optnoptimo;
+  for (const auto& [option, want] : {std::pair{host::optstandard, PART_SUBS}, std::pair{host::optdialectal, PART_ADJ},
+                                     std::pair{host::optstandard, PART_SUBS}}) {
+    SCOPED_TRACE(option);
+    zungl.optnoptimo = option;
+    EXPECT_EQ(want, VerClase("obscur"));
+  }
+  zungl.optnoptimo = level;
+
+  EXPECT_EQ(PART_ADJ, VerClase("fosca"));
+  host_.Load("[fosca]");
+  zungen::RSet forma(zungl.bd_metaflex_IdMetaFlex);
+  forma.Seek({33, FLX_FSIN});
+  zungen::RSet lema(zungl.bd_metabas_IdMeta);
+  lema.Seek({33});
+  zungen::DicValAnadir("fosca", lema, forma);
+  EXPECT_EQ(PART_SUBS, VerClase("fosca"));
 }
 
 TEST_F(WordFormsTest, NounPhraseWordsInTheirCell) {
