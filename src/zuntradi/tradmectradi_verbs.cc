@@ -433,9 +433,9 @@ char PersonOf(std::string_view code) {
 
 // A form that spells two persons of its verb (sentí, the first and the
 // third of the simple past) is read in the person of the subject before
-// it: ella sentí: ella sintió; la mare sentí: la madre sintió.
-void SubjectPersonFirst(zuncorr::VbLecturas& vb) {
-  const char subject = SubjectPersonOfTheVerb();
+// it: ella sentí: ella sintió; la mare sentí: la madre sintió.  `subject`
+// is SubjectPersonOfTheVerb(), which the callers need too.
+void SubjectPersonFirst(zuncorr::VbLecturas& vb, char subject) {
   if (subject == 0) return;
   PutFirst(vb, [&](int i) { return PersonOf(vb.pers[i]) == subject; });
 }
@@ -801,9 +801,9 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                 TimeClauseBeforeInstruction());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SeeingEachOtherAsPresent(t.vb, pal);
-  if (SubjectPersonOfTheVerb() == 0) SubjunctiveOfTheDativesVerb(t.vb, pal);
-  SubjectPersonFirst(t.vb);
   const char subject = SubjectPersonOfTheVerb();
+  if (subject == 0) SubjunctiveOfTheDativesVerb(t.vb, pal);
+  SubjectPersonFirst(t.vb, subject);
   ConditionalAfterSiAsSubjunctive(t.vb);
   // The auxiliary of a periphrastic past told the person, which the simple
   // past it was written as may share with another (em va escriure: escriví,
@@ -1003,8 +1003,8 @@ PersonChoice PersonChosenBefore() {
   if (!Analyse(zungl.paldic(0), vb)) return {};
   ValencianFirstPersonOfTheThird(zungl.paldic(0), vb);
   const std::string first = vb.pers[0];
-  SubjectPersonFirst(vb);
   const char subject = SubjectPersonOfTheVerb();
+  SubjectPersonFirst(vb, subject);
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
     if (!KeptReading(vb, i, subject)) continue;
     if (PersonOf(vb.pers[i]) == PersonOf(first)) return {};

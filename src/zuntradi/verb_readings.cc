@@ -1672,13 +1672,12 @@ bool KnowingVerb(long k) {
 }  // namespace
 
 bool FirstPersonAfterKnowing(std::string_view pal) {
-  // A verb whose dative is the one it pleases or befalls is of the third
-  // person (crec que li agrade: creo que le guste).
-  if (host::InList(CatalanVerb(host::LCase(pal)).infinitive, kVerbsOfTheDative)) return false;
   long que = BeforePronouns(-1);
   if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) == '1') que = BeforePronouns(que - 1);
-  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que - 1) ||
-      !KnowingVerb(que - 1))
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que - 1)) return false;
+  // A verb whose dative is the one it pleases or befalls is of the third
+  // person (crec que li agrade: creo que le guste).
+  if (host::InList(CatalanVerb(host::LCase(pal)).infinitive, kVerbsOfTheDative) || !KnowingVerb(que - 1))
     return false;
   long before = BeforePronouns(que - 2);
   while (Lower(before, kBeforeKnowing)) --before;
@@ -1701,8 +1700,8 @@ static_assert(std::ranges::is_sorted(kPleasingVerbs));
 }  // namespace
 
 void SubjunctiveOfTheDativesVerb(zuncorr::VbLecturas& vb, std::string_view pal) {
-  if (!host::InList(CatalanVerb(host::LCase(pal)).infinitive, kPleasingVerbs)) return;
   if (!host::InListLowered(zungen::PalabraEnLista(-1), kSpanishDativesBeforeTheVerb)) return;
+  if (!host::InList(CatalanVerb(host::LCase(pal)).infinitive, kPleasingVerbs)) return;
   const int n = ReadingCount(vb);
   const auto first_person_also_subjunctive = [&](int i) {
     if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
