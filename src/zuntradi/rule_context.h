@@ -148,6 +148,16 @@ inline constexpr std::string_view kSpanishBeingSomewhere[] = {"estar",    "estud
                                                               "residir", "trabajar", "vivir"};
 static_assert(std::ranges::is_sorted(kSpanishBeingSomewhere));
 
+// The Catalan cardinals under a hundred, central and Valencian (huit,
+// dènou), and the first words of those written with hyphens (trenta-dos by
+// trenta); some spell other words too (deu, of deure; set, the thirst),
+// which the dictionary may read first.
+inline constexpr std::string_view kCatalanCardinalsUnderAHundred[] = {
+    "catorze", "cinc",  "cinquanta", "deu",    "dinou",  "disset",   "divuit", "dos",     "dotze", "dues",
+    "dènou",   "dèsset", "díhuit",   "huit",   "huitanta",
+    "noranta", "nou",   "onze",      "quaranta", "quatre", "quinze", "seixanta", "set",    "setanta", "setze",
+    "sis",     "trenta", "tres",     "tretze",   "u",      "un",     "una",      "vint",   "vuit",    "vuitanta"};
+static_assert(std::ranges::is_sorted(kCatalanCardinalsUnderAHundred));
 // The Catalan infinitives of being (ser and its older form ésser).
 inline constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
 

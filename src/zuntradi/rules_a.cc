@@ -493,20 +493,14 @@ constexpr std::string_view kUnitsOfADistance[] = {"carrer", "carrers", "hora",  
                                                   "passos", "quilòmetre", "quilòmetres"};
 static_assert(std::ranges::is_sorted(kUnitsOfADistance));
 
-// The Catalan cardinals, and the first parts of those written with hyphens
-// (vint-i-cinc, dos-cents); some spell other words too (deu, of deure; set,
-// the thirst), which the dictionary may read first.
-constexpr std::string_view kCardinals[] = {
-    "cent",     "cinc",  "cinquanta", "deu",      "dinou", "disset",  "divuit", "dos",  "dotze",   "dues", "huit",
-    "mil",      "noranta", "nou",     "onze",     "quaranta", "quatre", "quinze", "seixanta", "set", "setanta",
-    "setze",    "sis",   "trenta",    "tres",     "tretze", "un",     "una",    "vint", "vuit",    "vuitanta"};
-static_assert(std::ranges::is_sorted(kCardinals));
-
 // The Catalan word `k` places from the cursor is a quantity: a figure, a
-// cardinal or a determiner that counts (dos, cinc, uns, pocs), no article.
+// cardinal or a determiner that counts (dos, cinc, uns, pocs), no article;
+// a hyphenated cardinal by its first word (vint-i-cinc, dos-cents).
 bool QuantityAt(long k) {
   const std::string word = host::LCase(zungl.paldic(k));
-  if (IsNumber(word) || host::InList(word.substr(0, word.find('-')), kCardinals)) return true;
+  const std::string first = word.substr(0, word.find('-'));
+  if (IsNumber(word) || host::InList(first, kCatalanCardinalsUnderAHundred) || first == "cent" || first == "mil")
+    return true;
   const int part = CatalanWordAt(k).part;
   return (part & 255) == host::PART_DET && !host::InListLowered(word, kBalearicArticles);
 }

@@ -927,24 +927,10 @@ bool TriReDeus() {
   return SI;
 }
 
-namespace {
-
-// The Catalan numerals that cent counts on with (cent vint: ciento veinte),
-// the Valencian ones among them (cent huitanta, cent dènou); a hyphenated
-// one by its first word (cent trenta-dos: ciento treinta y dos).
-constexpr std::string_view kNumeralsAfterCent[] = {
-    "catorze", "cinc",  "cinquanta", "deu",    "dinou",  "disset",   "divuit", "dos",     "dotze", "dues",
-    "dènou",   "dèsset", "díhuit",   "huit",   "huitanta",
-    "noranta", "nou",   "onze",      "quaranta", "quatre", "quinze", "seixanta", "set",    "setanta", "setze",
-    "sis",     "trenta", "tres",     "tretze",   "u",      "un",     "una",      "vint",   "vuit",    "vuitanta"};
-static_assert(std::ranges::is_sorted(kNumeralsAfterCent));
-
-}  // namespace
-
 bool TriReCent() {
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   const std::string first = next.substr(0, next.find('-'));
-  if (!host::InList(first, kNumeralsAfterCent)) return TriRePalDu();
+  if (!host::InList(first, kCatalanCardinalsUnderAHundred)) return TriRePalDu();
   WriteInCase("ciento", zungl.infcomplact.tipoletra);
   return SI;
 }

@@ -619,17 +619,26 @@ void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb) {
   }
 }
 
+namespace {
+
+// Reading `i` of the first `n` is the first person of the present
+// indicative, which the same form spells as the third person of the
+// present subjunctive of the same verb too (Valencian: que jo parle, que
+// ell parle).
+bool FirstPersonAlsoSubjunctive(const zuncorr::VbLecturas& vb, int i, int n) {
+  if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
+  return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+    return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '3' &&
+           Infinitive(vb, j) == Infinitive(vb, i);
+  });
+}
+
+}  // namespace
+
 void SubjunctiveBeforeFirstPerson(zuncorr::VbLecturas& vb, bool after_que) {
   if (!after_que) return;
   const int n = ReadingCount(vb);
-  const auto first_person_also_subjunctive = [&](int i) {
-    if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
-    return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
-      return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '3' &&
-             Infinitive(vb, j) == Infinitive(vb, i);
-    });
-  };
-  PutFirst(vb, [&](int i) { return !first_person_also_subjunctive(i); });
+  PutFirst(vb, [&](int i) { return !FirstPersonAlsoSubjunctive(vb, i, n); });
 }
 
 namespace {
@@ -1703,17 +1712,10 @@ void SubjunctiveOfTheDativesVerb(zuncorr::VbLecturas& vb, std::string_view pal) 
   if (!host::InListLowered(zungen::PalabraEnLista(-1), kSpanishDativesBeforeTheVerb)) return;
   if (!host::InList(CatalanVerb(host::LCase(pal)).infinitive, kPleasingVerbs)) return;
   const int n = ReadingCount(vb);
-  const auto first_person_also_subjunctive = [&](int i) {
-    if (!vb.pers[i].starts_with(kPresentIndicative) || Person(vb.pers[i]) != '1') return false;
-    return std::ranges::any_of(std::views::iota(0, n), [&](int j) {
-      return vb.pers[j].starts_with(kPresentSubjunctive) && Person(vb.pers[j]) == '3' &&
-             Infinitive(vb, j) == Infinitive(vb, i);
-    });
-  };
   zuncorr::VbLecturas kept;
   int m = 0;
   for (int i = 0; i < n; ++i)
-    if (!first_person_also_subjunctive(i)) kept.CopyReading(m++, vb, i);
+    if (!FirstPersonAlsoSubjunctive(vb, i, n)) kept.CopyReading(m++, vb, i);
   vb = kept;
 }
 
