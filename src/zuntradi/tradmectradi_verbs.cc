@@ -796,7 +796,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
   SubjunctiveBeforeFirstPerson(
-      t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal) && !FirstPersonAfterKnowing(pal)) ||
+      t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal) && !FirstPersonAfterKnowing(pal) &&
+                                !FirstPersonInRelativeOfSer(pal)) ||
                 SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
                 TimeClauseBeforeInstruction());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());

@@ -1665,10 +1665,15 @@ static_assert(std::ranges::is_sorted(kKnowingVerbs));
 constexpr std::string_view kBeforeKnowing[] = {"ya"};
 
 // The Catalan word `k` places from the cursor is an indicative of one of
-// those verbs.
+// those verbs, or its infinitive after the auxiliary of a periphrastic past
+// (vaig saber que: supe que), which the list holds already as the Spanish
+// simple past, no more an infinitive in -r.
 bool KnowingVerb(long k) {
+  const std::string catalan = host::LCase(zungen::PalabraOri(k));
+  if (std::ranges::binary_search(kKnowingVerbs, std::string_view(catalan)))
+    return !host::LCase(zungen::PalabraEnLista(k)).ends_with('r');
   zuncorr::VbLecturas vb;
-  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(zungen::PalabraOri(k)), vb)) return false;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, catalan, vb)) return false;
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
     const std::string_view tense = std::string_view(vb.pers[i]).substr(0, 3);
     if ((tense == kPresentIndicative || tense == "PII" || tense == kSimplePast) &&
@@ -1728,6 +1733,55 @@ bool FirstPersonAfterRelative(std::string_view pal) {
   // A noun phrase after the verb is its subject, of the third person (el pis
   // que li deixe la seua germana: que le deje su hermana).
   return host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part);
+}
+
+namespace {
+
+// The Spanish articles that make with que a relative of their own (el que
+// pense: lo que piense).
+constexpr std::string_view kArticlesBeforeQue[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kArticlesBeforeQue));
+// The present and imperfect indicative of ser, in Spanish before the
+// relative and in Catalan after it, whose clause tells of things as they are
+// (és el que pense jo: es lo que pienso yo; les coses que compre són cares:
+// las cosas que compro son caras).
+constexpr std::string_view kSpanishSerOfWhatIs[] = {"era", "eran", "es", "son"};
+static_assert(std::ranges::is_sorted(kSpanishSerOfWhatIs));
+constexpr std::string_view kCatalanSerOfWhatIs[] = {"era", "eren", "són", "és"};
+static_assert(std::ranges::is_sorted(kCatalanSerOfWhatIs));
+// How many Catalan words after the verb may stand before that ser.
+constexpr long kRelativeClauseReach = 4;
+
+// A Catalan ser of kCatalanSerOfWhatIs follows the cursor in its clause.
+bool SerOfWhatIsAhead() {
+  for (long k = 1; k <= kRelativeClauseReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string_view w = zungen::PalabraEnLista(k);
+    if (host::InListLowered(w, kCatalanSerOfWhatIs)) return true;
+    if (!HasLetters(std::string(w))) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FirstPersonInRelativeOfSer(std::string_view pal) {
+  long que = BeforePronouns(-1);
+  if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) == '1') que = BeforePronouns(que - 1);
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que) ||
+      host::LineEndAfter(que - 1))
+    return false;
+  long antecedent = que - 1;
+  if (!Lower(antecedent, kArticlesBeforeQue)) {
+    if (!QueOfARelative(-que) || Lower(antecedent, kTimeNouns) || host::LineEndAfter(antecedent - 1) ||
+        !Lower(--antecedent, kDefiniteDeterminers))
+      return false;
+  }
+  if (host::InList(CatalanVerb(host::LCase(pal)).infinitive, kVerbsOfTheDative)) return false;
+  // A noun phrase after the verb is its subject, of the third person (les
+  // coses que compre la mare: que compre la madre).
+  if (!host::LineEndAfter(0) && IsDeterminer(CatalanWord(1).part)) return false;
+  return (!host::LineEndAfter(antecedent - 1) && Lower(antecedent - 1, kSpanishSerOfWhatIs)) || SerOfWhatIsAhead();
 }
 
 namespace {

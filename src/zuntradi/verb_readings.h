@@ -145,6 +145,16 @@ bool TimeClauseBeforePromise();
 // after the verb tell the third person.
 bool FirstPersonAfterRelative(std::string_view pal);
 
+// The cursor's verb, weak pronouns or jo between, follows a relative que
+// after a determiner and its noun, or after an article alone, in a clause
+// that the present or imperfect indicative of ser tells of things as they
+// are, before the relative or after its verb (és el que pense jo: es lo que
+// pienso yo; les coses que compre són cares: las cosas que compro son
+// caras): the first person of the present that the Valencian form spells.
+// A noun phrase after the verb, or a verb whose dative is the one it
+// pleases, tells the third person.
+bool FirstPersonInRelativeOfSer(std::string_view pal);
+
 // The Valencian form at the cursor, the Catalan `pal`, spells the first
 // person of the present and the subjunctive of the third of a verb whose
 // dative is the one it pleases or costs, which no one does to himself

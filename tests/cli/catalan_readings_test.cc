@@ -560,12 +560,24 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Li donaré el pis que li agrade."), U8(u8"Le daré el piso que le guste.")},
       {U8(u8"El pis que li deixe la seua germana és gran."), "El piso que le deje su hermana es grande."},
       {U8(u8"El dia que li escriga, ho sabrà."), U8(u8"El día que le escriba, lo sabrá.")},
+      // ... and so after a relative with no pronoun in a clause of ser in the
+      // indicative, before the relative or after it; a time to come keeps
+      // the subjunctive, and so does a subject after the verb
+      {U8(u8"Les coses que compre són cares."), "Las cosas que compro son caras."},
+      {U8(u8"Les coses que compre al mercat són cares."), "Las cosas que compro en el mercado son caras."},
+      {U8(u8"És el que pense jo."), "Es lo que pienso yo."},
+      {U8(u8"Són les coses que compre sempre."), "Son las cosas que compro siempre."},
+      {"Les coses que compre seran teues.", U8(u8"Las cosas que compre serán tuyas.")},
+      {"Farem el que pense jo.", "Haremos lo que piense yo."},
+      {U8(u8"Li agrada el que compre."), "Le gusta lo que compre."},
       // ... and so after the que of a verb of knowing or holding true that
       // no "no" denies; a verb that pleases tells the third person there too
       {"Tu ja saps que t'estime molt.", U8(u8"Tú ya sabes que te quiero mucho.")},
       {"Ja saps que jo t'estime.", "Ya sabes que yo te quiero."},
       {"Crec que treballe massa.", "Creo que trabajo demasiado."},
       {"Sabia que treballe molt.", U8(u8"Sabía que trabajo mucho.")},
+      {"Vaig saber que treballe massa.", "Supe que trabajo demasiado."},
+      {"Ahir vam pensar que treballe massa.", "Ayer pensamos que trabajo demasiado."},
       {"No crec que t'estime.", "No creo que te quiera."},
       {"Crec que li agrade.", "Creo que le guste."},
       // a verb that pleases or costs after its dative pronoun, no subject
