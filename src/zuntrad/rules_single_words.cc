@@ -54,9 +54,11 @@ bool NoWord(std::string_view text) {
 }
 
 // The words after which fuera is the imperfect subjunctive of ser or ir,
-// not the adverb: the conjunctions that ask it, the subject pronouns, and
-// nada of como si nada fuera.
-constexpr std::string_view kBeforeSubjunctiveFuera[] = {"aunque", "ella", "nada", "que", "si", "usted", "yo", "él"};
+// not the adverb: the conjunctions that ask it, ojalá of a wish (ojalá
+// fuera verdad: tant de bo fos veritat), the subject pronouns, and nada of
+// como si nada fuera.
+constexpr std::string_view kBeforeSubjunctiveFuera[] = {"aunque", "ella", "nada", "ojalá", "que",
+                                                        "si",     "usted", "yo",  "él"};
 static_assert(std::ranges::is_sorted(kBeforeSubjunctiveFuera));
 
 // The words before metro, Spanish or as the translation wrote them, that

@@ -5332,7 +5332,7 @@ TEST(ImportedTablesTest, AnInfinitiveCopulaTakesNoSubjectFromTheNounBeforeIt) {
   }
 }
 
-// fuera after que, si, aunque or a subject is the subjunctive of ser, of ir
+// fuera after que, si, aunque, ojalá or a subject is the subjunctive of ser, of ir
 // before a, and stays the adverb elsewhere; a weak pronoun of another
 // person than haber's before ido says how things went, one of haber's
 // person is the pronoun of going away.
@@ -5345,6 +5345,7 @@ TEST(ImportedTablesTest, FueraOfSerAndIrAndHowThingsWent) {
       {U8(u8"Si fuera necesario, llámame."), "Si fos necessari, truca'm.\n"},
       {U8(u8"No creo que fuera él."), "No crec que fos ell.\n"},
       {U8(u8"Si yo fuera tú, no lo haría."), "Si jo fos tu, no ho faria.\n"},
+      {U8(u8"Ojalá fuera verdad."), "Tant de bo fos veritat.\n"},
       {U8(u8"Le pidió que fuera a comprar pan."), U8(u8"Li va demanar que anés a comprar pa.\n")},
       {"Espera fuera.", "Espera fora.\n"},
       {U8(u8"Que fuera de aquí."), U8(u8"Que fora d'aquí.\n")},
@@ -5365,6 +5366,7 @@ TEST(ImportedTablesTest, FueraOfSerAndIrAndHowThingsWent) {
   // The Valencian subjunctive of ser
   EXPECT_EQ(U8(u8"Si fóra necessari, truca'm.\n"),
             Translate(U8(u8"Si fuera necesario, llámame."), "--variety valencian"));
+  EXPECT_EQ(U8(u8"Tant de bo fóra veritat.\n"), Translate(U8(u8"Ojalá fuera verdad."), "--variety valencian"));
 }
 
 // The third pass puts each noun phrase in the gender and number of its noun
