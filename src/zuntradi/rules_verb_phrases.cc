@@ -834,11 +834,19 @@ namespace {
 constexpr std::string_view kTimesOfTheDay[] = {"aviat", "d'hora", "prompte", "tard"};
 static_assert(std::ranges::is_sorted(kTimesOfTheDay));
 
+// The nouns that llevar takes away without an article (que no et lleve
+// temps: que no te quite tiempo; això li lleva importància: le quita
+// importancia).
+constexpr std::string_view kBareThingsTakenOff[] = {"importància", "temps"};
+static_assert(std::ranges::is_sorted(kBareThingsTakenOff));
+
 // A thing after the verb that it takes off: a determiner or the elided
 // article, and no noun of time after it, which says when one gets up (es
-// lleva cada dia a les set: se levanta cada día a las siete).
+// lleva cada dia a les set: se levanta cada día a las siete), or a noun of
+// kBareThingsTakenOff.
 bool ThingTakenOffAfter() {
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  if (host::InList(next, kBareThingsTakenOff)) return true;
   if (next.starts_with("l'")) return !IsWhenNoun(next.substr(2));
   return IsDeterminer(CatalanWord(1).part) && !IsWhenNoun(zungen::Palabra(2)) &&
          !host::InListLowered(zungen::PalabraEnLista(2), kTimesOfTheDay);
@@ -876,7 +884,8 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
   }
   const std::string person = TriPersonaMeta(persona);
   if (person.empty() || person.starts_with("PART")) return NO;
-  if (!IsDeterminer(CatalanWord(1).part)) return NO;
+  const bool bare_thing = !host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kBareThingsTakenOff);
+  if (!IsDeterminer(CatalanWord(1).part) && !bare_thing) return NO;
   // A quantity before a time grades the hour one gets up at, no object (em
   // feia llevar molt d'hora: me hacía levantar muy temprano).
   if (host::InListLowered(zungen::PalabraEnLista(2), kTimesOfTheDay)) return NO;

@@ -1515,7 +1515,8 @@ TEST(CatalanVerbPhrasesTest, TreureSeWithAThingWornTakesItOff) {
 
 // llevar-se with a thing after it takes it off, quitarse; with none, or
 // with a time after it, it is getting up, as a person after it does; so in
-// the periphrastic past, which a set phrase writes.
+// the periphrastic past, which a set phrase writes.  Time or importance
+// after llevar, a dative before it or none, is taken away, quitar.
 TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
   ExpectCatalanTranslations({
       {"Lleva't eixa jaqueta.", U8(u8"Quítate esa chaqueta.")},
@@ -1539,6 +1540,9 @@ TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
       // the infinitive's pronoun of the periphrastic past goes before
       {"Vaig llevar-me la bufanda.", U8(u8"Me quité la bufanda.")},
       {"Va llevar-se el barret.", U8(u8"Se quitó el sombrero.")},
+      {"Espere que no et lleve temps.", "Espero que no te quite tiempo."},
+      {U8(u8"Això li lleva importància."), "Esto le quita importancia."},
+      {U8(u8"Això lleva temps."), "Esto quita tiempo."},
   });
 }
 
