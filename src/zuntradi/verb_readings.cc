@@ -1660,6 +1660,7 @@ namespace {
 // sabes que te quiero; crec que treballe massa: creo que trabajo demasiado).
 constexpr std::string_view kKnowingVerbs[] = {"creure", "pensar", "saber"};
 static_assert(std::ranges::is_sorted(kKnowingVerbs));
+constexpr std::string_view kKnowing = "saber";
 // The words that may stand before such a verb and after the "no" that
 // denies it (tu ja saps que: tú ya sabes que).
 constexpr std::string_view kBeforeKnowing[] = {"ya"};
@@ -1676,9 +1677,13 @@ bool KnowingVerb(long k) {
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, catalan, vb)) return false;
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
     const std::string_view tense = std::string_view(vb.pers[i]).substr(0, 3);
+    const std::string infinitive = Infinitive(vb, i);
     if ((tense == kPresentIndicative || tense == "PII" || tense == kSimplePast) &&
-        std::ranges::binary_search(kKnowingVerbs, std::string_view(Infinitive(vb, i))))
+        std::ranges::binary_search(kKnowingVerbs, std::string_view(infinitive)))
       return true;
+    // What one is to know is held true in any mood of saber (vull que
+    // sàpies que pense en tu: quiero que sepas que pienso en ti).
+    if (tense == kPresentSubjunctive && infinitive == kKnowing) return true;
   }
   return false;
 }

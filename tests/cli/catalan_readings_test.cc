@@ -571,13 +571,16 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Farem el que pense jo.", "Haremos lo que piense yo."},
       {U8(u8"Li agrada el que compre."), "Le gusta lo que compre."},
       // ... and so after the que of a verb of knowing or holding true that
-      // no "no" denies; a verb that pleases tells the third person there too
+      // no "no" denies, and of saber in any mood; a verb that pleases tells
+      // the third person there too
       {"Tu ja saps que t'estime molt.", U8(u8"Tú ya sabes que te quiero mucho.")},
       {"Ja saps que jo t'estime.", "Ya sabes que yo te quiero."},
       {"Crec que treballe massa.", "Creo que trabajo demasiado."},
       {"Sabia que treballe molt.", U8(u8"Sabía que trabajo mucho.")},
       {"Vaig saber que treballe massa.", "Supe que trabajo demasiado."},
       {"Ahir vam pensar que treballe massa.", "Ayer pensamos que trabajo demasiado."},
+      {U8(u8"Vull que sàpies que pense molt en tu."), "Quiero que sepas que pienso mucho en ti."},
+      {U8(u8"Que sàpies que t'estime."), "Que sepas que te quiero."},
       {"No crec que t'estime.", "No creo que te quiera."},
       {"Crec que li agrade.", "Creo que le guste."},
       // a verb that pleases or costs after its dative pronoun, no subject
