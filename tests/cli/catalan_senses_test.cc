@@ -1285,7 +1285,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
 // olvidarse, the Valencian bajoca and bajoqueta a judía, nespla a níspero,
-// and trobar molt a faltar echar mucho de menos.
+// cabeça a cabeza, safa a palangana, ausades claro, and trobar molt a
+// faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1545,6 +1546,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
       {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
       {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
+      {U8(u8"Una cabeça d'alls i dues cabeces."), "Una cabeza de ajos y dos cabezas."},
+      {"Renta't la cara en la safa.", U8(u8"Lávate la cara en la palangana.")},
+      {U8(u8"Ausades que vindré!"), U8(u8"¡Claro que vendré!")},
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
       // the Balearic and the Valencian first person

@@ -68,6 +68,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"El meu tio i els tios del poble, amb una coca.\n"), ""},
       {U8(u8"Una paella amb garrofó; l'àvia viu abaix.\n"), ""},
       {"Una paella amb bajoqueta; dues bajoquetes i un quilo de nesples.\n", ""},
+      {U8(u8"Una cabeça d'alls, dues cabeces; la safa. Ausades que vindré!\n"), ""},
       {U8(u8"La meua germana té dihuit anys.\n"), ""},
       {U8(u8"Apa, fins aviat! Apa, anem-hi.\n"), ""},
       {U8(u8"Massa errors niuats; les cometes niuades. Els ocells niuen al teulat.\n"), ""},
