@@ -2110,11 +2110,15 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
 
 // Words of the islands' houses and of the kitchen that Spanish says with
 // words of its own: the lady of the house, the glass, the umbrella,
-// roasting vegetables and cutting in strips, behaving, and the hour one
-// comes about.
+// roasting vegetables and cutting in strips, the Valencian coca de llanda,
+// behaving, and the hour one comes about.
 TEST(CatalanSensesTest, TheLadyTheGlassTheUmbrellaAndBehaving) {
   ExpectCatalanTranslations({
       {U8(u8"Sa madona ha fet coca de trempó per sopar."), U8(u8"La señora ha hecho coca de trempó para cenar.")},
+      {"Hem fet una coca de llanda per a berenar.", "Hemos hecho un bizcocho para merendar."},
+      {U8(u8"La iaia feia unes coques de llanda boníssimes."), U8(u8"La yaya hacía unos bizcochos buenísimos.")},
+      {U8(u8"Aquesta coca de llanda és dolça."), "Este bizcocho es dulce."},
+      {"La llanda del forn.", "La hojalata del horno."},
       {U8(u8"Tenc set; me dones un tassó d'aigua?"), U8(u8"Tengo sed; ¿me das un vaso de agua?")},
       {U8(u8"Plourà, idò agafa es paraigo."), U8(u8"Lloverá, pues toma el paraguas.")},
       {"Arribarem devers les cinc.", "Llegaremos hacia las cinco."},
