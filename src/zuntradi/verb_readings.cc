@@ -1694,6 +1694,16 @@ bool FirstPersonAfterKnowing(std::string_view pal) {
   long que = BeforePronouns(-1);
   if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) == '1') que = BeforePronouns(que - 1);
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que - 1)) return false;
+  // A que after "y" goes on from the que before it in the sentence, whose
+  // verb it shares (sàpies que pense en tu i que t'enyore: sepas que pienso
+  // en ti y que te echo de menos).
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "y")) {
+    long first = que - 2;
+    for (long k = 0; k < kQueReach && !host::EqualIgnoringCase(zungen::PalabraEnLista(first), "que"); ++k, --first)
+      if (!HasLetters(zungen::PalabraEnLista(first)) || host::LineEndAfter(first - 1)) return false;
+    que = first;
+    if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que - 1)) return false;
+  }
   // A verb whose dative is the one it pleases or befalls is of the third
   // person (crec que li agrade: creo que le guste).
   if (host::InList(CatalanVerb(host::LCase(pal)).infinitive, kVerbsOfTheDative) || !KnowingVerb(que - 1))

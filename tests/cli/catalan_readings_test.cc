@@ -581,6 +581,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ahir vam pensar que treballe massa.", "Ayer pensamos que trabajo demasiado."},
       {U8(u8"Vull que sàpies que pense molt en tu."), "Quiero que sepas que pienso mucho en ti."},
       {U8(u8"Que sàpies que t'estime."), "Que sepas que te quiero."},
+      // ... and after a que that "i" joins to such a que
+      {"Crec que treballe massa i que descanse poc.", "Creo que trabajo demasiado y que descanso poco."},
+      {U8(u8"Vull que sàpies que pense en tu i que t'enyore."),
+       U8(u8"Quiero que sepas que pienso en ti y que te añoro.")},
+      {"No crec que vinga i que m'ajude.", "No creo que venga y que me ayude."},
       {"No crec que t'estime.", "No creo que te quiera."},
       {"Crec que li agrade.", "Creo que le guste."},
       // a verb that pleases or costs after its dative pronoun, no subject
