@@ -667,8 +667,9 @@ constexpr std::string_view kRubbishWords[] = {"baixar",      "bossa",  "bosses",
                                               "contenidors", "cubell", "llençar", "poal",  "reciclar",
                                               "recollida",   "tirar",  "traure",  "treure"};
 static_assert(std::ranges::is_sorted(kRubbishWords));
-constexpr std::string_view kDungWords[] = {"adob",   "adobar", "animals", "camp",   "camps", "cavall", "cavalls",
-                                           "estable", "gallines", "hort", "horts", "quadra", "vaca",  "vaques"};
+constexpr std::string_view kDungWords[] = {"adob",    "adobar", "animals", "camp",   "camps", "cavall", "cavalls",
+                                           "corral",  "estable", "gallines", "hort", "horts", "quadra", "vaca",
+                                           "vaques"};
 static_assert(std::ranges::is_sorted(kDungWords));
 
 bool RubbishWordAt(long k) { return WordOrInfinitiveAt(k, kRubbishWords, /*elided=*/true); }
@@ -684,16 +685,27 @@ constexpr BeforeBasura kBeforeBasura[] = {{"al", "a la"}, {"aquel", "aquella"}, 
                                           {"ese", "esa"}, {"este", "esta"},     {"un", "una"}};
 static_assert(std::ranges::is_sorted(kBeforeBasura, {}, &BeforeBasura::masculine));
 
+// fem with no determiner, right after a verb or a preposition (no deixeu
+// fem al carrer; una bossa de fem), whose Spanish noun takes none either.
+bool BareFem() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string word = host::LCase(zungen::PalabraOri(-1));
+  return CatalanVerb(word).verb || (zuntrad::TrPart(word, 0).part & 255) == host::PART_PREP;
+}
+
 }  // namespace
 
 bool TriReFem() {
   if (!host::EqualIgnoringCase(zungl.paldic(0), "fem")) return TriRePalDu();
   const std::string before = host::LCase(zungl.paldic(-1));
   const auto row = std::ranges::lower_bound(kBeforeBasura, std::string_view(before), {}, &BeforeBasura::masculine);
-  if (row == std::end(kBeforeBasura) || row->masculine != before) return TriRePalDu();
+  const bool article = row != std::end(kBeforeBasura) && row->masculine == before;
+  // Valencian says fem for the rubbish without an article too (que no
+  // deixen fem a la vora: que no dejen basura).
+  if (!article && (zungl.modalitat != "v" || !BareFem())) return TriRePalDu();
   if (OnTheLine(DungWordAt) || (zungl.modalitat != "v" && !OnTheLine(RubbishWordAt))) return TriRePalDu();
   WriteInCase("basura", zungl.infcomplact.tipoletra);
-  RewriteBefore(-1, row->feminine);
+  if (article) RewriteBefore(-1, row->feminine);
   return SI;
 }
 

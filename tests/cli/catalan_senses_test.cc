@@ -2381,8 +2381,9 @@ TEST(CatalanSensesTest, TaulellIsATileOrACounter) {
 
 // The noun fem is the rubbish of a house, basura, feminine, where a word of
 // taking it out, throwing it away or holding it is on its line, or in a
-// Valencian text; dung, estiércol, where a word of a stable or a field is,
-// and where nothing tells.  The verb fem stays hacer's.
+// Valencian text, there with no article too; dung, estiércol, where a word
+// of a stable, a farmyard or a field is, and where nothing tells.  The verb
+// fem stays hacer's.
 TEST(CatalanSensesTest, FemIsRubbishOrDung) {
   ExpectCatalanTranslations({
       {"Trau el fem.", "Saca la basura."},
@@ -2395,7 +2396,12 @@ TEST(CatalanSensesTest, FemIsRubbishOrDung) {
   });
   ExpectCatalanTranslations({{U8(u8"El fem s'acumula al carrer."), "La basura se acumula en la calle."},
                              {U8(u8"El fem és bo per a l'hort."), U8(u8"El estiércol es bueno para el huerto.")},
-                             {"Hui fem festa.", "Hoy hacemos fiesta."}},
+                             {"Hui fem festa.", "Hoy hacemos fiesta."},
+                             {"Que no deixen fem a la vora de l'aigua.", "Que no dejen basura al lado del agua."},
+                             {"Una bossa de fem.", "Una bolsa de basura."},
+                             {"Hi ha molt fem.", "Hay mucha basura."},
+                             {"El fem del corral.", U8(u8"El estiércol del corral.")},
+                             {"Fem fem al camp.", U8(u8"Hacemos estiércol en el campo.")}},
                             {"--variety", "valencian"});
 }
 
