@@ -202,6 +202,12 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
 
   const RSet* formas = &*kept_formas;
   Rs lema;
+  // Outside a translation a word the writer chose takes a form of its own
+  // lemma, not of another target lemma of its source entry (el noi és
+  // guapa: guapo, not maco; el cotxe és ràpida: ràpid, not rampell, another
+  // translation of one Spanish word).  A word of a noun phrase follows the
+  // mode its caller names.
+  const bool elegir = v.eleccion && (v.subsadj || EnTraduccion());
   const zungen::ChosenRows hit = zungen::DicValRows(pal);
   if (hit.found) {
     // The lemma the run chose for the word, and its form.  When the options
@@ -209,14 +215,14 @@ Flexion Flexionar(std::string_view pal, int nflex, const Variante& v) {
     // inflection, as an uncached word does.
     formas = hit.rval.get();
     lema = hit.rbas;
-    if (v.eleccion && !lema->noesta)
+    if (elegir && !lema->noesta)
       if (Rs elegido = v.subsadj ? ElegirLemaDeFrase(lema) : ElegirLema(lema)) lema = std::move(elegido);
   } else {
     auto propio = std::make_shared<RSet>(zungl.bd_metabas_IdMeta);
     propio->Seek({(*formas)("IdMeta")});
     if (propio->noesta) return out;  // not found
     lema = std::move(propio);
-    if (v.eleccion) {
+    if (elegir) {
       Rs elegido = v.subsadj ? ElegirLemaDeFrase(lema) : ElegirLema(lema);
       if (!elegido) return out;
       lema = std::move(elegido);

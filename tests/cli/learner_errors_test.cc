@@ -1817,9 +1817,9 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAMasculineNounTakesItsGender) {
       {"Em van donar un regal molt bonic.\n", ""},
       // a participle that may tell the state of a singular subject
       {"Va acabar un examen molt cansada.\n", ""},
-      // no form of another word proposed where the form look-up misses the
-      // adjective's own (ràpida)
-      {U8(u8"Té un cotxe molt ràpida.\n"), ""},
+      // the form of the adjective's own lemma, not of another translation of
+      // its Spanish word (ràpid, not rampell)
+      {U8(u8"Té un cotxe molt ràpida.\n"), U8(u8"-:1:18: Error de concordança [ràpida] -> ràpid\n")},
       {U8(u8"Una pel·lícula molt interessant. Un llibre molt interessant.\n"), ""},
   };
   ExpectFindings(kCases);
@@ -1845,6 +1845,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de concordança [bonic] -> bonica\n")},
       {"La cuina era molt estret.\n", U8(u8"-:1:19: Error de concordança [estret] -> estreta\n")},
       {"El cotxe era vermella.\n", U8(u8"-:1:14: Error de concordança [vermella] -> vermell\n")},
+      // the form of the adjective's own lemma, not of another translation of
+      // its Spanish word (ràpid, not rampell; guapo, not maco)
+      {U8(u8"El cotxe és ràpida. El noi és guapa.\n"),
+       U8(u8"-:1:13: Error de concordança [ràpida] -> ràpid\n-:1:31: Error de concordança [guapa] -> guapo\n")},
       {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de concordança [tancat] -> tancada\n")},
       {"Les portes estaven oberts.\n", U8(u8"-:1:20: Error de concordança [oberts] -> obertes\n")},
       {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de concordança [blanc] -> blanca\n")},
@@ -1968,6 +1972,9 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"Viu en aquella casa petit amb el seu gos.\n", U8(u8"-:1:21: Error de concordança [petit] -> petita\n")},
       {"El cotxe vermella i la moto blava.\n", U8(u8"-:1:10: Error de concordança [vermella] -> vermell\n")},
       {"Tinc unes cases bonics.\n", U8(u8"-:1:17: Error de concordança [bonics] -> boniques\n")},
+      // the form of the adjective's own lemma (guapo, not maco)
+      {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
+       U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
       {"Tinc una casa bonica i un cotxe vermell.\n", ""},
       // the phrase alone between two marks, with no verb: an adjective that
       // is a noun or a name too, or an adverb, is the adjective
@@ -2054,6 +2061,7 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
       // both nouns, in the gender of the phrase's head
       {U8(u8"El gos del veí vermells.\n"), U8(u8"-:1:16: Error de concordança [vermells] -> vermell\n")},
       {U8(u8"El gos del veí negres.\n"), U8(u8"-:1:16: Error de concordança [negres] -> negre\n")},
+      {U8(u8"El noi del veí guapa.\n"), U8(u8"-:1:16: Error de concordança [guapa] -> guapo\n")},
       {U8(u8"La casa de la veïna negres.\n"), U8(u8"-:1:21: Error de concordança [negres] -> negra\n")},
       {U8(u8"Els gossos dels veïns negre.\n"), U8(u8"-:1:23: Error de concordança [negre] -> negres\n")},
       {U8(u8"El gos del veí negre. El gos dels veïns negres. Els gossos del veí negres.\n"), ""},

@@ -243,6 +243,16 @@ TEST_F(WordFormsTest, FormsOfTheLemma) {
       {"llibres", FLX_FPLU, {SI, FLX_MPLU, PART_SUBS, NO, "llibres"}},
       // ... and at last the lemma's first form.
       {"llibres", FLX_FSIN, {SI, FLX_MPLU, PART_SUBS, NO, "llibre"}},
+      // Outside a translation the word keeps its own lemma, whatever the
+      // options would choose among the lemmas of its source entry.
+      {"noia", FLX_MSIN, {SI, FLX_FSIN, PART_SUBS, NO, "noi"}},
+      {"nena", FLX_MSIN, {SI, FLX_FSIN, PART_SUBS, NO, "nen"}},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(WordFormsTest, ATranslationTakesTheFormOfTheLemmaTheOptionsChoose) {
+  const Case kCases[] = {
       // The options choose among the lemmas of one source entry: the form
       // is the chosen lemma's, the inflection the word's own.
       {"noia", FLX_MSIN, {SI, FLX_FSIN, PART_SUBS, NO, "xicot"}},
@@ -250,7 +260,9 @@ TEST_F(WordFormsTest, FormsOfTheLemma) {
       // A chosen lemma without forms gives none, not the next lemma's.
       {"nena", FLX_MSIN, {SI, FLX_FSIN, PART_SUBS, NO, ""}},
   };
+  zungl.ctvmodocorrtrad = host::CTV_ESTRAD;
   ExpectAll(kCases);
+  zungl.ctvmodocorrtrad = 0;
 }
 
 TEST_F(WordFormsTest, CentralPossessives) {
@@ -280,7 +292,13 @@ TEST_F(WordFormsTest, TheRunsChoiceIsReadFromItsCache) {
   lema.Seek({forma("IdMeta")});
   zungen::DicValAnadir("noia", lema, forma);
 
+  // A translation lets the options choose among the lemmas of the word's
+  // source entry; a checking run keeps the word's own.
+  zungl.ctvmodocorrtrad = host::CTV_ESTRAD;
   EXPECT_EQ((Flexion{SI, FLX_FSIN, PART_SUBS, NO, "xicot"}), VerFlexion("noia", 0, 0, NO, FLX_MSIN, ""));
+  zungl.ctvmodocorrtrad = host::CTV_ESCORR;
+  EXPECT_EQ((Flexion{SI, FLX_FSIN, PART_SUBS, NO, "noi"}), VerFlexion("noia", 0, 0, NO, FLX_MSIN, ""));
+  zungl.ctvmodocorrtrad = 0;
   zungen::ByRef t;
   t.a({0, 0, 0, ""});
   EXPECT_EQ(SI, VerFlexionSubsAdj("noia", "", "", FLX_MSIN, t, host::CTV_ESTRAD));
