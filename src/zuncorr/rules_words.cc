@@ -948,7 +948,9 @@ bool CoReDeterminanteNombre() {
     const std::string antes = host::LCase(zungl.paltext(-1));
     const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && !EsParticipio(antes);
     if (!tras_verbo && !TieneLectura(antes, host::PART_PREP)) return SI;
-    if (!CierraElNombre(2, flexio)) return SI;  // un ajuda la mare
+    // Its phrase closes there (un ajuda la mare is the pronoun's verb), or
+    // before a relative on the noun (tinc un germana que viu a Vic).
+    if (!CierraElNombre(2, flexio) && !host::EqualIgnoringCase(zungen::PalabraEnLista(2), "que")) return SI;
   }
   // A singular in -i after a plural determiner is the noun as Spanish
   // writes it, alike in both numbers (las crisis, los análisis): the

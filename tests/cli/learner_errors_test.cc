@@ -1491,6 +1491,8 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       // or one of both genders, or one that is also a noun after the adverb
       {"Tinc un germana gran.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
       {"Vaig treure un nota molt baixa.\n", U8(u8"-:1:13: Error de concordança [un] -> una\n")},
+      // or before a relative on it
+      {"Tinc un germana que viu a Vic.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
       // before de, where the noun names a measure or a piece of something
       {"Vull un barra de pa.\n", U8(u8"-:1:6: Error de concordança [un] -> una\n")},
       {"Compra un ampolla de llet.\n", U8(u8"-:1:8: Error de concordança [un] -> una\n")},
