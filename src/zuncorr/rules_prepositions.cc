@@ -674,6 +674,31 @@ namespace {
 constexpr std::string_view kSoloAntesDeNombre[] = {"al", "als", "del", "dels", "pel", "pels", "un", "una"};
 static_assert(std::ranges::is_sorted(kSoloAntesDeNombre));
 
+// The verbs of a movement, whose aim a brings in with an infinitive (van
+// venir a veure'm, va pujar a buscar-lo); not tornar, whose a may say
+// again.
+constexpr std::string_view kVerbosDeMovimiento[] = {"anar", "baixar", "pujar", "sortir", "venir"};
+static_assert(std::ranges::is_sorted(kVerbosDeMovimiento));
+
+// After a verb of a movement and a, a future of the first person plural
+// made of an infinitive in a vowel and m (veurem, of veure) is that
+// infinitive with em after it, written as it sounds: a finite verb stands
+// not there (van venir a veurem: veure'm).  Not after a verb of the first
+// person plural, or its auxiliary (anirem a veurem, vam anar a veurem),
+// whose person the writer may have given the infinitive too.
+void FuturoPorInfinitivoConEm() {
+  if (SignoOFin(-1) || SignoOFin(1) || !FormaDe(-1, kVerbosDeMovimiento)) return;
+  if (PersonasDeForma(PalabraDic(-1)).find('4') != std::string::npos) return;
+  if (!SignoOFin(-2) && PersonasDeForma(PalabraDic(-2)).find('4') != std::string::npos) return;
+  const std::string& escrito = zungl.paltext(1);
+  if (escrito != host::LCase(escrito) || escrito.size() < 5 || !escrito.ends_with("em")) return;
+  const std::string infinitivo = escrito.substr(0, escrito.size() - 1);
+  if (late.TrDamePersVb(infinitivo, "FS4") != escrito) return;
+  if (!std::ranges::all_of(Lecturas(escrito), [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }))
+    return;
+  Proponer(1, 1, infinitivo + "'m");
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -734,6 +759,7 @@ bool CoReA() {
       Proponer(0, 1, pronombre.empty() ? PonMayuscula(ha, VerMayuscula(zungl.paltext(0))) : pronombre + ha);
     }
   }
+  if (zungl.sustfrcorr.empty()) FuturoPorInfinitivoConEm();
   return AvisoRegla("CoReA", mostrado);
 }
 

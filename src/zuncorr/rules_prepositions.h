@@ -31,7 +31,10 @@ namespace zuncorr {
 //   temperatura a pujat, algun alumne a de prendre -> ha), before a
 //   participle that is a noun too only after a weak pronoun or a subject at
 //   the head of its clause (el metge a dit que no, diu que la mare a fet el
-//   sopar, el nen a estat malalt).
+//   sopar, el nen a estat malalt);
+// - after a verb of a movement, before a future of the first person plural
+//   that is an infinitive in a vowel and m: the infinitive and 'm (van
+//   venir a veurem -> veure'm).
 bool CoReA();
 
 // "al" before an infinitive that is no noun too (al arribar, al

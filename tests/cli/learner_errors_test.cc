@@ -463,6 +463,19 @@ TEST(LearnerErrorsTest, AnarAAndAVerbOfTellingTheOtherIsTheFuture) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AFutureAfterAVerbOfAMovementAndAIsTheInfinitiveWithEm) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Els meus pares van venir a veurem.\n", "-:1:28: Error de sintaxi [veurem] -> veure'm\n"},
+      {"Vindran a prendrem la sang.\n", "-:1:11: Error de sintaxi [prendrem] -> prendre'm\n"},
+      // the first person plural may have been given to the infinitive too;
+      // tornar a says again
+      {"Anirem a veurem el partit. Vam anar a veurem el mar. Tornarem a beurem.\n", ""},
+      {"Va venir a veure'm. Van venir a Reus. Van venir a buscarem.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
