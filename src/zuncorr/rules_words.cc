@@ -1089,13 +1089,29 @@ bool SoloLectura(std::string_view pal, int part, int flexio) {
   });
 }
 
-// The word is an adjective of the inflection `flexio` alone, which
-// may also be a noun of it (bo, the voucher, a noun or an adjective): after
-// molt a noun would have molt agree with it as its determiner, so the
-// adjective is what stands there.  It may spell an infinitive too (dur),
-// which does not stand after molt.
-bool AdjetivoDe(std::string_view pal, int flexio) {
-  const auto lecturas = Lecturas(pal);
+// The marks that end a sentence.
+constexpr std::string_view kFinalesDeFrase[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kFinalesDeFrase));
+
+// The readings of the word `k` places off, `pal` in the dictionary's
+// letters.  Right before the end of its sentence it is no conjunction,
+// which brings in a clause after it (les sabates eren molt car: car, also
+// because).
+std::vector<Lectura> LecturasAntesDelFinal(std::string_view pal, long k) {
+  auto lecturas = Lecturas(pal);
+  const std::string despues = SignoOFin(k + 1) ? zungen::Palabra(k + 1) : "-";
+  if (despues.empty() || InList(despues, kFinalesDeFrase))
+    std::erase_if(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_CONJ; });
+  return lecturas;
+}
+
+// The word `k` places off, `pal`, is an adjective of the inflection `flexio`
+// alone, which may also be a noun of it (bo, the voucher, a noun or an
+// adjective): after molt a noun would have molt agree with it as its
+// determiner, so the adjective is what stands there.  It may spell an
+// infinitive too (dur), which does not stand after molt.
+bool AdjetivoDe(std::string_view pal, long k, int flexio) {
+  const auto lecturas = LecturasAntesDelFinal(pal, k);
   const auto adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   };
@@ -1120,6 +1136,12 @@ bool VerboDePlural(long k) {
   }
   return !personas.empty() && personas.find_first_not_of("456") == std::string::npos;
 }
+
+// The verbs whose object or predicate a noun phrase is that an adjective
+// after it describes, not the subject's state (són unes sabates molt cares,
+// tinc unes sabates molt cares).
+constexpr std::string_view kVerbosDeNombreDescrito[] = {"ser", "tenir"};
+static_assert(std::ranges::is_sorted(kVerbosDeNombreDescrito));
 
 }  // namespace
 
@@ -1153,10 +1175,15 @@ bool CoReMoltAdjetivo() {
   if (primera == lecturas.end()) return SI;
   // Of the other gender in the noun's number: an adjective of the other
   // number may tell the state of the subject (va acabar unes proves molt
-  // content, vam acabar una carrera molt contents).
+  // content, vam acabar una carrera molt contents), but not after ser or
+  // tenir, nor with no verb before the phrase (tinc unes sabates molt car:
+  // cares).
   const int propia = SinAlternativa(primera->flexio);
-  if (propia == det->flexio || (propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU)) return SI;
-  if (!AdjetivoDe(dic, propia)) return SI;
+  if (propia == det->flexio) return SI;
+  if ((propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU) && !SignoOFin(-3) &&
+      !FormaDe(-3, kVerbosDeNombreDescrito))
+    return SI;
+  if (!AdjetivoDe(dic, 1, propia)) return SI;
   // A participle may tell the subject's state (va acabar una carrera molt
   // cansat), unless it is singular and the verb is of a plural person.
   if (EsParticipio(dic) && (propia >= host::FLX_MPLU || !VerboDePlural(-3))) return SI;
@@ -1387,7 +1414,7 @@ bool CoReCopulaAdjetivo() {
   // noia és metge).
   // Of the other gender, or of the other number (els nens estan content:
   // contents; la casa és bonics: bonica), every reading.
-  const auto lecturas = Lecturas(dic);
+  const auto lecturas = LecturasAntesDelFinal(dic, k);
   const auto es_adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   };

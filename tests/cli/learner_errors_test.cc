@@ -1818,6 +1818,11 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAPluralNounTakesItsGender) {
       {"Va acabar unes proves molt content. Vam acabar una carrera molt contents.\n", ""},
       // a plural participle that may tell the state of a plural subject
       {"Van veure unes noies molt cansats.\n", ""},
+      // but not after ser or tenir, nor with no verb before it; car closing
+      // its sentence is no conjunction
+      {"Tinc unes sabates molt car. Unes sabates molt car.\n",
+       U8(u8"-:1:24: Error de concordança [car] -> cares\n-:1:47: Error de concordança [car] -> cares\n")},
+      {U8(u8"Són uns nois molt simpàtica.\n"), U8(u8"-:1:19: Error de concordança [simpàtica] -> simpàtics\n")},
       {U8(u8"Condueix unes motos molt ràpid.\n"), ""},
   };
   ExpectFindings(kCases);
@@ -1866,6 +1871,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:13: Error de concordança [ràpida] -> ràpid\n-:1:31: Error de concordança [guapa] -> guapo\n")},
       {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de concordança [tancat] -> tancada\n")},
       {"Les portes estaven oberts.\n", U8(u8"-:1:20: Error de concordança [oberts] -> obertes\n")},
+      // car closing its sentence is no conjunction
+      {"Les sabates eren molt car.\n", U8(u8"-:1:23: Error de concordança [car] -> cares\n")},
       {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de concordança [blanc] -> blanca\n")},
       // an adverb after the adjective, as a preposition after it
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
