@@ -656,6 +656,15 @@ bool InfinitivoSolo(long k) {
   return false;
 }
 
+// The words after the current a are estat and a participle, the passive of
+// a compound tense (l'excursió a estat ajornada: ha estat), after no verb
+// that estat may be the noun of a state after (va passar a estat congelat).
+bool EstatAntePasiva() {
+  if (SignoOFin(-1) || SignoOFin(1) || SignoOFin(2) || host::LCase(zungl.paltext(1)) != "estat") return false;
+  if (!PersonasDeForma(PalabraDic(-1)).empty() || InfinitivoSolo(-1)) return false;
+  return EsParticipio(PalabraDic(2));
+}
+
 // The words after the current a are de and an infinitive, de elided or not
 // (a de prendre, a d'anar): a joins no such run, which is haver de.
 bool DeAnteInfinitivo() {
@@ -741,7 +750,7 @@ bool CoReA() {
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
-    } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) ||
+    } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) || EstatAntePasiva() ||
                (zungl.paldic(-1) != "com" &&
                 (ParticipioMasculinoSolo(seguent) ||
                  (ParticipioMasculino(seguent) &&

@@ -1654,6 +1654,11 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"El pla a posat en marxa.\n", "-:1:8: Error de sintaxi [a] -> ha\n"},
       {"L'empresa a posat de manifest que no.\n", "-:1:11: Error de sintaxi [a] -> ha\n"},
       {"Ell a posat en marxa el motor.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
+      // estat before a participle, the passive, after any noun; after a
+      // verb estat may be the noun of a state
+      {U8(u8"El sopar a estat cancel·lat. L'excursió de dijous a estat ajornada.\n"),
+       "-:1:10: Error de sintaxi [a] -> ha\n-:1:51: Error de sintaxi [a] -> ha\n"},
+      {U8(u8"Va passar a estat congelat. Passa a estat gasós.\n"), ""},
       // an adjective before the object, a bare noun before a preposition
       {U8(u8"L'Ajuntament a fet públic el pla.\n"), "-:1:14: Error de sintaxi [a] -> ha\n"},
       {"La policia a posat fi a la festa.\n", "-:1:12: Error de sintaxi [a] -> ha\n"},
