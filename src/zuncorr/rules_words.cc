@@ -1270,6 +1270,12 @@ static_assert(std::ranges::is_sorted(kConjuncionesTrasPredicado));
 constexpr std::string_view kComplementosDeTiempo[] = {"d'ahir", "d'avui"};
 static_assert(std::ranges::is_sorted(kComplementosDeTiempo));
 
+// The days of the week, which after de make such a complement too (la festa
+// de dissabte va ser divertit: divertida).
+constexpr std::string_view kDiasDeLaSemana[] = {"dijous",   "dilluns",  "dimarts",  "dimecres",
+                                                "dissabte", "diumenge", "divendres"};
+static_assert(std::ranges::is_sorted(kDiasDeLaSemana));
+
 // The determiner `k` places from the cursor opens its clause: the start or
 // a punctuation mark before it, a word that opens a clause (with i only
 // when `con_i`: i may join the phrase to a noun before it, el nen i la nena
@@ -1359,8 +1365,13 @@ bool CoReCopulaAdjetivo() {
   while (s > inicio - 2 && !SignoOFin(s - 1) && !SignoOFin(s - 2) &&
          InList(host::LCase(zungen::PalabraEnLista(s - 1)), kAdverbiosTrasSujeto))
     --s;
-  // So may a complement of a time after the noun (la reunió d'ahir).
-  if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && InList(host::LCase(TextoEn(s - 1)), kComplementosDeTiempo)) --s;
+  // So may a complement of a time after the noun (la reunió d'ahir, la
+  // festa de dissabte).
+  if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && InList(host::LCase(TextoEn(s - 1)), kComplementosDeTiempo))
+    --s;
+  else if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && !SignoOFin(s - 3) && InList(PalabraDic(s - 1), kDiasDeLaSemana) &&
+           TextoEn(s - 1) == PalabraDic(s - 1) && PalabraDic(s - 2) == "de")
+    s -= 2;
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).
   const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(s - 2)), kPosesivos) && !SignoOFin(s - 3) &&
@@ -1391,10 +1402,14 @@ bool CoReCopulaAdjetivo() {
   if (!es_pronombre && (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto))) return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
-  // the determiner and the copula.
-  if (!es_pronombre && (CoReC1(dic_nombre) || (!SoloLectura(dic_nombre, host::PART_SUBS, flexio) &&
-                                               !SoloLectura(dic_nombre, host::PART_SUBSADJ, flexio))))
-    return SI;
+  // the determiner and the copula.  So does a noun of a thing that is also
+  // one of a person of its inflection (la música, also the feminine of
+  // músic).
+  const auto lecturas_nombre = Lecturas(dic_nombre);
+  const bool solo_nombre = !lecturas_nombre.empty() && std::ranges::all_of(lecturas_nombre, [&](const Lectura& l) {
+    return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == flexio;
+  });
+  if (!es_pronombre && (CoReC1(dic_nombre) || !solo_nombre)) return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
   const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;
   if (SignoOFin(k)) return SI;

@@ -1878,6 +1878,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {"Les portes estaven oberts.\n", U8(u8"-:1:20: Error de concordança [oberts] -> obertes\n")},
       // car closing its sentence is no conjunction
       {"Les sabates eren molt car.\n", U8(u8"-:1:23: Error de concordança [car] -> cares\n")},
+      // a weekday after de, the subject's complement of a time; a noun of a
+      // thing that is also one of a person of its gender (músic, música)
+      {U8(u8"La festa de dissabte va ser molt divertit. La música és bonic.\n"),
+       U8(u8"-:1:34: Error de concordança [divertit] -> divertida\n-:1:57: Error de concordança [bonic] -> bonica\n")},
       {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de concordança [blanc] -> blanca\n")},
       // an adverb after the adjective, as a preposition after it
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
