@@ -1190,9 +1190,12 @@ bool CoReMoltAdjetivo() {
   // Of the other verb forms only an infinitive (dur) or a gerund (dolent, of
   // doldre) is the adjective after molt: no verb stands there.
   if (!EsParticipio(dic) && !PersonasDeForma(dic).empty()) return SI;
-  // The clause ends after the adjective, or a preposition or i follows it.
+  // The clause ends after the adjective, or a preposition, i or a relative
+  // on the noun follows it (unes galetes molt bons que havia fet: bones).
   const std::string despues = host::LCase(zungen::PalabraEnLista(2));
-  if (!SignoOFin(2) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP)) return SI;
+  if (!SignoOFin(2) && !despues.empty() && despues != "i" && despues != "que" &&
+      !TieneLectura(despues, host::PART_PREP))
+    return SI;
   // The form proposed is of the adjective's own lemma: its form in the
   // adjective's inflection is the adjective again.
   const Flexion f = VerFlexion(dic, 0, 0, NO, det->flexio, "");

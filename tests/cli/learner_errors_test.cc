@@ -1828,6 +1828,8 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAPluralNounTakesItsGender) {
       {"Tinc unes sabates molt car. Unes sabates molt car.\n",
        U8(u8"-:1:24: Error de concordança [car] -> cares\n-:1:47: Error de concordança [car] -> cares\n")},
       {U8(u8"Són uns nois molt simpàtica.\n"), U8(u8"-:1:19: Error de concordança [simpàtica] -> simpàtics\n")},
+      // a relative on the noun after the adjective
+      {"Va portar unes galetes molt bons que havia fet.\n", U8(u8"-:1:29: Error de concordança [bons] -> bones\n")},
       {U8(u8"Condueix unes motos molt ràpid.\n"), ""},
   };
   ExpectFindings(kCases);
