@@ -737,6 +737,10 @@ bool CoReA() {
     Proponer(0, 2, p1);  // vaig veure a la Maria, cal avisar a la policia, no conec a ningú
     mostrado = p1 + " " + zungl.paltext(0);
   }
+  // hi standing alone before a is the hi of hi ha, which no preposition
+  // follows (no hi a classe, n'hi a molts: ha).
+  const std::string hi = SignoOFin(-1) ? "" : host::LCase(zungl.paltext(-1));
+  if (zungl.sustfrcorr.empty() && (hi == "hi" || hi == "n'hi") && zungl.paltext(0) == "a") Proponer(0, 1, "ha");
   if (zungl.sustfrcorr.empty()) {
     const std::string& seguent = zungl.paldic(1);
     const bool nombre = NombreODetAntes() && !VerboSinDeterminante();

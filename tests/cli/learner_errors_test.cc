@@ -1654,6 +1654,10 @@ TEST(LearnerErrorsTest, APrepositionBeforeAParticipleIsTheAuxiliaryHa) {
       {"El pla a posat en marxa.\n", "-:1:8: Error de sintaxi [a] -> ha\n"},
       {"L'empresa a posat de manifest que no.\n", "-:1:11: Error de sintaxi [a] -> ha\n"},
       {"Ell a posat en marxa el motor.\n", "-:1:5: Error de sintaxi [a] -> ha\n"},
+      // hi ha written as it sounds, before any word; hi joined to a verb
+      // before the preposition
+      {"Avui no hi a classe. N'hi a molts.\n", "-:1:12: Error de sintaxi [a] -> ha\n-:1:27: Error de sintaxi [a] -> ha\n"},
+      {"Posa-hi a dins la sal. Hi anirem a peu.\n", ""},
       // estat before a participle, the passive, after any noun; after a
       // verb estat may be the noun of a state
       {U8(u8"El sopar a estat cancel·lat. L'excursió de dijous a estat ajornada.\n"),
