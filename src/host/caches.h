@@ -455,17 +455,19 @@ struct Caches {
   TextMap<bool> further_agreement;
   // The class VerClase gives a target-language word, with what besides the
   // tables it was told under: the lemma the run chose for the word (its
-  // IdOri and Part; none when the run chose none) and the level and
-  // register options that choose among the translations of a source entry;
-  // by the word as it is inflected (a Valencian possessive as its central
-  // form).  The agreement's walk to the left asks it of the word before each
-  // word it takes.  Kept while the form and lemma tables are only read.
+  // IdOri and Part; none when the run chose none), the level and register
+  // options that choose among the translations of a source entry, and
+  // whether it was asked in a translation, where they choose; by the word
+  // as it is inflected (a Valencian possessive as its central form).  The
+  // agreement's walk to the left asks it of the word before each word it
+  // takes.  Kept while the form and lemma tables are only read.
   struct WordClass {
     bool chosen = false;
     Value chosen_id_ori;
     std::int64_t chosen_part = 0;
     int level = 0;
     int register_ = 0;
+    bool translating = false;  // whether the options chose, as in a translation
     int part = 0;
   };
   TextMap<WordClass> word_classes;

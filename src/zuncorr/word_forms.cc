@@ -286,8 +286,9 @@ int ClaseSinGuardar(std::string_view pal) {
 
 int VerClase(std::string_view pal) {
   // The class comes from the tables, the lemma the run chose for the word
-  // and the level and register options: kept with the last two while the
-  // tables are only read.
+  // and, in a translation, the level and register options: kept with those
+  // and whether it was asked in a translation while the tables are only
+  // read (translate --check asks both ways in one run).
   host::Caches& caches = zungl.caches;
   if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta) ||
       !caches.seekable.contains(zungl.bd_metabas_IdOri))
@@ -302,10 +303,12 @@ int VerClase(std::string_view pal) {
   }
   ahora.level = zungl.optnoptimo;
   ahora.register_ = zungl.optnformal;
+  ahora.translating = EnTraduccion();
   if (const auto it = caches.word_classes.find(forma); it != caches.word_classes.end()) {
     const host::Caches::WordClass& antes = it->second;
     if (antes.chosen == ahora.chosen && antes.chosen_id_ori == ahora.chosen_id_ori &&
-        antes.chosen_part == ahora.chosen_part && antes.level == ahora.level && antes.register_ == ahora.register_)
+        antes.chosen_part == ahora.chosen_part && antes.level == ahora.level && antes.register_ == ahora.register_ &&
+        antes.translating == ahora.translating)
       return antes.part;
   }
   ahora.part = ClaseSinGuardar(forma);

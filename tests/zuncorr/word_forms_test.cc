@@ -307,16 +307,27 @@ TEST_F(WordFormsTest, TheRunsChoiceIsReadFromItsCache) {
 
 // A word's class, asked again, is told anew when what it was told under
 // has changed: the options that choose among the translations of its
-// source entry, and the lemma the run chose for the word.
+// source entry in a translation, whether it is asked in one (a checking
+// run keeps the word's own lemma, as translate --check asks after the
+// translation), and the lemma the run chose for the word.
 TEST_F(WordFormsTest, AWordsClassFollowsTheOptionsAndTheRunsChoice) {
   const int level = zungl.optnoptimo;
-  for (const auto& [option, want] : {std::pair{host::optstandard, PART_SUBS}, std::pair{host::optdialectal, PART_ADJ},
-                                     std::pair{host::optstandard, PART_SUBS}}) {
-    SCOPED_TRACE(option);
-    zungl.optnoptimo = option;
-    EXPECT_EQ(want, VerClase("obscur"));
+  const int mode = zungl.ctvmodocorrtrad;
+  const struct {
+    int mode, option, want;
+  } kCases[] = {
+      {host::CTV_ESTRAD, host::optstandard, PART_SUBS}, {host::CTV_ESTRAD, host::optdialectal, PART_ADJ},
+      {host::CTV_ESTRAD, host::optstandard, PART_SUBS}, {host::CTV_ESCORR, host::optstandard, PART_ADJ},
+      {host::CTV_ESTRAD, host::optstandard, PART_SUBS},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.option));
+    zungl.ctvmodocorrtrad = c.mode;
+    zungl.optnoptimo = c.option;
+    EXPECT_EQ(c.want, VerClase("obscur"));
   }
   zungl.optnoptimo = level;
+  zungl.ctvmodocorrtrad = mode;
 
   EXPECT_EQ(PART_ADJ, VerClase("fosca"));
   host_.Load("[fosca]");
