@@ -17,6 +17,7 @@
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
+#include "zungen/catalog.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rows.h"
@@ -47,7 +48,10 @@ namespace {
 std::vector<Lectura> LeeLecturas(std::string_view pal) {
   std::vector<Lectura> out;
   zungen::RSet formas(zungl.bd_metaflex_Veu);
-  if (pal.empty() || !SeekPalabra(formas, pal, "Veu")) return out;
+  // Many words asked are no form (each variant of a word not recognised
+  // that the checker tries): the form index's keys tell without a search.
+  if (pal.empty() || zungen::IndexLacksWord(zungl.bd_metaflex_Veu, pal) || !SeekPalabra(formas, pal, "Veu"))
+    return out;
   zungen::RSet lemas(zungl.bd_metabas_IdMeta);
   for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), pal); formas.MoveNext()) {
     lemas.Seek({formas("IdMeta")});
