@@ -165,7 +165,17 @@ bool HaySiNo() {
   for (long k = -1;; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || InList(w, kClauseMarks) || InList(w, kClauseOpeners) || host::LineEndAfter(k)) break;
-    if (w == "si") return true;
+    // A "si" that opens its clause, or a clause of que, is the "if" of a
+    // condition, which says molt (si está muy sucia: si està molt bruta); one
+    // after a verb asks whether (pregunta si es muy caro: si és gaire car).
+    if (w == "si") {
+      const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
+      if (before.empty() || InList(before, kClauseMarks) || InList(before, kClauseOpeners) || before == "que" ||
+          host::LineEndAfter(k - 1)) {
+        break;
+      }
+      return true;
+    }
     if (w == "no") {
       if (NegationOfAClauseEnded(k)) break;
       return true;

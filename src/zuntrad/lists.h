@@ -119,6 +119,8 @@ std::string TrPAux(std::string_view pal);
 
 // True when "si" or "no" stands before the current word in its clause, or a
 // "?" follows it before the clause ends.  Clause marks are words of their own.
+// A "si" that opens the clause, or follows que, is a condition's and does not
+// count (si está muy sucia: si està molt bruta).
 // The "no" of a clause of que or qui that has ended before the word does not
 // count (la casa que no vam comprar tenia molt espai).
 bool HaySiNo();

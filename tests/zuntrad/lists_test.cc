@@ -74,7 +74,9 @@ TEST(ListsTest, HaySiNoLooksThroughTheClause) {
       {"no lo quiero [mucho]", true},  // "no" two words back
       {"no lo quiero [mucho]", false, " n  "},  // a line end ends the clause
       {"[mucho] te quiere ?", false, "  n "},
-      {"Si hay [mucho]", true},        // any letter case
+      {"pregunta Si hay [mucho]", true},  // any letter case
+      {"Si hay [mucho]", false},          // a si opening the clause is a condition's
+      {"diu que si hay [mucho]", false},  // so is one after que
       {"si , no [mucho]", true},
       {"no , [mucho]", false},  // a comma ends the clause
       {"no sale quan fa [mucho]", false},  // a conjunction opens a clause of its own

@@ -81,7 +81,12 @@ TEST_F(AdjectiveRulesTest, MalaAndItsPluralsTakeTheFullFormWithoutANoun) {
 TEST_F(AdjectiveRulesTest, MuyIsGaireInANegativeOrYesNoClauseOfTheCentralVariety) {
   const Case kCases[] = {
       {"no es [muy] bonito", SI, "no es gaire bonito"},
-      {"si es [muy] bonito", SI, "si es gaire bonito"},
+      {"pregunta si es [muy] bonito", SI, "pregunta si es gaire bonito"},  // the si of whether
+      {"si es [muy] bonito", NO, "si es muy bonito"},                      // the si of a condition: molt
+      {"i si es [muy] bonito", NO, "i si es muy bonito"},                  // the words before are Catalan
+      {"diu que si es [muy] bonito", NO, "diu que si es muy bonito"},
+      {"bé , si es [muy] bonito", NO, "bé , si es muy bonito"},
+      {"si no es [muy] bonito", SI, "si no es gaire bonito"},  // but its negation counts
       {"es [muy] bonito ?", SI, "es gaire bonito ?"},      // a question closes the clause
       {"no [MUY] bonito", SI, "no GAIRE bonito"},
       {"es [muy] bonito", NO, "es muy bonito"},             // a plain statement: molt

@@ -69,6 +69,8 @@ TEST_F(DeterminerRulesTest, MuchoIsGaireInNegativeAndYesNoClausesOfTheCentralFor
       {"c", "no tengo muchos amigos", "no tinc gaires amics"},
       {"c", "¿ tiene mucho tiempo ?", "té gaire temps ?"},  // a "?" closes the clause
       {"c", "sin mucha agua", "sense gaire aigua"},
+      {"c", "pregunta si tiene mucho tiempo", "pregunta si té gaire temps"},  // whether
+      {"c", "si tiene mucho tiempo", "si té molt temps"},  // a condition: the dictionary
       {"c", "tiene muchos amigos", "té molts amics"},     // no negation: the dictionary
       {"c", "no , muchos amigos", "no , molts amics"},    // the comma ends the clause
       {"c", "no come y muchos amigos", "no menja i molts amics"},  // so does a clause's conjunction
