@@ -186,6 +186,16 @@ bool AgreeingSourceParticiple() {
          host::SI;
 }
 
+// The Spanish masculine singular participles of verbs no compound tense
+// uses, whose word after any form of haber is the noun, what there is
+// (Habrá mercado en la plaza.: Hi haurà mercat, not haurà comprat; ha habido
+// mercado: hi ha hagut mercat).
+constexpr std::string_view kNounsRatherThanParticiples[] = {"mercado"};
+static_assert(std::ranges::is_sorted(kNounsRatherThanParticiples));
+
+// The Spanish word at the cursor is one of those.
+bool NounRatherThanParticiple() { return In(kNounsRatherThanParticiples, host::LCase(zungl.paldic(0))); }
+
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that, unless its Spanish is
@@ -196,6 +206,7 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   if (before_class != 0 && !Masked(before_class, host::PART_VERB) && !source_verb) return false;
   const VerbReading before = CatalanVerb(zungl.paldic(-1));
   if (!before.verb && !source_verb) return false;
+  if (before.infinitive == kHaver && NounRatherThanParticiple()) return true;
   if (before.verb && (before.participle() || (In(kAuxiliaries, before.infinitive) && before.infinitive != kHaver)))
     return false;
   zungen::ByRef reading;
@@ -1021,7 +1032,9 @@ bool FirstPersonAfterTheWeekday() {
 // is a form of haver, its auxiliary (hemos pescado: hem pescat; ha mapeado:
 // ha mapat).  Only the masculine singular participle follows haber.
 bool ParticipleAfterHaver() {
-  if (host::LineEndAfter(-1) || CatalanVerb(zungl.paldic(-1)).infinitive != "haver" || SourceHayBefore()) return false;
+  if (host::LineEndAfter(-1) || CatalanVerb(zungl.paldic(-1)).infinitive != "haver" || SourceHayBefore() ||
+      NounRatherThanParticiple())
+    return false;
   return SpanishVerb(zungl.paldic(0)).participle() && !AgreeingSourceParticiple();
 }
 

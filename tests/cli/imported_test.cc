@@ -1639,6 +1639,10 @@ TEST(ImportedTablesTest, TermsOfComputingTheOpenDictionariesLackAreTranslated) {
       // after hay, which no participle follows, what there is
       {"es-ca", "No hay pescado.", "No hi ha peix.\n"},
       {"es-ca", "Hay mercado.", "Hi ha mercat.\n"},
+      // nor, after any form of haber, that of mercar, which no compound tense uses
+      {"es-ca", U8(u8"Mañana habrá mercado en la plaza."), U8(u8"Demà hi haurà mercat a la plaça.\n")},
+      {"es-ca", U8(u8"Había mercado los jueves."), "Hi havia mercat els dijous.\n"},
+      {"es-ca", "Ha habido mercado.", "Hi ha hagut mercat.\n"},
       // nor does a plural or a feminine participle, after any form of haber
       {"es-ca", U8(u8"Habrá puestos de comida en la plaza."), U8(u8"Hi haurà llocs de menjar a la plaça.\n")},
       {"es-ca", U8(u8"Había puestos de comida."), "Hi havia llocs de menjar.\n"},
