@@ -205,9 +205,10 @@ static_assert(std::ranges::is_sorted(kPerceptionVerbs));
 bool IsInfinitive(const Reading& r) { return r.verb && host::UCase(r.persona) == host::UCase(host::VB_INF); }
 
 // The backward half of the test: a personal-object verb at most three words
-// back, with adverbs, adjectives, determiners or participles between.
-bool VerbBefore() {
-  for (long k = -1; k >= -3; --k) {
+// back from `first`, with adverbs, adjectives, determiners or participles
+// between.
+bool VerbBefore(long first = -1) {
+  for (long k = first; k >= first - 2; --k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     // fer fora, throwing someone out, takes its object as a personal-object
     // verb does (va fer fora a l'intrús: va fer fora l'intrús).
@@ -647,8 +648,41 @@ bool ObjectPronounBeforeTheVerb() {
 
 }  // namespace
 
+// The Catalan prepositions of a means, and their contractions, whose phrase
+// may stand between a verb and its personal object (avisó por la radio a sus
+// compañeros: va avisar per la ràdio els seus companys).
+constexpr std::string_view kMeansPrepositions[] = {"amb", "pel", "pels", "per"};
+static_assert(std::ranges::is_sorted(kMeansPrepositions));
+
+// The words just before the trigger, on its line, are such a phrase, a
+// preposition and a noun with at most an article or a determiner between:
+// the place of the word before the preposition, 0 otherwise.  No weak
+// pronoun stands on or just before the verb there, which may be the verb's
+// object or a dative that keeps the a (els va avisar per la ràdio a tots).
+long BeforeMeansPhrase() {
+  if (host::LineEndAfter(-1) || LowClass(TrPartVal(Word(-1), 0)) != host::PART_SUBS) return 0;
+  long preposition = -2;
+  if (!host::InList(Word(-2), kMeansPrepositions)) {
+    const int part = LowClass(TrPartVal(Word(-2), 0));
+    if (part != host::PART_ART && part != host::PART_DET) return 0;
+    preposition = -3;
+  }
+  const std::string prep = Word(preposition);
+  if (!host::InList(prep, kMeansPrepositions) || (preposition == -3 && (prep == "pel" || prep == "pels"))) return 0;
+  for (long k = preposition - 1; k >= preposition - 3; --k) {
+    if (host::LineEndAfter(k)) break;  // the line opens with the verb or its auxiliary
+    const std::string pal = Word(k);
+    if (host::InList(pal, kDatives) || host::InList(pal, kAccusativesBefore) || pal == "hi" || pal == "els" ||
+        pal.starts_with("l'") || pal.find_first_of("-'") != std::string::npos)
+      return 0;
+  }
+  return preposition - 1;
+}
+
 bool TrReCDPers() {
-  return VerbBefore() && (PersonAfter() || (ObjectBeforeAnInfinitive() && !ObjectPronounBeforeTheVerb()));
+  if (VerbBefore() && (PersonAfter() || (ObjectBeforeAnInfinitive() && !ObjectPronounBeforeTheVerb()))) return SI;
+  const long verb = BeforeMeansPhrase();
+  return verb != 0 && VerbBefore(verb) && PersonAfter();
 }
 
 bool PersonFrom(long first) { return PersonAfter(first) == SI; }

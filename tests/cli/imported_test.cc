@@ -5792,6 +5792,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Deberán llamar a la policía."), "", "Hauran de trucar a la policia."},
       {U8(u8"El entrenador animó al equipo."), "", "L'entrenador va animar l'equip."},
       {U8(u8"Saludó a la familia."), "", U8(u8"Va saludar la família.")},
+      // past a phrase of the means between the verb and the person; a
+      // pronoun on the verb, or a verb of a dative, keeps it
+      {U8(u8"Avisó por la radio a sus compañeros."), "", U8(u8"Va avisar per la ràdio els seus companys.")},
+      {U8(u8"Ayudó con los deberes a su hijo."), "", "Va ajudar amb els deures el seu fill."},
+      {U8(u8"Los avisó por la radio a todos."), "", U8(u8"Els va avisar per la ràdio a tots.")},
+      {U8(u8"Escribió por correo a su madre."), "", "Va escriure per correu a la seva mare."},
       {"La falta de ayuda a los pobres.", "", "La falta d'ajuda als pobres."},
       // the person a verb of perception sees or hears doing something
       {"Vio pasar a la gente.", "", "Va veure passar la gent."},
