@@ -29,6 +29,7 @@
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_determiners.h"
+#include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_titles.h"
 #include "zuntrad/verb_predicates.h"
@@ -529,6 +530,13 @@ bool TrReEn() {
   if (!governed && TrEsArtDet(zungl.paldic(1)) == SI && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
       PlaceNameAt(2)) {
     APlaceAfterEstar();
+    return SI;
+  }
+  // The wrist a watch is worn on is where it is: al canell (llevaba el reloj
+  // en la muñeca; the noun is chosen, and contracted, by the next steps).
+  if (!governed && !host::LineEndAfter(1) && (zungl.paldic(2) == "muñeca" || zungl.paldic(2) == "muñecas") &&
+      WornOnTheWrist(2)) {
+    WriteCurrent("a");
     return SI;
   }
   // From the convergent level on every such phrase is made; below it only

@@ -367,10 +367,31 @@ bool SideOfTheBodyNext() {
   return !host::LineEndAfter(0) && host::InListLowered(zungen::PalabraEnLista(1), kSidesOfTheBody);
 }
 
+// The Spanish nouns of what one wears on the wrist (llevaba el reloj en la
+// muñeca: portava el rellotge al canell).
+constexpr std::string_view kWornOnTheWrist[] = {"brazalete", "brazaletes", "pulsera", "pulseras", "reloj", "relojes"};
+static_assert(std::ranges::is_sorted(kWornOnTheWrist));
+// How many Spanish words before en one of them may stand (el reloj de oro
+// en la muñeca).
+constexpr long kWornReach = 4;
+
 }  // namespace
 
+bool WornOnTheWrist(long noun) {
+  if (host::LineEndAfter(noun - 1) || host::LineEndAfter(noun - 2)) return false;
+  const std::string article = host::LCase(zungen::PalabraOri(noun - 1));
+  if ((article != "la" && article != "las") || host::LCase(zungen::PalabraOri(noun - 2)) != "en") return false;
+  // muñeca de trapo, de porcelana: the doll a watch may be put on
+  if (!host::LineEndAfter(noun) && host::LCase(zungen::PalabraEnLista(noun + 1)) == "de") return false;
+  for (long k = noun - 3; k >= noun - 2 - kWornReach; --k) {
+    if (host::LineEndAfter(k) || zungen::Palabra(k).empty()) return false;
+    if (host::InListLowered(zungen::PalabraOri(k), kWornOnTheWrist)) return true;
+  }
+  return false;
+}
+
 bool TrReWrist() {
-  if (!PartOfTheBodyHurt() && !SideOfTheBodyNext()) return NO;
+  if (!PartOfTheBodyHurt() && !SideOfTheBodyNext() && !WornOnTheWrist(0)) return NO;
   const bool plural = zungl.paldic(0) == "muñecas";
   WriteCurrent(plural ? "canells" : "canell");
   return SI;

@@ -48,11 +48,16 @@ bool TrReStall();
 
 // muñeca, muñecas after la, las and a verb of a pain or a hurt whose weak
 // pronoun names the person (me duele la muñeca: em fa mal el canell; se
-// rompió la muñeca: es va trencar el canell) or before izquierda or
-// derecha (la muñeca izquierda: el canell esquerre), the wrist: canell,
-// canells; elsewhere NO, and the dictionary's doll (juega con su muñeca: juga amb la
-// seva nina).
+// rompió la muñeca: es va trencar el canell), before izquierda or
+// derecha (la muñeca izquierda: el canell esquerre), or where a watch is
+// worn (WornOnTheWrist), the wrist: canell, canells; elsewhere NO, and the
+// dictionary's doll (juega con su muñeca: juga amb la seva nina).
 bool TrReWrist();
+// The Spanish words before the noun `noun` words on are en la or en las, a
+// watch or a bracelet stands a few words before them on their line, and no
+// de follows the noun (llevaba el reloj en la muñeca: portava el rellotge al
+// canell; not en la muñeca de trapo).  Reads only.
+bool WornOnTheWrist(long noun);
 
 // llamada, llamadas after a determiner, a call made by telephone, trucada,
 // trucades: where a word or a verb of the telephone stands in the sentence

@@ -677,7 +677,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La niña rompió la muñeca."), {"La nena va trencar la nina."}},
       {U8(u8"Se le rompió la muñeca."), {"Se li va trencar la nina."}},
       // and before the side it is on
-      {U8(u8"Llevaba el reloj en la muñeca izquierda."), {"el canell esquerre."}},
+      {U8(u8"Llevaba el reloj en la muñeca izquierda."), {"Portava el rellotge al canell esquerre."}},
+      // and where a watch or a bracelet is worn, but not a doll of rag
+      {U8(u8"Llevaba el reloj en la muñeca."), {"Portava el rellotge al canell."}},
+      {U8(u8"Tenía una pulsera de plata en la muñeca."), {"Tenia una polsera de plata al canell."}},
+      {U8(u8"Puso el reloj en la muñeca de trapo."), {"en la nina de drap."}},
       // puesto before de and the wares of a stall or where it stands is the
       // stall, parada; a post and a place stay lloc, the participle posat
       {U8(u8"Había puestos de miel en la feria."), {"Hi havia parades de mel"}},
