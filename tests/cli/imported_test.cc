@@ -1715,6 +1715,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El pleno de la cámara aprobó la ley."), U8(u8"El ple de la cambra va aprovar la llei.\n")},
       {U8(u8"La cámara de aire."), U8(u8"La cambra d'aire.\n")},
       {U8(u8"El cámara grabó la escena."), U8(u8"El càmera va gravar l'escena.\n")},
+      // a cap without a brim is a gorro, the one of a swimming pool a casquet
+      // de bany
+      {"Lleva un gorro de lana.", "Porta un gorro de llana.\n"},
+      {U8(u8"Es obligatorio el uso de gorro de baño."), U8(u8"És obligatori l'ús de casquet de bany.\n")},
+      {U8(u8"Los gorros de baño son obligatorios."), U8(u8"Els casquets de bany són obligatoris.\n")},
       // the nut a bolt screws into
       {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},
       {"Apriete bien las tuercas.", U8(u8"Estrenyi bé les femelles.\n")},

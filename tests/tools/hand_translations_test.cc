@@ -33,15 +33,19 @@ TEST(HandTranslationsDataTest, EveryShippedRowPairsAWordWithOneOfItsClass) {
     const std::vector<HandTranslation> rows =
         ParseHandTranslations(HandMadeTranslations(manifest, direction), direction);
     // A word the hand-made list of its language adds has no pair in the
-    // open dictionary, so even its translation as written is a row.
-    std::set<std::string> added;
+    // open dictionary, so even its translation as written is a row; so has
+    // a target word the list of the other language adds (gorro, which the
+    // open dictionary pairs with capell alone).
+    std::set<std::string> added, added_targets;
     for (const HandWord& w : ParseHandWords(HandMadeWords(manifest, direction.substr(0, 2)), "words"))
       added.insert(w.lemma);
+    for (const HandWord& w : ParseHandWords(HandMadeWords(manifest, direction.substr(3, 2)), "words"))
+      added_targets.insert(w.lemma);
     for (const HandTranslation& row : rows) {
       SCOPED_TRACE(row.source_lemma + row.source_tags);
       EXPECT_EQ(FirstTag(row.source_tags), FirstTag(row.target_tags));
       EXPECT_EQ(NamesGender(row.source_tags), NamesGender(row.target_tags));
-      if (!added.contains(row.source_lemma)) {
+      if (!added.contains(row.source_lemma) && !added_targets.contains(row.target_lemma)) {
         EXPECT_NE(row.source_lemma + row.source_tags, row.target_lemma + row.target_tags) << "no change";
       }
     }
