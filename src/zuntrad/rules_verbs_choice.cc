@@ -204,13 +204,40 @@ static_assert(std::ranges::is_sorted(kPersonalReflexives));
 // The word after the verb is a or al, where one gets on or up to.
 bool OntoAfter() { return zungl.paldic(1) == "a" || zungl.paldic(1) == "al"; }
 
+// The Spanish strong pronouns of the third person, which name a person, with
+// the nouns of a person the dictionary classes as adjectives too (el hermano,
+// países hermanos), and the animals that climb onto things of their own (el
+// gato se subió al tejado: el gat va pujar a la teulada).
+constexpr std::string_view kPersonSubjects[] = {"ella",     "ellas", "ellos",  "hermana", "hermanas",
+                                                "hermano", "hermanos", "usted", "ustedes", "él"};
+static_assert(std::ranges::is_sorted(kPersonSubjects));
+constexpr std::string_view kClimbingAnimals[] = {"ardilla", "gata",  "gatito", "gato",  "gatos",
+                                                 "mono",    "perra", "perrito", "perro", "perros"};
+static_assert(std::ranges::is_sorted(kClimbingAnimals));
+
+// The Spanish word before "se", on its line, is a noun of a person or of
+// such an animal, a name or a strong pronoun, the subject: se is then its
+// reflexive, no file is uploaded (el niño se subió a la silla: el nen va
+// pujar a la cadira).
+bool PersonBeforeSe() {
+  if (host::LineEndAfter(-2) || host::LCase(zungen::PalabraOri(-1)) != "se") return false;
+  const std::string written = zungen::PalabraOri(-2);
+  const std::string source = host::LCase(written);
+  if (source.empty()) return false;
+  if (host::InList(source, kPersonSubjects) || host::InList(source, kClimbingAnimals) ||
+      TrPart(source, 0).part == host::PART_SUBSPERS)
+    return true;
+  return written != source && (TrPart(written, 0).part & 255) == host::PART_NOMPR;
+}
+
 }  // namespace
 
 // Getting on or up oneself, before a or al, is "pujar" alone, the reflexive
 // of the verb's own person gone (me subí al autobús: vaig pujar a
 // l'autobús; súbete al coche: puja al cotxe); "se" before a finite form or
 // on an infinitive may be the passive of uploading (el archivo se subió al
-// servidor) and stays; so the verb elsewhere, as the dictionary has it.
+// servidor) and stays, but for a person's (el niño se subió a la silla);
+// so the verb elsewhere, as the dictionary has it.
 bool TrReSubir(std::string_view persona, std::string_view pro) {
   if (!OntoAfter()) return NO;
   if (!pro.empty()) {
@@ -219,7 +246,7 @@ bool TrReSubir(std::string_view persona, std::string_view pro) {
     return Write("pujar", persona, "");
   }
   if (host::LineEndAfter(-1) ||
-      !std::ranges::binary_search(kPersonalReflexives, host::LCase(zungen::PalabraOri(-1))))
+      (!std::ranges::binary_search(kPersonalReflexives, host::LCase(zungen::PalabraOri(-1))) && !PersonBeforeSe()))
     return NO;
   if (!DropOwnReflexiveBefore(persona)) return NO;
   return Write("pujar", persona, "");

@@ -474,6 +474,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Súbete al coche."), {"Puja al cotxe."}},
       {U8(u8"Quiero subirme al árbol."), {"Vull pujar a l'arbre."}},
       {U8(u8"El archivo se subió al servidor."), {"El fitxer es va pujar al servidor."}},
+      {U8(u8"La foto se subió a la web."), {"La foto es va pujar a la web."}},
+      // but after a person or an animal that climbs, the subject
+      {U8(u8"El niño se subió a la silla."), {"El nen va pujar a la cadira."}},
+      {U8(u8"Mi hermano se subió al árbol."), {U8(u8"El meu germà va pujar a l'arbre.")}},
+      {U8(u8"El gato se subió al tejado."), {"El gat va pujar a la teulada."}},
+      {U8(u8"Ella se subió al tren."), {"Ella va pujar al tren."}},
       {"Sube la persiana.", {"Puja la persiana."}},
       // baja, bajas before an article or a determiner: the verb, where no
       // word of a noun phrase stands before it; the noun or the adjective
