@@ -54,6 +54,9 @@ bool TrReDetras();
 // "dentro de" + quantity + unit of time -> d'aquí a (central) or d'ací a:
 // dentro de dos días -> d'aquí a dos dies.
 bool TrReDentro();
+// "dentro de", a quantity and a unit of time stand `k` words on, on one line
+// (para dentro de un mes: per a d'aquí a un mes).  Reads only.
+bool SpanFromNowAt(long k);
 // "arriba" before a span of time, of a machine or a service that has been
 // running that long (lleva arriba tres días, arriba %ld días): en marxa.
 bool TrReArriba();

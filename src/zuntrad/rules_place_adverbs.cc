@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -70,6 +71,13 @@ bool TrReArriba() {
 
 bool TrReDelante() { return WithoutComplement("al davant"); }
 bool TrReDetras() { return WithoutComplement("al darrere"); }
+
+bool SpanFromNowAt(long k) {
+  for (long j = k; j < k + 3; ++j)
+    if (host::LineEndAfter(j)) return false;
+  return host::LCase(zungen::PalabraEnLista(k)) == "dentro" && host::LCase(zungen::PalabraEnLista(k + 1)) == "de" &&
+         host::InListLowered(zungen::PalabraEnLista(k + 3), kRunningUnits);
+}
 
 bool TrReDentro() {
   zungl.sustfrcorr.clear();

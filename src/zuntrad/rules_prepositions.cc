@@ -24,6 +24,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_determiners.h"
+#include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -327,6 +328,8 @@ bool TrRePara() {
     // ficheros para los que: els fitxers per als quals).
     WriteCurrent("per a");
     ArticleAndQual();
+  } else if (SpanFromNowAt(1)) {
+    WriteCurrent("per a");  // a span of time from now: cita para dentro de un mes
   } else if (next_class == host::PART_PREP ||
              (next_class == host::PART_ADV && TrPart(zungl.paldic(2), 0).part == host::PART_PREP)) {
     // The verb before a preposition: para en la esquina, para aquí en.

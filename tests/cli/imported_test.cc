@@ -808,6 +808,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Ven para aquí."), {U8(u8"Vine cap aquí.")}},
       {"Esto es para casa.", {U8(u8"Això és per a casa.")}},
       {U8(u8"Salió para comprar pan."), {"Va sortir per comprar pa."}},
+      // and before a span of time from now, per a too; the verb parar
+      // stays before a place
+      {U8(u8"Me dio cita para dentro de un mes."), {U8(u8"Em va donar cita per a d'aquí a un mes.")}},
+      {U8(u8"Lo necesito para dentro de una hora."), {U8(u8"Ho necessito per a d'aquí a una hora.")}},
+      {U8(u8"El autobús para dentro de la estación."), {U8(u8"L'autobús para dins de l'estació.")}},
       // despegar of an aircraft is enlairar-se; of a thing unstuck, with an
       // object, desenganxar
       {U8(u8"El avión despegó con retraso."), {U8(u8"L'avió es va enlairar amb retard.")}},
