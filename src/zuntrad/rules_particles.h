@@ -47,6 +47,11 @@ bool TrReComo();
 // "mientras" before a comma is the adverb mentrestant.
 bool TrReMientras();
 
+// "encima" opening its sentence, or a clause after i or però, before a
+// comma: what comes on top of the rest, "a més" (Encima, empezó a llover: A
+// més, va començar a ploure), SI.  NO elsewhere, for the dictionary and the
+// set phrases (encima de la mesa: damunt de la taula).
+bool TrReEncima();
 // "delante" and "detrás" with no complement, central variety: al davant,
 // al darrere.
 bool TrReDelante();

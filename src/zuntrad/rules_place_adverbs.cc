@@ -11,6 +11,7 @@
 #include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zungen/cursor.h"
@@ -66,6 +67,20 @@ bool TrReArriba() {
   const long count = SpanCountAt(1);
   if (count == 0 || !host::InListLowered(zungen::PalabraEnLista(1 + count), kRunningUnits)) return NO;
   WriteCurrent("en marxa");
+  return SI;
+}
+
+// The Catalan words after which encima opens what it adds: a sentence's or a
+// clause's marks and the conjunctions that join one (y encima, pero encima).
+constexpr std::string_view kBeforeWhatIsAdded[] = {"!", ".", ":", ";", "?", "i", "però"};
+static_assert(std::ranges::is_sorted(kBeforeWhatIsAdded));
+
+bool TrReEncima() {
+  if (host::LineEndAfter(0) || zungl.paltext(1) != ",") return NO;
+  if (host::lspals.ipa >= 1 && !host::LineEndAfter(-1) &&
+      !host::InListLowered(zungl.paltext(-1), kBeforeWhatIsAdded))
+    return NO;
+  WriteCurrent("a més");
   return SI;
 }
 

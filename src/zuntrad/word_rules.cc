@@ -74,7 +74,7 @@ constexpr WordRule kWordRules[] = {
     {"dile", TrReDimeEtc}, {"diles", TrReDimeEtc}, {"dime", TrReDimeEtc}, {"dinos", TrReDimeEtc}, {"doce", TrRePartitive, true},
     {"domingo", TrReLunesEtc}, {"dos", TrReDos}, {"doña", TrReDona},
     {"e", TrReE}, {"ee", TrReEEUU}, {"ello", TrReEllo},
-    {"en", TrReEn}, {"entre", TrReEntre}, {"equipo", TrReSenseBySentence, true}, {"equipos", TrReSenseBySentence, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
+    {"en", TrReEn}, {"encima", TrReEncima, true}, {"entre", TrReEntre}, {"equipo", TrReSenseBySentence, true}, {"equipos", TrReSenseBySentence, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"esto", TrReEsto, true}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
     {"fin", TrReFin}, {"firmas", TrReFirmas, true}, {"firme", TrReFirme, true}, {"fuente", TrReSenseBySentence, true}, {"fuentes", TrReSenseBySentence, true}, {"fuera", TrReFuera}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},

@@ -1731,6 +1731,12 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Lleva un gorro de lana.", "Porta un gorro de llana.\n"},
       {U8(u8"Es obligatorio el uso de gorro de baño."), U8(u8"És obligatori l'ús de casquet de bany.\n")},
       {U8(u8"Los gorros de baño son obligatorios."), U8(u8"Els casquets de bany són obligatoris.\n")},
+      // encima opening its sentence before a comma adds what comes on top
+      // of the rest; before de or alone it is where
+      {U8(u8"Encima, empezó a llover."), U8(u8"A més, va començar a ploure.\n")},
+      {"Y encima, no llevaba paraguas.", U8(u8"I a més, no portava paraigua.\n")},
+      {U8(u8"Encima de la mesa, hay un libro."), U8(u8"Damunt de la taula, hi ha un llibre.\n")},
+      {U8(u8"Lo puso encima, junto al otro."), U8(u8"El va posar damunt, al costat de l'altre.\n")},
       // the nut a bolt screws into
       {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},
       {"Apriete bien las tuercas.", U8(u8"Estrenyi bé les femelles.\n")},
