@@ -76,6 +76,12 @@ bool TrReBajar(std::string_view persona, std::string_view pro);
 // (me subí al autobús: vaig pujar a l'autobús); NO elsewhere.
 bool TrReSubir(std::string_view persona, std::string_view pro);
 
+// mandar right before an infinitive, ordering it done: "manar" (me mandó
+// callar: em va manar callar); NO elsewhere, for the dictionary's enviar
+// (te mando un beso: t'envio un petó; lo mandó a comprar pan: el va enviar
+// a comprar pa).
+bool TrReMandar(std::string_view persona, std::string_view pro);
+
 // detener: "detenir" with a person as its object, arresting (detuvieron al
 // ladrón), "aturar" otherwise (detuvo el balón, se detuvo).
 bool TrReDetener(std::string_view persona, std::string_view pro);

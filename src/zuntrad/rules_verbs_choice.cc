@@ -252,6 +252,13 @@ bool TrReSubir(std::string_view persona, std::string_view pro) {
   return Write("pujar", persona, "");
 }
 
+bool TrReMandar(std::string_view persona, std::string_view pro) {
+  if (host::LineEndAfter(0)) return NO;
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (TrEsVbInf(next) != SI && !IsSourceInfinitive(next)) return NO;
+  return Write("manar", persona, pro);
+}
+
 namespace {
 
 // --- detener ---

@@ -54,6 +54,7 @@ constexpr VerbRule kVerbRules[] = {
     {"ir", TrReIrCalling},
     {"llamar", TrReLlamar},
     {"llevar", TrReLlevar},
+    {"mandar", TrReMandar},
     {"necesitar", TrReExceder},
     {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
     {"oír", TrReOir},

@@ -480,6 +480,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Mi hermano se subió al árbol."), {U8(u8"El meu germà va pujar a l'arbre.")}},
       {U8(u8"El gato se subió al tejado."), {"El gat va pujar a la teulada."}},
       {U8(u8"Ella se subió al tren."), {"Ella va pujar al tren."}},
+      // mandar right before an infinitive orders it done, manar; it sends
+      // elsewhere, enviar
+      {U8(u8"Me mandó callar."), {"Em va manar callar."}},
+      {U8(u8"El profesor nos mandó hacer un trabajo."), {"El professor ens va manar fer un treball."}},
+      {U8(u8"Mándale venir."), {"Mana-li venir."}},
+      {"Te mando un beso.", {U8(u8"T'envio un petó.")}},
+      {U8(u8"Mandó a su hijo a comprar pan."), {"Va enviar el seu fill a comprar pa."}},
       {"Sube la persiana.", {"Puja la persiana."}},
       // baja, bajas before an article or a determiner: the verb, where no
       // word of a noun phrase stands before it; the noun or the adjective
