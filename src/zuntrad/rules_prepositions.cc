@@ -64,6 +64,11 @@ int CaseAfterFins() {
   return zungl.infcomplact.tipoletra == host::TL_PRIMERAMAYUS ? host::TL_TODOMINUS : zungl.infcomplact.tipoletra;
 }
 
+// Forms of medio, which are also forms of mediar and an adverb: after
+// hasta they are half of the noun after them (hasta media hora: fins a
+// mitja hora; hasta medio litro: fins a mig litre).
+constexpr std::string_view kHalfForms[] = {"media", "medias", "medio", "medios"};
+
 // entre, sin, sobre before an article and "que": the preposition (sense for
 // sin, the others as written), the Catalan article, qual or quals.
 bool PrepositionAndQual(bool noun_before, std::string_view preposition) {
@@ -121,6 +126,10 @@ bool TrReHasta() {
   const std::string next = zungl.paldic(1);
   if (ArticleAndQue()) {
     TwoWordsAndQual("fins", "a", tl);
+    return SI;
+  }
+  if (host::InList(next, kHalfForms)) {
+    TwoWords("fins", "a", tl);
     return SI;
   }
   const int next_class = TrPart(next, 0).part;

@@ -4387,6 +4387,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Está al otro lado."), "", U8(u8"a l'altre costat")},
       {U8(u8"No hay ningún otro camino."), "", U8(u8"cap altre camí")},  // cap of ningún
       {U8(u8"Fuimos en barca hasta una cala."), "", "fins a una cala"},
+      {"Retrasos de hasta media hora.", "", "de fins a mitja hora"},  // media, no form of mediar
+      {"Hasta medio litro.", "", "Fins a mig litre"},
       // abajo, arriba after a preposition: baix, dalt, never d'a baix; the
       // way down or up elsewhere.
       {U8(u8"La lista de abajo"), "", U8(u8"La llista de baix")},
