@@ -166,6 +166,42 @@ bool ClauseOfTheNounBefore() {
   return !VerbOfATopicAt(2) && !(WeakPronounSecond() && VerbOfATopicAt(3));
 }
 
+// The verbs that tell a person of a fact with "de que" (informar a los
+// vecinos de que, avisar de que, advertir de que), Spanish and Catalan:
+// Catalan tells it with "que" alone.
+constexpr std::string_view kVerbsOfTelling[] = {"advertir", "avisar", "convencer", "informar", "persuadir"};
+static_assert(std::ranges::is_sorted(kVerbsOfTelling));
+constexpr std::string_view kCatalanVerbsOfTelling[] = {"advertir", "avisar", "convèncer", "informar", "persuadir"};
+static_assert(std::ranges::is_sorted(kCatalanVerbsOfTelling));
+
+// The word `k` places from the cursor is a form of a verb of telling: by its
+// Spanish word, or by the Catalan of a verb the translation joined to its se
+// (se informa: s'informa).
+bool TellsAt(long k) {
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  zungen::ByRef cell;
+  if (source != "se")
+    return TrEsVb(source, cell.a({"", 0, 0, 0, ""})) == SI &&
+           host::InList(cell.Unpack<5>()[4].TextOr(), kVerbsOfTelling);
+  const std::string written = host::LCase(zungen::Palabra(k));
+  const std::size_t joint = written.find_first_of("' ");
+  if (joint == std::string::npos) return NO;
+  return TrEsVbVal(written.substr(joint + 1), cell.a({"", 0, 0, 0, ""})) == SI &&
+         host::InList(cell.Unpack<5>()[4].TextOr(), kCatalanVerbsOfTelling);
+}
+
+// A verb of telling stands before the word two places back, in the same
+// sentence, up to ten words back.
+bool VerbOfTellingBefore() {
+  for (long k = -3; k >= -10 && !host::LineEndAfter(k); --k) {
+    const std::string source = zungen::PalabraOri(k);
+    if (source.empty()) continue;  // a word the translation added
+    if (source == "." || source == ";" || source == ":") return NO;
+    if (TellsAt(k)) return SI;
+  }
+  return NO;
+}
+
 }  // namespace
 
 bool TrReDe() {
@@ -218,6 +254,14 @@ bool TrReDe() {
   }
   // la idea de que vengas -> la idea que vinguis.
   if (NounBefore() && QueNext()) {
+    DropDeWrite("que");
+    return SI;
+  }
+  // After a noun and its adjective the relative, unless a verb of telling
+  // before them asks for its clause (informa a los usuarios de la
+  // biblioteca municipal de que cierra: informa els usuaris de la
+  // biblioteca municipal que tanca).
+  if (NounTwoBefore() && AdjectiveBefore() && QueNext() && VerbOfTellingBefore()) {
     DropDeWrite("que");
     return SI;
   }

@@ -5960,6 +5960,11 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Me alegro de que vengas.", "", "M'alegro que vinguis."},
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
+      // after a noun and its adjective the clause of a verb of telling
+      {"Informamos a los usuarios de la biblioteca municipal de que cierra.", "",
+       "Informem els usuaris de la biblioteca municipal que tanca."},
+      {U8(u8"Se avisa a los vecinos del barrio antiguo de que no habrá agua."), "",
+       U8(u8"S'avisa als veïns del barri antic que no hi haurà aigua.")},
       // a noun that announces a clause takes it with que, whatever verb
       // follows; a verb of a topic after it is the relative's
       {U8(u8"No hay duda de que vendrá."), "", U8(u8"No hi ha dubte que vindrà.")},
