@@ -548,6 +548,17 @@ bool IsFeminine(int flexio) {
   return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
 }
 
+// The Catalan noun `at` places from the cursor is held, as a noun, in a
+// masculine and a feminine of one number (atleta, artistes).
+bool HeldInBothGenders(long at) {
+  constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+  const unsigned held = InflectionsHeldAs(NounAt(at), kNouns);
+  const auto both = [held](int masculine, int feminine) {
+    return (held & (1u << masculine)) != 0 && (held & (1u << feminine)) != 0;
+  };
+  return both(host::FLX_MSIN, host::FLX_FSIN) || both(host::FLX_MPLU, host::FLX_FPLU);
+}
+
 // The Catalan articles that may stand before the second of two subjects.
 constexpr std::string_view kArticlesBeforeSubject[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticlesBeforeSubject));
@@ -1097,6 +1108,13 @@ bool AgreeAdjective() {
     if (before_of && OfOneSourceGender(*before_of) && !OfAnotherSourceGender(0, *before_of, is_participle))
       return false;
   }
+  // A noun of both genders in both languages (atleta, artista), whose
+  // elided article or determiner of both genders tells none, has the
+  // gender the Spanish adjective shows, which the first pass kept (la
+  // atleta catalana: l'atleta catalana, not català).
+  if (governor < 0 && OfOneSourceGender(0) && OfBothSourceGenders(SourcePlaceOfNoun(governor)) &&
+      HeldInBothGenders(governor))
+    return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades
   // intern).

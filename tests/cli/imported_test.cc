@@ -3199,6 +3199,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"Els agents van dir que els diners eren al cotxe.\n")},
       {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
       {"El aula nueva es grande.", U8(u8"L'aula nova és gran.\n")},
+      // a noun of both genders in both languages, after an elided article
+      // or an adjective of both genders, has the gender of the Spanish
+      // adjective after it
+      {U8(u8"La atleta catalana ganó."), "L'atleta catalana va guanyar.\n"},
+      {U8(u8"La joven estudiante alemana llegó."), "La jove estudiant alemanya va arribar.\n"},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
       // lo of a thing takes the gender of the Catalan noun it stands for,
       // the nearest before it but for one after de
