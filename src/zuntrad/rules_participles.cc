@@ -113,6 +113,25 @@ constexpr Affection kAffection[] = {
     {"querida", "estimada"}, {"queridas", "estimades"}, {"querido", "estimat"}, {"queridos", "estimats"}};
 static_assert(std::ranges::is_sorted(kAffection, {}, &Affection::spanish));
 
+// The participle nomenat, of appointing to a post, in the gender and number
+// of each Spanish form of nombrado.
+constexpr Affection kAppointed[] = {
+    {"nombrada", "nomenada"}, {"nombradas", "nomenades"}, {"nombrado", "nomenat"}, {"nombrados", "nomenats"}};
+static_assert(std::ranges::is_sorted(kAppointed, {}, &Affection::spanish));
+
+// The Spanish nouns of a post or an honour that one is appointed to (fue
+// nombrado presidente, ha sido nombrada directora, nombrado hijo
+// predilecto).
+constexpr std::string_view kPosts[] = {
+    "académica", "académico", "alcalde", "alcaldesa", "consejera", "consejero", "delegada", "delegado", "director",
+    "directora", "directoras", "directores", "embajador", "embajadora", "gerente", "gobernador", "gobernadora",
+    "hija", "hijo", "jefa", "jefe", "magistrada", "magistrado", "miembro", "miembros", "ministra", "ministro",
+    "obispo", "portavoz", "presidenta", "presidente", "rector", "rectora", "responsable", "secretaria", "secretario",
+    "subdirector", "subdirectora", "vicepresidenta", "vicepresidente"};
+static_assert(std::ranges::is_sorted(kPosts));
+constexpr std::string_view kNew[] = {"nueva", "nuevas", "nuevo", "nuevos"};
+static_assert(std::ranges::is_sorted(kNew));
+
 }  // namespace
 
 bool TrReQuerido() {
@@ -122,6 +141,17 @@ bool TrReQuerido() {
   // The participle of a compound tense keeps one form (he querido, la ha
   // querido: he volgut, l'ha volgut).
   WriteCurrent(AfterHaver() || CatalanInfinitive(zungl.paldic(-1)) == "haver" ? "volgut" : row->catalan);
+  return SI;
+}
+
+bool TrReNombrado() {
+  const std::string pal = host::LCase(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kAppointed, std::string_view(pal), {}, &Affection::spanish);
+  if (row == std::end(kAppointed) || row->spanish != pal || host::LineEndAfter(0)) return NO;
+  std::string post = host::LCase(zungen::PalabraOri(1));
+  if (host::InList(post, kNew) && !host::LineEndAfter(1)) post = host::LCase(zungen::PalabraOri(2));
+  if (!host::InList(post, kPosts)) return NO;
+  WriteCurrent(row->catalan);
   return SI;
 }
 

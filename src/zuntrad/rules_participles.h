@@ -20,6 +20,12 @@ bool TrReDado();
 // mis queridos amigos: els meus estimats amics).
 bool TrReQuerido();
 
+// "nombrado", "nombrada", "nombrados", "nombradas" before a noun of a post,
+// after nuevo or not: the participle of appointing, nomenat (fue nombrado
+// presidente: va ser nomenat president; nombrada nueva directora: nomenada
+// nova directora); NO elsewhere, for the dictionary's anomenat, named.
+bool TrReNombrado();
+
 // "dicho", "dicha", "dichos", "dichas" before a noun, the one named
 // before, is the demonstrative aquest (dicho plazo: aquest termini), not
 // the participle; after haber or a determiner NO (ha dicho cosas, un dicho).

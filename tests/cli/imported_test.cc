@@ -4394,6 +4394,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Fuimos en barca hasta una cala."), "", "fins a una cala"},
       {"Retrasos de hasta media hora.", "", "de fins a mitja hora"},  // media, no form of mediar
       {"Hasta medio litro.", "", "Fins a mig litre"},
+      // nombrado before a post is appointed to it, nomenat
+      {"Fue nombrado miembro de la Academia.", "", "Va ser nomenat membre"},
+      {"Ha sido nombrada nueva directora.", "", "Ha estat nomenada nova directora"},
       // abajo, arriba after a preposition: baix, dalt, never d'a baix; the
       // way down or up elsewhere.
       {U8(u8"La lista de abajo"), "", U8(u8"La llista de baix")},
