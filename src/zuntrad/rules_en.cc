@@ -82,6 +82,11 @@ bool EnRelative() {
        LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_SUBSADJ) &&
       article_que)
     return RelativeQue(true);
+  // after the comma of a clause that adds to the noun before it: una
+  // etapa, en la que ganó -> una etapa, en què va guanyar
+  if (zungl.paldic(-1) == "," && article_que &&
+      LowClass(TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0)) == host::PART_SUBS)
+    return RelativeQue(true);
   // en que piensa -> en què pensa (a verb that governs "en")
   if (next == "que" && zungen::VerReglaVbOriId(zungl.paldic(2), "cs4")) return RelativeQue(false);
   if (next == "que" && TrPart(zungl.paldic(2), 0).part == host::PART_PRFEBLE &&

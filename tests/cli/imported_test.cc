@@ -5820,6 +5820,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Estudia en la universidad."), "--level convergent", U8(u8"Estudia a la universitat.")},
       {"Vive en su casa.", "--level convergent --variety valencian", "Viu a casa seua."},  // a home
       {"La casa en la que vivo.", "", U8(u8"La casa en què visc.")},
+      // and after the comma of a clause that adds to the noun
+      {U8(u8"Una etapa, en la que ganó."), "", U8(u8"Una etapa, en què va guanyar.")},
+      {"El partido, en el que hubo goles.", "", U8(u8"El partit, en què hi va haver gols.")},
       // The "a" of a person after a verb of a personal object goes: a name
       // whose small letters spell a noun too (María, maría) is a name; the
       // "a" before a thing, or before que, stays.
