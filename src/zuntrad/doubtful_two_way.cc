@@ -16,6 +16,7 @@
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad::doubtful {
 namespace {
@@ -183,6 +184,16 @@ bool AdverbOfPrepositionAndAdjectiveBefore() {
   return In(kAdverbsOfPrepositionAndAdjective, host::LCase(zungl.paldic(-2)) + " " + host::LCase(zungl.paldic(-1)));
 }
 
+// The word before, read as an adjective, is held as a noun too (materials,
+// plàstics) and the Spanish word is a participle: the noun the participle
+// follows, not an adjective before a noun (con materiales reciclados: amb
+// materials reciclats, not reciclatges).  From Spanish only, whose
+// participle the Spanish word shows.
+bool NounTooBeforeParticiple() {
+  return zungl.dtractual == zungl.dtrcasval && (TrPartVal(zungl.paldic(-1), 0).part & 255) == host::PART_SUBSADJ &&
+         TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
+}
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -204,8 +215,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
   if (marks_noun(two_before, zungl.paldic(-2)) && !AdverbOfPrepositionAndAdjectiveBefore() &&
-      (before == host::PART_ADJ || OrdinalBefore() || (participle_before && !Masked(before, host::PART_SUBS)) ||
-       AdjectiveReadAsAdverb(way)))
+      ((before == host::PART_ADJ && !NounTooBeforeParticiple()) || OrdinalBefore() ||
+       (participle_before && !Masked(before, host::PART_SUBS)) || AdjectiveReadAsAdverb(way)))
     return Write(alt1);
   if (LastOfAList() || InsideAList()) return Write(alt1);  // pa i vi; pa, vi i formatge
   if (In(code.pronouns, zungl.paldic(-1)) || VerbAfterNegation() || FirstPersonAfterNegation())

@@ -4394,6 +4394,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Fuimos en barca hasta una cala."), "", "fins a una cala"},
       {"Retrasos de hasta media hora.", "", "de fins a mitja hora"},  // media, no form of mediar
       {"Hasta medio litro.", "", "Fins a mig litre"},
+      // a participle after a noun the dictionary holds as an adjective too
+      // is that participle, no noun the adjective stands before
+      {"Hecho con materiales reciclados.", "", "amb materials reciclats"},
+      {U8(u8"De plásticos reciclados."), "", U8(u8"De plàstics reciclats")},
       // nombrado before a post is appointed to it, nomenat
       {"Fue nombrado miembro de la Academia.", "", "Va ser nomenat membre"},
       {"Ha sido nombrada nueva directora.", "", "Ha estat nomenada nova directora"},
