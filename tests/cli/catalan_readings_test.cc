@@ -1655,6 +1655,9 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Viu a deu minuts de l'estació."), U8(u8"Vive a diez minutos de la estación.")},
       {U8(u8"Treballa a dos carrers d'aquí."), U8(u8"Trabaja a dos calles de aquí.")},
       {"Hi havia trossos de vidre per terra.", U8(u8"Había trozos de vidrio por el suelo.")},
+      // what a thing is tied to
+      {"El gos estava lligat a l'arbre.", U8(u8"El perro estaba atado al árbol.")},
+      {"La barca lligada al moll.", "La barca atada al muelle."},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
       {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
       {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
@@ -2780,6 +2783,8 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
       {U8(u8"Llegeix el fitxer generat per l'enllaçador."), "Lee el fichero generado por el enlazador."},
       {"els fitxers temporaris", "los ficheros temporales"},
       {U8(u8"serà interpretat respecte al seu directori"), U8(u8"será interpretado respecto a su directorio")},
+      {U8(u8"serà interpretat respecte al directori"), U8(u8"será interpretado respecto al directorio")},
+      {"els noms respecte als directoris", "los nombres respecto a los directorios"},
       {"Se situen respecte de la finestra.", U8(u8"Se sitúan respecto de la ventana.")},
       {U8(u8"és fora de rang respecte a la taula"), U8(u8"está fuera de rango respecto a la tabla")},
       {"El respecte.", "El respeto."},

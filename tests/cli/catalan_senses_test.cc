@@ -163,6 +163,11 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
        U8(u8"Recordad que debéis estar en la puerta de embarque.")},
       {"La targeta d'embarcament.", "La tarjeta de embarque."},
       {"Que per molts anys!", U8(u8"¡Que cumplas muchos años!")},
+      {"Els arbres fruiters fan ombra.", U8(u8"Los árboles frutales hacen sombra.")},
+      {"Eren dues passes.", "Eran dos pasos."},
+      {U8(u8"Unes passes més enllà."), U8(u8"Unos pasos más allá.")},
+      {U8(u8"Si passes per aquí, truca'm."), U8(u8"Si pasas por aquí, llámame.")},
+      {"Ens va fer tant de mal.", U8(u8"Nos hizo tanto daño.")},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
