@@ -311,7 +311,9 @@ bool ClearIsTheSubjectsState() {
 void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
-  if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState()) return;
+  if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState() ||
+      PlaceAfterAPossessiveAhead())
+    return;
   zunloc::TrLocCarga();
   const long first = lspals.ipa;
   const std::string verb = zungl.paldic(0);

@@ -80,8 +80,15 @@ bool PluralObjectIsIndirect(long at_verb);
 // "vpa", also with an adverb between, or opening the text or a clause),
 // before a noun of place or a place name: "en" and the article of that
 // noun's gender and number (viu al Japó: vive en el Japón), in the letter
-// case of "al", the cursor on the article.  SI then; NO otherwise.
+// case of "al", the cursor on the article.  SI then; NO otherwise.  A
+// possessive may stand before the noun (al meu poble hi ha una font: en mi
+// pueblo hay una fuente).
 bool TriReAl();
+// "al" or "als" at the cursor, a possessive and a noun of place after it: the
+// set phrases of the possessive (al meu: a mi) are left to the rules, which
+// tell where something is from where one goes (treballa al meu poble: trabaja
+// en mi pueblo; torna al meu poble: vuelve a mi pueblo).
+bool PlaceAfterAPossessiveAhead();
 // "de" at the cursor: dropped after a verb marked "de1" before an infinitive
 // (decidió marchar), the cursor back on the verb; "de el" before a
 // masculine singular word: one word "del".  SI then; NO otherwise.

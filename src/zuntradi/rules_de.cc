@@ -15,6 +15,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -73,6 +74,12 @@ bool TalkingThroughAPhone() {
 
 }  // namespace
 
+bool PlaceAfterAPossessiveAhead() {
+  const std::string contraction = host::LCase(zungl.paldic(0));
+  return (contraction == "al" || contraction == "als") && host::InListLowered(zungl.paldic(1), zuncorr::kPosesivos) &&
+         IsNounOfPlace(CatalanWord(2).part) && !ForeignerAt(2);
+}
+
 bool TriReAl() {
   const zuntrad::PartFlexio next = CatalanWord(1);
   if (TalkingThroughAPhone()) {
@@ -91,10 +98,12 @@ bool TriReAl() {
     return SI;
   }
   const bool container = KeepsData(zungl.paldic(1));
-  // An ordinal may stand before the noun (al primer pis: en el primer piso).
+  // An ordinal may stand before the noun (al primer pis: en el primer piso),
+  // and so may a possessive (al meu pis: en mi piso).
   const bool of_place = container || (IsNounOfPlace(next.part) && !ForeignerAt(1)) ||
                         (next.part & 255) == host::PART_TOP ||
-                        (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part));
+                        (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part)) ||
+                        PlaceAfterAPossessiveAhead();
   if ((!of_place ||
        !(WhereSomethingIs(container) || EventOpensAVerblessClause() || WeatherOfAPlace() || AfterAMeasure() ||
          AMeasureRisesOrFalls())) &&

@@ -1455,6 +1455,12 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
       {"Viu al primer pis.", "Vive en el primer piso."},  // an ordinal before the noun
       {"Va pujar al primer pis.", U8(u8"Subió al primer piso.")},
+      // a possessive before the noun
+      {"Al meu poble hi ha una font.", "En mi pueblo hay una fuente."},
+      {"Treballa al seu despatx.", "Trabaja en su despacho."},
+      {"Als nostres barris hi ha fonts.", "En nuestros barrios hay fuentes."},
+      {"Torna al seu poble.", "Vuelve a su pueblo."},
+      {"Seu al meu costat.", U8(u8"Siéntate a mi lado.")},
       // the minute of a match, by its ordinal or its number
       {"Van marcar al primer minut.", "Marcaron en el primer minuto."},
       {U8(u8"Va marcar al minut 20."), U8(u8"Marcó en el minuto 20.")},
