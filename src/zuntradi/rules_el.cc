@@ -326,13 +326,25 @@ bool NounOrVerbWord(const std::string& word) {
   return code.size() == 2 && code.starts_with(kNounOrVerbRule);
 }
 
+// The Catalan word `k` places from the cursor is the reflexive es, elided
+// onto a finite verb or before one.
+bool ReflexiveBeforeAFiniteVerbAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  const std::string verb = word.starts_with(kElidedReflexive) ? word.substr(kElidedReflexive.size())
+                           : host::InList(word, kReflexives)   ? host::LCase(zungen::PalabraEnLista(k + 1))
+                                                               : std::string();
+  const VerbReading reading = CatalanVerb(verb);
+  return reading.verb && !host::IsNonFinitePerson(reading.persona);
+}
+
 // The word after "el" is a noun that also spells a verb's form, and the
 // words around them make it the noun: after "el" a verb would take an
 // infinitive or an object (el pot fer: lo puede hacer), where the noun
 // is followed by its complement with de or cap a, a relative que, an
 // adjective, a finite verb of its clause, with the reflexive es before it
-// or not, or the end of the clause (el vol de Barcelona surt: el vuelo; el
-// pot de mel: el tarro; el regle és llarg: la regla).  A subject
+// or not, a and a place name before such a verb, or the end of the clause
+// (el vol de Barcelona surt: el vuelo; el vol a Palma surt: el vuelo a
+// Palma sale; el pot de mel: el tarro; el regle és llarg: la regla).  A subject
 // pronoun, a first name, the negation or an adverb before "el" keeps the
 // pronoun (ja el vol: ya lo quiere; Joan el vol: Joan lo quiere).
 bool NounAfterEl(const std::string& next) {
@@ -356,11 +368,17 @@ bool NounAfterEl(const std::string& next) {
   // noun's predicate too, which a verb after the pronoun el never has (el
   // vol s'enlaira: el vuelo despega; el pot es va trencar: el bote se
   // rompió).
-  const std::string reflexive_verb = after.starts_with(kElidedReflexive) ? after.substr(kElidedReflexive.size())
-                                     : host::InList(after, kReflexives) ? host::LCase(zungen::PalabraEnLista(3))
-                                                                        : std::string();
-  if (const VerbReading verb = CatalanVerb(reflexive_verb); verb.verb && !host::IsNonFinitePerson(verb.persona))
-    return true;
+  if (ReflexiveBeforeAFiniteVerbAt(2)) return true;
+  // a and a place name, where the noun goes, before a finite verb, its
+  // predicate, or the reflexive and one: a pronoun el would leave two finite
+  // verbs in one clause (el vol a Palma surt a les set: el vuelo a Palma
+  // sale; but el vol a casa: lo quiere en casa).
+  if (after == "a" && (zuntrad::TrPart(zungen::Palabra(3), 0).part & host::PART_TOP) == host::PART_TOP &&
+      zuncorr::VerMayuscula(zungen::Palabra(3)) == host::TL_PRIMERAMAYUS) {
+    const VerbReading predicate = CatalanVerb(host::LCase(zungen::PalabraEnLista(4)));
+    if ((predicate.verb && !host::IsNonFinitePerson(predicate.persona)) || ReflexiveBeforeAFiniteVerbAt(4))
+      return true;
+  }
   const VerbReading verb = CatalanVerb(after);
   if (verb.verb) return !host::IsNonFinitePerson(verb.persona) && !HasNounReading(after);
   // After a finite verb that opens its clause, "el" opens that verb's

@@ -690,6 +690,10 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"El pot es va trencar.", U8(u8"El tarro se rompió.")},
       {"El vol comprar.", "Lo quiere comprar."},
       {U8(u8"El vol cap a París surt ara."), U8(u8"El vuelo hacia París sale ahora.")},
+      // a and a place name before the verb: where the flight goes
+      {"El vol a Palma surt a les set.", "El vuelo a Palma sale a las siete."},
+      {"El vol a Londres s'ha retardat.", "El vuelo a Londres se ha retrasado."},
+      {"Ell el vol a casa.", U8(u8"Él lo quiere en casa.")},
       {"el vol directe", "el vuelo directo"},
       {"El pot de mel.", "El tarro de miel."},
       {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
