@@ -1844,6 +1844,66 @@ bool TriReEstendre(std::string_view persona, std::string_view pro) {
   return WriteWithPronouns(form, persona, pro);
 }
 
+namespace {
+
+// The Catalan nouns of an amount to be paid, whose sum pujar a says, Spanish
+// ascender a (la factura puja a trenta euros: la factura asciende a treinta
+// euros).
+constexpr std::string_view kAmountsToPay[] = {"despesa", "despeses", "factura", "factures", "import",
+                                              "imports", "preu",     "preus",    "total"};
+static_assert(std::ranges::is_sorted(kAmountsToPay));
+
+// The Catalan words after the cursor are a and a figure or a word that
+// counts (a trenta euros, a 30 euros, a uns cent euros), no article.
+bool ASumAhead() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || !host::EqualIgnoringCase(zungen::PalabraEnLista(1), "a"))
+    return false;
+  const std::string figure(zungen::PalabraEnLista(2));
+  if (!figure.empty() && std::isdigit(static_cast<unsigned char>(figure.front()))) return true;
+  return (CatalanWordAt(2).part & 255) == host::PART_DET;
+}
+
+}  // namespace
+
+bool TriRePujar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || !ASumAhead()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  // The amount stands before the verb, or before haber of its compound
+  // tense (la factura ha pujat a: ha ascendido a).
+  const bool participle = person.starts_with(host::VB_PRT);
+  if (participle && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "haber") return NO;
+  if (!host::InListLowered(zungen::PalabraOri(participle ? -2 : -1), kAmountsToPay)) return NO;
+  const std::string ascender = TriDamePersVb("ascender", person);
+  if (ascender.empty()) return NO;
+  WriteCurrent(ascender);
+  return SI;
+}
+
+bool TriRePetar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || TriPersonaMeta(persona) != host::VB_INF) return NO;
+  // fer with la written against it, the Spanish hacer before with la written
+  // against it too (fem-la petar: hagámosla) or put before it (vam fer-la
+  // petar: la hicimos).  la apart may stand for a thing that bursts (la van
+  // fer petar: la hicieron estallar).
+  if (!host::LCase(zungen::PalabraOri(-1)).ends_with("-la")) return NO;
+  const SpanishVerbForm hacer = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1)));
+  if (!hacer.verb.verb || hacer.verb.infinitive != "hacer") return NO;
+  const bool la_before = hacer.pronouns.empty() && host::EqualIgnoringCase(zungen::Palabra(-2), "la");
+  if (hacer.pronouns != "la" && !la_before) return NO;
+  const std::string charlar = TriDamePersVb("charlar", hacer.verb.persona);
+  if (charlar.empty()) return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungen::Palabra(la_before ? -2 : -1));
+  // hacer and la go, and charlar takes the place of petar.
+  for (int words = la_before ? 2 : 1; words > 0; --words) {
+    zungen::DamePalabra(-1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+  }
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(charlar, tipoletra), host::MODO_MODIFICAR);
+  return SI;
+}
+
 bool TriReAvancar(std::string_view persona, std::string_view pro) {
   const std::string person = TriPersonaMeta(persona);
   // A participle has haber between the pronoun and it (s'han avançat: se han

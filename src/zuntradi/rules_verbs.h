@@ -292,6 +292,18 @@ bool TriReEstendre(std::string_view persona, std::string_view pro);
 // nos adelantó un coche).  NO, and nothing changed, with none: avanzar,
 // which the dictionary gives (les obres avancen: las obras avanzan).
 bool TriReAvancar(std::string_view persona, std::string_view pro);
+// petar at the cursor as an infinitive after fer with la written against it,
+// fer-la petar, is to chat, Spanish charlar in the person of hacer, which
+// goes with la (vam fer-la petar una estona: charlamos un rato; fem-la
+// petar: charlemos).  NO, and nothing changed, elsewhere (fer petar els
+// dits: hacer estallar los dedos; la van fer petar: la hicieron estallar).
+bool TriRePetar(std::string_view persona, std::string_view pro);
+// pujar at the cursor after a noun of an amount to pay, its subject, before
+// a and a figure, says the sum, Spanish ascender (la factura puja a trenta
+// euros: la factura asciende a treinta euros).  NO, and nothing changed,
+// elsewhere (els preus pugen: los precios suben; puja a l'autobús: sube al
+// autobús).
+bool TriRePujar(std::string_view persona, std::string_view pro);
 // tirar at the cursor before a terra and a building, a wall or a tree, or
 // with it between them, is Spanish derribar, and a terra goes (van tirar a
 // terra l'edifici: derribaron el edificio).  NO, and nothing changed,

@@ -262,6 +262,18 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {U8(u8"El meu avi explicava històries de quan era jove."), "Mi abuelo contaba historias de cuando era joven."},
       {"Ens van explicar el problema.", "Nos explicaron el problema."},
       {"Em dic Joan.", "Me llamo Joan."},
+      // fer-la petar is to chat
+      {"Vam fer-la petar una estona.", "Charlamos un rato."},
+      {"Fem-la petar.", "Charlemos."},
+      {"Anem a fer-la petar.", "Vamos a charlar."},
+      {"Feia petar els dits.", U8(u8"Hacía estallar los dedos.")},
+      // pujar of an amount to pay before a sum is ascender
+      {"La factura puja a trenta euros.", "La factura asciende a treinta euros."},
+      {"La factura va pujar a trenta euros.", U8(u8"La factura ascendió a treinta euros.")},
+      {"La factura ha pujat a 30 euros.", "La factura ha ascendido a 30 euros."},
+      {U8(u8"La despesa pujarà a mil euros."), U8(u8"El gasto ascenderá a mil euros.")},
+      {"Els preus pugen.", "Los precios suben."},
+      {U8(u8"Puja a l'autobús."), U8(u8"Sube al autobús.")},
       {"Em dic que no.", "Me digo que no."},
       // portar to the one who speaks brings the thing, traer; elsewhere
       // it takes, llevar
