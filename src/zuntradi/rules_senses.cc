@@ -1168,6 +1168,29 @@ bool TriReAu() {
   return SI;
 }
 
+bool TriReDalt() {
+  // dalt that opens its sentence before de says where a thing is, on the
+  // top of the place named: Spanish en lo alto (Dalt del turó hi ha una
+  // ermita: En lo alto del cerro hay una ermita); elsewhere the adverb arriba.
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (host::LineEndAfter(0) || !OpensSentence()) return NO;
+  if (next != "de" && next != "del" && next != "dels" && !next.starts_with("d'")) return NO;
+  WriteInCase("en lo alto", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReEntesos() {
+  // entesos alone before a mark that opens its sentence or follows doncs
+  // grants what was said, Spanish de acuerdo (Entesos, ens veiem demà: De
+  // acuerdo, nos vemos mañana; Doncs entesos.: Pues de acuerdo.); else the
+  // participle (Estem entesos?: ¿Estamos entendidos?).
+  const std::string& next = zungl.paltext(1);
+  if (!host::LineEndAfter(0) && next != "," && next != "." && next != "!" && next != "?") return NO;
+  if (!OpensSentence() && !host::EqualIgnoringCase(zungen::PalabraOri(-1), "doncs")) return NO;
+  WriteInCase("de acuerdo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReTe() {
   // té opening a sentence before a comma or ! hands a thing over, the
   // command of tenir, Spanish toma (Té, aquí el tens: Toma, aquí lo tienes).

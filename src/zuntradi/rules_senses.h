@@ -155,6 +155,14 @@ bool TriRePassada();
 // au: venga, the word that urges one on, opening a sentence before a comma
 // or !; the dictionary's bird, ave, otherwise.
 bool TriReAu();
+// "dalt" at the cursor that opens its sentence before de, del, dels or d':
+// "en lo alto", where a thing is (Dalt del turó hi ha una ermita: En lo alto
+// del cerro hay una ermita).  SI then; NO otherwise.
+bool TriReDalt();
+// "entesos" at the cursor alone before a mark or the end of its line, that
+// opens its sentence or follows doncs, grants what was said: "de acuerdo"
+// (Entesos, fins demà: De acuerdo, hasta mañana).  SI then; NO otherwise.
+bool TriReEntesos();
 // té: toma, the command of tenir that hands a thing over, opening a
 // sentence before a comma or !, SI; NO, and the verb is read as the present
 // of tenir (té raó: tiene razón), otherwise.

@@ -168,6 +168,16 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {U8(u8"Unes passes més enllà."), U8(u8"Unos pasos más allá.")},
       {U8(u8"Si passes per aquí, truca'm."), U8(u8"Si pasas por aquí, llámame.")},
       {"Ens va fer tant de mal.", U8(u8"Nos hizo tanto daño.")},
+      // entesos alone opening its sentence grants what was said
+      {U8(u8"Entesos, ens veiem demà."), U8(u8"De acuerdo, nos vemos mañana.")},
+      {"Doncs entesos.", "Pues de acuerdo."},
+      {"Estem entesos?", U8(u8"¿Estamos entendidos?")},
+      {"Els entesos diuen que no.", "Los entendidos dicen que no."},
+      // dalt de opening its sentence says where a thing is
+      {U8(u8"Dalt del turó hi ha una ermita."), "En lo alto del cerro hay una ermita."},
+      {U8(u8"Dalt de la muntanya fa fred."), U8(u8"En lo alto de la montaña hace frío.")},
+      {"Dalt de tot hi ha una creu.", "Arriba del todo hay una cruz."},
+      {"Dalt hi ha una terrassa.", "Arriba hay una terraza."},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
       {"Au!", U8(u8"¡Venga!")},
