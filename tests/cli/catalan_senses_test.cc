@@ -2451,6 +2451,17 @@ TEST(CatalanSensesTest, WhatIsUnderAThingIsThere) {
       {U8(u8"Les sabates són dessota el llit."), U8(u8"Los zapatos están debajo de la cama.")},
       {U8(u8"El paper és dessota les revistes."), U8(u8"El papel está debajo de las revistas.")},
       {U8(u8"El llibre és damunt la taula."), U8(u8"El libro está encima de la mesa.")},
+      // per before them goes over or under the place, with de before the article
+      {"Vam passar per sota el pont.", "Pasamos por debajo del puente."},
+      {"L'aigua entra per sota la porta.", "El agua entra por debajo de la puerta."},
+      {"Passa per sobre el pont.", "Pasa por encima del puente."},
+      {U8(u8"Està per sobre la mitjana."), U8(u8"Está por encima de la media.")},
+      {"Salta per damunt les pedres.", "Salta por encima de las piedras."},
+      {"Van entrar per darrere la casa.", U8(u8"Entraron por detrás de la casa.")},
+      {"Passa per davant els jutges.", "Pasa por delante de los jueces."},
+      {"Per sota de la porta.", "Por debajo de la puerta."},
+      {"Per damunt de tot.", "Por encima de todo."},
+      {"Hi ha una barra per sobre.", "Hay una barra por encima."},
   });
 }
 
