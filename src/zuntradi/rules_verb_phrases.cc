@@ -1853,14 +1853,41 @@ constexpr std::string_view kAmountsToPay[] = {"despesa", "despeses", "factura", 
                                               "imports", "preu",     "preus",    "total"};
 static_assert(std::ranges::is_sorted(kAmountsToPay));
 
+// The Catalan numerals that spell another word (deu, of deure; nou, new;
+// set, thirst).
+constexpr std::string_view kNumeralsSpeltOtherwise[] = {"deu", "nou", "set"};
+static_assert(std::ranges::is_sorted(kNumeralsSpeltOtherwise));
+
 // The Catalan words after the cursor are a and a figure or a word that
-// counts (a trenta euros, a 30 euros, a uns cent euros), no article.
+// counts (a trenta euros, a 30 euros, a uns cent euros, a deu euros), no
+// article.
 bool ASumAhead() {
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || !host::EqualIgnoringCase(zungen::PalabraEnLista(1), "a"))
     return false;
   const std::string figure(zungen::PalabraEnLista(2));
   if (!figure.empty() && std::isdigit(static_cast<unsigned char>(figure.front()))) return true;
-  return (CatalanWordAt(2).part & 255) == host::PART_DET;
+  // So does a numeral spelt as another word (a deu euros).
+  return (CatalanWordAt(2).part & 255) == host::PART_DET || host::InList(host::LCase(figure), kNumeralsSpeltOtherwise);
+}
+
+// How many Catalan words back from the verb the amount is sought, past the
+// complement it may have (l'import total de la compra puja a quaranta euros).
+constexpr long kAmountReach = 6;
+// The words that close the phrase of the subject before the verb: the marks
+// of a clause and the conjunctions that join one.
+constexpr std::string_view kBeforeTheSubject[] = {",", ":", ";", "i", "o", "que"};
+static_assert(std::ranges::is_sorted(kBeforeTheSubject));
+
+// A noun of an amount to pay stands in the phrase that ends `from` places
+// from the cursor, before the verb.
+bool AmountToPayBefore(long from) {
+  for (long k = from; k > from - kAmountReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || host::InList(word, kBeforeTheSubject)) return false;
+    if (host::InList(word.starts_with("l'") ? word.substr(2) : word, kAmountsToPay)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -1872,7 +1899,7 @@ bool TriRePujar(std::string_view persona, std::string_view pro) {
   // tense (la factura ha pujat a: ha ascendido a).
   const bool participle = person.starts_with(host::VB_PRT);
   if (participle && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "haber") return NO;
-  if (!host::InListLowered(zungen::PalabraOri(participle ? -2 : -1), kAmountsToPay)) return NO;
+  if (!AmountToPayBefore(participle ? -2 : -1)) return NO;
   const std::string ascender = TriDamePersVb("ascender", person);
   if (ascender.empty()) return NO;
   WriteCurrent(ascender);

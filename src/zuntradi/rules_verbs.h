@@ -298,9 +298,10 @@ bool TriReAvancar(std::string_view persona, std::string_view pro);
 // petar: charlemos).  NO, and nothing changed, elsewhere (fer petar els
 // dits: hacer estallar los dedos; la van fer petar: la hicieron estallar).
 bool TriRePetar(std::string_view persona, std::string_view pro);
-// pujar at the cursor after a noun of an amount to pay, its subject, before
-// a and a figure, says the sum, Spanish ascender (la factura puja a trenta
-// euros: la factura asciende a treinta euros).  NO, and nothing changed,
+// pujar at the cursor after a noun of an amount to pay, its subject, with
+// its complement or not, before a and a figure, says the sum, Spanish
+// ascender (la factura puja a trenta euros: la factura asciende a treinta
+// euros; la factura de la reparació puja a dos mil euros).  NO, and nothing changed,
 // elsewhere (els preus pugen: los precios suben; puja a l'autobús: sube al
 // autobús).
 bool TriRePujar(std::string_view persona, std::string_view pro);
