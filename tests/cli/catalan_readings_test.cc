@@ -1647,6 +1647,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Anirem al local."), "Iremos al local."},
       {"Hi havia neu als cims.", U8(u8"Había nieve en las cumbres.")},
       {"Podeu pagar a la secretaria.", U8(u8"Podéis pagar en la secretaría.")},
+      {"Vull participar a la cursa.", "Quiero participar en la carrera."},
+      {"Han participat a molts concursos.", "Han participado en muchos concursos."},
       {"Li he deixat un missatge al contestador.", "Le he dejado un mensaje en el contestador."},
       {U8(u8"Té una ferida a la pota."), "Tiene una herida en la pata."},
       // a and a quantity of a distance says how far, after a verb of being
