@@ -1950,8 +1950,12 @@ bool TriReArticuloPersonal() {
 
 bool TriRePersonNamedAfterVerb() {
   const std::string name = zungl.paltext(0);
-  if (!CapitalisedFirstName(name) || !Marked(SpanishVerb(SpanishBefore()), "vi1") || ObjectPronounBeforeVerb())
-    return NO;
+  const VerbReading verb = SpanishVerb(SpanishBefore());
+  if (!CapitalisedFirstName(name) || !Marked(verb, "vi1") || ObjectPronounBeforeVerb()) return NO;
+  // A participle of no compound tense qualifies the name, an adjective: the
+  // greeting of a letter (Estimat Jordi: Querido Jordi; he estimat Jordi: he
+  // querido a Jordi).
+  if (verb.persona.starts_with(host::VB_PRT) && SpanishVerb(SpanishWord(-2)).infinitive != "haber") return NO;
   // Any weak pronoun before the verb leaves the name as it is: its
   // reflexive names one (es diu Maria: se llama María).
   if (host::LineEndAfter(-1) || In(kObjectsOfHacer, SpanishWord(-2))) return NO;

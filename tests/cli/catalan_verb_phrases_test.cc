@@ -616,6 +616,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Veig Maria cada dia.", U8(u8"Veo a María cada día.")},
       {"Coneixes Pau?", U8(u8"¿Conoces a Pau?")},
       {"Em coneix Pere.", "Me conoce Pere."},  // an object pronoun before the verb: the subject
+      // a participle of no compound tense qualifies the name: a greeting
+      {"Estimat Jordi: t'escric des de Girona.", "Querido Jordi: te escribo desde Girona."},
+      {"He estimat Jordi.", "He querido a Jordi."},
       {"Conec Barcelona.", "Conozco Barcelona."},
       {"Saluda tothom.", "Saluda a todo el mundo."},
       // a noun that counts persons opens the object as a determiner does
