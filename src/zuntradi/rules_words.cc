@@ -315,12 +315,25 @@ bool OpensBeforePlaceholder(std::string_view mark, long first, bool quote_closed
 constexpr std::string_view kBeforeAWish[] = {"aún", "no", "nunca", "siempre", "también", "tampoco", "todavía", "ya"};
 static_assert(std::ranges::is_sorted(kBeforeAWish));
 
+constexpr std::string_view kPresentSubjunctive = "PRS";
+
 bool ExclamativeQue(long k) {
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(k), "que")) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
   if (In(kBeforeAWish, next)) return false;
   const int part = zuntrad::TrPartVal(next, 0).part & 255;
-  return part == host::PART_ADJ || part == host::PART_SUBSADJ || part == host::PART_ADV;
+  if (part != host::PART_ADJ && part != host::PART_SUBSADJ && part != host::PART_ADV) return false;
+  // A Spanish adjective spelt like the subjunctive it was translated from,
+  // a Catalan word of no adjective nor adverb, is the verb of a wish (Que
+  // visca el poble!: ¡Que viva el pueblo!).
+  if (SpanishVerb(next).persona.starts_with(kPresentSubjunctive)) {
+    const std::string source = host::LCase(zungen::PalabraOri(k + 1));
+    const int catalan = zuntrad::TrPart(source, 0).part & 255;
+    if (CatalanVerb(source).verb && catalan != host::PART_ADJ && catalan != host::PART_SUBSADJ &&
+        catalan != host::PART_ADV)
+      return false;
+  }
+  return true;
 }
 
 // The Spanish subject pronouns that "y" asks back about after an answer

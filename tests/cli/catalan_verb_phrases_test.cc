@@ -1010,6 +1010,9 @@ TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
       {"Que tard!", U8(u8"¡Qué tarde!")},
       {"Que vingui!", U8(u8"¡Que venga!")},
       {"Que no vingui!", U8(u8"¡Que no venga!")},
+      // and so before a verb whose Spanish form spells an adjective too
+      {"Que visca el poble!", U8(u8"¡Que viva el pueblo!")},
+      {"Que alegre!", U8(u8"¡Qué alegre!")},
       // a conjunction before the question word opens the question with it
       {"I com era?", U8(u8"¿Y cómo era?")},
       {U8(u8"Però on és?"), U8(u8"¿Pero dónde está?")},
