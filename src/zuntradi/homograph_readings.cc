@@ -2,6 +2,7 @@
 #include "zuntradi/homograph_readings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -191,6 +192,30 @@ bool Finite(const VerbReading& verb) { return verb.verb && !host::IsNonFinitePer
 
 bool FiniteVerb(const std::string& word) { return Finite(CatalanVerb(word)); }
 
+// The words of time and order after a first person that opens its
+// sentence with the article-spelt pronoun before it, where a noun the
+// article opened would have no verb of its own (el faig primer: lo hago
+// primero; el faig ara: lo hago ahora).
+constexpr std::string_view kAfterAFirstPersonsObject[] = {"ara", "avui", "dem\xE0", "despr\xE9s", "jo", "primer"};
+static_assert(std::ranges::is_sorted(kAfterAFirstPersonsObject));
+
+// The Catalan form `word` `k` places from the cursor is a first person of
+// the present after the article-spelt pronoun that opens its clause, and
+// before one of those words, which no finite verb follows (el faig primer
+// és vell: the noun, its verb after).
+// The conjunctions that open such a clause (si el faig ara: si lo hago ahora).
+constexpr std::string_view kOpenersOfAFirstPersonsClause[] = {"i", "perqu\xE8", "quan", "que", "si"};
+static_assert(std::ranges::is_sorted(kOpenersOfAFirstPersonsClause));
+
+bool FirstPersonOpeningItsClause(const std::string& word, long k) {
+  const std::string before = zungen::Palabra(k - 2);
+  const bool opens = before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) ||
+                     host::LineEndAfter(k - 2) || host::InListLowered(before, kOpenersOfAFirstPersonsClause);
+  return opens && CatalanVerb(word).persona.starts_with("PRI1") &&
+         host::InListLowered(zungen::PalabraEnLista(k + 1), kAfterAFirstPersonsObject) &&
+         !FiniteVerb(host::LCase(zungen::PalabraEnLista(k + 2)));
+}
+
 // The Catalan word `k` places from the cursor, `word`, is the Balearic first
 // person of the present after jo and the article-spelt pronoun before it,
 // "no" between them or not (jo la record: yo la recuerdo; jo no la cant).
@@ -311,7 +336,8 @@ bool PronounBeforeVerb(std::string_view article, long k) {
                                             &ArticleInflection::article);
   if (row == std::end(kArticleInflections) || row->article != lower) return false;
   if (!FiniteVerb(word) && !BalearicFirstPersonAfterJo(word, k)) return false;
-  return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row);
+  return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row) ||
+         FirstPersonOpeningItsClause(word, k);
 }
 
 bool NounAfterArticleAfterVerb() {

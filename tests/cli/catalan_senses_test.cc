@@ -733,6 +733,11 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"Ja el vol.", "Ya lo quiere."},
       {"No el vol.", "No lo quiere."},
       {"Si el vol, que el prengui.", "Si lo quiere, que lo tome."},
+      // a first person before a word of time or order that no verb follows
+      {U8(u8"El faig primer i després sopem."), U8(u8"Lo hago primero y después cenamos.")},
+      {"Si el faig ara, acabo.", "Si lo hago ahora, acabo."},
+      {U8(u8"El porto demà."), U8(u8"Lo llevo mañana.")},
+      {U8(u8"El faig és un arbre."), U8(u8"El haya es un árbol.")},
       {"No pots sortir.", "No puedes salir."},
       // after a subject pronoun or a first name, before a finite form that
       // spells a noun too (la parla) or whatever its verb's object
