@@ -435,7 +435,10 @@ std::string_view ElReading() {
   if (target == next && host::EqualIgnoringCase(zungl.paltext(0), "el") &&
       zuncorr::VerMayuscula(zungl.paltext(1)) == host::TL_PRIMERAMAYUS)
     return "el";
-  if (IsNoun(word.part & 255)) return ArticleOf(word.flexio);
+  // A noun of either gender that is masculine in one sense keeps the
+  // masculine article of that sense (el paleta: el albañil; la paleta).
+  if (IsNoun(word.part & 255))
+    return target == next && HasNounReadingIn(target, host::FLX_MSIN) ? "el" : ArticleOf(word.flexio);
   // A word the dictionary lacks is most likely the noun: the article stays
   // as Catalan wrote it (el PNG, el desxifratge).
   if (word.part == 0) return "el";

@@ -1984,6 +1984,9 @@ TEST(CatalanReadingsTest, TheArticleOfAFeminineNounInA) {
       {U8(u8"El coixí és blanc."), "La almohada es blanca."},
       {"Beu l'aigua.", "Bebe el agua."},
       {"Un ramat d'ovelles.", U8(u8"Un rebaño de ovejas.")},
+      // a noun of either gender keeps the article of its masculine sense
+      {"El paleta va arribar tard.", U8(u8"El albañil llegó tarde.")},
+      {"La paleta del pintor.", "La paleta del pintor."},
   });
 }
 
