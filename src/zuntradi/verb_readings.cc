@@ -1240,7 +1240,20 @@ bool InCompoundTense(const VerbReading& verb, long k) {
   return Finite(auxiliary) && auxiliary.infinitive == "haber";
 }
 
+// The words before the "que" at `que` are a finite form of valer and más,
+// in either order, which say what is better done (val més que ho deixem:
+// vale más que lo dejemos; més val que vinguis: más vale que vengas).
+bool BetterDone(long que) {
+  const auto worth = [](long k) {
+    const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
+    return Finite(verb) && verb.infinitive == "valer";
+  };
+  const auto more = [](long k) { return host::EqualIgnoringCase(zungen::PalabraEnLista(k), "m\xE1s"); };
+  return (more(que - 1) && worth(que - 2)) || (worth(que - 1) && more(que - 2));
+}
+
 bool QueAsksSubjunctive(long que) {
+  if (BetterDone(que)) return true;
   if (Lower(que - 1, kSubjunctiveQue) || Lower(que - 1, kFittingVerbForms) || QueOfFear(que)) return true;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "de")) return Lower(que - 2, kSubjunctiveQueDe);
   if (Lower(que - 1, kSubjunctiveEs) && host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "es")) return true;

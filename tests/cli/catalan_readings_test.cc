@@ -545,6 +545,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
       {U8(u8"Convé que porten roba còmoda."), U8(u8"Conviene que lleven ropa cómoda.")},
       {"Van convenir que era tard.", "Convinieron que era tarde."},  // agreeing on a fact
+      // valer and más, in either order, say what is better done
+      {U8(u8"Val més que ho deixem."), U8(u8"Vale más que lo dejemos.")},
+      {U8(u8"Més val que ho deixem."), U8(u8"Más vale que lo dejemos.")},
       // and so after the compound tense of such a verb
       {"Ens ha demanat que li reguem les plantes.", "Nos ha pedido que le reguemos las plantas."},
       {"Ens han demanat que cantem.", "Nos han pedido que cantemos."},
