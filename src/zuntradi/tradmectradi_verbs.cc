@@ -802,6 +802,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                 TimeClauseBeforeInstruction());
   NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
   SeeingEachOtherAsPresent(t.vb, pal);
+  ImperfectBeforePastTime(t.vb);
   const char subject = SubjectPersonOfTheVerb();
   if (subject == 0) SubjunctiveOfTheDativesVerb(t.vb, pal);
   SubjectPersonFirst(t.vb, subject);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <compare>
+#include <cstdlib>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -605,6 +606,46 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb) {
 void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb) {
   for (std::string& code : vb.pers)
     if (code.starts_with(kFuture)) code.replace(0, kFuture.size(), kPresentSubjunctive);
+}
+
+namespace {
+
+constexpr std::string_view kImperfect = "PII";
+// The Catalan words of a past time that an imperfect tells of (ahir,
+// aleshores), still Catalan after the verb, and the Spanish they are before
+// it; how far from the verb they are looked for in its sentence.
+constexpr std::string_view kWordsOfPastTime[] = {"ahir", "aleshores", "llavors"};
+constexpr std::string_view kSpanishWordsOfPastTime[] = {"ayer", "entonces"};
+static_assert(std::ranges::is_sorted(kWordsOfPastTime) && std::ranges::is_sorted(kSpanishWordsOfPastTime));
+constexpr long kPastTimeReach = 4;
+
+// One of those words stands within reach of the cursor, in its sentence.
+bool PastTimeNear() {
+  for (const int step : {1, -1}) {
+    for (long k = step; std::abs(k) <= kPastTimeReach; k += step) {
+      const std::string w = host::LCase(zungen::Palabra(k));
+      if (w.empty() || std::ranges::binary_search(kSentenceEnds, w) || host::LineEndAfter(step > 0 ? k - 1 : k))
+        break;
+      const std::span<const std::string_view> words =
+          step > 0 ? std::span<const std::string_view>(kWordsOfPastTime) : kSpanishWordsOfPastTime;
+      if (host::InList(w, words)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ImperfectBeforePastTime(zuncorr::VbLecturas& vb) {
+  const int n = ReadingCount(vb);
+  const auto imperfect_too = [&](int i) {
+    return vb.pers[i].starts_with(kPresentIndicative) && std::ranges::any_of(std::views::iota(0, n), [&](int j) {
+             return vb.pers[j].starts_with(kImperfect) && Person(vb.pers[j]) == Person(vb.pers[i]) &&
+                    Infinitive(vb, j) == Infinitive(vb, i);
+           });
+  };
+  if (!std::ranges::any_of(std::views::iota(0, n), imperfect_too) || !PastTimeNear()) return;
+  PutFirst(vb, [&](int i) { return vb.pers[i].starts_with(kImperfect); });
 }
 
 void CommandForSubjunctiveOfVosaltres(zuncorr::VbLecturas& vb) {

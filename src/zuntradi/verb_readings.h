@@ -89,6 +89,12 @@ void ReadIndicativeAsSubjunctive(zuncorr::VbLecturas& vb);
 // (cuando lleguéis, llamadme; quan haurem acabat: cuando hayamos acabado).
 void ReadFutureAsSubjunctive(zuncorr::VbLecturas& vb);
 
+// A present spelt as the imperfect of the same verb and person (the
+// Valencian eres of ser) is read in the imperfect where ahir, aleshores or
+// llavors stands near it in its sentence (On eres ahir?: ¿Dónde estabas
+// ayer?).
+void ImperfectBeforePastTime(zuncorr::VbLecturas& vb);
+
 // A present subjunctive of vosaltres whose verb writes its command in
 // another form (vingueu beside veniu, begueu beside beveu) is read as that
 // command where the form gives one, as speech often writes it (Vingueu

@@ -2532,6 +2532,11 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {U8(u8"Tant de bo fóra veritat."), U8(u8"Ojalá fuese verdad.")},
       {U8(u8"Deia que fórem els primers."), U8(u8"Decía que fuimos los primeros.")},
       {U8(u8"No sé si fóra possible."), U8(u8"No sé si sería posible.")},
+      // the present eres spelt as the imperfect, before or after a word of
+      // past time in its sentence
+      {"On eres ahir?", U8(u8"¿Dónde estabas ayer?")},
+      {"On eres aleshores?", U8(u8"¿Dónde estabas entonces?")},
+      {"Tu eres el meu amic.", U8(u8"Tú eres mi amigo.")},
   });
 }
 
