@@ -169,7 +169,12 @@ bool TriReEn() {
   // pronoun too, before a verb that spells a noun or a number as well (ens
   // en porta: nos trae, not nos en puerta; us en deu: os debe).
   const bool after_person = verb.verb && host::InListLowered(zungen::PalabraOri(-1), kPersonsBeforeEn);
-  if (!after_person && PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb))
+  // So is it after no, before a finite verb that spells a noun too, but a
+  // number (no en falta cap: no falta ninguno, not no en falta; no en deu
+  // minuts: no en diez minutos).
+  const bool negated = verb.verb && !host::IsNonFinitePerson(verb.persona) &&
+                       host::EqualIgnoringCase(zungen::PalabraOri(-1), "no") && !HomographNumeralCounts(1);
+  if (!after_person && !negated && PrepositionObject(CatalanClass(zungl.paldic(1))) && !FirstPersonForm(verb))
     return SI;  // en casa, en general
   if (!after_person && HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
   if (!verb.verb) return SI;

@@ -2079,6 +2079,9 @@ TEST(CatalanReadingsTest, EnOfAVerbThatTakesDeIsWrittenOut) {
       // a first person that a noun spells by chance (porto, the wine)
       {"Ja en porto una.", "Ya llevo una."},
       {"En tenim prou.", "Tenemos bastante."},
+      // after no, a finite verb that a noun spells too (falta), not a number
+      {"Comproveu que no en falta cap.", "Comprobad que no falta ninguno."},
+      {"No en deu minuts.", "No en diez minutos."},
       {"En cap cas.", U8(u8"En ningún caso.")},
       {"En casa seva.", "En su casa."},
   });
