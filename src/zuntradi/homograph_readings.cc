@@ -210,10 +210,29 @@ static_assert(std::ranges::is_sorted(kOpenersOfAFirstPersonsClause));
 bool FirstPersonOpeningItsClause(const std::string& word, long k) {
   const std::string before = zungen::Palabra(k - 2);
   const bool opens = before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) ||
-                     host::LineEndAfter(k - 2) || host::InListLowered(before, kOpenersOfAFirstPersonsClause);
+                     host::LineEndAfter(k - 2) ||
+                     host::InListLowered(zungen::PalabraOri(k - 2), kOpenersOfAFirstPersonsClause);
   return opens && CatalanVerb(word).persona.starts_with("PRI1") &&
          host::InListLowered(zungen::PalabraEnLista(k + 1), kAfterAFirstPersonsObject) &&
          !FiniteVerb(host::LCase(zungen::PalabraEnLista(k + 2)));
+}
+
+// The Catalan nouns of a time that cada opens before the clause (cada matí
+// el porto a l'escola: cada mañana lo llevo a la escuela).
+constexpr std::string_view kTimesOfCada[] = {"any",   "dia", "dijous", "dilluns", "dimarts", "dimecres",
+                                             "dissabte", "diumenge", "divendres", "mat\xED", "mes", "nit",
+                                             "setmana", "tarda", "vegada", "vespre"};
+static_assert(std::ranges::is_sorted(kTimesOfCada));
+
+// The Catalan form `word` `k` places from the cursor is a first person of
+// the present after the article-spelt pronoun, after cada and a noun of
+// time, and no finite verb follows it: the noun the article would open
+// would have none.
+bool FirstPersonAfterEveryTime(const std::string& word, long k) {
+  return host::EqualIgnoringCase(zungen::PalabraOri(k - 3), "cada") &&
+         host::InListLowered(zungen::PalabraOri(k - 2), kTimesOfCada) &&
+         CatalanVerb(word).persona.starts_with("PRI1") &&
+         !FiniteVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
 }
 
 // The Catalan word `k` places from the cursor, `word`, is the Balearic first
@@ -337,7 +356,7 @@ bool PronounBeforeVerb(std::string_view article, long k) {
   if (row == std::end(kArticleInflections) || row->article != lower) return false;
   if (!FiniteVerb(word) && !BalearicFirstPersonAfterJo(word, k)) return false;
   return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row) ||
-         FirstPersonOpeningItsClause(word, k);
+         FirstPersonOpeningItsClause(word, k) || FirstPersonAfterEveryTime(word, k);
 }
 
 bool NounAfterArticleAfterVerb() {

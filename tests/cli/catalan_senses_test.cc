@@ -738,6 +738,10 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"Si el faig ara, acabo.", "Si lo hago ahora, acabo."},
       {U8(u8"El porto demà."), U8(u8"Lo llevo mañana.")},
       {U8(u8"El faig és un arbre."), U8(u8"El haya es un árbol.")},
+      // ... and after cada and a noun of time, no verb after it
+      {U8(u8"Cada matí el porto a l'escola amb bicicleta."), U8(u8"Cada mañana lo llevo a la escuela en bicicleta.")},
+      {"Quan el faig ara, acabo.", "Cuando lo hago ahora, acabo."},
+      {"Cada dia el faig creix.", U8(u8"Cada día el haya crece.")},
       {"No pots sortir.", "No puedes salir."},
       // after a subject pronoun or a first name, before a finite form that
       // spells a noun too (la parla) or whatever its verb's object
