@@ -58,7 +58,27 @@ static_assert(std::ranges::is_sorted(kWhereOrWhat) && std::ranges::is_sorted(kPl
 // quan premo aquí?: ¿le duele cuando aprieto aquí?; em fa mal si camino).
 constexpr std::string_view kWhenItHurts[] = {"quan", "si"};
 static_assert(std::ranges::is_sorted(kWhenItHurts));
+// The Catalan conjunctions after the verb that join another clause to the
+// pain (em fa mal i no puc dormir: me duele y no puedo dormir).
+constexpr std::string_view kJoiningAfterThePain[] = {"i", "per\xF2"};
+static_assert(std::ranges::is_sorted(kJoiningAfterThePain));
 constexpr std::string_view kOpeningQuestion = "¿";
+
+// The Spanish adverbs that may stand between the part of the body and the
+// dative, or open the clause before the dative, two at the most.
+constexpr std::string_view kBeforeTheDative[] = {"aún",     "no",      "nunca",   "siempre",
+                                                 "también", "tampoco", "todavía", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeTheDative));
+constexpr long kAdverbsBeforeTheDative = 2;
+
+// `dative` moved back over such adverbs before it.
+long BeforeAdverbs(long dative) {
+  for (long adverbs = 0; adverbs < kAdverbsBeforeTheDative && !host::LineEndAfter(dative - 1) &&
+                         host::InListLowered(zungen::PalabraEnLista(dative - 1), kBeforeTheDative);
+       ++adverbs)
+    --dative;
+  return dative;
+}
 
 // The Spanish datives of a person and the digit of the person each is the
 // own pronoun of, which with hacer of that person hurts oneself (ens vam fer
@@ -71,18 +91,21 @@ constexpr OwnDative kOwnDatives[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"t
 static_assert(std::ranges::is_sorted(kOwnDatives, {}, &OwnDative::dative));
 
 // fer mal with the dative `dative` places from the cursor and nothing named
-// after it but where or when, in a clause that the dative opens or that asks
-// where or what hurts: the pain of something unsaid (Em fa mal.: Me duele.;
-// on li fa mal?: ¿dónde le duele?), not someone's hurting, whose subject
-// stands before (el gos li va fer mal: le hizo daño), nor one's hurting
-// oneself.
+// after it but where or when, in a clause that the dative opens, the
+// negation or another adverb before it or not, or that asks where or what
+// hurts: the pain of something unsaid (Em fa mal.: Me duele.; Ja no em fa
+// mal.: Ya no me duele.; on li fa mal?: ¿dónde le duele?), not someone's
+// hurting, whose subject stands before (el gos li va fer mal: le hizo
+// daño), nor one's hurting oneself.
 bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
   if (!ClauseEndsAhead() && !host::InListLowered(zungen::Palabra(1), kPlacesOfPain) &&
-      !host::InListLowered(zungen::Palabra(1), kWhenItHurts))
+      !host::InListLowered(zungen::Palabra(1), kWhenItHurts) &&
+      !host::InListLowered(zungen::Palabra(1), kJoiningAfterThePain))
     return false;
   const std::string pronoun = host::LCase(zungen::PalabraEnLista(dative));
   const auto own = std::ranges::lower_bound(kOwnDatives, pronoun, {}, &OwnDative::dative);
   if (own != std::end(kOwnDatives) && own->dative == pronoun && persona.ends_with(own->digit)) return false;
+  dative = BeforeAdverbs(dative);
   std::string before = host::LCase(zungen::PalabraEnLista(dative - 1));
   if (before.starts_with(kOpeningQuestion)) before.erase(0, kOpeningQuestion.size());  // ¿dónde
   const bool opens = before.empty() || host::LineEndAfter(dative - 1) ||
@@ -115,13 +138,6 @@ static_assert(std::ranges::is_sorted(kDeterminersOfAPart));
 constexpr std::string_view kOpeningConjunctions[] = {"pero", "y"};
 static_assert(std::ranges::is_sorted(kOpeningConjunctions));
 
-// The Spanish adverbs that may stand between the part of the body and the
-// dative, two at the most.
-constexpr std::string_view kBeforeTheDative[] = {"aún",     "no",      "nunca",   "siempre",
-                                                 "también", "tampoco", "todavía", "ya"};
-static_assert(std::ranges::is_sorted(kBeforeTheDative));
-constexpr long kAdverbsBeforeTheDative = 2;
-
 // The dative `dative` places from the cursor follows a part of the body
 // that its determiner opens at the start of the clause, or that que after
 // it takes up: the subject that hurts (la dent em fa mal: el diente me
@@ -130,10 +146,7 @@ constexpr long kAdverbsBeforeTheDative = 2;
 bool PartOfTheBodyBefore(long dative) {
   // The negation or another adverb may stand before the dative (la dent no
   // em fa mal: el diente no me duele; les cames ja no em fan mal).
-  for (long adverbs = 0; adverbs < kAdverbsBeforeTheDative && !host::LineEndAfter(dative - 1) &&
-                         host::InListLowered(zungen::PalabraEnLista(dative - 1), kBeforeTheDative);
-       ++adverbs)
-    --dative;
+  dative = BeforeAdverbs(dative);
   const bool relative = host::EqualIgnoringCase(zungen::PalabraEnLista(dative - 1), "que");
   if (relative) --dative;
   // An adjective may follow the part (la cama dreta em fa mal: la pierna
@@ -158,22 +171,39 @@ bool PartOfTheBodyBefore(long dative) {
          });
 }
 
+// The Spanish degrees the first pass wrote before mal, and the degree of
+// doler each is.
+struct DegreeOfPain {
+  std::string_view before_mal, of_doler;
+};
+constexpr DegreeOfPain kDegreesOfPain[] = {{"menos", "menos"}, {"muy", "mucho"}, {"m\xE1s", "m\xE1s"}};
+static_assert(std::ranges::is_sorted(kDegreesOfPain, {}, &DegreeOfPain::before_mal));
+
 // fer molt mal with a dative, of a pain (em fa molt mal el genoll: me duele
 // mucho la rodilla; els peus em feien molt mal.: me dolían mucho), which
 // the first pass wrote hacer muy mal: the form of doler, mucho.  Doing
 // something very badly has no dative (ho va fer molt mal: lo hizo muy mal).
+// So fer menys mal and fer més mal, of the pain that a part of the body
+// before them or nothing said has (ja li feia menys mal: ya le dolía
+// menos), not of someone's hurting (el gos li va fer més mal).
 void DolerMucho() {
-  if (!host::EqualIgnoringCase(zungl.paldic(-1), "muy")) return;
+  const std::string degree_written = host::LCase(zungl.paldic(-1));
+  const auto degree = std::ranges::lower_bound(kDegreesOfPain, std::string_view(degree_written), {},
+                                               &DegreeOfPain::before_mal);
+  if (degree == std::end(kDegreesOfPain) || degree->before_mal != degree_written) return;
   const zuntradi::VerbReading hacer = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
   if (!hacer.verb || hacer.infinitive != "hacer" || host::IsNonFinitePerson(hacer.persona)) return;
   if (!host::InListLowered(zungen::PalabraEnLista(-3), kDatives)) return;
-  if (!NounPhraseAhead() && !ClauseEndsAhead()) return;
+  if (degree->before_mal == "muy" ? !NounPhraseAhead() && !ClauseEndsAhead()
+                                  : !NounPhraseAhead() && !PainOfSomethingUnsaid(-3, hacer.persona) &&
+                                        !PartOfTheBodyBefore(-3))
+    return;
   const std::string doler = zuntradi::TriDamePersVb("doler", hacer.persona);
   if (doler.empty()) return;
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // mal; the cursor on what follows
   zungen::DamePalabra(-1);
   zuncorr::CoInfCompl();
-  zungen::ModificaPalabra(zuncorr::PonMayuscula("mucho", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(degree->of_doler, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
   zungen::DamePalabra(-1);
   zuncorr::CoInfCompl();
   zungen::ModificaPalabra(zuncorr::PonMayuscula(doler, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);

@@ -1069,6 +1069,9 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       // so with nothing named after it but where, in a clause the dative
       // opens or that asks where or what hurts
       {"Em fa mal.", "Me duele."},
+      {"Ja no em fa mal.", "Ya no me duele."},  // an adverb before the dative
+      {"Ell no em fa mal.", U8(u8"Él no me hace daño.")},
+      {"Em fa mal i no puc dormir.", "Me duele y no puedo dormir."},
       {U8(u8"Em fa mal aquí."), U8(u8"Me duele aquí.")},
       {"Li fa mal quan s'asseu?", U8(u8"¿Le duele cuando se sienta?")},  // or when
       {"Em fa mal si camino.", "Me duele si ando."},
@@ -1125,6 +1128,9 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Viu al cap del carrer.", "Vive al final de la calle."},  // the end of a way
       {"Els peus em feien molt mal.", U8(u8"Los pies me dolían mucho.")},
       {"Ho va fer molt mal.", "Lo hizo muy mal."},  // done badly, no pain
+      // less or more pain of a part or of something unsaid
+      {"Li feia menys mal.", U8(u8"Le dolía menos.")},
+      {"La cama em fa menys mal.", "La pierna me duele menos."},
       {U8(u8"Et fa mal la meva mà?"), U8(u8"¿Te duele mi mano?")},
       {"No li vull fer mal.", U8(u8"No le quiero hacer daño.")},
       {U8(u8"Em fa mal que diguis això."), U8(u8"Me hace daño que digas esto.")},
