@@ -283,6 +283,25 @@ bool SecondPersonAsks() {
   return next == "?" || In(kDemonstratives, next);
 }
 
+// The Catalan words of a comparison, whose que may stand before a noun
+// (més cares que veus), and how far before que they are looked for.
+constexpr std::string_view kComparing[] = {"menys", "m\xE9s", "tan", "tant", "tanta", "tantes", "tants"};
+static_assert(std::ranges::is_sorted(kComparing));
+constexpr long kComparingReach = 4;
+
+// The word at the cursor reads as the second person singular of the
+// present after a que of no comparison: the verb of the clause that que
+// opens (la casa que veus: la casa que ves; sé que veus bé: sé que ves
+// bien), a plural noun with no article standing there seldom.
+bool SecondPersonAfterQue() {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "que")) return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  if (!verb.verb || verb.code != "PRI2") return false;
+  for (long k = -2; k >= -1 - kComparingReach; --k)
+    if (host::InListLowered(zungen::PalabraOri(k), kComparing)) return false;
+  return true;
+}
+
 // The Catalan nouns of a stretch of time, which fa counts back from now
 // (fa anys que: hace años que; fa dos mesos: hace dos meses).
 constexpr std::string_view kTimeNouns[] = {"any",     "anys",  "dia",   "dies",    "estona",  "estones",
@@ -515,7 +534,7 @@ namespace {
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
-      FirstPersonBeforeABareNoun() || SecondPersonAsks())
+      FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

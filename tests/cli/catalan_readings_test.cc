@@ -840,6 +840,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"—Veus? Ja t'ho deia."), U8(u8"—¿Ves? Ya te lo decía.")},
       {"Veus aquella casa?", U8(u8"¿Ves aquella casa?")},
       {"Tinc dues veus.", "Tengo dos voces."},
+      // ... and after a que of no comparison
+      {U8(u8"El senyal que veus és clar."), U8(u8"La señal que ves es clara.")},
+      {U8(u8"Sé que veus la casa."), U8(u8"Sé que ves la casa.")},
+      {U8(u8"Té més cares que veus."), U8(u8"Tiene más caras que voces.")},
       // ... and opening a question with no other verb
       {"Les veus a la finestra?", U8(u8"¿Las ves en la ventana?")},
       {"Els vols?", U8(u8"¿Los quieres?")},
