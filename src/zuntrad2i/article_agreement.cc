@@ -651,6 +651,15 @@ long SubjectOfCopula(long k) {
     // parece clara).
     if (host::InList(LowWord(i), kPersonsPronouns) && words < kMaxRelativeWords) continue;
     const int part = ClassOf(i);
+    // A verb form right after que or after haber is the relative clause's
+    // verb, whatever noun it spells too (el trabajo que haces es bueno; que
+    // has hecho).
+    const bool verb_of_relative = !VerbReading(LowWord(i)).second.empty() &&
+                                  (LowWord(i - 1) == "que" || VerbReading(LowWord(i - 1)).second == kHaber);
+    if (verb_of_relative && words < kMaxRelativeWords) {
+      adverbs_only = false;
+      continue;
+    }
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).
     const bool name = zuncorr::VerMayuscula(zungen::Palabra(i)) == host::TL_PRIMERAMAYUS && !ClauseStartsAt(i);

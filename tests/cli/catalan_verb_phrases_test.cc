@@ -129,6 +129,10 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // the weak pronouns of a person between the subject and its verb
       {U8(u8"Les dents se li han quedat blanques."), U8(u8"Los dientes se le han quedado blancos.")},
       {U8(u8"El senyal ens sembla clar."), U8(u8"La señal nos parece clara.")},
+      // the verb of a relative clause after the subject, which spells a
+      // noun too
+      {U8(u8"La faena que fas és bona."), U8(u8"El trabajo que haces es bueno.")},
+      {U8(u8"La faena que has fet és bona."), U8(u8"El trabajo que has hecho es bueno.")},
       // and after a verb of becoming with se
       {"El senyal es torna vermell.", U8(u8"La señal se vuelve roja.")},
       {"Les dents es tornen grogues.", "Los dientes se vuelven amarillos."},
