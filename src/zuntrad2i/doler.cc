@@ -90,6 +90,16 @@ struct OwnDative {
 constexpr OwnDative kOwnDatives[] = {{"me", '1'}, {"nos", '4'}, {"os", '5'}, {"te", '2'}};
 static_assert(std::ranges::is_sorted(kOwnDatives, {}, &OwnDative::dative));
 
+// The Spanish word `k` places from the cursor opens nothing before its
+// clause: the start of the text or a line, or a mark (¿ alone too).
+bool Opens(long k) {
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (word.starts_with(kOpeningQuestion)) word.erase(0, kOpeningQuestion.size());
+  return word.empty() || host::LineEndAfter(k) || std::ranges::none_of(word, [](char c) {
+           return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;
+         });
+}
+
 // fer mal with the dative `dative` places from the cursor and nothing named
 // after it but where or when, in a clause that the dative opens, the
 // negation or another adverb before it or not, or that asks where or what
@@ -106,12 +116,12 @@ bool PainOfSomethingUnsaid(long dative, std::string_view persona) {
   const auto own = std::ranges::lower_bound(kOwnDatives, pronoun, {}, &OwnDative::dative);
   if (own != std::end(kOwnDatives) && own->dative == pronoun && persona.ends_with(own->digit)) return false;
   dative = BeforeAdverbs(dative);
+  // A Catalan adverb of its own that opens the clause leaves it the dative's
+  // (Ara em fa mal.: Ahora me duele.; Ahir em feia mal.: Ayer me dolía.).
+  if (!host::LineEndAfter(dative - 1) && zuntradi::FromCatalanAdverb(dative - 1) && Opens(dative - 2)) return true;
   std::string before = host::LCase(zungen::PalabraEnLista(dative - 1));
   if (before.starts_with(kOpeningQuestion)) before.erase(0, kOpeningQuestion.size());  // ¿dónde
-  const bool opens = before.empty() || host::LineEndAfter(dative - 1) ||
-                     std::ranges::none_of(before, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
-                                                                     static_cast<unsigned char>(c) >= 0xC0; });
-  return opens || std::ranges::binary_search(kWhereOrWhat, std::string_view(before));
+  return Opens(dative - 1) || std::ranges::binary_search(kWhereOrWhat, std::string_view(before));
 }
 
 // The Catalan parts of the body that hurt, and the Spanish noun the first

@@ -1070,6 +1070,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       // opens or that asks where or what hurts
       {"Em fa mal.", "Me duele."},
       {"Ja no em fa mal.", "Ya no me duele."},  // an adverb before the dative
+      {"Ara em fa mal.", "Ahora me duele."},  // one that opens the clause
+      {"Ahir em feia mal.", U8(u8"Ayer me dolía.")},
       {"Ell no em fa mal.", U8(u8"Él no me hace daño.")},
       {"Em fa mal i no puc dormir.", "Me duele y no puedo dormir."},
       {U8(u8"Em fa mal aquí."), U8(u8"Me duele aquí.")},
