@@ -590,11 +590,17 @@ bool ThrownAtTheHead() {
   return In(kThrowingVerbs, SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(verb_at))).verb.infinitive);
 }
 
+// The Spanish words of more or less pain after doler (em fa més mal el
+// cap: me duele más la cabeza).
+constexpr std::string_view kMoreOrLess[] = {"menos", "m\xE1s"};
+static_assert(std::ranges::is_sorted(kMoreOrLess));
+
 // The head hurts after doler, also with a word of how much between (em fa
 // molt mal el cap: me duele mucho la cabeza).
 bool AfterDoler() {
   if (SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "doler") return true;
-  return In(zuntrad::kSpanishMuch, host::LCase(zungl.paldic(-2))) &&
+  const std::string degree = host::LCase(zungl.paldic(-2));
+  return (In(zuntrad::kSpanishMuch, degree) || In(kMoreOrLess, degree)) &&
          SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).infinitive == "doler";
 }
 
@@ -621,7 +627,7 @@ bool HurtsAfter() {
   long k = dative + 1;
   if (CatalanVerb(word(k)).infinitive == "anar" && word(k + 1) == "fer") ++k;
   if (CatalanVerb(word(k)).infinitive != "fer") return false;
-  if (word(k + 1) == "molt" || word(k + 1) == "gaire") ++k;
+  if (word(k + 1) == "molt" || word(k + 1) == "gaire" || word(k + 1) == "m\xE9s" || word(k + 1) == "menys") ++k;
   for (long j = 0; j <= k; ++j)
     if (host::LineEndAfter(j)) return false;
   return word(k + 1) == "mal";

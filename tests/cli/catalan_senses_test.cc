@@ -1112,6 +1112,8 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"No ho fa de cap manera.", U8(u8"No lo hace de ninguna forma.")},
       {"Em fa molt mal el genoll.", "Me duele mucho la rodilla."},
       {"Em fa molt mal el cap.", "Me duele mucho la cabeza."},  // mucho between doler and the head
+      {U8(u8"Em fa més mal el cap."), U8(u8"Me duele más la cabeza.")},  // and so más and menos
+      {"El cap em fa menys mal.", "La cabeza me duele menos."},
       {"El cap em fa mal.", "La cabeza me duele."},  // the head before a dative and fer mal
       {"El cap no em fa mal.", "La cabeza no me duele."},
       {"El cap encara em fa mal.", U8(u8"La cabeza todavía me duele.")},
