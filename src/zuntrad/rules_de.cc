@@ -56,6 +56,18 @@ bool DeVerbInRelativeTense(std::string_view pal) {
 
 int Low(const PartFlexio& answer) { return LowClass(answer); }
 
+// A Spanish verb form that governs "de" (hablar, tratar, quejarse) in the
+// indicative or the imperative: after a Spanish weak pronoun, the relative's
+// verb (la casa de que se habla, el libro de que te hablé); a subjunctive
+// there is as often the clause of a verb of complaint (se queja de que le
+// hablen mal: que li parlin).
+bool DeVerbInIndicative(std::string_view pal) {
+  zungen::ByRef cell;
+  if (!zungen::VerReglaVbOriId(pal, "cs2") || TrEsVb(pal, cell.a({"", 0, 0, 0, ""})) != SI) return NO;
+  const std::string code = host::UCase(cell.Unpack<5>()[0].TextOr());
+  return std::ranges::binary_search(kRelativeTenses, std::string_view(host::Left(code, 3)));
+}
+
 // The conditions on the words around "de", by their Catalan or Spanish
 // class.
 int ContextClassBefore() { return Low(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)); }
@@ -70,6 +82,14 @@ bool NounTwoBefore() {
   return Low(TrPartValSubsAdj(zungl.paldic(-2), zungen::Palabra(-3), zungl.paldic(-1), 0)) == host::PART_SUBS;
 }
 bool DeterminerTwoBefore() { return Low(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET; }
+
+// The word before "de" is a noun after its article or determiner (la casa,
+// l'assumpte, aquesta cosa), not a verb of complaint joined to its se (se
+// queja: es queixa).
+bool DeterminedNounBefore() {
+  return DeterminerTwoBefore() || TrEsArtDet(host::LCase(zungen::PalabraOri(-2))) ||
+         host::LCase(zungen::Palabra(-1)).starts_with("l'");
+}
 
 // A coordinating conjunction, already in Catalan, before "de que" joins a
 // second completive to the first (se quejan de que no hay agua y de que
@@ -155,7 +175,7 @@ static_assert(std::ranges::is_sorted(kVerbsOfATopic));
 // The Spanish word `k` places from the cursor is a form of a verb of a topic.
 bool VerbOfATopicAt(long k) {
   zungen::ByRef cell;
-  if (TrEsVb(zungl.paldic(k), cell.a({"", 0, 0, 0, ""})) != SI) return NO;
+  if (TrEsVb(host::LCase(zungen::PalabraEnLista(k)), cell.a({"", 0, 0, 0, ""})) != SI) return NO;
   return host::InList(cell.Unpack<5>()[4].TextOr(), kVerbsOfATopic);
 }
 
@@ -163,7 +183,8 @@ bool VerbOfATopicAt(long k) {
 // verb of a topic follows, after a weak pronoun or not.
 bool ClauseOfTheNounBefore() {
   if (!host::InListLowered(zungen::PalabraOri(-1), kNounsOfAClause)) return NO;
-  return !VerbOfATopicAt(2) && !(WeakPronounSecond() && VerbOfATopicAt(3));
+  const bool pronoun_second = WeakPronounSecond() || host::InList(zungl.paldic(2), kSpanishWeakPronouns);
+  return !VerbOfATopicAt(2) && !(pronoun_second && VerbOfATopicAt(3));
 }
 
 // The verbs that tell a person of a fact with "de que" (informar a los
@@ -237,6 +258,11 @@ bool TrReDe() {
     return SI;
   }
   if (QueNext() && WeakPronounSecond() && zungen::VerReglaVbOriId(zungen::Palabra(3), "cs2")) {
+    RelativeQue();
+    return SI;
+  }
+  if (QueNext() && DeterminedNounBefore() && host::InList(zungl.paldic(2), kSpanishWeakPronouns) &&
+      DeVerbInIndicative(host::LCase(zungen::PalabraEnLista(3))) && fourth != "de") {
     RelativeQue();
     return SI;
   }

@@ -5975,6 +5975,14 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Me alegro de que vengas.", "", "M'alegro que vinguis."},
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
+      // after a Spanish weak pronoun too, after a noun with its article or
+      // determiner; after a verb of complaint the clause keeps que
+      {"La casa de que se habla es grande.", "", U8(u8"La casa de què es parla és gran.")},
+      {U8(u8"El libro de que te hablé."), "", U8(u8"El llibre de què et vaig parlar.")},
+      {"El asunto de que se trata es grave.", "", U8(u8"L'assumpte de què es tracta és greu.")},
+      {"Se queja de que se habla mal.", "", U8(u8"Es queixa que es parla malament.")},
+      {"La casa de que se habla es grande.", "", U8(u8"La casa de què es parla és gran.")},
+      {U8(u8"El libro de que te hablé."), "", U8(u8"El llibre de què et vaig parlar.")},
       // after a noun and its adjective the clause of a verb of telling
       {"Informamos a los usuarios de la biblioteca municipal de que cierra.", "",
        "Informem els usuaris de la biblioteca municipal que tanca."},
@@ -5985,6 +5993,8 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"No hay duda de que vendrá."), "", U8(u8"No hi ha dubte que vindrà.")},
       {"El hecho de que llueva no importa.", "", "El fet que plogui no importa."},
       {"La duda de que hablamos no importa.", "", U8(u8"El dubte de què parlem no importa.")},
+      {"La duda de que se habla no importa.", "", U8(u8"El dubte de què es parla no importa.")},
+      {"No hay duda de que se trata de un error.", "", U8(u8"No hi ha dubte que es tracta d'un error.")},
       {"Aquello de que habla.", "", U8(u8"Allò de què parla.")},
       // necesitar drops its "de"; the noun necesidad, whose Catalan
       // necessitat spells the participle too, keeps it.
