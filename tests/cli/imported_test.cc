@@ -7349,6 +7349,8 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Dobla la esquina y sigue recto.", "Gira la cantonada i segueix recte."},
       {"El abajo firmante declara que los datos son ciertos.", U8(u8"El sotasignat declara que les dades són certes.")},
       {"La abajo firmante declara.", "La sotasignada declara."},
+      {"Firme abajo.", "Signi a sota."},
+      {"Firmen abajo y entreguen el impreso.", U8(u8"Signin a sota i lliurin l'imprès.")},
       {U8(u8"¿Dónde está la farmacia?"), U8(u8"On és la farmàcia?")},
       {U8(u8"No sé dónde está mi móvil."), U8(u8"No sé on és el meu mòbil.")},
       {U8(u8"¿Dónde estás trabajando?"), U8(u8"On estàs treballant?")},  // the auxiliary
