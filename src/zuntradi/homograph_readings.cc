@@ -212,9 +212,8 @@ bool FirstPersonOpeningItsClause(const std::string& word, long k) {
   const bool opens = before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) ||
                      host::LineEndAfter(k - 2) ||
                      host::InListLowered(zungen::PalabraOri(k - 2), kOpenersOfAFirstPersonsClause);
-  return opens && CatalanVerb(word).persona.starts_with("PRI1") &&
-         host::InListLowered(zungen::PalabraEnLista(k + 1), kAfterAFirstPersonsObject) &&
-         !FiniteVerb(host::LCase(zungen::PalabraEnLista(k + 2)));
+  return opens && host::InListLowered(zungen::PalabraEnLista(k + 1), kAfterAFirstPersonsObject) &&
+         CatalanVerb(word).persona.starts_with("PRI1") && !FiniteVerb(host::LCase(zungen::PalabraEnLista(k + 2)));
 }
 
 // The Catalan nouns of a time that cada opens before the clause (cada matí

@@ -1956,8 +1956,9 @@ bool TriReArticuloPersonal() {
 
 bool TriRePersonNamedAfterVerb() {
   const std::string name = zungl.paltext(0);
+  if (!CapitalisedFirstName(name)) return NO;
   const VerbReading verb = SpanishVerb(SpanishBefore());
-  if (!CapitalisedFirstName(name) || !Marked(verb, "vi1") || ObjectPronounBeforeVerb()) return NO;
+  if (!Marked(verb, "vi1") || ObjectPronounBeforeVerb()) return NO;
   // A participle of no compound tense qualifies the name, an adjective: the
   // greeting of a letter (Estimat Jordi: Querido Jordi; he estimat Jordi: he
   // querido a Jordi).
