@@ -392,6 +392,21 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
   return nullptr;
 }
 
+// The participle code of the current word recognised as another class
+// (dit, a noun; donat, an adjective) right after a form of haver, whose
+// participle it is there (s'ho havia dit), or "" when it is not so.  The
+// verb classes are then tried on it as on a participle recognised as one
+// (s'ho he explicat).
+constexpr std::string_view kHaverInfinitivo[] = {"haver"};
+std::string ParticipioTrasHaver() {
+  if (SignoOFin(-1) || !FormaDe(-1, kHaverInfinitivo)) return "";
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return "";
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]).starts_with(host::VB_PRT)) return l.pers[i];
+  return "";
+}
+
 }  // namespace
 
 std::span<const SyntaxRule> core_rules = kRules;
@@ -422,7 +437,10 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
   }
 
   const std::span<const SyntaxRule> verbos = Filas(Trigger::kVerbClass);
-  if (ivb.empty() || verbos.empty()) return SI;
+  std::string participio;
+  if (ivb.empty()) participio = ParticipioTrasHaver();
+  if ((ivb.empty() && participio.empty()) || verbos.empty()) return SI;
+  if (!participio.empty()) pvb = participio;
   // Each class test reads an analysis of the current form made just before
   // it: a rule that ran before may have analysed another word (the verb
   // before it) and left that analysis behind.

@@ -1150,6 +1150,18 @@ TEST(LearnerErrorsTest, PronounsBothBeforeTheAuxiliaryAndOnTheInfinitiveMakeOneG
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, TheSpanishSeOfADativeBeforeHoIsLiAlsoOnAParticipleThatIsANoun) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"S'ho he explicat.\n", "-:1:1: Error de sintaxi [S'ho he explicat] -> Li ho he explicat\n"},
+      // dit is a noun too: after haver it is the participle of dir
+      {"Ja s'ho hem dit.\n", "-:1:4: Error de sintaxi [s'ho hem dit] -> li ho hem dit\n"},
+      {"S'ho havia dit.\n", "-:1:1: Error de sintaxi [S'ho havia dit] -> Li ho havia dit\n"},
+      {"M'ho ha dit. Li ho he dit. Se m'ha trencat el dit. S'ha fet mal al dit.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, ARelativeAfterAPrepositionAndTheArticleOfItsNounIsElQual) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
