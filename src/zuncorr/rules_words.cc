@@ -3601,6 +3601,17 @@ bool CoReComMes() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const std::string grado = PalabraDic(1);
+  // quan or quant abans and millor or pitjor, maybe after a comma, is the
+  // Spanish cuanto antes mejor, which Catalan says com més aviat (Quant
+  // abans millor: Com més aviat millor).
+  if (zungl.paldic(0) != "contra" && grado == "abans") {
+    const long k = PalabraDic(2) == "," ? 3 : 2;
+    if (SignoOFin(-1) && (PalabraDic(k) == "millor" || PalabraDic(k) == "pitjor")) {
+      Proponer(1, 2, PonMayuscula("com més aviat", zungl.infcomplact.tipoletra));
+      return AvisoRegla("CoReComMes");
+    }
+    return SI;
+  }
   if (grado != "més" && grado != "menys" && grado != "manco") return SI;
   // The comparison opens its clause: contra after a verb is the preposition
   // (lluiten contra més enemics, més forts que ells).

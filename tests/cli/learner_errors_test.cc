@@ -968,6 +968,10 @@ TEST(LearnerErrorsTest, TwoThingsThatGrowTogetherAreComparedWithComMes) {
       {U8(u8"Quan més estudies, més aprens.\n"), "-:1:1: Error de sintaxi [Quan] -> Com\n"},
       {U8(u8"Contra més hi penso, menys ho entenc.\n"), "-:1:1: Error de sintaxi [Contra] -> Com\n"},
       {U8(u8"Ho sé, i quant més ho penso, pitjor.\n"), "-:1:10: Error de sintaxi [quant] -> com\n"},
+      // the Spanish cuanto antes mejor
+      {"Quant abans millor.\n", U8(u8"-:1:1: Error de sintaxi [Quant abans] -> Com més aviat\n")},
+      {"Truca'm, quan abans, millor.\n", U8(u8"-:1:10: Error de sintaxi [quan abans] -> com més aviat\n")},
+      {"Vine quan abans puguis. Quan abans arribis, millor.\n", ""},
       // a clause of time, the preposition after its verb, the right form
       {U8(u8"Quan més el necessitava, va marxar.\n"), ""},
       {U8(u8"Lluitem contra més enemics, més forts que nosaltres.\n"), ""},
