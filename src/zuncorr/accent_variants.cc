@@ -90,13 +90,15 @@ static_assert(std::ranges::is_sorted(kPalabrasPorOtras, {}, &Grafia::escrita));
 // to keep its sound (menjar: mengés, començar: comencés, tocar: toqués,
 // pagar: pagués, averiguar: averigüés, adequar: adeqüi), and back before an
 // a, an o or a u (començo, menjo): a writer keeps the stem's letters as the
-// infinitive spells them.  Tried with the Spanish spellings.
+// infinitive spells them.  Tried with the Spanish spellings.  The tg of
+// metge and jutge is a g where the stem has one (corretgides: corregides).
 struct GrafiaAnte {
   std::string_view escrita, por, ante;  // `escrita` becomes `por` before one of `ante`
 };
 constexpr GrafiaAnte kGrafiasDeRaiz[] = {
     {"c", "qu", "eéèií"}, {"c", "ç", "aàouóòú"}, {"g", "gu", "eéèií"}, {"g", "j", "aàouóòú"},
-    {"gu", "gü", "eéèií"}, {"j", "g", "eéèií"},   {"qu", "qü", "eéèií"}, {"ç", "c", "eéèií"},
+    {"gu", "gü", "eéèií"}, {"j", "g", "eéèií"},   {"qu", "qü", "eéèií"}, {"tg", "g", "eéèií"},
+    {"ç", "c", "eéèií"},
 };
 
 bool Conocida(const std::string& pal) { return !Lecturas(pal).empty() || EsFormaVerbal(pal); }

@@ -594,6 +594,9 @@ TEST(LearnerErrorsTest, AStemSpeltAsItsInfinitiveIsOfferedItsSpellingBeforeTheVo
       {U8(u8"Volia que ho adequés.\n"), U8(u8"-:1:14: Paraula no reconeguda [adequés] -> adeqüés\n")},
       {U8(u8"Demà comenco.\n"), U8(u8"-:1:6: Paraula no reconeguda [comenco] -> començo\n")},
       {"Diumenje plou.\n", "-:1:1: Paraula no reconeguda [Diumenje] -> Diumenge\n"},
+      // the tg of metge for the g of a stem
+      {"Les proves corretgides.\n", "-:1:12: Paraula no reconeguda [corretgides] -> corregides\n"},
+      {"Has de corretgir-ho.\n", "-:1:8: Paraula no reconeguda [corretgir-ho] -> corregir-ho\n"},
       // a Spanish form too, of a verb Catalan spells alike but renders by
       // another (pujar, to bid: licitar): the Catalan verb's spelling
       {"Els preus pujen.\n", "-:1:11: Paraula no reconeguda [pujen] -> pugen\n"},
