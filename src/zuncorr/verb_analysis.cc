@@ -662,6 +662,29 @@ bool SinImperativoDeTu(const VbLecturas& l) {
   return true;
 }
 
+// The current word, in text checked with neither the Balearic nor the
+// Valencian forms, is read only as a Balearic first person plural of the
+// present (trucam, escoltam), and without its m it is the imperative of tu
+// ending in a vowel: opening its sentence or after a comma, where a command
+// stands, the imperative with the pronoun em glued on, its apostrophe left
+// out (Trucam demà: Truca'm), which the walk then reports as an unknown word
+// with that proposal; after a subject it stays (nosaltres cantam).  `l`
+// holds the word's readings.
+bool ImperativoConEmSinBalear(const std::string& pal, const VbLecturas& l) {
+  if (zungl.modalitat == "b" || zungl.modalitat == "v" || !pal.ends_with("am") || !SignoOFin(-1)) return false;
+  const zunfr::infopal& w = zungl.infcomplact;
+  if (Presente(w.pre) || Presente(w.pal2) || Presente(w.post)) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string persona = host::UCase(l.pers[i]);
+    if (!persona.ends_with('#') || PersonaSimple(persona) != "PRI4") return false;
+  }
+  VbLecturas imperativo;
+  if (!CoAnalizaVb(zungl.tbvbmodval, pal.substr(0, pal.size() - 1), imperativo)) return false;
+  for (int i = 0; i < host::VB_NTREP && imperativo.modelo[i] != 0; ++i)
+    if (host::UCase(imperativo.pers[i]) == "IMP2") return true;
+  return false;
+}
+
 // The current word `pal` as a form of a known Catalan verb: CoVbReconocido's
 // first readings, which CoVbCatalanReconocido takes alone; PALREC_NO with
 // `tvb` when none reads so.  `l` is left on the last analysis made.
@@ -671,6 +694,7 @@ PalRec FormaDeVerboCatalan(const std::string& pal, VbLecturas& l, std::int64_t t
   // with no such reading (senta, of sentir) is read as the Spanish verb
   // whose imperative it is (Senta't: sentar, which Catalan says seure).
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) && !SinImperativoDeTu(l)) {
+    if (ImperativoConEmSinBalear(pal, l)) return {host::PALREC_NO, "", "", tvb};
     for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
       const std::string inf = l.raiz[i] + l.terminf[i];
       if (BuscaPalVal(inf))

@@ -243,6 +243,11 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Si us plau, donam-ho.\n", "-:1:13: Paraula no reconeguda [donam-ho] -> dona-m'ho\n"},
       // t is the pronoun of tu, and doni the imperative of vostè
       {U8(u8"Donit la mà.\n"), "-:1:1: Paraula no reconeguda [Donit]\n"},
+      // a form that is also the Balearic first person plural, where a command
+      // stands; after a subject it stays
+      {U8(u8"Trucam demà.\n"), "-:1:1: Paraula no reconeguda [Trucam] -> Truca'm\n"},
+      {U8(u8"Si us plau, escoltam bé.\n"), U8(u8"-:1:13: Paraula no reconeguda [escoltam] -> escolta'm\n")},
+      {"Nosaltres cantam.\n", ""},
       // written as they go
       {"Dona'm el llibre. Dona'ns el llibre.\n", ""},
       // a participle in -at that opens a sentence as a command, alone before
@@ -262,6 +267,7 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
   // the Balearic first person plural ends in m: the word is only unknown
   const Case kBalearic[] = {
       {"Donam el llibre.\n", "-:1:1: Paraula no reconeguda [Donam]\n"},
+      {U8(u8"Trucam demà.\n"), ""},
   };
   ExpectFindings(kBalearic, {"--variety", "balearic"});
 }
