@@ -156,8 +156,9 @@ std::string PronombreConEnSoldado(const std::string& pal) {
 
 // An imperative that ends in a vowel written together with the weak
 // pronoun after it, its apostrophe left out (Donam, donans, donals: Dona'm,
-// dona'ns, dona'ls): the imperative, the apostrophe and the pronoun; "" when
-// the word before the pronoun has no imperative reading; so too with the
+// dona'ns, dona'ls), or so an infinitive in e (veuret, prendrem: veure't,
+// prendre'm): the form, the apostrophe and the pronoun; "" when the word
+// before the pronoun has no such reading; so too with the
 // apostrophe written between the two letters of ns or ls.  The glued t, the
 // pronoun of tu, goes only with the imperative of tu (queda't; not senta,
 // the imperative of vostè of sentir in Valencian).  The glued s is
@@ -197,7 +198,9 @@ std::string ImperativoConPronombreSoldado(const std::string& escrita) {
     if (!CoAnalizaVb(zungl.tbvbmodval, verbo, l)) continue;
     bool imperativo = false;
     for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
-      if (host::UCase(l.pers[i]).starts_with(pronombre == "t" ? kImperativoDeTu : host::VB_IMP)) imperativo = true;
+      if (host::UCase(l.pers[i]).starts_with(pronombre == "t" ? kImperativoDeTu : host::VB_IMP) ||
+          host::UCase(l.pers[i]).starts_with(host::VB_INF))
+        imperativo = true;
     if (imperativo) return pal.substr(0, verbo.size()) + "'" + pal.substr(verbo.size());
   }
   return "";

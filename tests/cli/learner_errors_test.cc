@@ -237,6 +237,9 @@ TEST(LearnerErrorsTest, AnImperativeWrittenTogetherWithItsPronounTakesTheApostro
       {"Ara agafal's.\n", "-:1:5: Paraula no reconeguda [agafal's] -> agafa'ls\n"},
       {"Xyzan's la factura.\n", ""},
       {"Donim.\n", "-:1:1: Paraula no reconeguda [Donim] -> Doni'm\n"},
+      // so an infinitive in e
+      {"Tinc ganes de veuret.\n", "-:1:15: Paraula no reconeguda [veuret] -> veure't\n"},
+      {"Ha de prendres la pastilla.\n", "-:1:7: Paraula no reconeguda [prendres] -> prendre's\n"},
       // before a group after a hyphen, the two as they go after the verb,
       // also opening the sentence
       {"Donam-ho.\n", "-:1:1: Paraula no reconeguda [Donam-ho] -> Dona-m'ho\n"},
