@@ -472,10 +472,18 @@ constexpr AuxiliarDeFer kAuxiliaresDePassar[] = {{"ha", "passat"}, {"havia", "pa
 static_assert(std::ranges::is_sorted(kAuxiliaresDePassar, {}, &AuxiliarDeFer::auxiliar));
 
 // The place of the word after an auxiliary `k` places from the cursor and
-// its form of passar; 0 if they are not there.
+// its form of passar, perhaps after the pronoun of the one it happened to
+// (li ha passat, t'ha passat); 0 if they are not there.
 long TrasPasarCompuesto(long k) {
   if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
-  const std::string auxiliar = host::LCase(TextoEn(k));
+  std::string auxiliar = host::LCase(TextoEn(k));
+  if (InList(auxiliar, kPronombresDePreguntaPorCosa)) {
+    ++k;
+    if (SignoOFin(k + 1)) return 0;
+    auxiliar = host::LCase(TextoEn(k));
+  } else if (auxiliar.starts_with("m'") || auxiliar.starts_with("t'")) {
+    auxiliar.erase(0, 2);
+  }
   const auto it = std::ranges::lower_bound(kAuxiliaresDePassar, auxiliar, {}, &AuxiliarDeFer::auxiliar);
   if (it == std::end(kAuxiliaresDePassar) || it->auxiliar != auxiliar) return 0;
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
