@@ -6130,6 +6130,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       // before a pronoun of persons too
       {U8(u8"No he vist a ningú."), "1:7: Error de sintaxi [vist a] -> vist", U8(u8"No he vist ningú.")},
       {"Esperarem a tothom.", "1:1: Error de sintaxi [Esperarem a] -> Esperarem", "Esperarem tothom."},
+      {"Podran recollir als nens.", "1:8: Error de sintaxi [recollir als] -> recollir els", "Podran recollir els nens."},
+      {"Va recollir a l'escola.", "", "Va recollir a l'escola."},
       {"Et trobo a faltar.", "", "Et trobo a faltar."},
       {"L'he vist a la platja.", "", "L'he vist a la platja."},
       {U8(u8"El vaig conèixer a Girona."), "", U8(u8"El vaig conèixer a Girona.")},
