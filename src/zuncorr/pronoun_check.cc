@@ -656,7 +656,21 @@ int CoPronoms(int palrec) {
       }
     }
     if (r.r != PR_NO && FormaNoPersonal(verbo)) break;  // the pronouns go after it
-    if (r.r == PR_CORR) return PR_CORR;
+    // The third person's se alone before a verb of another person, which the
+    // tables take as a right group, is that person's reflexive (no es veiem:
+    // no ens veiem; com es dius?: com et dius?); a word that is a noun or an
+    // adjective too may be one after the Balearic article (es pares, es
+    // portes).
+    if (r.r == PR_CORR) {
+      const std::string& forma = zungl.paldic(0);
+      if (TieneLectura(forma, host::PART_SUBS) || TieneLectura(forma, host::PART_ADJ) ||
+          TieneLectura(forma, host::PART_SUBSADJ))
+        return PR_CORR;
+      const std::string reflexivo = ReflexivoDeLaPersona(zungl.prpron, verbo);
+      if (host::EqualIgnoringCase(reflexivo, zungl.prpron)) return PR_CORR;
+      zungl.prpronok = reflexivo;
+      return Error(Unir(zungl.prpron, verbo), PonMayuscula(Unir(reflexivo, verbo), act.tipoletra), verbo);
+    }
     // els hi read as the dative els alone, unless the clause names its
     // direct object after a comma: then the object and li, as that object
     // asks (els hi vaig donar, les claus: les hi vaig donar).

@@ -128,6 +128,18 @@ TEST(LearnerErrorsTest, TheSpokenMosIsEnsAndTheNounMosStays) {
   }
 }
 
+TEST(LearnerErrorsTest, TheReflexiveSeBeforeAVerbOfAnotherPersonIsThatPersons) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Fa molt que no es veiem.\n", U8(u8"-:1:16: ús incorrecte de pronoms [es veiem] -> ens veiem\n")},
+      {"Com es dius?\n", U8(u8"-:1:5: ús incorrecte de pronoms [es dius] -> et dius\n")},
+      {"Ja s'hem vist.\n", U8(u8"-:1:4: ús incorrecte de pronoms [s'hem] -> ens hem\n")},
+      // the third person's own; a noun that is a verb form too after es
+      {U8(u8"Es veu bé. Ens veiem demà. Es pares han vingut.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, TheSpanishLoBeforeAVerbOfSayingOrKnowingIsHo) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
