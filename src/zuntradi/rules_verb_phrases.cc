@@ -318,6 +318,15 @@ bool SubjectBefore() {
 constexpr std::string_view kOnlyGivenBack[] = {"clau", "claus", "diners", "import", "imports", "llibre", "llibres"};
 static_assert(std::ranges::is_sorted(kOnlyGivenBack));
 
+// The Catalan nouns of one person who comes home, the subject after a form
+// of tornar that spells the first and the third person alike (quan torni la
+// mare: cuando vuelva la madre; fins que torne el pare: hasta que vuelva el
+// padre), not one given back.
+constexpr std::string_view kWhoComesHome[] = {"avi", "dona",  "fill", "filla", "germana", "germà",   "home",
+                                              "mare", "marit", "nen", "nena", "oncle", "pare",    "tia",
+                                              "xiquet", "xiqueta", "àvia"};
+static_assert(std::ranges::is_sorted(kWhoComesHome));
+
 // The noun phrase after the verb at the cursor names one of `nouns`.
 bool NounAhead(std::span<const std::string_view> nouns) {
   for (long k = 1; k <= 3; ++k) {
@@ -405,9 +414,14 @@ bool FiniteBeforeItsObject(const std::string& person) {
   const std::size_t at = person.find_first_of("123456");
   if (at == std::string::npos) return false;
   const char digit = person.starts_with("IMP2") ? '3' : person[at];
-  if (elided && (digit == '3' || digit == '6' ||
-                 (digit == '1' && !host::InList(std::string_view(person).substr(0, at), kTensesOfOnePerson))))
-    return false;
+  // A first person that spells the third too (torni, tornava) may be that
+  // third, the one who comes back (kWhoComesHome); so may the Valencian
+  // first person of the present, spelt as the subjunctive (torne).
+  const std::string_view tense = std::string_view(person).substr(0, at);
+  const bool spells_third = digit == '1' && (!host::InList(tense, kTensesOfOnePerson) ||
+                                             (tense == "PRI" && host::LCase(zungen::PalabraOri(0)).ends_with('e')));
+  if (elided && (digit == '3' || digit == '6' || spells_third)) return false;
+  if (spells_third && NounAhead(kWhoComesHome)) return false;
   if (digit != '3' && digit != '6') return true;
   // The elided article is singular (torna l'ordinador).
   const bool plural = determiner.ends_with('s') && determiner.find('\'') == std::string::npos;

@@ -372,6 +372,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"L'import es tornarà."), U8(u8"El importe se devolverá.")},
       {"Els llibres es tornen grocs.", "Los libros se vuelven amarillos."},
       {"Esperem que tornin els nens.", U8(u8"Esperamos que vuelvan los niños.")},
+      // a form of the first person spelt as the third's, before one who
+      // comes home
+      {"Quan torni la mare, sopem.", "Cuando vuelva la madre, cenamos."},
+      {"Espera fins que torne ta mare.", "Espera hasta que vuelva tu madre."},
+      {U8(u8"Quan tornava el pare, sopàvem."), U8(u8"Cuando volvía el padre, cenábamos.")},
       {U8(u8"Després torna la pau."), U8(u8"Después vuelve la paz.")},
       {"Torna la llum.", "Vuelve la luz."},
       {"Quan torna el sol, tot canvia.", "Cuando vuelve el sol, todo cambia."},
