@@ -483,14 +483,16 @@ bool TriRePalDu() {
   // tardes: No tardes, not the noun tardes).  So is the Valencian first
   // person of a verb of doubt that opens its clause before que and a
   // subjunctive (Dubte que ho sàpiguen: Dudo que lo sepan, not Duda), and a
-  // present after quan (Quan dubte, pregunte: Cuando dudo, not duda).
+  // present after quan (Quan dubte, pregunte: Cuando dudo, not duda), and
+  // a plural noun's present after que before its object (sé que portes pa:
+  // sé que llevas pan, not puertas).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
       PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
       CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key) ||
-      PresentAfterQuan()) {
+      PresentAfterQuan() || PresentAfterQueBeforeItsObject()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

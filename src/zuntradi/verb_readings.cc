@@ -2494,6 +2494,25 @@ bool PresentAfterQuan() {
   });
 }
 
+bool PresentAfterQueBeforeItsObject() {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "que") || host::LineEndAfter(0)) return false;
+  if (IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part)) return false;
+  const zuntrad::PartFlexio word = zuntrad::TrPart(host::zungl.paldic(0), 0);
+  if ((word.part & 255) != host::PART_SUBS || !host::LCase(host::zungl.paldic(0)).ends_with('s')) return false;
+  // The object: a determiner, or a noun with none in small letters (pa,
+  // aigua), but for an adjective or a verb it spells too.
+  const std::string next = zungen::PalabraOri(1);
+  const int after = zuntrad::TrPart(host::LCase(next), 0).part;
+  if (!IsDeterminer(after) &&
+      ((after & 255) != host::PART_SUBS || zuncorr::VerMayuscula(next) != host::TL_TODOMINUS))
+    return false;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, host::LCase(host::zungl.paldic(0)), vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) {
+    return p.size() >= 3 && std::ranges::binary_search(kPresentsOfQuan, std::string_view(p).substr(0, 3));
+  });
+}
+
 bool IndicativeAfterSi() {
   // si, the conjunction, which no determiner opens (el si de la família:
   // the noun).

@@ -508,5 +508,10 @@ bool IndicativeAfterSi();
 // dubte, pregunte: Cuando dudo, pregunto, not the noun duda; patisc quan
 // viatge: sufro cuando viajo).
 bool PresentAfterQuan();
+// The Catalan word at the cursor, a plural noun that also reads as a
+// present of a verb, follows the conjunction que, which no determiner
+// opens, and comes before a noun phrase, its object: the verb (sé que
+// portes pa: sé que llevas pan, not the noun puertas).
+bool PresentAfterQueBeforeItsObject();
 
 }  // namespace zuntradi

@@ -627,6 +627,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Jo sempre plore quan viatge.", "Yo siempre lloro cuando viajo."},
       {"Jo patisc molt quan viatge.", "Yo sufro mucho cuando viajo."},
       {"Quan dubte, pregunte.", "Cuando dudo, pregunto."},
+      // ... and a plural noun's after que before its object; the noun of a
+      // comparison stays
+      {U8(u8"Sé que vens i que portes pa."), U8(u8"Sé que vienes y que llevas pan.")},
+      {U8(u8"Sé que portes ulleres."), U8(u8"Sé que llevas gafas.")},
+      {U8(u8"Hi ha més finestres que portes a la casa."), U8(u8"Hay más ventanas que puertas en la casa.")},
       {"Quan arribe a casa, et telefone cada dia.", U8(u8"Cuando llego a casa, te telefoneo cada día.")},
       {"Normalment, quan arribe, t'avise.", "Normalmente, cuando llego, te aviso."},
       {U8(u8"Quan arribe l'autobús, puja."), U8(u8"Cuando llegue el autobús, sube.")},
