@@ -508,6 +508,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Talla el pa a llesques.", "Corta el pan en rebanadas."},
       {U8(u8"Talleu les patates a làmines fines."), U8(u8"Cortad las patatas en láminas finas.")},
       {"Cap al tard va ploure.", U8(u8"Al atardecer llovió.")},  // as the day goes down
+      {"Vam sortir a trenc d'alba.", "Salimos al amanecer."},        // and as it breaks
+      {"Ens vam llevar al trenc d'alba.", "Nos levantamos al amanecer."},
       {"Tornaran cap al vespre.", U8(u8"Volverán al anochecer.")},
       {U8(u8"Vindrà cap al migdia."), U8(u8"Vendrá hacia el mediodía.")},
       // the sport one plays takes its article
