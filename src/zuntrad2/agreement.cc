@@ -1348,30 +1348,47 @@ bool CatalanWords() { return zungl.dtractual == zungl.dtrcasval; }
 constexpr std::string_view kJoiningAdjectives[] = {"i", "o", "però"};
 static_assert(std::ranges::is_sorted(kJoiningAdjectives));
 
-// The Catalan word two before reads as an infinitive that the Spanish wrote
-// as one too, or that a phrase of the translation wrote (para hacer y varias
-// cosas: per fer i diverses coses; recién hecho y varios tipos: acabat de fer
-// i diversos tipus): the verb, whatever adjective it also spells (fer, wild),
-// which no adjective after the conjunction agrees with.
-bool InfinitiveBefore() {
+// The Catalan adverbs of degree that may stand between the conjunction and
+// the second adjective (més petita però més dolça; cansades però molt
+// felices).
+constexpr std::string_view kDegreeBeforeAdjective[] = {"força", "massa", "menys", "molt", "més", "tan"};
+static_assert(std::ranges::is_sorted(kDegreeBeforeAdjective));
+
+// Where the word before i, o or però stands from the cursor: two words
+// before, or three past an adverb of kDegreeBeforeAdjective after the
+// conjunction; 0 where no such conjunction stands there on the line.
+long BeforeTheConjunction() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return 0;
+  if (host::InList(zungen::Palabra(-1), kJoiningAdjectives)) return -2;
+  if (!host::InList(zungen::Palabra(-1), kDegreeBeforeAdjective) || host::LineEndAfter(-3)) return 0;
+  return host::InList(zungen::Palabra(-2), kJoiningAdjectives) ? -3 : 0;
+}
+
+// The Catalan word `at` places from the cursor reads as an infinitive that
+// the Spanish wrote as one too, or that a phrase of the translation wrote
+// (para hacer y varias cosas: per fer i diverses coses; recién hecho y varios
+// tipos: acabat de fer i diversos tipus): the verb, whatever adjective it
+// also spells (fer, wild), which no adjective after the conjunction agrees
+// with.
+bool InfinitiveAt(long at) {
   VerbData verb;
-  if (!ReadVerb(Cut(-2), verb) || !host::UCase(verb.person).starts_with(host::VB_INF)) return false;
-  const std::string source = host::LCase(zungen::PalabraOri(-2));
+  if (!ReadVerb(Cut(at), verb) || !host::UCase(verb.person).starts_with(host::VB_INF)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(at));
   return source.empty() || zuntrad::TrEsVbInf(source);
 }
 
 // The word at the cursor reads as an adjective and stands after i, o or
-// però and an adjective, and its Spanish word is an adjective of one gender
-// or of both: the second adjective of the noun the first one qualifies (una
-// señal clara y precisa: un senyal clar i precís; llegaron cansadas pero
-// felices: cansades però felices).  The walk from the noun may have ended
-// before the first pass wrote it; a Catalan word that is also a verb form
-// (precisa, of precisar) is queued by no lemma of its own.
+// però and an adjective, an adverb of degree between maybe, and its Spanish
+// word is an adjective of one gender or of both: the second adjective of the
+// noun the first one qualifies (una señal clara y precisa: un senyal clar i
+// precís; llegaron cansadas pero felices: cansades però felices; es más
+// pequeña pero más dulce: més petita però més dolça).  The walk from the
+// noun may have ended before the first pass wrote it; a Catalan word that is
+// also a verb form (precisa, of precisar) is queued by no lemma of its own.
 bool SecondAdjective(const CursorWord& w) {
-  if (!w.adjective || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
-  const std::string conjunction = zungen::Palabra(-1);
-  if (!host::InList(conjunction, kJoiningAdjectives) || !FormHeldAs(Cut(-2), kAdjectiveClasses)) return false;
-  if (InfinitiveBefore()) return false;
+  if (!w.adjective) return false;
+  const long first = BeforeTheConjunction();
+  if (first == 0 || !FormHeldAs(Cut(first), kAdjectiveClasses) || InfinitiveAt(first)) return false;
   const std::string source = host::LCase(zungen::PalabraOri(0));
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) != host::PART_SUBS &&
          (OfOneSourceGender(0) || OfBothSourceGenders(0));
@@ -1401,7 +1418,7 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
   if (w && PredicateOfCopula(*w)) {
     changed = AgreePredicate();
   } else if (w && SecondAdjective(*w)) {
-    changed = AgreeWithFirstAdjective();
+    changed = AgreeWithFirstAdjective(BeforeTheConjunction());
   } else if (w && w->Participle() && SecondParticiple()) {
     changed = AgreeWithFirstParticiple();
   } else if (w && w->read && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {

@@ -1052,11 +1052,13 @@ bool AgreeWithFirstParticiple() {
   return first && AgreeInInflection(*first);
 }
 
-bool AgreeWithFirstAdjective() {
+bool AgreeWithFirstAdjective(long first) {
   // The first adjective has agreed with its noun already; one whose form
   // tells no single inflection (alegre, útil) tells nothing.
-  const unsigned held = AdjectiveInflections(zungl.paldic(-2));
-  if (!std::has_single_bit(held) || OfAnotherSourceGender(0, -2) || OfAnotherNumber(0, -2)) return false;
+  // The window of dictionary forms reaches two words back.
+  const std::string adjective = first >= -2 ? zungl.paldic(first) : host::LCase(zungen::PalabraEnLista(first));
+  const unsigned held = AdjectiveInflections(adjective);
+  if (!std::has_single_bit(held) || OfAnotherSourceGender(0, first) || OfAnotherNumber(0, first)) return false;
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
   const std::optional<std::string> form = FormHeldAs(zungl.paldic(0), std::countr_zero(held), kAdjectives);
   return form && WriteForm(*form);

@@ -205,10 +205,10 @@ bool Coordinates(std::string_view word);
 // written and the answer is false.
 bool AgreeAdjective();
 
-// The queued word is an adjective after i or o and another adjective: it
-// takes that adjective's inflection, which the noun they qualify gave it (un
-// senyal clar i precís), as AgreeAdjective writes it.
-bool AgreeWithFirstAdjective();
+// The queued word is an adjective after i or o and another adjective, `first`
+// places from it: it takes that adjective's inflection, which the noun they
+// qualify gave it (un senyal clar i precís), as AgreeAdjective writes it.
+bool AgreeWithFirstAdjective(long first);
 
 // The queued word is a participle after i and another participle whose
 // Spanish word ends as its own (preparado y enviado): it takes that

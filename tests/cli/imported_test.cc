@@ -7291,6 +7291,9 @@ TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
       {U8(u8"La leche está fría pero dulce."), U8(u8"La llet està freda però dolça.")},
       {U8(u8"El análisis es largo pero correcto."), U8(u8"L'anàlisi és llarga però correcta.")},
       {U8(u8"La casa es pequeña pero el jardín es grande."), U8(u8"La casa és petita però el jardí és gran.")},
+      // an adverb of degree may stand before the second
+      {U8(u8"La naranja es más pequeña pero más dulce."), U8(u8"La taronja és més petita però més dolça.")},
+      {"Llegaron cansadas pero muy felices.", U8(u8"Van arribar cansades però molt felices.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
