@@ -1855,6 +1855,12 @@ bool FirstPersonInRelativeOfSer(std::string_view pal) {
 
 namespace {
 
+// The Spanish articles, which are weak pronouns too (la, los, las), and una
+// a form of unir too: a word after one is its noun (que los centros: not
+// centrar's subjunctive), and the article is no verb (le lleve una caja).
+constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kSpanishArticles));
+
 // The Spanish verbs whose present, with que after it, tells what has to be
 // done (hay que, tienes que).
 constexpr std::string_view kObligationsWithQue[] = {"haber", "tener"};
@@ -1883,6 +1889,7 @@ bool TimeClauseAfterCommand() {
   for (long k = cuando - 1; k >= cuando - kSentenceReach; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(k)) return false;
+    if (host::InList(w, kSpanishArticles)) continue;
     const SpanishVerbForm form = SpanishVerbAndPronouns(w);
     const VerbReading& verb = form.verb;
     if (!Finite(verb)) continue;
@@ -1891,8 +1898,11 @@ bool TimeClauseAfterCommand() {
     // compra), which is told from it only by pronouns written after it.
     if (verb.persona.starts_with(kFuture) || ObligationBefore(verb, k, cuando)) return true;
     if (verb.persona.starts_with(kImperative)) return !form.pronouns.empty() || Person(verb.persona) == '5';
-    return verb.persona.starts_with(kPresentSubjunctive) &&
-           host::EqualIgnoringCase(zungen::PalabraEnLista(BeforePronouns(k - 1)), "no");
+    // A present subjunctive forbids after no, and after que it is what one
+    // asks for, still to come (vol que li porte una caixa quan torne: quiere
+    // que le lleve una caja cuando vuelva).
+    const std::string before = host::LCase(zungen::PalabraEnLista(BeforePronouns(k - 1)));
+    return verb.persona.starts_with(kPresentSubjunctive) && (before == "no" || before == "que");
   }
   return false;
 }
@@ -2407,15 +2417,6 @@ bool GivesCommand() {
           DescribesAnOption()) &&
          (!QuestionAhead() || QuestionAfterComma());
 }
-
-namespace {
-
-// The Spanish articles, which are weak pronouns too (la, los, las): a word
-// after one is its noun (que los centros: not centrar's subjunctive).
-constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
-static_assert(std::ranges::is_sorted(kSpanishArticles));
-
-}  // namespace
 
 bool PresentAfterAskingQue(std::string_view pal) {
   return SubjunctiveAfterQue() && !host::InListLowered(host::zungl.paltext(-1), kSpanishArticles) &&

@@ -307,10 +307,12 @@ bool TimeClauseBeforeCommand();
 // Whether the word at the cursor follows "cuando" (weak pronouns between),
 // Spanish already, after a main clause in its sentence whose verb, the
 // nearest finite form before cuando, commands (an imperative with its
-// pronouns after it or of vosotros), forbids, tells the future or, in the
-// present, what has to be done: the time it tells is to come (No t'oblides
-// del pa quan tornes: cuando vuelvas; Et trucaré quan arribe: cuando llegue;
-// s'han de tancar quan marxeu: se deben cerrar cuando marchéis).
+// pronouns after it or of vosotros), forbids, tells the future, in the
+// present what has to be done, or is a subjunctive asked for after que: the
+// time it tells is to come (No t'oblides del pa quan tornes: cuando vuelvas;
+// Et trucaré quan arribe: cuando llegue; s'han de tancar quan marxeu: se
+// deben cerrar cuando marchéis; vol que li porte pa quan torne: que le lleve
+// pan cuando vuelva).
 bool TimeClauseAfterCommand();
 
 // Whether the word at the cursor follows "cuando" (weak pronouns between)

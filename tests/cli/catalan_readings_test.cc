@@ -642,6 +642,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Et trucaré quan arribe."), U8(u8"Te llamaré cuando llegue.")},
       {"Sempre ho faig quan arribe a casa.", "Siempre lo hago cuando llego a casa."},
       {U8(u8"Truca'm quan arribes."), U8(u8"Llámame cuando llegues.")},
+      // and after a subjunctive asked for with que, its object between
+      {"Ma mare vol que li porte una caixa de mandarines quan torne del camp.",
+       "Mi madre quiere que le lleve una caja de mandarinas cuando vuelva del campo."},
+      {"Vol que porte la caixa de pomes quan torne.", "Quiere que lleve la caja de manzanas cuando vuelva."},
       // so after the present of what has to be done, not of what may be
       {"Les portes s'han de tancar quan marxeu.", U8(u8"Las puertas se deben cerrar cuando marchéis.")},
       {"Cal tancar la porta quan sortiu.", U8(u8"Hay que cerrar la puerta cuando salgáis.")},
