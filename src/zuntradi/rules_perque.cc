@@ -81,9 +81,10 @@ std::string_view ConjunctionFor(std::string_view code) {
 // alone: volem, of voler, is only the indicative, while volar spells it in
 // both moods (perquè volem: porque queremos).  Where no verb or more than
 // one decides, the reading `verb` does, or the cause where a verb spells
-// the form in both moods, but for a noun phrase after it (`subject_after`)
+// the form in both moods, but for a noun phrase after it or right after
+// perquè (`subject`)
 // or a command before perquè in a Valencian text (`after_command`), below.
-std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb, bool subject_after,
+std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb, bool subject,
                                     bool after_command) {
   zuncorr::VbLecturas readings;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings) != SI) return ConjunctionFor(verb.persona);
@@ -130,11 +131,12 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
   // A form one verb spells in both moods is the central indicative before
   // it is the Valencian subjunctive (perquè molesten: porque molestan); but
   // the Valencian first person of the present (entre, funcione) with a
-  // noun phrase after it, its subject, is the subjunctive of the third
-  // (tanca la porta perquè no entre el fred: para que no entre el frío), and
+  // noun phrase after it or before it, its subject, is the subjunctive of
+  // the third (tanca la porta perquè no entre el fred: para que no entre el
+  // frío; perquè l'aigua no s'embrute: para que no se ensucie), and
   // in a Valencian text, after a command, the form tells what the command is
   // for (Cliqueu ací perquè es guarden els canvis: para que se guarden).
-  if (subject_after && std::ranges::any_of(verbs, [](const Verb& v) {
+  if (subject && std::ranges::any_of(verbs, [](const Verb& v) {
         return v.cause && v.purpose && !v.cause_of_others && v.purpose_of_third;
       }))
     return kPurpose;
@@ -349,7 +351,10 @@ bool TriRePerque() {
       const bool noun = after_determiner && HasNounReading(word);
       after_determiner = determiner;
       if (determiner || noun) continue;
-      choice = ConjunctionForVerb(word, verb, NounPhraseAt(k + 1), ValencianAfterCommand());
+      // The subject may stand before the verb too, right after perquè
+      // (perquè l'aigua no s'embrute: para que el agua no se ensucie).
+      const bool subject = NounPhraseAt(k + 1) || (k > 1 && NounPhraseAt(1));
+      choice = ConjunctionForVerb(word, verb, subject, ValencianAfterCommand());
       if (relative && relative_choice.empty()) {
         relative_choice = choice;
         continue;

@@ -3130,6 +3130,9 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"Tanca la porta perquè no entre el fred."), U8(u8"Cierra la puerta para que no entre el frío.")},
       {U8(u8"Ho faig perquè funcione el programa."), "Lo hago para que funcione el programa."},
       {U8(u8"No vinc perquè treballe."), "No vengo porque trabajo."},  // nothing after it: the first person
+      // ... and so is it with the noun phrase before it, right after perquè
+      {U8(u8"Ho fem perquè l'aigua no s'embrute."), "Lo hacemos para que el agua no se ensucie."},
+      {U8(u8"Tanca la porta perquè el fred no entre."), U8(u8"Cierra la puerta para que el frío no entre.")},
       {U8(u8"Cliqueu ací perquè es guarden els canvis."), U8(u8"Clicad aquí porque se guardan los cambios.")},
       {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
       {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
