@@ -569,6 +569,21 @@ bool AfterTheTimeAVerbTakes() {
   return false;
 }
 
+// The Spanish verbs of finding, whose "a" before a place says where (es
+// troba a la carpeta: se encuentra en la carpeta) but before a person names
+// who is found (va trobar a la seva germana: encontró a su hermana).
+constexpr std::string_view kFinding[] = {"encontrar", "hallar"};
+static_assert(std::ranges::is_sorted(kFinding));
+
+// A noun of a person follows, past a determiner and a possessive (a la
+// seva germana, a la mare, al meu germà).
+bool PersonAhead() {
+  long k = 1;
+  if (IsDeterminer(CatalanWord(k).part)) ++k;
+  if (host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kPosesivos)) ++k;
+  return host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kNombresDePersona);
+}
+
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   const int tipoletra = CaseOfA();
@@ -626,6 +641,7 @@ bool TriReA() {
   // with an adverb between, and after a click (haced clic en la barra).
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
   const bool adverb_before = AdverbBefore() || host::InListLowered(zungl.paldic(-1), kQuantities);
+  if (host::InList(before.infinitive, kFinding) && PersonAhead()) return JoinsTheArticle(tipoletra);
   if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick() || AfterTheTimeAVerbTakes() ||
       WorkedOnAhead()) {
     WriteInCase("en", tipoletra);

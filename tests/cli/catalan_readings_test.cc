@@ -486,6 +486,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Estudia a València."), "Estudia en Valencia."},
       {"Escriu a Maria.", U8(u8"Escribe a María.")},
       {"Escriu a l'Anna.", "Escribe a Anna."},  // a first name that is also a town's
+      // a person found, no place
+      {"Va trobar a la seva germana.", U8(u8"Encontró a su hermana.")},
+      {"Va trobar a la mare al carrer.", U8(u8"Encontró a la madre en la calle.")},
       // a place name the dictionary holds with its elided article, which
       // Spanish writes without one
       {U8(u8"Viu a l'Índia i treballa a l'Argentina."), "Vive en India y trabaja en Argentina."},

@@ -2873,6 +2873,7 @@ TEST(CatalanSensesTest, HomeBehalfEverywhereAndTheDaysLeftOut) {
       {U8(u8"Pensem a tornar-hi l'any vinent."), U8(u8"Pensamos en volver el año próximo.")},
       {"Va aguaitar per la finestra.", U8(u8"Miró por la ventana.")},
       {U8(u8"Van enderrocar la fàbrica."), U8(u8"Derribaron la fábrica.")},
+      {U8(u8"Hi ha molts coloms a la plaça."), "Hay muchas palomas en la plaza."},
       {"La comanda va arribar ahir.", U8(u8"El pedido llegó ayer.")},
       {"Dinem a can Roca.", "Comemos en casa de Roca."},
   });
