@@ -70,10 +70,29 @@ bool NounBeforeFiniteVerb(const std::string& word) {
   return next.verb && !host::IsNonFinitePerson(next.persona);
 }
 
+// The prepositions that open where a thing named goes or comes from, before
+// a place name (el meu vol a Palma: mi vuelo a Palma; el teu vol de Roma).
+constexpr std::string_view kPrepositionsOfAPlace[] = {"a", "cap", "de"};
+static_assert(std::ranges::is_sorted(kPrepositionsOfAPlace));
+
+// So is such a noun or doubtful word that ends its clause or line, or whose
+// preposition and place name follow: no verb stands there with its object
+// or infinitive, and the word is read as the noun (el teu vol.: tu vuelo,
+// not el tuyo vuelo; el meu vol a Palma surt tard: mi vuelo a Palma).
+bool NounBeforeItsPlaceOrTheEnd(const std::string& word) {
+  if (!(NounInflection(word).has_value() || zuntrad::IsDoubtfulWord(word))) return false;
+  if (host::LineEndAfter(1) || zungl.paltext(2).empty() || std::ranges::binary_search(kStops, zungl.paltext(2)))
+    return true;
+  if (host::LineEndAfter(2) || !std::ranges::binary_search(kPrepositionsOfAPlace, host::LCase(zungl.paltext(2))))
+    return false;
+  const std::string place(zungen::PalabraEnLista(3));
+  return zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS && !CapitalisedFirstName(place);
+}
+
 bool EndsTheNounPhrase(const std::string& word) {
   if (HomographNumeralCounts(1)) return false;
   const int part = zuntrad::TrPart(word, 0).part;
-  if (part == 0 && CatalanVerb(word).verb) return !NounBeforeFiniteVerb(word);
+  if (part == 0 && CatalanVerb(word).verb) return !NounBeforeFiniteVerb(word) && !NounBeforeItsPlaceOrTheEnd(word);
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&
          !HasAdjectiveReading(word);
 }

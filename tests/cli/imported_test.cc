@@ -6557,6 +6557,10 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       // a noun that spells a verb, before a finite verb, is the possessive's
       {"El nostre vol surt a les deu.", "Nuestro vuelo sale a las diez."},
       {U8(u8"El vostre pot no és blau."), "Vuestro tarro no es azul."},
+      // and so at the end of its clause, and before the preposition of a place name
+      {"El teu vol.", "Tu vuelo."},
+      {"El meu vol, el teu no.", U8(u8"Mi vuelo, el tuyo no.")},
+      {"El meu vol a Palma surt tard.", "Mi vuelo a Palma sale tarde."},
       {"El meu pot ser millor.", U8(u8"El mío puede ser mejor.")},  // before an infinitive, the verb
       {"El seu primer fitxer.", "Su primer fichero."},  // an adverb that is an adjective too
       {"Els vostres fitxers i les nostres dades.", "Vuestros ficheros y nuestros datos."},
