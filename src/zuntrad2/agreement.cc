@@ -709,8 +709,11 @@ class NounPhrase {
           // An adjective that translates a Spanish word of one gender, other
           // than the Spanish noun's, was none of that noun's: a noun of its
           // own (una clave tipo PGP2: una clau tipus PGP2, una agrees with
-          // clau).
-          if (OfAnotherSourceGender(pos, 0)) return;
+          // clau).  So was one of another Spanish number, whose ending tells
+          // it where the forms lack a participle: a predicate before a day
+          // that says when (estaban cansados el domingo: estaven cansats
+          // diumenge, not cansat).
+          if (OfAnotherSourceGender(pos, 0) || OfAnotherNumber(pos, 0, true)) return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_DET:

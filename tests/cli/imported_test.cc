@@ -6753,9 +6753,9 @@ TEST(ImportedTablesTest, SlashNotationsKeepBothGendersAndNumbers) {
   }
 }
 
-// An adjective after a noun of another number is none of that noun's: it
-// keeps the number of its Spanish word, whose forms may hold it only as a
-// participle (cansados), and belongs to a subject further back.
+// An adjective after or before a noun of another number is none of that
+// noun's: it keeps the number of its Spanish word, whose forms may hold it
+// only as a participle (cansados), and belongs to a subject further back.
 TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -6765,6 +6765,8 @@ TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn)
       {U8(u8"Los niños llegaron a casa cansados."), "Els nens van arribar a casa cansats."},
       {U8(u8"Los jugadores salieron del campo muy cansados."), "Els jugadors van sortir del camp molt cansats."},
       {"Llegaron al hotel cansadas.", "Van arribar a l'hotel cansades."},
+      {"Estaban cansados el domingo.", "Estaven cansats diumenge."},
+      {U8(u8"Los niños estaban cansados el sábado."), "Els nens estaven cansats dissabte."},
       {"Las casas blancas.", "Les cases blanques."},
       {U8(u8"La señal es clara."), U8(u8"El senyal és clar.")},
   };
