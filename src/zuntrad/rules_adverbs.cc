@@ -35,6 +35,19 @@ constexpr std::string_view kNotModifiedByBien[] = {
     "mañana",   "nunca",   "siempre", "solamente", "solo",
     "sólo",     "también", "tampoco", "todavía",   "ya"};
 static_assert(std::ranges::is_sorted(kNotModifiedByBien));
+// antes and después after bien and before a punctuation mark say when the
+// verb's manner holds (riéguelas bien después: regui-les bé després); before
+// de or que, the point of time they start from, bien measures how far (bien
+// después de las diez: ben després de les deu).
+constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
+static_assert(std::ranges::is_sorted(kBeforeOrAfter));
+
+// The word `offset` places from the cursor is a punctuation mark.
+bool MarkAt(long offset) {
+  const std::string& word = zungl.paldic(offset);
+  return !word.empty() && std::isalnum(static_cast<unsigned char>(word[0])) == 0 &&
+         static_cast<unsigned char>(word[0]) < 0x80;
+}
 
 }  // namespace
 
@@ -46,6 +59,8 @@ bool TrReBien() {
   } else if (zungl.paldic(-1) == "o") {
     word = "bé";  // o bien ... o bien: the disjunctive o bé, whatever follows
   } else if (host::InListLowered(next, kNotModifiedByBien)) {
+    word = "bé";
+  } else if (host::InListLowered(next, kBeforeOrAfter) && MarkAt(2)) {
     word = "bé";
   } else if (TrPart(next, 0).part == host::PART_ADJ ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||

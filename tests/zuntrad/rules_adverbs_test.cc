@@ -21,6 +21,8 @@ TEST_F(AdverbRulesTest, BienIsBenBeforeTheWordItModifies) {
       {"[bien] bonito", "ben bonito"},   // an adjective
       {"[bien] llevado", "ben llevado"}, // a participle
       {"[bien] antes", "ben antes"},     // an adverb
+      {"[bien] antes .", "bé antes ."},  // but antes or después before a mark: when, after the manner
+      {"[bien] antes de", "ben antes de"},
       {"[bien] casa", "bé casa"},        // a noun
       {"porta [bien]", "porta bé"},      // the end of the text
       {"el [bien] bonito", "el bé bonito"},  // after the article: the noun, whatever follows
