@@ -1058,16 +1058,16 @@ namespace {
 // sure and bring in a new one, which an adjective after it describes rather
 // than the subject (va acabar la carrera molt cansat: he was tired), each
 // with the noun's inflection.
-struct DeterminanteDeFrase {
+struct Determinante {
   std::string_view pal;
   int flexio;
 };
-constexpr DeterminanteDeFrase kDeterminantesDeFrase[] = {
+constexpr Determinante kDeterminantesDeFrase[] = {
     {"aquell", host::FLX_MSIN}, {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU},
     {"aquells", host::FLX_MPLU}, {"aquest", host::FLX_MSIN}, {"aquesta", host::FLX_FSIN},
     {"aquestes", host::FLX_FPLU}, {"aquests", host::FLX_MPLU}, {"un", host::FLX_MSIN},
     {"una", host::FLX_FSIN},     {"unes", host::FLX_FPLU},   {"uns", host::FLX_MPLU}};
-static_assert(std::ranges::is_sorted(kDeterminantesDeFrase, {}, &DeterminanteDeFrase::pal));
+static_assert(std::ranges::is_sorted(kDeterminantesDeFrase, {}, &Determinante::pal));
 
 // The adjectives that speech uses as adverbs in their masculine form (parla
 // molt clar, ho fa molt ràpid): after molt they may grade the verb.
@@ -1164,7 +1164,7 @@ bool CoReMoltAdjetivo() {
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
   const std::string determinante = host::LCase(zungen::PalabraEnLista(-2));
-  const auto det = std::ranges::find(kDeterminantesDeFrase, determinante, &DeterminanteDeFrase::pal);
+  const auto det = std::ranges::find(kDeterminantesDeFrase, determinante, &Determinante::pal);
   if (det == std::end(kDeterminantesDeFrase)) return SI;
   if (TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP)) return SI;
   // The noun may be one of a person that is an adjective too (una amiga,
@@ -1217,10 +1217,6 @@ namespace {
 
 // The determiners that open a subject at the head of a clause, each with the
 // inflection of the noun it brings in.
-struct Determinante {
-  std::string_view pal;
-  int flexio;
-};
 constexpr Determinante kDeterminantesDeSujeto[] = {
     {"aquell", host::FLX_MSIN},  {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU},
     {"aquells", host::FLX_MPLU}, {"aquest", host::FLX_MSIN},  {"aquesta", host::FLX_FSIN},
