@@ -399,7 +399,10 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
 // (s'ho he explicat).
 constexpr std::string_view kHaverInfinitivo[] = {"haver"};
 std::string ParticipioTrasHaver() {
-  if (SignoOFin(-1) || !FormaDe(-1, kHaverInfinitivo)) return "";
+  // Every form of haver has an h, which most words before a non-verb lack:
+  // they are not analysed.
+  if (SignoOFin(-1) || PalabraDic(-1).find_first_of("hH") == std::string::npos || !FormaDe(-1, kHaverInfinitivo))
+    return "";
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return "";
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
