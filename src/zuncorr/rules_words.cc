@@ -446,11 +446,12 @@ long TrasFerCompuesto(long k) {
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
 }
 
-// The place of the word after an auxiliary `k` places from the cursor,
-// perhaps carrying a weak pronoun of the person told, before it or elided
-// onto it (et va dir, m'ha dit, ha dit), and its form of dir; 0 if they are
-// not there.
-long TrasDirCompuesto(long k) {
+// The place of the word after an auxiliary `k` places from the cursor, one
+// of `auxiliares`, perhaps carrying a weak pronoun of the person told or
+// the one it happened to, before it or elided onto it (et va dir, m'ha
+// dit, li ha passat), and its form of the verb after it; 0 if they are not
+// there.
+long TrasAuxiliarConPersona(long k, std::span<const AuxiliarDeFer> auxiliares) {
   if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
   std::string auxiliar = host::LCase(TextoEn(k));
   if (InList(auxiliar, kPronombresDePreguntaPorCosa)) {
@@ -460,8 +461,8 @@ long TrasDirCompuesto(long k) {
   } else if (auxiliar.starts_with("m'") || auxiliar.starts_with("t'")) {
     auxiliar.erase(0, 2);
   }
-  const auto it = std::ranges::lower_bound(kAuxiliaresDeDir, auxiliar, {}, &AuxiliarDeFer::auxiliar);
-  if (it == std::end(kAuxiliaresDeDir) || it->auxiliar != auxiliar) return 0;
+  const auto it = std::ranges::lower_bound(auxiliares, auxiliar, {}, &AuxiliarDeFer::auxiliar);
+  if (it == auxiliares.end() || it->auxiliar != auxiliar) return 0;
   return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
 }
 
@@ -470,24 +471,6 @@ long TrasDirCompuesto(long k) {
 // passat, va passar).
 constexpr AuxiliarDeFer kAuxiliaresDePassar[] = {{"ha", "passat"}, {"havia", "passat"}, {"va", "passar"}};
 static_assert(std::ranges::is_sorted(kAuxiliaresDePassar, {}, &AuxiliarDeFer::auxiliar));
-
-// The place of the word after an auxiliary `k` places from the cursor and
-// its form of passar, perhaps after the pronoun of the one it happened to
-// (li ha passat, t'ha passat); 0 if they are not there.
-long TrasPasarCompuesto(long k) {
-  if (SignoOFin(k) || SignoOFin(k + 1)) return 0;
-  std::string auxiliar = host::LCase(TextoEn(k));
-  if (InList(auxiliar, kPronombresDePreguntaPorCosa)) {
-    ++k;
-    if (SignoOFin(k + 1)) return 0;
-    auxiliar = host::LCase(TextoEn(k));
-  } else if (auxiliar.starts_with("m'") || auxiliar.starts_with("t'")) {
-    auxiliar.erase(0, 2);
-  }
-  const auto it = std::ranges::lower_bound(kAuxiliaresDePassar, auxiliar, {}, &AuxiliarDeFer::auxiliar);
-  if (it == std::end(kAuxiliaresDePassar) || it->auxiliar != auxiliar) return 0;
-  return host::LCase(TextoEn(k + 1)) == it->fer ? k + 2 : 0;
-}
 
 // The personal articles before a name (en Pere, na Maria).
 constexpr std::string_view kArticulosPersonalesDeNombre[] = {"en", "na"};
@@ -552,13 +535,13 @@ bool PreguntaPorCosa() {
   // said, perhaps with who said it after it (Què t'ha dit el metge?, Què li
   // van dir?); a noun of a thing after dir may be what was said, in a
   // question of yes or no (Que t'ha dit la veritat?).
-  if (const long k = TrasDirCompuesto(1); k > 0) {
+  if (const long k = TrasAuxiliarConPersona(1, kAuxiliaresDeDir); k > 0) {
     if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
     return PersonaHastaPregunta(k);
   }
   // passar in its past, with nothing after it but a time or a place, asks
   // what happened (Què ha passat?, Què va passar ahir?).
-  if (const long k = TrasPasarCompuesto(1); k > 0)
+  if (const long k = TrasAuxiliarConPersona(1, kAuxiliaresDePassar); k > 0)
     return SignoOFin(k) ? zungen::Palabra(k).find('?') != std::string::npos : SoloTiempoOLugarHastaPregunta(k);
   if (InList(verbo, kPronombresDePreguntaPorCosa)) {
     if (SignoOFin(2)) return false;
