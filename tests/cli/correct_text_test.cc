@@ -889,6 +889,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // en is of, name no place.
       {U8(u8"Està interessat en la cuina, són experts en el parc i es converteix en el nou directori.\n"), ""},
       {U8(u8"Escriu línies consistents en les línies del fitxer. Es va convertir en la cuina.\n"), ""},
+      // What one takes part in is an event or a work, no place.
+      {U8(u8"Va participar en la festa, va intervenir en la reunió i col·laboren en la festa major.\n"), ""},
       // A noun of place in another sense before a complement that names no
       // place; a place or a name there keeps the place.
       {U8(u8"Treballa en el camp de la medicina, en la classe de caràcter i en el passeig per revisions.\n"), ""},
