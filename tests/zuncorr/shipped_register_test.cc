@@ -139,6 +139,7 @@ TEST_F(ShippedRegisterSetTest, TheSampleSetReadsTheRows) {
   } kCases[] = {
       {"la [peli]", "", "", {"pel·lícula"}},
       {"la [Peli]", "", "", {"Pel·lícula"}},
+      {"al [cine]", "", "", {"cinema"}},
       {"[aviam]", "", "", {"a veure"}},
       {"ell [curra]", "currar", "PRI3", {"treballa"}},
       {"jo [currava]", "currar", "PII1", {"treballava"}},
