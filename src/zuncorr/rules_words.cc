@@ -799,16 +799,25 @@ namespace {
 
 // The articles, demonstratives and interrogatives that tell the gender and
 // number of the noun after them, in their four inflections: masculine and
-// feminine singular, masculine and feminine plural.
+// feminine singular, masculine and feminine plural.  The contractions of
+// the masculine article with a and de have for feminine the preposition and
+// the article apart (al vesprada: a la vesprada; dels cases: de les cases).
 constexpr std::array<std::string_view, 4> kDeterminantes[] = {
+    {"al", "a la", "als", "a les"},
     {"aquell", "aquella", "aquells", "aquelles"},
     {"aquest", "aquesta", "aquests", "aquestes"},
+    {"del", "de la", "dels", "de les"},
     {"el", "la", "els", "les"},
     {"quin", "quina", "quins", "quines"},
     {"un", "una", "uns", "unes"},
 };
 static_assert(host::FLX_FSIN == host::FLX_MSIN + 1 && host::FLX_MPLU == host::FLX_MSIN + 2 &&
               host::FLX_FPLU == host::FLX_MSIN + 3);
+
+// The singular articles, and their contractions, that take the apostrophe
+// before a vowel.
+constexpr std::string_view kArticulosApostrofables[] = {"al", "del", "el", "la"};
+static_assert(std::ranges::is_sorted(kArticulosApostrofables));
 
 // The determiner `forma` of kDeterminantes: its four forms and its own
 // inflection.
@@ -900,9 +909,9 @@ bool CoReDeterminanteNombre() {
   // it lacks (un be, a lamb).
   if (nombre.size() < 3) return SI;
   if (AntesDePuntoJunto(1) || EsCodigoEn(host::lspals.ipa + 1)) return SI;
-  // Before a word that takes l' (l'aigua, l'home) el and la written whole
-  // are the apostrophe checks' matter.
-  if ((zungl.paldic(0) == "el" || zungl.paldic(0) == "la") && zungen::ElidesDe(nombre)) return SI;
+  // Before a word that takes l' (l'aigua, l'home) el and la written whole,
+  // and al and del, are the apostrophe checks' matter (al aigua: a l'aigua).
+  if (InList(zungl.paldic(0), kArticulosApostrofables) && zungen::ElidesDe(nombre)) return SI;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(2), "de")) {
     const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::PalabraEnLista(3));
     if (InList(compuesto, kCompuestosMasculinos)) return SI;

@@ -32,12 +32,14 @@ bool CoReDos();
 // An article, a demonstrative or an indefinite before a noun that is of the
 // other gender of its number alone: the determiner in the noun's gender
 // (un ajuda -> una ajuda, una dubte -> un dubte, el casa -> la casa, aquesta
-// llibre -> aquest llibre, les gossos -> els gossos); el and la not before
-// a word that takes l'.  A noun that is also a verb form only after a verb
-// or a preposition, and before the end of its clause, a preposition, i, o
-// or an adjective of the noun's gender (necessito un ajuda amb els deures,
-// em va donar un resposta molt ràpida), where the determiner is no pronoun
-// before a verb (el casa el capellà, aquesta canta bé).
+// llibre -> aquest llibre, les gossos -> els gossos), and a contraction of
+// the article the same (al vesprada -> a la vesprada, del noia -> de la
+// noia); el, la, al and del not before a word that takes l'.  A noun that
+// is also a verb form only after a verb or a preposition, and before the
+// end of its clause, a preposition, i, o or an adjective of the noun's
+// gender (necessito un ajuda amb els deures, em va donar un resposta molt
+// ràpida), where the determiner is no pronoun before a verb (el casa el
+// capellà, aquesta canta bé).
 bool CoReDeterminanteNombre();
 
 // A definite article and a possessive, or a determiner and an adjective

@@ -1604,6 +1604,15 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       // before a word that takes l', el and la written whole are the
       // apostrophe's matter alone
       {U8(u8"El aigua és freda.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [El aigua] -> L'aigua\n")},
+      // a contraction of the article before a feminine noun: the preposition
+      // and the feminine article apart; before a word that takes l', the
+      // apostrophe alone
+      {"Al vesprada anirem i arribarem al tarda.\n",
+       U8(u8"-:1:1: Error de concordança [Al] -> A la\n-:1:32: Error de concordança [al] -> a la\n")},
+      {"Parla del noia. Vaig al aigua.\n",
+       U8(u8"-:1:7: Error de concordança [del] -> de la\n"
+          u8"-:1:22: ús incorrecte de l'apòstrof [al aigua] -> a l'aigua\n")},
+      {U8(u8"Al matí i al migdia, del sistema i dels problemes, al mar.\n"), ""},
   };
   ExpectFindings(kCases);
 }
