@@ -3162,6 +3162,24 @@ bool CoRePues() {
   return AvisoRegla("CoRePues");
 }
 
+namespace {
+
+// The words before which "dons" opening a sentence is doncs, beside the weak
+// pronouns: what opens a clause, not the complement of a noun.
+constexpr std::string_view kTrasDons[] = {"bé", "ja", "no"};
+static_assert(std::ranges::is_sorted(kTrasDons));
+
+}  // namespace
+
+bool CoReDons() {
+  InicioRegla();
+  if (EnTraduccion() || !SignoOFin(-1) || SignoOFin(1)) return SI;
+  const std::string& despues = zungl.paldic(1);
+  if (!InList(despues, kTrasDoncs) && !PronombreDebil(despues)) return SI;
+  Proponer(0, 1, PonMayuscula("doncs", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReDons");
+}
+
 bool CoReParticipioOrden() {
   InicioRegla();
   if (EnTraduccion() || !LeidaComoOrden()) return SI;

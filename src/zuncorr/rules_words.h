@@ -349,6 +349,12 @@ bool CoReIgual();
 // pues? -> i doncs?).
 bool CoRePues();
 
+// "dons", the plural of do (els dons de la natura), opening a sentence
+// before the negation, ja, bé or a weak pronoun is doncs written without
+// its c (Dons no ho sé -> Doncs no ho sé; Dons ja ho veus -> Doncs ja ho
+// veus); before anything else it is left alone (Dons i talents).
+bool CoReDons();
+
 // A participle in -at of a verb said with its pronoun, opening a sentence as
 // a command (alone before an exclamation mark, or before aquí, allà and the
 // sentence's end): the imperative in -a with the pronoun glued on, its

@@ -285,6 +285,20 @@ TEST_F(RulesWordsTest, PuesOutsideANounPhraseIsDoncs) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, DonsOpeningAClauseIsDoncs) {
+  const RuleCase kCases[] = {
+      {"[Dons] no ho sé", CoReDons, "Dons ", "Doncs", 0, 1, "Doncs no ho sé"},
+      {"[Dons] ho veus", CoReDons, "Dons ", "Doncs", 0, 1, "Doncs ho veus"},
+      {"no ho sé . [dons] ja ho veus", CoReDons, "dons ", "doncs", 0, 1, "no ho sé . doncs ja ho veus"},
+      // The plural of do after its article, or opening a sentence before
+      // what opens no clause.
+      {"els [dons] no són meus", CoReDons, "", "", 0, 0, ""},
+      {"[Dons] i talents", CoReDons, "", "", 0, 0, ""},
+      {"[Dons] .", CoReDons, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
   const RuleCase kCases[] = {
       {"que [si] .", CoReSiAfirmativo, "si ", "sí", 0, 1, "que sí ."},
