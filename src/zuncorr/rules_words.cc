@@ -3175,7 +3175,7 @@ bool CoReDons() {
   InicioRegla();
   if (EnTraduccion() || !SignoOFin(-1) || SignoOFin(1)) return SI;
   const std::string& despues = zungl.paldic(1);
-  if (!InList(despues, kTrasDoncs) && !PronombreDebil(despues)) return SI;
+  if (!InList(despues, kTrasDons) && !PronombreDebil(despues)) return SI;
   Proponer(0, 1, PonMayuscula("doncs", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReDons");
 }
@@ -3419,12 +3419,14 @@ static_assert(std::ranges::is_sorted(kVerbosDeMedida));
 // The current quant opens its sentence or follows a comma, and it is the
 // conjunction of time written with a t: its clause is a periphrastic past,
 // after a subject or of a verb of kVerbosDeSuceso (Quant tothom va marxar,
-// Quant va arribar), or a form of the present subjunctive alone, of a verb
-// other than kVerbosDeMedida (Quant sapiguem l'hora), that a comma closes
-// before the main clause, and the sentence asks and exclaims nothing (Quant
-// va costar? stays).
+// Quant va arribar), or a form of the present subjunctive alone (Quant
+// sapiguem l'hora), that a comma closes before the main clause, or of
+// kVerbosDeMedida right before a verb of kVerbosSinCantidad (Quant vulgui
+// vindré), and the sentence asks and exclaims nothing (Quant va costar?
+// stays).
 bool QuantAbreOracionDeTiempo() {
   if (!SignoOFin(-1)) return false;
+  bool sin_coma = false;  // the main clause may follow with no comma
   long k = 1;
   const bool sujeto = InList(PalabraDic(k), kSujetosTrasQuan);
   if (sujeto) ++k;
@@ -3452,16 +3454,26 @@ bool QuantAbreOracionDeTiempo() {
     const auto subjuntivo = [](const auto& l) { return l.second.starts_with(kPresenteSubjuntivo); };
     if (std::ranges::none_of(lecturas, subjuntivo) || EsClase(PalabraDic(k), host::PART_SUBS) ||
         !std::ranges::all_of(lecturas, [&](const auto& l) {
-          return (subjuntivo(l) || l.second.starts_with(host::VB_IMP)) && !InList(l.first, kVerbosDeMedida);
+          return subjuntivo(l) || l.second.starts_with(host::VB_IMP);
         }))
       return false;
+    // Of voler and poder it may tell as much as one wants or can; right
+    // before a verb of coming, going or calling, which has no quantity, it
+    // tells when, and the main clause needs no comma before it (Quant vulgui
+    // vindré, Quant puguis, truca'm: Quan).
+    if (std::ranges::any_of(lecturas, [](const auto& l) { return InList(l.first, kVerbosDeMedida); })) {
+      long principal = k + 1;
+      if (SignoOFin(principal) && zungen::Palabra(principal).find(',') != std::string::npos) ++principal;
+      if (SignoOFin(principal) || !FormaDe(principal, kVerbosSinCantidad)) return false;
+      sin_coma = true;
+    }
   }
   bool coma = false;
   for (long j = verbo + 1; j <= kLargoPregunta; ++j) {
     if (!SignoOFin(j)) continue;
     const std::string signo = zungen::Palabra(j);
     if (signo.find_first_of("?!") != std::string::npos) return false;
-    if (signo.empty() || signo.find_first_of(".;:") != std::string::npos) return coma;
+    if (signo.empty() || signo.find_first_of(".;:") != std::string::npos) return coma || sin_coma;
     if (!coma && signo.find(',') != std::string::npos) {
       if (j > verbo + kLargoOracionDeTiempo || SignoOFin(j + 1)) return false;
       coma = true;

@@ -1110,6 +1110,10 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {U8(u8"Quant sapiguem l'hora, us ho direm. Quant arribis, truca'm.\n"),
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:37: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Quant vulguis, t'ho dono. Quant puguis, ajuda'ns.\n"), ""},
+      // those two before a verb of coming or calling tell when, with a comma
+      // or not
+      {U8(u8"Quant vulgui vindré. Quant puguis, vine.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:22: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Quant va arribar a costar, no ho sé. Quant va costar, el cotxe? Quant va arribar! "
           u8"Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. Quant temps fa?\n"),
        ""},
