@@ -3166,7 +3166,7 @@ namespace {
 
 // The words before which "dons" opening a sentence is doncs, beside the weak
 // pronouns: what opens a clause, not the complement of a noun.
-constexpr std::string_view kTrasDons[] = {"bé", "ja", "no"};
+constexpr std::string_view kTrasDons[] = {"bé", "ja", "no", "sí"};
 static_assert(std::ranges::is_sorted(kTrasDons));
 
 }  // namespace

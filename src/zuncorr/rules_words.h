@@ -350,7 +350,7 @@ bool CoReIgual();
 bool CoRePues();
 
 // "dons", the plural of do (els dons de la natura), opening a sentence
-// before the negation, ja, bé or a weak pronoun is doncs written without
+// before the negation, sí, ja, bé or a weak pronoun is doncs written without
 // its c (Dons no ho sé -> Doncs no ho sé; Dons ja ho veus -> Doncs ja ho
 // veus); before anything else it is left alone (Dons i talents).
 bool CoReDons();

@@ -289,6 +289,7 @@ TEST_F(RulesWordsTest, DonsOpeningAClauseIsDoncs) {
   const RuleCase kCases[] = {
       {"[Dons] no ho sé", CoReDons, "Dons ", "Doncs", 0, 1, "Doncs no ho sé"},
       {"[Dons] ho veus", CoReDons, "Dons ", "Doncs", 0, 1, "Doncs ho veus"},
+      {"[Dons] sí , tens raó", CoReDons, "Dons ", "Doncs", 0, 1, "Doncs sí , tens raó"},
       {"no ho sé . [dons] ja ho veus", CoReDons, "dons ", "doncs", 0, 1, "no ho sé . doncs ja ho veus"},
       // The plural of do after its article, or opening a sentence before
       // what opens no clause.
