@@ -782,12 +782,25 @@ bool AlAnteInfinitivo(long k) {
 
 namespace {
 
-// The contractions of "a" and the articles each joins to it.
+// The contractions of "a", the articles each joins to it, and those
+// articles' feminine.
 struct ContraccionDeA {
-  std::string_view contraccion, articulo;
+  std::string_view contraccion, articulo, femenino;
 };
-constexpr ContraccionDeA kContraccionesDeA[] = {{"al", "el"}, {"als", "els"}};
+constexpr ContraccionDeA kContraccionesDeA[] = {{"al", "el", "la"}, {"als", "els", "les"}};
 static_assert(std::ranges::is_sorted(kContraccionesDeA, {}, &ContraccionDeA::contraccion));
+
+// Every noun reading of `pal` is feminine (noia, mares), and it has one.
+bool NombreFemenino(std::string_view pal) {
+  bool nombre = false;
+  for (const Lectura& l : Lecturas(pal)) {
+    const int part = l.part & 255;
+    if (part != host::PART_SUBS && part != host::PART_SUBSADJ) continue;
+    if (l.flexio != host::FLX_FSIN && l.flexio != host::FLX_FPLU && l.flexio != host::FLX_FPLUALT) return false;
+    nombre = true;
+  }
+  return nombre;
+}
 
 }  // namespace
 
@@ -819,7 +832,10 @@ bool CoReAl() {
       !SerDesde(1, NombreDeClaseDeSer) ||
       !(EsVerboVc1(zungl.paldic(-1)) || EsVerboVc1n(zungl.paldic(-1)) || TrasTrobarAFaltar()))
     return AvisoRegla("CoReAl");
-  Proponer(0, 2, p1 + " " + PonMayuscula(art->articulo, zungl.infcomplact.tipoletra));
+  // The article takes the gender of a feminine noun right after it (vaig
+  // veure al noia: veure la noia), which the contraction did not agree with.
+  const std::string_view articulo = NombreFemenino(zungl.paldic(1)) ? art->femenino : art->articulo;
+  Proponer(0, 2, p1 + " " + PonMayuscula(articulo, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReAl", p1 + " " + zungl.paltext(0));
 }
 

@@ -936,6 +936,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Estimo al meu pare i cal avisar als bombers.\n"),
        U8(u8"-:1:1: Error de sintaxi [Estimo al] -> Estimo el\n-:1:26: Error de sintaxi [avisar als] -> avisar els\n")},
       {U8(u8"Felicita als guanyadors.\n"), U8(u8"-:1:1: Error de sintaxi [Felicita als] -> Felicita els\n")},
+      // the article in the gender of a feminine noun after it
+      {"Vaig veure al noia i cal avisar als mares.\n",
+       "-:1:6: Error de sintaxi [veure al] -> veure la\n-:1:26: Error de sintaxi [avisar als] -> avisar les\n"},
       {U8(u8"Trobo a faltar al pare.\n"), U8(u8"-:1:9: Error de sintaxi [faltar al] -> faltar el\n")},
       {U8(u8"Va matar al carrer i ho vaig veure al port.\n"), ""},
       // de que after a noun that opens the clause, and after the noun a
