@@ -302,6 +302,23 @@ bool SecondPersonAfterQue() {
   return true;
 }
 
+// The word at the cursor reads as a present of the third person in the
+// number of the noun before a que of no comparison: the verb of the
+// relative clause on that noun (un gos que borda: un perro que ladra; els
+// gossos que borden: los perros que ladran), a noun after que having its
+// article before it.
+bool ThirdPersonAfterRelativeQue() {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "que")) return false;
+  const zuntrad::PartFlexio noun = zuntrad::TrPartVal(zungl.paldic(-2), 0);
+  const int noun_part = noun.part & 255;
+  if ((noun_part != host::PART_SUBS && noun_part != host::PART_SUBSADJ) || noun.flexio == host::FLX_NO) return false;
+  for (long k = -3; k >= -2 - kComparingReach; --k)
+    if (host::InListLowered(zungen::PalabraOri(k), kComparing)) return false;
+  const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+  const bool plural = noun.flexio >= host::FLX_MPLU;
+  return verb.verb && (plural ? verb.code == "PRI6" : verb.code == "PRI3" || verb.code == "IMP2");
+}
+
 // The Catalan nouns of a stretch of time, which fa counts back from now
 // (fa anys que: hace años que; fa dos mesos: hace dos meses).
 constexpr std::string_view kTimeNouns[] = {"any",     "anys",  "dia",   "dies",    "estona",  "estones",
@@ -536,7 +553,8 @@ namespace {
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
-      FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue())
+      FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
+      ThirdPersonAfterRelativeQue())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

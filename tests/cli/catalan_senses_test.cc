@@ -1025,6 +1025,8 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},
       {U8(u8"Volen dir això."), "Quieren decir esto."},
       {U8(u8"El gos borda cada vegada que passa algú."), "El perro ladra cada vez que pasa alguien."},
+      // the verb of a relative clause on the noun before que
+      {U8(u8"La meva veïna té un gos que borda tota la nit."), "Mi vecina tiene un perro que ladra toda la noche."},
       {"La finestra pare", "La ventana padre"},  // the noun's kind, at the line's end
       {"Tinc massa feina.", "Tengo demasiado trabajo."},  // the Spanish noun's gender
       {"Vam fer una volta pel poble.", "Dimos una vuelta por el pueblo."},
