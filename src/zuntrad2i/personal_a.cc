@@ -70,6 +70,22 @@ bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects
 constexpr std::string_view kThingsBeforePersons[] = {"cartera", "carteras", "carteres"};
 static_assert(std::ranges::is_sorted(kThingsBeforePersons));
 
+// The services one calls for help, which llamar takes with the a of a
+// person (truca la grua: llama a la grúa; truca una ambulància: llama a una
+// ambulancia), Catalan or Spanish as the noun is written yet; after any
+// other verb they are things (veig la grua: veo la grúa).
+constexpr std::string_view kServicesCalled[] = {"ambulancia", "ambulancias", "ambulància", "ambulàncies",
+                                                "grua",       "grues",       "grúa",       "grúas"};
+static_assert(std::ranges::is_sorted(kServicesCalled));
+constexpr std::string_view kCalling = "llamar";
+
+// A service called follows the determiner at the cursor, right after a form
+// of llamar.
+bool ServiceCalledAhead() {
+  if (!host::InListLowered(zungl.paldic(1), kServicesCalled)) return false;
+  return zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-1))).infinitive == kCalling;
+}
+
 // The Spanish possessives of the first and second persons plural, which
 // the dictionary holds as adjectives: they open the object as a
 // determiner does (veig la nostra mare: veo a nuestra madre).
@@ -536,7 +552,8 @@ void InsertA(bool noun_translated) {
     return;
   // The noun's class is read only after a determiner: most words are none.
   const int next_part = NextWordClass(noun_translated);
-  const bool person = IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons);
+  const bool person = (IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons)) ||
+                      ServiceCalledAhead();
   const Club club = ClubAfterArticle();
   if (!person && club == Club::kNone) return;
   bool adjective = false;

@@ -719,6 +719,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // the trades one calls to the house are persons too
       {"Vaig cridar el fuster.", U8(u8"Llamé al carpintero.")},
       {U8(u8"Has de trucar el mecànic."), U8(u8"Debes llamar al mecánico.")},
+      // and so are the services one calls for help, after llamar alone
+      {"Truca la grua.", U8(u8"Llama a la grúa.")},
+      {U8(u8"Truqueu una ambulància."), "Llamad a una ambulancia."},
+      {"Veig la grua.", U8(u8"Veo la grúa.")},
       {"Vam veure el jardiner.", "Vimos al jardinero."},
       {U8(u8"Coneixes el farmacèutic?"), U8(u8"¿Conoces al farmacéutico?")},
       // a verb form that spells a noun too (ajuda, mira) is the verb
