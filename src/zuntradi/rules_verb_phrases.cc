@@ -1762,6 +1762,30 @@ bool TriReAgafar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan nouns of the liquids and the mixtures of the kitchen that
+// abocar pours out, Spanish echar (aboqueu el brou: echad el caldo; aboca
+// l'aigua a l'olla: echa el agua a la olla), where the dictionary's volcar
+// tips a thing over or dumps data.  Not verter, whose present of nosotros
+// and vosotros and whose command of vosotros the dictionary conjugates as a
+// verb in -ir's (vertid).
+constexpr NounVerb kPoured[] = {
+    {"aigua", "echar"}, {"barreja", "echar"}, {"brou", "echar"},  {"cafè", "echar"},  {"cava", "echar"},
+    {"llet", "echar"},  {"oli", "echar"},     {"salsa", "echar"}, {"sopa", "echar"},  {"suc", "echar"},
+    {"vi", "echar"},    {"vinagre", "echar"}};
+static_assert(std::ranges::is_sorted(kPoured, {}, &NounVerb::noun));
+
+}  // namespace
+
+bool TriReAbocar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string form = FormOfNounAhead(kPoured, persona);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+namespace {
+
 // The Catalan nouns that remenar takes in another sense than remover,
 // stirring (remena la sopa: remueve la sopa): the tail an animal wags,
 // Spanish mover (el gos remenava la cua: el perro movía la cola), and the

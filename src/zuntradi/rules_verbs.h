@@ -272,6 +272,11 @@ bool TriReOmplir(std::string_view persona, std::string_view pro);
 // hoy sale a las tres).  NO, and nothing changed, before anything else and
 // after a weak pronoun: the thing folded, which the dictionary gives.
 bool TriRePlegar(std::string_view persona, std::string_view pro);
+// abocar at the cursor before a liquid or a mixture of the kitchen, past
+// determiners and adjectives (aboqueu el brou: echad el caldo), is Spanish
+// echar.  NO, and nothing changed, before anything else (the dictionary's
+// volcar) and with attached pronouns.
+bool TriReAbocar(std::string_view persona, std::string_view pro);
 // remenar at the cursor before what an animal wags, the tail, past
 // determiners and adjectives (el gos remenava la cua: el perro movía la
 // cola), is Spanish mover, and before the drawers, pockets or papers one

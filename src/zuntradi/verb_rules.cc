@@ -8,6 +8,7 @@ namespace {
 // One row per infinitive, in byte order; a rule is added as one row as it is
 // written.
 constexpr zuntrad::VerbRule kVerbRules[] = {
+    {"abocar", TriReAbocar},
     {"adormir", TriReDormir},
     {"agafar", TriReAgafar},
     {"aplegar", TriReAplegar},

@@ -2824,6 +2824,17 @@ TEST(CatalanSensesTest, RemenarTheTailIsMover) {
   });
 }
 
+// abocar a liquid of the kitchen pours it out, echar; anything else is
+// tipped over or dumped, volcar.
+TEST(CatalanSensesTest, AbocarALiquidIsEchar) {
+  ExpectCatalanTranslations({
+      {"Aboqueu el brou.", "Echad el caldo."},
+      {U8(u8"Va abocar l'oli calent."), U8(u8"Echó el aceite caliente.")},
+      {"Aboca la caixa.", "Vuelca la caja."},
+      {"El programa aboca les dades.", "El programa vuelca los datos."},
+  });
+}
+
 // avançar with a weak pronoun, one who gets ahead, overtakes or brings a
 // thing forward, is adelantar; with none it is avanzar.
 TEST(CatalanSensesTest, AvancarWithAWeakPronounIsAdelantar) {
