@@ -540,6 +540,11 @@ bool ParticipleBeforeItsAgent() {
 }  // namespace
 
 bool TriRePalDu1(std::string_view alt1, std::string_view alt2) {
+  // A participle whose verb has a rule of its own that reads the words
+  // after it writes through that rule (una feina lligada al turisme: un
+  // trabajo ligado al turismo, where the row gives atada); a gerund is
+  // left to the row (calent: caliente, not caldre's haciendo falta).
+  if (SpanishVerb(zungl.paldic(0)).participle() && VerbRuleReading()) return SI;
   // The copula stands before an adverb of degree too (és molt moll: es muy
   // blando), which no noun follows.
   const std::string& before = In(kDegree, zungl.paldic(-1)) ? zungl.paldic(-2) : zungl.paldic(-1);

@@ -1786,6 +1786,42 @@ bool TriReAbocar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan nouns of a field of activity or of a time that a thing is
+// bound up with, lligat a, Spanish ligado a (una feina lligada al turisme:
+// un trabajo ligado al turismo), where what is tied up to a thing is atado
+// (la barca lligada al moll: la barca atada al muelle).
+constexpr std::string_view kBoundUpWith[] = {"activitat", "agricultura", "comerç",   "cultura",  "economia",
+                                             "història",  "indústria",   "passat",   "sector",   "territori",
+                                             "turisme"};
+static_assert(std::ranges::is_sorted(kBoundUpWith));
+
+// The noun after the a, al or als that follows the participle at the cursor
+// is one of kBoundUpWith, past the article after a, elided or not.
+bool BoundUpWithAhead() {
+  const std::string a = host::LCase(zungen::PalabraEnLista(1));
+  std::string noun;
+  if (a == "al" || a == "als") {
+    noun = host::LCase(zungen::PalabraEnLista(2));
+  } else if (a == "a") {
+    noun = host::LCase(zungen::PalabraEnLista(2));
+    if (noun.starts_with("l'")) noun.erase(0, 2);
+    else if (noun == "la" || noun == "les") noun = host::LCase(zungen::PalabraEnLista(3));
+  }
+  return host::InList(noun, kBoundUpWith);
+}
+
+}  // namespace
+
+bool TriReLligar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || !persona.starts_with("PART") || host::LineEndAfter(0) || !BoundUpWithAhead()) return NO;
+  const std::string form = TriDamePersVb("ligar", TriPersonaMeta(persona));
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+namespace {
+
 // The Catalan nouns that remenar takes in another sense than remover,
 // stirring (remena la sopa: remueve la sopa): the tail an animal wags,
 // Spanish mover (el gos remenava la cua: el perro movía la cola), and the

@@ -277,6 +277,11 @@ bool TriRePlegar(std::string_view persona, std::string_view pro);
 // echar.  NO, and nothing changed, before anything else (the dictionary's
 // volcar) and with attached pronouns.
 bool TriReAbocar(std::string_view persona, std::string_view pro);
+// lligar's participle at the cursor before a, al or als and a field of
+// activity or a time (una feina lligada al turisme: un trabajo ligado al
+// turismo) is Spanish ligado.  NO, and nothing changed, before anything
+// else: atado, what is tied up (la barca lligada al moll).
+bool TriReLligar(std::string_view persona, std::string_view pro);
 // remenar at the cursor before what an animal wags, the tail, past
 // determiners and adjectives (el gos remenava la cua: el perro movía la
 // cola), is Spanish mover, and before the drawers, pockets or papers one

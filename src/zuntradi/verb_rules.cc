@@ -31,6 +31,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"haver", TriReHaver},
     {"jeure", TriReJeure},
     {"llevar", TriReLlevar},
+    {"lligar", TriReLligar},
     {"marxar", TriReMarxar},
     {"omplir", TriReOmplir},
     {"pensar", TriRePensar},

@@ -2835,6 +2835,18 @@ TEST(CatalanSensesTest, AbocarALiquidIsEchar) {
   });
 }
 
+// lligat a a field of activity or a time is bound up with it, ligado; what
+// is tied up to a thing is atado.
+TEST(CatalanSensesTest, LligatAFieldIsLigado) {
+  ExpectCatalanTranslations({
+      {"Una feina lligada al turisme.", "Un trabajo ligado al turismo."},
+      {U8(u8"Activitats lligades a la indústria."), "Actividades ligadas a la industria."},
+      {"Un costum lligat al passat.", "Una costumbre ligada al pasado."},
+      {"La barca lligada al moll.", "La barca atada al muelle."},
+      {"El gos estava lligat a l'arbre.", U8(u8"El perro estaba atado al árbol.")},
+  });
+}
+
 // avançar with a weak pronoun, one who gets ahead, overtakes or brings a
 // thing forward, is adelantar; with none it is avanzar.
 TEST(CatalanSensesTest, AvancarWithAWeakPronounIsAdelantar) {
