@@ -1413,7 +1413,7 @@ TEST(CatalanVerbPhrasesTest, DHoraAfterAVerbIsTemprano) {
 
 // Nadal, the feast, is the feminine Navidad where the wish, the time or a
 // thing of the feast says it; the surname stays; the sentence's capital
-// goes on the first word.
+// goes on the first word.  The time of the other feasts takes por too.
 TEST(CatalanVerbPhrasesTest, NadalTheFeastIsNavidad) {
   ExpectCatalanTranslations({
       {"Bon Nadal a tothom!", U8(u8"¡Feliz Navidad a todo el mundo!")},
@@ -1424,6 +1424,8 @@ TEST(CatalanVerbPhrasesTest, NadalTheFeastIsNavidad) {
       {U8(u8"El Nadal és a prop."), U8(u8"La Navidad está cerca.")},
       {U8(u8"Després del Nadal tornarem."), U8(u8"Después de la Navidad volveremos.")},
       {"Rafael Nadal va guanyar.", U8(u8"Rafael Nadal ganó.")},
+      {"Una altra per Setmana Santa.", "Otra por Semana Santa."},
+      {"Tornarem per Pasqua.", "Volveremos por Pascua."},
   });
 }
 
