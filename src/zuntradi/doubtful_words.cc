@@ -161,6 +161,25 @@ constexpr AdjectiveOrVerbCode k3d{true, false, kPronouns3d, true};
 constexpr std::string_view kVerbFarCommoner[] = {"dic", "fa", "fan", "fem"};
 static_assert(std::ranges::is_sorted(kVerbFarCommoner));
 
+// The Catalan form `form` reads as a feminine noun.
+bool HasFeminineNounReading(const std::string& form) {
+  return HasNounReadingIn(form, host::FLX_FSIN) || HasNounReadingIn(form, host::FLX_FPLU) ||
+         HasNounReadingIn(form, host::FLX_FPLUALT);
+}
+
+// The Spanish word `noun` is a noun, masculine alone: no feminine nor
+// genderless noun reading.
+bool MasculineNounAlone(std::string_view noun) {
+  const auto readings = zuncorr::Lecturas(noun);
+  const auto noun_of = [](const zuncorr::Lectura& r) { return (r.part & 255) == host::PART_SUBS; };
+  const auto feminine = [](int flexio) {
+    return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+  };
+  return std::ranges::any_of(readings, noun_of) && std::ranges::none_of(readings, [&](const zuncorr::Lectura& r) {
+           return noun_of(r) && (feminine(r.flexio) || r.flexio == host::FLX_NO);
+         });
+}
+
 // The Catalan feminine article or pronoun before such a form is its
 // object pronoun, as the nouns it spells are masculine (la fa servir: la
 // hace servir; les fa simples: las hace simples; not the note fa); so it is
@@ -176,17 +195,23 @@ bool FeminineObjectOfACommonVerb(std::string_view noun) {
   if (!In(kFeminineObjects, before)) return false;
   if (In(kVerbFarCommoner, zungl.paldic(0))) return true;
   const std::string& form = zungl.paldic(0);
-  if (HasNounReadingIn(form, host::FLX_FSIN) || HasNounReadingIn(form, host::FLX_FPLU) ||
-      HasNounReadingIn(form, host::FLX_FPLUALT))
-    return false;
-  const auto readings = zuncorr::Lecturas(noun);
-  const auto noun_of = [](const zuncorr::Lectura& r) { return (r.part & 255) == host::PART_SUBS; };
-  const auto feminine = [](int flexio) {
-    return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
-  };
-  return std::ranges::any_of(readings, noun_of) && std::ranges::none_of(readings, [&](const zuncorr::Lectura& r) {
-           return noun_of(r) && (feminine(r.flexio) || r.flexio == host::FLX_NO);
-         });
+  if (HasFeminineNounReading(form)) return false;
+  return MasculineNounAlone(noun);
+}
+
+// The Catalan feminine articles.
+constexpr std::string_view kFeminineArticles[] = {"la", "les", "una", "unes"};
+static_assert(std::ranges::is_sorted(kFeminineArticles));
+
+// A feminine article before a form that is a feminine noun too, of another
+// lemma than the row's noun `noun`, masculine alone in Spanish (les pobles,
+// of pobla: las pueblas; the row gives poble's pueblos): the word is left to
+// dictionary translation, which reads the noun of the article's gender.
+bool FeminineNounOfAnotherLemma(std::string_view noun) {
+  if (!In(kFeminineArticles, host::LCase(zungen::PalabraOri(-1)))) return false;
+  const std::string& form = zungl.paldic(0);
+  if (!HasFeminineNounReading(form)) return false;
+  return MasculineNounAlone(noun);
 }
 
 // The Catalan articles that are object pronouns too.
@@ -556,6 +581,7 @@ namespace {
 // Codes 1a to 1d, noun or verb: the words around that tell one reading,
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
+  if (FeminineNounOfAnotherLemma(alt1)) return NO;
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||

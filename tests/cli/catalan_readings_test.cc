@@ -889,6 +889,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Ell creu que sí."), U8(u8"Él cree que sí.")},
       {"Les creus del cementiri.", "Las cruces del cementerio."},
       {"Una creu vermella.", "Una cruz roja."},
+      // pobles: the towns, the plural of poble, after a determiner of no
+      // gender too, but the verb after its pronoun
+      {"Als nostres pobles.", "A nuestros pueblos."},
+      {U8(u8"Tres pobles petits."), U8(u8"Tres pueblos pequeños.")},
+      {U8(u8"Tu pobles el món."), U8(u8"Tú pueblas el mundo.")},
       // a command joined across marks written against a word, or after a
       // continuación
       {U8(u8"Escriviu  :!ls  i mireu el contingut."), "Escribid  :!ls  y mirad el contenido."},
