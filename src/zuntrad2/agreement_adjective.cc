@@ -340,6 +340,37 @@ std::optional<long> AntecedentOfRelative() {
   return std::nullopt;
 }
 
+// The relative qual after the article that opens a possessed noun phrase
+// (la teulada de la qual), and the articles and contractions before it.
+constexpr std::string_view kQual[] = {"qual", "quals"};
+static_assert(std::ranges::is_sorted(kQual));
+constexpr std::string_view kArticlesAfterDe[] = {"la", "les"};
+static_assert(std::ranges::is_sorted(kArticlesAfterDe));
+constexpr std::string_view kContractionsOfDe[] = {"del", "dels"};
+static_assert(std::ranges::is_sorted(kContractionsOfDe));
+
+// The copula follows the possessed noun of a relative and the de and qual
+// after it, on one line (la casa la teulada de la qual és vermella, el
+// llibre les pàgines del qual són velles): that noun, which the Spanish
+// cuyo put first, is the subject, not the antecedent before it.  An
+// adjective of the noun may stand between (la teulada nova de la qual).
+// nullopt when no such relative stands there.
+std::optional<long> PossessedNounOfRelative() {
+  const long copula = CopulaPlace();
+  if (copula == 0 || !host::InList(NounAt(copula - 1), kQual)) return std::nullopt;
+  long pos = copula - 2;
+  if (host::InList(NounAt(pos), kContractionsOfDe)) {
+    --pos;
+  } else if (host::InList(NounAt(pos), kArticlesAfterDe) && NounAt(pos - 1) == "de") {
+    pos -= 2;
+  } else {
+    return std::nullopt;
+  }
+  if ((ClassAt(pos, host::PART_ADJ) || ClassAt(pos, host::PART_SUBSADJ)) && ClassAt(pos - 1, host::PART_SUBS)) --pos;
+  if (!ClassAt(pos, host::PART_SUBS) || host::LineEndBetween(pos, copula)) return std::nullopt;
+  return pos;
+}
+
 // The quotation marks a placeholder may stand between (la ruta «%s»).
 constexpr std::string_view kQuotes[] = {"\"", "'", "\xAB", "\xBB"};
 static_assert(std::ranges::is_sorted(kQuotes));
@@ -951,7 +982,8 @@ std::optional<long> VerbOfSubjectLeftOut(long second) {
 
 bool AgreePredicate() {
   const Frame frame = Classify();
-  std::optional<long> before = AntecedentOfRelative();
+  std::optional<long> before = PossessedNounOfRelative();
+  if (!before) before = AntecedentOfRelative();
   if (!before) before = NounBeforePlaceholder();
   if (!before) before = NounBeforeAgent();
   if (!before) before = NounBeforeNumberLabel();

@@ -4187,6 +4187,12 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
       // An elided article: the noun's gender.
       {U8(u8"La empresa cuyo director no lo sabe."), "L'empresa el director de la qual no ho sap.\n"},
       {U8(u8"Los vecinos cuyos coches están aquí."), U8(u8"Els veïns els cotxes dels quals són aquí.\n")},
+      // The predicate agrees with the possessed noun in its Catalan gender,
+      // not with the antecedent.
+      {"La casa cuyo tejado es rojo.", U8(u8"La casa la teulada de la qual és vermella.\n")},
+      {"La casa cuyos tejados nuevos son rojos.", U8(u8"La casa les teulades noves de la qual són vermelles.\n")},
+      {"El libro cuyo tejado es rojo.", U8(u8"El llibre la teulada del qual és vermella.\n")},
+      {"La casa cuyo techo es alto.", U8(u8"La casa el sostre de la qual és alt.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
