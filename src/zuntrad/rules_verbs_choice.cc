@@ -99,12 +99,23 @@ struct Reflexive {
 constexpr Reflexive kReflexives[] = {{"me", "1"}, {"nos", "4"}, {"os", "5"}, {"se", "36"}, {"te", "2"}};
 static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::spanish));
 
+// The tenses whose first and third persons of the singular are one form
+// (bajaba, bajara, baje), which the forms read as the first.
+constexpr std::string_view kFirstLikeThird[] = {"PII", "PIS", "PRS"};
+static_assert(std::ranges::is_sorted(kFirstLikeThird));
+
 // `source`, a Spanish word in small letters, is the reflexive pronoun of
-// the person code `persona`'s person (nos before volvimos, me before detuve).
+// the person code `persona`'s person (nos before volvimos, me before detuve);
+// the digit is the code's last one, which a mark may follow (PRS3%).  se
+// before a form of the first person that is also the third's is the third's
+// (se bajara).
 bool IsOwnReflexive(std::string_view source, std::string_view persona) {
   const auto row = std::ranges::lower_bound(kReflexives, source, {}, &Reflexive::spanish);
-  return row != std::end(kReflexives) && row->spanish == source && !persona.empty() &&
-         row->digits.find(persona.back()) != std::string_view::npos;
+  const std::size_t digit = persona.find_last_of("123456");
+  if (row == std::end(kReflexives) || row->spanish != source || digit == std::string_view::npos) return false;
+  if (source == "se" && persona[digit] == '1' && InWords(host::UCase(persona.substr(0, 3)), kFirstLikeThird))
+    return true;
+  return row->digits.find(persona[digit]) != std::string_view::npos;
 }
 
 // The reflexive pronoun before the verb, of the verb's own person, which
@@ -178,7 +189,14 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
   // Before the verb, se is also the passive of taking down (el archivo se
   // bajó bien: es va baixar): only de, what one gets off, tells.
   const bool from = zungl.paldic(1) == "de" || zungl.paldic(1) == "del";
-  if (!object && from && pro.empty() && DropOwnReflexiveBefore(persona)) return Write("baixar", persona, "");
+  // So does a subjunctive after a verb and que, which asks someone to get
+  // down (le dijo que se bajara enseguida: li va dir que baixés de seguida);
+  // the passive has its subject after it (que se bajara la persiana).
+  const std::string person = host::UCase(persona);
+  const bool asked = (person.starts_with("PRS") || person.starts_with("PIS")) && zungl.paldic(-2) == "que" &&
+                     !host::LineEndAfter(-3) && IsCatalanVerbForm(host::LCase(zungen::PalabraEnLista(-3)));
+  if (!object && (from || asked) && pro.empty() && DropOwnReflexiveBefore(persona))
+    return Write("baixar", persona, "");
   const char* verb = "baixar";
   if (IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() || next_class == host::PART_PRFEBLE) {
     verb = "abaixar";

@@ -468,6 +468,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // unless an object follows
       {U8(u8"Bájate del coche."), {"Baixa del cotxe."}},
       {U8(u8"Se bajó del autobús."), {U8(u8"Va baixar de l'autobús.")}},
+      {"Le dijo que se bajara enseguida.", {U8(u8"Li va dir que baixés de seguida.")}},
+      {"Quiero que se baje ya.", {U8(u8"Vull que baixi ja.")}},
+      {"Le dijo que se bajara la persiana.", {U8(u8"que s'abaixés la persiana.")}},
       {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
       {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
       {U8(u8"Bájame de aquí."), {U8(u8"Abaixa'm d'aquí.")}},  // me of a command: no reflexive
