@@ -323,6 +323,10 @@ bool PersonAfter(long first = 1) {
     const int part = SpanishClass(k, pal, before, after);
     if (part == host::PART_SUBSPERS || (part & 255) == host::PART_NOMPR) return SI;
     const int low = part & 255;
+    // A noun of a place, which keeps its a, is that place even where it
+    // also spells a participle (se traslada a la avenida: es trasllada a
+    // l'avinguda, not the participle of avenir).
+    if (part == host::PART_SUBSPREPA) return NO;
     if ((IsParticiple(reading) || low == host::PART_ADJ || low == host::PART_SUBSADJ) && PersonNamedByItsAdjective(k))
       return SI;
     if (!IsParticiple(reading) && low != host::PART_DET && low != host::PART_ADJ &&

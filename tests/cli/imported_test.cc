@@ -1280,6 +1280,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Obligó a las familias a pagar."), {U8(u8"Va obligar les famílies a pagar.")}},
       {"Ingresaron a tres heridos.", {"Van ingressar tres ferits."}},
       {U8(u8"Trasladó al herido al hospital."), {U8(u8"Va traslladar el ferit a l'hospital.")}},
+      // a noun of a place that also spells a participle keeps its a
+      {"El mercado se traslada a la avenida.", {U8(u8"El mercat es trasllada a l'avinguda.")}},
       {U8(u8"Consulte a su médico."), {"Consulti el seu metge."}},
       {"Obligaron a desalojar a los vecinos.", {U8(u8"desallotjar els veïns.")}},
       {"Los bomberos evacuaron a los vecinos.", {U8(u8"Els bombers van evacuar els veïns.")}},
