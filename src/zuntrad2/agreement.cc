@@ -714,6 +714,11 @@ class NounPhrase {
           // that says when (estaban cansados el domingo: estaven cansats
           // diumenge, not cansat).
           if (OfAnotherSourceGender(pos, 0) || OfAnotherNumber(pos, 0, true)) return;
+          // A noun that is an adjective too, after a contraction and before
+          // i or o, is a noun of its own that the conjunction joins to the
+          // head (pluges al litoral i neu: al litoral, not a la litoral).
+          if (word_class == host::PART_SUBSADJ && Coordinates(Cut(pos + 1)) && host::InList(before, kContractions))
+            return;
           Prepend(Cased(e, e.form), e.form != e.word);
           break;
         case host::PART_DET:

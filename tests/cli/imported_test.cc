@@ -7314,6 +7314,9 @@ TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
       // an adverb of degree may stand before the second
       {U8(u8"La naranja es más pequeña pero más dulce."), U8(u8"La taronja és més petita però més dolça.")},
       {"Llegaron cansadas pero muy felices.", U8(u8"Van arribar cansades però molt felices.")},
+      // a noun that is an adjective too, after a contraction, is a noun of
+      // its own that the conjunction joins to the next one
+      {U8(u8"Habrá lluvias en el litoral y nieve."), U8(u8"Hi haurà pluges al litoral i neu.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
