@@ -470,6 +470,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Se bajó del autobús."), {U8(u8"Va baixar de l'autobús.")}},
       {"Le dijo que se bajara enseguida.", {U8(u8"Li va dir que baixés de seguida.")}},
       {"Quiero que se baje ya.", {U8(u8"Vull que baixi ja.")}},
+      {"Se bajaba del coche.", {"Baixava del cotxe."}},  // bajaba, also the first person's
       {"Le dijo que se bajara la persiana.", {U8(u8"que s'abaixés la persiana.")}},
       {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
       {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
