@@ -52,6 +52,9 @@ using host::zungl;
 // when it must change (del -> de la) and goes no further.
 constexpr std::string_view kContractions[] = {"al", "als", "del", "dels", "pel", "pels"};
 static_assert(std::ranges::is_sorted(kContractions));
+// The contractions of a with the article.
+constexpr std::string_view kContractionsOfA[] = {"al", "als"};
+static_assert(std::ranges::is_sorted(kContractionsOfA));
 // The numerals before a noun are taken as the first pass wrote them, but
 // for two, the one of two genders (dues cases, dos llibres), whose feminine
 // the dictionaries may file as a lemma of its own.
@@ -975,10 +978,17 @@ class NounPhrase {
   // nor one before a phrase of time, which says when
   // (encontrada la mañana siguiente: trobada el matí següent).  So an
   // adjective right after a conjugated verb (deja lista la cena: deixa
-  // llest el sopar).
+  // llest el sopar).  A complement of al or als and a noun may stand
+  // between (quedará cortada al tráfico la calle: quedarà tallat al trànsit
+  // el carrer).
   void TakeParticipleBeforeArticle(long pos) {
-    const long at = pos - 1;
+    long at = pos - 1;
     if (NounOfTime(head_) || host::LineEndAfter(at) || !FormHeldAs(Cut(pos), kArticleOrDeterminer)) return;
+    const int complement_class = zuntrad::TrPartVal(Cut(at), 0).part & 255;
+    const bool complement = (complement_class == host::PART_SUBS || complement_class == host::PART_SUBSADJ) &&
+                            !host::LineEndAfter(at - 1) && !host::LineEndAfter(at - 2) &&
+                            host::InList(host::LCase(zungen::PalabraEnLista(at - 1)), kContractionsOfA);
+    if (complement) at -= 2;
     Examined e;
     e.written = zungen::Palabra(at);
     e.word = host::LCase(e.written);
@@ -996,6 +1006,10 @@ class NounPhrase {
     else
       e.form = FormHeldAs(e.word, target_, kAdjectiveClasses).value_or("");
     if (e.form.empty() || e.form == e.word) return;
+    if (complement) {
+      Prepend(zungen::Palabra(pos - 1), false);
+      Prepend(zungen::Palabra(pos - 2), false);
+    }
     Prepend(Cased(e, e.form), true);
   }
 

@@ -1351,6 +1351,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Deja preparada la cena antes de salir.", {"Deixa preparat el sopar abans de sortir."}},
       {"Tengo preparada tu cena.", {"Tinc preparat el teu sopar."}},
       {U8(u8"Dejó escritas las señales."), {"Va deixar escrits els senyals."}},
+      // so with a complement of al and a noun between
+      {U8(u8"Quedará cortada al tráfico la calle Mayor."), {U8(u8"Quedarà tallat al trànsit el carrer Major.")}},
+      {U8(u8"Quedará cerrada al público la calle."), {U8(u8"Quedarà tancat al públic el carrer.")}},
+      {U8(u8"Estará cerrada al público la biblioteca."), {U8(u8"Estarà tancada al públic la biblioteca.")}},
       {U8(u8"La dejó preparada el día antes."), {"La va deixar preparada el dia abans."}},
       {U8(u8"La encontré cansada la mañana siguiente."), {U8(u8"La vaig trobar cansada el matí següent.")}},
       // nor is a participle after i that goes on with a compound tense
