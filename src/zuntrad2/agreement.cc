@@ -656,7 +656,13 @@ class NounPhrase {
       // unless it translates a Spanish noun: then it is the noun, which the
       // word taken for the head qualifies (la sede central: la seu central,
       // not el seu central).
-      if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
+      // An adjective of the noun may stand between (els seus primers
+      // postres: les seves primeres postres), but for a numeral that also
+      // spells one (nou), which may have kept its form.
+      const int class_after = zuncorr::VerClase(Cut(pos + 1)) & 255;
+      const bool next_to_noun = pos == -1 || (pos == -2 && !host::InList(Cut(pos + 1), kNumerals) &&
+                                              (class_after == host::PART_ADJ || class_after == host::PART_SUBSADJ));
+      if (next_to_noun && (after_determiner || host::InList(before, kContractions)) &&
           host::InList(e.word, kThirdPossessives)) {
         if ((zuntrad::TrPart(host::LCase(zungen::PalabraOri(pos)), 0).part & 255) == host::PART_SUBS) return;
         if (const std::optional<std::string> form = AdjectiveForm(e.word, target_)) {

@@ -5573,6 +5573,8 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"La restauración en paralelo no está soportada."), U8(u8"La restauració en paral·lel no està admesa.\n")},
       // seus, the possessive, is also the plural of the noun seu
       {"Guarde sus datos.", "Desi les seves dades.\n"},
+      {"Guarde sus primeros datos.", "Desi les seves primeres dades.\n"},  // an adjective between
+      {U8(u8"Sus primeros análisis fueron buenos."), U8(u8"Les seves primeres anàlisis van ser bones.\n")},
       // seu translating sede is that noun, which the adjective after it
       // qualifies: no possessive of a noun central
       {"La sede central.", "La seu central.\n"},
