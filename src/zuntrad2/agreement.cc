@@ -659,11 +659,12 @@ class NounPhrase {
       // An adjective of the noun may stand between (els seus primers
       // postres: les seves primeres postres), but for a numeral that also
       // spells one (nou), which may have kept its form.
-      const int class_after = zuncorr::VerClase(Cut(pos + 1)) & 255;
-      const bool next_to_noun = pos == -1 || (pos == -2 && !host::InList(Cut(pos + 1), kNumerals) &&
-                                              (class_after == host::PART_ADJ || class_after == host::PART_SUBSADJ));
-      if (next_to_noun && (after_determiner || host::InList(before, kContractions)) &&
-          host::InList(e.word, kThirdPossessives)) {
+      const auto adjective_after = [&] {
+        const int part = zuncorr::VerClase(Cut(pos + 1)) & 255;
+        return part == host::PART_ADJ || part == host::PART_SUBSADJ;
+      };
+      if ((after_determiner || host::InList(before, kContractions)) && host::InList(e.word, kThirdPossessives) &&
+          (pos == -1 || (pos == -2 && !host::InList(Cut(pos + 1), kNumerals) && adjective_after()))) {
         if ((zuntrad::TrPart(host::LCase(zungen::PalabraOri(pos)), 0).part & 255) == host::PART_SUBS) return;
         if (const std::optional<std::string> form = AdjectiveForm(e.word, target_)) {
           e.part = host::PART_ADJ;
@@ -990,10 +991,11 @@ class NounPhrase {
   void TakeParticipleBeforeArticle(long pos) {
     long at = pos - 1;
     if (NounOfTime(head_) || host::LineEndAfter(at) || !FormHeldAs(Cut(pos), kArticleOrDeterminer)) return;
-    const int complement_class = zuntrad::TrPartVal(Cut(at), 0).part & 255;
-    const bool complement = (complement_class == host::PART_SUBS || complement_class == host::PART_SUBSADJ) &&
-                            !host::LineEndAfter(at - 1) && !host::LineEndAfter(at - 2) &&
-                            host::InList(host::LCase(zungen::PalabraEnLista(at - 1)), kContractionsOfA);
+    const bool complement = !host::LineEndAfter(at - 1) && !host::LineEndAfter(at - 2) &&
+                            host::InList(host::LCase(zungen::PalabraEnLista(at - 1)), kContractionsOfA) && [&] {
+                              const int part = zuntrad::TrPartVal(Cut(at), 0).part & 255;
+                              return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+                            }();
     if (complement) at -= 2;
     Examined e;
     e.written = zungen::Palabra(at);
