@@ -575,9 +575,17 @@ bool AfterTheTimeAVerbTakes() {
 constexpr std::string_view kFinding[] = {"encontrar", "hallar"};
 static_assert(std::ranges::is_sorted(kFinding));
 
+// The Catalan personal articles, before a first name.
+constexpr std::string_view kPersonalArticles[] = {"en", "na"};
+static_assert(std::ranges::is_sorted(kPersonalArticles));
+
 // A noun of a person follows, past a determiner and a possessive (a la
-// seva germana, a la mare, al meu germà).
+// seva germana, a la mare, al meu germà), or a first name after its
+// personal article (a en Joan, a na Maria), which no place has.
 bool PersonAhead() {
+  if (host::InListLowered(zungen::PalabraEnLista(1), kPersonalArticles) && !host::LineEndAfter(1) &&
+      CapitalisedFirstName(zungen::PalabraEnLista(2)))
+    return true;
   long k = 1;
   if (IsDeterminer(CatalanWord(k).part)) ++k;
   if (host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kPosesivos)) ++k;

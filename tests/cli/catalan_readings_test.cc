@@ -489,6 +489,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // a person found, no place
       {"Va trobar a la seva germana.", U8(u8"Encontró a su hermana.")},
       {"Va trobar a la mare al carrer.", U8(u8"Encontró a la madre en la calle.")},
+      {"Va trobar a en Joan.", U8(u8"Encontró a Joan.")},  // the personal article after a
+      {"Va trobar a na Maria al carrer.", U8(u8"Encontró a Maria en la calle.")},
       // a place name the dictionary holds with its elided article, which
       // Spanish writes without one
       {U8(u8"Viu a l'Índia i treballa a l'Argentina."), "Vive en India y trabaja en Argentina."},
