@@ -255,6 +255,21 @@ bool FirstPersonBeforeABareNoun() {
   return zuntrad::TrPart(next, 0).part == host::PART_SUBS && !SpanishVerb(next).verb;
 }
 
+// The Catalan words of quantity that stand after a verb to say how much it
+// does or before de and the noun of what it does (fan molt de soroll).
+constexpr std::string_view kQuantities[] = {"bastant", "for\xE7""a", "massa", "molt", "molta", "moltes", "molts",
+                                            "poc",     "poca",  "pocs", "poques", "prou", "tant", "tanta", "tantes",
+                                            "tants"};
+static_assert(std::ranges::is_sorted(kQuantities));
+
+// A verb form far commoner than the noun it spells opens its clause before
+// a word of quantity: that verb, as the noun would take an article there
+// (Fan molt de soroll: Hacen mucho ruido, not the fan).
+bool FarCommonerVerbBeforeAQuantity() {
+  if (!In(kVerbFarCommoner, zungl.paldic(0)) || !OpensClause() || host::LineEndAfter(0)) return false;
+  return In(kQuantities, host::LCase(zungl.paltext(1)));
+}
+
 // The marks after which a sentence opens, and how many words ahead a short
 // question is read for another verb before its question mark.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
@@ -413,11 +428,13 @@ bool ObjectOfTheVerbBefore(WordList pronouns) {
 // vez; el nen fa un dibuix: el niño hace un dibujo).  Before de, a
 // placeholder, a mark or the line's end it may name the noun's kind (la
 // finestra pare: la ventana padre; la comissió pare %s; el giny pare
-// d'aquest giny).
+// d'aquest giny); not a verb form far commoner than the noun it spells,
+// which says there what one acts as (el meu germà fa de guia: hace de guía).
 bool VerbOfTheSubjectBefore() {
   const std::string next = host::LCase(zungl.paltext(1));
-  if (next.empty() || host::LineEndAfter(0) || next == "de" || next == "del" || next == "dels" ||
-      next.starts_with("d'") || !std::ranges::any_of(next, host::IsLetter))
+  const bool of_de = next == "de" || next == "del" || next == "dels" || next.starts_with("d'");
+  if (next.empty() || host::LineEndAfter(0) || (of_de && !In(kVerbFarCommoner, zungl.paldic(0))) ||
+      !std::ranges::any_of(next, host::IsLetter))
     return false;
   // A noun that is an adjective too (el nen) is the subject as well, and so
   // is an adjective that stands for its noun before a verb form far commoner
@@ -585,7 +602,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
-      ThirdPersonAfterRelativeQue())
+      FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

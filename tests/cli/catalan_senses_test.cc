@@ -1968,6 +1968,11 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
   ExpectCatalanTranslations({
       {"El nen fa un dibuix.", U8(u8"El niño hace un dibujo.")},
       {"Els nens fan molt de soroll.", U8(u8"Los niños hacen mucho ruido.")},
+      {"Fan molt de soroll.", "Hacen mucho ruido."},  // opening the sentence before a quantity
+      {U8(u8"Fan molt bé la feina."), "Hacen muy bien el trabajo."},
+      // before de, what the subject acts as
+      {U8(u8"El meu germà fa de guia."), U8(u8"Mi hermano hace de guía.")},
+      {"El seu fa de guia.", U8(u8"El suyo hace de guía.")},
       {"Un jove fa la compra.", "Un joven hace la compra."},
       {"Les fa simples.", "Las hace simples."},  // la, les: its object, as the note is masculine
       // so before any verb form whose noun is masculine alone (el vol, el
