@@ -1035,7 +1035,13 @@ bool SourceAgrees(long noun, bool either_gender) {
     const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
     const Gender in_number =
         det == Gender::kNone ? Gender::kNone : SourceGenderIn(SourceWord(noun), IsNounClass, det_plural);
-    if ((det == Gender::kMasculine || det == Gender::kFeminine) && (in_number == det || in_number == Gender::kBoth)) {
+    // So is a noun that the source forms hold as no noun at all, only as
+    // the verb it spells too, which the translation reads as the noun after
+    // its determiner (el regle és llarg: la regla es larga).
+    const std::optional<std::vector<int>> readings = GenderedInflections(SourceWord(noun), IsNounClass);
+    const bool no_noun = readings && readings->empty();
+    if ((det == Gender::kMasculine || det == Gender::kFeminine) &&
+        (in_number == det || in_number == Gender::kBoth || no_noun)) {
       noun_gender = det;
       noun_plural = det_plural;
     }
