@@ -1370,13 +1370,15 @@ bool DeterminerTellsTheGender(const Determiner& det) {
 }
 
 // After a Spanish possessive of both genders (sus), the gender the Catalan
-// possessive it was written from shows (les seves mestres: sus maestras);
+// possessive it was written from shows (les seves mestres: sus maestras),
+// also one the Catalan forms hold as an adjective (la seva cap: su jefa);
 // kNone when the Catalan noun at the cursor is not of both genders in that
 // number or the possessive shows none.
 Gender PossessiveTellsTheGender(const PossessiveOfBothGenders& possessive) {
   if (SourceGenderIn(SourceWord(0), IsNounClass, possessive.plural) != Gender::kBoth) return Gender::kNone;
   bool plural = false;
-  const Gender gender = SourceGender(SourceWord(-1), IsDeterminerClass, plural);
+  const auto of_possessive = [](int part) { return IsDeterminerClass(part) || IsAdjectiveClass(part); };
+  const Gender gender = SourceGender(SourceWord(-1), of_possessive, plural);
   return plural == possessive.plural && (gender == Gender::kMasculine || gender == Gender::kFeminine) ? gender
                                                                                                       : Gender::kNone;
 }

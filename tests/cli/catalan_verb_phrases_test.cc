@@ -303,6 +303,9 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Les nostres mestres.", "Nuestras maestras."},
       {U8(u8"Les seves mestres són amables."), "Sus maestras son amables."},  // after a possessive of both
       {"Els seus mestres.", "Sus maestros."},
+      {U8(u8"La seva cap és bona."), "Su jefa es buena."},  // a singular possessive, held as an adjective
+      {"La teva cap ha trucat.", "Tu jefa ha llamado."},
+      {U8(u8"El seu cap és bo."), "Su jefe es bueno."},
       {"Els mestres.", "Los maestros."},
       {"Les turistes.", "Las turistas."},
       // a numeral between the possessive and its noun
