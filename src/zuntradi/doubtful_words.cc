@@ -348,7 +348,7 @@ bool SecondPersonAfterQue() {
 // gossos que borden: los perros que ladran), a noun after que having its
 // article before it.
 bool ThirdPersonAfterRelativeQue() {
-  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "que")) return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "que") || host::LineEndAfter(-2)) return false;
   const zuntrad::PartFlexio noun = zuntrad::TrPartVal(zungl.paldic(-2), 0);
   const int noun_part = noun.part & 255;
   if ((noun_part != host::PART_SUBS && noun_part != host::PART_SUBSADJ) || noun.flexio == host::FLX_NO) return false;
@@ -356,6 +356,7 @@ bool ThirdPersonAfterRelativeQue() {
     if (host::InListLowered(zungen::PalabraOri(k), kComparing)) return false;
   const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
   const bool plural = noun.flexio >= host::FLX_MPLU;
+  // The third person singular, which the imperative of tu spells.
   return verb.verb && (plural ? verb.code == "PRI6" : verb.code == "PRI3" || verb.code == "IMP2");
 }
 

@@ -863,6 +863,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"El senyal que veus és clar."), U8(u8"La señal que ves es clara.")},
       {U8(u8"Sé que veus la casa."), U8(u8"Sé que ves la casa.")},
       {U8(u8"Té més cares que veus."), U8(u8"Tiene más caras que voces.")},
+      // ... and in the third person after the noun of a relative que, in its number
+      {"Tinc un gos que borda tota la nit.", "Tengo un perro que ladra toda la noche."},
+      {"Un gos que borda.", "Un perro que ladra."},
       // ... and opening a question with no other verb
       {"Les veus a la finestra?", U8(u8"¿Las ves en la ventana?")},
       {"Els vols?", U8(u8"¿Los quieres?")},
