@@ -21,6 +21,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -1333,6 +1334,27 @@ constexpr long kClauseReach = 8;
 constexpr std::string_view kClauseMarks[] = {"!", ",", ".", ":", ";", "?", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kClauseMarks));
 
+// The Catalan `word` reads as the imperative of tu among its verb readings.
+bool CatalanCommandOfTu(const std::string& word) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, host::LCase(word), vb)) return false;
+  return std::ranges::find(vb.pers, std::string("IMP2")) != std::end(vb.pers);
+}
+
+// The Spanish subject pronouns of the third person singular.
+constexpr std::string_view kThirdPersonSubjects[] = {"ella", "usted", "\xE9l"};
+static_assert(std::ranges::is_sorted(kThirdPersonSubjects));
+
+// The Spanish word before the one `k` places from the cursor, on its line,
+// is no, such a pronoun or a noun, which no command of tu follows.
+bool AfterNoOrASubject(long k) {
+  if (host::LineEndAfter(k - 1)) return false;
+  const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
+  const int part = zuntrad::TrPartVal(before, 0).part & 255;
+  return before == "no" || std::ranges::binary_search(kThirdPersonSubjects, std::string_view(before)) ||
+         part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+
 // The person digit of the finite Spanish verb of the clause that ends `k`
 // places back, whose subject the infinitive after antes de or después de
 // shares (sacad la basura antes de iros; me lavé las manos antes de irme);
@@ -1371,6 +1393,13 @@ char GoverningPerson() {
       const auto it = std::ranges::find(kIndirectPronouns, std::string_view(pronoun), &Reflexive::pronoun);
       return it == std::end(kIndirectPronouns) ? '3' : it->digit;
     }
+    // The Spanish imperative of tu spells the third person of the present
+    // (quiere, intenta): a Catalan form that is no such command, or one
+    // after no or a subject, is that third person (ell vol marxar: él
+    // quiere irse, not irte; no vol seure: no quiere sentarse; el nen intenta
+    // marxar: el niño intenta irse; but intenta marxar: intenta irte).
+    if (verb.persona == "IMP2" && (!CatalanCommandOfTu(zungen::PalabraOri(k)) || AfterNoOrASubject(k)))
+      return '3';
     return verb.persona.back();
   }
   return '3';

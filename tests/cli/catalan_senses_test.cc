@@ -257,6 +257,10 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
   ExpectCatalanTranslations({
       {U8(u8"Vull seure aquí."), U8(u8"Quiero sentarme aquí.")},
       {U8(u8"Podeu seure on vulgueu."), U8(u8"Podéis sentaros donde queráis.")},
+      // the third person that the Spanish command of tu spells (quiere, intenta)
+      {"Ell vol seure.", U8(u8"Él quiere sentarse.")},
+      {"Ella no pot marxar.", "Ella no puede irse."},
+      {"El nen intenta seure.", U8(u8"El niño intenta sentarse.")},
       {"No hi ha lloc per seure.", "No hay lugar para sentarse."},
       {"Seiem a taula.", "Nos sentamos a la mesa."},
       {"Seurem a la primera fila.", "Nos sentaremos en la primera fila."},
