@@ -1046,6 +1046,16 @@ bool SourceAgrees(long noun, bool either_gender) {
       noun_plural = det_plural;
     }
   }
+  // A noun whose form the Catalan forms hold in the other gender alone,
+  // as the plural of another noun, is of its determiner's, which the
+  // translation read it by (els regles, of regle, not of regla: las
+  // reglas son largas).
+  if ((noun_gender == Gender::kMasculine || noun_gender == Gender::kFeminine) && !either_gender) {
+    bool det_plural = false;
+    const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
+    if ((det == Gender::kMasculine || det == Gender::kFeminine) && det != noun_gender && det_plural == noun_plural)
+      noun_gender = det;
+  }
   const bool both = either_gender && noun_gender == Gender::kBoth;
   if (noun_gender != Gender::kMasculine && noun_gender != Gender::kFeminine && !both) return false;
   bool plural = false;
