@@ -769,11 +769,12 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // locales, la ref), nor a figure with the letters of an ordinal, which the
   // Spanish dictionary holds as words (el 1r de maig), nor the first word
   // of a name of several words that is no conjunction (Todo Galik; not Pero
-  // Windows).
+  // Windows).  The look-up goes first: most words that reach it are no
+  // source-language word either, and the reading as a name asks far more.
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
   const bool cifra = std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; });
-  if (!cifra && !SeLeeComoNombre() && !PrestamoTecnico(pal) && SeekPalabra(origen, pal, "VeuOri")) {
+  if (!cifra && SeekPalabra(origen, pal, "VeuOri") && !SeLeeComoNombre() && !PrestamoTecnico(pal)) {
     std::string mensaje = "Castellanisme";
     const host::Value id_ori = origen("IdOri");
     zungen::KeptRSet kept_lema("CoPalReconocida lema", zungl.bd_metabas_IdOri);
