@@ -449,15 +449,19 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
   if (ivb.empty()) participio = ParticipioTrasHaver();
   if ((ivb.empty() && participio.empty()) || verbos.empty()) return SI;
   if (!participio.empty()) pvb = participio;
-  // Each class test reads an analysis of the current form made just before
-  // it: a rule that ran before may have analysed another word (the verb
-  // before it) and left that analysis behind.
+  // Each class test reads an analysis of the current form made after the
+  // last rule that ran: a rule may have analysed another word (the verb
+  // before it) and left that analysis behind.  A test alone only reads it.
   bool cadena = SI;
+  bool analizada = false;
   for (const SyntaxRule& r : verbos) {
     if (cadena != SI) break;
-    late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, 0, 0, host::TIPOVB_INICIAR);
-    if (late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, r.mask, r.value, host::TIPOVB_COMPR) == SI)
+    if (!analizada) late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, 0, 0, host::TIPOVB_INICIAR);
+    analizada = true;
+    if (late.TrVerTipoVbVal(zungl.paldic(0), 0, "", "", "", false, r.mask, r.value, host::TIPOVB_COMPR) == SI) {
       cadena = r.run(pvb);
+      analizada = false;
+    }
   }
   return cadena;
 }
