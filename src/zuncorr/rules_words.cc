@@ -908,7 +908,6 @@ bool CoReDeterminanteNombre() {
   // name of a letter (la be, la te), which may be spelt as a masculine noun
   // it lacks (un be, a lamb).
   if (nombre.size() < 3) return SI;
-  if (AntesDePuntoJunto(1) || EsCodigoEn(host::lspals.ipa + 1)) return SI;
   // Before a word that takes l' (l'aigua, l'home) el and la written whole,
   // and al and del, are the apostrophe checks' matter (al aigua: a l'aigua).
   if (InList(zungl.paldic(0), kArticulosApostrofables) && zungen::ElidesDe(nombre)) return SI;
@@ -916,7 +915,6 @@ bool CoReDeterminanteNombre() {
     const std::string compuesto = host::LCase(nombre) + " de " + host::LCase(zungen::PalabraEnLista(3));
     if (InList(compuesto, kCompuestosMasculinos)) return SI;
   }
-  if (CoReC1(zungl.paldic(1))) return SI;  // a noun of two genders (el senyal, la senyal)
   // The noun's one inflection: every reading a noun in it.  One of the
   // other number than the determiner's (el cotxes: els cotxes; les casa; el
   // diners) is judged only after a determiner written in small letters,
@@ -931,6 +929,10 @@ bool CoReDeterminanteNombre() {
                                                                      : FlexionDeNombreUnico(zungl.paldic(1));
   const int propia = determinante->flexio;
   if (del_nombre == host::FLX_NO || del_nombre == propia) return SI;
+  // The dearer tests last, once the two disagree: a word of code, and a
+  // noun of two genders (el senyal, la senyal).
+  if (AntesDePuntoJunto(1) || EsCodigoEn(host::lspals.ipa + 1)) return SI;
+  if (CoReC1(zungl.paldic(1))) return SI;
   const bool plural_propia = propia >= host::FLX_MPLU, plural_nombre = del_nombre >= host::FLX_MPLU;
   if (plural_propia != plural_nombre) {
     const std::string antes = zungen::Palabra(-1);
