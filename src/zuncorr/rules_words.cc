@@ -3727,16 +3727,19 @@ bool CoReSujetoPospuesto() {
   const std::string nombre = PalabraDic(1);
   if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return SI;
   if (InList(nombre, kNombresDeTiempo)) return SI;
-  for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
-    if (late.TrVerTipoVbVal(PalabraDic(k), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI) return SI;
   // Back over the adverbs (molt, gens) and the noun of a locution (fa mal)
-  // to the verb.
+  // to the verb.  The words after the noun are analysed as verbs only for
+  // such a verb, which most articles lack.
   std::string complemento;
+  long en = 0;
+  std::string plural;
+  const zunfr::infopal* verbo = nullptr;
   for (long k = -1; k >= -4 && !SignoOFin(k); --k) {
-    const zunfr::infopal* verbo = Registro(k);
+    verbo = Registro(k);
     if (verbo == nullptr) return SI;
-    if (const std::string plural = PluralPospuesto(k, *verbo, complemento); !plural.empty()) {
-      Proponer(static_cast<int>(k), 1, PonMayuscula(plural, VerMayuscula(verbo->paltext)));
+    plural = PluralPospuesto(k, *verbo, complemento);
+    if (!plural.empty()) {
+      en = k;
       break;
     }
     const std::string& w = verbo->paldic;
@@ -3749,6 +3752,10 @@ bool CoReSujetoPospuesto() {
     else if (!EsAdverbioIntercalado(w) && !InList(w, kCuantiaIntercalada))
       return SI;
   }
+  if (en == 0) return SI;
+  for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
+    if (late.TrVerTipoVbVal(PalabraDic(k), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI) return SI;
+  Proponer(static_cast<int>(en), 1, PonMayuscula(plural, VerMayuscula(verbo->paltext)));
   return AvisoRegla("CoReSujetoPospuesto", {}, kMensajeConcordanca);
 }
 
