@@ -2343,14 +2343,15 @@ bool CoReNombreAdjetivo() {
     Proponer(2, 1, part);
     return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
   }
-  // Alone, a form of soler is the adjective (la noia sol: sola): soler
-  // needs its infinitive.
-  if ((EsFormaVerbal(dic) && !(sola && SoloDeVerboDeInfinitivo(dic))) || EsParticipio(dic)) return SI;
   const auto adjetivo_en = [laxa](std::string_view pal, int f) {
     return laxa ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
   };
   const int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
   if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || !adjetivo_en(dic, flexio_adjetivo)) return SI;
+  // No verb form, which the analysis, dearer than the tests above, tells.
+  // Alone, a form of soler is the adjective (la noia sol: sola): soler
+  // needs its infinitive.
+  if ((EsFormaVerbal(dic) && !(sola && SoloDeVerboDeInfinitivo(dic))) || EsParticipio(dic)) return SI;
   const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
   if (!sola && InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
   if (!CierraElAdjetivo(3, sujeto)) return SI;
