@@ -21,6 +21,7 @@
 #include "zuncorr/rules_pronouns.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
@@ -244,7 +245,9 @@ bool CoApostrofeSeparado() {
 bool CoApostrofe() {
   zungl.funcorract = host::CORR_APOSTROFE;
   const std::string pal = zungl.paltext(0);
-  if (!PronombreTrasDe()) {
+  // The pronoun tables hold their groups in lower case: a word that neither
+  // holds so is looked up in neither.
+  if (!PronombreTrasDe() && !InNoPronounTable(host::LCase(pal))) {
     if (Registrada("CoApostrofe pronoms", zungl.bd_pron_VeuPos, {pal, 0})) return SI;
     if (Registrada("CoApostrofe pronoms errats", zungl.bd_pronerr_VeuPos, {pal})) return SI;
   }
