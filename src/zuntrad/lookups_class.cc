@@ -6,6 +6,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/particle_table.h"
+#include "zungen/catalog.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
@@ -106,18 +107,25 @@ host::Caches::FormClass SeekSourceForm(std::string_view pal) {
   zungen::RSet& forms = *kept_forms;
   zungen::KeptRSet kept_lemmas("TrPart lemmas", zungl.bd_metabas_IdOri);
   zungen::RSet& lemmas = *kept_lemmas;
-  forms.Seek({pal});
+  // A spelling the form index's keys lack is not searched for: most words
+  // of the other language are none of this one.
+  const auto seek = [&forms](std::string_view spelling) {
+    if (zungen::IndexLacksWord(zungl.bd_oriflex_VeuOri, spelling)) return false;
+    forms.Seek({spelling});
+    return Found(forms);
+  };
+  bool found = seek(pal);
   // A retry spelled as the spelling sought just before it would find the
   // same, and is passed over (a word in small letters without è).
   std::string sought(pal);
   for (const Spelling retry : kRetries) {
-    if (Found(forms)) break;
+    if (found) break;
     std::string spelling = retry(pal);
     if (spelling == sought) continue;
-    forms.Seek({spelling});
+    found = seek(spelling);
     sought = std::move(spelling);
   }
-  if (!Found(forms)) return {};
+  if (!found) return {};
   const PartFlexio reading = SourceReading(forms, lemmas);
   return {true, reading.part, reading.flexio};
 }
