@@ -70,13 +70,14 @@ bool PronPosFits(int ppos, int pos) {
 int BuscaPron(std::string_view pveu, int ppos) {
   if (host::Trimmed(pveu).empty()) return host::PR_NO;
   const std::string veu = host::LCase(pveu);
+  // A group neither table holds is no group: no search is made for it, nor
+  // are the record sets opened, as no caller reads them after an answer of
+  // PR_NO.
+  if (InNoPronounTable(veu)) return host::PR_NO;
   RSet& pron = Shared(zungl.rpron);
   pron.Open(zungl.bd_pron_VeuPos);
   RSet& pronerr = Shared(zungl.rpronerr);
   pronerr.Open(zungl.bd_pronerr_VeuPos);
-  // A group neither table holds is no group: no search is made for it, and
-  // no caller reads the record sets after an answer of PR_NO.
-  if (InNoPronounTable(veu)) return host::PR_NO;
   // A group right at the position is right, whatever the error table says.
   if (SeekFitting(pron, veu, ppos)) return host::PR_CORR;
   if (SeekFitting(pronerr, veu, ppos)) return host::PR_ERR;
