@@ -164,10 +164,10 @@ host::VerbModelRows& VerbModels(std::size_t slot, Db* termin, Db* model_persona)
 const std::vector<host::VerbModelRows::Ending>* EndingRows(host::VerbModelRows& rows, std::string_view key) {
   auto it = rows.by_ending.find(key);
   if (it == rows.by_ending.end()) {
-    // Most cuts of a word are no ending: the index's keys alone tell.
-    std::vector<host::VerbModelRows::Ending> read;
-    if (!zungen::IndexLacksKey(rows.termin, key)) read = ReadEnding(rows.termin, key);
-    it = rows.by_ending.emplace(std::string(key), std::move(read)).first;
+    // Most cuts of a word are no ending: the index's keys alone tell, and
+    // tell it again at little more than the store's cost.
+    if (zungen::IndexLacksKey(rows.termin, key)) return nullptr;
+    it = rows.by_ending.emplace(std::string(key), ReadEnding(rows.termin, key)).first;
   }
   return it->second.empty() ? nullptr : &it->second;
 }

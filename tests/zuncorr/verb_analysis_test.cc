@@ -494,6 +494,17 @@ TEST_F(CoAnalizaVbTest, AnInfinitiveEndingIsOneTextForTheModelsThatShareIt) {
     EXPECT_EQ(w.infinitive, InfinitiveEnding(rows, *e));
     EXPECT_EQ(w.infinitive, InfinitiveEnding(rows, *e));
   }
+  // An ending the index lacks is none however often it is asked, and the
+  // rows of one it holds, asked again after it, are those kept the first
+  // time, with the infinitive endings asked of them.
+  std::string lacking = "zq";
+  lacking.resize(zungen::kTerminWidth, ' ');
+  EXPECT_EQ(nullptr, EndingRows(rows, lacking));
+  EXPECT_EQ(nullptr, EndingRows(rows, lacking));
+  const std::vector<host::VerbModelRows::Ending>* again = EndingRows(rows, key);
+  ASSERT_NE(nullptr, again);
+  EXPECT_EQ(std::size(kWant), again->size());
+  EXPECT_TRUE(std::ranges::all_of(*again, &host::VerbModelRows::Ending::infinitive_asked));
 }
 
 TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
