@@ -38,9 +38,8 @@ namespace {
 using host::zungl;
 using zungen::RSet;
 
-// Key widths of the verb-model rows (model, person) and of the ending index.
+// Key widths of the verb-model rows (model, person).
 const zungen::Widths kModelPersona{3, 8};
-const zungen::Widths kTermin{15};
 
 // The two verb-model tables as zungl.caches numbers them.
 constexpr std::size_t kSpanishModels = 0;
@@ -187,12 +186,18 @@ std::size_t PrimerCorte(const host::VerbModelRows& filas, std::string_view pal) 
 }
 
 // The rows of the ending index for the ending of `pal` after its first
-// `corte` letters, or null; `clave` holds the key built.
+// `corte` letters, or null.  The key is the ending filled out with blanks
+// to the index's key width, as a key of that width is written
+// (zungen::AppendClave), put together in place.
 const std::vector<host::VerbModelRows::Ending>* FilasDelCorte(host::VerbModelRows& filas, std::string_view pal,
-                                                              std::size_t corte, std::string& clave) {
-  clave.clear();
-  zungen::AppendClave(clave, {host::Value(pal.substr(corte))}, &kTermin);
-  return EndingRows(filas, clave);
+                                                              std::size_t corte) {
+  const std::string_view termin = pal.substr(corte);
+  constexpr auto kWidth = static_cast<std::size_t>(zungen::kTerminWidth);
+  if (termin.size() >= kWidth) return EndingRows(filas, termin);
+  std::array<char, kWidth> clave;
+  clave.fill(' ');
+  std::ranges::copy(termin, clave.begin());
+  return EndingRows(filas, std::string_view(clave.data(), clave.size()));
 }
 
 // The readings of `pal` against the model rows, confirmed on `lado`: every
@@ -209,13 +214,12 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
   };
   std::array<CorteConFilas, zungen::kTerminWidth + 1> cortes;
   std::size_t ncortes = 0;
-  std::string clave;
   std::optional<std::size_t> compartida;
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     // A stem that begins no form makes no infinitive: its ending is not
     // looked up.
     if (RaizSinFormas(lado, pal, corte, compartida)) continue;
-    if (const auto* rows = FilasDelCorte(filas, pal, corte, clave)) cortes.at(ncortes++) = {corte, rows};
+    if (const auto* rows = FilasDelCorte(filas, pal, corte)) cortes.at(ncortes++) = {corte, rows};
   }
   std::vector<host::VerbReading> lecturas;
   // The persons of a model at a cut, and the models of an infinitive
@@ -356,9 +360,8 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
   host::VerbModelRows& filas = FilasDe(tbv, tabla);
   if (const auto* hechas = LecturasHechas(tbv, tabla, pal))
     return std::ranges::any_of(*hechas, [&](const host::VerbReading& l) { return l.person.starts_with(prefijo); });
-  std::string clave;
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
-    const auto* rows = FilasDelCorte(filas, pal, corte, clave);
+    const auto* rows = FilasDelCorte(filas, pal, corte);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows)
       if (e.person.starts_with(prefijo)) return true;
@@ -377,12 +380,11 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
                inf.ends_with(l.infinitive_ending);
       });
     });
-  std::string clave;
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     // A reading's infinitive begins with its stem, the cut's first letters.
     const std::string_view raiz = pal.substr(0, corte);
     if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return inf.starts_with(raiz); })) break;
-    const auto* rows = FilasDelCorte(filas, pal, corte, clave);
+    const auto* rows = FilasDelCorte(filas, pal, corte);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : *rows) {
       const std::string* ti = InfinitiveEnding(filas, e);
@@ -471,7 +473,6 @@ bool SentatOrden() { return host::LCase(zungl.paltext(0)) == "sentat" && LeidaCo
 bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& lema, PalRec& out) {
   host::VerbModelRows& filas =
       VerbModels(kCatalanModels, zungl.bd_d_vbmodval_Termin, zungl.bd_d_vbmodval_ModelPersona);
-  std::string clave;
   // The word before is the same for every reading, and the endings of many
   // models give the same infinitive: each infinitive the forms lack is
   // asked of the index once.
@@ -481,7 +482,7 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
   for (const bool presente : {true, false}) {
     for (std::size_t corte = pal.size(); corte-- > primero;) {
       if (corte < 3) break;  // a stem of two letters is no verb's
-      const auto* rows = FilasDelCorte(filas, pal, corte, clave);
+      const auto* rows = FilasDelCorte(filas, pal, corte);
       if (rows == nullptr) continue;
       for (const host::VerbModelRows::Ending& e : *rows) {
         if (e.present != presente || !ContextoAdmiteTras(antes, e.person)) continue;
