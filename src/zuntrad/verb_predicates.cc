@@ -129,13 +129,18 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   bool respuesta = host::NO;
 
   // The lemma that translation chose for this word, if any (and if it chose
-  // only one: else the dictionary answers).
+  // only one: else the dictionary answers).  A row of the variety's level
+  // may be a verb's Valencian spelling of its infinitive (extraure beside
+  // extreure), whose forms the verb analysis reads as the first spelling's,
+  // of the row before it under the same source entry: that row's readings
+  // stand for it (en extraure, the preposition before an infinitive).
   bool en_cache = false;
-  Value elegido;
+  Value elegido, elegido_ori;
   if (const zungen::ChosenRows hit = zungen::DicValRows(pal);
       hit.found && zungen::ChosenUnderOneLemma(pal)) {
     en_cache = true;
     elegido = (*hit.rbas)("IdMeta");
+    if ((*hit.rbas)("NivellDeLlenguatge").IntOr(0) == host::optdialectal) elegido_ori = (*hit.rbas)("IdOri");
   }
   const bool inf_vacio = dada[4].IsText() && dada[4].Text().empty();
 
@@ -189,7 +194,9 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
         if (!candidato) continue;
         // The infinitive as it stands now: empty only until a reading is taken.
         const bool vacio = v[4].IsText() && v[4].Text().empty();
-        if (en_cache && lemas("IdMeta") != elegido && !vacio) continue;
+        if (en_cache && lemas("IdMeta") != elegido && !vacio &&
+            (elegido_ori.IntOr(0) == 0 || !(lemas("IdOri") == elegido_ori)))
+          continue;
         v = Lectura(l, i, lemas, inf);
         hecha.reading = v;
         respuesta = host::SI;

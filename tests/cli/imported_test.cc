@@ -4337,6 +4337,15 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Hoy salen los ocho niños."), "--variety valencian --second-rendering hoy --second-rendering ocho",
        "Hui ixen els huit xiquets."},
       {U8(u8"Hoy salen los ocho niños."), "--variety valencian --level standard", "Avui surten els vuit nens."},
+      // a verb's infinitive in the spelling the variety writes, as its
+      // present is (trau); the spellings in -dre stay second renderings
+      {U8(u8"Nació en 1950 y quiere sacar la basura."), "--variety valencian",
+       U8(u8"Va nàixer en 1950 i vol traure les escombraries.")},
+      {U8(u8"Nació en 1950 y quiere sacar la basura."), "--variety valencian --level standard",
+       U8(u8"Va néixer en 1950 i vol treure les escombraries.")},
+      {"Quiere mantener la casa.", "--variety valencian", "Vol mantenir la casa."},
+      // before a vowel the preposition en of such an infinitive stays whole
+      {"Falla al extraerlos.", "--variety valencian", "Falla en extraure'ls."},
       // vore makes its future and conditional on itself
       {U8(u8"Nos veremos y lo verías."), "--variety valencian --second-rendering ver",
        U8(u8"Ens vorem i ho vories.")},

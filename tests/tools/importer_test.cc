@@ -1871,10 +1871,24 @@ TEST(ImportRankingTest, AMalformedHandMadeTranslationNamesItsLine) {
 
 TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
   DumpTexts d = SmallDumps();
-  d.es_analyser += "--\n" + AttOf({{"ni\xC3\xB1o", "ni\xC3\xB1o<n><m><sg>"}, {"Ayora", "Ayora<np><loc>"}});
+  d.es_analyser += "--\n" + AttOf({{"ni\xC3\xB1o", "ni\xC3\xB1o<n><m><sg>"}, {"Ayora", "Ayora<np><loc>"},
+                                    {"nacer", "nacer<vblex><inf>"}, {"tener", "tener<vblex><inf>"}});
+  d.es_generator += "--\n" + AttOf({{"nacer<vblex><inf>", "nacer"}, {"tener<vblex><inf>", "tener"}});
   d.ca_analyser += "--\n" + AttOf({{"nen", "nen<n><m><sg>"}, {"xiquet", "xiquet<n><m><sg>"},
-                                    {"Aiora", "Aiora<np><loc>"}, {"Ayora", "Ayora<np><ant>"}});
-  d.es_ca_bilingual += "--\n" + AttOf({{"ni\xC3\xB1o<n>", "nen<n>"}, {"Ayora<np>", "Aiora<np>"}});
+                                    {"Aiora", "Aiora<np><loc>"}, {"Ayora", "Ayora<np><ant>"},
+                                    {"n" E_ACUTE "ixer", "n" E_ACUTE "ixer<vblex><inf>"},
+                                    {"n" A_GRAVE "ixer", "n" E_ACUTE "ixer<vblex><inf>"},
+                                    {"tenir", "tenir<vblex><inf>"}, {"tindre", "tenir<vblex><inf>"}});
+  d.ca_generator += "--\n" + AttOf({{"n" E_ACUTE "ixer<vblex><inf>", "n" E_ACUTE "ixer"},
+                                     {"tenir<vblex><inf>", "tenir"}});
+  // The Valencian generator writes the verb's further spelling (néixer:
+  // nàixer), the variety's own target of the verb's source; tindre is left
+  // to the option of the second rendering of tener.
+  d.ca_valencian_generator += "--\n" + AttOf({{"n" E_ACUTE "ixer<vblex><inf>", "n" A_GRAVE "ixer"},
+                                               {"tenir<vblex><inf>", "tindre"}});
+  d.es_ca_bilingual += "--\n" + AttOf({{"ni\xC3\xB1o<n>", "nen<n>"}, {"Ayora<np>", "Aiora<np>"},
+                                        {"nacer<vblex>", "n" E_ACUTE "ixer<vblex>"},
+                                        {"tener<vblex>", "tenir<vblex>"}});
   // The Valencian dictionary: its own lemma, the Spanish name of a town, and
   // a pair it shares with the standard one.
   d.es_ca_valencian_bilingual =
@@ -1893,6 +1907,8 @@ TEST(ImportRankingTest, TheVarietysOwnLemmasAreTargetsAtTheDialectalLevel) {
       {"ni\xF1o", {{"nen", host::optstandard}, {"xiquet", host::optdialectal}}},
       {"Ayora", {{"Aiora", host::optstandard}}},  // a name: no lemma of the variety
       {"casa", {{"casa", host::optstandard}}},
+      {"nacer", {{"n\xE9ixer", host::optstandard}, {"n\xE0ixer", host::optdialectal}}},
+      {"tener", {{"tenir", host::optstandard}}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.form);

@@ -438,6 +438,10 @@ class DirectionBuilder {
             // that noun (el tamaño), which the article agrees with.
             const int part = gender != 0 && (t.part & 255) == PART_SUBSADJ ? (t.part & ~255) | PART_SUBS : t.part;
             AddLemma(target, id_ori, &e, 0, part, optstandard, layer, gender);
+            if (const std::size_t own = ValencianSpelling(target); own > 0) {
+              AddLemma(target, id_ori, &e, own, part, optdialectal, layer, gender);
+              valencian_spellings_.Add(target.lemma);
+            }
             (DropsForms(target, gender) ? narrowed : whole)[t.index] = true;
           }
           for (const std::size_t t : dialectal[i]) {
@@ -496,6 +500,10 @@ class DirectionBuilder {
     if (variant_targets > 0)
       kept_.Add(rows_.oriflex.name.substr(0, 1) + " set: the variety's own target lemma, at the dialectal level",
                 variant_example, variant_targets);
+    if (valencian_spellings_.count > 0)
+      kept_.Add(rows_.oriflex.name.substr(0, 1) +
+                    " set: the variety's spelling of a target verb, at the dialectal level",
+                valencian_spellings_.example, valencian_spellings_.count);
     const std::string set = rows_.oriflex.name.substr(0, 1) + " set: ";
     if (not_analysed_.count > 0)
       problems_.Add(set + "form the source analyser does not read as its entry (the generator's only), not a source form",
@@ -864,6 +872,22 @@ class DirectionBuilder {
     return true;
   }
 
+  // The further spelling of a Catalan target verb's infinitive that the
+  // Valencian generator writes first (néixer: nàixer, treure: traure), 0 for
+  // none.  Of a verb written both ways by its accent alone (conéixer) the
+  // option of the accents chooses the spelling; the spellings in -dre
+  // (tindre, vindre, mantindre) are left to --second-rendering tener, which
+  // writes tindre and vindre for tener and venir, so that mantindre never
+  // stands beside tenir.
+  std::size_t ValencianSpelling(const Entry& t) const {
+    if (variant_ == nullptr || !target_catalan_ || !t.verb || t.doble_acc) return 0;
+    const auto inf = t.paradigm.find(std::string(VB_INF));
+    const auto v_inf = t.variant_paradigm.find(std::string(VB_INF));
+    if (inf == t.paradigm.end() || v_inf == t.variant_paradigm.end() || v_inf->second.ends_with("dre")) return 0;
+    const auto it = std::ranges::find(inf->second, v_inf->second);
+    return it == inf->second.end() ? 0 : static_cast<std::size_t>(it - inf->second.begin());
+  }
+
   // Counts the forms of a source entry that are no source forms of it; a
   // form of two words (de los, made for the other direction) is none.
   void CountSourceForms(const Entry& e, const std::map<int, std::vector<std::string>>& source_forms) {
@@ -916,6 +940,7 @@ class DirectionBuilder {
   Count one_word_spellings_;  // multi-word entries whose spellings in one word are source forms
   Count turned_round_;  // verbs translated by the reverse dictionary's pairs into them
   Count same_spelling_;  // verbs of no pair translated into the target verb spelt alike
+  Count valencian_spellings_;  // target verbs given their Valencian spelling at the dialectal level
   int next_ori_ = 1;
   int next_meta_ = 1;
 };
