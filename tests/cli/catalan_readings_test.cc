@@ -1259,7 +1259,7 @@ TEST(CatalanReadingsTest, TheConditionAfterSiAndBeingSorry) {
   });
 }
 
-// The Valencian and Balearic parèixer is parecer, and fer feina trabajar.
+// The Valencian and Balearic parèixer is parecer, and fer feina (faena) trabajar.
 TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
   ExpectCatalanTranslations({
       {U8(u8"Me pareix que plourà."), U8(u8"Me parece que lloverá.")},
@@ -1283,6 +1283,10 @@ TEST(CatalanReadingsTest, SeemingAndWorkingAsTheIslandsAndValenciaSayIt) {
       {"Hem fet feina.", "Hemos trabajado."},
       {U8(u8"Demà farem feina."), U8(u8"Mañana trabajaremos.")},
       {"Va fer molta feina.", "Hizo mucho trabajo."},
+      // Valencian writes it fer faena
+      {U8(u8"Estava fent faena a la cuina."), U8(u8"Estaba trabajando en la cocina.")},
+      {"Vam fer faena tot el dia.", U8(u8"Trabajamos todo el día.")},
+      {"Tinc molta faena.", "Tengo mucho trabajo."},
   });
 }
 
