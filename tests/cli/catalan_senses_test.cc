@@ -1346,9 +1346,9 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // "a" before an hour tells when, after any verb; before a noun of place
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
-// olvidarse, the Valencian bajoca and bajoqueta a judía, nespla a níspero,
-// cabeça a cabeza, safa a palangana, ausades claro, and trobar molt a
-// faltar echar mucho de menos.
+// olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
+// nespla a níspero, cabeça a cabeza, safa a palangana, ausades claro, and
+// trobar molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1613,6 +1613,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Em descuido de l'hora."), "Me olvido de la hora."},
       {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
       {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
+      {U8(u8"La meua nóvia és de Xàtiva."), U8(u8"Mi novia es de Xàtiva.")},
       {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
       {U8(u8"Una cabeça d'alls i dues cabeces."), "Una cabeza de ajos y dos cabezas."},
       {"Renta't la cara en la safa.", U8(u8"Lávate la cara en la palangana.")},
