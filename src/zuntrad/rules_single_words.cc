@@ -473,6 +473,17 @@ bool DatesTheVerbAfter() {
 }
 
 
+// The adjective before the article of the weekday follows a form of estar,
+// whose predicate it is: the day dates what the verb tells (estarán listos
+// el viernes: estaran llestos divendres).
+bool PredicateOfEstar() {
+  if (host::LineEndAfter(-3)) return false;
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVbVal(host::LCase(zungen::PalabraEnLista(-3)), reading) != SI) return false;
+  return host::EqualIgnoringCase(reading.Unpack<5>()[4].TextOr(), "estar");
+}
+
 // How far back, past the article, the verb of the day may stand with its
 // object between.
 constexpr long kObjectReach = 5;
@@ -502,6 +513,7 @@ bool VerbBeforeTheDay() {
       continue;
     }
     if (part != host::PART_DET && part != host::PART_ART && part != host::PART_ADJ) return false;
+    if (k == -2 && part == host::PART_ADJ && PredicateOfEstar()) return true;
   }
   return false;
 }

@@ -6892,6 +6892,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // and so does one after the verb and its object
       {U8(u8"¿Me prestas tu bicicleta el domingo?"), "Em prestes la teva bicicleta diumenge?"},
       {U8(u8"Compré el periódico el domingo."), U8(u8"Vaig comprar el periòdic diumenge.")},
+      // or after estar and its predicate, which keeps the subject's number
+      {U8(u8"Estarán listos el viernes."), "Estaran llestos divendres."},
+      {U8(u8"Los niños estaban contentos el sábado."), "Els nens estaven contents dissabte."},
       // a conjunction after it opens the next clause, but for a second day
       {U8(u8"El perro se escapó el domingo y lo encontramos."), "El gos es va escapar diumenge i el vam trobar."},
       {U8(u8"Llegó el sábado pero no me vio."), U8(u8"Va arribar dissabte però no em va veure.")},
