@@ -857,7 +857,14 @@ class NounPhrase {
             if (BelongsToTheNounBefore(ParticipleInflection(e.verb.person), target_, complemented_, 0) ||
                 OfAnotherNumber(pos, head_, true))
               return;
-            if (OfAnotherSourceGender(pos, head_, true) && (NoneOfTheHeads(e, pos, true) || after_adverb)) return;
+            // Nor is one of another Spanish gender than the object of a verb
+            // whose Catalan noun keeps the Spanish gender: it is the
+            // subject's (esperé a mi madre sentado: vaig esperar la meva mare
+            // assegut).
+            if (OfAnotherSourceGender(pos, head_, true) &&
+                (NoneOfTheHeads(e, pos, true) || after_adverb ||
+                 (!SourceOfAnotherGender(head_, target_) && ObjectOfAVerb())))
+              return;
             const std::string form =
                 zuncorr::VerFlexionParti(e.word, Cut(pos - 1), e.verb.infinitive, target_, e.word);
             Append(form != e.word ? Changed(Cased(e, form)) : e.written);
@@ -935,6 +942,16 @@ class NounPhrase {
     return (e.part & 255) == host::PART_SUBS &&
            ((!e.form.empty() && e.form != e.word) || !OfAnotherSourceGender(pos, head_, true)) &&
            TranslatesASourceParticiple(pos, verb);
+  }
+
+  // The head opens with an article or a determiner, and a possessive after
+  // it, after a word that translates a Spanish verb form: the head is that
+  // verb's object (la nena, la meva mare).
+  bool ObjectOfAVerb() const {
+    long at = head_ - 1;
+    if (host::InListLowered(Cut(at), kPossessives)) --at;
+    if (!FormHeldAs(Cut(at), kArticleOrDeterminer)) return false;
+    return !host::LineEndBetween(at - 1, head_) && TranslatesVerbForm(at - 1);
   }
 
   // The word `e`, `pos` places on the walk to the right, read as a noun or

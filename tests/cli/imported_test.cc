@@ -1345,6 +1345,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // subject's; one of the span's gender stays
       {"El ascensor lleva una semana estropeado.", {U8(u8"porta una setmana espatllat.")}},
       {"La tienda lleva un mes cerrada.", {"porta un mes tancada."}},
+      // so is one of another gender than the object, whose Catalan noun
+      // keeps the Spanish gender
+      {U8(u8"Esperé a mi madre sentado."), {"Vaig esperar la meva mare assegut."}},
+      {U8(u8"Esperé a mi padre sentada en el banco."), {"el meu pare asseguda al banc."}},
       // a participle before the article of its noun, in the Spanish noun's
       // gender, takes the Catalan noun's; one of another gender than the
       // noun's, or before a phrase of time, is another word's
