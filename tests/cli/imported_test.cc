@@ -1176,6 +1176,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // before its clause's verb; a governed en and a complement keep it
       {U8(u8"Estoy en el trabajo."), {"Estic a la feina."}},
       {U8(u8"Me quedé en el trabajo hasta tarde."), {"Em vaig quedar a la feina fins tard."}},
+      {U8(u8"Mañana empiezo en el trabajo nuevo."), {U8(u8"Demà començo a la feina nova.")}},  // a new job
       {U8(u8"En el trabajo hay mucho ruido."), {"A la feina hi ha molt soroll."}},
       {U8(u8"Pienso en el trabajo."), {"Penso en el treball."}},
       {U8(u8"Participó en el trabajo de campo."), {"Va participar en el treball de camp."}},
@@ -2290,6 +2291,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"La dirección de e-mail."), U8(u8"L'adreça electrònica.\n")},
       {"Las direcciones de mail.", U8(u8"Les adreces electròniques.\n")},
       {U8(u8"La dirección de entrega es incorrecta."), U8(u8"L'adreça de lliurament és incorrecta.\n")},
+      {U8(u8"Hubo un error en la dirección de envío."), U8(u8"Hi va haver un error en l'adreça d'enviament.\n")},
+      {U8(u8"Escriba la dirección del remitente."), U8(u8"Escrigui l'adreça del remitent.\n")},
       {U8(u8"Envíe su currículum a la dirección que aparece abajo."),
        U8(u8"Enviï el seu currículum a l'adreça que apareix a sota.\n")},  // where one writes to
       {U8(u8"Indique su nombre y dirección."), U8(u8"Indiqui el seu nom i adreça.\n")},
