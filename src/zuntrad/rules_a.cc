@@ -756,6 +756,30 @@ bool DropDativeOfARival() {
   return false;
 }
 
+// The Catalan verbs that name the person told something as an indirect
+// object (es recorda als usuaris que..., es prega als clients que...).
+constexpr std::string_view kVerbsOfADativeAndQue[] = {"pregar", "recordar"};
+static_assert(std::ranges::is_sorted(kVerbsOfADativeAndQue));
+
+// How many words after the trigger may stand before que.
+constexpr long kWordsBeforeQue = 5;
+
+// The impersonal es and a verb of kVerbsOfADativeAndQue stand before the
+// trigger, and que follows the words after it with no mark between: the
+// person is told what que says, and keeps its a (se recuerda a los usuarios
+// que deben pagar: es recorda als usuaris que han de pagar).
+bool ImpersonalDativeBeforeQue() {
+  if (Word(-2) != "es" || !host::InList(CatalanVerb(zungl.paldic(-1)).infinitive, kVerbsOfADativeAndQue)) return false;
+  for (long k = 1; k <= kWordsBeforeQue; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = Word(k);
+    if (word == "que") return k > 1;
+    const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+    if (std::isalnum(first) == 0 && first < 0xC0) return false;
+  }
+  return false;
+}
+
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
   if (TrReSecondAOfIrFuture()) return SI;  // pintarem la casa i arreglarem el jardí
@@ -763,7 +787,7 @@ bool TrReA() {
     DropTrigger();  // le ganó a Nadal: va guanyar Nadal
     return SI;
   }
-  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
+  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
        (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
     return SI;
@@ -795,7 +819,7 @@ bool TrReAl() {
     WriteCurrent("el");
     return SI;
   }
-  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() &&
+  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;

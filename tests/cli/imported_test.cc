@@ -5886,6 +5886,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Los avisó por la radio a todos."), "", U8(u8"Els va avisar per la ràdio a tots.")},
       {U8(u8"Escribió por correo a su madre."), "", "Va escriure per correu a la seva mare."},
       {"La falta de ayuda a los pobres.", "", "La falta d'ajuda als pobres."},
+      // nor does the person the impersonal es recorda or es prega tells
+      // what que says
+      {"Se recuerda a los usuarios que deben pagar.", "", "Es recorda als usuaris que han de pagar."},
+      {"Se ruega al cliente que espere.", "", "Es prega al client que esperi."},
       // the person a verb of perception sees or hears doing something
       {"Vio pasar a la gente.", "", "Va veure passar la gent."},
       {U8(u8"Oí llegar a los niños."), "", "Vaig sentir arribar els nens."},
