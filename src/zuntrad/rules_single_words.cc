@@ -492,7 +492,8 @@ constexpr long kObjectReach = 5;
 // ends a noun phrase, a noun with its determiners and adjectives, right
 // after one: the verb's object or subject, and the day dates what the verb
 // tells (me prestas tu bicicleta el domingo: em prestes la teva bicicleta
-// diumenge).
+// diumenge).  The noun may take a complement with de (traed el libro de
+// matemáticas el martes: porteu el llibre de matemàtiques dimarts).
 bool VerbBeforeTheDay() {
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
@@ -506,6 +507,7 @@ bool VerbBeforeTheDay() {
       zungen::ByRef verb;
       verb.a({"", 0, 0, 0, ""});
       if (TrEsVbVal(word, verb) == SI) return true;
+      if (word == "de") continue;
     }
     const int part = LowClass(TrPartVal(word, 0));
     if (part == host::PART_SUBS || part == host::PART_SUBSADJ) {

@@ -6903,6 +6903,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // and so does one after the verb and its object
       {U8(u8"¿Me prestas tu bicicleta el domingo?"), "Em prestes la teva bicicleta diumenge?"},
       {U8(u8"Compré el periódico el domingo."), U8(u8"Vaig comprar el periòdic diumenge.")},
+      {U8(u8"Deberán traer el libro de matemáticas el martes."),
+       U8(u8"Hauran de portar el llibre de matemàtiques dimarts.")},
+      {"Hablaremos de la fiesta el lunes.", "Parlarem de la festa dilluns."},  // a complement with de
       // or after estar and its predicate, which keeps the subject's number
       {U8(u8"Estarán listos el viernes."), "Estaran llestos divendres."},
       {U8(u8"Los niños estaban contentos el sábado."), "Els nens estaven contents dissabte."},
