@@ -588,6 +588,16 @@ constexpr int kComplementLevels = 3;
 // An article or a determiner, which opens a noun phrase.
 constexpr int kArticleOrDeterminer[] = {host::PART_ART, host::PART_DET};
 
+// The adjective or participle `at` places from the cursor stands right
+// before the weekday at the cursor with no article or determiner before it:
+// the day, which has lost its article, dates the verb, and the word is the
+// verb's predicate, none of the day's (estaban preparadas el lunes: estaven
+// preparades dilluns, not preparat; but el proper dilluns).
+bool PredicateBeforeAWeekday(long at) {
+  return at == -1 && host::InListLowered(Cut(0), zuntrad::kCatalanWeekdays) && !host::LineEndAfter(-2) &&
+         !FormHeldAs(Cut(-2), kArticleOrDeterminer);
+}
+
 class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
@@ -723,7 +733,7 @@ class NounPhrase {
           // it where the forms lack a participle: a predicate before a day
           // that says when (estaban cansados el domingo: estaven cansats
           // diumenge, not cansat).
-          if (OfAnotherSourceGender(pos, 0) || OfAnotherNumber(pos, 0, true)) return;
+          if (OfAnotherSourceGender(pos, 0) || OfAnotherNumber(pos, 0, true) || PredicateBeforeAWeekday(pos)) return;
           // A noun that is an adjective too, after a contraction and before
           // i or o, is a noun of its own that the conjunction joins to the
           // head (pluges al litoral i neu: al litoral, not a la litoral).
@@ -746,6 +756,7 @@ class NounPhrase {
         case host::PART_VERB:
           if (IsParticiple(e.verb.person)) {
             if (TranslatesAPersonalForm(pos)) return;  // fos, of fuese: no participle
+            if (PredicateBeforeAWeekday(pos)) return;
             e.form = zuncorr::VerFlexionParti(e.word, before, e.verb.infinitive, target_, e.word);
             Prepend(Cased(e, e.form), e.form != e.word);
           } else if (e.part == host::PART_VERBCOPU) {

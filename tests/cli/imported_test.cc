@@ -6808,6 +6808,10 @@ TEST(ImportedTablesTest, AnAdjectiveOfAnotherNumberThanTheNounBeforeKeepsItsOwn)
       {"Llegaron al hotel cansadas.", "Van arribar a l'hotel cansades."},
       {"Estaban cansados el domingo.", "Estaven cansats diumenge."},
       {U8(u8"Los niños estaban cansados el sábado."), "Els nens estaven cansats dissabte."},
+      // so before a day of both Spanish numbers, of either gender
+      {"Estaban preparadas el lunes.", "Estaven preparades dilluns."},
+      {"Estaban listos el martes.", "Estaven llestos dimarts."},
+      {"Estaban cansadas el lunes.", "Estaven cansades dilluns."},
       {"Las casas blancas.", "Les cases blanques."},
       {U8(u8"La señal es clara."), U8(u8"El senyal és clar.")},
   };
