@@ -507,10 +507,12 @@ bool VerbBeforeTheDay() {
       zungen::ByRef verb;
       verb.a({"", 0, 0, 0, ""});
       if (TrEsVbVal(word, verb) == SI) return true;
-      if (word == "de") continue;
+      if (word == "de" || word == "a") continue;
     }
-    const int part = LowClass(TrPartVal(word, 0));
-    if (part == host::PART_SUBS || part == host::PART_SUBSADJ) {
+    // The dictionary holds a name with its capital (Lucía, Madrid).
+    const int named = LowClass(TrPartVal(k == -2 ? zungl.paltext(-2) : zungen::PalabraEnLista(k), 0));
+    const int part = named == host::PART_NOMPR || named == host::PART_TOP ? named : LowClass(TrPartVal(word, 0));
+    if (part == host::PART_SUBS || part == host::PART_SUBSADJ || part == host::PART_NOMPR || part == host::PART_TOP) {
       noun = true;
       continue;
     }

@@ -6910,6 +6910,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Deberán traer el libro de matemáticas el martes."),
        U8(u8"Hauran de portar el llibre de matemàtiques dimarts.")},
       {"Hablaremos de la fiesta el lunes.", "Parlarem de la festa dilluns."},  // a complement with de
+      // or a name, of a person or a place, after the verb or its a
+      {"Visitaremos Madrid el lunes.", "Visitarem Madrid dilluns."},
+      {U8(u8"Llamé a Juan el lunes."), "Vaig trucar a Juan dilluns."},
       // or after estar and its predicate, which keeps the subject's number
       {U8(u8"Estarán listos el viernes."), "Estaran llestos divendres."},
       {U8(u8"Los niños estaban contentos el sábado."), "Els nens estaven contents dissabte."},
