@@ -135,12 +135,11 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   // of the row before it under the same source entry: that row's readings
   // stand for it (en extraure, the preposition before an infinitive).
   bool en_cache = false;
-  Value elegido, elegido_ori;
-  if (const zungen::ChosenRows hit = zungen::DicValRows(pal);
-      hit.found && zungen::ChosenUnderOneLemma(pal)) {
+  Value elegido;
+  const zungen::ChosenRows hit = zungen::DicValRows(pal);
+  if (hit.found && zungen::ChosenUnderOneLemma(pal)) {
     en_cache = true;
     elegido = (*hit.rbas)("IdMeta");
-    if ((*hit.rbas)("NivellDeLlenguatge").IntOr(0) == host::optdialectal) elegido_ori = (*hit.rbas)("IdOri");
   }
   const bool inf_vacio = dada[4].IsText() && dada[4].Text().empty();
 
@@ -172,6 +171,10 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   }
   std::array<Value, 5> v = t.Unpack<5>();
   host::TargetVerb hecha;
+  // Read only here, past the answers kept: the level decides nothing else.
+  Value elegido_ori;
+  if (en_cache && (*hit.rbas)("NivellDeLlenguatge").IntOr(0) == host::optdialectal)
+    elegido_ori = (*hit.rbas)("IdOri");
 
   zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
   zungen::RSet& formas = *kept_formas;
