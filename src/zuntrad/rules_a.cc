@@ -312,6 +312,11 @@ bool PersonAfter(long first = 1) {
       !host::LineEndAfter(first + 1))
     first += 2;
   if (host::InList(Word(first), kPersonPronouns)) return SI;
+  // todo el mundo, everybody, which Catalan says tothom (conocen a todo el
+  // mundo: coneixen tothom; invitó a todo el mundo: va convidar tothom).
+  if (Word(first) == "todo" && Word(first + 1) == "el" && Word(first + 2) == "mundo" && !host::LineEndAfter(first) &&
+      !host::LineEndAfter(first + 1))
+    return SI;
   // los demás, las demás: the other people (avisad a los demás: aviseu els
   // altres); lo demás is the rest of things.
   if (host::InList(Word(first), kArticlesAfterA) && Word(first + 1) == "demás" && !host::LineEndAfter(first))

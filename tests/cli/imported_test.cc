@@ -5990,6 +5990,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"No conozco a nadie.", "", U8(u8"No conec ningú.")},
       {U8(u8"Vi a alguien en el jardín."), "", U8(u8"Vaig veure algú al jardí.")},
       {"Se lo di a alguien.", "", U8(u8"Li ho vaig donar a algú.")},
+      {"Conocen a todo el mundo.", "", "Coneixen tothom."},
+      {U8(u8"Invitó a todo el mundo a la fiesta."), "", "Va convidar tothom a la festa."},
+      {"Se lo dijo a todo el mundo.", "", "Li ho va dir a tothom."},
       {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
       // and so are alguno, ninguno, uno and cada uno
       {"No veo a ninguno.", "", "No en veig cap."},
