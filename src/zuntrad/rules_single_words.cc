@@ -366,12 +366,19 @@ static_assert(std::ranges::is_sorted(kWeekdays, {}, &Weekday::spanish));
 constexpr std::string_view kClauseConjunctions[] = {"e", "pero", "y"};
 static_assert(std::ranges::is_sorted(kClauseConjunctions));
 
+// The Spanish nouns of the reason a notice gives, after por and the day
+// (cerrado el lunes por inventario, por obras, por vacaciones).
+constexpr std::string_view kReasonsOfANotice[] = {"avería",     "festivo",  "huelga",   "inventario", "mantenimiento",
+                                                  "obras",      "reformas", "traslado", "vacaciones"};
+static_assert(std::ranges::is_sorted(kReasonsOfANotice));
+
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que
 // viene) or its part (el viernes por la tarde, el sábado a las diez, el
 // domingo a mediodía), or what it is for, an infinitive after para (la
-// necesito el lunes para ir a trabajar), or the end of its clause, where a
-// conjunction joins no second day to it (el lunes y el martes).
+// necesito el lunes para ir a trabajar) or the reason of a notice after por
+// (estará cerrada el lunes por inventario), or the end of its clause, where
+// a conjunction joins no second day to it (el lunes y el martes).
 bool DayTold() {
   const std::string& next = zungl.paltext(1);
   if (next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next))) return true;
@@ -384,7 +391,7 @@ bool DayTold() {
   }
   if (p1 == "pasado" || p1 == "próximo") return true;
   if (p1 == "que") return p2 == "viene";
-  if (p1 == "por") return p2 == "la";
+  if (p1 == "por") return p2 == "la" || (!host::LineEndAfter(1) && host::InList(p2, kReasonsOfANotice));
   if (p1 == "al") return p2 == "mediodía";
   if (p1 == "para") return !host::LineEndAfter(1) && TrEsVbInf(p2);
   return p1 == "a" && (p2 == "las" || p2 == "mediodía");
@@ -485,8 +492,8 @@ bool PredicateOfEstar() {
 }
 
 // How far back, past the article, the verb of the day may stand with its
-// object between.
-constexpr long kObjectReach = 5;
+// object between (os esperamos en la fiesta de Lucía el sábado).
+constexpr long kObjectReach = 6;
 
 // The Catalan word before the article of the weekday is a verb form, or
 // ends a noun phrase, a noun with its determiners and adjectives, right

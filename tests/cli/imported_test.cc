@@ -6913,6 +6913,11 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Deberán traer el libro de matemáticas el martes."),
        U8(u8"Hauran de portar el llibre de matemàtiques dimarts.")},
       {"Hablaremos de la fiesta el lunes.", "Parlarem de la festa dilluns."},  // a complement with de
+      {U8(u8"Os esperamos en la fiesta de Lucía el sábado."), U8(u8"Us esperem a la festa de Lucía dissabte.")},
+      // or the reason of a notice after por
+      {U8(u8"La tienda estará cerrada el lunes por inventario."),
+       U8(u8"La botiga estarà tancada dilluns per inventari.")},
+      {U8(u8"Cambió el lunes por el martes."), "Va canviar el dilluns pel dimarts."},
       // or a name, of a person or a place, after the verb or its a
       {"Visitaremos Madrid el lunes.", "Visitarem Madrid dilluns."},
       {U8(u8"Llamé a Juan el lunes."), "Vaig trucar a Juan dilluns."},
