@@ -1731,6 +1731,16 @@ std::string FormOfNounAhead(std::span<const NounVerb> table, std::string_view pe
   return verb.empty() ? std::string() : TriDamePersVb(verb, TriPersonaMeta(persona));
 }
 
+// The verb of FormOfNounAhead over the cursor, for a verb said with no
+// pronouns attached; NO, nothing written, with pronouns or no such noun.
+bool WriteVerbOfNounAhead(std::span<const NounVerb> table, std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string form = FormOfNounAhead(table, persona);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
 // The Spanish verb form `form` over the cursor with the Spanish of the
 // Catalan pronouns `pro` attached to it (explica-m'ho: cuéntamelo); NO,
 // nothing written, when the pronouns have no Spanish.
@@ -1782,11 +1792,7 @@ static_assert(std::ranges::is_sorted(kCaughtThings, {}, &NounVerb::noun));
 }  // namespace
 
 bool TriReAgafar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty()) return NO;
-  const std::string form = FormOfNounAhead(kCaughtThings, persona);
-  if (form.empty()) return NO;
-  WriteCurrent(form);
-  return SI;
+  return WriteVerbOfNounAhead(kCaughtThings, persona, pro);
 }
 
 namespace {
@@ -1806,11 +1812,7 @@ static_assert(std::ranges::is_sorted(kPoured, {}, &NounVerb::noun));
 }  // namespace
 
 bool TriReAbocar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty()) return NO;
-  const std::string form = FormOfNounAhead(kPoured, persona);
-  if (form.empty()) return NO;
-  WriteCurrent(form);
-  return SI;
+  return WriteVerbOfNounAhead(kPoured, persona, pro);
 }
 
 namespace {
@@ -1865,11 +1867,7 @@ static_assert(std::ranges::is_sorted(kWagged, {}, &NounVerb::noun));
 }  // namespace
 
 bool TriReRemenar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty()) return NO;
-  const std::string form = FormOfNounAhead(kWagged, persona);
-  if (form.empty()) return NO;
-  WriteCurrent(form);
-  return SI;
+  return WriteVerbOfNounAhead(kWagged, persona, pro);
 }
 
 namespace {
