@@ -675,6 +675,20 @@ std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::strin
   return rows;
 }
 
+std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::string_view key) {
+  const host::Zungl::RowList* list = RowListOf(table);
+  // The list orders a key holding a NUL byte as one cut there.
+  if (list == nullptr || key.find('\0') != std::string_view::npos) return std::nullopt;
+  std::vector<std::string_view> texts;
+  for (std::size_t at = ListedPlace(list->entries, key);
+       at < list->entries.count && ListedKey(list->entries, at) == key; ++at) {
+    const std::optional<std::string_view> text = ListedRowText(*list, at);
+    if (!text) return std::nullopt;
+    texts.push_back(*text);
+  }
+  return texts;
+}
+
 EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row) {
   if (host::Zungl::KeyProbe* p = ProbeOf(index)) return ReadEntry(*p, key, 0, entry_key, row);
   const host::Zungl::RowList* list = RowListOf(index);

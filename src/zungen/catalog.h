@@ -174,6 +174,11 @@ Dbc* IndexKeyCursor(Db* index, std::string_view key, bool& on_key);
 // the set's key list of the index (views into it, valid while the tables
 // stay open); nullopt when the index has no list: its own file answers.
 std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::string_view key);
+// The record texts of the rows of the dictionary table `table` stored under
+// exactly `key`, in the table's order, read from the set's row list of it
+// (views into it, valid while the tables stay open); nullopt when the table
+// has no list, or the list cannot tell: the table answers.
+std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::string_view key);
 // The entry of the dictionary index `index` that a search of `key` stands
 // on, the first not below it, read as IndexEntryAfter reads: through the
 // index's own file and then the primary row by its key, both with cursors

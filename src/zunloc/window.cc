@@ -204,13 +204,20 @@ class Tables {
   }
 
   // The entries of the rows marked `use` stored under `key` in the phrase
-  // table `phrases`, read from the table, after `entries`.  Only their mark,
-  // pattern and target words are read, straight from the record texts: a
-  // phrase row is parsed into an entry once, and a row built of it would be
-  // of no further use.  The rows come as many at a time as the buffer holds;
-  // a row larger than the buffer has it grown and the rows read again from
-  // the first.
+  // table `phrases`, read from the set's row list of the table or else from
+  // the table, after `entries`.  Only their mark, pattern and target words
+  // are read, straight from the record texts: a phrase row is parsed into an
+  // entry once, and a row built of it would be of no further use.  The list
+  // answers without a search of the table, which most words, having no
+  // phrase, would make for nothing.  From the table the rows come as many at
+  // a time as the buffer holds; a row larger than the buffer has it grown
+  // and the rows read again from the first.
   void ReadRows(Db* phrases, std::string& key, int use, std::vector<host::locfrase>& entries) {
+    if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowTexts(phrases, key)) {
+      for (const std::string_view row : *listed)
+        if (!TakeRow(row, use, entries)) return;
+      return;
+    }
     Dbc& cursor = PhraseCursor(phrases);
     Dbt k(key.data(), static_cast<u_int32_t>(key.size()));
     const std::size_t before = entries.size();
@@ -241,20 +248,25 @@ class Tables {
       if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return;
       if (r != 0) zungen::ThrowDamaged(phrases, r);
       DbMultipleDataIterator rows(data);
-      for (Dbt row; rows.next(row);) {
-        // Read in place: the entry copies what it keeps of the texts.
-        try {
-          zungen::ReadRecordColumnViews({static_cast<const char*>(row.get_data()), row.get_size()}, kPhraseColumns,
-                                        columns_);
-        } catch (const host::ValueError&) {
-          return;  // not a row: the rows after it are not read
-        }
-        const zungen::ValueView& mark = Column(0);
-        if (mark.kind != zungen::ValueView::Kind::kInt || mark.number != use) continue;
-        entries.push_back(TrLocLeeFrase(Text(1), Text(2)));
-      }
+      for (Dbt row; rows.next(row);)
+        if (!TakeRow({static_cast<const char*>(row.get_data()), row.get_size()}, use, entries)) return;
       flags = DB_NEXT_DUP;
     }
+  }
+
+  // The entry of the phrase row `row` after `entries` when the row is marked
+  // `use`; false when `row` is not a row, and the rows after it are not read.
+  bool TakeRow(std::string_view row, int use, std::vector<host::locfrase>& entries) {
+    // Read in place: the entry copies what it keeps of the texts.
+    try {
+      zungen::ReadRecordColumnViews(row, kPhraseColumns, columns_);
+    } catch (const host::ValueError&) {
+      return false;
+    }
+    const zungen::ValueView& mark = Column(0);
+    if (mark.kind == zungen::ValueView::Kind::kInt && mark.number == use)
+      entries.push_back(TrLocLeeFrase(Text(1), Text(2)));
+    return true;
   }
 
   // The value of kPhraseColumns[i] that ReadRows read, which the row must

@@ -156,6 +156,8 @@ TEST_F(DictionaryFaultsTest, ADamagedOrMismatchedTableIsOneLineNamingIt) {
       {"pages of no sense in a table read later, no manifest",
        [](const auto& t) {
          fs::remove(t.Table("tables.manifest"));
+         // Its row list removed, from which its rows would be read instead.
+         fs::remove(t.Table("d_frfetes_IdOri.rows"));
          testing_host::ScramblePages(t.Table("d_frfetes_IdOri.db"));
        },
        "d_frfetes_IdOri.db", "a page fails its checksum"},

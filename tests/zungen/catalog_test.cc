@@ -750,6 +750,48 @@ TEST(CatalogTest, TheRowKeysOfAListedKeyAreThoseItsEntriesNameInTheirOrder) {
   EXPECT_FALSE(ListedRowKeys(host::zungl.bd_d_vbmodcas_ModelPersona, key("aba")));
 }
 
+TEST(CatalogTest, TheRowTextsOfAListedKeyAreThoseStoredUnderItInTheirOrder) {
+  // Three rows under 7, stored in that order, one under 9: the texts of a
+  // key are those of the rows stored under it exactly, as a cursor reads
+  // them one after another.
+  FixtureTables tables({
+      {"d_frfetes_IdOri",
+       "{'IdOri': 7, 'FrOri': 'a pie', 'FrMeta': 'a peu', 'TradCorr': 1}\n"
+       "{'IdOri': 9, 'FrOri': 'de nuevo', 'FrMeta': 'de nou', 'TradCorr': 1}\n"
+       "{'IdOri': 7, 'FrOri': 'pie de rey', 'FrMeta': 'peu de rei', 'TradCorr': 2}\n"
+       "{'IdOri': 7, 'FrOri': 'al pie', 'FrMeta': 'al peu', 'TradCorr': 1}\n"},
+  });
+  // The record texts that a cursor of the table reads under exactly `k`.
+  const auto cursor_reads = [](Db* table, const std::string& k) {
+    std::vector<std::string> rows;
+    Dbc* cursor = nullptr;
+    EXPECT_EQ(0, table->cursor(nullptr, &cursor, 0));
+    Dbt kt(const_cast<char*>(k.data()), static_cast<u_int32_t>(k.size()));
+    for (std::uint32_t flags = DB_SET;; flags = DB_NEXT_DUP) {
+      Dbt d;
+      if (cursor->get(&kt, &d, flags) != 0) break;
+      rows.emplace_back(static_cast<const char*>(d.get_data()), d.get_size());
+    }
+    cursor->close();
+    return rows;
+  };
+  AbrirBd();
+  EXPECT_FALSE(ListedRowTexts(host::zungl.bd_d_frfetes_IdOri, Clave({7})));  // no list yet
+  WriteRowLists(tables.folder());
+  AbrirBd();  // new handles: the list is read at the first question
+  Db* table = host::zungl.bd_d_frfetes_IdOri;
+  ASSERT_EQ(3u, cursor_reads(table, Clave({7})).size());
+  // Before the first key, on keys, between them and past the last.
+  for (const int id : {1, 7, 8, 9, 12}) {
+    SCOPED_TRACE(id);
+    const std::optional<std::vector<std::string_view>> listed = ListedRowTexts(table, Clave({id}));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(cursor_reads(table, Clave({id})), std::vector<std::string>(listed->begin(), listed->end()));
+  }
+  // Of an index no row list tells.
+  EXPECT_FALSE(ListedRowTexts(host::zungl.bd_d_oriflex_VeuOri, Clave({"pie"})));
+}
+
 TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
   // Two indexes, each holding a word the other lacks; the searches read the
   // entry through the index's own file and the primary row by its key, and

@@ -155,11 +155,13 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
             all.substr(head.size(), stride + Clave({2, 0}).size()));
   EXPECT_EQ(head.size() + 2000 * stride + bytes, all.size());
   EXPECT_TRUE(all.ends_with(sources.back()));
-  // Only the tables whose rows the listed indexes name get one; an empty one
-  // too.
+  // Only the tables whose rows the listed indexes name, and the set
+  // phrases, get one; an empty one too.
   EXPECT_EQ("rows " + InspectTable(set.File("d_metabas_IdMeta.db")).id + " 1 0 0\n", read("d_metabas_IdMeta.rows"));
   EXPECT_TRUE(fs::exists(set.File("d_vbmodcas_ModelPersona.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_metaflex_IdMetaFlex.rows")));
+  EXPECT_TRUE(fs::exists(set.File("d_frfetes_IdOri.rows")));
+  EXPECT_TRUE(fs::exists(set.File("i_frfetes_IdOri.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_oriflex_VeuOri.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_sepsil_IdMetaFlex.rows")));
   // Written again, a list of an earlier build is replaced.

@@ -4,6 +4,9 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "tools/phrase_rows.h"
+#include "zungen/catalog.h"
+#include "zungen/direction.h"
+#include "zungen/table_files.h"
 #include "zunloc/window.h"
 
 namespace zunloc::testing {
@@ -62,6 +65,14 @@ void PhraseWorld::Build(std::string_view phrases, long slots) {
       {"d_frfetes_IdOri", frfetes_}});
   host::zungl.locpals = host::BoundedArray<host::LocSlot>(0, slots - 1);
   host::zungl.EmptyLocutions();
+}
+
+void PhraseWorld::ListRows() {
+  zungen::WriteRowLists(tables_->folder());
+  zungen::CerrarBd();
+  host::zungl.dtractual.clear();
+  zungen::AbrirBd();
+  zungen::BdClone(host::zungl.dtrcasval);
 }
 
 void PhraseWorld::LoadUpTo(std::string_view text) {

@@ -28,6 +28,9 @@ class PhraseWorld : public LocTest {
   // Builds the tables with the set-phrase rows `phrases` (one record text a
   // line) and a locution window of `slots` slots.
   void Build(std::string_view phrases, long slots = 5);
+  // Writes the row lists of the tables beside them and opens the tables
+  // again: the loads then read the set-phrase rows from the list.
+  void ListRows();
 
   // Loads `text` ("[word]" marks the cursor) and the translation window at
   // each word up to the cursor, as a translation run does.

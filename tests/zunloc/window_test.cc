@@ -211,7 +211,7 @@ TEST_F(WindowTest, LongTextKeepsThePoolAsLargeAsTheWindow) {
 
 // The rows of a word are read many at a time: a word with more rows than
 // one read holds, or a row larger than what a read holds, still gives every
-// entry once, in the order stored.
+// entry once, in the order stored; and so from the set's row list.
 TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
   const std::string long_target(40'000, 'p');
   const struct {
@@ -238,16 +238,21 @@ TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
     }
     rows += "{'Clau': 'pie', 'FrOri': 'pie de rey', 'FrMeta': 'peu de rei', 'TradCorr': LOC_CORR}\n";
     rows += "{'Clau': 'base', 'FrOri': 'base de datos', 'FrMeta': 'base de dades', 'TradCorr': LOC_TRAD}\n";
-    Build(rows);
-    Load("[pie] base");
-    TrLocCarga();
-    EXPECT_EQ(expected + "; base: base de datos; :; :; :", Window());
-    ExpectSoundChains();
+    for (const bool listed : {false, true}) {
+      SCOPED_TRACE(listed ? "from the row list" : "through the table");
+      Build(rows);
+      if (listed) ListRows();
+      Load("[pie] base");
+      TrLocCarga();
+      EXPECT_EQ(expected + "; base: base de datos; :; :; :", Window());
+      ExpectSoundChains();
+    }
   }
 }
 
 // A row of the word's use must hold its pattern and target words as texts,
 // and its mark; a row of the other use is passed over by its mark alone.
+// Read from the set's row list, the same.
 TEST_F(WindowTest, ARowOfTheWordsUseWithoutItsTextsFails) {
   enum Fails { kNot, kKey, kType };
   const struct {
@@ -264,12 +269,16 @@ TEST_F(WindowTest, ARowOfTheWordsUseWithoutItsTextsFails) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);
-    Build(std::string(c.row) + "\n");
-    Load("[pie]");
-    switch (c.fails) {
-      case kNot: EXPECT_NO_THROW(TrLocCarga()); break;
-      case kKey: EXPECT_THROW(TrLocCarga(), host::KeyError); break;
-      case kType: EXPECT_THROW(TrLocCarga(), host::TypeError); break;
+    for (const bool listed : {false, true}) {
+      SCOPED_TRACE(listed ? "from the row list" : "through the table");
+      Build(std::string(c.row) + "\n");
+      if (listed) ListRows();
+      Load("[pie]");
+      switch (c.fails) {
+        case kNot: EXPECT_NO_THROW(TrLocCarga()); break;
+        case kKey: EXPECT_THROW(TrLocCarga(), host::KeyError); break;
+        case kType: EXPECT_THROW(TrLocCarga(), host::TypeError); break;
+      }
     }
   }
 }
