@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -370,8 +371,9 @@ struct Zungl {
   // form, (lemma, form).  Emptied when a translation run starts.
   TextMap<std::pair<std::shared_ptr<zungen::RSet>, std::shared_ptr<zungen::RSet>>> colval;
   // The dictionary forms that this run translated under two lemmas or more
-  // (estat: a noun and a participle); colval keeps the last.
-  std::set<std::string, std::less<>> colval_mixed;
+  // (estat: a noun and a participle); colval keeps the last.  Hashed: the
+  // Spanish verb reading asks it of nearly every word it meets.
+  std::unordered_set<std::string, TextHash, std::equal_to<>> colval_mixed;
   std::string yavisto;      // words already warned or asked about in this run
   // Deferred warning.
   std::string papalerr, pamens, papalalt, paidbas;

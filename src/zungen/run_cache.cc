@@ -88,4 +88,16 @@ ChosenRows DicValRows(std::string_view pal) {
   return hit;
 }
 
+std::optional<host::Value> ChosenLemmaId(std::string_view pal) {
+  const Kept* kept = KeptFor(pal);
+  if (kept == nullptr || !ChosenUnderOneLemma(pal)) return std::nullopt;
+  const host::Value* form_id = kept->second->f.Find("IdMeta");
+  const host::Value* lemma_id = kept->first->f.Find("IdMeta");
+  // Seldom is the kept lemma row another lemma than the form's: then the
+  // lemma is sought as DicValRows seeks it.
+  if ((lemma_id != nullptr ? *lemma_id : kNone) != (form_id != nullptr ? *form_id : kNone))
+    return (*DicValRows(pal).rbas)("IdMeta");
+  return (*kept->first)("IdMeta");
+}
+
 }  // namespace zungen

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "zungen/rset.h"
@@ -50,5 +51,11 @@ struct ChosenRows {
   std::shared_ptr<const RSet> rval;  // the form record set
 };
 ChosenRows DicValRows(std::string_view pal);
+
+// The `IdMeta` that the lemma record set of DicValRows(`pal`) reads, when
+// the run translated `pal` under that lemma alone (ChosenUnderOneLemma);
+// nothing otherwise.  Read in place, without sharing the kept record sets:
+// the Spanish verb reading asks it of nearly every word it meets.
+std::optional<host::Value> ChosenLemmaId(std::string_view pal);
 
 }  // namespace zungen

@@ -134,13 +134,9 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   // extreure), whose forms the verb analysis reads as the first spelling's,
   // of the row before it under the same source entry: that row's readings
   // stand for it (en extraure, the preposition before an infinitive).
-  bool en_cache = false;
-  Value elegido;
-  const zungen::ChosenRows hit = zungen::DicValRows(pal);
-  if (hit.found && zungen::ChosenUnderOneLemma(pal)) {
-    en_cache = true;
-    elegido = (*hit.rbas)("IdMeta");
-  }
+  const std::optional<Value> chosen = zungen::ChosenLemmaId(pal);
+  const bool en_cache = chosen.has_value();
+  const Value elegido = chosen.value_or(Value());
   const bool inf_vacio = dada[4].IsText() && dada[4].Text().empty();
 
   // A word met before under the same lemma is answered as it was then: the
@@ -173,8 +169,11 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   host::TargetVerb hecha;
   // Read only here, past the answers kept: the level decides nothing else.
   Value elegido_ori;
-  if (en_cache && (*hit.rbas)("NivellDeLlenguatge").IntOr(0) == host::optdialectal)
-    elegido_ori = (*hit.rbas)("IdOri");
+  if (en_cache) {
+    const zungen::ChosenRows hit = zungen::DicValRows(pal);
+    if (hit.found && (*hit.rbas)("NivellDeLlenguatge").IntOr(0) == host::optdialectal)
+      elegido_ori = (*hit.rbas)("IdOri");
+  }
 
   zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
   zungen::RSet& formas = *kept_formas;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fixture_tables.h"
 #include "host/errors.h"
 #include "host/wordlist.h"
@@ -80,8 +82,10 @@ TEST_F(RunCacheTest, AFormTranslatedUnderTwoLemmasIsNoted) {
   DicValAnadir("gat", *Lemma(1), *Form(1, 1));
   DicValAnadir("gat", *Lemma(1), *Form(1, 1));  // the same lemma again
   EXPECT_TRUE(ChosenUnderOneLemma("gat"));
+  EXPECT_EQ(host::Value(1), ChosenLemmaId("gat"));
   DicValAnadir("gat", *Lemma(4), *Form(4, 1));
   EXPECT_FALSE(ChosenUnderOneLemma("gat"));
+  EXPECT_EQ(std::nullopt, ChosenLemmaId("gat"));  // neither lemma is the word's own
   EXPECT_EQ(4, LemmaOf("gat"));
   DicValAnadir("gat", *Lemma(1), *Form(1, 1));  // back to the first: still two lemmas in the run
   EXPECT_FALSE(ChosenUnderOneLemma("gat"));
@@ -115,6 +119,12 @@ TEST_F(RunCacheTest, LookUps) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pal);
+    // The lemma's id alone reads as the lemma record set of a hit does.
+    const std::optional<host::Value> id = ChosenLemmaId(c.pal);
+    EXPECT_EQ(c.found, id.has_value());
+    if (id) {
+      EXPECT_EQ(c.lemma, id->IntOr());
+    }
     auto mine_lemma = Lemma(2);
     auto mine_form = Form(1, 3);
     const DicValResult r = DicValBuscar(c.pal, mine_lemma, mine_form);
