@@ -219,15 +219,18 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
     // ser after on (on eres?: ¿dónde estás?, not the noun eras), and a
     // gerund after a verb of the progressive (està millorant: está
-    // mejorando, not the noun mejorante).
-    const bool verb = esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
-                      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
-                      FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) ||
-                      PastSubjunctiveAfterQueOrSi() ||
-                      IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
-                      SerAfterWhere(pal);
-    const SourceForm stage = Found(forms) && !verb && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
-                                                                                     : SourceForm::kNoTranslation;
+    // mejorando, not the noun mejorante).  Those tests only read, and are
+    // asked only of a form the dictionary holds: one it lacks goes on as a
+    // verb form in any case.
+    const auto verb = [&] {
+      return esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
+             PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
+             FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) || PastSubjunctiveAfterQueOrSi() ||
+             IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
+             SerAfterWhere(pal);
+    };
+    const SourceForm stage = Found(forms) && !verb() && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
+                                                                                       : SourceForm::kNoTranslation;
     if (stage == SourceForm::kKeptName) {
       zungl.ls_alt.clear();
       return {{written, t.EsRegla}, false};
