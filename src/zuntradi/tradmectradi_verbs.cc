@@ -784,23 +784,31 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // as often its subject (Surt el sol!).  So is one sent away from a place
   // or told to go now (Surt d'aquí ara mateix.: Sal de aquí ahora mismo.),
   // and one told to put a thing out (Posa fora les cadires: Pon fuera).
-  const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
-  OrderReadings(t.vb, command || OpensClauseAfterAdverb() || OpensAfterOpeningWord(), command, asked || Forbids(),
-                CommandsTu() || exclaims || SentAway() || SendsOut() || JoinedToCommandOfTu() || AmongCommandsOfTu() ||
-                    CommandBeforeCausalQue() || CallsOrPleads(),
-                asked);
+  // Those tests only read, and a form of one reading has none to order:
+  // they are asked of a form of more.
+  if (ReadingCount(t.vb) > 1) {
+    const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
+    OrderReadings(t.vb, command || OpensClauseAfterAdverb() || OpensAfterOpeningWord(), command, asked || Forbids(),
+                  CommandsTu() || exclaims || SentAway() || SendsOut() || JoinedToCommandOfTu() ||
+                      AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads(),
+                  asked);
+  }
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
   if ((command || OpensAfterOpeningWord()) && !asked && !Forbids() && !QueEarlierInClause())
     CommandForSubjunctiveOfVosaltres(t.vb);
   // A future after a sentence's quan tells a time to come with any main
   // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
   if (time_to_come || TimeClauseOpensSentence()) ReadFutureAsSubjunctive(t.vb);
-  SubjunctiveBeforeFirstPerson(
-      t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal) && !FirstPersonAfterKnowing(pal) &&
-                                !FirstPersonInRelativeOfSer(pal)) ||
-                SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
-                TimeClauseBeforeInstruction());
-  NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
+  // These two only reorder the readings, so their tests too are asked of a
+  // form of more than one.
+  if (ReadingCount(t.vb) > 1) {
+    SubjunctiveBeforeFirstPerson(
+        t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal) && !FirstPersonAfterKnowing(pal) &&
+               !FirstPersonInRelativeOfSer(pal)) ||
+                  SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
+                  TimeClauseBeforeInstruction());
+    NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
+  }
   SeeingEachOtherAsPresent(t.vb, pal);
   ImperfectBeforePastTime(t.vb);
   const char subject = SubjectPersonOfTheVerb();
