@@ -431,7 +431,9 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
       r != nullptr && r->run(pvb) == NO)
     return NO;
   std::string persona;
-  if (const SyntaxRule* r = FilaInfinitivo(ivb, pvb, persona)) return r->run(persona);
+  // A verb with a rule of its own is still tried by its class when that rule
+  // found nothing (s'ho he donat: the dative of donar).
+  if (const SyntaxRule* r = FilaInfinitivo(ivb, pvb, persona); r != nullptr && r->run(persona) == NO) return NO;
   if (const SyntaxRule* r = FilaVerboEn(ivb, pvb, persona); r != nullptr && r->run(persona) == NO) return NO;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return SI;
 

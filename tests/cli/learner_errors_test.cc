@@ -1189,6 +1189,11 @@ TEST(LearnerErrorsTest, TheSpanishSeOfADativeBeforeHoIsLiAlsoOnAParticipleThatIs
       // dit is a noun too: after haver it is the participle of dir
       {"Ja s'ho hem dit.\n", "-:1:4: Error de sintaxi [s'ho hem dit] -> li ho hem dit\n"},
       {"S'ho havia dit.\n", "-:1:1: Error de sintaxi [S'ho havia dit] -> Li ho havia dit\n"},
+      // donar and portar have rules of their own, which find nothing here
+      {"S'ho he donat.\n", "-:1:1: Error de sintaxi [S'ho he donat] -> Li ho he donat\n"},
+      {"S'ho dono.\n", "-:1:1: Error de sintaxi [S'ho dono] -> Li ho dono\n"},
+      {"S'ho he portat.\n", "-:1:1: Error de sintaxi [S'ho he portat] -> Li ho he portat\n"},
+      {U8(u8"Li ho he donat. Es dona per vençut. Es porta bé.\n"), ""},
       {"M'ho ha dit. Li ho he dit. Se m'ha trencat el dit. S'ha fet mal al dit.\n", ""},
   };
   ExpectFindings(kCases);
