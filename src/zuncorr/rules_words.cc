@@ -3183,6 +3183,24 @@ bool CoReDons() {
   return AvisoRegla("CoReDons");
 }
 
+namespace {
+
+// The words before which retràs, a future of retre, is the noun of the
+// Spanish retraso: prepositions and determiners, which no finite verb
+// follows.
+constexpr std::string_view kAntesDeRetras[] = {"al",  "amb", "aquell", "aquest", "cap",   "de", "del",
+                                               "el",  "pel", "per",    "quin",   "sense", "un"};
+static_assert(std::ranges::is_sorted(kAntesDeRetras));
+
+}  // namespace
+
+bool CoReRetras() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || !InList(zungl.paldic(-1), kAntesDeRetras)) return SI;
+  Proponer(0, 1, PonMayuscula("retard", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReRetras");
+}
+
 bool CoReParticipioOrden() {
   InicioRegla();
   if (EnTraduccion() || !LeidaComoOrden()) return SI;

@@ -355,6 +355,11 @@ bool CoRePues();
 // veus); before anything else it is left alone (Dons i talents).
 bool CoReDons();
 
+// retràs, the future of retre, after a preposition or a determiner is the
+// Spanish retraso, which Catalan says retard (Amb retràs -> Amb retard; un
+// retràs de dues hores -> un retard de dues hores).
+bool CoReRetras();
+
 // A participle in -at of a verb said with its pronoun, opening a sentence as
 // a command (alone before an exclamation mark, or before aquí, allà and the
 // sentence's end): the imperative in -a with the pronoun glued on, its

@@ -187,6 +187,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quina", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "quines", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "quins", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "retràs", 0, 0, "CoReRetras", [](std::string_view) { return CoReRetras(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "sembla", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "semblar", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

@@ -396,6 +396,11 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"El tros s'ha ja desprès.\n"), ""},
       {U8(u8"El tros ha estat desprès.\n"), ""},
       {U8(u8"Un tros desprès de la paret.\n"), ""},
+      // retràs, a future of retre, after a preposition or a determiner: the
+      // noun retard
+      {U8(u8"Amb retràs. Hi ha hagut un retràs de dues hores.\n"),
+       U8(u8"-:1:5: Error de sintaxi [retràs] -> retard\n-:1:28: Error de sintaxi [retràs] -> retard\n")},
+      {U8(u8"Tu li retràs el favor. Ho retràs demà.\n"), ""},
       // demà opening the sentence before the imperfect subjunctive in -ra of
       // a verb whose future differs by the accent alone: that future; after
       // si the subjunctive is a condition.
