@@ -209,9 +209,10 @@ constexpr std::string_view kPreposicionesDeInfinitivo[] = {"a", "de", "per", "se
 static_assert(std::ranges::is_sorted(kPreposicionesDeInfinitivo));
 
 // The conjunctions of a clause of a time, a condition or a manner, whose
-// verb may be such a form alone (quan puguis, si vols, com vulguis): an
-// order after it opens the main clause (quan puguis truca'm).
-constexpr std::string_view kConjuncionesDeModal[] = {"com", "mentre", "quan", "si"};
+// verb may be such a form alone (quan puguis, si vols, com vulguis, and
+// quant, written so for quan or telling how much): an order after it opens
+// the main clause (quan puguis truca'm, quant puguis truca'm).
+constexpr std::string_view kConjuncionesDeModal[] = {"com", "mentre", "quan", "quant", "si"};
 static_assert(std::ranges::is_sorted(kConjuncionesDeModal));
 
 // `pal` is an imperative of `infinitivo` (truca, of trucar).

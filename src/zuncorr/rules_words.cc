@@ -3485,7 +3485,15 @@ bool QuantAbreOracionDeTiempo() {
     if (std::ranges::any_of(lecturas, [](const auto& l) { return InList(l.first, kVerbosDeMedida); })) {
       long principal = k + 1;
       if (SignoOFin(principal) && zungen::Palabra(principal).find(',') != std::string::npos) ++principal;
-      if (SignoOFin(principal) || !FormaDe(principal, kVerbosSinCantidad)) return false;
+      if (SignoOFin(principal)) return false;
+      // Past the comma the word is as written, its pronouns glued on (truca'm).
+      std::string principal_sin_pronombres = PalabraDic(principal);
+      if (const std::size_t glued = principal_sin_pronombres.find_first_of("-'", 2); glued != std::string::npos)
+        principal_sin_pronombres.resize(glued);
+      if (!FormaDe(principal, kVerbosSinCantidad) &&
+          std::ranges::none_of(LecturasDeVerbo(principal_sin_pronombres),
+                               [](const auto& l) { return InList(l.first, kVerbosSinCantidad); }))
+        return false;
       sin_coma = true;
     }
   }

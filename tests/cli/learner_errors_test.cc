@@ -1114,6 +1114,9 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       // or not
       {U8(u8"Quant vulgui vindré. Quant puguis, vine.\n"),
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:22: Error de sintaxi [Quant] -> Quan\n")},
+      // the verb after the comma with its pronoun glued on
+      {U8(u8"Quant puguis, truca'm. Quant puguis, avisa'ns.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:24: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Quant va arribar a costar, no ho sé. Quant va costar, el cotxe? Quant va arribar! "
           u8"Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. Quant temps fa?\n"),
        ""},
@@ -1448,6 +1451,8 @@ TEST(LearnerErrorsTest, AnInfinitiveThatLostItsRBeforeAnElidedPronounIsWrittenWh
       // an order after the modal of a clause of quan, si or com, the comma
       // left out; not after que
       {U8(u8"Quan puguis truca'm i quedem. Si vols menja'l.\n"), ""},
+      // quant for quan is the Quant check's matter alone
+      {U8(u8"Quant puguis truca'm.\n"), "-:1:1: Error de sintaxi [Quant] -> Quan\n"},
       {U8(u8"Vull que puguis menja'l.\n"), U8(u8"-:1:17: Error de sintaxi [menja'l] -> menjar-lo\n")},
       {"Vull veure'l abans.\n", ""},
   };
