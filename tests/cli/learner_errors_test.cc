@@ -228,6 +228,12 @@ TEST(LearnerErrorsTest, AnElidedPronounBeforeEnIsWrittenWhole) {
       {"S'en va.\n", U8(u8"-:1:1: ús incorrecte de pronoms [S'en va] -> Se'n va\n")},
       {"M'en adono.\n", U8(u8"-:1:1: ús incorrecte de pronoms [M'en adono] -> Me n'adono\n")},
       {"No me'n recordo.\n", ""},
+      // and se before ens and us
+      {U8(u8"La data s'us comunicarà. S'us ha enviat. S'ens ha dit.\n"),
+       U8(u8"-:1:9: ús incorrecte de pronoms [s'us comunicarà] -> se us comunicarà\n"
+          u8"-:1:26: ús incorrecte de pronoms [S'us ha] -> Se us ha\n"
+          u8"-:1:42: ús incorrecte de pronoms [S'ens ha] -> Se'ns ha\n")},
+      {"Se us ha enviat. Se'ns ha dit.\n", ""},
       // written as one word: the pronouns and the verb apart, en elided before a vowel
       {"No m'enrecordo.\n", "-:1:4: Paraula no reconeguda [m'enrecordo] -> me'n recordo\n"},
       {"M'enadono.\n", "-:1:1: Paraula no reconeguda [M'enadono] -> Me n'adono\n"},
