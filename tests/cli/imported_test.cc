@@ -4070,6 +4070,8 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Els que no pogueu venir, aviseu. Quan poguis, truca'm."),
        "-:1:12: Paraula incorrecta [pogueu] -> pugueu\n-:1:39: Paraula incorrecta [poguis] -> puguis\n"},
       {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
+      {"Arribarem avants de les deu. Abants de sortir.",
+       "-:1:11: Paraula incorrecta [avants] -> abans\n-:1:30: Paraula incorrecta [Abants] -> Abans\n"},
       // several words to offer, each in the word's letter case
       {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
        U8(u8"-:1:7: Paraula incorrecta [carinyo] -> estimat | amor\n-:1:24: Paraula incorrecta [carinyosa] -> afectuosa\n"
