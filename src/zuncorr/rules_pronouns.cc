@@ -12,6 +12,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
 #include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/li_analysis.h"
@@ -843,6 +844,53 @@ bool CoReLaLesDativo() {
     return SI;
   Proponer(0, 1, PonMayuscula(dativo, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReLaLesDativo");
+}
+
+namespace {
+
+constexpr std::string_view kHaver[] = {"haver"};
+
+// Beside the verbs of an indirect object of their class (dir, donar,
+// agradar), the verbs after whose participle les may be the Spanish indirect
+// object (les he trucat: els he trucat; les ha passat: els ha passat), not
+// the object the participle agrees with.
+constexpr std::string_view kVerbosDeLesDativo[] = {"anar",   "bastar",    "caure", "costar",    "demanar",
+                                                   "faltar", "passar",    "preguntar", "quedar", "sobrar",
+                                                   "sortir", "telefonar", "tocar", "trucar",    "venir"};
+static_assert(std::ranges::is_sorted(kVerbosDeLesDativo));
+
+// The masculine singular participle codes of the two models, and the
+// feminine plural ones.
+constexpr std::string_view kParticipioMasculino = "PART1";
+constexpr std::string_view kParticipioFemeninoPlural = "PART4";
+
+}  // namespace
+
+bool CoReParticipioLes() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2) || !FormaDe(1, kHaver)) return SI;
+  // The participle closes its clause, perhaps after an adverb: no infinitive
+  // (les he fet venir) nor object (les he donat un regal) follows it.
+  const long fin = !SignoOFin(3) && EsClase(PalabraDic(3), host::PART_ADV) ? 4 : 3;
+  if (!SignoOFin(fin)) return SI;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, PalabraDic(2), l) == NO) return SI;
+  std::string infinitivo;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string pers = host::UCase(l.pers[i]);
+    if (!pers.starts_with(host::VB_PRT)) continue;
+    if (!pers.starts_with(kParticipioMasculino)) return SI;  // enviades, already agreeing
+    infinitivo = host::LCase(l.raiz[i] + l.terminf[i]);
+  }
+  if (infinitivo.empty() || InList(infinitivo, kVerbosDeLesDativo)) return SI;
+  late.TrVerTipoVbVal(PalabraDic(2), 0, "", "", "", false, 0, 0, host::TIPOVB_INICIAR);
+  if (late.TrVerTipoVbVal(PalabraDic(2), 0, "", "", "", false, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2,
+                          host::TIPOVB_COMPR) == SI)
+    return SI;
+  const std::string femenino = late.TrDamePersVb(infinitivo, kParticipioFemeninoPlural);
+  if (femenino.empty() || host::EqualIgnoringCase(femenino, zungl.paltext(2))) return SI;
+  Proponer(2, 3, zungl.paltext(0) + " " + zungl.paltext(1) + " " + femenino);
+  return AvisoRegla("CoReParticipioLes", "", kMensajeConcordanca);
 }
 
 namespace {

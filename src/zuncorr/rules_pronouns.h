@@ -87,6 +87,14 @@ bool CoReFaltaEn(std::string_view pvb);
 // article (la pregunta que em fas).
 bool CoReLaLesDativo();
 
+// "les" before a form of haver and the masculine singular participle that
+// closes its clause, perhaps with an adverb after it: the participle agrees
+// with the feminine plural object (les he vist -> les he vistes; no les he
+// trobat -> no les he trobades).  Not after a verb of an indirect object
+// (dir, donar, agradar, trucar, passar), where les may be the Spanish one
+// (les he dit, les ha agradat).
+bool CoReParticipioLes();
+
 // "lo qual", the Spanish lo cual: la qual cosa where it stands for what the
 // clause before says (va plorar, lo qual ens va sorprendre -> la qual cosa),
 // el qual where it is the relative of a masculine noun in the speech that

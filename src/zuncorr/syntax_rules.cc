@@ -145,7 +145,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "les", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
-       if (CoReArticuloSinAcento() == NO) return NO;
+       if (CoReArticuloSinAcento() == NO || CoReParticipioLes() == NO) return NO;
        return CoReSujetoPersona();
      }},
     // li is both the direct object of a verb of a person and the singular

@@ -593,6 +593,25 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, AParticipleAfterLesAndHaverAgreesWithIt) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Les he vist. No les he trobat.\n", U8(u8"-:1:1: Error de concordança [Les he vist] -> Les he vistes\n"
+                                          u8"-:1:17: Error de concordança [les he trobat] -> les he trobades\n")},
+      // after an adverb, and of an irregular participle
+      {"Les cartes les havia llegit abans. Les portes les he obert.\n",
+       U8(u8"-:1:12: Error de concordança [les havia llegit] -> les havia llegides\n"
+          u8"-:1:47: Error de concordança [les he obert] -> les he obertes\n")},
+      // already agreeing; els, which has no feminine
+      {"Les he vistes. Els he vist.\n", ""},
+      // an infinitive or an object after it
+      {"Les he fet venir. Les he comprat per a tu. Les he hagut de fer.\n", ""},
+      // a verb of an indirect object, whose les may be the Spanish one
+      {U8(u8"Les he trucat. Les ha agradat. Les ha passat. Les he donat.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, SpanishTurnsInCatalanWordsTakeTheCatalanPhrase) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
