@@ -2526,6 +2526,22 @@ bool SiNoAdversativo() {
   return false;
 }
 
+// si opening the answer to a question, before a comma that no other comma
+// follows in its sentence: the affirmative sí (Has fet els deures? Si, ja
+// els he fet.); a second comma closes a phrase put into a condition (Què
+// faries? Si, per exemple, plogués...).
+bool SiQueResponde() {
+  if (!SignoOFin(-1) || zungen::Palabra(-1).find('?') == std::string::npos) return false;
+  if (!SignoOFin(1) || zungen::Palabra(1) != ",") return false;
+  for (long j = 2; j <= kLargoPregunta; ++j) {
+    if (!SignoOFin(j)) continue;
+    const std::string signo = zungen::Palabra(j);
+    if (signo.empty() || signo.find_first_of(".;:?!") != std::string::npos) return true;
+    if (signo.find(',') != std::string::npos) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CoReSiAfirmativo() {
@@ -2540,7 +2556,7 @@ bool CoReSiAfirmativo() {
   const bool cierre = SignoOFin(1) && InList(zungl.paltext(1), kCierresDeClausula);
   // As a conjunction it opens the clause of a condition after com and per
   // (com si res, per si de cas), which never closes with it.
-  if (!cierre && zungl.paldic(1) != "que") return SI;
+  if (!cierre && zungl.paldic(1) != "que" && !SiQueResponde()) return SI;
   if (!SignoOFin(-1) && InList(zungl.paldic(-1), kAntesDeSiConjuncion)) return SI;
   Proponer(0, 1, PonMayuscula("sí", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReSiAfirmativo");

@@ -256,8 +256,10 @@ bool CoReSi();
 
 // "si" closing its clause, before a point, a question or exclamation mark
 // or a semicolon, or before "que": the affirmative "sí" (Crec que si. ->
-// sí; Vols venir? Si. -> Sí; si que ho vull -> sí que).  Not after com or
-// per, whose si is the conjunction (com si., per si.).  Before that, "si"
+// sí; Vols venir? Si. -> Sí; si que ho vull -> sí que), and opening the
+// answer to a question before a comma, no second comma after it (Has
+// acabat? Si, ja està. -> Sí).  Not after com or per, whose si is the
+// conjunction (com si., per si.).  Before that, "si"
 // opening its sentence or clause before a conditional: the condition's
 // imperfect subjunctive (Si tindria temps, vindria -> Si tingués temps).
 // First of all, "si no" after a negation in its sentence and before a word

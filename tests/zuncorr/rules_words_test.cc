@@ -308,6 +308,9 @@ TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
       {"[si] que truca", CoReSiAfirmativo, "si ", "sí", 0, 1, "sí que truca"},
       {"[si] truca", CoReSiAfirmativo, "", "", 0, 0, ""},  // a condition
       {"[si] , tu", CoReSiAfirmativo, "", "", 0, 0, ""},
+      // the answer to a question; a phrase put into a condition there
+      {"acabat ? [Si] , ja està .", CoReSiAfirmativo, "Si ", "Sí", 0, 1, "acabat ? Sí , ja està ."},
+      {"faries ? [Si] , per exemple , plou", CoReSiAfirmativo, "", "", 0, 0, ""},
       {"com [si] .", CoReSiAfirmativo, "", "", 0, 0, ""},
       {"[si]", CoReSiAfirmativo, "", "", 0, 0, ""},  // a line that breaks off
   };
