@@ -25,8 +25,9 @@ bool CoReLi();
 // li before its verb, which an indirect object of a plural being follows
 // right after it (als nens, a les nenes, als seus fills): the pronoun of
 // that object is els (li vaig dir als nens -> els vaig dir; li agrada a les
-// nenes -> els agrada).  The verb may stand after an auxiliary of the past
-// or of haver (li ha dit).  After a noun of no being "als" may be a place
+// nenes -> els agrada), perhaps after a direct object of an article and a
+// noun (li he comprat un regal als nens -> els he comprat).  The verb may
+// stand after an auxiliary of the past or of haver (li ha dit).  After a noun of no being "als" may be a place
 // (li van donar un premi als Jocs), and is left alone.  So too the object
 // put first, opening the clause before li (als nens li agrada -> els
 // agrada; a les meves filles li vaig dir -> els vaig dir).

@@ -539,6 +539,10 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       {"Li he dit a ells que vinguin. Li agrada a elles.\n",
        "-:1:1: Error de sintaxi [Li] -> Els\n-:1:31: Error de sintaxi [Li] -> Els\n"},
       {"Li he dit a ell que vingui. Li agrada a ella.\n", ""},
+      // the direct object between the verb and the indirect one
+      {U8(u8"Li he comprat un regal als nens. Li vaig donar la mà a les nenes.\n"),
+       "-:1:1: Error de sintaxi [Li] -> Els\n-:1:34: Error de sintaxi [Li] -> Els\n"},
+      {"Li vaig donar el llibre a la Maria i un regal al nen.\n", ""},
       {U8(u8"Li van donar un premi als Jocs Olímpics.\n"), ""},
       {U8(u8"Li fa mal als peus.\n"), ""},
       // and after one put first, opening the clause
