@@ -866,6 +866,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // "when".
       {U8(u8"Comença en fer-ho. El primer en arribar.\n"),
        U8(u8"-:1:9: ús incorrecte de 'en' [en] -> a\n-:1:30: ús incorrecte de 'en' [en] -> a\n")},
+      // quedar en of what is agreed, the Spanish turn
+      {U8(u8"Vam quedar en trobar-nos a les sis.\n"), U8(u8"-:1:12: ús incorrecte de 'en' [en] -> a\n")},
+      {U8(u8"Ens vam quedar en silenci.\n"), ""},
       {U8(u8"Va callar en veure-ho.\n"), ""},
       // The noun after its contraction, no verb whose object "a" marks.
       {U8(u8"Es tallarà l'aigua de nou del matí a dues de la tarda.\n"), ""},
