@@ -1188,9 +1188,64 @@ bool PerDeRegalo() {
 
 }  // namespace
 
+namespace {
+
+// The verbs of knowing, asking and wondering, whose object may be a
+// question of why with its verb in the subjunctive (no entenc per què hagi
+// marxat).
+constexpr std::string_view kVerbosDePregunta[] = {"comprendre", "demanar",  "dubtar",   "entendre", "ignorar",
+                                                  "imaginar",   "importar", "preguntar", "saber"};
+static_assert(std::ranges::is_sorted(kVerbosDePregunta));
+
+// The tenses of the subjunctive, present and imperfect.
+constexpr std::string_view kSubjuntivos[] = {"FIS", "PIS", "PRS"};
+
+// "per què" at the cursor within a clause that asks nothing, before its verb
+// in the subjunctive alone (past no and the weak pronouns): the purpose,
+// perquè written apart with the accent of the question (t'ho dic per què ho
+// sàpigues).  Not after a verb of knowing or asking in its sentence.
+bool PerQueDeFinalidad() {
+  if (SignoOFin(-1) || SignoOFin(1) || zungl.paldic(1) != "què") return false;
+  long k = 2;
+  while (k < 6 && !SignoOFin(k) && (PalabraDic(k) == "no" || PronombreDebil(PalabraDic(k)))) ++k;
+  if (SignoOFin(k)) return false;
+  // Past the words next to the cursor a pronoun elided before the verb is
+  // still on it (t'enfadessis).
+  std::string verbo = PalabraDic(k);
+  if (verbo.size() > 2 && verbo[1] == '\'') verbo.erase(0, 2);
+  if (EsClase(verbo, host::PART_SUBS)) return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, verbo, l) == NO) return false;
+  // The imperative that the subjunctive spells (sàpigues) is none after it.
+  bool subjuntivo = false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string pers = host::UCase(l.pers[i]);
+    if (std::ranges::any_of(kSubjuntivos, [&](std::string_view t) { return pers.starts_with(t); }))
+      subjuntivo = true;
+    else if (!pers.starts_with(host::VB_IMP))
+      return false;
+  }
+  if (!subjuntivo) return false;
+  for (long j = -1; j >= -kLargoPregunta && !SignoOFin(j); --j)
+    if (FormaDe(j, kVerbosDePregunta)) return false;
+  for (long j = k + 1; j <= kLargoPregunta; ++j) {
+    if (!SignoOFin(j)) continue;
+    const std::string signo = zungen::Palabra(j);
+    if (signo.find('?') != std::string::npos) return false;
+    if (signo.empty() || signo.find_first_of(".;:!") != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CoRePer() {
   InicioRegla();
   if (EnTraduccion()) return SI;
+  if (PerQueDeFinalidad()) {
+    Proponer(1, 2, PonMayuscula("perquè", zungl.infcomplact.tipoletra));  // ho dic per què ho sàpigues
+    return AvisoRegla("CoRePer");
+  }
   if (PerDeDestinatario() || PerDeRegalo())
     Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
   else if (host::EqualIgnoringCase(zungl.paltext(1), "suposat"))

@@ -103,7 +103,10 @@ bool CoReDavant();
 // strong pronoun of a person closing the clause, the one a thing is meant
 // for: "per a" (aquest regal és per tu -> és per a tu); so after a noun of
 // a thing given, before a strong pronoun or a possessive (un regal per la
-// meva germana -> per a la meva germana).
+// meva germana -> per a la meva germana).  First of all, "per què" inside
+// a clause that asks nothing, before its verb in the subjunctive, and after
+// no verb of knowing or asking: the purpose, perquè (t'ho dic per què ho
+// sàpigues -> perquè ho sàpigues).
 bool CoRePer();
 
 // "perquè", the conjunction of a cause, at the head of a question (Perquè

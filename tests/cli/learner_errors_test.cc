@@ -1542,6 +1542,19 @@ TEST(LearnerErrorsTest, PerqueAtTheHeadOfAQuestionIsPerQue) {
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, PerQueBeforeASubjunctiveOfAPurposeIsPerque) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"T'ho dic per què ho sàpigues. Ho he fet per què no t'enfadessis.\n"),
+       U8(u8"-:1:10: Error de sintaxi [per què] -> perquè\n-:1:41: Error de sintaxi [per què] -> perquè\n")},
+      // a question, asked or put after a verb of knowing or asking
+      {U8(u8"No entenc per què no m'ho diguis. Em pregunto per què vingui. Per què no vinguis?\n"), ""},
+      // a verb of another mood
+      {U8(u8"No sé per què ha marxat. Ho dic per què és veritat.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, ASlipOfTheAccentOrOfTheSpanishCuIsOfferedTheCatalanSpelling) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
