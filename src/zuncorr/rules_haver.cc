@@ -118,14 +118,38 @@ static_assert(std::ranges::is_sorted(kHorasTrasLes));
 constexpr std::string_view kInterrogativosTrasA[] = {"on", "quin", "quina", "quines", "quins"};
 static_assert(std::ranges::is_sorted(kInterrogativosTrasA));
 
+// The words after which a haver may be the second of its clause, the verb
+// of another joined to it or of a relative (pa i ha vi, qui ha la sort).
+constexpr std::string_view kAntesDeOtroHaver[] = {"i", "ni", "o", "però", "que", "qui"};
+static_assert(std::ranges::is_sorted(kAntesDeOtroHaver));
+// The articles of the noun of a place after the preposition a.
+constexpr std::string_view kArticulosTrasA[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticulosTrasA));
+constexpr std::string_view kHaverInf[] = {"haver"};
+
+// hi and a form of haver stand before the cursor in its clause (no hi havia
+// ningú ha la sala).
+bool HiHaverAntes() {
+  for (long j = -1; j >= -8 && !SignoOFin(j); --j)
+    if (PalabraDic(j) == "hi" && !SignoOFin(j + 1) && FormaDe(j + 1, kHaverInf)) return true;
+  return false;
+}
+
 // ha is the preposition a written as it sounds, not a haver that lacks its
 // hi: right after a verb, which no existential haver follows (vaig anar ha
 // la platja: a), or before a noun of kNombresTrasA (ha casa meva, ha
-// vegades: a casa meva, a vegades).  A word that may be a noun before it
+// vegades: a casa meva, a vegades), or after the existential haver of its
+// clause before an article (no hi havia ningú ha la sala: a).  A word that
+// may be a noun before it
 // may be the subject of a haver written for tenir (el pare ha molts
 // problemes), and is left alone.
 bool PreposicionA() {
   if (InList(PalabraDic(1), kNombresTrasA)) return true;
+  // After the existential haver of its clause, before an article, it tells
+  // where (No hi havia ningú ha la sala: a).
+  if (!SignoOFin(-1) && !InList(PalabraDic(-1), kAntesDeOtroHaver) && !SignoOFin(1) &&
+      InList(PalabraDic(1), kArticulosTrasA) && HiHaverAntes())
+    return true;
   // Before an hour it tells when (Ha les vuit ens veiem, ha la una: a);
   // no existential haver takes an hour with its article.  A noun after the
   // figure is what it counts (ha les nou preguntes).

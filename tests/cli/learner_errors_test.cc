@@ -990,6 +990,11 @@ TEST(LearnerErrorsTest, HaAfterAVerbOrBeforeCasaIsThePrepositionA) {
       {U8(u8"Ha quina hora és la reunió? Ha on vas?\n"),
        "-:1:1: Error de sintaxi [Ha] -> A\n-:1:29: Error de sintaxi [Ha] -> A\n"},
       {"No hi ha casa.\n", ""},
+      // after the existential haver of its clause, before an article; after
+      // a conjunction it is a haver of its own
+      {U8(u8"No hi havia ningú ha la sala. Hi ha un gos ha la porta.\n"),
+       "-:1:19: Error de sintaxi [ha] -> a\n-:1:44: Error de sintaxi [ha] -> a\n"},
+      {"Hi havia pa i ha vi.\n", "-:1:15: Error de sintaxi [ha] -> hi ha\n"},
       // after a noun of a person opening the clause, its subject: tenir
       {"El pare ha molts problemes.\n", U8(u8"-:1:9: Error de sintaxi [ha] -> té\n")},
       {"La meva germana havia molta feina.\n", "-:1:17: Error de sintaxi [havia] -> tenia\n"},
