@@ -441,6 +441,52 @@ bool ObjetoPluralAntes(bool masculino = false) {
   return false;
 }
 
+// The verbs of liking and minding, whose one who likes is their indirect
+// object (li agrada, els interessa), which takes no hi of a place before
+// them.
+constexpr std::string_view kVerbosDeGusto[] = {"agradar", "apetir", "encantar", "importar", "interessar"};
+static_assert(std::ranges::is_sorted(kVerbosDeGusto));
+// The personal articles before a name.
+constexpr std::string_view kArticulosDePersona[] = {"el", "en", "la", "na"};
+static_assert(std::ranges::is_sorted(kArticulosDePersona));
+
+// The indirect object of a person in the singular opening the clause before
+// the cursor: a and a name after its personal article (A la Maria, A en
+// Joan), or al and a noun of a being (Al meu pare, Al nen).
+bool ObjetoSingularAntes() {
+  if (!SignoOFin(-1) && !SignoOFin(-2) && !SignoOFin(-3) && PalabraDic(-3) == "a" && SignoOFin(-4) &&
+      InList(PalabraDic(-2), kArticulosDePersona) &&
+      VerMayuscula(zungen::Palabra(-1)) == host::TL_PRIMERAMAYUS)
+    return true;
+  for (long det = -2; det >= -3; --det) {
+    if (det == -3 && !InList(PalabraDic(-2), kPosesivos)) break;
+    if (PalabraDic(det) == "al" && SignoOFin(det - 1) && NombreDeSer(PalabraDic(-1)) &&
+        std::ranges::any_of(Lecturas(PalabraDic(-1)), [](const Lectura& r) {
+          return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_MSIN;
+        }))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CoReHiDativo() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || !FormaDe(1, kVerbosDeGusto)) return SI;
+  std::string dativo;
+  if (ObjetoPluralAntes())
+    dativo = "els";
+  else if (ObjetoSingularAntes())
+    dativo = "li";
+  else
+    return SI;
+  Proponer(0, 1, PonMayuscula(dativo, VerMayuscula(zungl.paltext(0))));  // a la Maria hi agrada: li agrada
+  return AvisoRegla("CoReHiDativo");
+}
+
+namespace {
+
 // The words after which se, with no verb after it, is saber's sé written
 // without its accent (no se, jo no ho se).
 constexpr std::string_view kAntesDeSe[] = {"ho", "jo", "no"};

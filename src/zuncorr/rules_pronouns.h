@@ -33,6 +33,12 @@ bool CoReLi();
 // agrada; a les meves filles li vaig dir -> els vaig dir).
 bool CoReLiPlural();
 
+// hi before a verb of liking or minding (agradar, encantar, interessar),
+// after the indirect object of a person that opens its clause: the pronoun
+// of that object, li or els (A la Maria hi agrada el teatre -> li agrada;
+// Als nens hi encanta jugar -> els encanta).
+bool CoReHiDativo();
+
 // el before its verb, the object put first opening the clause as als and a
 // plural noun of beings (als nens el va fer riure -> els va fer riure): els
 // is the pronoun of a masculine plural, direct object or indirect.  With a

@@ -131,6 +131,12 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "està", 0, 0, "CoReEstarSuceso",
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "fins", 0, 0, "CoReFins", [](std::string_view) { return CoReFins(); }},
+    // hi with an elided l' before it (l'hi) keeps the check of that l'.
+    {Trigger::kWord, "hi", 0, 0, "CoReHiDativo",
+     [](std::string_view) {
+       if (CoReHiDativo() == NO) return NO;
+       return host::LCase(host::Trim(zungl.infcomplact.pre)) == "l" ? CoReSujetoPersona() : SI;
+     }},
     {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado", [](std::string_view) { return CoReSujetoCoordinado(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "jo", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},

@@ -549,6 +549,12 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       {U8(u8"Als alumnes li vaig explicar la lliçó.\n"), U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
       {U8(u8"A les nenes li va dir que sí. A la Maria li agrada el teatre.\n"),
        U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
+      // hi for the pronoun of such an object before a verb of liking
+      {"A la Maria hi agrada el cinema. Als nens hi encanta jugar. Al meu pare hi interessa.\n",
+       "-:1:12: Error de sintaxi [hi] -> li\n-:1:42: Error de sintaxi [hi] -> els\n"
+       "-:1:72: Error de sintaxi [hi] -> li\n"},
+      // hi of a place
+      {U8(u8"A la platja hi agrada anar a la gent. A Barcelona hi agrada viure. M'hi agrada anar.\n"), ""},
       // el before its verb after a masculine plural one: els, direct or
       // indirect; before a noun it is the article
       {"Als nens el va fer riure.\n", "-:1:10: Error de sintaxi [el] -> els\n"},
