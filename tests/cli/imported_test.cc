@@ -4072,6 +4072,10 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
       {"Arribarem avants de les deu. Abants de sortir.",
        "-:1:11: Paraula incorrecta [avants] -> abans\n-:1:30: Paraula incorrecta [Abants] -> Abans\n"},
+      // a participle made regular
+      {"He obrit la porta. Has escrivit la carta? Ha morit el gat.",
+       "-:1:4: Paraula incorrecta [obrit] -> obert\n-:1:24: Paraula incorrecta [escrivit] -> escrit\n"
+       "-:1:46: Paraula incorrecta [morit] -> mort\n"},
       // several words to offer, each in the word's letter case
       {U8(u8"Hola, carinyo. És molt carinyosa. Carinyo!"),
        U8(u8"-:1:7: Paraula incorrecta [carinyo] -> estimat | amor\n-:1:24: Paraula incorrecta [carinyosa] -> afectuosa\n"
