@@ -1440,7 +1440,17 @@ bool CoReCopulaAdjetivo() {
         return f != flexio && f != host::FLX_NO &&
                (es_adjetivo(l) || (k == 2 && (l.part & 255) == host::PART_SUBS));
       });
-  if (!del_otro) return SI;
+  // A participle that reads as no adjective (ajornat, enviat) takes the
+  // subject's inflection as a participle (la reunió ha estat ajornat:
+  // ajornada).
+  std::string participio_concorde;
+  if (!del_otro) {
+    if (std::ranges::any_of(lecturas, es_adjetivo)) return SI;
+    const auto [flexio_participio, infinitivo] = LecturaDeParticipio(dic);
+    if (flexio_participio == host::FLX_NO || flexio_participio == flexio || infinitivo.empty()) return SI;
+    participio_concorde = late.TrDamePersVb(infinitivo, std::string(host::VB_PRT) + static_cast<char>('0' + flexio));
+    if (participio_concorde.empty() || participio_concorde == dic) return SI;
+  }
   // The clause ends after the adjective, or a preposition, i or an adverb
   // that is no noun follows it (la nena estava molt cansat després de
   // l'excursió, després also a participle of desprendre).
@@ -1450,6 +1460,10 @@ bool CoReCopulaAdjetivo() {
   if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
       !InList(despues, kConjuncionesTrasPredicado))
     return SI;
+  if (!participio_concorde.empty()) {
+    Proponer(static_cast<int>(k), 1, participio_concorde);
+    return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
+  }
   const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
   if (f.npal.empty() || f.npal == dic) return SI;
   Proponer(static_cast<int>(k), 1, f.npal);

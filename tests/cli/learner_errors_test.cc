@@ -1998,6 +1998,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:13: Error de concordança [ràpida] -> ràpid\n-:1:31: Error de concordança [guapa] -> guapo\n")},
       {U8(u8"La porta està tancat.\n"), U8(u8"-:1:15: Error de concordança [tancat] -> tancada\n")},
       {"Les portes estaven oberts.\n", U8(u8"-:1:20: Error de concordança [oberts] -> obertes\n")},
+      // a participle that is no adjective, of the passive
+      {U8(u8"La reunió ha estat ajornat. La carta va ser enviat. Els documents han estat enviades.\n"),
+       U8(u8"-:1:20: Error de concordança [ajornat] -> ajornada\n-:1:45: Error de concordança [enviat] -> enviada\n"
+          u8"-:1:77: Error de concordança [enviades] -> enviats\n")},
+      {U8(u8"La reunió ha estat ajornada. La Maria ha estat treballant.\n"), ""},
       // car closing its sentence is no conjunction
       {"Les sabates eren molt car.\n", U8(u8"-:1:23: Error de concordança [car] -> cares\n")},
       // a weekday after de, the subject's complement of a time; a noun of a
