@@ -1200,12 +1200,19 @@ static_assert(std::ranges::is_sorted(kVerbosDePregunta));
 // The tenses of the subjunctive, present and imperfect.
 constexpr std::string_view kSubjuntivos[] = {"FIS", "PIS", "PRS"};
 
+// The nouns of a reason, after which per què is the relative of the reason
+// (cap raó per què ho facis).
+constexpr std::string_view kNombresDeRazon[] = {"causa", "causes", "motiu", "motius", "raons", "raó"};
+static_assert(std::ranges::is_sorted(kNombresDeRazon));
+
 // "per què" at the cursor within a clause that asks nothing, before its verb
 // in the subjunctive alone (past no and the weak pronouns): the purpose,
 // perquè written apart with the accent of the question (t'ho dic per què ho
-// sàpigues).  Not after a verb of knowing or asking in its sentence.
+// sàpigues).  Not after a verb of knowing or asking in its sentence, nor
+// after a noun of a reason.
 bool PerQueDeFinalidad() {
-  if (SignoOFin(-1) || SignoOFin(1) || zungl.paldic(1) != "què") return false;
+  if (SignoOFin(-1) || SignoOFin(1) || zungl.paldic(1) != "què" || InList(zungl.paldic(-1), kNombresDeRazon))
+    return false;
   long k = 2;
   while (k < 6 && !SignoOFin(k) && (PalabraDic(k) == "no" || PronombreDebil(PalabraDic(k)))) ++k;
   if (SignoOFin(k)) return false;

@@ -1562,6 +1562,8 @@ TEST(LearnerErrorsTest, PerQueBeforeASubjunctiveOfAPurposeIsPerque) {
       {U8(u8"No entenc per què no m'ho diguis. Em pregunto per què vingui. Per què no vinguis?\n"), ""},
       // a verb of another mood
       {U8(u8"No sé per què ha marxat. Ho dic per què és veritat.\n"), ""},
+      // the relative of a reason
+      {U8(u8"No hi ha cap raó per què ho facis.\n"), ""},
   };
   ExpectFindings(kCases);
 }
