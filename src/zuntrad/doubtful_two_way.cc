@@ -14,6 +14,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/doubtful_steps.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
@@ -194,6 +195,22 @@ bool NounTooBeforeParticiple() {
          TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
 }
 
+// The Catalan possessives, which the dictionaries hold as adjectives.
+constexpr std::string_view kCatalanPossessives[] = {"llur", "llurs", "meu", "meua", "meues", "meus", "meva", "meves",
+                                                    "nostra", "nostre", "nostres", "seu", "seua", "seues", "seus",
+                                                    "seva", "seves", "teu", "teua", "teues", "teus", "teva", "teves",
+                                                    "vostra", "vostre", "vostres"};
+static_assert(std::ranges::is_sorted(kCatalanPossessives));
+
+// The word two before is a possessive after its article, which opens the
+// noun phrase as a determiner does (els seus primers demanats: sus primeros
+// pedidos, comandes).
+bool PossessiveAfterArticleTwoBefore() {
+  if (host::MessageBreakAfter(-2) || host::MessageBreakAfter(-3)) return false;
+  return In(kCatalanPossessives, host::LCase(zungl.paldic(-2))) &&
+         TrEsArtDetVal(host::LCase(zungen::PalabraEnLista(-3)));
+}
+
 }  // namespace
 
 bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2,
@@ -214,7 +231,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // la gran flama, les flames apagades ... : an adjective or participle
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
-  if (marks_noun(two_before, zungl.paldic(-2)) && !AdverbOfPrepositionAndAdjectiveBefore() &&
+  if ((marks_noun(two_before, zungl.paldic(-2)) || PossessiveAfterArticleTwoBefore()) &&
+      !AdverbOfPrepositionAndAdjectiveBefore() &&
       ((before == host::PART_ADJ && !NounTooBeforeParticiple()) || OrdinalBefore() ||
        (participle_before && !Masked(before, host::PART_SUBS)) || AdjectiveReadAsAdverb(way)))
     return Write(alt1);

@@ -4439,6 +4439,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // is that participle, no noun the adjective stands before
       {"Hecho con materiales reciclados.", "", "amb materials reciclats"},
       {U8(u8"De plásticos reciclados."), "", U8(u8"De plàstics reciclats")},
+      // a participle after an adjective that follows a possessive is the
+      // noun the possessive opens
+      {"Sus primeros pedidos llegaron tarde.", "", "Les seves primeres comandes van arribar"},
+      {"Tus nuevos pedidos llegaron.", "", "Les teves noves comandes"},
       // nombrado before a post is appointed to it, nomenat
       {"Fue nombrado miembro de la Academia.", "", "Va ser nomenat membre"},
       {"Ha sido nombrada nueva directora.", "", "Ha estat nomenada nova directora"},

@@ -283,6 +283,8 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1b, "de [llama]", "de flama", NO},     // a preposition
       {TrRePalDu1b, "la gran [llama]", "la gran flama", NO},       // an adjective after an article
       {TrRePalDu1b, "de gran [llama]", "de gran flama", NO},       // or after a preposition
+      {TrRePalDu1b, "la seva gran [llama]", "la seva gran flama", NO},  // or after a possessive and its article
+      {TrRePalDu1b, "ara seva gran [llama]", "ara seva gran flama", SI},  // but not a possessive alone
       {TrRePalDu1b, "a menudo [llama]", "a menudo flama", SI},  // but a menudo is an adverb: asked
       {TrRePalDu1b, "la cantada [llama]", "la cantada flama", NO},  // a participle after one
       {TrRePalDu1b, "ell [llama]", "ell crida", NO},   // 1b's subject pronoun
