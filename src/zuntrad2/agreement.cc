@@ -611,6 +611,7 @@ class NounPhrase {
 
   void WalkLeft() {
     bool after_copula = false;
+    bool adjective_after = false;  // the word after, a numeral or an adverb, taken as an adjective
     for (long pos = -1;; --pos) {
       Examined e;
       e.written = zungen::Palabra(pos);
@@ -648,8 +649,11 @@ class NounPhrase {
       // an adverb of manner, whose Spanish word may be of both genders (una
       // fuerte señal: un fort senyal; una fuerte pendiente: una forta
       // pendent).
+      // A possessive after its article opens the phrase as a determiner does
+      // (su nuevo análisis: la seva nova anàlisi).
+      const bool after_possessive = host::InList(before, kPossessives) && host::InList(Cut(pos - 2), kArticles);
       bool adjective = false;
-      if (pos == -1 && (after_determiner || host::InList(before, kContractions)) &&
+      if (pos == -1 && (after_determiner || after_possessive || host::InList(before, kContractions)) &&
           ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
         const bool manner = host::InList(e.word, kAdverbsAlsoAdjectives) && OfBothSourceGenders(pos);
         const std::optional<std::string> form =
@@ -668,13 +672,15 @@ class NounPhrase {
       // not el seu central).
       // An adjective of the noun may stand between (els seus primers
       // postres: les seves primeres postres), but for a numeral that also
-      // spells one (nou), which may have kept its form.
-      const auto adjective_after = [&] {
+      // spells one (nou), which may have kept its form, unless the walk
+      // took it as that adjective (su nuevo análisis: la seva nova anàlisi).
+      const auto adjective_next = [&] {
         const int part = zuncorr::VerClase(Cut(pos + 1)) & 255;
         return part == host::PART_ADJ || part == host::PART_SUBSADJ;
       };
       if ((after_determiner || host::InList(before, kContractions)) && host::InList(e.word, kThirdPossessives) &&
-          (pos == -1 || (pos == -2 && !host::InList(Cut(pos + 1), kNumerals) && adjective_after()))) {
+          (pos == -1 || (pos == -2 && (adjective_after || (!host::InList(Cut(pos + 1), kNumerals) &&
+                                                           adjective_next()))))) {
         if ((zuntrad::TrPart(host::LCase(zungen::PalabraOri(pos)), 0).part & 255) == host::PART_SUBS) return;
         if (const std::optional<std::string> form = AdjectiveForm(e.word, target_)) {
           e.part = host::PART_ADJ;
@@ -797,6 +803,7 @@ class NounPhrase {
       if (VerbData participle; NounOfTime(head_) && FormHeldAs(e.word, kArticleOrDeterminer) &&
                                !FormHeldAs(before, kArticleOrDeterminer) && ReadParticiple(before, participle))
         return;
+      adjective_after = adjective;
     }
   }
 

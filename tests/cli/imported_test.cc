@@ -5604,6 +5604,8 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Guarde sus datos.", "Desi les seves dades.\n"},
       {"Guarde sus primeros datos.", "Desi les seves primeres dades.\n"},  // an adjective between
       {U8(u8"Sus primeros análisis fueron buenos."), U8(u8"Les seves primeres anàlisis van ser bones.\n")},
+      {U8(u8"Su nuevo análisis."), U8(u8"La seva nova anàlisi.\n")},  // nou, the adjective there
+      {U8(u8"Mi nuevo tamaño."), "La meva nova mida.\n"},
       // seu translating sede is that noun, which the adjective after it
       // qualifies: no possessive of a noun central
       {"La sede central.", "La seu central.\n"},

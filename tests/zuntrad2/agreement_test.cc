@@ -352,6 +352,10 @@ TEST_F(AgreementTest, ANumeralThatSpellsAnAdjectiveIsReadByItsSourceWord) {
       {"el nou [casa]", "el nueve libro", "la nou casa"},
       {"el nou [casa]", "el - libro", "la nou casa"},
       {"i nou [cases]", "y nuevo libros", "i nou cases"},  // no determiner before it
+      // a possessive after its article opens the phrase as a determiner
+      {"el meu nou [casa]", "- mi nuevo libro", "la meva nova casa"},
+      {"el seu nou [casa]", "- su nuevo libro", "la seva nova casa"},
+      {"el seu nou [casa]", "- su nueve libro", "el seu nou casa"},
   };
   for (const SourcedCase& c : kCases) CheckSourced(c);
 }
