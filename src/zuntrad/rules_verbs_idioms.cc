@@ -553,10 +553,18 @@ static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(
 constexpr std::string_view kPartsOfADayOfACall[] = {"mañana", "mañanas", "noche", "noches", "tarde", "tardes"};
 static_assert(std::ranges::is_sorted(kPartsOfADayOfACall));
 
+// The adverbs of when, or of one more, between llamar and the service or
+// number it calls (deberán llamar antes al servicio: hauran de trucar abans
+// al servei; llame ahora al 112).
+constexpr std::string_view kWhenBeforeACall[] = {"ahora", "antes", "después", "enseguida", "hoy",
+                                                 "luego", "primero", "también"};
+static_assert(std::ranges::is_sorted(kWhenBeforeACall));
+
 // How many words between llamar and what it calls tell how often or when
-// the call is made: dos veces, por la tarde; 0 for none.
+// the call is made: dos veces, por la tarde, antes; 0 for none.
 long WordsOfWhenCalled() {
   if (InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1)) return 2;
+  if (InWords(host::LCase(zungen::PalabraEnLista(1)), kWhenBeforeACall) && !host::LineEndAfter(0)) return 1;
   const std::string article = zuncorr::PalabraDic(2);
   if (zungl.paldic(1) != "por" || (article != "la" && article != "las") || host::LineEndAfter(1) ||
       host::LineEndAfter(2) || host::LineEndAfter(3))

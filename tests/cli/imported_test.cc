@@ -855,6 +855,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Si necesitáis algo, llamad al número de abajo."), {U8(u8"truqueu al número de baix.")}},
       {U8(u8"Llame al teléfono de atención al cliente."), {U8(u8"Truqui al telèfon d'atenció al client.")}},
       {U8(u8"He llamado dos veces al servicio técnico."), {U8(u8"He trucat dues vegades al servei tècnic.")}},
+      {U8(u8"Deberán llamar antes al servicio de urgencias."), {U8(u8"Hauran de trucar abans al servei d'urgències.")}},
+      {"Llame ahora al 112.", {"Truqui ara al 112."}},
+      {U8(u8"Llamó antes a su hermano."), {U8(u8"Va cridar abans el seu germà.")}},  // no service
       {U8(u8"Interesados, llamar por las tardes al número de abajo."),
        {U8(u8"trucar a les tardes al número de baix.")}},
       {"Voy a llamar al taller para que vengan.", {U8(u8"Trucaré al taller perquè vinguin.")}},
