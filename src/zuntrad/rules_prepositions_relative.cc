@@ -55,6 +55,30 @@ int ClassBefore() { return TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), 
 constexpr int kClassesOfAPhrase[] = {host::PART_SUBS, host::PART_ADJ,  host::PART_SUBSADJ,
                                      host::PART_ART,  host::PART_DET,  host::PART_PREP};
 
+// What one gets off or down from oneself, after de or del and an article:
+// with a weak pronoun before it bajo, baja or bajas is the verb, whose rule
+// drops the reflexive of its own person (se baja del coche: baixa del
+// cotxe; me bajo del tren: baixo del tren); after de what is taken down is
+// left alone (se baja de la web: es baixa).
+constexpr std::string_view kThingsGotOff[] = {"autobús", "avión",   "barca",  "barco", "bici",    "bicicleta",
+                                              "caballo", "camión",  "coche",  "metro", "moto",    "taxi",
+                                              "tranvía", "tren"};
+static_assert(std::ranges::is_sorted(kThingsGotOff));
+
+bool GetsOffAfterItsPronoun() {
+  if (!IsWeakPronounBefore(zungl.paldic(-1)) || host::LineEndAfter(0)) return false;
+  long at = 1;
+  const std::string& from = zungl.paldic(at);
+  if (from == "de") {
+    if (!host::InList(zungl.paldic(2), kSpanishArticles)) return false;
+    at = 2;
+  } else if (from != "del") {
+    return false;
+  }
+  if (host::LineEndAfter(at)) return false;
+  return host::InList(host::LCase(zungen::PalabraEnLista(at + 1)), kThingsGotOff);
+}
+
 bool AtOrAboveConvergent() { return zungl.optnoptimo >= host::optconvergent; }
 
 // The three readings of "bajo", central / Valencian.
@@ -120,6 +144,8 @@ bool TrReBajo() {
   const bool article_next = host::InList(zungl.paldic(1), kSpanishArticles);
   if (host::InList(zungl.paldic(1) + zungl.paldic(2), kStairs)) {
     WriteCurrent(GoDownForm());
+  } else if (GetsOffAfterItsPronoun() && VerbRuleReading() == SI) {
+    return SI;
   } else if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) {
     // le bajo el precio -> li abaixo el preu.  The dictionary may class the
     // weak pronouns with the other pronouns: the list of them counts too.
@@ -152,6 +178,7 @@ bool TrReBajo() {
 }
 
 bool TrReBaja() {
+  if (GetsOffAfterItsPronoun() && TrReTratarComoVb(zungl.paldic(0))) return VerbRuleReading();
   const int before = ClassBefore() & 255;
   const int next = TrPart(zungl.paldic(1), 0).part & 255;
   const bool determiner_next = host::InList(zungl.paldic(1), kSpanishArticles) || next == host::PART_DET;

@@ -471,6 +471,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Le dijo que se bajara enseguida.", {U8(u8"Li va dir que baixés de seguida.")}},
       {"Quiero que se baje ya.", {U8(u8"Vull que baixi ja.")}},
       {"Se bajaba del coche.", {"Baixava del cotxe."}},  // bajaba, also the first person's
+      // baja, bajas and bajo, also a noun, an adjective and a preposition,
+      // before what one gets off; se baja de la web is what is taken down
+      {"Se baja del coche.", {"Baixa del cotxe."}},
+      {"Me bajo de la moto.", {"Baixo de la moto."}},
+      {U8(u8"Te bajas del tren."), {"Baixes del tren."}},
+      {"Se baja de la web.", {"Es baixa de la web."}},
       {"Le dijo que se bajara la persiana.", {U8(u8"que s'abaixés la persiana.")}},
       {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
       {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
