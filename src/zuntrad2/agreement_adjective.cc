@@ -199,6 +199,9 @@ long Governor(const Frame& f, bool copular_verb) {
   if (copular && f.AgreeingAdjective(-2, -3)) return -3;
   // noun + adverb + verb + adjective
   if (copular && f.Exactly(-2, host::PART_ADV) && f.Class(-3, host::PART_SUBS)) return -3;
+  // noun + (adverb or quantifier) + adjective + verb + adjective, the first
+  // adjective the noun's: els cims més alts són blancs
+  if (copular && f.AdverbOrQuantifier(-3) && f.AgreeingAdjective(-2, -4)) return -4;
   // noun + verb + adjective: la casa és blanca
   if (copular && f.Class(-2, host::PART_SUBS)) return -2;
   // noun + weak pronoun + verb + adjective: les sabates em queden petites

@@ -3198,6 +3198,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Los postres llegaron fríos."), "Les postres van arribar fredes.\n"},
       {U8(u8"Los postres caseros llegaron fríos."), "Les postres casolanes van arribar fredes.\n"},
       {U8(u8"El postre casero llegó frío."), "Les postres casolanes van arribar fredes.\n"},
+      {U8(u8"Las cumbres más altas son blancas."), U8(u8"Els cims més alts són blancs.\n")},  // graded
+      {U8(u8"Las cumbres más altas están cubiertas de nieve."), U8(u8"Els cims més alts estan coberts de neu.\n")},
       {U8(u8"Los niños llegaron cansados."), "Els nens van arribar cansats.\n"},
       {U8(u8"El habla andaluza es bonita."), U8(u8"La parla andalusa és bonica.\n")},
       {U8(u8"Tiene un habla muy clara."), U8(u8"Té una parla molt clara.\n")},

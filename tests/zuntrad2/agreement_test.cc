@@ -390,6 +390,7 @@ TEST_F(AgreementTest, ANounOfBothGendersKeepsThePhrasesGender) {
 TEST_F(AgreementTest, AnAdjectiveTakesTheInflectionOfTheWordItBelongsTo) {
   const Case kCases[] = {
       {"la casa és [blanc]", "la casa és blanca", ":blanca:"},      // noun + copula
+      {"la casa molt difícil és [blanc]", "la casa molt difícil és blanca", ":blanca:"},  // past an adjective
       {"les casa [blanc]", "les casa blanques", ":blanques:"},      // the article before the noun wins
       {"la [blanc]", "la blanca", ":blanca:"},
       {"[Blanc] cases", "Blanques cases", ":blanques:"},            // adjective + noun
