@@ -209,6 +209,11 @@ long Governor(const Frame& f, bool copular_verb) {
   // noun + (adverb) + auxiliary + copula + adjective: el senyal (no) va ser
   // activat
   if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;
+  // So a noun after an elided de, the complement of the noun before it,
+  // whose head AgreeWithNoun reads: el senyal d'alarma va quedar activat
+  if (f.compound_copula && f.lower_m3.starts_with("d'") && f.Class(-4, host::PART_SUBS) &&
+      (zuntrad::TrPartVal(f.lower_m3.substr(2), 0).part & 255) == host::PART_SUBS)
+    return -3;
   if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
   // noun + adjective + auxiliary + copula + adjective, the first adjective
   // the noun's: les postres casolanes van arribar fredes

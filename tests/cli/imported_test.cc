@@ -1388,6 +1388,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // predicate is the head's, but a quantity's complement is what agrees
       {U8(u8"Esta vasija de cerámica fue encontrada en 1952."), {U8(u8"Aquest atuell de ceràmica va ser trobat el 1952.")}},
       {U8(u8"Un montón de gente está contenta."), {U8(u8"Un munt de gent està contenta.")}},
+      {U8(u8"La señal de alarma quedó activada."), {U8(u8"El senyal d'alarma va quedar activat.")}},  // de elided
+      {U8(u8"La señal de alarma ha quedado activada."), {U8(u8"El senyal d'alarma ha quedat activat.")}},
       // a predicate that also spells a noun is the adjective: car, not cara
       {"La cuenta es cara.", {U8(u8"El compte és car.")}},
       {"La cuenta fue cara.", {"El compte va ser car."}},
