@@ -520,9 +520,20 @@ bool ByTelephone() {
   return false;
 }
 
+// The adverbs of when, or of one more, between llamar and the service or
+// number it calls or the door it knocks at (deberán llamar antes al
+// servicio: hauran de trucar abans al servei; llame ahora al 112; llamó
+// enseguida a la puerta: va trucar de seguida a la porta).
+constexpr std::string_view kWhenBeforeACall[] = {"ahora", "antes", "después", "enseguida", "hoy",
+                                                 "luego", "primero", "también"};
+static_assert(std::ranges::is_sorted(kWhenBeforeACall));
+
 bool KnocksAtTheDoor() {
-  // The words of how often are skipped (llamaron dos veces a la puerta).
-  const long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
+  // The words of how often or when are skipped (llamaron dos veces a la
+  // puerta, llamó enseguida a la puerta).
+  long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
+  if (skip == 0 && InWords(host::LCase(zungen::PalabraEnLista(1)), kWhenBeforeACall) && !host::LineEndAfter(0))
+    skip = 1;
   const std::string next = zuncorr::PalabraDic(1 + skip);
   if (next == "al") return zuncorr::PalabraDic(2 + skip) == "timbre";
   return next == "a" && zuncorr::PalabraDic(2 + skip) == "la" && InWords(host::LCase(zungen::Palabra(3 + skip)), kDoors);
@@ -552,13 +563,6 @@ static_assert(std::ranges::is_sorted(kServicesCalled) && std::ranges::is_sorted(
 // (llamar por las tardes al número: trucar a les tardes al número).
 constexpr std::string_view kPartsOfADayOfACall[] = {"mañana", "mañanas", "noche", "noches", "tarde", "tardes"};
 static_assert(std::ranges::is_sorted(kPartsOfADayOfACall));
-
-// The adverbs of when, or of one more, between llamar and the service or
-// number it calls (deberán llamar antes al servicio: hauran de trucar abans
-// al servei; llame ahora al 112).
-constexpr std::string_view kWhenBeforeACall[] = {"ahora", "antes", "después", "enseguida", "hoy",
-                                                 "luego", "primero", "también"};
-static_assert(std::ranges::is_sorted(kWhenBeforeACall));
 
 // How many words between llamar and what it calls tell how often or when
 // the call is made: dos veces, por la tarde, antes; 0 for none.
