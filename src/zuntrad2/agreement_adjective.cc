@@ -337,10 +337,20 @@ std::optional<long> AntecedentOfRelative() {
       return std::nullopt;
     const std::string word = NounAt(pos);
     if (word == "que") {
-      if ((!finite && pos != copula - 1) || host::LineEndAfter(pos - 1) || !ClassAt(pos - 1, host::PART_SUBS) ||
-          NounBeforeOf(pos - 1, kOf))
+      // Where que is the subject, a comma may stand before it, and an
+      // adjective of the antecedent (els cims alts, que són blancs).
+      long noun = pos - 1;
+      if (pos == copula - 1) {
+        if (host::lspals.ipa + noun >= 1 && NounAt(noun) == "," && !host::LineEndAfter(noun - 1)) --noun;
+        if ((ClassAt(noun, host::PART_ADJ) || ClassAt(noun, host::PART_SUBSADJ)) && !host::LineEndAfter(noun - 1) &&
+            ClassAt(noun - 1, host::PART_SUBS) && !OfAnotherSourceGender(noun, noun - 1) &&
+            !OfAnotherNumber(noun, noun - 1))
+          --noun;
+      }
+      if ((!finite && pos != copula - 1) || host::LineEndAfter(noun) || !ClassAt(noun, host::PART_SUBS) ||
+          NounBeforeOf(noun, kOf))
         return std::nullopt;
-      return pos - 1;
+      return noun;
     }
     if (ClassAt(pos, host::PART_CONJ)) return std::nullopt;
     if (IsFiniteVerb(word)) finite = true;

@@ -344,6 +344,10 @@ TEST(ProgramMessagesTest, APredicateAfterARelativeClauseAgreesWithItsAntecedent)
        "Les ordres que el sistema usa estan compostes.\n", true},
       {"es-ca", U8(u8"Los comandos que están compuestos de partes.\n"),
        "Les ordres que estan compostes de parts.\n", true},
+      // que the subject after a comma, or after an adjective of the noun
+      {"es-ca", U8(u8"Los comandos, que están compuestos de partes.\n"),
+       "Les ordres, que estan compostes de parts.\n", true},
+      {"es-ca", U8(u8"Las cumbres altas que son blancas.\n"), U8(u8"Els cims alts que són blancs.\n"), true},
       {"es-ca", U8(u8"La lista de comandos que usa el sistema está compuesta.\n"),
        U8(u8"La llista d'ordres que usa el sistema està composta.\n"), true},
       {"es-ca", U8(u8"Avisa a la señal que la orden está compuesta.\n"),
