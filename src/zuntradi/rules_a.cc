@@ -311,6 +311,35 @@ bool TakesEn(const VerbReading& verb) {
 constexpr std::string_view kSaints[] = {"sant", "santa", "santes", "sants"};
 static_assert(std::ranges::is_sorted(kSaints));
 
+// The class, a group of people as well as the lesson and the room they are
+// taught in: with an article, the whole of it or a share of it after a
+// Spanish verb of telling or teaching it is the people told (ho he explicat a
+// la classe: lo he explicado a la clase; a gran part de la classe: a gran
+// parte de la clase), where with no article it is the lesson (ho explico a
+// classe: lo explico en clase).  The words that may open its noun phrase
+// are passed over.
+constexpr std::string_view kGroupsTold[] = {"classe", "classes"};
+static_assert(std::ranges::is_sorted(kGroupsTold));
+constexpr std::string_view kTellingVerbs[] = {"contar", "decir", "enseñar", "explicar", "hablar", "preguntar"};
+static_assert(std::ranges::is_sorted(kTellingVerbs));
+constexpr std::string_view kOpenersOfAGroup[] = {"bona", "de",   "del",  "el",   "els",  "gran", "la",  "les",
+                                                 "major", "meitat", "part", "resta", "tot", "tota", "totes", "tots"};
+static_assert(std::ranges::is_sorted(kOpenersOfAGroup));
+// How many words of its noun phrase may open the group (a la major part de la
+// classe).
+constexpr long kGroupReach = 6;
+
+bool GroupToldAhead(const VerbReading& before) {
+  if (!host::InList(before.infinitive, kTellingVerbs)) return false;
+  for (long k = 1; k <= kGroupReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (host::InList(word, kOpenersOfAGroup)) continue;
+    return k > 1 && host::InList(word, kGroupsTold);
+  }
+  return false;
+}
+
 // The Catalan floor, which Spanish calls suelo where one sits on it.
 constexpr std::string_view kGround = "terra";
 constexpr std::string_view kOnTheGround = "en el suelo";
@@ -686,6 +715,7 @@ bool TriReA() {
   const bool person = !being_somewhere && CapitalisedFirstName(name);
   // The stairs of a building are a place too (l'escala: la escalera).
   const bool stairs = StairsAt(1) || (IsDeterminer(CatalanWord(1).part) && StairsAt(2));
+  if (GroupToldAhead(before)) return JoinsTheArticle(tipoletra);
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
        (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
        NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&

@@ -886,6 +886,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Les obres a realitzar.", "Las obras a realizar."},
       {U8(u8"Una avaria a la catenària."), U8(u8"Una avería en la catenaria.")},
       {"Hi ha reparacions a la xarxa.", "Hay reparaciones en la red."},
+      {"Hi ha retards per obres a la xarxa.", "Hay retrasos por obras en la red."},
+      {"Ho he vist a la xarxa.", "Lo he visto en la red."},
+      {"Connecteu-vos a la xarxa.", "Conectaos a la red."},
       {"Hi ha obres a la carretera.", "Hay obras en la carretera."},
       // creus and creu: what one believes, but the crosses after a determiner
       {U8(u8"Què creus?"), U8(u8"¿Qué crees?")},
@@ -1662,6 +1665,10 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
   ExpectCatalanTranslations({
       {U8(u8"Sóc a la feina."), "Estoy en el trabajo."},
       {"Vaig a la feina.", "Voy al trabajo."},
+      {"Estic a classe.", "Estoy en clase."},
+      {"Llegim a la classe.", "Leemos en la clase."},
+      {"Vaig a classe.", "Voy a clase."},
+      {"Pertanyen a la classe mitjana.", "Pertenecen a la clase media."},
       {U8(u8"És al cotxe."), U8(u8"Está en el coche.")},
       {"Puja al cotxe.", "Sube al coche."},
       {"Vaig penjar l'abric al rebedor.", U8(u8"Colgué el abrigo en el recibidor.")},

@@ -1560,6 +1560,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"La vaga ha arribat a gran part del país."), U8(u8"La huelga ha llegado a gran parte del país.")},
       {U8(u8"La vaga ha afectat a gran part del país."), U8(u8"La huelga ha afectado a gran parte del país.")},
       {U8(u8"Ho he explicat a gran part de la classe."), "Lo he explicado a gran parte de la clase."},
+      // the class told, with its article; with none the lesson, a place
+      {"Ho he explicat a la classe.", "Lo he explicado a la clase."},
+      {"Ho he explicat a tota la classe.", "Lo he explicado a toda la clase."},
+      {"Ho explico a classe.", "Lo explico en clase."},
+      {"Hi ha soroll a tota la classe.", "Hay ruido en toda la clase."},
       // ... and points of it
       {"No es descarten ruixats a punts del Pirineu.", "No se descartan chubascos en puntos del Pirineo."},
       {U8(u8"Plourà a molts punts del país."), U8(u8"Lloverá en muchos puntos del país.")},
