@@ -506,6 +506,35 @@ bool SellsAPluralNoun(const zuncorr::VbLecturas& vb, int n) {
   return SellableNounAt(2);
 }
 
+// The goods of a shop or a market stall that a clause of "que" and a plural
+// form of both verbs sells (el pa que venen: el pan que venden; la roba que
+// venien: la ropa que vendían; les entrades que venen: las entradas que
+// venden): goods are sold rather than coming, but before "a" or "de" and an
+// infinitive, where they are what is come for (el pa que venen a buscar: que
+// vienen a buscar), and, for plural goods, before "de" or "amb", where they
+// come from somewhere or with something (les taronges que venen de
+// València: que vienen de Valencia).
+constexpr std::string_view kGoods[] = {
+    "carn",    "entrada",  "entrades", "formatge", "formatges", "fruita",  "fruites", "llet",    "oli",
+    "pa",      "peix",     "pernil",   "roba",     "verdura",   "verdures", "vi",     "vins"};
+static_assert(std::ranges::is_sorted(kGoods));
+
+bool GoodsSoldByTheRelative(const zuncorr::VbLecturas& vb, int n) {
+  for (int i = 0; i < n; ++i)
+    if (const char person = Person(vb.pers[i]); person < '4' || person > '6') return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "que") || host::LineEndAfter(-2)) return false;
+  std::string goods = host::LCase(zungen::PalabraOri(-2));
+  if (goods.starts_with(kElidedArticle)) goods.erase(0, kElidedArticle.size());
+  if (!host::InList(goods, kGoods)) return false;
+  if (host::LineEndAfter(0)) return true;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  const bool plural = zuntrad::IsPlural(zuntrad::TrPart(goods, 0).flexio);
+  if (plural && (next == "de" || next.starts_with("d'") || next == "amb")) return false;
+  if (next != "a" && next != "de" && !next.starts_with("d'")) return true;
+  const std::string verb = next.starts_with("d'") ? next.substr(2) : zungen::Palabra(2);
+  return CatalanVerb(verb).persona != host::VB_INF;
+}
+
 }  // namespace
 
 int ReadingCount(const zuncorr::VbLecturas& vb) {
@@ -528,7 +557,8 @@ void OrderReadings(zuncorr::VbLecturas& vb, bool clause_start, bool command, boo
   const int n = ReadingCount(vb);
   if (n < 2) return;
   const bool sells = SellsEverything() || SoldAfterSe() || SoldAfterObjectPronoun() || SellsABareNoun() ||
-                     SellsASingularNoun(vb, n) || SellsAPluralNoun(vb, n);
+                     SellsASingularNoun(vb, n) || SellsAPluralNoun(vb, n) ||
+                     GoodsSoldByTheRelative(vb, n);
   // A Valencian form of both the simple past and the imperfect subjunctive
   // tells a past where nothing asks for the subjunctive (Quan arribàrem a la
   // platja: Cuando llegamos, not llegásemos).

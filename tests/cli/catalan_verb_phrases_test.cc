@@ -547,6 +547,14 @@ TEST(CatalanVerbPhrasesTest, AFormOfVenirAndVendreSellsBeforeDeTot) {
       {U8(u8"La venia cada dia."), U8(u8"La vendía cada día.")},
       {"Ho venen a buscar.", "Lo vienen a buscar."},
       {"La venia a veure cada dia.", U8(u8"La venía a ver cada día.")},
+      // goods before que and a plural form: what is sold, but what is come
+      // for before an infinitive, and where plural goods come from
+      {U8(u8"El pa que venen és bo."), "El pan que venden es bueno."},
+      {"La roba que venien era cara.", U8(u8"La ropa que vendían era cara.")},
+      {"Les entrades que venen a la taquilla.", "Las entradas que venden en la taquilla."},
+      {"El pa que venen a buscar.", "El pan que vienen a buscar."},
+      {U8(u8"Les fruites que venen de València."), "Las frutas que vienen de Valencia."},
+      {"Els nens que venen.", U8(u8"Los niños que vienen.")},
   });
 }
 
