@@ -1665,6 +1665,10 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
   ExpectCatalanTranslations({
       {U8(u8"Sóc a la feina."), "Estoy en el trabajo."},
       {"Vaig a la feina.", "Voy al trabajo."},
+      {U8(u8"Deixeu les bosses al replà."), "Dejad las bolsas en el rellano."},
+      {U8(u8"Vaig pujar al replà."), U8(u8"Subí al rellano.")},
+      {"Ens veiem a la pista de tennis.", "Nos vemos en la pista de tenis."},
+      {"Anem a la pista.", "Vamos a la pista."},
       {"Estic a classe.", "Estoy en clase."},
       {"Llegim a la classe.", "Leemos en la clase."},
       {"Vaig a classe.", "Voy a clase."},
