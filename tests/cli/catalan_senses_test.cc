@@ -365,6 +365,11 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
       {"Em sap greu que no puguis venir.", "Siento que no puedas venir."},
       {"Ens sap greu.", "Lo sentimos."},
       {U8(u8"Em va saber greu no veure't."), U8(u8"Lo sentí no verte.")},
+      // before an article, what one is sorry for
+      {"Em sap greu el retard.", "Siento el retraso."},
+      {U8(u8"Ens sap greu les molèsties."), "Sentimos las molestias."},
+      {"Em sap greu el que ha passat.", "Siento lo que ha pasado."},
+      {"Em sap greu, el retard.", "Lo siento, el retraso."},
       {"Teniu nou correu.", U8(u8"Tenéis correo nuevo.")},
       {"Envia un correu nou.", U8(u8"Envía un correo nuevo.")},
   });
@@ -2092,6 +2097,9 @@ TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
       {U8(u8"Tant és així que no hi va anar."), U8(u8"Tanto es así que no fue.")},  // no mark after és
       {"Ves a saber qui ho ha fet.", U8(u8"Quién sabe quién lo ha hecho.")},
       {"Van jugar a pilota al pati.", "Jugaron a la pelota en el patio."},
+      {U8(u8"Anem de bòlit amb la feina."), "Vamos de cabeza con el trabajo."},
+      {U8(u8"El partit es va suspendre a la mitja part."), U8(u8"El partido se suspendió en el descanso.")},
+      {U8(u8"Durant la mitja part van sortir els músics."), U8(u8"Durante el descanso salieron los músicos.")},
   });
 }
 
