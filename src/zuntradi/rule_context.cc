@@ -574,6 +574,33 @@ bool DativeAhead() {
   return false;
 }
 
+// The Catalan verbs of going somewhere whose hi, after a phrase of "a" that
+// opens the sentence, stands for the place gone to (A la festa hi van anar
+// cent persones: A la fiesta fueron cien personas; A la platja hi anirem
+// demà: A la playa iremos mañana); entrar takes en in Spanish, and is left
+// out.  The auxiliary of the periphrastic past is a form of anar, whose
+// infinitive after it is the verb (hi van treballar: the past of treballar).
+constexpr std::string_view kCatalanGoingVerbs[] = {"anar", "arribar", "pujar", "tornar", "venir"};
+static_assert(std::ranges::is_sorted(kCatalanGoingVerbs));
+constexpr std::string_view kGoingAuxiliary = "anar";
+
+// The clause that "a" opens has hi before a verb of going.  The words after
+// the cursor are still Catalan.
+bool HiOfGoingAhead() {
+  for (long k = 1; k <= kClauseReach; ++k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || zungen::InStr(kClauseMarks, word) > 0 || host::LineEndAfter(k - 1)) return false;
+    if (word != "hi") continue;
+    VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
+    if (verb.infinitive == kGoingAuxiliary && !host::LineEndAfter(k + 1)) {
+      const VerbReading after = CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 2)));
+      if (after.persona == host::VB_INF) verb = after;
+    }
+    return verb.verb && host::InList(verb.infinitive, kCatalanGoingVerbs);
+  }
+  return false;
+}
+
 // The Catalan words that open a clause of its own inside the phrase, whose
 // hi is not the phrase's (A la posició on hi ha el cursor).
 constexpr std::string_view kOpenSubordinates[] = {"com", "on", "quan", "que", "si"};
@@ -644,7 +671,7 @@ constexpr std::string_view kAfectar = "afectar";
 bool WhereSomethingIs(bool in_a_container) {
   // A program's messages stand one to a line, often with no mark at the
   // end: a line opens a clause whatever the line before ends with.
-  if (host::LineEndAfter(-1)) return !DativeAhead();
+  if (host::LineEndAfter(-1)) return !DativeAhead() && !HiOfGoingAhead();
   if (InfinitiveAfterGoing()) return false;
   if (PassedTheTimeThere()) return true;
   VerbReading before = SpanishVerb(zungl.paldic(-1));
@@ -670,7 +697,7 @@ bool WhereSomethingIs(bool in_a_container) {
   // A verb and an adverb before "a": the verb says whether it goes there
   // (arriba tard a la feina: llega tarde al trabajo) or is there.
   if (two_before.verb && AdverbBefore()) return !GoingSomewhere(two_before, -2);
-  if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead();
+  if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead() && !HiOfGoingAhead();
   // After a figure "a" closes a range (de 2 a 5).
   return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
 }

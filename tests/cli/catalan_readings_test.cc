@@ -939,6 +939,13 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Baixaran i a l'interior hi haurà glaçades."), U8(u8"Bajarán y en el interior habrá heladas.")},
       {"Vam anar a la platja i a la muntanya hi havia neu.", U8(u8"Fuimos a la playa y en la montaña había nieve.")},
       {"Vaig anar al cine i a la sala hi havia poca gent.", U8(u8"Fui al cine y en la sala había poca gente.")},
+      // the hi of a verb of going stands for where one goes, past the
+      // auxiliary of the past too; that of another verb for where one is
+      {"A la festa hi van anar cent persones.", "A la fiesta fueron cien personas."},
+      {U8(u8"A la platja hi anirem demà."), U8(u8"A la playa iremos mañana.")},
+      {"Al poble hi tornarem a l'estiu.", "Al pueblo volveremos en verano."},
+      {U8(u8"A la fàbrica hi treballen cent persones."), U8(u8"En la fábrica trabajan cien personas.")},
+      {U8(u8"A la fàbrica hi van treballar cent persones."), U8(u8"En la fábrica trabajaron cien personas.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       // hi ha before a definite article is estar in its number: hay takes
