@@ -1647,10 +1647,12 @@ static_assert(std::ranges::is_sorted(kGoingVerbs));
 // How many words back the verb of going is sought.
 constexpr long kGoingReach = 3;
 
-// The vehicle after "amb" and its article, elided or not; "" when none.
+// The vehicle after "amb", with its article, elided or not, or with none
+// (vam venir amb autocar: vinimos en autocar); "" when none.
 std::string VehicleAfterAmb() {
   const std::string article = host::LCase(zungl.paltext(1));
   if (article.starts_with("l'")) return article.substr(2);
+  if (In(kVehicles, article)) return article;
   if (article != "el" && article != "la" && article != "un" && article != "una") return "";
   return host::LineEndAfter(1) ? "" : host::LCase(zungen::PalabraEnLista(2));
 }

@@ -3380,6 +3380,9 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"Ens en vam anar amb el cotxe.", "Nos fuimos en el coche."},
       {U8(u8"Van tornar amb l'autobús."), U8(u8"Volvieron en el autobús.")},
       {"Va xocar amb el cotxe.", U8(u8"Chocó con el coche.")},
+      {"Vam venir amb autocar.", "Vinimos en autocar."},  // with no article too
+      {"Anem amb taxi.", "Vamos en taxi."},
+      {"Va xocar amb autocar.", U8(u8"Chocó con autocar.")},
       {"Parla amb el taxista.", "Habla con el taxista."},
       {U8(u8"M'és igual el que pensin."), "Me da igual lo que piensen."},
       {U8(u8"És igual."), "Da igual."},
