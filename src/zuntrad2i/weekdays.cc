@@ -206,6 +206,26 @@ bool OfANounWithItsDeterminer() {
   return true;
 }
 
+// The Spanish verbs that move a thing to another date, whose "a" before the
+// weekday takes the article (s'ha ajornat a dijous: se ha aplazado al
+// jueves; ho passem a dilluns: lo pasamos al lunes).
+constexpr std::string_view kMovingToADay[] = {"adelantar", "aplazar",  "cambiar", "mover",
+                                              "pasar",     "posponer", "retrasar", "trasladar"};
+static_assert(std::ranges::is_sorted(kMovingToADay));
+
+// The weekday follows "a" after a verb of kMovingToADay: that "a" becomes
+// al, in the letter case of a.
+bool AOfADayMovedTo() {
+  const std::string to = zungl.paltext(-1);
+  if (!host::EqualIgnoringCase(to, "a") || host::LineEndAfter(-2)) return false;
+  if (!host::InList(InfinitiveOf(host::LCase(zungl.paldic(-2))), kMovingToADay)) return false;
+  zungen::DamePalabra(-1);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("al", zuncorr::VerMayuscula(to)), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+  return true;
+}
+
 // The Catalan words after a comma that open a phrase or a clause of time
 // or of condition, which the weekday before the comma dates (Dilluns,
 // després de dinar, vam sortir: El lunes, después de comer; Diumenge, si fa
@@ -345,7 +365,7 @@ void Tr2iLunesEtc() {
     const bool after_preposition =
         host::InListLowered(zungl.paldic(-1), kPrepositions) &&
         !JoinedToAnotherDay();
-    if ((!JoinedToAnotherDay() && (OfBeforeOrAfter() || OfANounWithItsDeterminer())) ||
+    if ((!JoinedToAnotherDay() && (OfBeforeOrAfter() || OfANounWithItsDeterminer() || AOfADayMovedTo())) ||
         (!DayTold() && !DatedByTheVerbBefore() && !after_preposition))
       return;
     if (ArticleOpensSentence() || !DatesWhatComesBefore()) return;

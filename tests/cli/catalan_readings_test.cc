@@ -2626,6 +2626,10 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
       {U8(u8"Fins després!"), U8(u8"¡Hasta luego!")},
       {U8(u8"Fins després de sopar no el veurem."), U8(u8"Hasta después de cenar no lo veremos.")},
       {U8(u8"S'ha ajornat fins dijous perquè plou."), U8(u8"Se ha aplazado hasta el jueves porque llueve.")},
+      // a after a verb that moves a thing to another day: al
+      {U8(u8"La reunió s'ha ajornat a dijous."), U8(u8"La reunión se ha aplazado al jueves.")},
+      {"Ho passem a dilluns.", "Lo pasamos al lunes."},
+      {"Treballa de dilluns a divendres.", "Trabaja de lunes a viernes."},
       {"Des de dimarts no ha plogut.", "Desde el martes no ha llovido."},
       {"TORNAREM DIMARTS.", "VOLVEREMOS EL MARTES."},
       {"Els dilluns tanquem.", "Los lunes cerramos."},
