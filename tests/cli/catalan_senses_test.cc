@@ -1117,6 +1117,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       // de cap a after one of them is the head first into a place
       {"Va caure de cap a l'aigua.", U8(u8"Cayó de cabeza al agua.")},
       {U8(u8"Es va llançar de cap al riu."), U8(u8"Se lanzó de cabeza al río.")},
+      // a goal headed in, before a too, and the last minute it comes in
+      {U8(u8"Va fer un gol de cap a l'últim minut."), U8(u8"Hizo un gol de cabeza en el último minuto.")},
+      {"Va marcar dos gols de cap.", U8(u8"Marcó dos goles de cabeza.")},
+      {U8(u8"Va arribar a l'últim moment."), U8(u8"Llegó en el último momento.")},
       // the head one puts out
       {"Va treure el cap per la finestra.", U8(u8"Sacó la cabeza por la ventana.")},
       {"Es va mirar de cap a peus.", U8(u8"Se miró de pies a cabeza.")},  // the set phrases stay
