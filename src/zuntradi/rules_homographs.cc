@@ -1559,17 +1559,18 @@ namespace {
 // stands for a noun (en vull un.: quiero uno; un o més fitxers: uno o más
 // ficheros; un dels fitxers: uno de los ficheros; en vaig pagar un perquè:
 // pagué uno porque; n'hi ha un que diu: hay uno que dice; per tres a un en
-// un partit: por tres a uno en un partido; un per persona: uno por
-// persona; un davant de l'altre: uno delante del otro; en trobàrem un prop
-// de la platja: encontramos uno cerca de la playa), and the adverbs and
+// un partit: por tres a uno en un partido; per tres a un al camp de
+// l'Espanyol: por tres a uno en el campo; un per persona: uno por persona;
+// un davant de l'altre: uno delante del otro; en trobàrem un prop de la
+// platja: encontramos uno cerca de la playa), and the adverbs and
 // the distributive cada, which no article goes before (n'ha de prendre un
 // cada dia: tomar uno cada día; en vull un més: quiero uno más; en tinc un
 // aquí: tengo uno aquí).
-constexpr std::string_view kAfterUno[] = {"!",      ")",      ",",      ".",      ":",      ";",    "?",     "a",
-                                          "allà",   "allí",   "amb",    "aquí",   "ara",    "cada", "com",   "contra",
-                                          "darrere", "davant", "de",    "del",    "dels",   "en",   "encara", "entre",
-                                          "i",      "lluny",  "més",    "ni",     "o",      "per",  "perquè", "però",
-                                          "prop",   "quan",   "que",    "sense",  "si",     "també"};
+constexpr std::string_view kAfterUno[] = {"!",      ")",      ",",      ".",      ":",      ";",      "?",      "a",
+                                          "al",     "allà",   "allí",   "als",    "amb",    "aquí",   "ara",    "cada",
+                                          "com",    "contra", "darrere", "davant", "de",     "del",    "dels",   "en",
+                                          "encara", "entre",  "i",      "lluny",  "més",    "ni",     "o",      "per",
+                                          "perquè", "però",   "prop",   "quan",   "que",    "sense",  "si",     "també"};
 static_assert(std::ranges::is_sorted(kAfterUno));
 
 // The Catalan word after the cursor is an adverb in -ment, no noun, that

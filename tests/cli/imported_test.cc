@@ -6644,6 +6644,8 @@ TEST(ImportedTablesTest, CatalanFormsGetTheirCommonestReading) {
       // before a preposition too; before a noun it is the article
       {"Van guanyar per tres gols a un en un partit.", "Ganaron por tres goles a uno en un partido."},
       {"En vull un per persona.", "Quiero uno por persona."},
+      {"Van guanyar per tres a un al camp del Girona.", "Ganaron por tres a uno en el campo del Girona."},
+      {"En prenc un al dia.", U8(u8"Tomo uno al día.")},
       {U8(u8"Un amb sucre."), U8(u8"Uno con azúcar.")},
       {"Per tres gols a un davant de mil espectadors.", "Por tres goles a uno delante de mil espectadores."},
       {"N'hi ha un davant de casa.", "Hay uno delante de casa."},
