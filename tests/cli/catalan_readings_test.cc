@@ -1679,6 +1679,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"S'ha deixat la bicicleta al portal."), U8(u8"Se ha dejado la bicicleta en el portal.")},
       {"Ho trobareu al portal web.", U8(u8"Lo encontraréis en el portal web.")},
       {"Accediu al portal.", "Acceded al portal."},
+      {"Ho va dir a la roda de premsa.", "Lo dijo en la rueda de prensa."},
+      {"Va anar a la roda de premsa.", "Fue a la rueda de prensa."},
       {"Estic a classe.", "Estoy en clase."},
       {"Llegim a la classe.", "Leemos en la clase."},
       {"Vaig a classe.", "Voy a clase."},
