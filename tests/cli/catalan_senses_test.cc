@@ -2024,6 +2024,9 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {"T'ho dic de veres.", "Te lo digo de verdad."},
       {"Tot d'una es va posar a ploure.", "De repente se puso a llover."},
       {"Van entrar per la porta del darrere.", U8(u8"Entraron por la puerta de atrás.")},
+      {"La part del davant.", "La parte de delante."},
+      {U8(u8"El cotxe té una punxada a la roda del davant."), "El coche tiene un pinchazo en la rueda de delante."},
+      {"Vaig sentir una punxada.", U8(u8"Sentí una punzada.")},  // the stab of a pain
       {U8(u8"Vam tornar a l'hotel tot xops."), "Volvimos al hotel empapados."},
   });
 }
