@@ -621,6 +621,28 @@ bool PersonAhead() {
   return host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kNombresDePersona);
 }
 
+// The Spanish vehicles one changes at a place, after cambiar de (canviarem
+// de tren a Girona: cambiaremos de tren en Girona; heu de canviar d'autobús
+// a la plaça: en la plaza), where "a" says where the change is made, not
+// what one changes to (canviar de l'anglès al català: al catalán).
+constexpr std::string_view kVehiclesChanged[] = {"autobús", "avión", "línea", "metro", "tren"};
+static_assert(std::ranges::is_sorted(kVehiclesChanged));
+
+// The Catalan vehicles one changes to, which no place names after a (vam
+// canviar de tren a l'autobús: cambiamos de tren al autobús).
+constexpr std::string_view kVehiclesChangedTo[] = {"autobús", "autocar", "avió", "metro", "tramvia", "tren"};
+static_assert(std::ranges::is_sorted(kVehiclesChangedTo));
+
+bool WhereAVehicleIsChanged() {
+  if (host::LineEndAfter(-3) || !host::InListLowered(zungen::PalabraEnLista(-1), kVehiclesChanged)) return false;
+  std::string next = host::LCase(zungen::PalabraEnLista(1));
+  if (next.starts_with("l'")) next.erase(0, 2);
+  if (host::InList(next, kVehiclesChangedTo) || host::InListLowered(zungen::PalabraEnLista(2), kVehiclesChangedTo))
+    return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "de")) return false;
+  return SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).infinitive == "cambiar";
+}
+
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   const int tipoletra = CaseOfA();
@@ -692,6 +714,10 @@ bool TriReA() {
   // How far a thing spreads (s'ha estès a tot el barri: se ha extendido a
   // todo el barrio).
   if (AfterSpreading()) return JoinsTheArticle(tipoletra);
+  if (WhereAVehicleIsChanged() && (PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName))) {
+    WriteInCase("en", tipoletra);
+    return SI;
+  }
   // Where something is: a noun of place or a place name (treballa a la
   // fàbrica: trabaja en la fábrica; A Girona: En Girona), also, after a verb
   // of being somewhere, one that the dictionary reads first as a common noun

@@ -1681,6 +1681,11 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Accediu al portal.", "Acceded al portal."},
       {"Ho va dir a la roda de premsa.", "Lo dijo en la rueda de prensa."},
       {"Va anar a la roda de premsa.", "Fue a la rueda de prensa."},
+      // where one changes vehicle, but the vehicle changed to
+      {U8(u8"Heu de canviar de tren a l'estació."), U8(u8"Debéis cambiar de tren en la estación.")},
+      {U8(u8"Heu de canviar d'autobús a la plaça."), U8(u8"Debéis cambiar de autobús en la plaza.")},
+      {U8(u8"Vam canviar de tren a l'autobús."), U8(u8"Cambiamos de tren al autobús.")},
+      {U8(u8"Canvieu de l'anglès al català."), U8(u8"Cambiad del inglés al catalán.")},
       {"Estic a classe.", "Estoy en clase."},
       {"Llegim a la classe.", "Leemos en la clase."},
       {"Vaig a classe.", "Voy a clase."},
