@@ -2105,6 +2105,9 @@ TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
       {"Ves a saber qui ho ha fet.", U8(u8"Quién sabe quién lo ha hecho.")},
       {"Van jugar a pilota al pati.", "Jugaron a la pelota en el patio."},
       {U8(u8"Anem de bòlit amb la feina."), "Vamos de cabeza con el trabajo."},
+      {"Comprem fruita del temps.", "Compramos fruta de temporada."},
+      {"Venen fruites i verdures del temps.", "Venden frutas y verduras de temporada."},
+      {U8(u8"Amb el temps ho entendràs."), U8(u8"Con el tiempo lo entenderás.")},
       {U8(u8"El partit es va suspendre a la mitja part."), U8(u8"El partido se suspendió en el descanso.")},
       {U8(u8"Durant la mitja part van sortir els músics."), U8(u8"Durante el descanso salieron los músicos.")},
   });
