@@ -2106,11 +2106,11 @@ long AdverbsBeforeTheVerb() {
 // between (El fill ja no viu aquí: El hijo ya no vive aquí).  Not after a
 // noun whose phrase another word opens (he vist un peix viu), nor at the
 // end of a noun phrase that agrees (el peix viu.).
-bool AdjectiveAfterSubjectAsVerb(int next) {
+// `part` is the class of the word at the cursor.
+bool AdjectiveAfterSubjectAsVerb(int part, int next) {
   const long skip = AdverbsBeforeTheVerb();
   const Subject subject = SubjectBefore(skip);
-  if (subject.digit == 0 || Low(CatalanClass(zungl.paldic(0))) != host::PART_ADJ || !FiniteOfPerson(subject.digit))
-    return false;
+  if (subject.digit == 0 || part != host::PART_ADJ || !FiniteOfPerson(subject.digit)) return false;
   if (!subject.noun || skip > 0) return true;
   return DisagreesWithNounBefore() || next == host::PART_ADV || next == host::PART_PREP || next == host::PART_ART ||
          next == host::PART_CONTR;
@@ -2119,24 +2119,25 @@ bool AdjectiveAfterSubjectAsVerb(int next) {
 }  // namespace
 
 bool AdjectiveOpensClauseAsVerb() {
+  // Only an adjective or an adverb is read as the verb it spells: any other
+  // word is asked nothing about the words around it.
+  const int part = Low(CatalanClass(zungl.paldic(0)));
+  if (part != host::PART_ADJ && part != host::PART_ADV) return false;
   // An option of a command heads its description (-L força el seguiment:
   // -L fuerza el seguimiento).
   const bool after_option = zungl.paltext(-1).starts_with('-');
   const int next = Low(CatalanWord(1).part);
-  if (AdjectiveAfterSubjectAsVerb(next)) return true;
+  if (AdjectiveAfterSubjectAsVerb(part, next)) return true;
   // Where, when and how open a clause of their own, whose verb follows
   // them, whatever comes after it (Demana-li on viu.: Pregúntale dónde
   // vive.; quan viu sol: cuando vive solo).
-  if (In(kWhereWhenHow, SpanishBefore()) && Low(CatalanClass(zungl.paldic(0))) == host::PART_ADJ &&
-      FiniteVerb(zungl.paldic(0)))
-    return true;
+  if (In(kWhereWhenHow, SpanishBefore()) && part == host::PART_ADJ && FiniteVerb(zungl.paldic(0))) return true;
   // Adverbs of negation or time that open the clause before it (Ja no viu
   // aquí: Ya no vive aquí).
-  if (const long skip = AdverbsBeforeTheVerb(); skip > 0 && OpensClauseAt(-skip) &&
-      Low(CatalanClass(zungl.paldic(0))) == host::PART_ADJ && FiniteOfPerson('3'))
+  if (const long skip = AdverbsBeforeTheVerb();
+      skip > 0 && OpensClauseAt(-skip) && part == host::PART_ADJ && FiniteOfPerson('3'))
     return true;
   if (!OpensClause() && !In(kClauseOpeners, SpanishBefore()) && !NameAt(-1) && !after_option) return false;
-  const int part = Low(CatalanClass(zungl.paldic(0)));
   // An adverb that spells a finite verb form is the verb before an article
   // only (Força una actualització: Fuerza una actualización), since an adverb
   // stands before a preposition (Força de gent, Molt de temps).
