@@ -930,6 +930,26 @@ zuntrad::PartFlexio CatalanWordAt(long k) {
 }
 
 namespace {
+// The Catalan articles after de, and de with the article in one, before
+// the noun of DeArticleAndNounAt.
+constexpr std::string_view kArticlesAfterDe[] = {"la", "les"};
+static_assert(std::ranges::is_sorted(kArticlesAfterDe));
+constexpr std::string_view kDeWithArticle[] = {"del", "dels"};
+static_assert(std::ranges::is_sorted(kDeWithArticle));
+
+bool NounOfPartAt(long k) {
+  const int part = CatalanWordAt(k).part & 255;
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+}  // namespace
+
+bool DeArticleAndNounAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (host::InList(word, kDeWithArticle)) return NounOfPartAt(k + 1);
+  return word == "de" && host::InListLowered(zungen::PalabraEnLista(k + 1), kArticlesAfterDe) && NounOfPartAt(k + 2);
+}
+
+namespace {
 constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kIndefiniteArticles));
 

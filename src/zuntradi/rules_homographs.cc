@@ -1043,6 +1043,17 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 constexpr std::string_view kArticlesOfTheIslands[] = {"es", "sa", "ses"};
 static_assert(std::ranges::is_sorted(kArticlesOfTheIslands));
 
+// "baix" after a verb other than ser and before de, its article and a noun
+// is the Valencian preposition of the place under (el gat està baix de la
+// taula: el gato está debajo de la mesa; ho va posar baix del llit: lo puso
+// debajo de la cama); a word after more or the article is the adjective
+// (el punt més baix de la ciutat), and ser, which says where before it, is
+// made estar first (rules_ser).
+bool UnderBeforeDe() {
+  const VerbReading verb = SpanishVerb(SpanishBefore());
+  return verb.verb && verb.infinitive != "ser" && DeArticleAndNounAt(1);
+}
+
 bool TriReBaix() {
   const bool adverb = In(kBeforeAbajo, SpanishBefore()) && !NounPhraseAt(1);
   if (adverb) {
@@ -1050,6 +1061,10 @@ bool TriReBaix() {
     return SI;
   }
   const bool baix = host::EqualIgnoringCase(zungl.paldic(0), "baix");
+  if (baix && UnderBeforeDe()) {
+    WriteInCase("debajo", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // sota with nothing after it in its clause is the adverb of place (posa-ho
   // sota: ponlo debajo; sota i damunt: debajo y encima).
   if (!baix && (EndsClause() || In(kJoiningConjunctions, host::LCase(zungl.paltext(1))))) {

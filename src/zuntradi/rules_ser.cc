@@ -205,6 +205,7 @@ bool BeforeWhereFoodStands() {
 constexpr std::string_view kPlaceAdverbs[] = {"damunt", "darrere", "davall", "davant", "dessota",
                                               "dins",   "fora",    "lluny",  "prop",   "sota"};
 constexpr std::string_view kMore = "més";
+constexpr std::string_view kUnder = "baix";
 static_assert(std::ranges::is_sorted(kPlaceAdverbs));
 // The adverbs of place after "a" (és a prop: está cerca; són a sobre de la
 // taula: están encima de la mesa; és a dalt: está arriba; són a fora: están
@@ -240,6 +241,9 @@ bool BeforeNamedPlace() {
 bool BeforePlaceAdverb() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (InList(next, kPlaceAdverbs)) return true;
+  // baix before de, its article and a noun, the Valencian place under (el
+  // gat és baix de la taula: está debajo de la mesa).
+  if (next == kUnder && DeArticleAndNounAt(2)) return true;
   // prop, sobre, dalt after "a", a word of degree before it or not (la casa
   // és a prop: está cerca; és molt a prop: está muy cerca; és més a prop:
   // está más cerca; les claus són a sobre de la taula: están encima).

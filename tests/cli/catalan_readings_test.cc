@@ -970,6 +970,13 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // a baix de before a noun: debajo de
       {U8(u8"Obriu una línia a baix del cursor."), U8(u8"Abrid una línea debajo del cursor.")},
       {U8(u8"Aneu a baix de tot."), "Id abajo del todo."},
+      // baix de after a verb, before the article and a noun: the Valencian
+      // place under; after més or before no article, the adjective
+      {U8(u8"El gat està baix de la taula."), U8(u8"El gato está debajo de la mesa.")},
+      {"Ho va posar baix del llit.", "Lo puso debajo de la cama."},
+      {"Estava amagat baix de les fulles.", "Estaba escondido debajo de las hojas."},
+      {U8(u8"El punt més baix de la ciutat."), U8(u8"El punto más bajo de la ciudad.")},
+      {U8(u8"Està baix de moral."), U8(u8"Está bajo de moral.")},
       // baix after an adverb of place
       {U8(u8"Està allí baix."), U8(u8"Está allí abajo.")},
       {U8(u8"Està aquí baix."), U8(u8"Está aquí abajo.")},

@@ -2502,14 +2502,16 @@ TEST(CatalanSensesTest, FemIsRubbishOrDung) {
                             {"--variety", "valencian"});
 }
 
-// ser before davall or dessota says where a thing is, estar, as before
-// damunt and sota, and both take de before the article.
+// ser before davall, dessota or baix de says where a thing is, estar, as before
+// damunt and sota, and all take de before the article.
 TEST(CatalanSensesTest, WhatIsUnderAThingIsThere) {
   ExpectCatalanTranslations({
       {U8(u8"El gat és davall el llit."), U8(u8"El gato está debajo de la cama.")},
       {U8(u8"El gat és davall es llit."), U8(u8"El gato está debajo de la cama.")},
       {U8(u8"Les sabates són dessota el llit."), U8(u8"Los zapatos están debajo de la cama.")},
       {U8(u8"El paper és dessota les revistes."), U8(u8"El papel está debajo de las revistas.")},
+      {U8(u8"El gat és baix de la taula."), U8(u8"El gato está debajo de la mesa.")},
+      {U8(u8"Les sabates són baix dels llits."), U8(u8"Los zapatos están debajo de las camas.")},
       {U8(u8"El llibre és damunt la taula."), U8(u8"El libro está encima de la mesa.")},
       // per before them goes over or under the place, with de before the article
       {"Vam passar per sota el pont.", "Pasamos por debajo del puente."},
