@@ -219,13 +219,20 @@ bool SubjectMayFollow(long k) {
   return !(opens && at == k && ReadsAsImperative(k));
 }
 
-// The que `k` + 1 places back follows a form of haber: the obligation of
-// hay que, habrá que (cal trucar el metge: hay que llamar al médico), which
-// opens no clause, the infinitive after it being the verb of the object.
+// The Spanish verbs whose que before an infinitive says what must be done.
+constexpr std::string_view kObligationVerbs[] = {"haber", "tener"};
+static_assert(std::ranges::is_sorted(kObligationVerbs));
+
+// The que `k` + 1 places back follows a form of haber or tener: the
+// obligation of hay que, habrá que (cal trucar el metge: hay que llamar al
+// médico), tengo que (havia de vore la meua mare: tenía que ver a mi madre),
+// which opens no clause, the infinitive after it being the verb of the
+// object.
 bool ObligationQue(long k) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k - 2)), cell) && cell.Unpack<5>()[4].TextOr() == "haber";
+  return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k - 2)), cell) &&
+         host::InList(cell.Unpack<5>()[4].TextOr(), kObligationVerbs);
 }
 
 // The words `k` places back end echar de menos, to miss someone, whose

@@ -719,6 +719,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Has de trucar la teva mare.", "Debes llamar a tu madre."},
       {U8(u8"Caldrà cridar el metge."), U8(u8"Habrá que llamar al médico.")},  // the que of hay que
       {"Cal trucar el fuster.", "Hay que llamar al carpintero."},
+      // so is the que of tener que, of haver de and of the Valencian tindre que
+      {"Havia de veure la meua mare.", U8(u8"Tenía que ver a mi madre.")},
+      {U8(u8"He de veure el meu germà."), "Tengo que ver a mi hermano."},
+      {"Tinc que vore la meua iaia.", "Tengo que ver a mi yaya."},
       {"He trucat la meva germana.", "He llamado a mi hermana."},
       {U8(u8"Truca la teva mare cada dia."), U8(u8"Llama a tu madre cada día.")},
       // portar, deixar and necessitar take the a of a person as ajudar does
@@ -735,6 +739,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Truqueu una ambulància."), "Llamad a una ambulancia."},
       {"Veig la grua.", U8(u8"Veo la grúa.")},
       {"Vam veure el jardiner.", "Vimos al jardinero."},
+      // and the grandparents of the home's speech
+      {"Vaig vore la meua iaia.", "Vi a mi yaya."},
+      {"Visitem el iaio cada diumenge.", U8(u8"Visitamos al yayo cada domingo.")},
       {U8(u8"Coneixes el farmacèutic?"), U8(u8"¿Conoces al farmacéutico?")},
       // a verb form that spells a noun too (ajuda, mira) is the verb
       {"Ajuda la teva germana.", "Ayuda a tu hermana."},
