@@ -1356,7 +1356,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
 // olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
-// nespla a níspero, cabeça a cabeza, safa a palangana, ausades claro, and
+// nespla a níspero, pebrera and pebrer a pimiento, albergina a berenjena,
+// pisca a pizca, cabeça a cabeza, safa a palangana, ausades claro, and
 // trobar molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
@@ -1629,6 +1630,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
       {U8(u8"La meua nóvia és de Xàtiva."), U8(u8"Mi novia es de Xàtiva.")},
       {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
+      {"Pebreres i albergines, una pisca de sal.", "Pimientos y berenjenas, una pizca de sal."},
+      {"Un pebrer roig.", "Un pimiento rojo."},
+      {"He comprat tomaques, pebrers i bajoques.", U8(u8"He comprado tomates, pimientos y judías.")},
       {U8(u8"Una cabeça d'alls i dues cabeces."), "Una cabeza de ajos y dos cabezas."},
       {"Renta't la cara en la safa.", U8(u8"Lávate la cara en la palangana.")},
       {U8(u8"Ausades que vindré!"), U8(u8"¡Claro que vendré!")},
