@@ -1129,8 +1129,10 @@ constexpr std::string_view kSubjunctiveVerbs[] = {
     "permitir",  "preferir",  "prohibir",  "querer",   "recomendar", "rogar",
     "solicitar", "sugerir"};
 // The adverbs of degree between such a verb and its que (li agrada molt
-// que vinguis: le gusta mucho que vengas).
-constexpr auto& kDegreeBeforeQue = zuntrad::kSpanishMuch;
+// que vinguis: le gusta mucho que vengas), and nada, the gens of a denial
+// (no m'agrada gens que treballes tant: no me gusta nada que trabajes
+// tanto, the Valencian subjunctive spelt as the indicative).
+constexpr std::string_view kDegreeBeforeQue[] = {"mucho", "muchísimo", "nada", "tanto"};
 // The Spanish verbs that, with bien or mal, judge what their "que" says and
 // ask for the subjunctive (et va bé que quedem: te va bien que quedemos; em
 // sembla bé que vinguis: me parece bien que vengas; està bé que ho
@@ -1163,7 +1165,8 @@ static_assert(std::ranges::is_sorted(kSubjunctiveQue) && std::ranges::is_sorted(
               std::ranges::is_sorted(kFittingVerbForms) &&
               std::ranges::is_sorted(kBelievingVerbs) &&
               std::ranges::is_sorted(kSubjunctiveEs) && std::ranges::is_sorted(kSubjunctiveBeforeEs) &&
-              std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kJudgingVerbs) &&
+              std::ranges::is_sorted(kSubjunctiveVerbs) && std::ranges::is_sorted(kDegreeBeforeQue) &&
+              std::ranges::is_sorted(kJudgingVerbs) &&
               std::ranges::is_sorted(kJudgingAdverbs) && std::ranges::is_sorted(kFearVerbs) &&
               std::ranges::is_sorted(kRequestVerbs));
 

@@ -1372,11 +1372,15 @@ TEST(CatalanVerbPhrasesTest, TheBalearicArticleAfterMoltAndBeforeAPossessive) {
   });
 }
 
-// A que after a verb of liking, after an adjective of judgement with es,
-// or joined to such a que asks for the subjunctive.
+// A que after a verb of liking (its degree or the nada of a denial between),
+// after an adjective of judgement with es, or joined to such a que asks for
+// the subjunctive.
 TEST(CatalanVerbPhrasesTest, TheSubjunctiveAfterLikingJudgingAndAJoinedQue) {
   ExpectCatalanTranslations({
       {"Li agrada molt que la visitem.", "Le gusta mucho que la visitemos."},
+      {"No m'agrada gens que treballes tant.", "No me gusta nada que trabajes tanto."},
+      {"No m'importa gens que canvies el pla.", "No me importa nada que cambies el plan."},
+      {"No li agrada gens que fumem.", "No le gusta nada que fumemos."},
       {U8(u8"És inacceptable que tracteu així els mobles."), U8(u8"Es inaceptable que tratéis así los muebles.")},
       {"Espero que em respongueu i que em torneu els diners.",
        U8(u8"Espero que me respondáis y que me devolváis el dinero.")},
