@@ -930,12 +930,14 @@ zuntrad::PartFlexio CatalanWordAt(long k) {
 }
 
 namespace {
-// The Catalan articles after de, and de with the article in one, before
-// the noun of DeArticleAndNounAt.
+// The Catalan articles after de and d', and de with the article in one,
+// before the noun of DeArticleAndNounAt.
 constexpr std::string_view kArticlesAfterDe[] = {"la", "les"};
 static_assert(std::ranges::is_sorted(kArticlesAfterDe));
 constexpr std::string_view kDeWithArticle[] = {"del", "dels"};
 static_assert(std::ranges::is_sorted(kDeWithArticle));
+constexpr std::string_view kIndefiniteAfterDe[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kIndefiniteAfterDe));
 
 bool NounOfPartAt(long k) {
   const int part = CatalanWordAt(k).part & 255;
@@ -946,6 +948,8 @@ bool NounOfPartAt(long k) {
 bool DeArticleAndNounAt(long k) {
   const std::string word = host::LCase(zungen::PalabraEnLista(k));
   if (host::InList(word, kDeWithArticle)) return NounOfPartAt(k + 1);
+  // d' and the indefinite article, one word (d'una pedra).
+  if (word.starts_with("d'")) return host::InList(word.substr(2), kIndefiniteAfterDe) && NounOfPartAt(k + 1);
   return word == "de" && host::InListLowered(zungen::PalabraEnLista(k + 1), kArticlesAfterDe) && NounOfPartAt(k + 2);
 }
 

@@ -246,8 +246,9 @@ zuntrad::PartFlexio CatalanWord(long k);
 // case.
 zuntrad::PartFlexio CatalanWordAt(long k);
 // The Catalan words from `k` places after the cursor on are de, its article
-// and a noun (de la taula, de les cases), or de and the article in one and
-// a noun (del llit, dels calaixos): the noun a place under is said of.
+// and a noun (de la taula, de les cases, d'una pedra), or de and the
+// article in one and a noun (del llit, dels calaixos): the noun a place
+// under is said of.
 bool DeArticleAndNounAt(long k);
 // `part` is a noun of place (la fàbrica, el fitxer), or a noun or adjective
 // of place (el directori), which after a preposition and an article stands

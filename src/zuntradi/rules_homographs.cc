@@ -1043,14 +1043,16 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 constexpr std::string_view kArticlesOfTheIslands[] = {"es", "sa", "ses"};
 static_assert(std::ranges::is_sorted(kArticlesOfTheIslands));
 
-// "baix" after a verb other than ser and before de, its article and a noun
-// is the Valencian preposition of the place under (el gat està baix de la
-// taula: el gato está debajo de la mesa; ho va posar baix del llit: lo puso
-// debajo de la cama); a word after more or the article is the adjective
-// (el punt més baix de la ciutat), and ser, which says where before it, is
-// made estar first (rules_ser).
+// "baix" after a verb other than ser, its weak pronouns against it or not,
+// and before de, its article and a noun is the Valencian preposition of
+// the place under (el gat està baix de la taula: el gato está debajo de la
+// mesa; ho va posar baix del llit: lo puso debajo de la cama; posa-ho baix
+// de la cadira: ponlo debajo de la silla, ho he trobat baix d'una pedra:
+// debajo de una piedra); a word after more or the article is the
+// adjective (el punt més baix de la ciutat), and ser, which says where
+// before it, is made estar first (rules_ser).
 bool UnderBeforeDe() {
-  const VerbReading verb = SpanishVerb(SpanishBefore());
+  const VerbReading verb = SpanishVerbAndPronouns(SpanishBefore()).verb;
   return verb.verb && verb.infinitive != "ser" && DeArticleAndNounAt(1);
 }
 

@@ -975,6 +975,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"El gat està baix de la taula."), U8(u8"El gato está debajo de la mesa.")},
       {"Ho va posar baix del llit.", "Lo puso debajo de la cama."},
       {"Estava amagat baix de les fulles.", "Estaba escondido debajo de las hojas."},
+      {"Posa-ho baix de la cadira.", "Ponlo debajo de la silla."},
+      {"Ho he trobat baix d'una pedra.", "Lo he encontrado debajo de una piedra."},
       {U8(u8"El punt més baix de la ciutat."), U8(u8"El punto más bajo de la ciudad.")},
       {U8(u8"Està baix de moral."), U8(u8"Está bajo de moral.")},
       // baix after an adverb of place
