@@ -604,9 +604,12 @@ bool TriReGitar(std::string_view persona, std::string_view pro) {
   const bool compound =
       person.starts_with(host::VB_PRT) && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber";
   // An infinitive or a gerund may have its pronoun before the verb it
-  // depends on (me'n vaig a gitar: me voy a acostar; s'està gitant).
+  // depends on (me'n vaig a gitar: me voy a acostar; s'està gitant), and
+  // before the haber of that verb's compound tense (me n'he anat a gitar:
+  // me he ido a acostar).
   const bool non_finite = person == host::VB_INF || person == host::VB_GER;
-  const long from = compound ? -2 : -1, to = non_finite ? -3 : from;
+  const bool haber_before = non_finite && SpanishVerb(host::LCase(zungen::Palabra(-3))).infinitive == "haber";
+  const long from = compound ? -2 : -1, to = !non_finite ? from : haber_before ? -4 : -3;
   for (long k = from; k >= to; --k)
     if (host::InListLowered(zungen::Palabra(k), kReflexivePronouns)) return NO;
   const std::string tirar = TriDamePersVb("tirar", person);

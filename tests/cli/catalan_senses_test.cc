@@ -2633,6 +2633,8 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {"Ha gitat la pedra.", "Ha tirado la piedra."},
       {U8(u8"Es gità tard."), U8(u8"Se acostó tarde.")},
       {"S'ha gitat d'hora.", "Se ha acostado temprano."},
+      {"Me n'he anat a gitar prompte.", "Me he ido a acostar pronto."},  // its pronoun before haber
+      {"Ha anat a gitar la brossa.", "Ha ido a tirar la basura."},
       {"Vull gitar la xarxa.", "Quiero tirar la red."},
       // where the thing thrown lands keeps a; where a thing is left, en
       {"Tira la pilota a la piscina.", "Echa la pelota a la piscina."},
