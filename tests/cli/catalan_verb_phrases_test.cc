@@ -742,6 +742,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // and the grandparents of the home's speech
       {"Vaig vore la meua iaia.", "Vi a mi yaya."},
       {"Visitem el iaio cada diumenge.", U8(u8"Visitamos al yayo cada domingo.")},
+      // empujar, of the Valencian espentar, takes its person with a too
+      {U8(u8"No espentes el teu germà."), "No empujes a tu hermano."},
+      {"Va espentar la seua germana.", U8(u8"Empujó a su hermana.")},
+      {"Espenta el carro.", "Empuja el carro."},  // no person
       {U8(u8"Coneixes el farmacèutic?"), U8(u8"¿Conoces al farmacéutico?")},
       // a verb form that spells a noun too (ajuda, mira) is the verb
       {"Ajuda la teva germana.", "Ayuda a tu hermana."},
