@@ -4364,6 +4364,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Hoy salen los ocho niños."), "--variety valencian --second-rendering hoy --second-rendering ocho",
        "Hui ixen els huit xiquets."},
       {U8(u8"Hoy salen los ocho niños."), "--variety valencian --level standard", "Avui surten els vuit nens."},
+      // so do the numbers written with ocho in one word
+      {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."),
+       "--variety valencian --second-rendering ocho", U8(u8"Té dihuit anys i vint-i-huit amics; huitanta euros.")},
+      {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."), "--variety valencian",
+       U8(u8"Té divuit anys i vint-i-vuit amics; vuitanta euros.")},
       // a verb's infinitive in the spelling the variety writes, as its
       // present is (trau); the spellings in -dre stay second renderings
       {U8(u8"Nació en 1950 y quiere sacar la basura."), "--variety valencian",
