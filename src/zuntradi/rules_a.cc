@@ -608,6 +608,15 @@ static_assert(std::ranges::is_sorted(kFinding));
 constexpr std::string_view kPersonalArticles[] = {"en", "na"};
 static_assert(std::ranges::is_sorted(kPersonalArticles));
 
+// The Spanish word `k` places from the cursor was translated from a
+// Catalan noun that spells no verb form (vesprada, not tarda, which is
+// tardar's too).
+bool FromCatalanNounAlone(long k) {
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  const int part = zuntrad::TrPart(source, 0).part & 255;
+  return (part == host::PART_SUBS || part == host::PART_SUBSADJ) && !CatalanVerb(source).verb;
+}
+
 // A noun of a person follows, past a determiner and a possessive (a la
 // seva germana, a la mare, al meu germà), or a first name after its
 // personal article (a en Joan, a na Maria), which no place has.
@@ -693,8 +702,11 @@ bool TriReA() {
     return SI;
   }
   // A word translated from a Catalan adverb is no verb, whatever it spells
-  // (arriba tard a classe: tarde, not tardar's, which takes en).
-  const VerbReading before = FromCatalanAdverb(-1) ? VerbReading{} : SpanishVerb(zungl.paldic(-1));
+  // (arriba tard a classe: tarde, not tardar's, which takes en), nor is one
+  // translated from a noun alone (bona vesprada a tots: buenas tardes a
+  // todos).
+  const VerbReading before =
+      FromCatalanAdverb(-1) || FromCatalanNounAlone(-1) ? VerbReading{} : SpanishVerb(zungl.paldic(-1));
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between, and after a click (haced clic en la barra).

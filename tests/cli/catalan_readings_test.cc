@@ -400,6 +400,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // form of tardar)
       {"Aquell noi sempre arriba tard a classe.", "Aquel chico siempre llega tarde a clase."},
       {U8(u8"He arribat tard a la feina."), "He llegado tarde al trabajo."},
+      // nor is the tardes of the noun vesprada, which spells no Catalan verb
+      {"Bona vesprada a tots.", "Buenas tardes a todos."},
+      {"Bones vesprades a tothom.", "Buenas tardes a todo el mundo."},
+      {"El tren tarda a arribar.", "El tren tarda en llegar."},  // tarda, tardar's
       // after a copula a person is no object: no personal a
       {U8(u8"L'home a qui vaig saludar és el meu veí."), U8(u8"El hombre a quien saludé es mi vecino.")},
       // qui after a preposition and a plural antecedent that opens the clause: quienes
