@@ -4369,6 +4369,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
        "--variety valencian --second-rendering ocho", U8(u8"Té dihuit anys i vint-i-huit amics; huitanta euros.")},
       {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."), "--variety valencian",
        U8(u8"Té divuit anys i vint-i-vuit amics; vuitanta euros.")},
+      {"Ochocientas personas y ochocientos euros.", "--variety valencian --second-rendering ocho",
+       "Huit-centes persones i huit-cents euros."},
       // a verb's infinitive in the spelling the variety writes, as its
       // present is (trau); the spellings in -dre stay second renderings
       {U8(u8"Nació en 1950 y quiere sacar la basura."), "--variety valencian",
