@@ -555,9 +555,12 @@ host::Text8 Document::Render() const {
       // A word glued to an opening mark or a slash that goes (an article
       // elided onto its noun) leaves the next word glued to it: (el hombre)
       // gives (l'home), el/la amiga gives el/l'amiga; but the line end it
-      // stood before stays ((de / una: ( / d'una).
-      if (previous != nullptr && k - 1 > at && GluesOn(previous->paltext) &&
-          gaps_[static_cast<std::size_t>(at)].empty() && LineBreaks(gap) == 0)
+      // stood before stays ((de / una: ( / d'una).  A straight quote glued to
+      // the word that goes, with a gap or the start of the text before it,
+      // opened there and glues the same ("Hi havia gives "Había).
+      if (previous != nullptr && k - 1 > at && gaps_[static_cast<std::size_t>(at)].empty() && LineBreaks(gap) == 0 &&
+          (GluesOn(previous->paltext) ||
+           (IsStraightQuote(previous->paltext) && (at == 1 || !gaps_[static_cast<std::size_t>(at - 1)].empty()))))
         gap.clear();
       // A straight quote that stood against its neighbour with no gap opens or
       // closes there: a word put in next to it keeps to it ("Fue" gives "Va
