@@ -4,6 +4,7 @@
 #include <span>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/errors.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
@@ -92,9 +93,33 @@ void WordList::PrAuIni() {
   if (g_ui != nullptr) g_ui->RunStarted();
 }
 
+namespace {
+
+// The marks that open a quotation or a name, which an elided word may be
+// written against.
+constexpr std::string_view kMarksAfterElision[] = {"\"", "<", "\x93", "\xAB"};
+static_assert(std::ranges::is_sorted(kMarksAfterElision));
+
+// The lone ’ of the record `k` is written against one of those marks after
+// it: the apostrophe of an elided word.
+bool ElidedBeforeMark(const GapVector<zunfr::infopal>& records, std::size_t k) {
+  if (k + 1 >= records.size()) return false;
+  if (!std::ranges::binary_search(kMarksAfterElision, std::string_view(records[k + 1].paltext))) return false;
+  const long source = records[k].nordori - 1;
+  return source < 0 || source >= static_cast<long>(txBlankAfter.size()) ||
+         !txBlankAfter[static_cast<std::size_t>(source)];
+}
+
+}  // namespace
+
 void WordList::QuitaApopstrofes() {
-  for (auto& record : colTx) {
+  for (std::size_t k = 0; k < colTx.size(); ++k) {
+    auto& record = colTx[k];
     if (record.paltext.find('\x92') == std::string::npos) continue;
+    // A lone one closes a quotation that opened with its twin (‘casa’) and
+    // stays; one against the mark that opens a quotation or a name is the
+    // apostrophe of an elided word (d’«available»).
+    if (record.paltext == "\x92" && !ElidedBeforeMark(colTx, k)) continue;
     std::ranges::replace(record.paltext, '\x92', '\'');
     InfCompl(record);
   }

@@ -62,7 +62,8 @@ class WordList {
 
   // A translation or a checking run (no revision) starts.
   void PrAuIni();
-  // Prepares a Catalan-to-Spanish run: typographic apostrophes become "'".
+  // Prepares a Catalan-to-Spanish run: typographic apostrophes become "'",
+  // but not a closing quotation mark written alone.
   void QuitaApopstrofes();
   // Shows the current warning or prompt.
   void PrAuCtvShow();

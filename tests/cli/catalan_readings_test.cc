@@ -2223,6 +2223,9 @@ TEST(CatalanReadingsTest, CommandsAndKeysStayAndMessagesRead) {
       {U8(u8"L'«arbre» és bo."), U8(u8"El «árbol» es bueno.")},
       {"No s'ha proporcionat l'<ordre>.", "No se ha proporcionado la <orden>."},
       {"El valor d'\"nplurals\".", "El valor de \"nplurals\"."},
+      {U8(u8"Una actualització d’«available»."), U8(u8"Una actualización de «available».")},  // typographic
+      {U8(u8"No s’ha proporcionat l’<ordre>."), "No se ha proporcionado la <orden>."},
+      {U8(u8"El valor d’\"nplurals\"."), "El valor de \"nplurals\"."},
       {U8(u8"La crida al sistema no és vàlida."), U8(u8"La llamada al sistema no es válida.")},
       {"No s'ha pogut tancar la canonada.", U8(u8"No se ha podido cerrar la tubería.")},
       {U8(u8"S'ha cridat la funció."), U8(u8"Se ha llamado la función.")},

@@ -60,6 +60,8 @@ TEST(ProgramMessagesTest, QuotedWordsAndTheWordsBetweenThem) {
       {"es-ca", "La tecla 'y' y la casa.\n", "La tecla 'y' i la casa.\n"},
       {"es-ca", U8(u8"La « y » de la casa.\n"), U8(u8"La « y » de la casa.\n")},
       {"ca-es", "'casa' i 'gos'\n", "'casa' y 'perro'\n"},
+      {"ca-es", U8(u8"‘casa’ i ‘gos’\n"), U8(u8"‘casa’ y ‘perro’\n")},
+      {"ca-es", U8(u8"‘l’home’\n"), U8(u8"‘el hombre’\n")},
       {"es-ca", U8(u8"las líneas 'msgid' y 'msgstr' no comienzan\n"), U8(u8"les línies 'msgid' i 'msgstr' no comencen\n"), true},
   };
   ExpectTranslations(kCases);
