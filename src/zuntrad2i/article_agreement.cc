@@ -1372,11 +1372,14 @@ std::string NounInGender(const std::string& noun, Gender gender, bool plural) {
 
 // The Catalan noun at the cursor is one form of both genders in the number
 // of the determiner `det` (mestres, of mestre and mestra), and the Catalan
-// determiner before it is of `det`'s gender: it tells the noun's.
+// determiner before it, or the possessive that the Catalan forms hold as an
+// adjective (la nostra cap: nuestra jefa), is of `det`'s gender: it tells the
+// noun's.
 bool DeterminerTellsTheGender(const Determiner& det) {
   if (SourceGenderIn(SourceWord(0), IsNounClass, det.plural) != Gender::kBoth) return false;
   bool plural = false;
-  return SourceGender(SourceWord(-1), IsDeterminerClass, plural) == det.gender && plural == det.plural;
+  const auto of_determiner = [](int part) { return IsDeterminerClass(part) || IsAdjectiveClass(part); };
+  return SourceGender(SourceWord(-1), of_determiner, plural) == det.gender && plural == det.plural;
 }
 
 // After a Spanish possessive of both genders (sus), the gender the Catalan

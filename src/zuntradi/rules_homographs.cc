@@ -267,6 +267,17 @@ bool NounPhraseBefore() {
   return IsDeterminer(part) || Low(part) == host::PART_CONTR || Low(part) == host::PART_PREP;
 }
 
+// The Spanish possessives that the dictionary holds as adjectives, which
+// open a noun phrase all the same (la nostra cap: nuestra jefa).
+constexpr std::string_view kPossessiveAdjectives[] = {"nuestra", "nuestras", "nuestro", "nuestros",
+                                                      "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kPossessiveAdjectives));
+
+// The Spanish word before the cursor is one of kPossessiveAdjectives.
+bool PossessiveAdjectiveBefore() {
+  return std::ranges::binary_search(kPossessiveAdjectives, std::string_view(host::LCase(zungl.paldic(-1))));
+}
+
 // The Catalan word after the cursor is a noun, an adjective or a
 // participle, which "sol" before it qualifies (un sol home, el sol fet).
 bool NounOrAdjectiveAfter() {
@@ -837,7 +848,8 @@ bool TriReCap() {
     return SI;
   }
   std::string_view text;
-  if (NounPhraseBefore() && Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
+  if ((NounPhraseBefore() || PossessiveAdjectiveBefore()) &&
+      Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) != host::PART_PREP) {
     const std::string before = SpanishBefore();
     // The head that hurts, after doler (em fa mal el cap: me duele la
     // cabeza) or before a dative and fer mal (el cap em fa mal), or that
@@ -861,6 +873,12 @@ bool TriReCap() {
     }
     if ((before == "al" || before == "del") && next == "del" && AtTheEndOfAWay()) {
       WriteInCase("final", tipoletra);
+      return SI;
+    }
+    // After nuestro or vuestro the boss, the noun that the dictionary gives
+    // after a determiner (la nostra cap: nuestra jefa).
+    if (PossessiveAdjectiveBefore() && (before != "al" && before != "del")) {
+      WriteInCase("jefe", tipoletra);
       return SI;
     }
     if ((before != "al" && before != "del") || next != "de") return NO;  // el cap: the noun, the dictionary's

@@ -306,6 +306,10 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {U8(u8"La seva cap és bona."), "Su jefa es buena."},  // a singular possessive, held as an adjective
       {"La teva cap ha trucat.", "Tu jefa ha llamado."},
       {U8(u8"El seu cap és bo."), "Su jefe es bueno."},
+      {U8(u8"La nostra cap és bona."), "Nuestra jefa es buena."},  // a possessive Spanish holds as an adjective
+      {"La vostra cap ha trucat.", "Vuestra jefa ha llamado."},
+      {U8(u8"El nostre cap és bo."), "Nuestro jefe es bueno."},
+      {U8(u8"El nostre no en té cap."), "El nuestro no tiene ninguno."},  // the pronoun, after the verb
       {"Els mestres.", "Los maestros."},
       {"Les turistes.", "Las turistas."},
       // a numeral between the possessive and its noun
