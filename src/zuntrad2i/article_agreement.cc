@@ -1106,7 +1106,20 @@ bool WrittenForSourceNoun(const Determiner& det) {
   // The readings of the determiner's number alone count (molta pols: the
   // dust, not the plural of pol).
   const Gender gender = SourceGenderIn(SourceWord(0), IsNounClass, det.plural);
-  return gender == det.gender || gender == Gender::kBoth;
+  if (gender == det.gender || gender == Gender::kBoth) return true;
+  // A noun that the Catalan forms hold in the other gender alone (regles,
+  // as regla's) or as no noun at all (regle), after a Catalan determiner or
+  // possessive of `det`'s gender and number alone, was read as that
+  // determiner's noun (els nostres regles: nuestras reglas; molts regles:
+  // muchas reglas); not a verb of the third person, which follows the
+  // determiner that stands for its subject (el nostre costa més: el nuestro
+  // cuesta más).
+  bool plural = false;
+  const auto of_determiner = [](int part) { return IsDeterminerClass(part) || IsAdjectiveClass(part); };
+  if (SourceGender(SourceWord(-1), of_determiner, plural) != det.gender || plural != det.plural) return false;
+  // The command of tu spells the third person of the present (costa).
+  const std::string person = zuntradi::CatalanVerb(SourceWord(0)).persona;
+  return person.empty() || (!person.ends_with('3') && !person.ends_with('6') && !person.starts_with("IMP2"));
 }
 
 // The word `offset` places from the cursor, then current, written as the

@@ -316,6 +316,11 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Els meus deu fills.", "Mis diez hijos."},
       {"Les vostres nou propostes.", "Vuestras nueve propuestas."},
       {"Els nostres dos cotxes.", "Nuestros dos coches."},
+      // a noun the Catalan forms hold as another one's of the other gender
+      {U8(u8"Els nostres regles són clars."), "Nuestras reglas son claras."},
+      {"Molts regles.", "Muchas reglas."},
+      {"Quants regles tens?", U8(u8"¿Cuántas reglas tienes?")},
+      {U8(u8"Els nostres costen més."), U8(u8"Los nuestros cuestan más.")},  // the verb after its subject
       {U8(u8"La nova versió."), U8(u8"La nueva versión.")},  // the same gender: nothing changes
       {"Aneu a la nova icona.", "Id al nuevo icono."},  // the article made masculine contracts
       // a pronoun of a part before de and the whole takes the whole's
