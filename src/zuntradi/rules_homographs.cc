@@ -987,6 +987,13 @@ bool OfAPersonsAge() {
   return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
 }
 
+// The forms of gras and the Spanish of each said of a living being.
+struct FatForm {
+  std::string_view catalan, spanish;
+};
+constexpr FatForm kFatForms[] = {{"gras", "gordo"}, {"grassa", "gorda"}, {"grasses", "gordas"}, {"grassos", "gordos"}};
+static_assert(std::ranges::is_sorted(kFatForms, {}, &FatForm::catalan));
+
 constexpr std::string_view kPrimer = "primer";
 
 // The Catalan word `k` places after the cursor may be a masculine singular
@@ -999,6 +1006,34 @@ bool OfMasculineSingular(long k) {
 }
 
 }  // namespace
+
+bool TriReGras() {
+  // The noun it is said of: right before it, a word of degree between or
+  // not (un home molt gras), or the subject of ser or estar before it (el
+  // noi era gras: el chico era gordo), no complement of another noun (la
+  // pell del nen és grassa: la piel del niño es grasa).
+  const auto spanish_at = [](long k) { return host::LCase(zungen::PalabraEnLista(k)); };
+  long noun = -1;
+  if (In(kGrading, spanish_at(noun))) --noun;
+  if (In(kCopulas, SpanishVerb(spanish_at(noun)).infinitive)) {
+    --noun;
+    const int before = Low(zuntrad::TrPartVal(spanish_at(noun - 1), 0).part);
+    if (before == host::PART_PREP || before == host::PART_CONTR) return NO;
+  }
+  // A person's noun by the class of the Catalan word or of its Spanish one.
+  const auto of_person = [](int part) {
+    const int person = part & (255 | (host::PART_SUBSPERS & ~255));
+    return person == host::PART_SUBSPERS || person == host::PART_SADJPERS;
+  };
+  if (!of_person(zuntrad::TrPart(host::LCase(zungen::PalabraOri(noun)), 0).part) &&
+      !of_person(zuntrad::TrPartVal(spanish_at(noun), 0).part))
+    return NO;
+  const std::string word = host::LCase(zungl.paldic(0));
+  const auto form = std::ranges::lower_bound(kFatForms, std::string_view(word), {}, &FatForm::catalan);
+  if (form == std::end(kFatForms) || form->catalan != word) return NO;
+  WriteInCase(form->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
 
 bool TriRePrimer() {
   // The noun may be an infinitive's homograph (un bon esmorzar: un buen

@@ -254,6 +254,11 @@ void SplitContractionAfter();
 // dictionary translates it: hasta.
 bool TriReFins();
 
+// "gras" and its forms said of a person, the noun right before it or the
+// subject of ser or estar, is gordo (un home gras: un hombre gordo; la noia
+// és molt grassa: la chica es muy gorda); of anything else the dictionary's
+// graso (la carn grassa: la carne grasa).  SI then; NO otherwise.
+bool TriReGras();
 // "primer", "tercer", "bon" or "gran" before a noun or an adjective is the
 // shortened Spanish form (el primer error: el primer error, not el primero
 // error; un bon llibre: un buen libro; una gran casa: una gran casa, not

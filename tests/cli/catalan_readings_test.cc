@@ -440,6 +440,13 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"De gran importància."), "De gran importancia."},
       {U8(u8"És de gran ajuda."), "Es de gran ayuda."},
       {U8(u8"La casa és gran."), "La casa es grande."},
+      // gras of a person is gordo, of food or skin graso
+      {"Un home gras.", "Un hombre gordo."},
+      {U8(u8"La noia és molt grassa."), "La chica es muy gorda."},
+      {"L'home era massa gras.", "El hombre era demasiado gordo."},
+      {"Els nens grassos.", U8(u8"Los niños gordos.")},
+      {"La carn grassa.", "La carne grasa."},
+      {U8(u8"La pell del nen és grassa."), U8(u8"La piel del niño es grasa.")},
       {"Gran Ducat de Luxemburg.", "Gran Ducado de Luxemburgo."},
       {U8(u8"És bo."), "Es bueno."},
       // ser before an adverb of place is estar
