@@ -1514,6 +1514,11 @@ bool TriReVora() {
 
 namespace {
 
+// The Catalan words that de taula names a thing or a person of the table
+// one eats or plays at after.
+constexpr std::string_view kOfTheTable[] = {"company", "companya", "companyes", "companys", "tennis", "vi", "vins"};
+static_assert(std::ranges::is_sorted(kOfTheTable));
+
 // a and its article before the cursor and hi and haver after it: what there
 // is on the table (a la taula hi havia l'ordinador: en la mesa estaba el
 // ordenador; a la taula hi ha pa).
@@ -1551,6 +1556,13 @@ bool TriReTaula() {
   const std::string mesa = plural ? "mesas" : "mesa";
   const int tipoletra = zungl.infcomplact.tipoletra;
   if (OnTheLine(DataWordAt)) return TriRePalDu();
+  // de taula after a word of kOfTheTable is of the table one eats or plays
+  // at (la meva companya de taula: mi compañera de mesa; vi de taula: vino
+  // de mesa).
+  if (!plural && CatalanAt(-1) == "de" && host::InList(CatalanAt(-2), kOfTheTable)) {
+    WriteInCase(mesa, tipoletra);
+    return SI;
+  }
   // a taula, without an article, sits at the table for a meal (seiem a
   // taula, A taula!): Spanish writes it a la mesa.
   if (!plural && CatalanAt(-1) == "a") {

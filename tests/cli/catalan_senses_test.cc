@@ -47,6 +47,11 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Ja hem desparat taula.", "Ya hemos quitado la mesa."},
       // the round table where speakers debate
       {U8(u8"La taula rodona començarà a les cinc."), U8(u8"La mesa redonda empezará a las cinco.")},
+      // de taula of those who sit at it, and of its wine and its game
+      {"La meva companya de taula.", U8(u8"Mi compañera de mesa.")},
+      {"Els companys de taula.", U8(u8"Los compañeros de mesa.")},
+      {"Un vi de taula.", "Un vino de mesa."},
+      {"Tennis de taula.", "Tenis de mesa."},
       // tables of data
       {U8(u8"No tens permís a la taula."), "No tienes permiso en la tabla."},
       {"La taula de continguts.", "La tabla de contenidos."},
