@@ -17,6 +17,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
@@ -1009,6 +1010,16 @@ long NounAgreedWith(bool& past_complement) {
   return NounWithDeterminer(noun, plural) == Gender::kNone ? 0 : noun;
 }
 
+// The gender and number that the Catalan determiner before the noun at
+// `noun` shows, or a possessive there, which the Catalan forms hold as an
+// adjective (el meu regle és llarg: mi regla es larga).
+Gender DeterminerGender(long noun, bool& plural) {
+  const std::string before = SourceWord(noun - 1);
+  if (!std::ranges::binary_search(zuncorr::kPosesivos, std::string_view(before)))
+    return SourceGender(before, IsDeterminerClass, plural);
+  return SourceGender(before, [](int part) { return IsDeterminerClass(part) || IsAdjectiveClass(part); }, plural);
+}
+
 // The Catalan source agrees too: its noun and its adjective or participle
 // at the cursor have one number and the noun's gender is the word's or the
 // word has both (les opcions exactes), so that the Spanish word is to follow
@@ -1024,7 +1035,7 @@ bool SourceAgrees(long noun, bool either_gender) {
   // vespres són llargs: las noches son largas).
   if (noun_gender == Gender::kBoth && !either_gender) {
     bool det_plural = false;
-    const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
+    const Gender det = DeterminerGender(noun, det_plural);
     if ((det == Gender::kMasculine || det == Gender::kFeminine) && det_plural == noun_plural) noun_gender = det;
   }
   // A form that is a noun of both numbers (pols: the dust, and the plural
@@ -1032,7 +1043,7 @@ bool SourceAgrees(long noun, bool either_gender) {
   // that number, of its gender (la pols és espessa: el polvo es espeso).
   if (noun_gender == Gender::kNone && !either_gender) {
     bool det_plural = false;
-    const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
+    const Gender det = DeterminerGender(noun, det_plural);
     const Gender in_number =
         det == Gender::kNone ? Gender::kNone : SourceGenderIn(SourceWord(noun), IsNounClass, det_plural);
     // So is a noun that the source forms hold as no noun at all, only as
@@ -1052,7 +1063,7 @@ bool SourceAgrees(long noun, bool either_gender) {
   // reglas son largas).
   if ((noun_gender == Gender::kMasculine || noun_gender == Gender::kFeminine) && !either_gender) {
     bool det_plural = false;
-    const Gender det = SourceGender(SourceWord(noun - 1), IsDeterminerClass, det_plural);
+    const Gender det = DeterminerGender(noun, det_plural);
     if ((det == Gender::kMasculine || det == Gender::kFeminine) && det != noun_gender && det_plural == noun_plural)
       noun_gender = det;
   }

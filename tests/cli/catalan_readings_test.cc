@@ -3286,6 +3286,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {U8(u8"El regle és llarg."), "La regla es larga."},
       {"Un regle nou.", "Una regla nueva."},
       {U8(u8"Els regles són llargs."), "Las reglas son largas."},  // regles, the plural of regla too
+      {U8(u8"El meu regle és llarg."), "Mi regla es larga."},  // after a possessive
+      {U8(u8"El teu regle és curt."), "Tu regla es corta."},
       // so past a time or a place that opens the clause before the subject
       {U8(u8"Va ploure tota la nit i al matí els carrers eren plens d'aigua."),
        U8(u8"Llovió toda la noche y por la mañana las calles estaban llenas de agua.")},
