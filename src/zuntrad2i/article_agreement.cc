@@ -951,6 +951,17 @@ Gender PronounBeforeVerbOfState(Gender source, bool source_plural, bool& plural)
   return it->gender;
 }
 
+// The plural todos or todas after a copula at `k`, which stands for the
+// subject as the adjective after it does (els senyals estaven tots trencats:
+// las señales estaban todas rotas).
+constexpr std::string_view kAll[] = {"todas", "todos"};
+static_assert(std::ranges::is_sorted(kAll));
+
+bool AllAfterCopula(long k) {
+  return std::ranges::binary_search(kAll, std::string_view(LowWord(k))) &&
+         std::ranges::binary_search(kCopulas, VerbReading(LowWord(k - 1)).second);
+}
+
 // The noun that the adjective or participle at the cursor agrees with: the
 // noun before it (el icono blanca, datos cifradas), or the subject of a
 // copula before it (el resto es muy pequeña, el atajo que has creado es
@@ -969,7 +980,7 @@ long NounAgreedWith(bool& past_complement) {
   for (int words = 0; words < kMaxModifiers; ++words) {
     // The participle of a verb of becoming links what follows it.
     if (BecomingInCompound(k)) break;
-    if ((ClassOf(k) & 255) == host::PART_ADV || IsModifier(k)) {
+    if ((ClassOf(k) & 255) == host::PART_ADV || IsModifier(k) || AllAfterCopula(k)) {
       --k;
     } else if (std::ranges::binary_search(kCoordinating, std::string_view(LowWord(k))) && IsModifier(k - 1)) {
       k -= 2;
@@ -1872,6 +1883,13 @@ void Tr2iConcordAdjetivo() {
     bool source_plural = !word.plural;
     const Gender source = SourceGender(SourceWord(at), IsNounClass, source_plural);
     if (source == Gender::kNone || source_plural != word.plural) return;
+  }
+  // The todos or todas between them takes the noun's gender too.
+  if (const Determiner* all = AllAfterCopula(-1) ? FindDeterminer(zungl.paltext(-1)) : nullptr;
+      all != nullptr && all->gender != noun && plural) {
+    WriteOtherGender(-1, *all);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
   }
   RewriteAtCursor(OtherInflection(low, word, noun, plural), low);
 }

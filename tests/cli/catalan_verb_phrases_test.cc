@@ -147,6 +147,11 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {"El senyal se'ns torna vermell.", U8(u8"La señal se nos vuelve roja.")},
       // conjoined adjectives
       {U8(u8"Les dades són incorrectes i buides"), U8(u8"Los datos son incorrectos y vacíos")},
+      // past tots or totes after the copula, which agrees too
+      {"Els senyals estaven tots trencats.", U8(u8"Las señales estaban todas rotas.")},
+      {U8(u8"Els senyals de trànsit són tots clars."), U8(u8"Las señales de tráfico son todas claras.")},
+      {"Les dents estaven totes trencades.", "Los dientes estaban todos rotos."},
+      {"Els nens estaven tots contents.", U8(u8"Los niños estaban todos contentos.")},
       // a subject after a possessive of both genders, or with an adjective
       // before it
       {U8(u8"El meu compte està actiu."), U8(u8"Mi cuenta está activa.")},
