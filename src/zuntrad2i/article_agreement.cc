@@ -1829,6 +1829,36 @@ void Tr2iQuienPlural() {
   RewriteAtCursor("quienes", "quien");
 }
 
+namespace {
+
+// todos or todas between a copula and the adjective of both genders at the
+// cursor takes the gender of the subject's Spanish noun where tots or totes
+// agreed with the Catalan one (les olors eren totes agradables: los olores
+// eran todos agradables).
+void AgreeAllBeforeAdjectiveOfBothGenders() {
+  const Determiner* all = AllAfterCopula(-1) ? FindDeterminer(zungl.paltext(-1)) : nullptr;
+  if (all == nullptr) return;
+  bool past_complement = false;
+  const long at = NounAgreedWith(past_complement);
+  if (at == 0) return;
+  bool plural = all->plural;
+  const Gender noun = NounOfOneGender(at, plural);
+  if (noun == Gender::kNone || noun == all->gender || !plural) return;
+  bool source_plural = false;
+  const Gender source = SourceGender(SourceWord(at), IsNounClass, source_plural);
+  bool all_plural = false;
+  const auto of_all = [](int part) { return IsDeterminerClass(part) || IsAdjectiveClass(part); };
+  const Gender tots = SourceGender(SourceWord(-1), of_all, all_plural);
+  if ((source != Gender::kMasculine && source != Gender::kFeminine) || source != tots || !source_plural ||
+      !all_plural)
+    return;
+  WriteOtherGender(-1, *all);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
+
+}  // namespace
+
 void Tr2iConcordAdjetivo() {
   // An adverb of quantity after a noun says how much the verb does (m'ha
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.
@@ -1836,6 +1866,7 @@ void Tr2iConcordAdjetivo() {
   const std::string low = host::LCase(zungl.paltext(0));
   const Agreeing word = AgreeingWord(low, true);
   if (word.gender == Gender::kNone) {
+    AgreeAllBeforeAdjectiveOfBothGenders();
     DemonstrativeOfSubject(low);
     return;
   }

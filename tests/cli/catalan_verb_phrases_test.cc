@@ -152,6 +152,9 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"Els senyals de trànsit són tots clars."), U8(u8"Las señales de tráfico son todas claras.")},
       {"Les dents estaven totes trencades.", "Los dientes estaban todos rotos."},
       {"Els nens estaven tots contents.", U8(u8"Los niños estaban todos contentos.")},
+      {"Les olors eren totes agradables.", "Los olores eran todos agradables."},  // an adjective of both genders
+      {U8(u8"Els senyals són tots visibles."), U8(u8"Las señales son todas visibles.")},
+      {U8(u8"Les noies són totes amables."), "Las chicas son todas amables."},
       // a subject after a possessive of both genders, or with an adjective
       // before it
       {U8(u8"El meu compte està actiu."), U8(u8"Mi cuenta está activa.")},
