@@ -1139,8 +1139,11 @@ bool WrittenForSourceNoun(const Determiner& det) {
   bool plural = false;
   const auto of_determiner = [](int part) { return IsDeterminerClass(part) || IsAdjectiveClass(part); };
   if (SourceGender(SourceWord(-1), of_determiner, plural) != det.gender || plural != det.plural) return false;
-  // The command of tu spells the third person of the present (costa).
+  // The command of tu spells the third person of the present (costa); a
+  // subjunctive, which wants a que before its subject, is read as the noun
+  // (el nostre regle: nuestra regla).
   const std::string person = zuntradi::CatalanVerb(SourceWord(0)).persona;
+  if (person.starts_with("PRS") || person.starts_with("PIS")) return true;
   return person.empty() || (!person.ends_with('3') && !person.ends_with('6') && !person.starts_with("IMP2"));
 }
 

@@ -327,6 +327,7 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       // a noun the Catalan forms hold as another one's of the other gender
       {U8(u8"Els nostres regles són clars."), "Nuestras reglas son claras."},
       {"Molts regles.", "Muchas reglas."},
+      {U8(u8"El nostre regle és llarg."), "Nuestra regla es larga."},  // regle, a subjunctive too
       {"Quants regles tens?", U8(u8"¿Cuántas reglas tienes?")},
       {U8(u8"Els nostres costen més."), U8(u8"Los nuestros cuestan más.")},  // the verb after its subject
       {U8(u8"La nova versió."), U8(u8"La nueva versión.")},  // the same gender: nothing changes
