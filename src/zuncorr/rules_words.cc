@@ -1697,6 +1697,30 @@ bool CoReVaSerPlural() {
   return AvisoRegla("CoReVaSerPlural", {}, kMensajeConcordanca);
 }
 
+bool CoReVaPasadoSimple() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string pal = zungl.paldic(1);
+  if (host::LCase(zungl.paltext(1)) != pal || pal.size() < 3 || !pal.ends_with("\xE0")) return SI;
+  // The dictionary lists the forms of no verb: any reading there is of
+  // another word (a noun, an adverb), which the form may be.
+  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
+    return SI;
+  const std::string infinitivo = pal.substr(0, pal.size() - 1) + "ar";
+  if (late.TrEsVbValInf(infinitivo) != SI) return SI;
+
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, pal, l)) return SI;
+  bool pasado = false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    if (l.raiz[i] + l.terminf[i] != infinitivo) return SI;
+    pasado = pasado || PersonaSimple(host::UCase(l.pers[i])) == "PPS3";
+  }
+  if (!pasado) return SI;
+  Proponer(1, 1, infinitivo);
+  return AvisoRegla("CoReVaPasadoSimple");
+}
+
 namespace {
 
 // The subject pronouns and the person of the verb they take.

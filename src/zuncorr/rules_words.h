@@ -102,6 +102,12 @@ bool CoReVaSujetoPlural();
 // the plural van (Va ser les millors vacances -> Van ser).  Not before a
 // number (va ser les deu), nor after a subject written before it.
 bool CoReVaSerPlural();
+// An auxiliary of the periphrastic past before a simple past of the first
+// conjugation that is no other word, for the infinitive it takes: the
+// infinitive, the form's à made ar (el correu que ens va envià -> va enviar;
+// vam anà -> vam anar; van menjà -> van menjar).  Nothing when the word has
+// a reading of another class, or its infinitive is spelt otherwise.
+bool CoReVaPasadoSimple();
 
 // An article or a demonstrative, a noun of its gender and number alone and
 // an adjective of the other gender alone right after it, closing the

@@ -304,8 +304,8 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReVbsDat(); }},
     {Trigger::kPastAuxiliary, "", 0, 0, "CoRePronomsDoblats",
      [](std::string_view) {
-       if (CoRePronomsDoblats() == NO || CoReVaSujetoPlural() == NO) return NO;
-       return CoReVaSerPlural();
+       if (CoRePronomsDoblats() == NO || CoReVaSujetoPlural() == NO || CoReVaSerPlural() == NO) return NO;
+       return CoReVaPasadoSimple();
      }},
 };
 

@@ -2562,6 +2562,22 @@ TEST(LearnerErrorsTest, VaAfterAPluralSubjectIsVan) {
   ExpectFindings(kCases);
 }
 
+// The auxiliary of the periphrastic past before a simple past of the first
+// conjugation, the infinitive's à for ar, takes the infinitive; not a word
+// that is also another (allà, demà).
+TEST(LearnerErrorsTest, ThePastAuxiliaryBeforeASimplePastTakesItsInfinitive) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"El correu que ens va envià la directora.\n"), U8(u8"-:1:22: Error de sintaxi [envià] -> enviar\n")},
+      {U8(u8"Ahir vam anà a casa. Van menjà molt.\n"),
+       U8(u8"-:1:10: Error de sintaxi [anà] -> anar\n-:1:26: Error de sintaxi [menjà] -> menjar\n")},
+      {U8(u8"No ho vaig deixà. Ja li vas tornà?\n"),
+       U8(u8"-:1:12: Error de sintaxi [deixà] -> deixar\n-:1:29: Error de sintaxi [tornà] -> tornar\n")},
+      {U8(u8"Ell va allà. Va demà a Girona. Va enviar la carta. L'envià ahir.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // A verb right after a subject pronoun, or after the plural article and a
 // noun of beings, opening the clause takes their person; not a verb whose
 // subject may be a clause after it, an order, the past's va, nor haver
