@@ -178,6 +178,20 @@ void AcentoDesplazado(const std::string& base, std::vector<std::string>& out) {
     if (v.find_first_of(kMarcadas) != at) out.push_back(std::move(v));
 }
 
+// An infinitive in -er written without its r, as speech drops it, before
+// its weak pronouns (coneixe't, coneixe-la): `verbo` with the r put back,
+// or the variants of that with an accent mark, that are infinitives, each
+// with `pron` in the shape it takes after it (conèixer-te, conèixer-la),
+// added to `out`.  Nothing for a short `verbo` (fe't).
+void InfinitivoSinR(const std::string& verbo, std::string_view pron, std::vector<std::string>& out) {
+  if (verbo.size() < 4 || !verbo.ends_with('e')) return;
+  const std::string inf = verbo + "r";
+  std::vector<std::string> infinitivos = VariantesDeAcento(inf);
+  if (EsFormaVerbal(inf)) infinitivos.insert(infinitivos.begin(), inf);
+  for (const std::string& v : infinitivos)
+    if (v.ends_with("er") && EsFormaVerbal(v)) out.push_back(v + PonPronCorr(pron, "p", v));
+}
+
 }  // namespace
 
 std::string_view PalabrasPorOtras(std::string_view pal) {
@@ -197,7 +211,14 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
   if (guion != std::string::npos && guion > 0 && BuscaPron(std::string_view(base).substr(guion), 0) != host::PR_NO) {
     for (const std::string& verbo : VariantesDeAcento(std::string_view(base).substr(0, guion)))
       if (EsFormaVerbal(verbo)) out.push_back(verbo + base.substr(guion));
+    if (out.empty()) InfinitivoSinR(base.substr(0, guion), base.substr(guion), out);
     return out;
+  }
+  // The same with an elided pronoun after the verb (coneixe't).
+  if (const std::string pron = DamePron(base);
+      pron.starts_with('\'') && pron.size() < base.size() && BuscaPron(pron, 0) != host::PR_NO) {
+    InfinitivoSinR(base.substr(0, base.size() - pron.size()), pron, out);
+    if (!out.empty()) return out;
   }
   Acentos(base, out);
   // The words with the geminate l put right, known or not yet.

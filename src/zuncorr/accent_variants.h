@@ -10,7 +10,9 @@
 // before an e or an i (menjés -> mengés, començi -> comenci, averigués ->
 // averigüés); and the words a writer joins into one or takes from Spanish
 // that stand for others (aprop -> a prop, bussó -> bústia); of a verb with
-// its weak pronouns after a hyphen, the verb's (coneixer-la -> conèixer-la).
+// its weak pronouns after a hyphen, the verb's (coneixer-la -> conèixer-la),
+// and of an infinitive in -er whose r speech drops before them, the
+// infinitive's (coneixe't -> conèixer-te).
 #pragma once
 
 #include <string>
@@ -31,7 +33,10 @@ namespace zuncorr {
 // short list that stands for other words gives those alone (aprop: "a
 // prop").  A word whose text from its first hyphen on is a weak-pronoun
 // group gives the verb forms among the variants of the text before it,
-// each with that group after it.  None for a word of one letter or more
+// each with that group after it; when there are none, and for the text
+// before an elided group after it ('t, 'l), the infinitives in -er that it
+// and an r make, with an accent mark or without, each with the group in the
+// shape it takes after the infinitive (coneixe't: conèixer-te).  None for a word of one letter or more
 // than 30.
 std::vector<std::string> VariantesDeAcento(std::string_view pal);
 
