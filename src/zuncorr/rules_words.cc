@@ -1406,11 +1406,19 @@ bool CoReCopulaAdjetivo() {
   // the determiner and the copula.  So does a noun of a thing that is also
   // one of a person of its inflection (la música, also the feminine of
   // músic).
+  // After a determiner of the feminine plural alone (les, aquestes), a
+  // noun that is also a masculine one (claus, the keys and the nails), even
+  // one of two genders that agreement leaves alone elsewhere, is the
+  // feminine.
   const auto lecturas_nombre = Lecturas(dic_nombre);
+  const bool del_determinante = !es_pronombre && flexio == host::FLX_FPLU &&
+                                std::ranges::any_of(lecturas_nombre, [&](const Lectura& l) {
+                                  return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == flexio;
+                                });
   const bool solo_nombre = !lecturas_nombre.empty() && std::ranges::all_of(lecturas_nombre, [&](const Lectura& l) {
-    return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == flexio;
+    return EsNombreOSustantivable(l.part) && (del_determinante || SinAlternativa(l.flexio) == flexio);
   });
-  if (!es_pronombre && (CoReC1(dic_nombre) || !solo_nombre)) return SI;
+  if (!es_pronombre && ((CoReC1(dic_nombre) && !del_determinante) || !solo_nombre)) return SI;
   // An adverb of degree may stand before the adjective (era molt estret).
   const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;
   if (SignoOFin(k)) return SI;

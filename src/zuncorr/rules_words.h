@@ -68,7 +68,9 @@ bool CoReMoltAdjetivo();
 // simpàtiques); a noun that is also an adjective names a being there (la
 // senyora està molt cansat -> cansada), and a participle that reads as no
 // adjective takes it as a participle (la reunió ha estat ajornat ->
-// ajornada).  So too after ell, ella, ells or
+// ajornada); after les or another determiner of the feminine plural alone
+// a noun of two genders is the feminine (les claus han estat trobats ->
+// trobades).  So too after ell, ella, ells or
 // elles opening the clause (ella està cansat -> cansada).  No or one or two
 // adverbs may stand between the subject and the copula (ella sempre està
 // cansat -> cansada), and d'ahir or d'avui after the noun (la reunió d'ahir

@@ -2008,6 +2008,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:20: Error de concordança [ajornat] -> ajornada\n-:1:45: Error de concordança [enviat] -> enviada\n"
           u8"-:1:77: Error de concordança [enviades] -> enviats\n")},
       {U8(u8"La reunió ha estat ajornada. La Maria ha estat treballant.\n"), ""},
+      // after les a noun of two genders is the feminine one
+      {"Les claus han estat trobats. Les claus eren petits.\n",
+       U8(u8"-:1:21: Error de concordança [trobats] -> trobades\n-:1:45: Error de concordança [petits] -> petites\n")},
+      {"Les claus han estat trobades. Els claus eren petits.\n", ""},
       // car closing its sentence is no conjunction
       {"Les sabates eren molt car.\n", U8(u8"-:1:23: Error de concordança [car] -> cares\n")},
       // a weekday after de, the subject's complement of a time; a noun of a
