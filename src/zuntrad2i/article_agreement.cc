@@ -955,10 +955,13 @@ Gender PronounBeforeVerbOfState(Gender source, bool source_plural, bool& plural)
 // subject as the adjective after it does (els senyals estaven tots trencats:
 // las señales estaban todas rotas).
 constexpr std::string_view kAll[] = {"todas", "todos"};
-static_assert(std::ranges::is_sorted(kAll));
+static_assert(std::ranges::is_sorted(kAll) && kAll[0].size() == kAll[1].size());
 
 bool AllAfterCopula(long k) {
-  return std::ranges::binary_search(kAll, std::string_view(LowWord(k))) &&
+  // Asked of nearly every word: its length tells most at once.
+  const std::string_view word = zungen::PalabraEnLista(k);
+  if (word.size() != kAll[0].size()) return false;
+  return std::ranges::binary_search(kAll, std::string_view(host::LCase(word))) &&
          std::ranges::binary_search(kCopulas, VerbReading(LowWord(k - 1)).second);
 }
 
