@@ -164,6 +164,10 @@ bool TrLocCompara(std::string_view frdoc, std::string_view frbd) {
   // A phrase stored in small letters matches the text whatever its case.
   if (std::ranges::all_of(stored, [](char c) { return host::LCaseChar(c) == c; }))
     return std::ranges::equal(frdoc, stored, {}, [](char c) { return host::LCaseChar(c); });
+  // One with capitals matches exactly, but for a sentence's capital on a
+  // first letter stored small (En Navidad vamos: en Navidad).
+  if (host::LCaseChar(stored[0]) == stored[0] && host::LCaseChar(frdoc[0]) == stored[0])
+    return frdoc.substr(1) == stored.substr(1);
   return frdoc == stored;
 }
 

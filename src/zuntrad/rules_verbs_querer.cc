@@ -65,6 +65,8 @@ bool PersonAfterA() {
   const std::string person = SourceWordOnLine(at + 1);
   if (person.empty()) return false;
   if (InWords(person, kPersonAfterA)) return true;
+  // todo el mundo, everybody (quiere a todo el mundo: estima tothom)
+  if (person == "todo" && SourceWordOnLine(at + 2) == "el" && SourceWordOnLine(at + 3) == "mundo") return true;
   return zuncorr::VerMayuscula(zungen::PalabraOri(at + 1)) == host::TL_PRIMERAMAYUS;
 }
 

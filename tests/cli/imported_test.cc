@@ -440,6 +440,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Os quiero mucho.", {"Us estimo molt."}},
       {"Quiero a mi madre.", {"Estimo la meva mare."}},
       {"Quiero mucho a mi madre.", {"Estimo molt la meva mare."}},  // how much between
+      {"Quiere a todo el mundo.", {"Estima tothom."}},
       {"Quiero mucho pan.", {"Vull molt pa."}},
       // odio where no article makes it the noun is odiar
       {"Odio a los mosquitos.", {"Odio els mosquits."}},
@@ -5201,6 +5202,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"Cenamos en Nochebuena con la familia."), U8(u8"Sopem la Nit de Nadal amb la família.\n")},
       {U8(u8"La Nochevieja pasada fuimos a la plaza."), U8(u8"La Nit de Cap d'Any passada vam anar a la plaça.\n")},
       {U8(u8"¡Feliz Navidad!"), "Bon Nadal!\n"},
+      {"En Navidad vamos al pueblo.", "Per Nadal anem al poble.\n"},  // a sentence's capital on the phrase
+      {"En Reyes abrimos los regalos.", "Per Reis obrim els regals.\n"},
+      {U8(u8"El Día de Reyes comemos roscón."), "El Dia de Reis mengem tortell.\n"},
+      {"En Pascua comemos la mona de Pascua.", "Per Pasqua mengem la mona de Pasqua.\n"},
       {U8(u8"Vale, nos vemos mañana."), U8(u8"D'acord, ens veiem demà.\n")},
       {U8(u8"—Vale."), U8(u8"—D'acord.\n")},
       {U8(u8"¿Vale?"), "D'acord?\n"},
@@ -6029,6 +6034,8 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Conocen a todo el mundo.", "", "Coneixen tothom."},
       {U8(u8"Invitó a todo el mundo a la fiesta."), "", "Va convidar tothom a la festa."},
       {"Se lo dijo a todo el mundo.", "", "Li ho va dir a tothom."},
+      {U8(u8"Viajó a todo el mundo."), "", U8(u8"Va viatjar per tot el món.")},  // the world, after viajar
+      {"Exportamos a todo el mundo.", "", U8(u8"Exportem a tot el món.")},
       {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
       // and so are alguno, ninguno, uno and cada uno
       {"No veo a ninguno.", "", "No en veig cap."},

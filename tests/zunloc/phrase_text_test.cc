@@ -132,6 +132,8 @@ TEST_F(PhraseTextTest, DocumentPhraseComparedWithAStoredOne) {
       {"", "", false},
       {"La Casa", "la casa", true},      // a stored phrase in lower case: any case
       {"la casa", "La Casa", false},     // one with capitals: exactly
+      {"En Navidad", "en Navidad", true},   // but for a sentence's capital on a first letter stored small
+      {"En navidad", "en Navidad", false},
       {"La Casa", " La Casa ", true},
       {"la casa ", "la casa", false},    // the document phrase is not trimmed
   };
