@@ -564,12 +564,25 @@ constexpr std::string_view kGroups[] = {"colla",   "departament", "empresa", "eq
                                         "servei"};
 static_assert(std::ranges::is_sorted(kGroups));
 
+// The masculine Catalan possessives, before which and a noun es is the
+// article (es meu germà: mi hermano); seu before anything else is the verb
+// the pronoun es goes with (es seu a la cadira: se sienta en la silla).
+// Between del and a way's noun one stands for whose way it is (al cap del
+// nostre carrer).
+constexpr std::string_view kMasculinePossessives[] = {"meu",   "meus",   "nostre", "nostres", "seu",
+                                                      "seus",  "teu",    "teus",   "vostre",  "vostres"};
+static_assert(std::ranges::is_sorted(kMasculinePossessives));
+
 // The Catalan ways whose cap is their end (al cap del carrer: al final de
-// la calle; al cap del passadís: al final del pasillo).
+// la calle; al cap del passadís: al final del pasillo; al cap del nostre
+// carrer: al final de nuestra calle).
 constexpr std::string_view kWays[] = {"camí", "carrer", "món", "passadís", "passeig", "pont"};
 static_assert(std::ranges::is_sorted(kWays));
 
-bool AtTheEndOfAWay() { return In(kWays, host::LCase(zungen::PalabraEnLista(2))); }
+bool AtTheEndOfAWay() {
+  const long noun_at = In(kMasculinePossessives, host::LCase(zungen::PalabraEnLista(2))) ? 3 : 2;
+  return In(kWays, host::LCase(zungen::PalabraEnLista(noun_at)));
+}
 
 bool HeadsAGroup() {
   std::string noun = host::LCase(zungen::PalabraEnLista(2));
@@ -1531,13 +1544,6 @@ bool TriReSon() {
 }
 
 namespace {
-
-// The masculine Catalan possessives, before which and a noun es is the
-// article (es meu germà: mi hermano); seu before anything else is the verb
-// the pronoun es goes with (es seu a la cadira: se sienta en la silla).
-constexpr std::string_view kMasculinePossessives[] = {"meu",   "meus",   "nostre", "nostres", "seu",
-                                                      "seus",  "teu",    "teus",   "vostre",  "vostres"};
-static_assert(std::ranges::is_sorted(kMasculinePossessives));
 
 // The Catalan word after the cursor is a masculine noun that spells a
 // verb's form as well, and a finite verb that is no noun follows it: the

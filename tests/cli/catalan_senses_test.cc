@@ -1152,6 +1152,7 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Va parlar al cap de l'empresa.", U8(u8"Habló al jefe de la empresa.")},  // the head of a group
       {"Al cap d'una estona.", "Al cabo de un rato."},
       {"Viu al cap del carrer.", "Vive al final de la calle."},  // the end of a way
+      {"Viu al cap del nostre carrer.", "Vive al final de nuestra calle."},  // a possessive between
       {"Els peus em feien molt mal.", U8(u8"Los pies me dolían mucho.")},
       {"Ho va fer molt mal.", "Lo hizo muy mal."},  // done badly, no pain
       // less or more pain of a part or of something unsaid
