@@ -89,9 +89,17 @@ bool EsPalabra(std::string_view w) { return !w.empty() && Letra(w.front()); }
 
 bool Consonante(char c) { return Letra(c) && !Vocal(c); }
 
-// The word without the particle elided before it (l'fd: fd).
+// The pronouns of two consonants written after a verb with an apostrophe
+// (porta'ls, envia'ns), which read as no word of the language on their own.
+constexpr std::string_view kElididosTrasVerbo[] = {"ls", "ns"};
+
+// The word without the particle elided before it (l'fd: fd), or without the
+// pronoun elided after it (coneixe'ls: coneixe), which is no code word's tail.
 std::string_view SinElidida(std::string_view pal) {
-  if (const std::size_t apo = pal.find('\''); apo != std::string_view::npos) pal.remove_prefix(apo + 1);
+  const std::size_t apo = pal.find('\'');
+  if (apo == std::string_view::npos) return pal;
+  if (apo > 1 && host::InListLowered(pal.substr(apo + 1), kElididosTrasVerbo)) return pal.substr(0, apo);
+  pal.remove_prefix(apo + 1);
   return pal;
 }
 

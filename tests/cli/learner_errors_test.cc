@@ -711,6 +711,8 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       // and an infinitive in -er without its r, the pronouns put as they go after it
       {"Vull coneixe't.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixe't] -> conéixer-te | conèixer-te\n")},
       {"Vaig coneixe-la ahir.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixe-la] -> conéixer-la | conèixer-la\n")},
+      {"Cal coneixe'ls.\n", U8(u8"-:1:5: Paraula no reconeguda [coneixe'ls] -> conéixer-los | conèixer-los\n")},
+      {"Vull coneixe'ns.\n", U8(u8"-:1:6: Paraula no reconeguda [coneixe'ns] -> conéixer-nos | conèixer-nos\n")},
       {U8(u8"Ademés, és tard.\n"), U8(u8"-:1:1: Paraula incorrecta [Ademés] -> A més\n")},
       {U8(u8"La carta és a la bussó.\n"), U8(u8"-:1:18: Paraula incorrecta [bussó] -> bústia\n")},
       {U8(u8"Quin tamany té?\n"), "-:1:6: Paraula incorrecta [tamany] -> mida\n"},
