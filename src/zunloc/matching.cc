@@ -20,6 +20,7 @@
 #include "host/zungl.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
@@ -179,6 +180,28 @@ bool MarksHold(const Source& s, long n, bool flag) {
     flag = StartsWith(after, s.trailing) || EndsWith(zungen::Palabra(n - 1), s.trailing);
   }
   return flag;
+}
+
+// The Catalan weak pronouns written apart before a verb.
+constexpr std::string_view kWeakPronounsBeforeVerb[] = {"el", "els", "em", "en", "ens", "es", "et", "hi",
+                                                        "ho", "la",  "les", "li", "me",  "se", "te", "us"};
+static_assert(std::ranges::is_sorted(kWeakPronounsBeforeVerb));
+
+// The present of haver, the auxiliary of the perfect.
+constexpr std::string_view kPerfectAuxiliaries[] = {"ha", "han", "has", "he", "hem", "heu"};
+static_assert(std::ranges::is_sorted(kPerfectAuxiliaries));
+
+// The verb the translation wrote just before the cursor, or its auxiliary of
+// the periphrastic past or the perfect, has a weak pronoun before it or
+// elided on it (els enviem, l'hi va enviar, els hem enviat, l'enviem).
+bool WeakPronounOnTheVerbBefore() {
+  if (zungen::Palabra(-1).find('\'') != std::string::npos) return true;
+  long before = -2;
+  if (const std::string auxiliary = host::LCase(zungen::Palabra(before));
+      host::InList(auxiliary, zuncorr::kPastAuxiliaries) || host::InList(auxiliary, kPerfectAuxiliaries))
+    --before;
+  const std::string word = host::LCase(zungen::Palabra(before));
+  return host::InList(word, kWeakPronounsBeforeVerb) || word.find('\'') != std::string::npos;
 }
 
 // The verb readings of one call, made once and handed to every analysis.
@@ -682,8 +705,15 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   } else if (!condition.empty()) {
     flag = readings.HasInfinitive(zungl.tbvbmodori, zungl.locantpalcast, condition);
   }
+  const bool condition_holds = flag;
   if (e.condicion2 != 0) flag = TranslationClassHolds(e, span.n, flag);
   flag = MarksHold(source, span.n, flag);
+  // A verb condition and a mark hold together, for a verb with no weak
+  // pronoun before it: (enviar) a todo el mundo. needs the verb before and
+  // the full stop after, and the phrase is all the verb takes (se lo envió a
+  // todo el mundo: a person, whom se doubles).
+  if (!condition.empty() && (!source.leading.empty() || !source.trailing.empty()))
+    flag = flag && condition_holds && !WeakPronounOnTheVerbBefore();
   if (!flag && !NoCondition(e, source)) return false;
   std::string translation = host::Trim(e.fraseval);
   if (translation.empty()) return false;

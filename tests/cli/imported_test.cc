@@ -6036,6 +6036,12 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se lo dijo a todo el mundo.", "", "Li ho va dir a tothom."},
       {U8(u8"Viajó a todo el mundo."), "", U8(u8"Va viatjar per tot el món.")},  // the world, after viajar
       {"Exportamos a todo el mundo.", "", U8(u8"Exportem a tot el món.")},
+      // after a verb of sending, todo el mundo ending the sentence is the
+      // whole world; with more after it or a pronoun before the verb,
+      // everybody
+      {"Enviamos a todo el mundo.", "", U8(u8"Enviem a tot el món.")},
+      {"Enviaron a todo el mundo a casa.", "", "Van enviar tothom a casa."},
+      {U8(u8"Se lo envió a todo el mundo."), "", "L'hi va enviar a tothom."},
       {U8(u8"No se lo digas a nadie."), "", U8(u8"No li ho diguis a ningú.")},
       // and so are alguno, ninguno, uno and cada uno
       {"No veo a ninguno.", "", "No en veig cap."},
