@@ -41,9 +41,6 @@ static_assert(std::ranges::is_sorted(kContracciones));
 constexpr std::string_view kFinDerecha[] = {"al",  "als", "de", "del", "dels", "el",  "els",
                                             "la",  "les", "pel", "pels", "per", "que"};
 static_assert(std::ranges::is_sorted(kFinDerecha));
-// The articles, definite and indefinite.
-constexpr std::string_view kArticulosTodos[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kArticulosTodos));
 // Copular verbs, whose predicate agrees with the noun (with and without the
 // accents that the dictionaries write).
 constexpr std::string_view kCopulativos[] = {"esdevenir", "esser",  "estar",   "pareixer",

@@ -174,7 +174,6 @@ std::string_view GrupoDelObjetoRepetido() {
 // The verbs whose els before hi is their direct object and hi the place
 // where it is found or kept, which take no one told (els hi vaig trobar,
 // the children, there; les hi he vist).
-constexpr std::string_view kHaverInf[] = {"haver"};
 constexpr std::string_view kVerbosDeObjetoYLugar[] = {"amagar", "tancar", "trobar", "veure"};
 static_assert(std::ranges::is_sorted(kVerbosDeObjetoYLugar));
 
@@ -185,7 +184,7 @@ static_assert(std::ranges::is_sorted(kVerbosDeObjetoYLugar));
 // trobar feina), as trobar a faltar does, which says no place.
 bool ElsHiDeObjetoYLugar() {
   const std::string verbo = zungl.paldic(0);
-  const long v = host::InList(verbo, kPastAuxiliaries) || FormaDe(0, kHaverInf) ? 1 : 0;
+  const long v = host::InList(verbo, kPastAuxiliaries) || FormaDe(0, kHaver) ? 1 : 0;
   if (SignoOFin(v) || !FormaDe(v, kVerbosDeObjetoYLugar)) return false;
   if (SignoOFin(v + 1)) return true;
   const std::string despues = PalabraDic(v + 1);

@@ -300,10 +300,6 @@ static_assert(std::ranges::is_sorted(kDeterminantesDeNombre));
 // The possessives (kPosesivos) stand between a determiner and its noun (un
 // descuido meu is as wrong as el meu descuido).
 
-// The words before which a determiner or an article stands: el and la
-// count before a possessive (el meu, la seva).
-constexpr std::string_view kArticulos[] = {"el", "els", "la", "les", "un", "una", "uns", "unes"};
-
 // The prepositions after which el, la, els and les are the article, no
 // weak pronoun standing there before a conjugated verb (a la tarde, per la
 // tarde).  A word that motserr lists keeps the report of its own (per la
@@ -317,8 +313,9 @@ bool DeterminanteAntes() {
   if (std::ranges::binary_search(kArticulosDefinidos, antes) &&
       std::ranges::binary_search(kPreposicionesAnteArticulo, host::LCase(zungl.paltext(-2))))
     return FormasListadas().empty();
+  // An article before the possessive (el meu, la seva).
   return std::ranges::binary_search(kPosesivos, antes) &&
-         std::ranges::find(kArticulos, host::LCase(zungl.paltext(-2))) != std::end(kArticulos);
+         std::ranges::binary_search(kArticulosTodos, host::LCase(zungl.paltext(-2)));
 }
 
 // Whether every Catalan reading of `pal` as a verb is a conjugated person

@@ -19,6 +19,14 @@ namespace zuncorr {
 inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
+// The definite and indefinite articles, written whole.
+inline constexpr std::string_view kArticulosTodos[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticulosTodos));
+
+// haver, as the one infinitive FormaDe asks of a word (the auxiliary of the
+// perfect and the verb of hi ha).
+inline constexpr std::string_view kHaver[] = {"haver"};
+
 // The Catalan verbs that carry the weak pronoun of the infinitive after de
 // (s'acaba de marxar, se n'acaba d'anar; ens hem de marxar).
 inline constexpr std::string_view kModalsThroughDe[] = {"acabar", "haver"};

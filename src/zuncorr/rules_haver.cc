@@ -122,16 +122,12 @@ static_assert(std::ranges::is_sorted(kInterrogativosTrasA));
 // of another joined to it or of a relative (pa i ha vi, qui ha la sort).
 constexpr std::string_view kAntesDeOtroHaver[] = {"i", "ni", "o", "però", "que", "qui"};
 static_assert(std::ranges::is_sorted(kAntesDeOtroHaver));
-// The articles of the noun of a place after the preposition a.
-constexpr std::string_view kArticulosTrasA[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kArticulosTrasA));
-constexpr std::string_view kHaverInf[] = {"haver"};
 
 // hi and a form of haver stand before the cursor in its clause (no hi havia
 // ningú ha la sala).
 bool HiHaverAntes() {
   for (long j = -1; j >= -8 && !SignoOFin(j); --j)
-    if (PalabraDic(j) == "hi" && !SignoOFin(j + 1) && FormaDe(j + 1, kHaverInf)) return true;
+    if (PalabraDic(j) == "hi" && !SignoOFin(j + 1) && FormaDe(j + 1, kHaver)) return true;
   return false;
 }
 
@@ -148,7 +144,7 @@ bool PreposicionA() {
   // After the existential haver of its clause, before an article, it tells
   // where (No hi havia ningú ha la sala: a).
   if (!SignoOFin(-1) && !InList(PalabraDic(-1), kAntesDeOtroHaver) && !SignoOFin(1) &&
-      InList(PalabraDic(1), kArticulosTrasA) && HiHaverAntes())
+      InList(PalabraDic(1), kArticulosTodos) && HiHaverAntes())
     return true;
   // Before an hour it tells when (Ha les vuit ens veiem, ha la una: a);
   // no existential haver takes an hour with its article.  A noun after the

@@ -625,7 +625,6 @@ static_assert(std::ranges::is_sorted(kPronombresPersonalesFuertes));
 constexpr std::string_view kDebilesDePlural[] = {"els", "ens", "les", "us"};
 static_assert(std::ranges::is_sorted(kDebilesDePlural));
 constexpr std::string_view kEncliticosDePlural[] = {"'ns", "-les", "-los", "-nos", "-us", "-vos"};
-constexpr std::string_view kHaver[] = {"haver"};
 
 // The word after the current "a" is an object that takes it: a strong
 // personal pronoun, or tots or totes taking up a weak pronoun of the verb

@@ -422,10 +422,6 @@ bool SerPlural(long k, int flexio, int flexio_alt) {
   return plural && NombreDeSer(nombre);
 }
 
-// The articles of a direct object between a verb and its indirect object.
-constexpr std::string_view kArticulosDeObjeto[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kArticulosDeObjeto));
-
 // The indirect object put first, opening its clause before li: als or a
 // les and a plural noun of beings, perhaps after a possessive (Als nens li
 // agrada, A les meves filles li vaig dir: els); with `masculino` als alone.
@@ -548,7 +544,7 @@ bool CoReLiPlural() {
   ++k;
   // The direct object may come first, an article and its noun (li vaig
   // donar les claus als veïns).
-  if (!SignoOFin(k) && !SignoOFin(k + 1) && InList(PalabraDic(k), kArticulosDeObjeto) &&
+  if (!SignoOFin(k) && !SignoOFin(k + 1) && InList(PalabraDic(k), kArticulosTodos) &&
       EsClase(PalabraDic(k + 1), host::PART_SUBS) && (PalabraDic(k + 2) == "als" || PalabraDic(k + 2) == "a"))
     k += 2;
   const bool plural = (PalabraDic(k) == "als" && SerPlural(k + 1, host::FLX_MPLU, host::FLX_MPLUALT)) ||
@@ -902,8 +898,6 @@ bool CoReLaLesDativo() {
 }
 
 namespace {
-
-constexpr std::string_view kHaver[] = {"haver"};
 
 // Beside the verbs of an indirect object of their class (dir, donar,
 // agradar), the verbs after whose participle les may be the Spanish indirect

@@ -855,10 +855,6 @@ int FlexionDeNombreUnico(std::string_view pal, bool tras_posesivo = false) {
   return out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
 }
 
-// The articles, after which a word of a person is its noun.
-constexpr std::string_view kArticulosDeNombre[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kArticulosDeNombre));
-
 // Every reading of `pal` is a noun, or a noun or adjective of a person
 // (amiga, veïna), all in one inflection of a gender and a number: its
 // other gender is another form.
@@ -925,8 +921,8 @@ bool CoReDeterminanteNombre() {
   // After an article a noun or adjective of a person in one inflection
   // alone, its other gender a form of its own (amic, amiga; germà, germana),
   // is the noun (tinc un amiga: una amiga).
-  const int del_nombre = InList(zungl.paldic(0), kArticulosDeNombre) ? FlexionTrasArticulo(zungl.paldic(1))
-                                                                     : FlexionDeNombreUnico(zungl.paldic(1));
+  const int del_nombre = InList(zungl.paldic(0), kArticulosTodos) ? FlexionTrasArticulo(zungl.paldic(1))
+                                                             : FlexionDeNombreUnico(zungl.paldic(1));
   const int propia = determinante->flexio;
   if (del_nombre == host::FLX_NO || del_nombre == propia) return SI;
   // The dearer tests last, once the two disagree: a word of code, and a

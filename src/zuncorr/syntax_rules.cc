@@ -409,11 +409,10 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
 // participle it is there (s'ho havia dit), or "" when it is not so.  The
 // verb classes are then tried on it as on a participle recognised as one
 // (s'ho he explicat).
-constexpr std::string_view kHaverInfinitivo[] = {"haver"};
 std::string ParticipioTrasHaver() {
   // Every form of haver has an h, which most words before a non-verb lack:
   // they are not analysed.
-  if (SignoOFin(-1) || PalabraDic(-1).find_first_of("hH") == std::string::npos || !FormaDe(-1, kHaverInfinitivo))
+  if (SignoOFin(-1) || PalabraDic(-1).find_first_of("hH") == std::string::npos || !FormaDe(-1, kHaver))
     return "";
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return "";
