@@ -528,12 +528,18 @@ constexpr std::string_view kWhenBeforeACall[] = {"ahora", "antes", "después", "
                                                  "luego", "primero", "también"};
 static_assert(std::ranges::is_sorted(kWhenBeforeACall));
 
+// How many words right after llamar tell how often (dos veces) or when
+// (antes, enseguida) the call is made; 0 for none.
+long WordsOfHowOftenOrWhen() {
+  if (InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1)) return 2;
+  if (InWords(host::LCase(zungen::PalabraEnLista(1)), kWhenBeforeACall) && !host::LineEndAfter(0)) return 1;
+  return 0;
+}
+
 bool KnocksAtTheDoor() {
   // The words of how often or when are skipped (llamaron dos veces a la
   // puerta, llamó enseguida a la puerta).
-  long skip = InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1) ? 2 : 0;
-  if (skip == 0 && InWords(host::LCase(zungen::PalabraEnLista(1)), kWhenBeforeACall) && !host::LineEndAfter(0))
-    skip = 1;
+  const long skip = WordsOfHowOftenOrWhen();
   const std::string next = zuncorr::PalabraDic(1 + skip);
   if (next == "al") return zuncorr::PalabraDic(2 + skip) == "timbre";
   return next == "a" && zuncorr::PalabraDic(2 + skip) == "la" && InWords(host::LCase(zungen::Palabra(3 + skip)), kDoors);
@@ -567,8 +573,7 @@ static_assert(std::ranges::is_sorted(kPartsOfADayOfACall));
 // How many words between llamar and what it calls tell how often or when
 // the call is made: dos veces, por la tarde, antes; 0 for none.
 long WordsOfWhenCalled() {
-  if (InWords(zungl.paldic(2), kTimes) && !host::LineEndAfter(1)) return 2;
-  if (InWords(host::LCase(zungen::PalabraEnLista(1)), kWhenBeforeACall) && !host::LineEndAfter(0)) return 1;
+  if (const long words = WordsOfHowOftenOrWhen(); words != 0) return words;
   const std::string article = zuncorr::PalabraDic(2);
   if (zungl.paldic(1) != "por" || (article != "la" && article != "las") || host::LineEndAfter(1) ||
       host::LineEndAfter(2) || host::LineEndAfter(3))
