@@ -492,6 +492,7 @@ bool TriTrad(int modo) {
     _TriReVaigEtc_pasado = {};
     _TriReVaigEtc_coordinados.clear();
     _TriReHi_auxiliar = -1;
+    _TriReAixo_proximo = -1;
     return SI;
   }
   switch (_TriTrad_estado) {

@@ -264,6 +264,11 @@ bool TellsTime(std::string_view first, std::string_view second);
 // participle of estar, hi the place where one has been.
 extern long _TriReHi_auxiliar;
 
+// Whether a word of the document is açò, as TriReAixo found on its first
+// question since the run's reset: -1 not yet asked, 0 none, 1 some.  A run
+// with none answers every això at once, without scanning its line.
+extern int _TriReAixo_proximo;
+
 // The word at the cursor is the simple past TriReVaigEtc wrote: a verb form,
 // whatever else its spelling reads as (viu, of veure, is also the adjective).
 bool TriEsPasadoPerifrastico();

@@ -656,10 +656,26 @@ bool LineWritesNearTheSpeaker() {
   return false;
 }
 
+// A word of the document is açò: its last letter is the ò, and the check
+// of the spelling comes only then.
+bool DocumentWritesNearTheSpeaker() {
+  const long count = static_cast<long>(host::lspals.colTx.size());
+  for (long j = 0; j < count; ++j) {
+    const std::string& written = host::lspals.colTx[j].palori;
+    if (!written.empty() && (written.back() == '\xF2' || written.back() == '\xD2') &&
+        NearTheSpeakerAt(j - host::lspals.ipa))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
+int _TriReAixo_proximo = -1;
+
 bool TriReAixo() {
-  if (!LineWritesNearTheSpeaker()) return NO;
+  if (_TriReAixo_proximo < 0) _TriReAixo_proximo = DocumentWritesNearTheSpeaker() ? 1 : 0;
+  if (_TriReAixo_proximo == 0 || !LineWritesNearTheSpeaker()) return NO;
   WriteInCase("eso", zungl.infcomplact.tipoletra);
   return SI;
 }
