@@ -239,13 +239,23 @@ void DeleteInvertedMark() {
   }
 }
 
+// A set phrase may write several words for one Spanish word (de Nochevieja:
+// de la Nit de Cap d'Any), and the words it writes after its first stand
+// for no Spanish word: the third pass's reach counts the Spanish words
+// behind the cursor, and goes one place further back for each such word,
+// up to this many, so that the words queued before the phrase are still
+// visited.
+constexpr long kWordsOfNoSourceWord = 5;
+
 void ThirdPassBehind() {
   if (!late.Trad3.bound() || !late.Tr3QueueHoldsWord()) return;
-  const long back = late.tr3NumPalsRetardo();
+  const long reach = late.tr3NumPalsRetardo();
+  long back = reach;
   bool window_at_cursor = false;  // the second pass may have moved it
   for (long n = -1; n >= -back; --n) {
     late.Trad3(n, window_at_cursor);
     if (!late.Tr3QueueHoldsWord()) break;
+    if (back < reach + kWordsOfNoSourceWord && zungen::PalabraOri(n).empty() && !zungen::Palabra(n).empty()) ++back;
   }
 }
 

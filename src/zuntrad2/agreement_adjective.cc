@@ -210,8 +210,12 @@ long Governor(const Frame& f, bool copular_verb) {
   // activat
   if (f.compound_copula && f.Class(-3, host::PART_SUBS)) return -3;
   // So a noun after an elided de, the complement of the noun before it,
-  // whose head AgreeWithNoun reads: el senyal d'alarma va quedar activat
-  if (f.compound_copula && f.lower_m3.starts_with("d'") && f.Class(-4, host::PART_SUBS) &&
+  // whose head AgreeWithNoun reads: el senyal d'alarma va quedar activat; a
+  // word of two classes before it is that noun (la Nit de Cap d'Any, not the
+  // determiner cap)
+  constexpr int kNouns[] = {host::PART_SUBS};
+  if (f.compound_copula && f.lower_m3.starts_with("d'") &&
+      (f.Class(-4, host::PART_SUBS) || InflectionsHeldAs(host::LCase(zungen::Palabra(f.Text(-4))), kNouns) != 0) &&
       (zuntrad::TrPartVal(f.lower_m3.substr(2), 0).part & 255) == host::PART_SUBS)
     return -3;
   if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
@@ -223,6 +227,13 @@ long Governor(const Frame& f, bool copular_verb) {
   // noun + auxiliary + copula + (adverb or quantifier) + adjective: la nit
   // va ser molt trista, la caiguda ha estat tan forta
   if (f.compound_copula_degree && f.Class(-4, host::PART_SUBS)) return -4;
+  // So a noun after an elided de after a noun, whose head AgreeWithNoun
+  // reads: el sopar de la Nit de Cap d'Any va ser molt llarg
+  if (const std::string m4 = host::LCase(zungen::Palabra(f.Text(-4)));
+      f.compound_copula_degree && m4.starts_with("d'") &&
+      (zuntrad::TrPartVal(m4.substr(2), 0).part & 255) == host::PART_SUBS &&
+      InflectionsHeldAs(host::LCase(zungen::Palabra(f.Text(-5))), kNouns) != 0)
+    return -4;
   // (noun, article or determiner) + (adverb or quantifier) + adjective
   if ((f.Class(-2, host::PART_SUBS) || f.Article(-2) || f.Class(-2, host::PART_DET)) &&
       f.AdverbOrQuantifier(-1))
@@ -705,9 +716,31 @@ bool AdjectiveTakenAsAdverb() {
   return !FormHeldAs(zungl.paldic(1), kAdjectives) && !ReadParticiple(zungl.paldic(1), verb);
 }
 
+// How many words a set phrase may write for one Spanish word.
+constexpr long kWordsOfOneSourceWord = 6;
+
+// The noun `at` places from the cursor is a later word of those a set phrase
+// wrote for one Spanish noun, which stands for none of its own (de
+// Nochebuena: de la Nit de Nadal): the place of the phrase's first noun,
+// which stands for the Spanish noun; `at` itself elsewhere.
+long FirstNounOfItsPhrase(long at) {
+  if (!zungen::PalabraOri(at).empty()) return at;
+  long start = at - 1;
+  while (start > at - kWordsOfOneSourceWord && zungen::PalabraOri(start).empty()) --start;
+  if (zungen::PalabraOri(start).empty()) return at;
+  constexpr int kNouns[] = {host::PART_SUBS};
+  for (long k = start; k < at; ++k)
+    if (InflectionsHeldAs(NounAt(k), kNouns) != 0) return k;
+  return at;
+}
+
 // The queued word, an adjective or a participle, takes the inflection of the
 // noun `subject` places from the cursor, as AgreePredicate tells.
 bool AgreeWithNoun(long subject) {
+  // The complement a set phrase wrote for one Spanish noun is one noun, the
+  // phrase's first (la cena de Nochebuena fue larga: el sopar de la Nit de
+  // Nadal va ser llarg).
+  if (subject < 0) subject = FirstNounOfItsPhrase(subject);
   // A noun after de is the complement of the subject before it (la
   // especificación de señal no es válida: l'especificació de senyal no és
   // vàlida), whose noun the frame does not reach.

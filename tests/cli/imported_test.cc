@@ -5201,6 +5201,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"Añada salpimienta al gusto."), "Afegeixi sal i pebre al gust.\n"},
       {U8(u8"Cenamos en Nochebuena con la familia."), U8(u8"Sopem la Nit de Nadal amb la família.\n")},
       {U8(u8"La Nochevieja pasada fuimos a la plaza."), U8(u8"La Nit de Cap d'Any passada vam anar a la plaça.\n")},
+      // the complement the phrase writes is one noun: the predicate and the article are the head's
+      {"La cena de Nochebuena fue larga.", "El sopar de la Nit de Nadal va ser llarg.\n"},
+      {"La cena de Nochevieja fue larga.", "El sopar de la Nit de Cap d'Any va ser llarg.\n"},
+      {"La cena de Nochevieja fue muy larga.", "El sopar de la Nit de Cap d'Any va ser molt llarg.\n"},
       {U8(u8"¡Feliz Navidad!"), "Bon Nadal!\n"},
       {"En Navidad vamos al pueblo.", "Per Nadal anem al poble.\n"},  // a sentence's capital on the phrase
       {"En Reyes abrimos los regalos.", "Per Reis obrim els regals.\n"},
