@@ -179,6 +179,18 @@ constexpr std::string_view kWordsOfTheFloor[] = {"aspiradora", "baldosas", "esco
 constexpr std::string_view kVerbsOfTheFloor[] = {"barrer", "encerar", "ensuciar", "fregar", "manchar"};
 static_assert(std::ranges::is_sorted(kWordsOfTheFloor) && std::ranges::is_sorted(kVerbsOfTheFloor));
 
+// The words and the verbs of a fluid, of data and of the pipes that hold
+// them that tell a leak (fuga: fuita; una fuga de agua: una fuita d'aigua;
+// localizaron la fuga en la tubería: van localitzar la fuita a la canonada)
+// from an escape, fugida (la fuga de los presos: la fugida dels presos).
+constexpr std::string_view kWordsOfALeak[] = {
+    "aceite",   "agua",       "butano",  "cañería", "cañerías", "combustible", "datos",    "depósito", "fontanero",
+    "gas",      "gasoil",     "gasolina", "gasóleo", "grifo",   "petróleo",    "radiador", "tubería",  "tuberías",
+    "tubo",     "tubos",
+};
+constexpr std::string_view kVerbsOfALeak[] = {"gotear", "sellar", "taponar"};
+static_assert(std::ranges::is_sorted(kWordsOfALeak) && std::ranges::is_sorted(kVerbsOfALeak));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words`, a form of one of `verbs` or two words of `pairs` one after the
 // other (Spanish, in small letters) stand in the sentence, where it is
@@ -198,6 +210,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"equipos", "equips", kWordsOfATeam, kVerbsOfATeam, kPairsOfATeam, kHeadsOfATeam, kAdjectivesOfATeam},
     {"fuente", "safata", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
+    {"fuga", "fuita", kWordsOfALeak, kVerbsOfALeak},
+    {"fugas", "fuites", kWordsOfALeak, kVerbsOfALeak},
     {"suelo", "terra", kWordsOfTheFloor, kVerbsOfTheFloor},
     {"suelos", "terres", kWordsOfTheFloor, kVerbsOfTheFloor},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},

@@ -21,7 +21,9 @@ namespace zuntrad {
 // word of light, of a cake or of lighting one does (a la luz de las velas: a
 // la llum de les espelmes; sopla las velas: bufa les espelmes), fuente,
 // fuentes the baking dish where a word of the oven or of greasing does
-// (unte una fuente con mantequilla: unti una safata amb mantega), cola the
+// (unte una fuente con mantequilla: unti una safata amb mantega), fuga,
+// fugas the leak where a word of a fluid or of its pipes does (una fuga de
+// agua: una fuita d'aigua), cola the
 // glue where a word or a verb of gluing does (pega las piezas con cola:
 // enganxa les peces amb cola), cámara, cámaras the inner tube where a word
 // of a tyre does (infle la cámara de la rueda: infli la cambra de la roda);
@@ -29,8 +31,8 @@ namespace zuntrad {
 // NO, and the dictionary's computer of programs' messages (reinicie el
 // equipo: reiniciï l'ordinador), bag (una bolsa de plástico: una bossa de
 // plàstic), sail (las velas del barco: les veles del vaixell), spring
-// (la fuente de la plaza: la font de la plaça) or queue and tail (haz
-// cola: fes cua).
+// (la fuente de la plaza: la font de la plaça), escape (la fuga de los
+// presos: la fugida dels presos) or queue and tail (haz cola: fes cua).
 bool TrReSenseBySentence();
 // suelo, suelos after a determiner: the floor, terra, where a word or a verb
 // of cleaning or soiling stands in its sentence (no manches el suelo: no

@@ -77,7 +77,7 @@ constexpr WordRule kWordRules[] = {
     {"en", TrReEn}, {"encima", TrReEncima, true}, {"entre", TrReEntre}, {"equipo", TrReSenseBySentence, true}, {"equipos", TrReSenseBySentence, true}, {"es", TrReEs}, {"esa", TrReEsteEtc}, {"esas", TrReEsteEtc},
     {"ese", TrReEsteEtc}, {"esos", TrReEsteEtc}, {"esta", TrReEsteEtc}, {"estas", TrReEsteEtc},
     {"este", TrReEsteEtc}, {"esto", TrReEsto, true}, {"estos", TrReEsteEtc}, {"ex", TrReEx}, {"existe", TrReExiste}, {"existen", TrReExiste},
-    {"fin", TrReFin}, {"firmas", TrReFirmas, true}, {"firme", TrReFirme, true}, {"fuente", TrReSenseBySentence, true}, {"fuentes", TrReSenseBySentence, true}, {"fuera", TrReFuera}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
+    {"fin", TrReFin}, {"firmas", TrReFirmas, true}, {"firme", TrReFirme, true}, {"fuente", TrReSenseBySentence, true}, {"fuentes", TrReSenseBySentence, true}, {"fuera", TrReFuera}, {"fuga", TrReSenseBySentence, true}, {"fugas", TrReSenseBySentence, true}, {"hacia", TrReHacia}, {"harto", TrReHarto}, {"hasta", TrReHasta},
     {"iba", TrReIr2}, {"ibais", TrReIr2}, {"iban", TrReIr2}, {"ibas", TrReIr2}, {"idos", TrReVeteEtc},
     {"igual", TrReIgual}, {"iguales", TrReIgual}, {"informe", TrReInforme, true},
     {"ir", TrReIr}, {"irme", TrReVeteEtc}, {"irnos", TrReVeteEtc}, {"iros", TrReVeteEtc}, {"irse", TrReVeteEtc},

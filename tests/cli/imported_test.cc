@@ -691,6 +691,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Unte una fuente con mantequilla.", {"Unti una safata amb mantega."}},
       {"Bebimos agua de la fuente de la plaza.", {U8(u8"la font de la plaça.")}},
       {"El barco iba con las velas desplegadas.", {"amb les veles desplegades."}},
+      // fuga is a leak where a fluid or its pipe tells it
+      {"Hay una fuga de agua en la cocina.", {"Hi ha una fuita d'aigua a la cuina."}},
+      {U8(u8"Detectaron una fuga en la tubería."), {"una fuita en"}},
       // cola is glue where gluing tells it, a queue or a tail elsewhere
       {"Pega las piezas con cola.", {"Enganxa les peces amb cola."}},
       {"Hay una cola muy larga.", {"una cua molt llarga."}},
