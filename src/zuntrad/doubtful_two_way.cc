@@ -286,9 +286,14 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   // que coja el archivo, Coja el archivo: an adjective that no noun,
   // determiner or copula before marks stands before no article.
   if (ObjectAfter(way)) return way.write_verb(alt2);
-  // és molt sec: an adverb between.
-  if (marks_adjective(two_before, zungl.paldic(-2), copula_two_before) && before == host::PART_ADV &&
-      !host::InListLowered(zungl.paldic(-1), kClauseAdverbs))
+  // és molt sec: an adverb between; so after a noun and its adjective too,
+  // the adverb grading a second adjective of the noun (un color taronja
+  // molt viu, not visc).
+  const bool adjective_two_before =
+      code.nouns && (Masked(two_before, host::PART_ADJ) || Masked(two_before, host::PART_SUBSADJ)) &&
+      !host::MessageBreakAfter(-3) && Masked(TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part, host::PART_SUBS);
+  if ((marks_adjective(two_before, zungl.paldic(-2), copula_two_before) || adjective_two_before) &&
+      before == host::PART_ADV && !host::InListLowered(zungl.paldic(-1), kClauseAdverbs))
     return Write(alt1);
   if (In(code.pronouns, zungl.paldic(-1))) return way.write_verb(alt2);  // jo asseco
   return way.write_answer(AskOrdered(way, alt1, way.adjective, alt2, code.ordered && AltCanviar), alt2);

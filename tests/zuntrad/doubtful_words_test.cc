@@ -591,6 +591,7 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3b, "és [seco]", "és sec", NO},
       {TrRePalDu3a, "és molt [seco]", "és molt sec", NO},  // a copula, then an adverb
       {TrRePalDu3a, "gran molt [seco]", "gran molt sec", SI},  // an adverb after anything else
+      {TrRePalDu3a, "gos gran molt [seco]", "gos gran molt sec", NO},  // after a noun's adjective
       {TrRePalDu3a, "molt [seco]", "molt sec", SI},
       {TrRePalDu3a, "gos [seco]", "gos sec", NO},        // a noun
       {TrRePalDu3b, "gos [seco]", "gos sec", SI},        // not for 3b
