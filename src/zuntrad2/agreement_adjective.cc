@@ -484,6 +484,35 @@ std::optional<long> NounBeforeAgent() {
   return pos - 1;
 }
 
+// The Spanish quantifiers that stand for a noun named before them and
+// their comma (muchos comandos, demasiados para ser explicados).
+constexpr std::string_view kQuantifiersOfANounBefore[] = {"bastantes", "demasiadas", "demasiados", "muchas",
+                                                          "muchos",    "pocas",      "pocos",      "tantas",
+                                                          "tantos"};
+static_assert(std::ranges::is_sorted(kQuantifiersOfANounBefore));
+// The Catalan infinitives of a copula, and the prepositions before them.
+constexpr std::string_view kInfinitiveCopulas[] = {"estar", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kInfinitiveCopulas));
+constexpr std::string_view kBeforeAnInfinitive[] = {"a", "de", "per"};
+static_assert(std::ranges::is_sorted(kBeforeAnInfinitive));
+
+// The predicate at the cursor follows a copula's infinitive, a preposition
+// and a quantifier that stands for the noun before its comma, of the
+// quantifier's gender and number in the Spanish: that noun is the subject
+// (muchos comandos, demasiados para ser explicados: moltes ordres, massa
+// per ser explicades).  nullopt elsewhere.
+std::optional<long> NounOfAQuantifierBefore() {
+  if (!host::InListLowered(zungen::PalabraEnLista(-1), kInfinitiveCopulas)) return std::nullopt;
+  long pos = -2;
+  while (pos >= -3 && host::InListLowered(zungen::PalabraEnLista(pos), kBeforeAnInfinitive)) --pos;
+  if (pos == -2 || !host::InListLowered(zungen::PalabraOri(pos), kQuantifiersOfANounBefore)) return std::nullopt;
+  const long noun = pos - 2;
+  if (zungen::PalabraEnLista(pos - 1) != "," || !ClassAt(noun, host::PART_SUBS) || host::LineEndBetween(noun, 0))
+    return std::nullopt;
+  if (OfAnotherSourceGender(pos, noun) || OfAnotherNumber(pos, noun)) return std::nullopt;
+  return noun;
+}
+
 // The adjectives with a form of their own before a noun, and the form that
 // stands anywhere else: a predicate is never before its noun (el menjar va
 // ser molt bo, not bon).
@@ -1037,6 +1066,7 @@ bool AgreePredicate() {
   if (!before) before = AntecedentOfRelative();
   if (!before) before = NounBeforePlaceholder();
   if (!before) before = NounBeforeAgent();
+  if (!before) before = NounOfAQuantifierBefore();
   if (!before) before = NounBeforeNumberLabel();
   if (!before)
     if (const std::optional<int> first = InflectionOfFirstPredicate()) return AgreeInInflection(*first);

@@ -3175,6 +3175,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Los zapatos me quedan pequeños."), "Les sabates em queden petites.\n"},
       {U8(u8"Las sábanas me parecen limpias."), U8(u8"Els llençols em semblen nets.\n")},
       {"A los chicos les parecen caras las camisas.", "Als nois els semblen cares les camises.\n"},
+      // a quantifier after a comma stands for the noun before it, whose gender the predicate takes
+      {"Hay muchos comandos, demasiados para ser explicados.", "Hi ha moltes ordres, massa per ser explicades.\n"},
       {U8(u8"El postre de la abuela no llegó."), U8(u8"Les postres de l'àvia no van arribar.\n")},
       {U8(u8"El postre de la abuela llegó frío."), U8(u8"Les postres de l'àvia van arribar fredes.\n")},
       {"El postre de chocolate es bueno.", U8(u8"Les postres de xocolata són bones.\n")},
