@@ -10,9 +10,14 @@
 
 namespace zuncorr {
 
-// The column of the record set's current row; none without a row.
-inline host::Value Column(const std::shared_ptr<zungen::RSet>& rs, std::string_view column) {
-  return rs ? (*rs)(column) : host::Value();
+// What Column reads of a column that the row lacks, or without a row.
+inline const host::Value kNoColumn;
+
+// The column of the record set's current row; none without a row.  Read in
+// place, not copied: the value lasts until the record set moves.
+inline const host::Value& Column(const std::shared_ptr<zungen::RSet>& rs, std::string_view column) {
+  const host::Value* v = rs ? rs->f.Find(column) : nullptr;
+  return v != nullptr ? *v : kNoColumn;
 }
 
 // A lexicon value taken as a truth value: a non-zero number or a non-empty

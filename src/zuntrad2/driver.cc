@@ -47,8 +47,8 @@ struct WordState {
 
 // The columns of the rows the recognition left the shared record sets on;
 // none when a record set stands on no row.
-host::Value Lemma(std::string_view column) { return zuncorr::Column(zungl.rmetabas, column); }
-host::Value Form(std::string_view column) { return zuncorr::Column(zungl.rmetaflex, column); }
+const host::Value& Lemma(std::string_view column) { return zuncorr::Column(zungl.rmetabas, column); }
+const host::Value& Form(std::string_view column) { return zuncorr::Column(zungl.rmetaflex, column); }
 long LemmaClass() { return static_cast<long>(Lemma("Part").IntOr() & 255); }
 
 bool IsParticiple(const WordState& w) {

@@ -160,8 +160,9 @@ std::optional<Lexicon> CurrentLexicon() {
   const zungen::RSet& form = zuncorr::Shared(zungl.rmetaflex);
   const zungen::RSet& lemma = zuncorr::Shared(zungl.rmetabas);
   if (form.eof || lemma.eof) return std::nullopt;
-  return Lexicon{static_cast<int>(form("Flexio").IntOr()), zuncorr::IsTrue(lemma("ApostrofLa")),
-                 zuncorr::IsTrue(lemma("ApostrofDe"))};
+  return Lexicon{static_cast<int>(zungen::Int(form, "Flexio")),
+                 zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ApostrofLa")),
+                 zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ApostrofDe"))};
 }
 
 // The weak pronouns that elide and that a model's letters spell (SE, ME,
