@@ -174,9 +174,10 @@ static_assert(std::ranges::is_sorted(kArticles));
 // A word of the text, lower-cased and cut after its first apostrophe:
 // l'antiga -> antiga.
 std::string Cut(long offset) {
-  const std::string word = host::LCase(zungen::PalabraEnLista(offset));
+  // Cut before it is lowered, which keeps every byte in its place.
+  const std::string_view word = zungen::PalabraEnLista(offset);
   const std::size_t apostrophe = word.find('\'');
-  return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
+  return host::LCase(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1));
 }
 
 bool InForms(std::string_view pal) {

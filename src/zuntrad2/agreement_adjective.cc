@@ -294,9 +294,10 @@ bool WriteForm(const std::string& form) {
 // The noun `at` places from the cursor, without an elided article
 // (l'anàlisi: anàlisi).
 std::string NounAt(long at) {
-  const std::string word = host::LCase(zungen::PalabraEnLista(at));
+  // Cut before it is lowered, which keeps every byte in its place.
+  const std::string_view word = zungen::PalabraEnLista(at);
   const std::size_t apostrophe = word.find('\'');
-  return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
+  return host::LCase(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1));
 }
 
 // The first class of the word `k` places from the cursor, without an
