@@ -1,5 +1,6 @@
 #include "zuntrad2/driver.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -66,9 +67,10 @@ bool IsLiOrLo() {
 }
 
 // Both series of demonstratives, which the option rule puts in one.
-constexpr std::string_view kDemonstratives =
-    ":este:esta:estos:estes:aquest:aquesta:aquests:aquestes:eixe:eixa:eixos:eixes:aqueix:aqueixa:"
-    "aqueixos:aqueixes:";
+constexpr std::string_view kDemonstratives[] = {
+    "aqueix", "aqueixa", "aqueixes", "aqueixos", "aquest", "aquesta", "aquestes", "aquests",
+    "eixa",   "eixe",    "eixes",    "eixos",    "esta",   "este",    "estes",    "estos"};
+static_assert(std::ranges::is_sorted(kDemonstratives));
 
 // The Spanish words after the adjective coordinate it with an adverb in
 // -mente: rápido y lentamente, tant fácil como rápidamente.
@@ -161,8 +163,7 @@ constexpr Step kSteps[] = {
      [](WordState&) { Tr2ConcordParticipi(); }},
     {"demonstratives",
      [](const WordState& w) {
-       return w.Recognised() &&
-              kDemonstratives.find(":" + zungl.paldic(0) + ":") != std::string_view::npos;
+       return w.Recognised() && std::ranges::binary_search(kDemonstratives, std::string_view(zungl.paldic(0)));
      },
      [](WordState&) { Tr2Demostratius(); }},
     {"place names",
