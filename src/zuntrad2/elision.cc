@@ -118,16 +118,20 @@ bool HourOne() {
          (zungen::PalabraOri(-2).empty() && host::EqualIgnoringCase(zungl.paltext(-2), "a"));
 }
 
-// True when the current word as written is a form of the weak-pronoun table
-// `bd` (a row keyed by the text and position 0).  Groups are held in lower
-// case: a word no table holds in lower case is none, and is not looked up.
-bool IsPronounForm(Db* bd) {
+// True when the current word as written is a form of one of the weak-pronoun
+// tables, the right groups' or the wrong ones' (a row keyed by the text and
+// position 0).  Groups are held in lower case: a word neither table holds in
+// lower case is none, and is not looked up in either.
+bool IsPronounForm() {
   const std::string& text = zungl.paltext(0);
   if (zuncorr::InNoPronounTable(host::LCase(text))) return false;
-  zungen::KeptRSet kept_rs("IsPronounForm rs", bd);
-  zungen::RSet& rs = *kept_rs;
-  rs.Seek({text, 0});
-  return !rs.eof && host::EqualIgnoringCase(zungen::Text(rs, "Veu"), text);
+  for (Db* const bd : {zungl.bd_pron_VeuPos, zungl.bd_pronerr_VeuPos}) {
+    zungen::KeptRSet kept_rs("IsPronounForm rs", bd);
+    zungen::RSet& rs = *kept_rs;
+    rs.Seek({text, 0});
+    if (!rs.eof && host::EqualIgnoringCase(zungen::Text(rs, "Veu"), text)) return true;
+  }
+  return false;
 }
 
 bool SeekInFormTable(std::string_view form) {
@@ -301,7 +305,7 @@ bool Tr2Apostrofe() {
   const std::string& text = zungl.paltext(0);
   if (host::InList(text, kElidedArticleNames)) return true;
   if (zungl.paldic(-1) == "s" && zungl.paldic(-2) == "/") return true;
-  if (IsPronounForm(zungl.bd_pron_VeuPos) || IsPronounForm(zungl.bd_pronerr_VeuPos)) return true;
+  if (IsPronounForm()) return true;
   const std::string prefix = host::Trim(zungl.infcomplact.pre);
   if (host::InList(prefix, kPronounPrefixes)) return true;
   if (!FormTableHolds(zungl.paldic(0)) || zungen::InStr(text, "-", 1) > 0) return Tr2ApostrofePalNoRec();
