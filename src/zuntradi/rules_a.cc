@@ -91,6 +91,13 @@ bool PlaceAhead(bool (*of_class)(int)) {
   const int next = CatalanWord(1).part;
   const bool determiner = IsDeterminer(next) || host::InListLowered(zungl.paldic(1), kBalearicArticles);
   if (of_class(next) || (of_class(CatalanWord(2).part) && determiner)) return true;
+  // A place name with no article that also spells a common noun is read as
+  // written, by its capital (va créixer a Sueca: sueca is a Swedish woman;
+  // el tren que para a Sants: sants are saints), no first name.
+  const std::string& name = zungl.paltext(1);
+  if (!determiner && zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && !CapitalisedFirstName(name) &&
+      of_class(zuntrad::TrPart(name, 0).part))
+    return true;
   // A place name after its article that also spells a common noun is read as
   // written, by its capital (a la Garrotxa: la garrotxa is a thicket), no
   // first name.

@@ -169,6 +169,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 158, 'Flexio': 0, 'VeuOri': 'ahir'}
 {'IdOri': 159, 'Flexio': FLX_MSIN, 'VeuOri': 'final'}
 {'IdOri': 160, 'Flexio': 0, 'VeuOri': 'ràpidament'}
+{'IdOri': 161, 'Flexio': 0, 'VeuOri': 'Estima'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -229,6 +230,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 75, 'IdOri': 155, 'Part': PART_SUBSPREPA}
 {'IdMeta': 76, 'IdOri': 156, 'Part': PART_TOPOFI}
 {'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
+{'IdMeta': 90, 'IdOri': 161, 'Part': PART_TOP}
 {'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
 {'IdMeta': 79, 'IdOri': 159, 'Part': PART_SUBS}
 {'IdMeta': 80, 'IdOri': 160, 'Part': PART_ADV}
@@ -310,6 +312,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 75, 'Flexio': FLX_MPLUALT, 'Veu': 'mercados'}
 {'IdMeta': 76, 'Flexio': 0, 'Veu': 'Girona'}
 {'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
+{'IdMeta': 90, 'Flexio': 0, 'Veu': 'Estima'}
 {'IdMeta': 78, 'Flexio': 0, 'Veu': 'ayer'}
 {'IdMeta': 80, 'Flexio': 0, 'Veu': 'rápidamente'}
 )";

@@ -43,8 +43,9 @@
 //     llegar, intentar, tratar; escola/escoles -> escuela/escuelas and
 //     mercat/mercats (an alternative plural) -> mercado/mercados (nouns of
 //     place, PART_SUBSPREPA); Girona (a place name with a bit above the low
-//     eight) -> Girona; Japó (a place name, masculine) -> Japón; ahir (an
-//     adverb) -> ayer
+//     eight) -> Girona; Japó (a place name, masculine) -> Japón; Estima (a
+//     place name that in small letters spells the noun estima) -> Estima;
+//     ahir (an adverb) -> ayer
 // Set phrases: de cop -> de repente; canteu de cop -> cantáis de golpe (the
 // present indicative, as the importer writes a form that reads as both);
 // tingues de cop -> tengas de golpe (the subjunctive).

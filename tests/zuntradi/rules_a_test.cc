@@ -93,6 +93,7 @@ TEST_F(PrepositionATest, ABecomesEnOrAl) {
       {"canta [a] la escola", "canta [en] la escola"},
       {"canta [a] Girona", "canta [en] Girona"},
       {"canta ayer [a] Girona", "canta ayer [en] Girona"},
+      {"canta [a] Estima", "canta [en] Estima"},  // a place name that spells a common noun in small letters
       // ... or at the start of the text or of a clause
       {"[a] Girona", "[en] Girona"},
       {"[A] Girona", "[En] Girona"},
