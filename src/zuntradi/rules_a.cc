@@ -429,7 +429,21 @@ static_assert(std::ranges::is_sorted(kNounComplements));
 // class "a5": a la dreta, a la inversa).  A comma opens a member of a list
 // of places only where the first says where with "en" and a place follows
 // (té oficines a Barcelona, a València i a Palma: en Barcelona, en
-// Valencia y en Palma); elsewhere a comma may open another clause.
+// Valencia y en Palma), or with "a" where the list goes on with "a" after
+// the place (va anar a Olot, a Girona i a Figueres: a Olot, a Girona y a
+// Figueres); elsewhere a comma may open another clause.
+// The Catalan words that join the members of a list.
+constexpr std::string_view kListJoints[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kListJoints));
+
+// After the noun `noun` places from the cursor, a comma or a conjunction
+// and "a" again go on with the list (a Girona, a Figueres i a Olot).
+bool ListOfPlacesGoesOnAfter(long noun) {
+  if (host::LineEndAfter(noun) || !host::InListLowered(zungen::PalabraEnLista(noun + 1), kListJoints)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(noun + 2));
+  return next == "a" || next == "al" || next == "als";
+}
+
 std::string_view FirstMemberPreposition() {
   const bool comma = zungen::Palabra(-1) == ",";
   if (!comma &&
@@ -450,7 +464,8 @@ std::string_view FirstMemberPreposition() {
     const auto row = std::ranges::lower_bound(kFirstMemberPrepositions, std::string_view(word), {},
                                               &Preposition::word);
     if (row != std::end(kFirstMemberPrepositions) && row->word == word)
-      return comma && row->second != "en" ? "" : row->second;
+      return comma && row->second != "en" && !(row->second == "a" && ListOfPlacesGoesOnAfter(noun)) ? ""
+                                                                                                : row->second;
     if (std::ranges::binary_search(kNounComplements, std::string_view(word))) continue;
     if ((zuntrad::TrPartVal(word, 0).part & 255) == host::PART_PREP) return "";
   }

@@ -183,6 +183,8 @@ TEST_F(PrepositionATest, ASecondMemberTakesTheFirstOnesPreposition) {
       {"llega en la casa , y [a] la casa", "llega en la casa , y [a] la casa",
        "a comma closes the first member's clause"},
       {"canta al home casa [a] la escola", "canta al home casa [en] la escola", "no conjunction before a"},
+      {"llega a Japó , [a] Girona i a Japó", "llega a Japó , [a] Girona i a Japó",
+       "after a comma, a list of places that goes on with a"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
