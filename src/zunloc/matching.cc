@@ -336,6 +336,16 @@ bool ThirdPersonOfANoun(const std::string& word, std::string& person) {
   return true;
 }
 
+// The inflections `a` and `b`, both of a gender and a number, differ in
+// either (the masculine singular nostre, the feminine singular costa).
+bool InflectionsDisagree(int a, int b) {
+  const auto known = [](int f) { return f >= host::FLX_MSIN && f <= host::FLX_FPLUALT; };
+  if (!known(a) || !known(b)) return false;
+  const auto masculine = [](int f) { return f == host::FLX_MSIN || f == host::FLX_MPLU || f == host::FLX_MPLUALT; };
+  const auto plural = [](int f) { return f >= host::FLX_MPLU; };
+  return masculine(a) != masculine(b) || plural(a) != plural(b);
+}
+
 // The source word of the word before the cursor is a conjugated verb form
 // that the dictionary holds in no other class.
 bool SourceVerbBefore() {
@@ -391,6 +401,15 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
     // or an adjective that also reads as a verb of the third person is that
     // verb (el equipo local gana el partido, dominó el juego: l'equip
     // local); after a preposition it stays the noun (per manca de).
+    part = host::PART_VERB;
+    person_known = true;
+  } else if (!before && IsNominal(e.condicion2) && IsNominal(part) &&
+             InflectionsDisagree(zuntrad::TrPart(zungen::Palabra(n - 1), 0).flexio, pf.flexio) &&
+             ThirdPersonOfANoun(word, person)) {
+    // A noun that does not agree with the span's last word, its
+    // determiner or possessive, and that also reads as a verb of the third
+    // person is that verb, no noun of the span (el nostre costa més: el
+    // nuestro cuesta más; costa, the coast, is feminine).
     part = host::PART_VERB;
     person_known = true;
   } else if (before && (e.condicion2 & 255) == host::PART_VERB && IsNominal(part) && SourceVerbBefore()) {

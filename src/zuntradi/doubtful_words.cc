@@ -533,7 +533,9 @@ bool TriRePalDu() {
   // the noun fem; the Valencian Vull que ajudes: Quiero que ayudes, not
   // ayudas).  So is a
   // verb form after an article it does not agree with, which is its object
-  // pronoun (si la veus: si la ves, not the voces), and a past subjunctive
+  // pronoun (si la veus: si la ves, not the voces), or with a possessive
+  // after that article (el nostre costa més: el nuestro cuesta más, not
+  // the costa), and a past subjunctive
   // after que or si (que no ho fes: que no lo hiciera, not the noun fes),
   // and an indicative right after si (si veus: si ves), and a command of tu
   // before its object among other such commands (Fregeix-les. Posa l'oli:
@@ -550,7 +552,8 @@ bool TriRePalDu() {
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
       PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
-      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
+      PronounBeforeVerb(zungen::PalabraOri(-1), 0) || VerbAfterArticleAndPossessive() ||
+      PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
       CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key) ||
       PresentAfterQuan() || PresentAfterQueBeforeItsObject()) {
     TradMeci(host::VBMissingArgument, true);

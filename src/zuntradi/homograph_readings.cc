@@ -14,6 +14,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
@@ -356,6 +357,16 @@ bool PronounBeforeVerb(std::string_view article, long k) {
   if (!FiniteVerb(word) && !BalearicFirstPersonAfterJo(word, k)) return false;
   return WeakPronounBeforeAnObject(k - 2) || DisagreesWithArticle(word, *row) ||
          FirstPersonOpeningItsClause(word, k) || FirstPersonAfterEveryTime(word, k);
+}
+
+bool VerbAfterArticleAndPossessive() {
+  if (!host::InListLowered(zungen::PalabraOri(-1), zuncorr::kPosesivos)) return false;
+  const std::string article = Straight(zungen::PalabraOri(-2));
+  const auto row = std::ranges::lower_bound(kArticleInflections, std::string_view(article), {},
+                                            &ArticleInflection::article);
+  if (row == std::end(kArticleInflections) || row->article != article) return false;
+  const std::string word = host::LCase(zungen::PalabraOri(0));
+  return FiniteVerb(word) && DisagreesWithArticle(word, *row);
 }
 
 bool NounAfterArticleAfterVerb() {

@@ -114,6 +114,12 @@ bool NameInsideSentence();
 // llevo).
 bool PronounBeforeVerb(std::string_view article, long k);
 
+// The Catalan word at the cursor is a finite verb form whose noun readings
+// do not agree with the article and the possessive before it, which stand
+// for a noun of their own: the verb (el nostre costa més: el nuestro cuesta
+// más, not the coast, feminine).
+bool VerbAfterArticleAndPossessive();
+
 // The Catalan word at the cursor is a noun of the gender and number of the
 // article el, la, els or les before it, and a verb form stands before that
 // article, which no weak pronoun follows: the word is that noun, whatever

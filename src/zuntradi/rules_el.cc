@@ -456,6 +456,16 @@ std::string_view ElReading() {
     // it is its object (el vell menja una poma: el viejo, not la).
     if ((ahead.part & 255) == host::PART_VERB || (ahead.part == 0 && CatalanVerb(host::LCase(ahead_word)).verb))
       break;
+    // A noun that does not agree with the word after el, a possessive of
+    // its own, and that reads as a finite verb is that verb: el and the
+    // possessive stand for its subject (el nostre costa més: el nuestro
+    // cuesta más, not la costa).
+    if ((ahead.part & 255) == host::PART_SUBS && word.flexio != host::FLX_NO && ahead.flexio != host::FLX_NO &&
+        ArticleOf(ahead.flexio) != ArticleOf(word.flexio) && k == 2 &&
+        host::InListLowered(zungl.paldic(1), zuncorr::kPosesivos)) {
+      const VerbReading verb = CatalanVerb(host::LCase(ahead_word));
+      if (verb.verb && !host::IsNonFinitePerson(verb.persona)) break;
+    }
     if ((ahead.part & 255) == host::PART_SUBS) return ArticleOf(ahead.flexio);
   }
   return ArticleOf(word.flexio);

@@ -89,8 +89,21 @@ bool NounBeforeItsPlaceOrTheEnd(const std::string& word) {
   return zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS && !CapitalisedFirstName(place);
 }
 
+// So is a noun that has no reading in the gender of a singular possessive
+// and reads as a finite verb: the possessive stands alone for its subject
+// (el nostre costa més: el nuestro cuesta más; costa, the coast, is
+// feminine).
+bool VerbDisagreeingWithThePossessive(const std::string& word) {
+  const int flexio = zuntrad::TrPart(zungl.paldic(0), 0).flexio;
+  if (flexio != host::FLX_MSIN && flexio != host::FLX_FSIN) return false;
+  if (!NounInflection(word).has_value() || HasNounReadingIn(word, flexio)) return false;
+  const VerbReading verb = CatalanVerb(word);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
 bool EndsTheNounPhrase(const std::string& word) {
   if (HomographNumeralCounts(1)) return false;
+  if (VerbDisagreeingWithThePossessive(word)) return true;
   const int part = zuntrad::TrPart(word, 0).part;
   if (part == 0 && CatalanVerb(word).verb) return !NounBeforeFiniteVerb(word) && !NounBeforeItsPlaceOrTheEnd(word);
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&

@@ -20,6 +20,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ell viu a Girona.", U8(u8"Él vive en Girona.")},
       {"Que viu al poble.", "Que vive en el pueblo."},
       {"Un home viu.", "Un hombre vivo."},  // after a noun, at the end: the adjective
+      // after an article and a possessive whose gender its noun lacks, a
+      // verb form that is also a noun is the verb
+      {U8(u8"El nostre costa més."), U8(u8"El nuestro cuesta más.")},
+      {U8(u8"Diu que el meu costa poc."), U8(u8"Dice que el mío cuesta poco.")},
       // after a subject pronoun wherever it stands, and after a definite
       // subject that opens the clause where it cannot qualify the noun or
       // an adverb or a preposition follows

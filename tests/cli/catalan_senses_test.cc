@@ -1617,6 +1617,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Té oficines a Barcelona, a València i a Palma."), "Tiene oficinas en Barcelona, en Valencia y en Palma."},
       {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
       {"Va anar a Girona, a Figueres i a Olot.", "Fue a Girona, a Figueres y a Olot."},
+      {"Va anar a Olot, a Girona i a Figueres.", "Fue a Olot, a Girona y a Figueres."},
+      // a place name that in small letters spells a common noun
+      {U8(u8"Va créixer a Sueca."), U8(u8"Creció en Sueca.")},
+      {"El tren que para a Sants.", "El tren que para en Sants."},
       {"Som a Girona, a les deu.", "Estamos en Girona, a las diez."},  // an hour after the comma
       // a second object and its place after y share the first one's en,
       // and a verb of going keeps a for both

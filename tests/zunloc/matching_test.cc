@@ -141,6 +141,7 @@ TEST_F(TranslationMatchTest, ClassConditionsOnTheWordsAround) {
 {'Clau': 'página', 'FrOri': '[s pers] de página', 'FrMeta': 'de pàgina', 'TradCorr': LOC_TRAD}
 {'Clau': 'cuando', 'FrOri': '[s] en cuando', 'FrMeta': 'en quan', 'TradCorr': LOC_TRAD}
 {'Clau': 'vez', 'FrOri': 'una vez [v]', 'FrMeta': 'una vegada', 'TradCorr': LOC_TRAD}
+{'Clau': 'nuestro', 'FrOri': 'nuestro [s]', 'FrMeta': 'el nostre', 'TradCorr': LOC_TRAD}
 )",
       {
           // The word before is Catalan already: its verb reading gives the person.
@@ -156,6 +157,10 @@ TEST_F(TranslationMatchTest, ClassConditionsOnTheWordsAround) {
           // After the words: the Spanish word that follows.
           {"[una] vez andar", "una [vegada] andar", true},
           {"[una] vez de", "[una] vez de", false},
+          // A noun that agrees with the span's last word is the noun; one
+          // that does not and reads as a verb of the third person is the verb.
+          {"[nuestro] cuento", "el [nostre] cuento", true},
+          {"[nuestro] cuesta", "[nuestro] cuesta", false},
       });
 }
 

@@ -27,12 +27,25 @@ constexpr std::string_view kVbModVal = R"(
 // The Spanish forms, in IdOri order.
 constexpr std::string_view kForms[] = {"andar", "pie",  "página", "sin",     "embargo", "vez",
                                        "cuando", "base", "a",      "de",      "ciento",  "nota",
-                                       "estados", "unidos", "más", "en", "doncs", "Madrid", "Base"};
+                                       "estados", "unidos", "más", "en", "doncs", "Madrid", "Base",
+                                       "nuestro", "cuesta", "cuestar", "cuento"};
+
+// The inflections of the forms that have one (the others have none).
+struct Inflection {
+  std::string_view form;
+  int flexio;
+};
+constexpr Inflection kInflections[] = {
+    {"cuento", host::FLX_MSIN}, {"cuesta", host::FLX_FSIN}, {"nuestro", host::FLX_MSIN}};
 
 constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 1, 'IdOri': 1, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
 {'IdMeta': 2, 'IdOri': 0, 'Part': PART_SUBSPERS}
 {'IdMeta': 3, 'IdOri': 0, 'Part': PART_SUBS}
+{'IdMeta': 4, 'IdOri': 20, 'Part': PART_ADJ}
+{'IdMeta': 5, 'IdOri': 21, 'Part': PART_SUBS}
+{'IdMeta': 6, 'IdOri': 22, 'Part': PART_VERB, 'ModelVb': 1, 'ModelVbOri': 1}
+{'IdMeta': 7, 'IdOri': 23, 'Part': PART_SUBS}
 )";
 
 constexpr std::string_view kMetaFlex = R"(
@@ -43,8 +56,13 @@ constexpr std::string_view kMetaFlex = R"(
 
 std::string OriFlex() {
   std::string rows;
-  for (std::size_t i = 0; i < std::size(kForms); ++i)
-    rows += "{'IdOri': " + std::to_string(i + 1) + ", 'Flexio': 0, 'VeuOri': '" + std::string(kForms[i]) + "'}\n";
+  for (std::size_t i = 0; i < std::size(kForms); ++i) {
+    int flexio = 0;
+    for (const Inflection& f : kInflections)
+      if (f.form == kForms[i]) flexio = f.flexio;
+    rows += "{'IdOri': " + std::to_string(i + 1) + ", 'Flexio': " + std::to_string(flexio) + ", 'VeuOri': '" +
+            std::string(kForms[i]) + "'}\n";
+  }
   return rows;
 }
 

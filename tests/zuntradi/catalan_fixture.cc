@@ -170,6 +170,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 159, 'Flexio': FLX_MSIN, 'VeuOri': 'final'}
 {'IdOri': 160, 'Flexio': 0, 'VeuOri': 'ràpidament'}
 {'IdOri': 161, 'Flexio': 0, 'VeuOri': 'Estima'}
+{'IdOri': 162, 'Flexio': FLX_FSIN, 'VeuOri': 'pica'}
+{'IdOri': 163, 'Flexio': FLX_MSIN, 'VeuOri': 'nostre'}
 )";
 
 constexpr std::string_view kMetaBas = R"(
@@ -231,6 +233,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 76, 'IdOri': 156, 'Part': PART_TOPOFI}
 {'IdMeta': 77, 'IdOri': 157, 'Part': PART_TOP}
 {'IdMeta': 90, 'IdOri': 161, 'Part': PART_TOP}
+{'IdMeta': 91, 'IdOri': 162, 'Part': PART_SUBS}
+{'IdMeta': 92, 'IdOri': 163, 'Part': PART_ADJ}
 {'IdMeta': 78, 'IdOri': 158, 'Part': PART_ADV}
 {'IdMeta': 79, 'IdOri': 159, 'Part': PART_SUBS}
 {'IdMeta': 80, 'IdOri': 160, 'Part': PART_ADV}
@@ -313,6 +317,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 76, 'Flexio': 0, 'Veu': 'Girona'}
 {'IdMeta': 77, 'Flexio': FLX_MSIN, 'Veu': 'Japón'}
 {'IdMeta': 90, 'Flexio': 0, 'Veu': 'Estima'}
+{'IdMeta': 91, 'Flexio': FLX_FSIN, 'Veu': 'pila'}
+{'IdMeta': 92, 'Flexio': FLX_MSIN, 'Veu': 'nuestro'}
 {'IdMeta': 78, 'Flexio': 0, 'Veu': 'ayer'}
 {'IdMeta': 80, 'Flexio': 0, 'Veu': 'rápidamente'}
 )";

@@ -45,7 +45,8 @@
 //     place, PART_SUBSPREPA); Girona (a place name with a bit above the low
 //     eight) -> Girona; Japó (a place name, masculine) -> Japón; Estima (a
 //     place name that in small letters spells the noun estima) -> Estima;
-//     ahir (an adverb) -> ayer
+//     ahir (an adverb) -> ayer; pica (a noun, feminine, and picar's third
+//     person) -> pila; nostre (an adjective, masculine) -> nuestro
 // Set phrases: de cop -> de repente; canteu de cop -> cantáis de golpe (the
 // present indicative, as the importer writes a form that reads as both);
 // tingues de cop -> tengas de golpe (the subjunctive).

@@ -59,6 +59,7 @@ TEST_F(ArticleOrPronounTest, ElIsTheArticleOrThePronounOfTheVerbAfterIt) {
       {"[el] ràpida de la casa", "[la] ràpida de la casa"},
       {"[el] ràpid . casa", "[el] ràpid . casa"},  // that search ends at punctuation
       {"[el] ràpid donar la casa", "[el] ràpid donar la casa"},  // and at a verb
+      {"[el] nostre pica", "[el] nostre pica"},  // a verb after a possessive, a noun of the other gender only
       {"[el] xyz la casa", "[el] xyz la casa"},    // and is not made past a word the dictionary lacks
       {"[el] ràpida", "[la] ràpida"},              // no noun: the next word's gender
       {"[el] xyz", "[el] xyz"},

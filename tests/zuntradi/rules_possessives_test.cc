@@ -73,6 +73,7 @@ TEST_F(PossessiveTest, OtherwiseNothingChanges) {
       {"la [seu] home", "la before a masculine singular"},
       {"un [meu] home", "no article"},
       {"el [meu] canta", "a verb form after it: the possessive is a pronoun"},
+      {"el [nostre] pica", "a verb form that is a noun of the other gender only"},
       {"el [vostres] home", "el before a plural of both genders"},
       {"al [seva] casa", "al before a feminine"},
   };
