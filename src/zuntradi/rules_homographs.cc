@@ -1016,6 +1016,14 @@ struct FatForm {
 constexpr FatForm kFatForms[] = {{"gras", "gordo"}, {"grassa", "gorda"}, {"grasses", "gordas"}, {"grassos", "gordos"}};
 static_assert(std::ranges::is_sorted(kFatForms, {}, &FatForm::catalan));
 
+// The Catalan nouns of the animals that are fat as a person is (el gos era
+// gras: el perro era gordo; un porc gras: un cerdo gordo).
+constexpr std::string_view kAnimals[] = {
+    "animal", "animals", "ase", "ases", "bou", "bous", "cavall", "cavalls", "conill", "conills", "gallina",
+    "gallines", "gat", "gata", "gates", "gats", "gos", "gossa", "gosses", "gossos", "oca", "ocell", "ocells", "oques",
+    "ovella", "ovelles", "porc", "porcs", "vaca", "vaques", "xai", "xais"};
+static_assert(std::ranges::is_sorted(kAnimals));
+
 constexpr std::string_view kPrimer = "primer";
 
 // The Catalan word `k` places after the cursor may be a masculine singular
@@ -1032,23 +1040,26 @@ bool OfMasculineSingular(long k) {
 bool TriReGras() {
   // The noun it is said of: right before it, a word of degree between or
   // not (un home molt gras), or the subject of ser or estar before it (el
-  // noi era gras: el chico era gordo), no complement of another noun (la
-  // pell del nen és grassa: la piel del niño es grasa).
+  // noi era gras: el chico era gordo); after the complement of a noun, the
+  // noun it completes (el gos del veí era gras: el perro del vecino era
+  // gordo; la pell del nen és grassa: la piel del niño es grasa).
   const auto spanish_at = [](long k) { return host::LCase(zungen::PalabraEnLista(k)); };
   long noun = -1;
   if (In(kGrading, spanish_at(noun))) --noun;
   if (In(kCopulas, SpanishVerb(spanish_at(noun)).infinitive)) {
     --noun;
     const int before = Low(zuntrad::TrPartVal(spanish_at(noun - 1), 0).part);
-    if (before == host::PART_PREP || before == host::PART_CONTR) return NO;
+    if (before == host::PART_PREP || before == host::PART_CONTR) noun -= 2;
   }
-  // A person's noun by the class of the Catalan word or of its Spanish one.
+  // A person's noun by the class of the Catalan word or of its Spanish one,
+  // or an animal's.
   const auto of_person = [](int part) {
     const int person = part & (255 | (host::PART_SUBSPERS & ~255));
     return person == host::PART_SUBSPERS || person == host::PART_SADJPERS;
   };
-  if (!of_person(zuntrad::TrPart(host::LCase(zungen::PalabraOri(noun)), 0).part) &&
-      !of_person(zuntrad::TrPartVal(spanish_at(noun), 0).part))
+  const std::string catalan = host::LCase(zungen::PalabraOri(noun));
+  if (!of_person(zuntrad::TrPart(catalan, 0).part) && !of_person(zuntrad::TrPartVal(spanish_at(noun), 0).part) &&
+      !In(kAnimals, catalan))
     return NO;
   const std::string word = host::LCase(zungl.paldic(0));
   const auto form = std::ranges::lower_bound(kFatForms, std::string_view(word), {}, &FatForm::catalan);

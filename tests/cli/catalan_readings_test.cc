@@ -453,6 +453,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Els nens grassos.", U8(u8"Los niños gordos.")},
       {"La carn grassa.", "La carne grasa."},
       {U8(u8"La pell del nen és grassa."), U8(u8"La piel del niño es grasa.")},
+      // and of an animal, also the subject of the copula past its
+      // complement
+      {"El gos era gras.", "El perro era gordo."},
+      {U8(u8"El gos del veí era gras."), "El perro del vecino era gordo."},
+      {"Un porc molt gras.", "Un cerdo muy gordo."},
       {"Gran Ducat de Luxemburg.", "Gran Ducado de Luxemburgo."},
       {U8(u8"És bo."), "Es bueno."},
       // ser before an adverb of place is estar
