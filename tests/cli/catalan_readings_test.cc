@@ -24,6 +24,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // verb form that is also a noun is the verb
       {U8(u8"El nostre costa més."), U8(u8"El nuestro cuesta más.")},
       {U8(u8"Diu que el meu costa poc."), U8(u8"Dice que el mío cuesta poco.")},
+      // el que after the que of a clause is lo que, whatever noun its verb
+      // spells
+      {U8(u8"Diu que el que més li costa és això."), U8(u8"Dice que lo que más le cuesta es esto.")},
       // after a subject pronoun wherever it stands, and after a definite
       // subject that opens the clause where it cannot qualify the noun or
       // an adverb or a preposition follows

@@ -59,6 +59,7 @@ TEST_F(ArticleOrPronounTest, ElIsTheArticleOrThePronounOfTheVerbAfterIt) {
       {"[el] ràpida de la casa", "[la] ràpida de la casa"},
       {"[el] ràpid . casa", "[el] ràpid . casa"},  // that search ends at punctuation
       {"[el] ràpid donar la casa", "[el] ràpid donar la casa"},  // and at a verb
+      {"[el] ràpid que casa", "[el] ràpid que casa"},  // and at que, which opens a clause
       {"[el] nostre pica", "[el] nostre pica"},  // a verb after a possessive, a noun of the other gender only
       {"[el] xyz la casa", "[el] xyz la casa"},    // and is not made past a word the dictionary lacks
       {"[el] ràpida", "[la] ràpida"},              // no noun: the next word's gender
@@ -79,6 +80,7 @@ TEST_F(ArticleOrPronounTest, ElQueAfterAVerbSaysWhat) {
       {"canta [el] que", "canta [lo] que"},
       {"canta ràpidament [el] que", "canta ràpidament [lo] que"},  // an adverb between
       {"home [el] que", "home [el] que"},                          // after a noun: the article
+      {"home que [el] que", "home que [lo] que"},                  // after que, which opens a clause
       {"home ràpidament [el] que", "home ràpidament [el] que"},    // an adverb after no verb
   };
   for (const auto& c : kCases) {
