@@ -949,10 +949,17 @@ bool NounOfAPrepositionAfterAVerb() {
 
 namespace {
 
+// The Spanish pronouns of a thing, which an adjective follows as it
+// follows a noun (res semblant: nada parecido; quelcom semblant: algo
+// parecido).
+constexpr std::string_view kPronounsOfAThing[] = {"algo", "nada"};
+static_assert(std::ranges::is_sorted(kPronounsOfAThing));
+
 // The Spanish verb reading `verb` of the word at the cursor is a gerund
-// (-ndo), and the word before is a noun.
+// (-ndo), and the word before is a noun or a pronoun of a thing.
 bool GerundAfterANoun(std::string_view verb) {
   if (!verb.ends_with("ndo")) return false;
+  if (host::InListLowered(zungl.paldic(-1), kPronounsOfAThing)) return true;
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   return before == host::PART_SUBS || before == host::PART_SUBSADJ;
 }

@@ -20,6 +20,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ell viu a Girona.", U8(u8"Él vive en Girona.")},
       {"Que viu al poble.", "Que vive en el pueblo."},
       {"Un home viu.", "Un hombre vivo."},  // after a noun, at the end: the adjective
+      // so is a gerund after res or quelcom, which an adjective follows as
+      // a noun's does
+      {"No he vist res semblant.", "No he visto nada parecido."},
+      {"Hi ha quelcom semblant.", "Hay algo parecido."},
       // after an article and a possessive whose gender its noun lacks, a
       // verb form that is also a noun is the verb
       {U8(u8"El nostre costa més."), U8(u8"El nuestro cuesta más.")},
