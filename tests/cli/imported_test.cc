@@ -3864,21 +3864,24 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
   }
 }
 
-// mentres, which the Valencian norm writes, is reported in the central and
-// the Balearic texts only.
+// mentres and vullc, which the Valencian norm writes, are reported in the
+// central and the Balearic texts only.
 TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const struct {
-    std::string args, found;
+    std::string args, text, found;
   } kCases[] = {
-      {"check", "-:1:8: Paraula incorrecta [mentres] -> mentre\n"},
-      {"check --variety balearic", "-:1:8: Paraula incorrecta [mentres] -> mentre\n"},
-      {"check --variety valencian", ""},
+      {"check", "Llegia mentres dormia.", "-:1:8: Paraula incorrecta [mentres] -> mentre\n"},
+      {"check --variety balearic", "Llegia mentres dormia.", "-:1:8: Paraula incorrecta [mentres] -> mentre\n"},
+      {"check --variety valencian", "Llegia mentres dormia.", ""},
+      {"check", "No vullc que vingues.", "-:1:4: Paraula incorrecta [vullc] -> vull\n"},
+      {"check --variety valencian", "No vullc que vingues.", ""},
+      {"check --variety valencian", "Vullc anar-me'n.", ""},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args);
-    EXPECT_EQ(c.found, RunOn(c.args, "Llegia mentres dormia."));
+    SCOPED_TRACE(c.args + ": " + c.text);
+    EXPECT_EQ(c.found, RunOn(c.args, c.text));
   }
 }
 

@@ -617,24 +617,25 @@ std::string RegionalSubjunctive(std::string_view code, const std::vector<std::st
 // Valencian and Balearic forms that the generators lack, each of the verbs
 // whose infinitive ends in the row's (voler, benvoler, malvoler) and whose
 // first person of the present ends in the row's `first` where it names one
-// (dir, contradir: dic; not decidir): the present subjunctive vullga beside
-// vulga, the Valencian imperative dis beside digues, the spoken future and
-// conditional ixiré, ixiria beside eixiré, eixiria, the Balearic first
-// persons tenc, venc and faç beside tinc, vinc and faig, the Balearic
-// nosaltres and vosaltres of veure and dur (veim, veis; duim, duis) beside
-// veiem, veieu (not creure's creis, which is crear's creïs misspelt more
-// often), the participle duit of the islands and of Valencia beside dut
-// (m'ha duit un regal), and the Valencian naixc, naixca of néixer and
-// renéixer beside nasc, nasca (espere que naixca bé), not of conéixer, whose
-// first person is conec.  A form marked `early` goes right after the
-// person's first form, before the analyser's further spellings, which
-// would leave it no row (néixer's subjunctive has neixi, nasca, naixi and
-// nesca already).
+// (dir, contradir: dic; not decidir): the Valencian first person vullc
+// beside vull, the present subjunctive vullga beside vulga, the Valencian
+// imperative dis beside digues, the spoken future and conditional ixiré,
+// ixiria beside eixiré, eixiria, the Balearic first persons tenc, venc and
+// faç beside tinc, vinc and faig, the Balearic nosaltres and vosaltres of
+// veure and dur (veim, veis; duim, duis) beside veiem, veieu (not creure's
+// creis, which is crear's creïs misspelt more often), the participle duit
+// of the islands and of Valencia beside dut (m'ha duit un regal), and the
+// Valencian naixc, naixca of néixer and renéixer beside nasc, nasca (espere
+// que naixca bé), not of conéixer, whose first person is conec.  A form
+// marked `early` goes right after the person's first form, before the
+// analyser's further spellings, which would leave it no row (néixer's
+// subjunctive has neixi, nasca, naixi and nesca already).
 struct ExtraForm {
   std::string_view infinitive, code, form, first = "";
   bool early = false;
 };
 constexpr ExtraForm kExtraForms[] = {
+    {"voler", "PRI1", "vullc"},
     {"voler", "PRS1", "vullga"},      {"voler", "PRS2", "vullgues"},    {"voler", "PRS3", "vullga"},
     {"voler", "PRS4", "vullguem"},    {"voler", "PRS5", "vullgueu"},    {"voler", "PRS6", "vullguen"},
     {"dir", "IMP2", "dis", "dic"},    {"tenir", "PRI1", "tenc", "tinc"}, {"venir", "PRI1", "venc", "vinc"},
