@@ -402,10 +402,14 @@ std::string_view PartitiveBeforeHi() {
 }
 
 // `bare` after an elided l' is a place name the dictionary holds with its
-// article (l'Índia, l'Iran), translated without one (India, Irán).
+// article (l'Índia, l'Iran), translated without one (India, Irán).  A
+// place named by a common noun keeps its article, as Spanish names it with
+// the noun's own (l'Horta: la Huerta; de l'Horta: de la Huerta).
 bool PlaceNameWithItsArticle(const std::string& bare) {
   if (zuncorr::VerMayuscula(bare) != host::TL_PRIMERAMAYUS) return false;
-  return (zuntrad::TrPart("l'" + bare, 0).part & 255) == host::PART_TOP;
+  if ((zuntrad::TrPart("l'" + bare, 0).part & 255) != host::PART_TOP) return false;
+  const int part = zuntrad::TrPart(bare, 0).part & 255;
+  return part != host::PART_SUBS && part != host::PART_SUBSADJ;
 }
 
 // What follows an apostrophe is cut off as a right part when it is weak

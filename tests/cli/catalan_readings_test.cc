@@ -526,6 +526,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"L'Iran és gran."), U8(u8"Irán es grande.")},
       {U8(u8"Tornen de l'Índia."), "Vuelven de India."},
       {"Vaig anar a l'Iran.", U8(u8"Fui a Irán.")},
+      // ... but a place named by a common noun keeps it, as Spanish does
+      {"Vivia a l'Horta.", U8(u8"Vivía en la Huerta.")},
+      {U8(u8"L'Horta és gran."), U8(u8"La Huerta es grande.")},
       {U8(u8"És aquí on falla."), U8(u8"Es aquí donde falla.")},
       {U8(u8"És a dir, no."), "Es decir, no."},
       // a command: opening a clause, after an adverb that opens it, or
