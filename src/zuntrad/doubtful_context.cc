@@ -1233,6 +1233,10 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
     return Write(alt1);
   if (verb_before) return Write(alt3);
   if (IsPreposition(two_before) && (before == host::PART_ADJ || before == host::PART_SUBSADJ)) return Write(alt1);
+  // mateix between a determiner and the word makes it a noun (esa misma
+  // tarde: aquella mateixa tarda).
+  if (In(kAdverbsAlsoAdjectives, zungl.paldic(-1)) && (IsDeterminer(two_before) || In(kArticles, zungl.paldic(-2))))
+    return Write(alt1);
   // The imported tables class the weak pronouns as pronouns: their forms
   // tell them (em, es, li).
   if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) return Write(InVariety(alt2));

@@ -194,6 +194,10 @@ TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
       {U8(u8"Llegó esa mañana."), "--variety valencian", U8(u8"Va arribar aqueix matí.\n")},
       {U8(u8"Llegó esa mañana."), "--demonstratives este", U8(u8"Va arribar este matí.\n")},
       {U8(u8"Llegó esa mañana."), "", U8(u8"Va arribar aquest matí.\n")},
+      // mateix between the demonstrative and tarde makes it the noun
+      {U8(u8"Llegó esa misma tarde."), "--variety valencian --demonstratives este",
+       U8(u8"Va arribar eixa mateixa tarda.\n")},
+      {U8(u8"Llegó esa misma tarde."), "", U8(u8"Va arribar aquesta mateixa tarda.\n")},
       // the phrase's own gender and number (esta tipografía: aquest tipus de
       // lletra; este dinero: aquests diners)
       {U8(u8"Esta tipografía."), "--demonstratives este", "Este tipus de lletra.\n"},
