@@ -332,6 +332,9 @@ char SubjectPersonOfTheJoinedClause() {
   for (long n = k - 1; n >= k - kJoinedClauseReach; --n) {
     if (host::LineEndAfter(n)) return 0;
     const std::string_view w = zungen::PalabraEnLista(n);
+    // A comma before a verb parts the verbs of one list (Jo llig, escric i
+    // dorm: Yo leo, escribo y duermo).
+    if (w == "," && SpanishVerb(host::LCase(zungen::PalabraEnLista(n + 1))).verb) continue;
     if (!Worded(w)) return 0;
     // A conjunction or a que opens another clause; a subject pronoun there
     // is the nearest clause's subject (Va dir que jo obrí la porta i eixí).

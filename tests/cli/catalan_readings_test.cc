@@ -1238,6 +1238,8 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"La mare obrí la finestra i dormí una estona."), U8(u8"La madre abrió la ventana y durmió un rato.")},
       {U8(u8"Jo obrí la porta i la xiqueta eixí."), U8(u8"Yo abrí la puerta y la niña salió.")},
       {U8(u8"Sonà el timbre i eixí."), U8(u8"Sonó el timbre y salí.")},
+      // over the commas of a list of verbs
+      {U8(u8"Jo llig, escric i dorm poc."), U8(u8"Yo leo, escribo y duermo poco.")},
       // ... or the first person of the verb that opens the sentence, no noun
       // phrase after it
       {"Estic cansat i tus molt.", "Estoy cansado y toso mucho."},
