@@ -704,6 +704,24 @@ static_assert(std::ranges::is_sorted(kSpeakers));
 constexpr std::string_view kBehaviour[] = {"bé", "malament", "millor", "pitjor"};
 static_assert(std::ranges::is_sorted(kBehaviour));
 
+// The reflexive pronouns attached to a form and the persons whose own they
+// are (porta't: tu; porteu-vos: vosaltres); an infinitive or a gerund takes
+// any (cal portar-se bé, has de portar-te bé).
+struct OwnEnclitic {
+  std::string_view pronoun, digits;
+};
+constexpr OwnEnclitic kOwnEnclitics[] = {{"'s", "36"}, {"'t", "2"},   {"-nos", "4"}, {"-se", "36"},
+                                         {"-te", "2"}, {"-vos", "5"}};
+static_assert(std::ranges::is_sorted(kOwnEnclitics, {}, &OwnEnclitic::pronoun));
+
+// `pro`, attached to the form of `person`, is the subject's own reflexive.
+bool OwnEncliticReflexive(std::string_view pro, const std::string& person) {
+  const std::string lowered = host::LCase(pro);
+  const auto row = std::ranges::lower_bound(kOwnEnclitics, std::string_view(lowered), {}, &OwnEnclitic::pronoun);
+  if (row == std::end(kOwnEnclitics) || row->pronoun != lowered) return false;
+  return host::IsNonFinitePerson(person) || (!person.empty() && row->digits.find(person.back()) != std::string::npos);
+}
+
 // `pronoun` is the dative of the one who speaks, not the subject's own, and
 // a noun phrase follows the verb, or an adverb and the noun phrase: what is
 // brought to them (porta'm també una barra: tráeme también una barra).
@@ -832,10 +850,11 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   const std::string graded = next == "molt" ? host::LCase(zungen::PalabraEnLista(2)) : next;
   const bool reflexive =
       OwnReflexiveBefore(digit) || (persona.starts_with(kParticipleCode) && OwnReflexiveBeforeHaber());
-  if (pro.empty() && reflexive && host::InList(graded, kBehaviour)) {
+  // ... and so with the pronoun attached (porta't bé: pórtate bien).
+  if (((pro.empty() && reflexive) || OwnEncliticReflexive(pro, person)) && host::InList(graded, kBehaviour)) {
     const std::string portar = TriDamePersVb("portar", person);
     if (portar.empty()) return NO;
-    WriteCurrent(portar);
+    WriteCurrent(pro.empty() ? portar : TriJuntaVbPron(portar, SpanishPronouns(pro), persona));
     return SI;
   }
   return BringsToThem(persona, pro, person);

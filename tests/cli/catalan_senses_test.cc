@@ -330,6 +330,10 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {U8(u8"El nen es porta molt bé a l'escola."), U8(u8"El niño se porta muy bien en la escuela.")},
       {U8(u8"Els nens s'han portat molt bé a l'escola."), U8(u8"Los niños se han portado muy bien en la escuela.")},
       {"T'has portat malament.", "Te has portado mal."},
+      // ... and with the reflexive attached, the subject's own
+      {U8(u8"Porta't bé."), U8(u8"Pórtate bien.")},
+      {U8(u8"Porteu-vos bé a casa de l'àvia."), U8(u8"Portaos bien en casa de la abuela.")},
+      {U8(u8"Cal portar-se bé."), U8(u8"Hay que portarse bien.")},
       {"Li porto un regal.", "Le llevo un regalo."},
       {U8(u8"Vam collir cireres a l'hort."), "Recogimos cerezas en el huerto."},
       // enfilar-se is climbing onto a thing, subirse
