@@ -1367,8 +1367,9 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
 // olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
 // nespla a níspero, pebrera and pebrer a pimiento, albergina a berenjena,
-// pisca a pizca, cabeça a cabeza, safa a palangana, ausades claro, and
-// trobar molt a faltar echar mucho de menos.
+// pisca a pizca, cabeça a cabeza, safa a palangana, ausades claro, acurtar
+// acortar, arrecerar resguardar, and trobar molt a faltar echar mucho de
+// menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1650,6 +1651,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Una cabeça d'alls i dues cabeces."), "Una cabeza de ajos y dos cabezas."},
       {"Renta't la cara en la safa.", U8(u8"Lávate la cara en la palangana.")},
       {U8(u8"Ausades que vindré!"), U8(u8"¡Claro que vendré!")},
+      {"Cal acurtar la corda.", "Hay que acortar la cuerda."},
+      {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
       // the Balearic and the Valencian first person

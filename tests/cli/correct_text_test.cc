@@ -58,6 +58,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La castanyada de l'escola i les castanyades. Porteu un tàper; dos tàpers.\n"), ""},
       {U8(u8"Ahir vam veure el correfoc; els correfocs de la festa major.\n"), ""},
       {"Ahir vam veure els bous embolats; el bou embolat.\n", ""},
+      {U8(u8"Acurta la falda; els dies acurten. Ens vam arrecerar davall d'un pi.\n"), ""},
       // trompeta, the player, beside the instrument the dictionary has
       {U8(u8"El trompeta de la banda toca bé; la trompeta sona bé. Els trompetes.\n"), ""},
       // A noun of two genders that translates in one alone is known in both
