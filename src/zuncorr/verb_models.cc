@@ -30,6 +30,8 @@ int ModelOf(const std::optional<host::Value>& v) {
 }
 
 constexpr std::string_view kColumns[] = {"Model", "Persona"};
+// The column of a model row that holds its ending.
+constexpr std::string_view kTermin[] = {"Termin"};
 
 // A row of the ending index as the analysis holds it.
 host::VerbModelRows::Ending MakeEnding(int model, std::string person) {
@@ -189,10 +191,20 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key) {
 
 const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model) {
   if (const auto it = rows.infinitive_ending.find(model); it != rows.infinitive_ending.end()) return it->second;
-  RSet models(rows.model_persona);
-  models.Index({zungen::kModelWidth, zungen::kPersonaWidth});
-  models.Seek({model, host::VB_INF});
   const std::string* ending = nullptr;
+  // Most models are asked once: the row is read straight from the set's
+  // lists where they answer, without a record set built and the row parsed.
+  const zungen::Widths widths{zungen::kModelWidth, zungen::kPersonaWidth};
+  std::array<std::optional<host::Value>, 1> termin;
+  if (const std::optional<bool> found =
+          zungen::SeekColumns(rows.model_persona, {model, host::VB_INF}, &widths, kTermin, termin)) {
+    if (*found)
+      ending = &*rows.infinitive_endings.insert(host::Trim(termin[0] ? termin[0]->TextOr() : std::string_view())).first;
+    return rows.infinitive_ending.emplace(model, ending).first->second;
+  }
+  RSet models(rows.model_persona);
+  models.Index(widths);
+  models.Seek({model, host::VB_INF});
   if (!models.noesta) ending = &*rows.infinitive_endings.insert(host::Trim(zungen::Text(models, "Termin"))).first;
   return rows.infinitive_ending.emplace(model, ending).first->second;
 }

@@ -272,6 +272,29 @@ void AppendClave(std::string& out, KeyParts lc, const Widths* idx) {
   }
 }
 
+std::optional<bool> SeekColumns(Db* table, KeyParts lc, const Widths* idx, std::span<const std::string_view> columns,
+                                std::span<std::optional<host::Value>> values) {
+  std::string key, entry_key, row;
+  try {
+    AppendClave(key, lc, idx);
+    switch (IndexEntryAt(table, key, entry_key, row)) {
+      case EntryAfter::kUnknown:
+        return std::nullopt;
+      case EntryAfter::kPastEnd:
+        return false;
+      case EntryAfter::kRead:
+        break;
+    }
+    if (entry_key != key && !host::EqualIgnoringCase(entry_key, key)) return false;
+    ReadRecordColumns(row, columns, values);
+    return true;
+  } catch (const host::DamagedTable&) {
+    throw;
+  } catch (const host::ScriptError&) {
+    return false;  // as Seek misses on a key it cannot write or a row it cannot read
+  }
+}
+
 std::string Clave(KeyParts lc, const std::optional<Widths>& idx) {
   std::string out;
   AppendClave(out, lc, idx ? &*idx : nullptr);

@@ -68,6 +68,16 @@ std::string Clave2(KeyParts lc, std::span<const int> idx);
 // Appends the key text to `out`; `idx` null selects the fixed form.
 void AppendClave(std::string& out, KeyParts lc, const Widths* idx);
 
+// The values of `columns` of the row that a record set on the read-only
+// table `table`, keyed by `idx` as RSet::Index sets it (null: the fixed
+// form), stands on after Seek(lc), read straight from the set's row list or
+// key list without a record set built and its row parsed whole: true with
+// the values set, false where the search misses (noesta: no row not below
+// the key holds it but for letter case, or the row does not parse).
+// nullopt when the lists cannot answer, and a record set must search.
+std::optional<bool> SeekColumns(Db* table, KeyParts lc, const Widths* idx, std::span<const std::string_view> columns,
+                                std::span<std::optional<host::Value>> values);
+
 class RSet {
  public:
   // The stored key text and record text of an entry the cursor gave.
