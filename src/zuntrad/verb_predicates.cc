@@ -193,15 +193,20 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
             candidato = true;
             break;
           }
-        if (!candidato) continue;
-        // The infinitive as it stands now: empty only until a reading is taken.
-        const bool vacio = v[4].IsText() && v[4].Text().empty();
-        if (en_cache && lemas("IdMeta") != elegido && !vacio &&
-            (elegido_ori.IntOr(0) == 0 || !(lemas("IdOri") == elegido_ori)))
-          continue;
-        v = Lectura(l, i, lemas, inf);
-        hecha.reading = v;
-        respuesta = host::SI;
+        if (candidato) {
+          // The infinitive as it stands now: empty only until a reading is taken.
+          const bool vacio = v[4].IsText() && v[4].Text().empty();
+          const bool otro_lema = en_cache && lemas("IdMeta") != elegido && !vacio &&
+                                 (elegido_ori.IntOr(0) == 0 || !(lemas("IdOri") == elegido_ori));
+          if (!otro_lema) {
+            v = Lectura(l, i, lemas, inf);
+            hecha.reading = v;
+            respuesta = host::SI;
+          }
+        }
+        // The rows of the form are those under its key: the row after them
+        // is not read.
+        if (formas.NextLeavesKey()) break;
       }
     }
   }
