@@ -39,8 +39,12 @@ static_assert(std::ranges::is_sorted(kPronombresEncliticos));
 bool PrimerVerboOrigen(const RSet& formas, RSet& lemas) {
   const Value id = formas("IdOri");
   lemas.Seek({id});
-  for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext())
+  for (; !lemas.eof && lemas("IdOri") == id; lemas.MoveNext()) {
     if (zungen::IsVerb(lemas)) return true;
+    // The rows of the entry are those under its key: the row after them is
+    // not read.
+    if (lemas.NextLeavesKey()) break;
+  }
   return false;
 }
 
@@ -188,11 +192,13 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
         const Value id = formas("IdMeta");
         lemas.Seek({id});
         bool candidato = false;
-        for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext())
+        for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext()) {
           if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == l.modelo[i]) {
             candidato = true;
             break;
           }
+          if (lemas.NextLeavesKey()) break;
+        }
         if (candidato) {
           // The infinitive as it stands now: empty only until a reading is taken.
           const bool vacio = v[4].IsText() && v[4].Text().empty();
