@@ -1706,9 +1706,15 @@ bool CoReVaPasadoSimple() {
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const std::string pal = zungl.paldic(1);
   if (host::LCase(zungl.paltext(1)) != pal || pal.size() < 3 || !pal.ends_with("\xE0")) return SI;
-  // The dictionary lists the forms of no verb: any reading there is of
-  // another word (a noun, an adverb), which the form may be.
-  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
+  // The dictionary lists the forms of no verb: a reading there is of another
+  // word, which the form may be after anar (va allà, va demà); not a noun or
+  // an adjective, which takes no place right after the auxiliary (va
+  // contestà, of contestà, the people of a region).
+  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) {
+        const int part = r.part & 255;
+        return part == host::PART_VERB || part == host::PART_SUBS || part == host::PART_ADJ ||
+               part == host::PART_SUBSADJ;
+      }))
     return SI;
   const std::string infinitivo = pal.substr(0, pal.size() - 1) + "ar";
   if (late.TrEsVbValInf(infinitivo) != SI) return SI;

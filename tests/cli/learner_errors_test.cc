@@ -2582,6 +2582,8 @@ TEST(LearnerErrorsTest, ThePastAuxiliaryBeforeASimplePastTakesItsInfinitive) {
        U8(u8"-:1:10: Error de sintaxi [anà] -> anar\n-:1:26: Error de sintaxi [menjà] -> menjar\n")},
       {U8(u8"No ho vaig deixà. Ja li vas tornà?\n"),
        U8(u8"-:1:12: Error de sintaxi [deixà] -> deixar\n-:1:29: Error de sintaxi [tornà] -> tornar\n")},
+      // a form that is also a noun or an adjective (contestà, of a region)
+      {U8(u8"Ningú em va contestà la carta.\n"), U8(u8"-:1:13: Error de sintaxi [contestà] -> contestar\n")},
       {U8(u8"Ell va allà. Va demà a Girona. Va enviar la carta. L'envià ahir.\n"), ""},
   };
   ExpectFindings(kCases);
