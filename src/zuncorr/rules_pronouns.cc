@@ -595,6 +595,10 @@ static_assert(std::ranges::is_sorted(kVerbosDelTe));
 // pronoun or a verb follows.
 constexpr std::string_view kArticulosTrasTe[] = {"el", "els", "la", "les", "un", "una"};
 static_assert(std::ranges::is_sorted(kArticulosTrasTe));
+// The weak pronouns written apart that go before tenir and never before
+// the pronoun te (no la te: no la té).
+constexpr std::string_view kPronombresAntesDeTenir[] = {"els", "hi", "ho", "la", "les", "li"};
+static_assert(std::ranges::is_sorted(kPronombresAntesDeTenir));
 bool CantidadOAdverbio(std::string_view pal) {
   return TieneLectura(pal, host::PART_DET) || (TieneLectura(pal, host::PART_ADV) && !FormaVerbal(pal));
 }
@@ -670,6 +674,23 @@ bool CoReMeTeSe() {
       BuscaPron(host::LCase(zungl.paltext(-1)) + " " + zungl.paldic(0),
                 PronPosition("a", host::LCase(zungl.paltext(1)))) != host::PR_NO)
     return SI;
+  // te right after a weak pronoun written apart, closing its clause or
+  // before what is no verb form, is tenir without its accent (si algú no la
+  // te, no les te mai: té): the pronoun te goes before the others (te la
+  // dono), never after them.  Asked before the checks of a word that goes
+  // before a noun, as la and les do.  A participle after it may have lost
+  // the auxiliary (ho te dit: t'ho he dit), and la, les or els opening the
+  // sentence or after a preposition may be the article of a noun te is
+  // taken for (la te verda).
+  if (zungl.paldic(0) == "te" && !EnTraduccion() && !SignoOFin(-1) &&
+      InList(host::LCase(zungl.paltext(-1)), kPronombresAntesDeTenir) &&
+      (SignoOFin(1) || !FormaVerbal(zungl.paldic(1))) &&
+      (SignoOFin(1) || (!SignoOFin(-2) && !TieneLectura(PalabraDic(-2), host::PART_PREP)))) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 1;
+    zungl.sustfrcorr = "té";
+    return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
+  }
   // The run holds the word after té, which the weak-pronoun check would
   // read as its verb.
   switch (LeerTeAntesDeCantidad()) {

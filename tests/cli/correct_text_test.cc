@@ -702,6 +702,9 @@ TEST(CorrectTextTest, TeAndSeBeforeANumberOrAQuantityAreTheVerbs) {
       // and so after que, which opens its clause
       {"Diu que no te diners. Diu que te temps.\n",
        U8(u8"-:1:12: Error de sintaxi [te] -> té\n-:1:31: Error de sintaxi [te] -> té\n")},
+      // right after a weak pronoun, which te would go before (te la dono)
+      {U8(u8"Si algú no la te, que la demani. Ell no les te mai.\n"),
+       U8(u8"-:1:15: Error de sintaxi [te] -> té\n-:1:45: Error de sintaxi [te] -> té\n")},
       // and after perquè, quan or si
       {U8(u8"No ve perquè te febre. Si te gana, que mengi. No surt perquè no te cotxe.\n"),
        U8(u8"-:1:14: Error de sintaxi [te] -> té\n-:1:27: Error de sintaxi [te] -> té\n"
