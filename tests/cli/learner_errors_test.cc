@@ -949,8 +949,14 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       // translation's (cura)
       {"Cuidado! El terra moll.\n", "-:1:1: Castellanisme [Cuidado] -> Compte | Alerta | Cura\n"},
       {"Ho va fer amb molt cuidado.\n", "-:1:20: Castellanisme [cuidado] -> compte | alerta | cura\n"},
+      // a Spanish word the dictionary lacks, offered its Catalan one
+      {U8(u8"Hi haurà bocates i begudes.\n"), U8(u8"-:1:10: Paraula incorrecta [bocates] -> entrepans\n")},
   };
   ExpectFindings(kCases);
+  // a form the Valencian norm writes is a word of a Valencian text, also
+  // where the dictionary lacks it
+  const Case kValencian[] = {{"No vullc anar-hi.\n", ""}};
+  ExpectFindings(kValencian, {"--variety", "valencian"});
 }
 
 TEST(LearnerErrorsTest, IgualOpeningAClauseBeforeItsVerbIsPotser) {
