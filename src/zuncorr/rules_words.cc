@@ -3505,7 +3505,7 @@ static_assert(std::ranges::is_sorted(kVerbosDeMedida));
 // conjunction of time written with a t: its clause is a periphrastic past,
 // after a subject or of a verb of kVerbosDeSuceso (Quant tothom va marxar,
 // Quant va arribar), or a form of the present subjunctive alone (Quant
-// sapiguem l'hora), that a comma closes before the main clause, or of
+// sapiguem l'hora), that a comma or the main clause's verb closes, or of
 // kVerbosDeMedida right before a verb of kVerbosSinCantidad (Quant vulgui
 // vindré), and the sentence asks and exclaims nothing (Quant va costar?
 // stays).
@@ -3562,11 +3562,17 @@ bool QuantAbreOracionDeTiempo() {
     }
   }
   bool coma = false;
+  // With no comma, a conjugated verb past a word after the clause's own is
+  // the main clause's (Quant arribi el paquet us avisaré: Quan).
+  bool principal = false;
   for (long j = verbo + 1; j <= kLargoPregunta; ++j) {
-    if (!SignoOFin(j)) continue;
+    if (!SignoOFin(j)) {
+      if (!coma && !principal && j > verbo + 1 && SoloFormaPersonal(PalabraDic(j))) principal = true;
+      continue;
+    }
     const std::string signo = zungen::Palabra(j);
     if (signo.find_first_of("?!") != std::string::npos) return false;
-    if (signo.empty() || signo.find_first_of(".;:") != std::string::npos) return coma || sin_coma;
+    if (signo.empty() || signo.find_first_of(".;:") != std::string::npos) return coma || sin_coma || principal;
     if (!coma && signo.find(',') != std::string::npos) {
       if (j > verbo + kLargoOracionDeTiempo || SignoOFin(j + 1)) return false;
       coma = true;

@@ -1160,6 +1160,8 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       // and before a present subjunctive alone, but for quant vulguis, quant puguis
       {U8(u8"Quant sapiguem l'hora, us ho direm. Quant arribis, truca'm.\n"),
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:37: Error de sintaxi [Quant] -> Quan\n")},
+      // the main clause after it with no comma
+      {U8(u8"Quant arribi el paquet us avisaré.\n"), U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n")},
       {U8(u8"Quant vulguis, t'ho dono. Quant puguis, ajuda'ns.\n"), ""},
       // those two before a verb of coming or calling tell when, with a comma
       // or not
