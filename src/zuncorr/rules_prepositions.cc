@@ -1185,6 +1185,24 @@ bool PerDeRegalo() {
   return InList(PalabraDic(k), kPosesivos) || (siguiente == "la" && InList(PalabraDic(k), kNombresDePersona));
 }
 
+// per before tothom closing the clause, after a noun or a form of ser:
+// the ones a thing is meant for, which take per a (hi haurà begudes per
+// tothom, hi ha feina per tothom, l'entrada és per tothom: per a tothom).
+// After a verb tothom is the cause (ho faig per tothom, of faig, a tree
+// too), and after the participle of a passive the agent (és conegut per
+// tothom, són begudes per tothom); a participle that is a noun elsewhere
+// names the thing (hi haurà begudes per tothom).
+constexpr std::string_view kVerbosDePasiva[] = {"estar", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kVerbosDePasiva));
+bool PerDeTothom() {
+  if (SignoOFin(-1) || SignoOFin(1) || !SignoOFin(2) || PalabraDic(1) != "tothom") return false;
+  if (InList(PalabraDic(-1), kFormasDeSer)) return true;
+  const std::string antes = PalabraDic(-1);
+  if (!TieneLectura(antes, host::PART_SUBS)) return false;
+  if (!EsFormaVerbal(antes)) return true;
+  return EsParticipio(antes) && !SignoOFin(-2) && !FormaDe(-2, kVerbosDePasiva);
+}
+
 }  // namespace
 
 namespace {
@@ -1252,7 +1270,7 @@ bool CoRePer() {
     Proponer(1, 2, PonMayuscula("perquè", zungl.infcomplact.tipoletra));  // ho dic per què ho sàpigues
     return AvisoRegla("CoRePer");
   }
-  if (PerDeDestinatario() || PerDeRegalo())
+  if (PerDeDestinatario() || PerDeRegalo() || PerDeTothom())
     Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
   else if (host::EqualIgnoringCase(zungl.paltext(1), "suposat"))
     Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat

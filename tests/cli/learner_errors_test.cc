@@ -2453,6 +2453,11 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
       {U8(u8"Una carta per la festa. Es nota per la mestra que està cansada.\n"), ""},
       // per els is pels, which the contractions report
       {"Regals per els meus fills.\n", U8(u8"-:1:8: Error de contracció [per els] -> pels\n")},
+      // tothom closing the clause after the noun of a thing or ser; after a
+      // verb or the participle of a passive, the cause or the agent
+      {U8(u8"Hi haurà begudes per tothom. Ho faig per tothom.\n"), U8(u8"-:1:18: Error de sintaxi [per] -> per a\n")},
+      {U8(u8"Hi ha feina per tothom. L'entrada és per tothom. És conegut per tothom.\n"),
+       U8(u8"-:1:13: Error de sintaxi [per] -> per a\n-:1:38: Error de sintaxi [per] -> per a\n")},
   };
   ExpectFindings(kCases);
 }
