@@ -757,17 +757,24 @@ namespace {
 constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", "molt", "tan"};
 static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
 
-// The word `k` places from the cursor ends the phrase of a singular noun of
-// the inflection `flexio` before it, which is then no verb with an object
-// after it (un ajuda la mare): the end of the clause, a preposition (un
-// ajuda amb els deures), i or o, or an adjective in the noun's inflection,
+// The contractions of a preposition and the article, which open a
+// complement as the preposition does (els obres del carrer).
+constexpr std::string_view kContraccionesDePreposicion[] = {"al", "als", "del", "dels", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kContraccionesDePreposicion));
+
+// The word `k` places from the cursor ends the phrase of a noun of the
+// inflection `flexio` before it, which is then no verb with an object
+// after it (un ajuda la mare): the end of the clause, a preposition or its
+// contraction (un ajuda amb els deures, fan els obres del carrer), i or o,
+// or an adjective in the noun's inflection,
 // after an adverb of degree or not (un resposta molt ràpida), which no
 // reading in another number or class makes doubtful.
 bool CierraElNombre(long k, int flexio) {
   if (SignoOFin(k) || zungen::Palabra(k).empty()) return true;
   if (EnTraduccion()) return false;  // the words after the noun are not translated yet
   const std::string pal = host::LCase(zungen::PalabraEnLista(k));
-  if (pal == "i" || pal == "o" || TieneLectura(pal, host::PART_PREP)) return true;
+  if (pal == "i" || pal == "o" || TieneLectura(pal, host::PART_PREP) || InList(pal, kContraccionesDePreposicion))
+    return true;
   const bool grado = InList(pal, kGradosDeAdjetivo) && !SignoOFin(k + 1);
   const std::string adjetivo = grado ? host::LCase(zungen::PalabraEnLista(k + 1)) : pal;
   // An adjective of both genders agrees too (un germana gran), each of its

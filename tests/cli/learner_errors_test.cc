@@ -1669,6 +1669,7 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       {"Vam menjar unes entrepans.\n", U8(u8"-:1:12: Error de concordança [unes] -> uns\n")},
       // a noun that is also a verb form, after a verb and closing the clause
       {"Vull el casa.\n", U8(u8"-:1:6: Error de concordança [el] -> la\n")},
+      {"El soroll que fan els obres del carrer.\n", U8(u8"-:1:19: Error de concordança [els] -> les\n")},
       // the pronoun before the verb, and the demonstrative standing alone
       {U8(u8"El casa el capellà.\n"), ""},
       {U8(u8"Aquesta canta molt bé i aquella balla.\n"), ""},
