@@ -410,6 +410,15 @@ std::string AlternativaTras(const std::string& texto) {
   return out;
 }
 
+// The verb `verbo` (its dictionary text) as the text writes it, in its
+// letter case (M'EN VAIG: VAIG), without the elided prefix the word carries.
+std::string VerboEscrito(const std::string& verbo) {
+  const std::string& escrito = zungl.paltext(0);
+  if (escrito.size() < verbo.size()) return verbo;
+  std::string cola = escrito.substr(escrito.size() - verbo.size());
+  return host::EqualIgnoringCase(cola, verbo) ? cola : verbo;
+}
+
 // Keeps the warning of a wrong group and leaves the verb in paldic(0) for the
 // correction.
 int Error(std::string_view palerr, std::string_view alternativa, const std::string& verbo,
@@ -646,7 +655,7 @@ int CoPronoms(int palrec) {
     if (r.r == PR_NO && host::LCase(zungl.prpron) == "lo" && zungl.prpos == host::PR_PRVOCHVB) r = {PR_ERR, "l'"};
     if (r.r == PR_CORR && !prefijo.empty()) {
       if (const std::string aux = AuxiliarPerdido(prefijo, verbo); !aux.empty()) {
-        const std::string escrito = Unir(zungl.prpron, verbo);
+        const std::string escrito = Unir(zungl.prpron, VerboEscrito(verbo));
         const std::string alternativa = PonMayuscula(zungl.prpron + aux + " " + verbo, act.tipoletra);
         // The proposal is two words written over the one (m'agradat: m'ha
         // agradat), not a group of pronouns put before the verb.
@@ -668,7 +677,7 @@ int CoPronoms(int palrec) {
       const std::string reflexivo = ReflexivoDeLaPersona(zungl.prpron, verbo);
       if (host::EqualIgnoringCase(reflexivo, zungl.prpron)) return PR_CORR;
       zungl.prpronok = reflexivo;
-      return Error(Unir(zungl.prpron, verbo), PonMayuscula(Unir(reflexivo, verbo), act.tipoletra), verbo);
+      return Error(Unir(zungl.prpron, VerboEscrito(verbo)), PonMayuscula(Unir(reflexivo, verbo), act.tipoletra), verbo);
     }
     // els hi read as the dative els alone, unless the clause names its
     // direct object after a comma: then the object and li, as that object
@@ -682,7 +691,7 @@ int CoPronoms(int palrec) {
     if (r.r == PR_ERR) {
       zungl.prpronok = ReflexivoDeLaPersona(CorreccionAntes(zungl.prpron, r.corr, verbo), verbo);
       const std::string alternativa = PonMayuscula(Unir(zungl.prpronok, verbo), act.tipoletra);
-      return Error(Unir(zungl.prpron, verbo), alternativa, verbo);
+      return Error(Unir(zungl.prpron, VerboEscrito(verbo)), alternativa, verbo);
     }
   }
 

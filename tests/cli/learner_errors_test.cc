@@ -1405,6 +1405,8 @@ TEST(LearnerErrorsTest, SeAfterAnotherPronounInTheSpanishOrderGoesFirst) {
       {"Me se va oblidar.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se va] -> Se'm va\n")},
       {"Me se ha oblidat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Me se ha] -> Se m'ha\n")},
       {"Li se veu cansat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Li se veu] -> Se li veu\n")},
+      // in capitals the group is shown as written, its verb too
+      {"ME SE VA OBLIDAR.\n", U8(u8"-:1:1: ús incorrecte de pronoms [ME SE VA] -> SE'M VA\n")},
       // and the Catalan em and et in the Spanish order
       {"Em se fa tard.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Em se fa] -> Se'm fa\n")},
       {"Et se nota.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Et se nota] -> Se't nota\n")},
