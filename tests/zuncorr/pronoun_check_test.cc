@@ -214,8 +214,9 @@ TEST_F(PronounCheckTest, GroupsBeforeAndAfterARecognisedVerb) {
       // After la an initial i counts as a consonant: la imagina.
       {"la [imagina]", {PR_CORR, kCons, -1, "la", kSin, "", ""}},
       {"la [agrada]", {PR_ERR, kVoc, -1, "la", "l'", "la agrada", "l'agrada"}},
-      // The alternative takes the verb's letter case.
-      {"ME [AGRADA]", {PR_ERR, kVoc, -1, "ME", "m'", "ME agrada", "M'AGRADA"}},
+      // The alternative takes the verb's letter case, and the group shown
+      // keeps the verb as written.
+      {"ME [AGRADA]", {PR_ERR, kVoc, -1, "ME", "m'", "ME AGRADA", "M'AGRADA"}},
       // After the verb: the written group is replaced, not kept.
       {"[donar-se]", {PR_CORR, kTrasCons, 0, "-se", kSin, "", ""}},
       {"[canta-me]", {PR_ERR, kTrasVoc, 0, "-me", "'m", "canta-me", "canta'm"}},
