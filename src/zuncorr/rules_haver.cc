@@ -281,7 +281,9 @@ bool CoReHaver(std::string_view pvb) {
     Proponer(0, 1, PonMayuscula("a", VerMayuscula(texto)));
     return AvisoRegla("CoReHaver");
   }
-  if (elidido.empty() && SujetoSingularDeSerAntes()) {
+  // After qui, its subject, haver is tenir as well (hi ha qui ha la sort,
+  // qui ha la clau?: té); an existential haver takes no subject.
+  if (elidido.empty() && (SujetoSingularDeSerAntes() || PalabraDic(-1) == "qui")) {
     if (const std::string tenir = late.TrDamePersVb("tenir", PersonaSimple(pvb)); !tenir.empty()) {
       Proponer(0, 1, PonMayuscula(tenir, VerMayuscula(texto)));
       return AvisoRegla("CoReHaver");

@@ -1015,6 +1015,8 @@ TEST(LearnerErrorsTest, HaAfterAVerbOrBeforeCasaIsThePrepositionA) {
       // after a noun of a person opening the clause, its subject: tenir
       {"El pare ha molts problemes.\n", U8(u8"-:1:9: Error de sintaxi [ha] -> té\n")},
       {"La meva germana havia molta feina.\n", "-:1:17: Error de sintaxi [havia] -> tenia\n"},
+      {"Hi ha qui ha la sort de no treballar. Qui ha la clau?\n",
+       U8(u8"-:1:11: Error de sintaxi [ha] -> té\n-:1:43: Error de sintaxi [ha] -> té\n")},
       {"Al pati ha molta gent. El dia ha molta feina.\n",
        "-:1:9: Error de sintaxi [ha] -> hi ha\n-:1:31: Error de sintaxi [ha] -> hi ha\n"},
   };
