@@ -2071,14 +2071,21 @@ static_assert(std::ranges::is_sorted(kNombresAdverbiales));
 // The word holds only readings of an adjective, or of an adjective that
 // names a thing as a noun too (vermell, the colour), every one of the
 // inflection `flexio`: no noun, nor a noun or adjective of a person, which
-// may stand in apposition (la paraula clau, la dona policia).
+// may stand in apposition (la paraula clau, la dona policia).  A reading
+// as a name or a place is passed over: the rules ask of words written in
+// small letters (una camisa blanc, not the name Blanc).
 bool SoloAdjetivo(std::string_view pal, int flexio) {
   const auto lecturas = Lecturas(pal);
-  return !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
-    const bool adjetivo = (l.part & 255) == host::PART_ADJ ||
-                          ((l.part & 255) == host::PART_SUBSADJ && l.part != host::PART_SADJPERS);
-    return adjetivo && SinAlternativa(l.flexio) == flexio;
-  });
+  const auto nombre_propio = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_NOMPR || (l.part & host::PART_TOP) == host::PART_TOP;
+  };
+  return std::ranges::any_of(lecturas, [&](const Lectura& l) { return !nombre_propio(l); }) &&
+         std::ranges::all_of(lecturas, [&](const Lectura& l) {
+           if (nombre_propio(l)) return true;
+           const bool adjetivo = (l.part & 255) == host::PART_ADJ ||
+                                 ((l.part & 255) == host::PART_SUBSADJ && l.part != host::PART_SADJPERS);
+           return adjetivo && SinAlternativa(l.flexio) == flexio;
+         });
 }
 
 // One of the readings of `pal` is an adjective in `flexio`, whatever its
@@ -2413,10 +2420,12 @@ bool CoReNombreAdjetivo() {
   // The adjective's form of the noun's inflection, which the dictionary
   // holds as an adjective of it.
   // Alone, the form is the adjective's, where the word's lemma may be a
-  // noun (nova: nou, not the noun nova).
+  // noun (nova: nou, not the noun nova).  The form proposed need only be
+  // one of the adjective: another noun spelt alike (blanca, the note) makes
+  // the word written no less wrong (una camisa blanc: blanca).
   const std::string forma =
       laxa ? FormaDeAdjetivo(dic, flexio_adjetivo, flexio) : VerFlexion(dic, 0, 0, NO, flexio, "").npal;
-  if (forma.empty() || forma == dic || !adjetivo_en(forma, flexio)) return SI;
+  if (forma.empty() || forma == dic || !DeAdjetivo(forma, flexio)) return SI;
   Proponer(2, 1, forma);
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }

@@ -2154,6 +2154,9 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"Viu en aquella casa petit amb el seu gos.\n", U8(u8"-:1:21: Error de concordança [petit] -> petita\n")},
       {"El cotxe vermella i la moto blava.\n", U8(u8"-:1:10: Error de concordança [vermella] -> vermell\n")},
       {"Tinc unes cases bonics.\n", U8(u8"-:1:17: Error de concordança [bonics] -> boniques\n")},
+      // an adjective whose form in the noun's gender is a noun too, and
+      // that is a name as well (blanca, the note; Blanc)
+      {"Portava una camisa blanc.\n", U8(u8"-:1:20: Error de concordança [blanc] -> blanca\n")},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
