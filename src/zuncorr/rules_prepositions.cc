@@ -1189,18 +1189,18 @@ bool PerDeRegalo() {
 // the ones a thing is meant for, which take per a (hi haurà begudes per
 // tothom, hi ha feina per tothom, l'entrada és per tothom: per a tothom).
 // After a verb tothom is the cause (ho faig per tothom, of faig, a tree
-// too), and after the participle of a passive the agent (és conegut per
-// tothom, són begudes per tothom); a participle that is a noun elsewhere
-// names the thing (hi haurà begudes per tothom).
-constexpr std::string_view kVerbosDePasiva[] = {"estar", "ser", "ésser"};
-static_assert(std::ranges::is_sorted(kVerbosDePasiva));
+// too), and after a participle of a verb before it the agent or the cause
+// (és conegut per tothom, ho he fet per tothom); a participle that is a
+// noun after no verb but the existential hi haver names the thing (hi
+// haurà begudes per tothom).
 bool PerDeTothom() {
   if (SignoOFin(-1) || SignoOFin(1) || !SignoOFin(2) || PalabraDic(1) != "tothom") return false;
   if (InList(PalabraDic(-1), kFormasDeSer)) return true;
   const std::string antes = PalabraDic(-1);
   if (!TieneLectura(antes, host::PART_SUBS)) return false;
   if (!EsFormaVerbal(antes)) return true;
-  return EsParticipio(antes) && !SignoOFin(-2) && !FormaDe(-2, kVerbosDePasiva);
+  if (!EsParticipio(antes) || SignoOFin(-2)) return false;
+  return !EsFormaVerbal(PalabraDic(-2)) || (!SignoOFin(-3) && PalabraDic(-3) == "hi" && FormaDe(-2, kHaver));
 }
 
 }  // namespace

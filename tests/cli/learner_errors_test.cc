@@ -2463,7 +2463,8 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
       {"Regals per els meus fills.\n", U8(u8"-:1:8: Error de contracció [per els] -> pels\n")},
       // tothom closing the clause after the noun of a thing or ser; after a
       // verb or the participle of a passive, the cause or the agent
-      {U8(u8"Hi haurà begudes per tothom. Ho faig per tothom.\n"), U8(u8"-:1:18: Error de sintaxi [per] -> per a\n")},
+      {U8(u8"Hi haurà begudes per tothom. Ho faig per tothom. Ho he fet per tothom.\n"),
+       U8(u8"-:1:18: Error de sintaxi [per] -> per a\n")},
       {U8(u8"Hi ha feina per tothom. L'entrada és per tothom. És conegut per tothom.\n"),
        U8(u8"-:1:13: Error de sintaxi [per] -> per a\n-:1:38: Error de sintaxi [per] -> per a\n")},
   };
