@@ -979,6 +979,11 @@ bool CapitalisedFirstName(std::string_view written) {
          zungen::VerReglaPalId(host::LCase(written), kFirstNameClass);
 }
 
+bool CapitalisedPlaceName(std::string_view written) {
+  return zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS &&
+         (zuntrad::TrPart(written, 0).part & host::PART_TOP) == host::PART_TOP && !CapitalisedFirstName(written);
+}
+
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
 // The forms of estranger, which the word classes read as a noun of place:

@@ -283,6 +283,9 @@ bool IsWhenNoun(std::string_view word);
 // `written` is a first name written with its capital, rest in small letters
 // (Joan, Anna): a word of the first names' rule class.
 bool CapitalisedFirstName(std::string_view written);
+// `written` is a place name written with its capital, no first name (la
+// Cerdanya, l'Empordà with its article set aside; not la Maria).
+bool CapitalisedPlaceName(std::string_view written);
 // `word` (any letter case) is a Catalan indefinite article, which the
 // dictionary holds as a determiner of quantity (un, una, uns, unes).
 bool IsIndefiniteArticle(std::string_view word);

@@ -753,10 +753,11 @@ bool TriReA() {
     return SI;
   }
   // Where something is: a noun of place or a place name (treballa a la
-  // fàbrica: trabaja en la fábrica; A Girona: En Girona), also, after a verb
-  // of being somewhere, one that the dictionary reads first as a common noun
-  // in small letters (seré a València: estaré en Valencia; valència is the
-  // valence; but escriu a Maria: escribe a María).
+  // fàbrica: trabaja en la fábrica; A Girona: En Girona), also one that the
+  // dictionary reads first as a common noun in small letters, by its capital
+  // (seré a València: estaré en Valencia; a València fa calor: en Valencia
+  // hace calor; valència is the valence), but a first name after a verb of
+  // no being somewhere (escriu a Maria: escribe a María).
   if (FromAPlaceBefore()) return JoinsTheArticle(tipoletra);
   const bool container = ContainerAhead();
   // A place name written with its article elided (l'Argentina) is named too.
@@ -768,11 +769,11 @@ bool TriReA() {
   // name with its capital (estic a Sant Cugat: estoy en Sant Cugat).
   const bool saints_town = host::InList(host::LCase(name), kSaints) &&
                            zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
-  const bool named = zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && being_somewhere &&
-                     (IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part) || saints_town);
   // A first name that is also a town's (l'Anna) is the person but after a
   // verb of being somewhere (escriu a l'Anna: escribe a Anna).
   const bool person = !being_somewhere && CapitalisedFirstName(name);
+  const bool named = zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS && !person &&
+                     (IsPlaceName(zuntrad::TrPart(zungl.paltext(1), 0).part) || saints_town);
   // The stairs of a building are a place too (l'escala: la escalera).
   const bool stairs = StairsAt(1) || (IsDeterminer(CatalanWord(1).part) && StairsAt(2));
   if (GroupToldAhead(before)) return JoinsTheArticle(tipoletra);

@@ -2032,6 +2032,9 @@ bool SubjectAfterObjectPronoun() {
 
 bool TriReArticuloPersonal() {
   if (!NameAt(1)) return NO;
+  // en before a place name that is no first name is the preposition (En
+  // València fa calor: En Valencia hace calor; en Girona hi ha festa).
+  if (host::EqualIgnoringCase(zungl.paltext(0), "en") && CapitalisedPlaceName(zungl.paltext(1))) return NO;
   if (PersonObjectOfVerbBefore()) {
     WriteInCase("a", zungl.infcomplact.tipoletra);
     // The name stays as written, as below: the cursor stands on it, done.

@@ -151,13 +151,6 @@ bool NounOrAdjective(int part) {
 constexpr std::string_view kTimesOfDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kTimesOfDay));
 
-// `written` is a place name written with its capital, no first name (la
-// Cerdanya, l'Empordà with its article set aside; not la Maria).
-bool CapitalisedPlaceName(std::string_view written) {
-  return zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS &&
-         (zuntrad::TrPart(written, 0).part & host::PART_TOP) == host::PART_TOP && !CapitalisedFirstName(written);
-}
-
 bool BeforePlace() {
   const std::string prep = host::LCase(zungl.paldic(1));
   if (InList(prep, kPlaceContractions))

@@ -513,6 +513,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"El mes passat érem a Roma."), U8(u8"El mes pasado estábamos en Roma.")},
       {U8(u8"L'estiu passat vam ser a Menorca."), U8(u8"El verano pasado estuvimos en Menorca.")},
       {U8(u8"Estudia a València."), "Estudia en Valencia."},
+      {U8(u8"A València plou."), "En Valencia llueve."},  // where the weather is, by its capital
+      {U8(u8"A l'estiu fa calor a València."), "En verano hace calor en Valencia."},
       {"Escriu a Maria.", U8(u8"Escribe a María.")},
       {"Escriu a l'Anna.", "Escribe a Anna."},  // a first name that is also a town's
       // a person found, no place
@@ -723,6 +725,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Parla amb en Pere i na Maria.", "Habla con Pere y Maria."},  // names as written
       {"En Joan ho sap.", "Joan lo sabe."},
       {"Funciona en HTTP.", "Funciona en HTTP."},  // an acronym: the preposition
+      // a place name that is no first name: the preposition
+      {U8(u8"En València fa calor."), "En Valencia hace calor."},
+      {"En Girona hi ha molta gent.", "En Girona hay mucha gente."},
   });
 }
 

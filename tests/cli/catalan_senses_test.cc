@@ -1626,6 +1626,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // a place name that in small letters spells a common noun
       {U8(u8"Va créixer a Sueca."), U8(u8"Creció en Sueca.")},
       {"El tren que para a Sants.", "El tren que para en Sants."},
+      {"Va anar a Girona, a Olot i a Reus.", "Fue a Girona, a Olot y a Reus."},  // ... and a
+      {U8(u8"Vam anar a la platja, a la muntanya i al riu."), U8(u8"Fuimos a la playa, a la montaña y al río.")},
       {"Som a Girona, a les deu.", "Estamos en Girona, a las diez."},  // an hour after the comma
       // a second object and its place after y share the first one's en,
       // and a verb of going keeps a for both
