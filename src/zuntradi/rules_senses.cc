@@ -427,6 +427,38 @@ bool TriReCor() { return SenseOnTheLine(HeartWordAt, ChoirWordAt, "cors", "coro"
 
 namespace {
 
+// The Catalan words that keep suport the soporte of a machine or a program:
+// the technical support and the helpdesk (el servei de suport tècnic), the
+// medium a thing is kept on (en suport paper; suport digital), the stand
+// that holds a thing (el suport de paret de la pantalla; els suports del
+// prestatge) and what a program
+// supports, is built with or runs on (el suport per a IPv6 no ha estat
+// compilat; activeu el suport de xarxa), as infinitives too.
+constexpr std::string_view kMachineSupportWords[] = {
+    "activar", "compatibilitat", "compilar", "connector", "controlador", "desactivar", "digital", "dispositiu",
+    "dispositius", "físic", "habilitar", "informàtic", "magnètic", "maquinari", "moble", "monitor", "mòbil", "mòdul",
+    "nucli", "pantalla", "paper", "paret", "plataforma", "prestatge", "prestatgeria", "prestatges", "programari",
+    "protocol", "sistema", "tablet", "tauleta", "tècnic", "tècnica", "tècnics", "versió", "xarxa"};
+static_assert(std::ranges::is_sorted(kMachineSupportWords));
+
+// The word `k` places from the cursor keeps the soporte: one of those
+// words, a word of data, or a name in capitals, an acronym (IPv6, USB).
+bool MachineSupportWordAt(long k) {
+  if (WordOrInfinitiveAt(k, kMachineSupportWords) || DataWordAt(k)) return true;
+  const std::string word = k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k);
+  return word.size() > 1 && std::ranges::count_if(word, [](char c) { return c >= 'A' && c <= 'Z'; }) > 1;
+}
+
+}  // namespace
+
+bool TriReSuport() {
+  if (OnTheLine(MachineSupportWordAt)) return TriRePalDu();
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "suports") ? "apoyos" : "apoyo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make a cargol the screw: the tightening and
 // loosening of it (as infinitives, which the verbs' forms are read back
 // to), its tools, nut and thread, the fixing with it and the furniture,

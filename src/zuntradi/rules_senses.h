@@ -72,6 +72,13 @@ bool TriReBanda();
 // translation's corazón stays.  SI when it wrote coro; otherwise the
 // doubtful words decide.
 bool TriReCor();
+// "suport" and "suports" at the cursor are the Spanish "apoyo" and
+// "apoyos", the backing given to someone (gràcies pel vostre suport:
+// gracias por vuestro apoyo; ha demanat suport al govern), where no word
+// of a machine, a program or data on their line keeps the dictionary's
+// soporte (el suport tècnic; el suport per a IPv6).  SI when it wrote apoyo;
+// otherwise the doubtful words decide.
+bool TriReSuport();
 
 // "home" at the cursor after the possessive seu is the Spanish "marido",
 // the husband, where a woman is named or spoken of before it in its

@@ -198,6 +198,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"sons", TriReSon},
     {"sos", TriReSo},
     {"sota", TriReBaix},
+    {"suport", TriReSuport},
+    {"suports", TriReSuport},
     {"t", TriReAbrNum},
     {"tantes", TriReQuantityPronoun},
     {"tants", TriReQuantityPronoun},

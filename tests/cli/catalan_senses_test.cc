@@ -2279,6 +2279,11 @@ TEST(CatalanSensesTest, BeingToBlame) {
 // phrases of speech.
 TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
   ExpectCatalanTranslations({
+      // suport is the backing given, apoyo, but of a machine, a program or data
+      {U8(u8"Gràcies pel vostre suport."), "Gracias por vuestro apoyo."},
+      {"L'ajuntament ha demanat suport al govern.", "El ayuntamiento ha pedido apoyo al gobierno."},
+      {"Amb el suport de la Generalitat.", "Con el apoyo de la Generalitat."},
+      {U8(u8"Compta amb el suport dels veïns."), "Cuenta con el apoyo de los vecinos."},
       {"Els fons europeus arribaran l'any vinent.", U8(u8"Los fondos europeos llegarán el año próximo.")},
       {"Ha aprovat nous fons per a la recerca.", U8(u8"Ha aprobado nuevos fondos para la investigación.")},
       {U8(u8"El fons del mar és fosc."), "El fondo del mar es oscuro."},
