@@ -674,6 +674,23 @@ bool WhereAVehicleIsChanged() {
   return SpanishVerb(host::LCase(zungen::PalabraEnLista(-3))).infinitive == "cambiar";
 }
 
+// The Spanish ordinals in the masculine singular, which are also the
+// adverbs of when (primero, después), and the copulas after which they are
+// the adjective of who does a thing first (es el primero en llegar; fue
+// primero en llegar).
+constexpr std::string_view kOrdinalAdverbs[] = {"primero", "segundo", "tercero", "último"};
+static_assert(std::ranges::is_sorted(kOrdinalAdverbs));
+constexpr std::string_view kCopulas[] = {"estar", "quedar", "resultar", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+
+// The word before the cursor is one of those ordinals right after a verb
+// other than a copula, and its Catalan an adverb then (primer).
+bool OrdinalOfWhenBefore() {
+  if (!host::InListLowered(zungl.paldic(-1), kOrdinalAdverbs) || host::LineEndAfter(-2)) return false;
+  const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(-2)));
+  return verb.verb && !host::InList(verb.infinitive, kCopulas);
+}
+
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   const int tipoletra = CaseOfA();
@@ -740,8 +757,10 @@ bool TriReA() {
     WriteInCase("en", tipoletra);
     return SI;
   }
-  // Before a verb, after a word that takes "en" (el primero en llegar).
-  if (CatalanVerb(zungl.paldic(1)).verb && zungen::VerReglaPalId(zungl.paldic(-1), "a2")) {
+  // Before a verb, after a word that takes "en" (el primero en llegar), but
+  // an ordinal that says when, the adverb right after a verb other than a
+  // copula (us ensenyaran primer a flotar: os enseñarán primero a flotar).
+  if (CatalanVerb(zungl.paldic(1)).verb && zungen::VerReglaPalId(zungl.paldic(-1), "a2") && !OrdinalOfWhenBefore()) {
     WriteInCase("en", tipoletra);
     return SI;
   }

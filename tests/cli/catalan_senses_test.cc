@@ -1627,6 +1627,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va créixer a Sueca."), U8(u8"Creció en Sueca.")},
       {"El tren que para a Sants.", "El tren que para en Sants."},
       {"Va anar a Girona, a Olot i a Reus.", "Fue a Girona, a Olot y a Reus."},  // ... and a
+      // primer after a verb says when, and a before the infinitive stays
+      {U8(u8"Us ensenyaran primer a flotar i a respirar bé."), U8(u8"Os enseñarán primero a flotar y a respirar bien.")},
       {U8(u8"Vam anar a la platja, a la muntanya i al riu."), U8(u8"Fuimos a la playa, a la montaña y al río.")},
       {"Som a Girona, a les deu.", "Estamos en Girona, a las diez."},  // an hour after the comma
       // a second object and its place after y share the first one's en,
