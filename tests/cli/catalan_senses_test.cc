@@ -2281,6 +2281,11 @@ TEST(CatalanSensesTest, BeingToBlame) {
 // phrases of speech.
 TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
   ExpectCatalanTranslations({
+      // de gran ending its clause is when one is grown up; no és mai tard the saying
+      {"Vull ser metge de gran.", U8(u8"Quiero ser médico de mayor.")},
+      {"Ho aprendrem de grans, si cal.", "Lo aprenderemos de mayores, si es preciso."},
+      {U8(u8"No és mai tard per aprendre."), "Nunca es tarde para aprender."},
+      {U8(u8"No és mai massa tard."), "Nunca es demasiado tarde."},
       // suport is the backing given, apoyo, but of a machine, a program or data
       {U8(u8"Gràcies pel vostre suport."), "Gracias por vuestro apoyo."},
       {"L'ajuntament ha demanat suport al govern.", "El ayuntamiento ha pedido apoyo al gobierno."},
