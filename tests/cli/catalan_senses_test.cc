@@ -2286,6 +2286,10 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Ho aprendrem de grans, si cal.", "Lo aprenderemos de mayores, si es preciso."},
       {U8(u8"No és mai tard per aprendre."), "Nunca es tarde para aprender."},
       {U8(u8"No és mai massa tard."), "Nunca es demasiado tarde."},
+      // semblant after res is the adjective; fins al cap d' before the elided article
+      {"No havien vist res semblant.", U8(u8"No habían visto nada parecido.")},
+      {"Mai no he vist res de semblant.", "Nunca he visto nada parecido."},
+      {"No passa fins al cap d'una hora.", U8(u8"No pasa hasta después de una hora.")},
       // suport is the backing given, apoyo, but of a machine, a program or data
       {U8(u8"Gràcies pel vostre suport."), "Gracias por vuestro apoyo."},
       {"L'ajuntament ha demanat suport al govern.", "El ayuntamiento ha pedido apoyo al gobierno."},
