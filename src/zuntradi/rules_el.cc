@@ -202,6 +202,11 @@ bool NeuterRelative() {
     return true;
   if (same) return false;
   if (std::ranges::binary_search(kBeforeNeuter, std::string_view(before))) return true;
+  // So after the que of a verb of saying or thinking, which opens a clause
+  // (diu que el que més li costa és dinar: dice que lo que más le cuesta;
+  // crec que el que vull és dormir), not after the que of a comparison (és
+  // millor que el que tenia: mejor que el que tenía).
+  if (before == "que" && CatalanVerb(host::LCase(zungen::PalabraOri(-2))).verb) return true;
   // So after d'acord amb, a phrase of a preposition (d'acord amb el que
   // estableix l'article: de acuerdo con lo que establece).
   if (before == "amb" && host::EqualIgnoringCase(zungen::PalabraOri(-2), "d'acord")) return true;

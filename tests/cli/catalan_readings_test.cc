@@ -1037,6 +1037,9 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {U8(u8"Si el que voleu és baixar."), U8(u8"Si lo que queréis es bajar.")},
       {U8(u8"Això és el que passa."), "Esto es lo que pasa."},
       {U8(u8"Tot el que cal és temps."), "Todo lo que hace falta es tiempo."},
+      // after the que of a verb of saying or thinking
+      {U8(u8"Diu que el que més li costa és dinar."), U8(u8"Dice que lo que más le cuesta es comer.")},
+      {U8(u8"Crec que el que vull és dormir."), "Creo que lo que quiero es dormir."},
       // after an adverb of the day, per demà being para mañana
       {U8(u8"No s'ha de deixar per demà el que es pot fer avui."),
        U8(u8"No se debe dejar para mañana lo que se puede hacer hoy.")},
