@@ -2290,6 +2290,12 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"No havien vist res semblant.", U8(u8"No habían visto nada parecido.")},
       {"Mai no he vist res de semblant.", "Nunca he visto nada parecido."},
       {"No passa fins al cap d'una hora.", U8(u8"No pasa hasta después de una hora.")},
+      // the weekend says when; the head a thought passes through or comes to
+      {"Ho farem al cap de setmana.", "Lo haremos el fin de semana."},
+      {U8(u8"Fins al cap de setmana no vindrà."), U8(u8"Hasta el fin de semana no vendrá.")},
+      {"Em va passar pel cap.", U8(u8"Me pasó por la cabeza.")},
+      {"Em ve al cap una idea.", "Me viene a la cabeza una idea."},
+      {"Ens veurem a les vacances.", "Nos veremos en las vacaciones."},
       // suport is the backing given, apoyo, but of a machine, a program or data
       {U8(u8"Gràcies pel vostre suport."), "Gracias por vuestro apoyo."},
       {"L'ajuntament ha demanat suport al govern.", "El ayuntamiento ha pedido apoyo al gobierno."},
