@@ -2296,6 +2296,10 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Em va passar pel cap.", U8(u8"Me pasó por la cabeza.")},
       {"Em ve al cap una idea.", "Me viene a la cabeza una idea."},
       {"Ens veurem a les vacances.", "Nos veremos en las vacaciones."},
+      // set phrases of a sudden, of a hurry and of a low voice
+      {"De cop i volta va marxar.", "De repente se fue."},
+      {"Ho van fer a corre-cuita.", "Lo hicieron a toda prisa."},
+      {U8(u8"Per favor, parleu més fluix."), U8(u8"Por favor, hablad más bajo.")},
       // suport is the backing given, apoyo, but of a machine, a program or data
       {U8(u8"Gràcies pel vostre suport."), "Gracias por vuestro apoyo."},
       {"L'ajuntament ha demanat suport al govern.", "El ayuntamiento ha pedido apoyo al gobierno."},
