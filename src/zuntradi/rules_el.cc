@@ -36,12 +36,10 @@ constexpr std::string_view kAdverbEnding = "ment";
 constexpr std::string_view kSentenceEnds = ".;:!?";
 // The words after which "el que" says what: si el que voleu, tot el que
 // cal, m'és igual el que pensin, segons el que diu la llei (a preposition of
-// its own, which no noun it could stand for comes before), the que that
-// opens a clause as si does (diu que el que més li costa és...: dice que lo
-// que más le cuesta es...), and the adverbs
+// its own, which no noun it could stand for comes before), and the adverbs
 // of the day, which stand for no noun either (no deixis per demà el que pots
 // fer avui: para mañana lo que puedes hacer).
-constexpr std::string_view kBeforeNeuter[] = {"ahir", "avui", "demà", "igual", "que", "segons", "si", "tot"};
+constexpr std::string_view kBeforeNeuter[] = {"ahir", "avui", "demà", "igual", "segons", "si", "tot"};
 static_assert(std::ranges::is_sorted(kBeforeNeuter));
 constexpr std::string_view kSame = "mateix";
 // The verbs whose person is always the indirect object, which take no

@@ -80,7 +80,7 @@ TEST_F(ArticleOrPronounTest, ElQueAfterAVerbSaysWhat) {
       {"canta [el] que", "canta [lo] que"},
       {"canta ràpidament [el] que", "canta ràpidament [lo] que"},  // an adverb between
       {"home [el] que", "home [el] que"},                          // after a noun: the article
-      {"home que [el] que", "home que [lo] que"},                  // after que, which opens a clause
+      {"canta que [el] que", "canta que [lo] que"},                // after a verb's que, which opens a clause
       {"home ràpidament [el] que", "home ràpidament [el] que"},    // an adverb after no verb
   };
   for (const auto& c : kCases) {
