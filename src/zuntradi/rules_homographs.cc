@@ -954,20 +954,11 @@ namespace {
 constexpr std::string_view kReachedWithDe[] = {"ací", "aquí"};
 static_assert(std::ranges::is_sorted(kReachedWithDe));
 
-// de, or d' elided, after "al cap": the set phrase of a while (al cap d'una
-// hora); del is the end of a place (fins al cap del carrer).
-bool OfBeforeAWhile(std::string_view word) { return word == "de" || word == "d" || word.starts_with("d'"); }
-
 }  // namespace
 
 bool TriReFins() {
   const std::string next = host::LCase(zungl.paltext(1));
-  // al cap de, after a while, keeps its contraction for the set phrase that
-  // translates it (fins al cap d'una hora: hasta al cabo de una hora, not
-  // hasta el jefe).
-  const bool after_a_while = next == "al" && host::EqualIgnoringCase(zungl.paltext(2), "cap") &&
-                             OfBeforeAWhile(host::LCase(zungen::PalabraEnLista(3)));
-  if ((next == "al" || next == "als") && !after_a_while) SplitContractionAfter();
+  if (next == "al" || next == "als") SplitContractionAfter();
   // Before d'aquí it is the preposition, which the noun fi and de would
   // otherwise read (fins d'aquí a un mes: hasta dentro de un mes, not
   // fines).

@@ -291,8 +291,6 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // fins al: hasta el
       {"Fins al final.", "Hasta el final."},
       {"Va fins als costats.", "Va hasta los lados."},
-      // but al cap de, after a while, stays the set phrase
-      {"No va tornar fins al cap d'aquell any.", U8(u8"No volvió hasta al cabo de aquel año.")},
       // fins d'aquí a: hasta dentro de; fins after a determiner or amb is the noun
       {U8(u8"No es podrà reparar fins d'aquí a un mes."), U8(u8"No se podrá reparar hasta dentro de un mes.")},
       {U8(u8"Fins d'aquí a poc."), "Hasta dentro de poco."},
