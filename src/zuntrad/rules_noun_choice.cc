@@ -16,6 +16,7 @@
 #include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
 #include "zuntrad/accents.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 
@@ -451,11 +452,39 @@ bool WaresNext() {
   return std::ranges::binary_search(kWaresOfAStall, source());
 }
 
+// The Catalan contractions of a preposition and the plural article els.
+constexpr std::string_view kCatalanPluralContractions[] = {"als", "dels", "pels"};
+static_assert(std::ranges::is_sorted(kCatalanPluralContractions));
+
+// The Spanish word before the cursor, on its line, is a determiner: an
+// article or its contraction, a possessive, a demonstrative or a numeral.
+// No participle follows one, so the word is the noun.  The Spanish article
+// that a preposition before it took in (de los: dels) is gone: the Catalan
+// contraction tells it.
+bool DeterminerBefore() {
+  if (host::LineEndAfter(-1)) return false;
+  if (std::ranges::binary_search(kCatalanPluralContractions, host::LCase(zungl.paldic(-1)))) return true;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  return before == "al" || before == "del" || TrEsArtDet(before) || TrEsDemostrativo(before) ||
+         std::ranges::binary_search(kSpanishIndefiniteArticles, before) ||
+         std::ranges::binary_search(kSpanishPossessives, before) ||
+         std::ranges::binary_search(kSpanishNumerals, before);
+}
+
 }  // namespace
 
+// puesto before de and the wares of a stall is the stall, parada; after a
+// determiner it is the place or the post, lloc, never the participle of
+// poner (la limpieza de los puestos: la neteja dels llocs; están puestos:
+// estan posats).
 bool TrReStall() {
-  if (!WaresNext()) return NO;
-  WriteCurrent(zungl.paldic(0) == "puestos" ? "parades" : "parada");
+  const bool plural = zungl.paldic(0) == "puestos";
+  if (WaresNext()) {
+    WriteCurrent(plural ? "parades" : "parada");
+    return SI;
+  }
+  if (!DeterminerBefore()) return NO;
+  WriteCurrent(plural ? "llocs" : "lloc");
   return SI;
 }
 

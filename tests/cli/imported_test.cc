@@ -723,6 +723,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El puesto de fruta abre a las ocho.", {"La parada de fruita obre"}},
       {U8(u8"Perdió su puesto de trabajo."), {"Va perdre el seu lloc de treball."}},
       {"Ha puesto la miel en la mesa.", {"Ha posat la mel"}},
+      // and after a determiner, a contraction's too, the noun, never posat
+      {U8(u8"La limpieza de los puestos es diaria."), {U8(u8"La neteja dels llocs és diària.")}},
       {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
