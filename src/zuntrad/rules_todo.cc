@@ -30,10 +30,12 @@ using host::zungl;
 // an object, whose todo after them may be the subject (cambia todo, baja
 // todo, acaba todo), are not here.
 constexpr std::string_view kVerbsOfAThing[] = {
-    "aprender", "arreglar", "beber",   "borrar",  "comer",   "comprar",  "comprender", "comprobar", "contar",
-    "controlar", "dar",     "decir",   "entender", "escribir", "explicar", "guardar",   "hacer",     "leer",
-    "limpiar",  "olvidar",  "pagar",   "pedir",   "perder",  "preparar", "probar",     "querer",    "recordar",
-    "revisar",  "romper",   "saber",   "tener",   "tirar",   "traer",    "vender",     "ver"};
+    "apagar",   "aprender", "arreglar", "batir",    "beber",    "borrar",  "comer",    "comprar",  "comprender",
+    "comprobar", "contar",  "controlar", "copiar",  "dar",      "decir",   "entender", "escribir", "explicar",
+    "guardar",  "hacer",    "lavar",    "leer",     "limpiar",  "meter",   "mezclar",  "olvidar",  "ordenar",
+    "pagar",    "pedir",    "pelar",    "perder",   "preparar", "probar",  "querer",   "recoger",  "recordar",
+    "revisar",  "romper",   "saber",    "sacar",    "tener",    "tirar",   "traer",    "triturar", "vender",
+    "ver"};
 static_assert(std::ranges::is_sorted(kVerbsOfAThing));
 
 // The Spanish words after todo that make it one with them, a noun phrase of

@@ -2932,6 +2932,8 @@ TEST(ImportedTablesTest, TodoAsTheObjectIsRestatedByHo) {
       {"Me dice que sabe todo.", "Em diu que ho sap tot.\n"},
       {"Estoy haciendo todo.", "Estic fent-ho tot.\n"},
       {"Por favor, come todo.", "Si us plau, menja-ho tot.\n"},
+      {"Mezcla todo bien.", U8(u8"Barreja-ho tot bé.\n")},  // the kitchen's verbs of a thing
+      {"Recoge todo antes de salir.", "Recull-ho tot abans de sortir.\n"},
       // with a dative before the verb, in one group with it
       {"Me dijo todo.", "M'ho va dir tot.\n"},
       {"No me dijo todo.", "No m'ho va dir tot.\n"},
