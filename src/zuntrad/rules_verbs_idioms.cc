@@ -305,6 +305,20 @@ bool TimeOfTheCall(long skip) {
   return InWords(hour, kHoursOfACall) || (!hour.empty() && hour.front() >= '0' && hour.front() <= '9');
 }
 
+// How long before the call is made, after con: the notice given (llámenos
+// con un día de antelación: truqui'ns amb un dia d'antelació; llámame con
+// tiempo: truca'm amb temps), looked for up to kNoticeReach words after con.
+constexpr std::string_view kNoticesOfACall[] = {"antelación", "tiempo"};
+static_assert(std::ranges::is_sorted(kNoticesOfACall));
+constexpr long kNoticeReach = 4;
+
+bool NoticeOfTheCall(long skip) {
+  if (host::LineEndAfter(skip) || host::LCase(zungen::Palabra(1 + skip)) != "con") return false;
+  for (long k = 2 + skip; k <= 1 + skip + kNoticeReach && !host::LineEndAfter(k - 1); ++k)
+    if (InWords(host::LCase(zungen::PalabraEnLista(k)), kNoticesOfACall)) return true;
+  return false;
+}
+
 // The pronouns of the speaker and the listener the first pass joined after
 // the infinitive haver of a perfect infinitive, and the one of kCalledBefore
 // each stands for (no haberte llamado: no haver-te).
@@ -414,7 +428,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == "todo") return false;
   if (pro.empty() && AskedToCall(persona)) return true;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
-         TimeOfTheCall(skip);
+         TimeOfTheCall(skip) || NoticeOfTheCall(skip);
 }
 
 // The reflexive se of the third person, as the first pass leaves it.

@@ -779,6 +779,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
       {"Te llamo luego.", {U8(u8"Et truco després.")}},
       {"Puede llamarnos de lunes a viernes.", {"Pot trucar-nos de dilluns a divendres."}},
+      {U8(u8"Llámenos con un día de antelación."), {U8(u8"Truqui'ns amb un dia d'antelació.")}},  // the notice
       // the pronoun joined after haber of a perfect infinitive is the one
       // called as well, and so is one called earlier
       {"Siento no haberte llamado.", {"Sento no haver-te trucat."}},
