@@ -120,6 +120,9 @@ bool AttributeAhead() {
   // A noun-or-adjective is the attribute too (fue verde: va ser verd): ir
   // takes no bare noun after it.
   if (part == host::PART_ADJ || part == host::PART_SUBSADJ) return true;
+  // An interjection with no mark before it is the adjective it spells too
+  // (fue bueno: va ser bo), which ir never takes.
+  if (part == host::PART_INTER) return true;
   // So is a bare noun, what someone or something was (fue alcalde: va ser
   // alcalde; fueron cortas, which reads as a noun too: van ser curtes), but
   // for the way one went: a noun and an adverb of direction (fue calle

@@ -460,9 +460,11 @@ static_assert(std::ranges::is_sorted(kCatalanPluralContractions));
 // article or its contraction, a possessive, a demonstrative or a numeral.
 // No participle follows one, so the word is the noun.  The Spanish article
 // that a preposition before it took in (de los: dels) is gone: the Catalan
-// contraction tells it.
+// contraction tells it.  A Catalan word with an apostrophe or a hyphen is a
+// pronoun joined to a verb whatever Spanish it kept (se la ha puesto: se
+// l'ha posada): no determiner is elided before lloc.
 bool DeterminerBefore() {
-  if (host::LineEndAfter(-1)) return false;
+  if (host::LineEndAfter(-1) || zungen::Palabra(-1).find_first_of("'-") != std::string::npos) return false;
   if (std::ranges::binary_search(kCatalanPluralContractions, host::LCase(zungl.paldic(-1)))) return true;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   return before == "al" || before == "del" || TrEsArtDet(before) || TrEsDemostrativo(before) ||

@@ -3011,6 +3011,7 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
       {"La noche ha sido muy triste.", "La nit ha estat molt trista.\n"},
       {"La luz fue muy verde.", "La llum va ser molt verda.\n"},
       {"La luz fue verde.", "La llum va ser verda.\n"},  // ser, not ir, before the noun-or-adjective
+      {U8(u8"Su nuevo análisis fue bueno."), U8(u8"La seva nova anàlisi va ser bona.\n")},  // bueno reads first as the word
       // before a bare noun, also one an adjective spells, and a name that
       // quien singles out; ir before the way one went
       {"Mi padre fue alcalde del pueblo.", "El meu pare va ser alcalde del poble.\n"},
