@@ -785,6 +785,38 @@ bool ImpersonalDativeBeforeQue() {
   return false;
 }
 
+// The Catalan verbs of sending, whose person after a is where the thing
+// goes when the thing sent follows it (envió a María un mensaje: va enviar a
+// María un missatge), and whose object the person is alone (envió a Juan al
+// mercado: va enviar Juan al mercat).
+constexpr std::string_view kVerbsOfSending[] = {"enviar", "remetre", "trametre"};
+static_assert(std::ranges::is_sorted(kVerbsOfSending));
+// The words that end the person's phrase before anything it could send:
+// prepositions, conjunctions and que.
+constexpr std::string_view kPastThePerson[] = {"a", "al", "con", "de", "del", "en", "para", "por", "que", "y"};
+static_assert(std::ranges::is_sorted(kPastThePerson));
+// The forms of todo, whose article after it is the person's own.
+constexpr std::string_view kFormsOfTodo[] = {"toda", "todas", "todo", "todos"};
+static_assert(std::ranges::is_sorted(kFormsOfTodo));
+// How many words after the trigger the thing sent may open.
+constexpr long kSentReach = 4;
+
+// A verb of kVerbsOfSending stands just before the trigger, and an article
+// opens a noun phrase within kSentReach words after the person, with no
+// mark or word of kPastThePerson between: the person is the indirect object
+// and keeps its a.  An article after todo is the person's own (envió a todo
+// el mundo a casa: va enviar tothom a casa).
+bool ThingSentAfterThePerson() {
+  if (host::LineEndAfter(-1) || !host::InList(CatalanVerb(zungl.paldic(-1)).infinitive, kVerbsOfSending)) return false;
+  for (long k = 2; k <= 1 + kSentReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = Word(k);
+    if (word.empty() || !host::IsLetter(word.front()) || host::InList(word, kPastThePerson)) return false;
+    if ((host::InList(word, kSpanishIndefiniteArticles) || TrEsArtDet(word) == SI) && !host::InList(Word(k - 1), kFormsOfTodo))
+      return true;
+  }
+  return false;
+}
+
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
   if (TrReSecondAOfIrFuture()) return SI;  // pintarem la casa i arreglarem el jardí
@@ -792,7 +824,7 @@ bool TrReA() {
     DropTrigger();  // le ganó a Nadal: va guanyar Nadal
     return SI;
   }
-  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() &&
+  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
        (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
     return SI;
@@ -824,7 +856,7 @@ bool TrReAl() {
     WriteCurrent("el");
     return SI;
   }
-  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() &&
+  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;

@@ -6009,6 +6009,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Conozco a tu padre y al vecino.", "", U8(u8"Conec el teu pare i el veí.")},
       {"Dio un regalo a su madre y a su padre.", "", "Va donar un regal a la seva mare i al seu pare."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
+      // a verb of sending keeps the a of the person the thing sent follows
+      {U8(u8"Envió a María un mensaje."), "", U8(u8"Va enviar a María un missatge.")},
+      {"Enviamos al director una carta.", "", "Enviem al director una carta."},
       // the rival a verb of a contest beat, a team named by its city or a
       // player; a place after another verb is where one goes, and a game
       // keeps its a
