@@ -23,6 +23,7 @@
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_single_words.h"
+#include "zuntrad/rules_verbs.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_types.h"
@@ -144,8 +145,9 @@ bool TrReBajo() {
   const bool article_next = host::InList(zungl.paldic(1), kSpanishArticles);
   if (host::InList(zungl.paldic(1) + zungl.paldic(2), kStairs)) {
     WriteCurrent(GoDownForm());
-  } else if (GetsOffAfterItsPronoun() && VerbRuleReading() == SI) {
-    return SI;
+  } else if ((GetsOffAfterItsPronoun() || (IsWeakPronounBefore(zungl.paldic(-1)) && TakenFromTheNet())) &&
+             VerbRuleReading() == SI) {
+    return SI;  // me bajo la aplicación: em baixo l'aplicació
   } else if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) {
     // le bajo el precio -> li abaixo el preu.  The dictionary may class the
     // weak pronouns with the other pronouns: the list of them counts too.

@@ -71,6 +71,10 @@ bool SeLoLlevarTakesAway(long verb, long last = 0);
 // bajar: "abaixar" with a weak pronoun or an object after it (bajar la
 // persiana), "baixar" otherwise (bajar las escaleras).
 bool TrReBajar(std::string_view persona, std::string_view pro);
+// The Spanish words after the verb at the cursor are a thing taken from the
+// net (an application, a file, a photo), maybe after a determiner, or de and
+// where it is taken from (internet, la web, la nube).
+bool TakenFromTheNet();
 
 // subir with the reflexive of its own person before a or al: "pujar" alone
 // (me subí al autobús: vaig pujar a l'autobús); NO elsewhere.

@@ -172,12 +172,43 @@ bool AmountGoneDown() {
          (!next.empty() && next.front() >= '0' && next.front() <= '9');
 }
 
+// The Spanish nouns of what is taken from the net, and of the places it
+// is taken from after de (bajar una aplicación, bajarse la música de
+// internet, bajó el archivo de la web).  The music alone is turned down
+// (baja la música: abaixa la música).
+constexpr std::string_view kThingsDownloaded[] = {
+    "aplicaciones", "aplicación", "app",      "apps",      "archivo",  "archivos",  "canciones", "canción",
+    "documento",    "documentos", "fichero",  "ficheros",  "foto",     "fotos",     "juego",     "juegos",
+    "pdf",          "película",   "películas", "programa", "programas", "vídeo",    "vídeos"};
+static_assert(std::ranges::is_sorted(kThingsDownloaded));
+constexpr std::string_view kPlacesDownloadedFrom[] = {"internet", "nube", "red", "web"};
+static_assert(std::ranges::is_sorted(kPlacesDownloadedFrom));
+
+// The Spanish word `k` places on, in small letters; "" past the line.
+std::string SourceAt(long k) { return host::LineEndAfter(k - 1) ? std::string() : host::LCase(zungen::PalabraEnLista(k)); }
+
 }  // namespace
 
+bool TakenFromTheNet() {
+  const std::string next = SourceAt(1);
+  if (next == "de" || next == "del") {
+    const std::string place = SourceAt(2);
+    return InWords(place, kPlacesDownloadedFrom) ||
+           ((next == "del" || InWords(place, kSpanishArticles)) && InWords(SourceAt(3), kPlacesDownloadedFrom));
+  }
+  if (InWords(next, kThingsDownloaded)) return true;
+  return (InWords(next, kSpanishArticles) || (TrPart(next, 0).part & 255) == host::PART_DET) &&
+         InWords(SourceAt(2), kThingsDownloaded);
+}
+
 // With a weak pronoun or a direct object the verb is "abaixar" (bajar la
-// persiana, lo quiero bajar); going down is "baixar".  The word after the
+// persiana, lo quiero bajar); going down is "baixar".  Taking a thing from
+// the net is "baixar" with whatever pronoun it has, its se the passive's or
+// the one of whom it is for (el archivo se bajó de internet: el fitxer es va
+// baixar d'internet; me bajo la aplicación: em baixo l'aplicació).  The word after the
 // verb is still Spanish and is classed by the Spanish dictionary.
 bool TrReBajar(std::string_view persona, std::string_view pro) {
+  if (TakenFromTheNet()) return Write("baixar", persona, pro);
   const int next_class = TrPart(zungl.paldic(1), 0).part;
   // Getting off or down oneself is "baixar" alone, the reflexive of the
   // verb's own person gone (bájate del coche: baixa del cotxe; se bajó del

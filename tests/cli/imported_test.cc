@@ -486,6 +486,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
       {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
       {U8(u8"Bájame de aquí."), {U8(u8"Abaixa'm d'aquí.")}},  // me of a command: no reflexive
+      // a thing taken from the net, or the net it is taken from, is baixar,
+      // the se of the passive or of whom it is for kept
+      {U8(u8"El archivo se bajó de internet."), {"El fitxer es va baixar d'internet."}},
+      {U8(u8"Me bajo la aplicación."), {U8(u8"Em baixo l'aplicació.")}},
+      {U8(u8"Bajé el archivo."), {"Vaig baixar el fitxer."}},
       // so getting on or up oneself before a or al: pujar alone; se, also
       // the passive of uploading, stays
       {U8(u8"Me subí al autobús."), {U8(u8"Vaig pujar a l'autobús.")}},
