@@ -779,6 +779,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Turno de mañana y de tarde."), {U8(u8"Torn de matí i de tarda.")}},
       {"Precio a convenir.", {"Preu a convenir."}},
       {"Tiene don de gentes.", {U8(u8"Té do de gents.")}},
+      // someone's coming back after hasta or a and a possessive: tornada
+      {U8(u8"Los envíos no saldrán hasta nuestra vuelta."), {"fins a la nostra tornada."}},
       // llamar of a call by telephone or a knock at the door is trucar; a
       // name given or a call to come is still cridar
       {U8(u8"Llámame mañana."), {U8(u8"Truca'm demà.")}},
