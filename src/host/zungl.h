@@ -490,6 +490,17 @@ struct Zungl {
     KeyList entries;
     const char* texts = nullptr;
     std::size_t text_bytes = 0;
+    // A few columns of each row, read from its record text when the set was
+    // built, mapped from the set's column list (zungen::MapRowList):
+    // `column_names` those columns, then for each row of `entries`, in its
+    // order, its state and the columns' values, their texts among
+    // `column_texts`; `columns` null when there is no list.
+    const char* columns = nullptr;
+    std::vector<std::string_view> column_names;
+    const char* column_texts = nullptr;
+    std::size_t column_text_bytes = 0;
+    void* columns_mapped = nullptr;
+    std::size_t columns_mapped_bytes = 0;
   };
   struct ListedTable {
     const Db* table = nullptr;

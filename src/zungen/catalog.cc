@@ -689,6 +689,22 @@ std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::stri
   return texts;
 }
 
+bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::string_view> columns,
+                      std::span<ValueView> views, const std::function<bool(bool)>& take) {
+  const host::Zungl::RowList* list = RowListOf(table);
+  // The list orders a key holding a NUL byte as one cut there.
+  if (list == nullptr || list->columns == nullptr || key.find('\0') != std::string_view::npos ||
+      !std::ranges::equal(list->column_names, columns) || views.size() < columns.size())
+    return false;
+  const std::size_t first = ListedPlace(list->entries, key);
+  std::size_t end = first;
+  for (; end < list->entries.count && ListedKey(list->entries, end) == key; ++end)
+    if (!ListedColumnsInPlace(*list, end)) return false;
+  for (std::size_t at = first; at < end; ++at)
+    if (!take(ListedRowColumns(*list, at, views))) break;
+  return true;
+}
+
 EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row) {
   if (host::Zungl::KeyProbe* p = ProbeOf(index)) return ReadEntry(*p, key, 0, entry_key, row);
   const host::Zungl::RowList* list = RowListOf(index);

@@ -6,12 +6,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/zungl.h"
+#include "zungen/record_text.h"
 #include "zungen/rset.h"
 
 namespace zungen {
@@ -179,6 +182,17 @@ std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::strin
 // (views into it, valid while the tables stay open); nullopt when the table
 // has no list, or the list cannot tell: the table answers.
 std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::string_view key);
+// The columns `columns` of the rows of the dictionary table `table` stored
+// under exactly `key`, in the table's order, read from the set's column
+// list of it as ReadRecordColumnViews reads them from the rows' record
+// texts: for each row, its columns go into `views` (their texts viewed in
+// the list, valid while the tables stay open) and `take(true)` is called,
+// or `take(false)` for a row whose record text does not read; the rows
+// after one for which `take` gives false are not read.  False, with no row
+// read, when the table has no such list of those columns, or the list
+// cannot tell: the record texts answer.
+bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::string_view> columns,
+                      std::span<ValueView> views, const std::function<bool(bool)>& take);
 // The entry of the dictionary index `index` that a search of `key` stands
 // on, the first not below it, read as IndexEntryAfter reads: through the
 // index's own file and then the primary row by its key, both with cursors

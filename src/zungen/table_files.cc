@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <cstdlib>
@@ -481,7 +482,11 @@ void AppendFourBytes(std::string& out, std::uint32_t n) {
 
 std::uint32_t FourBytesAt(const char* p) {
   std::uint32_t n = 0;
-  for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
+  } else {
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  }
   return n;
 }
 
@@ -517,9 +522,94 @@ std::string RowListOf(const std::string& path) {
 
 fs::path RowListPath(const fs::path& table) { return fs::path(table).replace_extension(kRowListExtension); }
 
+// The tables that get a column list, by their name after the set's letter:
+// the set phrases, whose columns kPhraseListColumns each word's first sight
+// reads.
+constexpr std::string_view kColumnListed[] = {"frfetes_IdOri"};
+
+// The bytes of a column list of each row before its columns, and of each
+// column.
+constexpr std::size_t kRowStateBytes = 4;
+constexpr std::size_t kColumnBytes = 12;
+
+// Eight bytes of `n`, lowest first.
+void AppendEightBytes(std::string& out, std::uint64_t n) {
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
+}
+
+std::uint64_t EightBytesAt(const char* p) {
+  return FourBytesAt(p) | (std::uint64_t{FourBytesAt(p + 4)} << 32);
+}
+
+// The column list of the table at `path` as WriteRowLists writes it; "" when
+// its texts do not fit the places.
+std::string ColumnListOf(const std::string& path) {
+  const TableContents table = KeysAndData(path);
+  std::string rows, texts;
+  std::array<ValueView, std::size(kPhraseListColumns)> views;
+  for (const auto& [key, data] : table.pairs) {
+    bool reads = true;
+    try {
+      ReadRecordColumnViews(data, kPhraseListColumns, views);
+    } catch (const host::ValueError&) {
+      reads = false;
+    }
+    AppendFourBytes(rows, reads ? 1 : 0);
+    for (const ValueView& v : views) {
+      AppendFourBytes(rows, reads ? static_cast<std::uint32_t>(v.kind) : 0);
+      if (reads && v.kind == ValueView::Kind::kText) {
+        if (texts.size() + v.text.size() > UINT32_MAX) return "";
+        AppendFourBytes(rows, static_cast<std::uint32_t>(texts.size()));
+        AppendFourBytes(rows, static_cast<std::uint32_t>(v.text.size()));
+        texts += v.text;
+      } else {
+        AppendEightBytes(rows, reads && v.kind == ValueView::Kind::kInt ? static_cast<std::uint64_t>(v.number) : 0);
+      }
+    }
+  }
+  std::string text = "columns " + table.id + " " + std::to_string(table.pairs.size()) + " " +
+                     std::to_string(texts.size());
+  for (const std::string_view name : kPhraseListColumns) text += " " + std::string(name);
+  text += "\n";
+  text.reserve(text.size() + rows.size() + texts.size());
+  text += rows;
+  text += texts;
+  return text;
+}
+
+fs::path ColumnListPath(const fs::path& table) { return fs::path(table).replace_extension(kColumnListExtension); }
+
+// Maps the column list of the table whose file is `path` into `list`, whose
+// rows it must be of; `list.columns` stays null when there is none, it is
+// of another build of the file or another count of rows, or it does not
+// read.
+void MapColumnList(Db* table, const std::string& path, RowList& list) {
+  const MappedList m = MapListFile(ColumnListPath(path));
+  if (m.base == nullptr) return;
+  const std::vector<std::string_view>& f = m.header;
+  std::size_t count = 0, bytes = 0;
+  const bool read = f.size() > 4 && f[0] == "columns" && ParseNumber(f[2], count) && ParseNumber(f[3], bytes) &&
+                    count == list.entries.count && OfThisBuild(table, path, f[1]);
+  const std::size_t stride = kRowStateBytes + (f.size() > 4 ? f.size() - 4 : 0) * kColumnBytes;
+  const std::size_t body = read ? m.bytes - m.body : 0;
+  if (!read || body < bytes || body - bytes != count * stride) {
+    munmap(m.base, m.bytes);
+    return;
+  }
+  list.columns_mapped = m.base;
+  list.columns_mapped_bytes = m.bytes;
+  list.column_names.assign(f.begin() + 4, f.end());
+  list.columns = static_cast<const char*>(m.base) + m.body;
+  list.column_texts = list.columns + count * stride;
+  list.column_text_bytes = bytes;
+}
+
 }  // namespace
 
-void WriteRowLists(const std::string& folder) { WriteListsBeside(folder, kRowListed, kRowListExtension, RowListOf); }
+void WriteRowLists(const std::string& folder) {
+  WriteListsBeside(folder, kRowListed, kRowListExtension, RowListOf);
+  WriteListsBeside(folder, kColumnListed, kColumnListExtension, ColumnListOf);
+}
 
 RowList MapRowList(Db* table, const std::string& path) {
   RowList list;
@@ -545,11 +635,13 @@ RowList MapRowList(Db* table, const std::string& path) {
   NoteSharedBeginning(list.entries);
   list.texts = list.entries.keys + count * stride;
   list.text_bytes = bytes;
+  MapColumnList(table, path, list);
   return list;
 }
 
 void UnmapRowList(RowList& list) {
   if (list.entries.mapped != nullptr) munmap(list.entries.mapped, list.entries.mapped_bytes);
+  if (list.columns_mapped != nullptr) munmap(list.columns_mapped, list.columns_mapped_bytes);
   UnmapPairPlaces(list.entries);
   list = RowList{};
 }
@@ -559,6 +651,45 @@ std::optional<std::string_view> ListedRowText(const RowList& list, std::size_t a
   const std::uint64_t begin = FourBytesAt(place), length = FourBytesAt(place + 4);
   if (begin + length > list.text_bytes) return std::nullopt;
   return std::string_view(list.texts + begin, length);
+}
+
+namespace {
+
+// The bytes of row `at` of the column list of `list`.
+const char* ListedColumnsAt(const RowList& list, std::size_t at) {
+  return list.columns + at * (kRowStateBytes + list.column_names.size() * kColumnBytes);
+}
+
+}  // namespace
+
+bool ListedColumnsInPlace(const RowList& list, std::size_t at) {
+  const char* p = ListedColumnsAt(list, at) + kRowStateBytes;
+  for (std::size_t i = 0; i < list.column_names.size(); ++i, p += kColumnBytes) {
+    const std::uint32_t kind = FourBytesAt(p);
+    if (kind > static_cast<std::uint32_t>(ValueView::Kind::kText)) return false;
+    if (kind != static_cast<std::uint32_t>(ValueView::Kind::kText)) continue;
+    const std::uint64_t begin = FourBytesAt(p + 4), length = FourBytesAt(p + 8);
+    if (begin + length > list.column_text_bytes) return false;
+  }
+  return true;
+}
+
+bool ListedRowColumns(const RowList& list, std::size_t at, std::span<ValueView> views) {
+  const char* p = ListedColumnsAt(list, at);
+  if (FourBytesAt(p) != 1) return false;
+  p += kRowStateBytes;
+  for (std::size_t i = 0; i < list.column_names.size(); ++i, p += kColumnBytes) {
+    ValueView& v = views[i];
+    v.kind = static_cast<ValueView::Kind>(FourBytesAt(p));
+    v.number = 0;
+    v.text = {};
+    if (v.kind == ValueView::Kind::kText) {
+      v.text = std::string_view(list.column_texts + FourBytesAt(p + 4), FourBytesAt(p + 8));
+    } else if (v.kind == ValueView::Kind::kInt) {
+      v.number = static_cast<std::int64_t>(EightBytesAt(p + 4));
+    }
+  }
+  return true;
 }
 
 TableFacts InspectTable(const std::string& path, bool count) {

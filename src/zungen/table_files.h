@@ -23,10 +23,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/zungl.h"
+#include "zungen/record_text.h"
 
 class Db;
 
@@ -139,6 +141,20 @@ void UnmapIndexKeys(IndexKeys& keys);
 // list; a run of a set without the list, or with a list of another build of
 // the file, searches the table.
 inline constexpr std::string_view kRowListExtension = ".rows";
+// WriteRowLists also writes, beside the row list of the set phrases, the
+// columns of each row that a word's first sight reads (kPhraseListColumns),
+// "d_frfetes_IdOri.cols": a line "columns ID COUNT BYTES NAME...", ID the id
+// of the table's file and NAME the columns, then for each of the COUNT rows
+// in the table's order four bytes, 1 when its record text reads as
+// ReadRecordColumnViews reads it and 0 when it does not, and for each column
+// twelve bytes: its kind as four bytes (as ValueView::Kind numbers it),
+// then the number in eight bytes or the place of the text among the texts
+// and its length in four bytes each, all lowest first; then the texts,
+// BYTES bytes.  The columns are then read without the record text parsed; a
+// run of a set without the list, or with a list of another build of the
+// file or of other columns, reads the record texts.
+inline constexpr std::string_view kColumnListExtension = ".cols";
+inline constexpr std::string_view kPhraseListColumns[] = {"TradCorr", "FrOri", "FrMeta"};
 void WriteRowLists(const std::string& folder);
 // The row list of the open table `table`, whose file is `path`, mapped into
 // memory; `entries.keys` null when the folder has no list for the file, the
@@ -149,6 +165,14 @@ void UnmapRowList(RowList& list);
 // The record text of row `at` of a mapped list; nullopt when its place
 // falls outside the texts.
 std::optional<std::string_view> ListedRowText(const RowList& list, std::size_t at);
+// The columns of row `at` of a mapped list as its column list gives them,
+// into `views` (one for each of list.column_names; their `decoded` left
+// alone, the texts viewed in the list); false when the row's record text
+// does not read.  `at` must be a row of the list, which has columns.
+bool ListedRowColumns(const RowList& list, std::size_t at, std::span<ValueView> views);
+// Whether row `at` of the column list reads: each kind one of
+// ValueView::Kind, the places of its texts within the list's texts.
+bool ListedColumnsInPlace(const RowList& list, std::size_t at);
 
 // What is wrong with the table file `file` whose facts are `now`, given the
 // manifest's line for it; "" when it matches.

@@ -27,6 +27,7 @@
 #include "zungen/record_text.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/table_files.h"
 #include "zunloc/entries.h"
 
 namespace zunloc {
@@ -41,8 +42,10 @@ void Empty(host::LocSlot& slot) {
 }
 
 // The columns of a set-phrase row that a load reads: the use the row is
-// marked for, its pattern and its target words.
-constexpr std::string_view kPhraseColumns[] = {"TradCorr", "FrOri", "FrMeta"};
+// marked for, its pattern and its target words, which the set's column list
+// of the phrase table holds.
+constexpr std::span<const std::string_view> kPhraseColumns = zungen::kPhraseListColumns;
+static_assert(kPhraseColumns.size() == 3);
 
 // The record set on the forms and the cursor on the set phrases of a load,
 // opened when the first slot is looked up.
@@ -211,8 +214,11 @@ class Tables {
   // answers without a search of the table, which most words, having no
   // phrase, would make for nothing.  From the table the rows come as many at
   // a time as the buffer holds; a row larger than the buffer has it grown
-  // and the rows read again from the first.
+  // and the rows read again from the first.  The set's column list of the
+  // table gives those columns without the record texts read at all.
   void ReadRows(Db* phrases, std::string& key, int use, std::vector<host::locfrase>& entries) {
+    const auto take = [this, use, &entries](bool reads) { return reads && TakeColumns(use, entries); };
+    if (zungen::ListedRowColumns(phrases, key, kPhraseColumns, columns_, take)) return;
     if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowTexts(phrases, key)) {
       for (const std::string_view row : *listed)
         if (!TakeRow(row, use, entries)) return;
@@ -263,6 +269,12 @@ class Tables {
     } catch (const host::ValueError&) {
       return false;
     }
+    return TakeColumns(use, entries);
+  }
+
+  // The entry of the phrase row whose columns are read into columns_ after
+  // `entries` when the row is marked `use`; true.
+  bool TakeColumns(int use, std::vector<host::locfrase>& entries) {
     const zungen::ValueView& mark = Column(0);
     if (mark.kind == zungen::ValueView::Kind::kInt && mark.number == use)
       entries.push_back(TrLocLeeFrase(Text(1), Text(2)));
@@ -342,7 +354,7 @@ class Tables {
   std::size_t rows_size_ = 16 * 1024;
   std::unique_ptr<char[]> rows_;
   // The columns of the phrase row being read.
-  std::array<zungen::ValueView, std::size(kPhraseColumns)> columns_;
+  std::array<zungen::ValueView, kPhraseColumns.size()> columns_;
 };
 
 // The marks after which a word opens a sentence, as words of their own.

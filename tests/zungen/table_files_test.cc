@@ -164,6 +164,12 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
   EXPECT_TRUE(fs::exists(set.File("i_frfetes_IdOri.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_oriflex_VeuOri.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_sepsil_IdMetaFlex.rows")));
+  // The set phrases get the columns of their rows that a word's first
+  // sight reads; no other table does.
+  EXPECT_EQ("columns " + InspectTable(set.File("d_frfetes_IdOri.db")).id + " 0 0 TradCorr FrOri FrMeta\n",
+            read("d_frfetes_IdOri.cols"));
+  EXPECT_TRUE(fs::exists(set.File("i_frfetes_IdOri.cols")));
+  EXPECT_FALSE(fs::exists(set.File("d_metaflex_IdMetaFlex.cols")));
   // Written again, a list of an earlier build is replaced.
   std::ofstream(set.File("d_metaflex_IdMetaFlex.rows"), std::ios::binary) << "rows 00 20 0 0\n";
   WriteRowLists(set.folder());

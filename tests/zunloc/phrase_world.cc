@@ -1,5 +1,9 @@
 #include "phrase_world.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "host/constants.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -85,8 +89,19 @@ void PhraseWorld::Build(std::string_view phrases, long slots) {
   host::zungl.EmptyLocutions();
 }
 
-void PhraseWorld::ListRows() {
+void PhraseWorld::ListRows(bool columns_only) {
   zungen::WriteRowLists(tables_->folder());
+  if (columns_only) {
+    // Every record text opens with "{'", which no key of a row holds.
+    const std::string list = tables_->folder() + "/d_frfetes_IdOri.rows";
+    std::string bytes;
+    {
+      std::ifstream in(list, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (std::size_t at = bytes.find("{'"); at != std::string::npos; at = bytes.find("{'", at)) bytes[at] = '<';
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << bytes;
+  }
   zungen::CerrarBd();
   host::zungl.dtractual.clear();
   zungen::AbrirBd();

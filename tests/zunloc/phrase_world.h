@@ -29,8 +29,11 @@ class PhraseWorld : public LocTest {
   // line) and a locution window of `slots` slots.
   void Build(std::string_view phrases, long slots = 5);
   // Writes the row lists of the tables beside them and opens the tables
-  // again: the loads then read the set-phrase rows from the list.
-  void ListRows();
+  // again: the loads then read the set-phrase rows from the list.  With
+  // `columns_only` the record texts of the set phrases' row list are spoilt
+  // (none reads): the loads read the rows' columns from the column list
+  // alone.
+  void ListRows(bool columns_only = false);
 
   // Loads `text` ("[word]" marks the cursor) and the translation window at
   // each word up to the cursor, as a translation run does.

@@ -209,9 +209,16 @@ TEST_F(WindowTest, LongTextKeepsThePoolAsLargeAsTheWindow) {
   EXPECT_LE(zungl.locfrases.UBound(), 6);
 }
 
+// Where a load reads the set-phrase rows: through the table, from the set's
+// row list, or from its column list alone (the list's record texts spoilt).
+enum Read { kTable, kRowList, kColumnList };
+constexpr Read kReads[] = {kTable, kRowList, kColumnList};
+constexpr const char* kReadNames[] = {"through the table", "from the row list", "from the column list alone"};
+
 // The rows of a word are read many at a time: a word with more rows than
 // one read holds, or a row larger than what a read holds, still gives every
-// entry once, in the order stored; and so from the set's row list.
+// entry once, in the order stored; and so from the set's row list and from
+// its column list.
 TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
   const std::string long_target(40'000, 'p');
   const struct {
@@ -238,10 +245,10 @@ TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
     }
     rows += "{'Clau': 'pie', 'FrOri': 'pie de rey', 'FrMeta': 'peu de rei', 'TradCorr': LOC_CORR}\n";
     rows += "{'Clau': 'base', 'FrOri': 'base de datos', 'FrMeta': 'base de dades', 'TradCorr': LOC_TRAD}\n";
-    for (const bool listed : {false, true}) {
-      SCOPED_TRACE(listed ? "from the row list" : "through the table");
+    for (const Read read : kReads) {
+      SCOPED_TRACE(kReadNames[read]);
       Build(rows);
-      if (listed) ListRows();
+      if (read != kTable) ListRows(read == kColumnList);
       Load("[pie] base");
       TrLocCarga();
       EXPECT_EQ(expected + "; base: base de datos; :; :; :", Window());
@@ -252,7 +259,7 @@ TEST_F(WindowTest, AWordWithManyOrLongRowsGetsEveryEntryInOrder) {
 
 // A row of the word's use must hold its pattern and target words as texts,
 // and its mark; a row of the other use is passed over by its mark alone.
-// Read from the set's row list, the same.
+// Read from the set's row list or its column list, the same.
 TEST_F(WindowTest, ARowOfTheWordsUseWithoutItsTextsFails) {
   enum Fails { kNot, kKey, kType };
   const struct {
@@ -269,10 +276,10 @@ TEST_F(WindowTest, ARowOfTheWordsUseWithoutItsTextsFails) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);
-    for (const bool listed : {false, true}) {
-      SCOPED_TRACE(listed ? "from the row list" : "through the table");
+    for (const Read read : kReads) {
+      SCOPED_TRACE(kReadNames[read]);
       Build(std::string(c.row) + "\n");
-      if (listed) ListRows();
+      if (read != kTable) ListRows(read == kColumnList);
       Load("[pie]");
       switch (c.fails) {
         case kNot: EXPECT_NO_THROW(TrLocCarga()); break;
