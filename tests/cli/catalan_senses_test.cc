@@ -1368,8 +1368,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
 // nespla a níspero, pebrera and pebrer a pimiento, albergina a berenjena,
 // pisca a pizca, cabeça a cabeza, safa a palangana, ausades claro, acurtar
-// acortar, arrecerar resguardar, and trobar molt a faltar echar mucho de
-// menos.
+// acortar, arrecerar resguardar, oir oír, dèneu diecinueve, dos-centes
+// doscientas, and trobar molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1657,6 +1657,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Ausades que vindré!"), U8(u8"¡Claro que vendré!")},
       {"Cal acurtar la corda.", "Hay que acortar la cuerda."},
       {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},
+      {"No el vaig oir.", U8(u8"No lo oí.")},
+      {U8(u8"Té dèneu anys i dos-centes ovelles."), U8(u8"Tiene diecinueve años y doscientas ovejas.")},
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
       // the Balearic and the Valencian first person

@@ -73,6 +73,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {"Una paella amb bajoqueta; dues bajoquetes i un quilo de nesples.\n", ""},
       {U8(u8"Una cabeça d'alls, dues cabeces; la safa. Ausades que vindré!\n"), ""},
       {U8(u8"La meua germana té dihuit anys.\n"), ""},
+      {U8(u8"Té dèneu anys. No el vaig oir; oïu la veu? Ho ha oït i l'oeix.\n"), ""},
       {U8(u8"Apa, fins aviat! Apa, anem-hi.\n"), ""},
       {U8(u8"Massa errors niuats; les cometes niuades. Els ocells niuen al teulat.\n"), ""},
       // acudir in both conjugations.
@@ -441,6 +442,11 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       // néixer's naixc and naixca beside nasc and nasca
       {U8(u8"Espere que el xiquet naixca bé, que no naixques tard i que naixquen sans.\n"), ""},
       {U8(u8"Jo naixc a l'estiu, i renaixca la festa.\n"), ""},
+      // oir, inchoative as lluir
+      {U8(u8"Jo no ho oïsc; tu oïxes i ell ho oïx. Que ho oïsca.\n"), ""},
+      // dos-centes, the dos of both genders in the hundreds, agrees with its noun
+      {U8(u8"Té dos-centes ovelles.\n"), ""},
+      {U8(u8"Té dos-centes llibres.\n"), U8(u8"-:1:4: Error de concordança [dos-centes] -> dos-cents\n")},
       // omplir's ompla beside òmpliga
       {U8(u8"No ompla massa el tambor, que no s'òmpliga el got.\n"), ""},
   };
