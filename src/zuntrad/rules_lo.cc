@@ -1427,11 +1427,17 @@ static_assert(std::ranges::is_sorted(kNamedTimes));
 
 // `next`, the word after the verb, opens a noun phrase with no determiner: a
 // noun only, no verb form nor preposition (tráele agua: porta-li aigua), or
-// a count that no noun of time follows (tráele tres: porta-li tres).
+// a count that no noun of time follows (tráele tres: porta-li tres).  A word
+// of a noun and an adjective in the plural is the noun: an adjective there
+// would say what the person of the singular le is, and agree with it (le
+// traemos naranjas: li portem taronges; le encontré enfermo: el vaig trobar
+// malalt).
 bool OpensBareObject(std::string_view next, std::string_view after_next) {
   if (host::InList(next, kBareCounts) || IsNumberText(next)) return !host::InList(after_next, kCountedTimes);
-  return !next.empty() && !host::InList(next, kPrepositionsHeldAsNouns) &&
-         (TrPart(next, 0).part & 255) == host::PART_SUBS;
+  if (next.empty() || host::InList(next, kPrepositionsHeldAsNouns)) return false;
+  const PartFlexio reading = TrPart(next, 0);
+  const int part = reading.part & 255;
+  return part == host::PART_SUBS || (part == host::PART_SUBSADJ && IsPlural(reading.flexio));
 }
 
 // `next`, the word after a verb of kInfinitiveCarriers, is an infinitive of

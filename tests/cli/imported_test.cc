@@ -7133,6 +7133,10 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le traje agua.", "Li vaig portar aigua."},
       {U8(u8"Tráele agua."), "Porta-li aigua."},
       {U8(u8"Tráele pan."), "Porta-li pa."},
+      // a bare plural noun that the dictionary holds as an adjective too
+      {"Le traemos naranjas.", "Li portem taronges."},
+      {"Le llevamos naranjas.", "Li portem taronges."},
+      {"Le traje rosas.", "Li vaig portar roses."},
       {"Le vi dos veces.", "El vaig veure dues vegades."},
       {"Le quiere decir algo.", "Li vol dir alguna cosa."},
       {U8(u8"Le llamé por teléfono."), U8(u8"Li vaig trucar per telèfon.")},
