@@ -1658,6 +1658,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Cal acurtar la corda.", "Hay que acortar la cuerda."},
       {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},
       {"No el vaig oir.", U8(u8"No lo oí.")},
+      // the Valencian present subjunctive of a verb the analyser lacks
+      {U8(u8"No vull que parega fàcil."), U8(u8"No quiero que parezca fácil.")},
+      {U8(u8"Potser no us pareguen bé."), U8(u8"Quizás no os parezcan bien.")},
       {U8(u8"Té dèneu anys i dos-centes ovelles."), U8(u8"Tiene diecinueve años y doscientas ovejas.")},
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},

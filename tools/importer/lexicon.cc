@@ -710,6 +710,9 @@ constexpr ValencianEnding kValencianEndings[] = {
     {"ir", "PRS3", "PRS3", "eixi", "isca"}, {"ir", "PRS6", "PRS6", "eixin", "isquen"},
 };
 
+// The persons of the present subjunctive.
+constexpr std::string_view kPresentSubjunctiveCodes[] = {"PRS1", "PRS2", "PRS3", "PRS4", "PRS5", "PRS6"};
+
 }  // namespace
 
 void Lexicon::AddValencianPresents() {
@@ -748,6 +751,28 @@ void Lexicon::AddValencianPresents() {
         valencian_form("PRS5") != valencian_form("PRI5"))
       e.variant_paradigm["IMP4"] = subjunctive->second;
   }
+}
+
+void Lexicon::AddValencianSubjunctives() {
+  std::size_t added = 0;
+  std::string example;
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    bool given = false;
+    for (const std::string_view code : kPresentSubjunctiveCodes) {
+      const auto v = e.variant_paradigm.find(std::string(code));
+      const auto c = e.paradigm.find(std::string(code));
+      if (v == e.variant_paradigm.end() || c == e.paradigm.end() || c->second.empty() ||
+          std::ranges::find(c->second, v->second) != c->second.end())
+        continue;
+      c->second.push_back(v->second);
+      given = true;
+    }
+    if (given && added++ == 0) example = host::ToUtf8(e.lemma);
+  }
+  if (added > 0)
+    kept_.Add(name_ + ": verb whose Valencian present subjunctive the central forms lack, given it as a further form",
+              example, added);
 }
 
 namespace {
@@ -1211,6 +1236,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianMainForms();
   if (variant_rows_) AddRegionalForms();
+  if (dumps.variant_generator != nullptr && variant_rows_) AddValencianSubjunctives();
   if (variant_rows_) AddMissingSimplePasts();
   if (const std::size_t folded = FoldVerbForms(entries_); folded > 0)
     kept_.Add(name_ + ": verb forms filed as verbs of their own, folded into their verb", "", folded);

@@ -174,6 +174,11 @@ class Lexicon {
   // sofrisca), and the imperative's first person plural the Valencian
   // subjunctive's (isquem).
   void AddValencianPresents();
+  // Gives the central persons of the present subjunctive the Valencian
+  // form as a further one where they lack it, as the imperfect's -ra is
+  // given (TakeVariants), so that the reading of Catalan knows it where the
+  // analyser lacks the verb (parèixer: que parega beside paregui).
+  void AddValencianSubjunctives();
   // Puts first in the Valencian forms of a few verbs the forms the Valencian
   // standard writes first where the generator gives others, which stay as
   // further forms (omplir: que ompla before que òmpliga; tu omples).
