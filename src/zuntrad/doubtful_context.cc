@@ -683,10 +683,26 @@ constexpr long kCommandReach = 12;
 // mood (Abra la caja y saque el
 // aparato: Obri la caixa i tregui l'aparell; Por favor, pulse Aceptar y
 // cierre la ventana: Si us plau, premi Acceptar i tanqui la finestra).
+// After ni, the second of two denied commands: the first follows the no
+// of the same sentence, in the word's person (No apague el ordenador ni
+// cierre la ventana: No apagui l'ordinador ni tanqui la finestra).
 bool CoordinatedCommand() {
-  if (host::LineEndAfter(-1) || !In(kCommandLinks, host::LCase(zungen::PalabraEnLista(-1)))) return false;
+  if (host::LineEndAfter(-1)) return false;
+  const std::string link = host::LCase(zungen::PalabraEnLista(-1));
+  const bool denied = link == "ni";
+  if (!denied && !In(kCommandLinks, link)) return false;
   const std::string person = SourceVerbPerson(zungl.paldic(0));
   if (!person.starts_with("PRS")) return false;
+  if (denied) {
+    for (long k = -2; k >= -kCommandReach; --k) {
+      if (host::LineEndAfter(k)) return false;
+      if (host::LCase(zungen::PalabraOri(k)) == "no" && !host::LineEndAfter(k) &&
+          SourceVerbPerson(host::LCase(zungen::PalabraOri(k + 1))) == person)
+        return true;
+      if (SentenceOpensAt(k)) return false;
+    }
+    return false;
+  }
   for (long k = -2; k >= -kCommandReach; --k) {
     if (host::LineEndAfter(k)) return false;
     const bool opens = SentenceOpensAt(k);

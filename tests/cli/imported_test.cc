@@ -4550,6 +4550,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Pulse el botón y cierre la ventana."), "", U8(u8"Premi el botó i tanqui la finestra.")},
       // a first command after the words of courtesy opens the series too
       {"Por favor, pulse Aceptar y cierre la ventana.", "", "Si us plau, premi Acceptar i tanqui la finestra."},
+      // and after ni, the second of two denied commands
+      {U8(u8"Durante la instalación no apague el ordenador ni cierre la ventana."), "",
+       U8(u8"Durant la instal·lació no apagui l'ordinador ni tanqui la finestra.")},
+      {"No apagues el ordenador ni cierres la ventana.", "", "No apaguis l'ordinador ni tanquis la finestra."},
       // and after the comma that closes a clause opening the sentence, the
       // first command of the main clause, alone or coordinated
       {"Antes de salir, cierre la ventana.", "", "Abans de sortir, tanqui la finestra."},
