@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
@@ -26,6 +27,7 @@
 #include "zuntrad/dotted_names.h"
 #include "zuntrad/file_paths.h"
 #include "zuntrad/foreign_runs.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/metavariables.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
@@ -188,9 +190,18 @@ void CloseReflexiveVerbOfPhrase(long first) {
 // before it goes, however many words the phrase has (¿Te apetece venir?: Et
 // ve de gust venir?), where the closing step reaches only the two words
 // before the last.
+// "a" at the cursor before a noun that counts and de is the a of a count
+// (reunió a cientos de personas: va reunir centenars de persones; llegó a
+// cientos de kilómetros), which opens no set phrase: a cientos alone says
+// how many came (llegaron a cientos: van arribar a centenars).
+bool AOfACount() {
+  if (zungl.paldic(0) != "a" || host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
+  return host::InListLowered(zungl.paldic(1), kSpanishCountingNouns) && host::LCase(zungl.paldic(2)) == "de";
+}
+
 void StepFrHechas() {
-  const bool tried =
-      zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound();
+  const bool tried = zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound() &&
+                     !AOfACount();
   if (tried) late.TrLocCarga();
   const long mark = IsInvertedMark(zungen::Palabra(-1)) ? lspals.ipa - 1 : -1;
   const long first = lspals.ipa;

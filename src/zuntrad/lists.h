@@ -101,6 +101,13 @@ inline constexpr std::string_view kSpanishNumerals[] = {"cien",  "cinco", "cincu
                                                         "quince", "seis", "siete",     "treinta",  "tres",   "veinte"};
 static_assert(std::ranges::is_sorted(kSpanishNumerals));
 
+// The Spanish nouns that count what de joins to them (cientos de personas,
+// un centenar de vecinos, miles de familias).
+inline constexpr std::string_view kSpanishCountingNouns[] = {"centenar", "centenares", "cientos", "decenas",
+                                                             "docenas",  "miles",      "millar",  "millares",
+                                                             "millones"};
+static_assert(std::ranges::is_sorted(kSpanishCountingNouns));
+
 // Spanish place adverbs: aquí, allí, allá, arriba, abajo.
 bool TrEsAdvLugar(std::string_view pal);
 // Spanish definite articles: el, la, los, las.

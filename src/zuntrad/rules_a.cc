@@ -306,7 +306,9 @@ static_assert(std::ranges::is_sorted(kBodiesOfPeople));
 // with articles, determiners, adjectives or participles between, or an
 // indefinite pronoun of a person right after the trigger.  A count with
 // más de or menos de before the phrase is read past (vacunar a más de diez
-// mil personas: vacunar més de deu mil persones).
+// mil personas: vacunar més de deu mil persones), and so is a noun that
+// counts, with its de (reunió a cientos de personas: va reunir centenars de
+// persones; a un centenar de vecinos: un centenar de veïns).
 bool PersonAfter(long first = 1) {
   if ((Word(first) == "más" || Word(first) == "menos") && Word(first + 1) == "de" && !host::LineEndAfter(first) &&
       !host::LineEndAfter(first + 1))
@@ -321,9 +323,14 @@ bool PersonAfter(long first = 1) {
   // altres); lo demás is the rest of things.
   if (host::InList(Word(first), kArticlesAfterA) && Word(first + 1) == "demás" && !host::LineEndAfter(first))
     return SI;
-  for (long k = first; k <= first + 3; ++k) {
+  for (long k = first, last = first + 3; k <= last; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     if (host::InList(pal, kBodiesOfPeople)) return SI;
+    if (after == "de" && host::InList(pal, kSpanishCountingNouns) && !host::LineEndAfter(k) && !host::LineEndAfter(k + 1)) {
+      ++k;
+      last += 2;
+      continue;
+    }
     const Reading reading = SpanishVerb(pal);
     const int part = SpanishClass(k, pal, before, after);
     if (part == host::PART_SUBSPERS || (part & 255) == host::PART_NOMPR) return SI;

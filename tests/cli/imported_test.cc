@@ -1319,6 +1319,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and so does a count of people with más de or menos de
       {U8(u8"Quieren vacunar a más de diez mil personas."), {U8(u8"Volen vacunar més de deu mil persones.")}},
       {U8(u8"Invitaron a menos de veinte personas."), {"Van convidar menys de vint persones."}},
+      // and a noun that counts people, with its de
+      {U8(u8"Reunió a cientos de personas en la plaza."), {U8(u8"Va reunir centenars de persones a la plaça.")}},
+      {U8(u8"Evacuaron a un centenar de vecinos."), {U8(u8"Van evacuar un centenar de veïns.")}},
+      {U8(u8"Ayudó a miles de familias."), {U8(u8"Va ajudar milers de famílies.")}},
       {U8(u8"Llegó a más de cien kilómetros por hora."), {U8(u8"Va arribar a més de cent quilòmetres per hora.")}},
       // a participle after a contraction is the noun it spells: the a after
       // it stays
