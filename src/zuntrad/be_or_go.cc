@@ -79,6 +79,11 @@ static_assert(std::ranges::is_sorted(kAlongTheWay));
 constexpr std::string_view kWays[] = {"camino", "rumbo"};
 static_assert(std::ranges::is_sorted(kWays));
 
+// The Spanish nouns of a time of day that de makes the time something
+// happened (fue de noche: va ser de nit; fue de madrugada).
+constexpr std::string_view kTimesOfDay[] = {"día", "madrugada", "noche"};
+static_assert(std::ranges::is_sorted(kTimesOfDay));
+
 // The words of where before the form, after which a determiner opens no
 // attribute but the time of the going (el bar donde fuimos la última vez:
 // on vam anar l'última vegada).
@@ -102,6 +107,13 @@ bool AttributeAhead() {
   // va ser del 3%; la multa fue de 200 euros: va ser de 200 euros), where
   // ir goes from a place (fue de Madrid a Barcelona).
   if ((next == "de" || next == "del") && !after.empty() && after.front() >= '0' && after.front() <= '9') return true;
+  // de before a time of day says when it happened, where ir would go on to
+  // where one went then (la fuga fue de noche: va ser de nit; fue de noche
+  // al hospital: va anar de nit a l'hospital).
+  if (next == "de" && host::InList(after, kTimesOfDay)) {
+    const std::string third = host::LineEndAfter(2) ? std::string() : host::LCase(zungen::PalabraEnLista(3));
+    return !host::InList(third, kWhereGoing);
+  }
   // en before a year, a month or a place name says when or where it
   // happened, which ir would say with a (fue en 1992: va ser el 1992; las
   // bodas fueron en junio: van ser al juny; la final fue en Roma: va ser a

@@ -72,6 +72,9 @@ TEST_F(BeOrGoTest, SerComesFirstBeforeWhatFollowsSer) {
       {"[fue] del 95 %", {"ir", "ser"}, {"ser", "ir"}},
       {"[fue] de 200 euros", {"ir", "ser"}, {"ser", "ir"}},
       {"[fue] de Madrid", {"ir", "ser"}, {"ir", "ser"}},
+      // de before a time of day says when it was
+      {"[fue] de noche .", {"ir", "ser"}, {"ser", "ir"}},
+      {"[fue] de madrugada", {"ir", "ser"}, {"ser", "ir"}},
       // A form of one verb only is left alone.
       {"[fue] llevado", {"ir"}, {"ir"}},
       {"[fue] llevado", {"ir", "llevar"}, {"ir", "llevar"}},
