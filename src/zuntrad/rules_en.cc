@@ -439,9 +439,23 @@ bool VehicleWithDeterminerAfter() {
 // article tell when something happens, and take "a" as a place does (en el
 // siglo XIII: al segle XIII; en el verano: a l'estiu; en la primavera: a la
 // primavera).
-constexpr std::string_view kTimesTakingA[] = {"invierno", "otoño",  "primavera", "siglo",
+constexpr std::string_view kTimesTakingA[] = {"invierno", "minutos", "otoño",  "primavera", "siglo",
                                               "siglos",   "verano"};
 static_assert(std::ranges::is_sorted(kTimesTakingA));
+
+// The Spanish adjectives of the first or the last, before a noun of a
+// moment (en el último momento, en los primeros minutos).
+constexpr std::string_view kFirstOrLast[] = {"primer",  "primera", "primeras", "primeros",
+                                             "última", "últimas", "último",   "últimos"};
+static_assert(std::ranges::is_sorted(kFirstOrLast));
+
+// The Spanish nouns of a moment, which after "en", an article and one of
+// those adjectives tell when something happens, as a place takes "a" (en
+// los últimos minutos: als últims minuts; en el último momento: a l'últim
+// moment).
+constexpr std::string_view kMomentsTakingA[] = {"instante", "instantes", "minuto", "minutos", "momento",
+                                                "momentos", "segundo",   "segundos"};
+static_assert(std::ranges::is_sorted(kMomentsTakingA));
 
 // The Spanish ordinals that name a floor alone (vive en el segundo).
 constexpr std::string_view kFloorOrdinals[] = {"cuarto", "décimo", "noveno",  "octavo",  "primero", "quinto",
@@ -472,6 +486,27 @@ bool IsFourFigures(std::string_view pal) {
   return SI;
 }
 
+// The Catalan nouns of a fault and of works, already written before "en",
+// which name where the fault is found or the works are done with "a" (la
+// avería en la tubería: l'avaria a la canonada; localizaron la avería en
+// una tubería: a una canonada; hay obras en una calle: obres a un carrer).
+constexpr std::string_view kFaultsAndWorks[] = {"avaria", "avaries",  "fuga",       "fugues", "fuita",
+                                                "fuites", "obres",    "reformes",   "reparacions"};
+static_assert(std::ranges::is_sorted(kFaultsAndWorks));
+
+// The word before "en" is one of those nouns, or its complement with de
+// is (una fuga de agua en la tubería: una fuita d'aigua a la canonada), and
+// an article or an indefinite article follows "en", on its line.
+bool AfterAFaultOrWorks() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  if (TrEsArtDet(zungl.paldic(1)) != SI && !host::InList(zungl.paldic(1), kIndefiniteArticles)) return false;
+  if (host::InList(zungl.paldic(-1), kFaultsAndWorks)) return true;
+  if (host::LineEndAfter(-2)) return false;
+  if (host::LCase(zungl.paltext(-1)).starts_with("d'")) return host::InList(zungl.paldic(-2), kFaultsAndWorks);
+  return zungl.paldic(-2) == "de" && !host::LineEndAfter(-3) &&
+         host::InListLowered(zungen::Palabra(-3), kFaultsAndWorks);
+}
+
 // The Spanish nouns that, written with no article, name a place as a place
 // name does: a before them.
 constexpr std::string_view kPlacesNamedBare[] = {"internet"};
@@ -494,6 +529,13 @@ bool TrReEn() {
   // llegaremos en el último tren: arribarem amb l'últim tren
   if (!governed && AfterVerbOfTravel() && VehicleWithDeterminerAfter()) {
     WriteCurrent("amb");
+    return SI;
+  }
+  // The place of a fault or of works: l'avaria a la canonada, obres a un
+  // carrer (the words after are translated, and contracted, by the next
+  // steps).
+  if (!governed && AfterAFaultOrWorks()) {
+    WriteCurrent("a");
     return SI;
   }
   // The home of a possessor is where one is: a casa seva (dormir en su casa:
@@ -526,6 +568,15 @@ bool TrReEn() {
   // steps).
   if (!governed && TrEsArtDet(zungl.paldic(1)) == SI && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
       host::InList(zungl.paldic(2), kTimesTakingA)) {
+    WriteCurrent("a");
+    return SI;
+  }
+  // Before an article, first or last and a noun of a moment: als últims
+  // minuts, a l'últim moment (the words after are translated, and
+  // contracted, by the next steps).
+  if (!governed && TrEsArtDet(zungl.paldic(1)) == SI && host::InList(zungl.paldic(2), kFirstOrLast) &&
+      !host::LineEndAfter(0) && !host::LineEndAfter(1) && !host::LineEndAfter(2) &&
+      host::InListLowered(zungen::PalabraEnLista(3), kMomentsTakingA)) {
     WriteCurrent("a");
     return SI;
   }

@@ -702,7 +702,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El barco iba con las velas desplegadas.", {"amb les veles desplegades."}},
       // fuga is a leak where a fluid or its pipe tells it
       {"Hay una fuga de agua en la cocina.", {"Hi ha una fuita d'aigua a la cuina."}},
-      {U8(u8"Detectaron una fuga en la tubería."), {"una fuita en"}},
+      {U8(u8"Detectaron una fuga en la tubería."), {"una fuita a"}},
       // cola is glue where gluing tells it, a queue or a tail elsewhere
       {"Pega las piezas con cola.", {"Enganxa les peces amb cola."}},
       {"Hay una cola muy larga.", {"una cua molt llarga."}},
@@ -1186,6 +1186,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"En el verano hace calor."), {U8(u8"A l'estiu fa calor.")}},
       {U8(u8"En el otoño caen las hojas."), {"A la tardor cauen les fulles."}},
       {U8(u8"Pienso en el verano."), {"Penso en l'estiu."}},
+      // and so do the first or last moments, and the minutes of a match
+      {U8(u8"Empató en los últimos minutos."), {U8(u8"Va empatar als últims minuts.")}},
+      {U8(u8"Llegó en el último momento."), {U8(u8"Va arribar a l'últim moment.")}},
+      {U8(u8"Marcó en los primeros minutos."), {"Va marcar als primers minuts."}},
+      {U8(u8"Marcó en los minutos finales."), {"Va marcar als minuts finals."}},
+      // so is the place of a fault or of works, with an article or an indefinite one
+      {U8(u8"Localizaron la avería en una tubería."), {U8(u8"Van localitzar l'avaria a una canonada.")}},
+      {U8(u8"Hay una avería en el motor."), {U8(u8"Hi ha una avaria al motor.")}},
+      {U8(u8"Hay una fuga de agua en la tubería."), {U8(u8"Hi ha una fuita d'aigua a la canonada.")}},
+      {U8(u8"Hay obras en una calle del centro."), {"Hi ha obres a un carrer del centre."}},
       {U8(u8"Vive en el sur de Francia."), {U8(u8"Viu al sud de França.")}},
       {U8(u8"Nieva en el oeste del país."), {U8(u8"Neva a l'oest del país.")}},
       {U8(u8"El norte es frío."), {U8(u8"El nord és fred.")}},
@@ -7592,7 +7602,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
       {U8(u8"Lo dejé en la misma mesa."), "El vaig deixar a la mateixa taula."},
-      {U8(u8"En el último momento."), U8(u8"En l'últim moment.")},  // no place: en stays
+      {U8(u8"En el último momento."), U8(u8"A l'últim moment.")},  // the last moment, when: a
       // what a user goes into on a screen after entrar
       {"Entre en su cuenta y busque el pedido.", "Entri al seu compte i busqui la comanda."},
       {U8(u8"Para entrar en la aplicación, pulse aquí."), U8(u8"Per entrar a l'aplicació, premi aquí.")},
