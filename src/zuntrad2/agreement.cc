@@ -599,6 +599,40 @@ bool PredicateBeforeAWeekday(long at) {
          !FormHeldAs(Cut(-2), kArticleOrDeterminer);
 }
 
+// How many words a set phrase may write for one Spanish noun.
+constexpr long kWordsOfOneNoun = 6;
+
+// The Spanish adjectives of a time, which after a complement that names a
+// time qualify that time (la cena de Nochevieja pasada: el sopar de la Nit
+// de Cap d'Any passada).
+constexpr std::string_view kAdjectivesOfATime[] = {"anterior", "pasada",  "pasadas", "pasado",
+                                                   "pasados",  "próxima", "próximas", "próximo",
+                                                   "próximos", "siguiente", "siguientes"};
+static_assert(std::ranges::is_sorted(kAdjectivesOfATime));
+
+// The words from `pos` on, on one line, are de and the words a set phrase
+// wrote for one Spanish noun that de joined with no article (cena de
+// Nochevieja: sopar de la Nit de Cap d'Any), which names the kind of the
+// noun before as one word would: the place of the phrase's last word, when
+// an adjective or an adverb of degree follows it and no adjective of a time;
+// nullopt otherwise.
+std::optional<long> BareComplementOfAPhrase(long pos) {
+  if (host::LCase(zungen::Palabra(pos)) != "de" || host::LCase(zungen::PalabraOri(pos)) != "de") return std::nullopt;
+  const std::string noun = host::LCase(zungen::PalabraOri(pos + 1));
+  if (noun.empty() || zuntrad::TrEsArtDet(noun) || host::InList(noun, zuntrad::kSpanishIndefiniteArticles))
+    return std::nullopt;
+  long end = pos + 1;
+  while (end < pos + kWordsOfOneNoun && !host::LineEndAfter(end - 1) && zungen::PalabraOri(end + 1).empty() &&
+         !zungen::Palabra(end + 1).empty())
+    ++end;
+  if (end == pos + 1 || host::LineEndAfter(end)) return std::nullopt;
+  if (host::InListLowered(zungen::PalabraOri(end + 1), kAdjectivesOfATime)) return std::nullopt;
+  // A verb's predicate is left to the predicate's agreement.
+  const std::string after = Cut(end + 1);
+  if (!host::InList(after, kDegreeAdverbs) && !FormHeldAs(after, kAdjectiveClasses)) return std::nullopt;
+  return end;
+}
+
 class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
@@ -813,16 +847,39 @@ class NounPhrase {
     // qualifies: the adjective is the subject's (estic una mica cansat, not
     // cansada).
     if (Cut(head_) == "mica" && Cut(head_ - 1) == "una") return;
+    // A later word of a complement a set phrase wrote for one Spanish noun
+    // leaves the words after the phrase to the noun before its de (un sopar
+    // de la Nit de Cap d'Any molt llarg, not of any).
+    if (zungen::PalabraOri(head_).empty()) {
+      long first = head_;
+      while (first > head_ - kWordsOfOneNoun && zungen::PalabraOri(first).empty()) --first;
+      if (BareComplementOfAPhrase(first - 1) == head_) return;
+    }
     bool after_copula = false;
     // An adverb stands between the noun and the word: a Spanish word of
     // another gender than the noun's is no typing slip of an adjective of it.
     bool after_adverb = false;
+    // A complement a set phrase wrote stands between: the copula after it
+    // is left to the predicate's agreement.
+    bool after_phrase_complement = false;
     for (long pos = 1;; ++pos) {
       // A word the first pass has not reached yet is still the source's.
       if (zungl.tr3_written_after >= 0 && pos > zungl.tr3_written_after) return;
       Examined e;
       e.written = zungen::Palabra(pos);
       e.word = host::LCase(e.written);
+      // A complement a set phrase wrote for one Spanish noun is passed over
+      // as one word is: the adjective after it, of the Spanish gender and
+      // number of the noun, is the noun's (una cena de Nochevieja muy
+      // larga: un sopar de la Nit de Cap d'Any molt llarg).
+      if (const std::optional<long> end = pos == 1 ? BareComplementOfAPhrase(pos) : std::nullopt; end) {
+        if (zungl.tr3_written_after >= 0 && *end + 1 > zungl.tr3_written_after) return;
+        for (; pos <= *end; ++pos) Append(zungen::Palabra(pos));
+        pos = *end;
+        after_adverb = true;
+        after_phrase_complement = true;
+        continue;
+      }
       if (e.word.empty() || host::InList(e.word, kRightStops)) return;
       // A line end closes the phrase: the next line is another one.
       if (host::LineEndAfter(pos - 1)) return;
@@ -891,7 +948,8 @@ class NounPhrase {
           } else {
             // A copula in the infinitive is no verb the noun is the subject
             // of (fa falta ser valent, not valenta of falta).
-            if (Further() || !IsCopular(e.verb.infinitive) || host::UCase(e.verb.person).starts_with(host::VB_INF))
+            if (Further() || after_phrase_complement || !IsCopular(e.verb.infinitive) ||
+                host::UCase(e.verb.person).starts_with(host::VB_INF))
               return;
             Append(e.word);
             after_copula = true;

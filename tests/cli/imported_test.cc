@@ -5248,6 +5248,10 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"La cena de Nochebuena fue larga.", "El sopar de la Nit de Nadal va ser llarg.\n"},
       {"La cena de Nochevieja fue larga.", "El sopar de la Nit de Cap d'Any va ser llarg.\n"},
       {"La cena de Nochevieja fue muy larga.", "El sopar de la Nit de Cap d'Any va ser molt llarg.\n"},
+      // and so is an adjective right after it
+      {"Una cena de Nochevieja muy larga.", "Un sopar de la Nit de Cap d'Any molt llarg.\n"},
+      {"Una cena de Nochevieja larga.", "Un sopar de la Nit de Cap d'Any llarg.\n"},
+      {"Las cenas de Nochevieja muy largas.", "Els sopars de la Nit de Cap d'Any molt llargs.\n"},
       {U8(u8"¡Feliz Navidad!"), "Bon Nadal!\n"},
       {"En Navidad vamos al pueblo.", "Per Nadal anem al poble.\n"},  // a sentence's capital on the phrase
       {"En Reyes abrimos los regalos.", "Per Reis obrim els regals.\n"},
