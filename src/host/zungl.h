@@ -145,6 +145,11 @@ struct Zungl {
   std::string tbvbmodori;            // source-language verb-model table, set by BdClone
   std::string tbvbmodmeta;           // target-language verb-model table, set by BdClone
   DbEnv* env = nullptr;              // the host's database environment; only closed
+  // The environment every table of zungen::AbrirBd is opened in, and with it
+  // the one page cache of them all; private to the process (a worker forked
+  // after the opening goes on in its own copy).  Made by AbrirBd, closed after
+  // the tables; null while none is open.
+  DbEnv* tables_env = nullptr;
   // The longest word each set ('d', 'i') looks up, in characters
   // (zungen/table_files.h); forgotten when the tables are opened again.
   std::map<char, std::size_t> longest_word;

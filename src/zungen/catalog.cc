@@ -288,14 +288,13 @@ void CloseTables(bool written_only = false) {
   }
 }
 
-// The cache of a table: the catalogue's size, or for a dictionary table,
-// which is only read, room for the whole file when that is more (up to
+// A dictionary table's part of the tables' cache: the catalogue's size, or,
+// as the table is only read, room for the whole file when that is more (up to
 // kMaxDictionaryCache): a page read once then stays, and a run never reads,
 // and checks, one page twice.
 constexpr std::uint64_t kMaxDictionaryCache = 64u << 20;
 
 std::uint32_t CacheBytes(const TableEntry& e, const std::string& path) {
-  if (e.set == 'p') return e.cache;
   std::error_code ec;
   const std::uintmax_t file = std::filesystem::file_size(path, ec);
   if (ec) return e.cache;
@@ -322,23 +321,72 @@ bool HoldsNothing(Db* db) {
   return r == DB_NOTFOUND;
 }
 
+// The environment of the dictionary tables about to be opened, whose cache
+// holds what their caches would hold each: `cache` bytes.  One environment
+// set up for the forty-four tables rather than one each (the library makes a
+// private one, with its regions and cache, for a table opened in none) was
+// a third of the instructions of a run on no text.  Private to the process,
+// as each table's was: nothing is shared with another process, and a worker
+// forked after the opening reads its own copy.  The user's tables, which are
+// written, keep an environment each: a damaged dictionary page, which makes
+// the library give up on the whole environment, leaves them to be closed
+// with what was written to them.
+// The buckets of the cache's page index.  The library would give one for
+// every few pages the cache could hold, tens of thousands set up at every
+// start (a tenth of a run on no text); a run on 100,000 words reads far fewer
+// pages, and finds them as fast in these.
+constexpr std::uint32_t kTablesCacheBuckets = 1024;
+
+DbEnv* OpenTablesEnv(std::uint64_t cache) {
+  DbEnv* env = new DbEnv(0);
+  try {
+    env->set_errcall(DropLibraryMessage);
+    env->set_cachesize(static_cast<std::uint32_t>(cache >> 30), static_cast<std::uint32_t>(cache & ((1u << 30) - 1)), 1);
+    env->set_mp_tablesize(kTablesCacheBuckets);
+    env->open(nullptr, DB_CREATE | DB_INIT_MPOOL | DB_PRIVATE, 0);
+  } catch (const DbException& ex) {
+    try {
+      env->close(0);
+    } catch (const DbException&) {
+    }
+    throw host::DatabaseError(std::string("cannot set up the tables' environment: ") + ex.what());
+  }
+  return env;
+}
+
+// Closes the tables' environment once its tables are closed.  The object is
+// kept, as the table objects are, for a table object still bound to it.
+void CloseTablesEnv() {
+  DbEnv*& env = host::zungl.tables_env;
+  if (env == nullptr) return;
+  try {
+    env->close(0);
+  } catch (const DbException&) {
+    // only read, or written and closed: nothing is lost
+  }
+  env = nullptr;
+}
+
 // A new table object for the row, configured, opened and (a secondary)
-// attached.  A failing step closes the object, which stays bound.
+// attached, in the tables' environment.  A failing step closes the object,
+// which stays bound.
 void OpenTable(const TableEntry& e) {
   host::Zungl& z = host::zungl;
   const std::string& path = z.*e.path;
   if (path.empty()) throw host::AttributeError("the path tb_" + std::string(e.name) + " is not set");
   // Table objects are never deleted: a record set may still hold one after
   // closing or re-opening, and then finds it closed instead of freed.
-  Db* db = new Db(nullptr, 0);
+  Db* db = new Db(e.set == 'p' ? nullptr : z.tables_env, 0);
   z.*e.handle = db;
   // A dictionary table the folder's check names is checked on this handle,
   // and a file the library cannot open is a damaged one.
   const auto check = OpenFlags(e) == DB_RDONLY ? z.table_checks.find(path) : z.table_checks.end();
   const bool checked = check != z.table_checks.end();
   try {
-    db->set_errcall(DropLibraryMessage);
-    if (const std::uint32_t cache = CacheBytes(e, path); cache != 0) db->set_cachesize(0, cache, 1);
+    if (e.set == 'p') {
+      db->set_errcall(DropLibraryMessage);
+      if (e.cache != 0) db->set_cachesize(0, e.cache, 1);
+    }
     if (e.role == kSecondary || e.duplicates) db->set_flags(DB_DUP);
     try {
       db->open(nullptr, path.c_str(), nullptr, DB_BTREE, OpenFlags(e), 0);
@@ -914,11 +962,16 @@ void AbrirBd() {
     CloseTables();
     z.dtractual.clear();  // the neutral handles and shared record sets still name the old tables
   }
+  CloseTablesEnv();  // its cache holds pages of the closed files
   z.longest_word.clear();  // of the tables about to be opened: not known yet
   // The C++ interface of the library reports a search that finds nothing as
   // the return code DB_NOTFOUND (or DB_KEYEMPTY), never as an exception, on
   // every table; the record set takes both as "no row".  So the `d_` tables
   // need no not-found setting of their own: all three sets answer alike.
+  std::uint64_t cache = 0;
+  for (const TableEntry& e : kTables)
+    if (e.set != 'p') cache += CacheBytes(e, z.*e.path);
+  z.tables_env = OpenTablesEnv(cache);
   for (const TableEntry& e : kTables) OpenTable(e);
 }
 
@@ -943,6 +996,7 @@ void CerrarBd() {
   ForgetKeptRSets();
   CloseKeyProbes();
   CloseTables();
+  CloseTablesEnv();
   if (z.env == nullptr || z.env->get_DB_ENV() == nullptr) return;
   try {
     z.env->close(0);

@@ -171,33 +171,48 @@ TEST(CatalogTest, TheCatalanVerbModelFilesAreThoseOfTheTableTbvbmodvalNames) {
   EXPECT_EQ(folder.File("d_vbmodval_ModelPersona.db"), host::zungl.tb_d_vbmodval_ModelPersona);
 }
 
-TEST(CatalogTest, EveryHandleHasItsOwnCache) {
+TEST(CatalogTest, TheDictionaryTablesShareOneCacheOfTheirSizes) {
   testing_host::TempDir scratch;
-  // What the library makes of a requested size (0: its default).
-  const auto granted = [&](std::uint32_t bytes) {
-    Db db(nullptr, 0);
-    if (bytes != 0) db.set_cachesize(0, bytes, 1);
-    db.open(nullptr, scratch.File("c" + std::to_string(bytes) + ".db").c_str(), nullptr, DB_BTREE, DB_CREATE, 0);
-    std::uint32_t g = 0, b = 0;
-    int n = 0;
-    db.get_cachesize(&g, &b, &n);
-    db.close(0);
-    return b;
-  };
   FixtureTables tables;
-  const struct { Handle handle; std::uint32_t bytes; } kCases[] = {
-      {&Z::bd_d_oriflex_VeuOri, 5'000'000},   {&Z::bd_d_metasin_IdMeta, 1'000'000},
-      {&Z::bd_i_metasin_IdMeta, 50'000},      {&Z::bd_d_metadoblsem_IdDoblSem, 100'000},
-      {&Z::bd_i_pronerr_VeuPos, 500'000},     {&Z::bd_d_vbmodval_Termin, 1'000'000},
-      {&Z::bd_p_personal_VeuPersonal, 0},     {&Z::bd_p_temporaltradi_VeuOri, 0},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.bytes);
-    std::uint32_t g = 0, b = 0;
-    int n = 0;
-    (host::zungl.*c.handle)->get_cachesize(&g, &b, &n);
-    EXPECT_EQ(granted(c.bytes), b);
+  // The dictionary tables are opened in one environment, whose cache is what
+  // the library makes of the catalogue's sizes together (the fixture files
+  // are smaller than their sizes); the user's tables each in one of their own.
+  std::uint64_t parts = 0;
+  DbEnv* shared = nullptr;
+  std::set<const DbEnv*> own;
+  for (const TableEntry& e : kTables) {
+    SCOPED_TRACE(e.name);
+    Db* db = host::zungl.*e.handle;
+    ASSERT_NE(nullptr, db);
+    if (e.set == 'p') {
+      EXPECT_TRUE(own.insert(db->get_env()).second);
+      continue;
+    }
+    ASSERT_LE(std::filesystem::file_size(host::zungl.*e.path) * 9 / 8, e.cache);
+    parts += e.cache;
+    if (shared == nullptr) shared = db->get_env();
+    EXPECT_EQ(shared, db->get_env());
   }
+  EXPECT_EQ(6u, own.size());
+  EXPECT_FALSE(own.contains(shared));
+  DbEnv asked(0);
+  asked.set_cachesize(0, static_cast<std::uint32_t>(parts), 1);
+  asked.open(nullptr, DB_CREATE | DB_INIT_MPOOL | DB_PRIVATE, 0);
+  std::uint32_t g = 0, b = 0, want_g = 0, want_b = 0;
+  int n = 0;
+  asked.get_cachesize(&want_g, &want_b, &n);
+  asked.close(0);
+  ASSERT_NE(nullptr, shared);
+  shared->get_cachesize(&g, &b, &n);
+  EXPECT_EQ(want_g, g);
+  EXPECT_EQ(want_b, b);
+  // A user's table keeps the library's cache of a table given no size.
+  Db plain(nullptr, 0);
+  plain.open(nullptr, scratch.File("plain.db").c_str(), nullptr, DB_BTREE, DB_CREATE, 0);
+  plain.get_cachesize(&want_g, &want_b, &n);
+  plain.close(0);
+  host::zungl.bd_p_personal_VeuPersonal->get_cachesize(&g, &b, &n);
+  EXPECT_EQ(want_b, b);
 }
 
 TEST(CatalogTest, SecondaryIndexesYieldThePrimaryRecords) {
