@@ -52,9 +52,16 @@ bool InNoPronounTable(std::string_view veu) {
   host::Caches::PronounGroups& g = zungl.caches.pronoun_groups;
   if (!g.read || g.pron != pron || g.pronerr != pronerr) {
     g.texts.clear();
-    // Read straight from the record texts: of a row, only its group is kept.
-    for (Db* const table : {pron, pronerr})
-      zungen::EachText(table, "Veu", [&](std::string_view veu) { g.texts.emplace(veu); });
+    // Both tables are keyed by the group and then the position: the keys
+    // tell the groups without a row read.  Otherwise read straight from the
+    // record texts: of a row, only its group is kept.
+    const auto keep = [&](std::string_view veu) { g.texts.emplace(veu); };
+    for (Db* const table : {pron, pronerr}) {
+      if (zungen::EachLeadingKeyText(table, keep)) continue;
+      g.texts.clear();
+      for (Db* const walked : {pron, pronerr}) zungen::EachText(walked, "Veu", keep);
+      break;
+    }
     g.pron = pron;
     g.pronerr = pronerr;
     g.read = true;

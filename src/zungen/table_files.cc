@@ -825,7 +825,11 @@ std::size_t LongestText(Db* db, std::string_view column) {
   return longest;
 }
 
-void EachText(Db* db, std::string_view column, const std::function<void(std::string_view)>& take) {
+namespace {
+
+// Gives `take` the key and the record text of each row of the open table
+// `db`, in the table's order, many rows read at a time.
+void EachRow(Db* db, const std::function<void(std::string_view, std::string_view)>& take) {
   if (db == nullptr) throw host::AttributeError("no table to open a cursor on");
   if (!IsOpen(db)) throw host::DatabaseError("the table is closed");
   Dbc* opened = nullptr;
@@ -848,8 +852,6 @@ void EachText(Db* db, std::string_view column, const std::function<void(std::str
   db->get_pagesize(&page);
   std::size_t room = (std::max<std::size_t>(page, 4096) + 1023) / 1024 * 1024;
   std::unique_ptr<char[]> rows = std::make_unique_for_overwrite<char[]>(room);
-  const std::string_view columns[] = {column};
-  ValueView value[1];
   for (std::uint32_t flags = DB_FIRST;;) {
     Dbt key;
     Dbt data(rows.get(), static_cast<u_int32_t>(room));
@@ -869,12 +871,41 @@ void EachText(Db* db, std::string_view column, const std::function<void(std::str
     if (r == DB_NOTFOUND || r == DB_KEYEMPTY) return;
     if (r != 0) ThrowDamaged(db, r);
     DbMultipleKeyDataIterator read(data);
-    for (Dbt k, row; read.next(k, row);) {
-      ReadRecordColumnViews({static_cast<const char*>(row.get_data()), row.get_size()}, columns, value);
-      if (value[0].kind == ValueView::Kind::kText) take(value[0].text);
-    }
+    for (Dbt k, row; read.next(k, row);)
+      take({static_cast<const char*>(k.get_data()), k.get_size()}, {static_cast<const char*>(row.get_data()), row.get_size()});
     flags = DB_NEXT;
   }
+}
+
+}  // namespace
+
+void EachText(Db* db, std::string_view column, const std::function<void(std::string_view)>& take) {
+  const std::string_view columns[] = {column};
+  ValueView value[1];
+  EachRow(db, [&](std::string_view, std::string_view row) {
+    ReadRecordColumnViews(row, columns, value);
+    if (value[0].kind == ValueView::Kind::kText) take(value[0].text);
+  });
+}
+
+bool EachLeadingKeyText(Db* db, const std::function<void(std::string_view)>& take) {
+  bool whole = true;
+  std::string last;
+  bool taken = false;
+  EachRow(db, [&](std::string_view key, std::string_view) {
+    // A text that fills its part of the key may have been cut there.
+    if (!whole || key.size() < kKeyTextWidth || key[kKeyTextWidth - 1] != ' ') {
+      whole = false;
+      return;
+    }
+    std::string_view text = key.substr(0, kKeyTextWidth);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (taken && text == last) return;
+    take(text);
+    last = text;
+    taken = true;
+  });
+  return whole;
 }
 
 void NoteLongestWord(char set, std::size_t dictionary) {

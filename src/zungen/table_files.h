@@ -190,6 +190,15 @@ std::size_t LongestText(Db* db, std::string_view column);
 // as a walk of a record set over the table does.
 void EachText(Db* db, std::string_view column, const std::function<void(std::string_view)>& take);
 
+// Gives `take` the text that begins each key of the open table `db`, whose
+// keys begin with a text in the fixed form (zungen::Clave without widths):
+// the key's first part with the blanks that fill it out cut, once for each
+// run of keys that begin alike, in the table's order; the rows are not read.
+// False when a key does not begin so, or its text fills the whole part (and
+// may have been cut): `take` was then not given every text.  A table the
+// library cannot read throws host::DamagedTable.
+bool EachLeadingKeyText(Db* db, const std::function<void(std::string_view)>& take);
+
 // The longest word the active direction's dictionary looks up, in
 // characters: its source forms, its target forms (a proper noun of the
 // target language stays as written) and the words of the user's

@@ -376,5 +376,33 @@ TEST(TableFilesTest, EachTextGivesAColumnsTextsAsAWalkOfTheTableReadsThem) {
   EXPECT_THROW(EachText(table, "Veu", [](std::string_view) {}), host::DatabaseError);
 }
 
+TEST(TableFilesTest, EachLeadingKeyTextGivesTheTextsTheKeysBeginWith) {
+  const std::string full(kKeyTextWidth, 'x');
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+    std::vector<std::string> texts;  // as given, in the table's order
+    bool whole;
+  } kCases[] = {
+      {"groups and positions",
+       {Clave({"em", 1}, std::nullopt), Clave({"em", 6}, std::nullopt), Clave({"et", 1}, std::nullopt),
+        Clave({"l'", 2}, std::nullopt), Clave({"-los", 4}, std::nullopt)},
+       {"-los", "em", "et", "l'"},
+       true},
+      {"a text that fills its part", {Clave({"em", 1}, std::nullopt), Clave({full, 1}, std::nullopt)}, {"em"}, false},
+      {"a key shorter than its text part", {"em", Clave({"et", 1}, std::nullopt)}, {}, false},
+      {"no row", {}, {}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    testing_host::TempDir dir;
+    testing::Table table(dir.File("groups.db"));
+    for (const std::string& key : c.keys) testing::PutRaw(table, key, "{'Veu': 'unread'}");
+    std::vector<std::string> texts;
+    EXPECT_EQ(c.whole, EachLeadingKeyText(table, [&](std::string_view t) { texts.emplace_back(t); }));
+    if (c.whole) EXPECT_EQ(c.texts, texts);
+  }
+}
+
 }  // namespace
 }  // namespace zungen
