@@ -45,21 +45,6 @@ bool EsClase(std::string_view pal, int part) { return (Clase(pal) & 255) == part
 
 namespace {
 
-// Whether the row after the one `formas` stands on is surely of no form
-// that is `pal` but for letter case and blanks around it, told by its key
-// alone without the row read: the key of a row is its form cut to the
-// key's width and filled out with blanks, so a form whose first letter is
-// no blank and that is `pal` begins its key with `pal`, blanks after it.
-bool OtraFormaTras(const zungen::RSet& formas, std::string_view pal) {
-  std::string_view key;
-  const zungen::EntryAfter next = formas.NextKey(key);
-  if (next != zungen::EntryAfter::kRead) return next == zungen::EntryAfter::kPastEnd;
-  if (key.empty() || pal.empty() || host::IsTrimmedByte(key.front()) || host::IsTrimmedByte(pal.front())) return false;
-  const std::size_t n = std::min(pal.size(), key.size());
-  if (!host::EqualIgnoringCase(key.substr(0, n), pal.substr(0, n))) return true;
-  return std::ranges::any_of(key.substr(n), [](char c) { return !host::IsTrimmedByte(c); });
-}
-
 std::vector<Lectura> LeeLecturas(std::string_view pal) {
   std::vector<Lectura> out;
   zungen::RSet formas(zungl.bd_metaflex_Veu);

@@ -1,5 +1,7 @@
 #include "zuncorr/word_keys.h"
 
+#include <algorithm>
+
 #include "host/text.h"
 
 namespace zuncorr {
@@ -19,6 +21,16 @@ bool SeekPalabra(zungen::RSet& rs, std::string_view pal, std::string_view column
   }
   rs.noesta = true;
   return false;
+}
+
+bool OtraFormaTras(const zungen::RSet& formas, std::string_view pal) {
+  std::string_view key;
+  const zungen::EntryAfter next = formas.NextKey(key);
+  if (next != zungen::EntryAfter::kRead) return next == zungen::EntryAfter::kPastEnd;
+  if (key.empty() || pal.empty() || host::IsTrimmedByte(key.front()) || host::IsTrimmedByte(pal.front())) return false;
+  const std::size_t n = std::min(pal.size(), key.size());
+  if (!host::EqualIgnoringCase(key.substr(0, n), pal.substr(0, n))) return true;
+  return std::ranges::any_of(key.substr(n), [](char c) { return !host::IsTrimmedByte(c); });
 }
 
 }  // namespace zuncorr

@@ -21,4 +21,13 @@ namespace zuncorr {
 // taken at its key.
 bool SeekPalabra(zungen::RSet& rs, std::string_view pal, std::string_view columna);
 
+// Whether the row after the one `formas` stands on is surely of no form
+// that is `pal` but for letter case and blanks around it, told by its key
+// alone without the row read (fixed key form): the key of a row is its form
+// cut to the key's width and filled out with blanks, so a form whose first
+// letter is no blank and that is `pal` begins its key with `pal`, blanks
+// after it.  False when that cannot be told so.  A walk of the rows of one
+// form stops there rather than read the row after them.
+bool OtraFormaTras(const zungen::RSet& formas, std::string_view pal);
+
 }  // namespace zuncorr

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
 #include "host/zungl.h"
+#include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zuntrad/lists.h"
@@ -204,6 +207,22 @@ void NounOfTheDeterminersNumber(RSet& forms, std::string_view pal, bool plural) 
   for (long i = 0; i < wanted; ++i) forms.MoveNext();
 }
 
+// The feminine of the masculine adjective whose row of the form table
+// `forms` stands on; nullopt when the row is of no such adjective.
+std::optional<std::string> FeminineOfRow(const RSet& forms) {
+  const std::int64_t flexio = forms("Flexio").IntOr();
+  if (GenderOf(flexio) != Gender::kMasculine) return std::nullopt;
+  const host::Value lemma = forms("IdMeta");
+  RSet lemmas(zungl.bd_metabas_IdMeta);
+  lemmas.Seek({lemma});
+  const auto part = lemmas.noesta ? 0 : lemmas("Part").IntOr() & 255;
+  if (part != host::PART_ADJ && part != host::PART_SUBSADJ) return std::nullopt;
+  RSet feminine(zungl.bd_metaflex_IdMetaFlex);
+  feminine.Seek({lemma, flexio + 1});  // the feminine code is one above
+  if (feminine.noesta || !(feminine("IdMeta") == lemma)) return std::nullopt;
+  return host::Trim(feminine("Veu").TextOr());
+}
+
 }  // namespace
 
 bool AfterAFeminineObject() {
@@ -217,17 +236,10 @@ std::string FeminineAdjective(std::string_view adjective) {
   const std::string form(adjective);
   RSet forms(zungl.bd_metaflex_Veu);
   forms.Seek({form});
+  // The row after the form's rows, another form's, is not read.
   for (; !forms.noesta && !forms.eof && host::Trim(forms("Veu").TextOr()) == form; forms.MoveNext()) {
-    const std::int64_t flexio = forms("Flexio").IntOr();
-    if (GenderOf(flexio) != Gender::kMasculine) continue;
-    const host::Value lemma = forms("IdMeta");
-    RSet lemmas(zungl.bd_metabas_IdMeta);
-    lemmas.Seek({lemma});
-    const auto part = lemmas.noesta ? 0 : lemmas("Part").IntOr() & 255;
-    if (part != host::PART_ADJ && part != host::PART_SUBSADJ) continue;
-    RSet feminine(zungl.bd_metaflex_IdMetaFlex);
-    feminine.Seek({lemma, flexio + 1});  // the feminine code is one above
-    if (!feminine.noesta && feminine("IdMeta") == lemma) return host::Trim(feminine("Veu").TextOr());
+    if (std::optional<std::string> found = FeminineOfRow(forms)) return std::move(*found);
+    if (zuncorr::OtraFormaTras(forms, form)) break;
   }
   return "";
 }
@@ -238,11 +250,15 @@ void AdjectiveOfAFeminineObject(RSet& forms, std::string_view pal) {
   const host::Value id_ori = forms("IdOri");
   if (!TargetIsAdjective(id_ori)) return;
   const std::int64_t feminine = forms("Flexio").IntOr() + 1;  // the feminine code is one above
-  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+  // The row after the form's rows, another form's, is not read.
+  while (!zuncorr::OtraFormaTras(forms, pal)) {
+    forms.MoveNext();
+    if (forms.eof || host::Trim(forms("VeuOri").TextOr()) != pal) break;
     if (forms("IdOri") == id_ori && forms("Flexio").IntOr() == feminine) {
       forms.noesta = false;  // on the feminine row of the same form
       return;
     }
+  }
   forms.Seek({pal});  // a form of one gender: back on the first row
 }
 

@@ -16,6 +16,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/word_keys.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rule_tables.h"
@@ -86,11 +87,15 @@ bool DeAfter() {
 // Places `forms` on the next row of the form sought whose first target is
 // of a class `of_class` accepts; else back on the first row.
 void PlaceOnReading(RSet& forms, std::string_view pal, bool (*of_class)(int)) {
-  for (forms.MoveNext(); !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext())
+  // The row after the form's rows, another form's, is not read.
+  while (!zuncorr::OtraFormaTras(forms, pal)) {
+    forms.MoveNext();
+    if (forms.eof || host::Trim(forms("VeuOri").TextOr()) != pal) break;
     if (of_class(TargetClass(forms("IdOri")))) {
       forms.noesta = false;  // on a row of the form sought
       return;
     }
+  }
   forms.Seek({pal});  // no such row: back on the first
 }
 
