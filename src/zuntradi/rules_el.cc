@@ -56,6 +56,14 @@ static_assert(std::ranges::is_sorted(kPersonIsIndirect));
 // disculpin: les rogamos que disculpen).
 constexpr std::string_view kPersonIsAsked[] = {"pregar", "preguntar", "somriure", "suplicar"};
 static_assert(std::ranges::is_sorted(kPersonIsAsked));
+// The verbs whose person Spanish makes the indirect object where the
+// sentence names no plural thing before els that could be what is answered
+// or written (escriviu-nos un correu i els contestarem: les contestaremos;
+// però els correus, els contestarem: los contestaremos).
+constexpr std::string_view kPersonIsAnswered[] = {"contestar", "escriure", "respondre"};
+static_assert(std::ranges::is_sorted(kPersonIsAnswered));
+// How far back, in words, a plural thing that els stands for is looked for.
+constexpr long kAnsweredReach = 12;
 // The verbs that take no object either, but lead an a and an infinitive
 // whose object the pronoun then is (els va arribar la notícia: les llegó; no
 // els arribo a entendre: no los llego a entender).
@@ -495,6 +503,18 @@ bool TriReEl() {
   return SI;
 }
 
+// A masculine plural noun stands before els in its sentence, the thing els
+// may stand for.
+bool PluralNounBefore() {
+  for (long k = -1; k > -kAnsweredReach; --k) {
+    // The words before are translated already: their Catalan is read.
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || word == "." || word == "?" || word == "!" || word == ";" || host::LineEndAfter(k)) break;
+    if (HasNounReadingIn(word, host::FLX_MPLU) || HasNounReadingIn(word, host::FLX_MPLUALT)) return true;
+  }
+  return false;
+}
+
 // The verb `at`, whose person the finite verb `finite` gives, takes its
 // person as the indirect object, and no object of its own or one that is
 // no person.
@@ -503,6 +523,7 @@ bool TakesNoObject(long finite, long at) {
   if (std::ranges::binary_search(kPersonIsIndirect, infinitive) ||
       std::ranges::binary_search(kPersonIsAsked, infinitive))
     return true;
+  if (std::ranges::binary_search(kPersonIsAnswered, infinitive)) return !PluralNounBefore();
   const std::string next = host::LCase(zungen::PalabraEnLista(at + 1));
   const bool before_infinitive =
       next == "a" && CatalanVerb(host::LCase(zungen::PalabraEnLista(at + 2))).persona == host::VB_INF;
@@ -587,6 +608,10 @@ bool PluralObjectIsIndirect(long at_verb) {
     // vaig haver de dir que no: les tuve que decir que no).
     if (host::EqualIgnoringCase(word, "de") && CatalanVerb(host::LCase(last_verb)).infinitive == "haver") continue;
     if (LinksInfinitive(last_verb, k)) continue;
+    // An adjective after an article or a determiner stands before its noun,
+    // the object (els agraïm la seva confiança: les agradecemos su
+    // confianza; els desitgem un feliç estiu: les deseamos un feliz verano).
+    if (word_class == host::PART_ADJ && (before_class == host::PART_ART || before_class == host::PART_DET)) continue;
     if (!PassedOver(word_class, word) && !reading.verb) break;
   }
   return false;
