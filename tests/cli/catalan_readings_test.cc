@@ -2720,7 +2720,7 @@ TEST(CatalanReadingsTest, WeekdaysAndWordsOfMessages) {
 }
 
 // Verbs the open dictionary renders by a Spanish word of another sense
-// (posar: poner, not posar; restar: quedar, not restar), words of our own
+// (posar: poner, not posar; restar: quedar, not restar; mesurar: medir), words of our own
 // Catalan list it cannot translate, and a la vegada, which it leaves as it
 // is; emprar is usar, suprimir eliminar, the adjective mitjà medio, the
 // servidor intermediari the proxy, the memòria intermèdia the búfer, an
@@ -2739,6 +2739,9 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
       {U8(u8"Un trígraf i un enumerador."), U8(u8"Un trígrafo y un enumerador.")},
       {U8(u8"L'òfset de cerca."), U8(u8"El desplazamiento de búsqueda.")},
       {"Colora la sortida.", "Colorea la salida."},
+      {U8(u8"L'animal, que mesura a penes dos centímetres, viu al bosc."),
+       U8(u8"El animal, que mide apenas dos centímetros, vive en el bosque.")},
+      {U8(u8"Mesurem la distància."), "Medimos la distancia."},
       {"No es pot emprar amb --sparse.", "No se puede usar con --sparse."},
       {U8(u8"Introduïu un nom d'usuari a suprimir:"), "Introducid un nombre de usuario a eliminar:"},
       {U8(u8"la supressió del directori"), U8(u8"la eliminación del directorio")},
