@@ -1623,6 +1623,10 @@ constexpr std::string_view kSeats[] = {"banc",   "butaca", "cadira",   "gandula"
                                        "seient", "sofà",   "tamboret", "taula",   "terra"};
 static_assert(std::ranges::is_sorted(kSeats));
 
+// The Catalan conjunctions that join a verb to the one before it.
+constexpr std::string_view kCatalanJoiningWords[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kCatalanJoiningWords));
+
 // seu before a place on a seat, past one determiner: the verb, seure (la
 // nena seu a la cadira: la niña se sienta en la silla); a noun between the
 // article and seu is the one who sits, not an adjective of the see.
@@ -1679,6 +1683,14 @@ bool TriReSeu() {
        (after_adverb && CommandOfTuJoinedAhead())) &&
       host::InListLowered(zungl.paltext(1), kAfterSitDown))
     return TriReSeure("IMP2", "");
+  // Closing its sentence after i or o, seu is seure's present, the verb
+  // joined to the one before (Obre la porta i seu.: Abre la puerta y se
+  // sienta.), but after a possessive, whose series it ends (és meu i seu).
+  const std::string& after = zungl.paltext(1);
+  if ((after == "." || after == "!") && !host::LineEndAfter(0) &&
+      host::InListLowered(zungen::PalabraOri(-1), kCatalanJoiningWords) &&
+      !host::InListLowered(zungen::PalabraOri(-2), zuncorr::kPosesivos) && TriReSeure("PRI3", "") == SI)
+    return SI;
   if (TriReElSeuEtc()) return SI;
   // With no article, before a noun, it is the possessive too, which speech
   // writes so before kin (Mira, seu germà: Mira, su hermano): seure takes no

@@ -1981,6 +1981,22 @@ bool SingularImperative(std::string source) {
 // an imperative.
 bool SingularImperativeSource(long k) { return SingularImperative(host::LCase(zungen::PalabraOri(k))); }
 
+// The Spanish word `k` places from the cursor, translated already, is an
+// imperative of tu that reads as no present (pon, sal): the translation
+// took its Catalan source, the present too, for the command (posa, surt).
+bool SpanishCommandOfTuAt(long k) {
+  const std::string spanish = host::LCase(zungen::PalabraEnLista(k));
+  zuncorr::VbLecturas vb;
+  if (spanish.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodmeta, spanish, vb)) return false;
+  bool imperative = false;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    if (p.starts_with(kPresentIndicative)) return false;
+    if (p.starts_with(kImperative) && Person(p) == '2') imperative = true;
+  }
+  return imperative;
+}
+
 // How far, in words, the sentences around a verb are searched for a command
 // of tu.
 constexpr long kCommandsAroundReach = 40;
@@ -2016,6 +2032,10 @@ bool JoinedToCommandOfTu() {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || SentenceEnd(w)) return false;
     if (SingularImperativeSource(-n)) return !QuestionAhead();
+    // So does a form that reads as the present too, which its sentence or
+    // those around it made the command (Renta't les mans. Posa la taula i
+    // seu.: Pon la mesa y siéntate.).
+    if (SpanishCommandOfTuAt(-n)) return !QuestionAhead();
   }
   return false;
 }

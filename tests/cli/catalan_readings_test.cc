@@ -151,6 +151,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // ... or joined to one after it; after a noun it stays the possessive
       {U8(u8"Després seu a la taula i fes els deures."), U8(u8"Después siéntate a la mesa y haz los deberes.")},
       {U8(u8"Deixa el llibre seu aquí i fes els deures."), U8(u8"Deja el libro suyo aquí y haz los deberes.")},
+      // ... or one that reads as the present too, which the commands around
+      // made one; after the present seu closing its sentence is the present
+      {U8(u8"Renta't les mans. Posa la taula i seu."), U8(u8"Lávate las manos. Pon la mesa y siéntate.")},
+      {"La mare posa la taula i seu.", "La madre pone la mesa y se sienta."},
+      {"Posa la taula i seu.", "Pone la mesa y se sienta."},  // as Obre la porta i surt
       // ... or by a comma after such an imperative that opens the sentence
       {U8(u8"Vine, seu aquí i conta'm què t'ha passat."), U8(u8"Ven, siéntate aquí y cuéntame qué te ha pasado.")},
       // seu by a comma after one that reads as the present too, but not
