@@ -62,6 +62,9 @@ static_assert(std::ranges::is_sorted(kPersonIsAsked));
 // però els correus, els contestarem: los contestaremos).
 constexpr std::string_view kPersonIsAnswered[] = {"contestar", "escriure", "respondre"};
 static_assert(std::ranges::is_sorted(kPersonIsAnswered));
+// The words after such a verb that count the things els stands for.
+constexpr std::string_view kAllOfThem[] = {"totes", "tots"};
+static_assert(std::ranges::is_sorted(kAllOfThem));
 // How far back, in words, a plural thing that els stands for is looked for.
 constexpr long kAnsweredReach = 12;
 // The verbs that take no object either, but lead an a and an infinitive
@@ -523,7 +526,10 @@ bool TakesNoObject(long finite, long at) {
   if (std::ranges::binary_search(kPersonIsIndirect, infinitive) ||
       std::ranges::binary_search(kPersonIsAsked, infinitive))
     return true;
-  if (std::ranges::binary_search(kPersonIsAnswered, infinitive)) return !PluralNounBefore();
+  // tots after the verb counts what is answered (els he contestat tots:
+  // los he contestado todos).
+  if (std::ranges::binary_search(kPersonIsAnswered, infinitive))
+    return !PluralNounBefore() && !host::InListLowered(zungen::PalabraEnLista(at + 1), kAllOfThem);
   const std::string next = host::LCase(zungen::PalabraEnLista(at + 1));
   const bool before_infinitive =
       next == "a" && CatalanVerb(host::LCase(zungen::PalabraEnLista(at + 2))).persona == host::VB_INF;

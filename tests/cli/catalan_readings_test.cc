@@ -1165,10 +1165,6 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // and past an adjective after the article, before the noun
       {U8(u8"Els agraïm la seva confiança."), "Les agradecemos su confianza."},
       {U8(u8"Els desitgem un feliç estiu."), "Les deseamos un feliz verano."},
-      // contestar, respondre and escriure answer or write to the person
-      // where no plural thing before els is what is answered
-      {"Escriviu-nos un correu i els contestarem.", U8(u8"Escribidnos un correo y les contestaremos.")},
-      {"Els vaig respondre ahir.", U8(u8"Les respondí ayer.")},
       // so after a verb form that spells only a noun els is no article of
       {"Els dona aigua.", "Les da agua."},
       {U8(u8"Els dona la mà."), "Les da la mano."},

@@ -583,6 +583,11 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {U8(u8"Els explicaré com es fa."), U8(u8"Les explicaré cómo se hace.")},
       {"Els va contestar que no.", U8(u8"Les contestó que no.")},
       {U8(u8"Els vaig respondre que sí."), U8(u8"Les respondí que sí.")},
+      // and with no clause after it, where no plural thing before els is
+      // what is answered or written
+      {"Escriviu-nos un correu i els contestarem.", U8(u8"Escribidnos un correo y les contestaremos.")},
+      {"Els vaig respondre ahir.", U8(u8"Les respondí ayer.")},
+      {U8(u8"Els escriuré aviat."), U8(u8"Les escribiré pronto.")},
       // but what is answered, with no clause after it
       {"Els he contestat tots.", "Los he contestado todos."},
       // a verb whose person is always the indirect object, also past the
