@@ -503,6 +503,15 @@ bool SecondMemberOfAPersonalObject() {
   return false;
 }
 
+// The word after the determiner at the cursor, of the class `next_part`,
+// is an adjective before a person noun, the object (vaig trobar una antiga
+// companya: encontré a una antigua compañera).  Both are Catalan yet.
+bool PersonAfterAdjective(int next_part) {
+  if (LowByte(next_part) != host::PART_ADJ && LowByte(next_part) != host::PART_SUBSADJ) return false;
+  if (host::LineEndAfter(1) || host::InListLowered(zungl.paldic(2), kThingsBeforePersons)) return false;
+  return IsPersonObject(zuntrad::TrPart(zungl.paldic(2), 0).part);
+}
+
 // The a before the determiner at the cursor; `noun_translated` when the
 // rule has stepped back onto it from its noun, which is Spanish already (an
 // elided article: veig l'alumne, veo al alumno).
@@ -560,7 +569,7 @@ void InsertA(bool noun_translated) {
   // The noun's class is read only after a determiner: most words are none.
   const int next_part = NextWordClass(noun_translated);
   const bool person = (IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons)) ||
-                      ServiceCalledAhead();
+                      ServiceCalledAhead() || (!noun_translated && PersonAfterAdjective(next_part));
   const Club club = ClubAfterArticle();
   if (!person && club == Club::kNone) return;
   bool adjective = false;

@@ -677,6 +677,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Vaig conèixer el poeta."), U8(u8"Conocí al poeta.")},
       {"Els pares poden recollir els nens.", U8(u8"Los padres pueden recoger a los niños.")},
       {"Consulti el seu metge.", U8(u8"Consulte a su médico.")},
+      {U8(u8"Estaven esperant el tècnic."), U8(u8"Estaban esperando al técnico.")},
+      // and one after an adjective before it
+      {"Vaig trobar-hi una antiga companya.", U8(u8"Encontré a una antigua compañera.")},
+      {U8(u8"Vam conèixer un jove metge."), U8(u8"Conocimos a un joven médico.")},
       // a person joined to such an object takes the a too, but the subject
       // of a verb after it
       {U8(u8"Vaig conèixer el poeta i l'arquitecte."), U8(u8"Conocí al poeta y al arquitecto.")},
