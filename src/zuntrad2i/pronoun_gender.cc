@@ -171,18 +171,30 @@ bool FeminineAt(long at) {
   return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
 }
 
+// The Catalan noun at `at`, after its article or not, is feminine.
+bool CatalanFeminineAt(long at) {
+  std::string source = host::LCase(zungen::PalabraOri(at - host::lspals.ipa));
+  if (source.starts_with(kElidedArticle)) source.erase(0, kElidedArticle.size());
+  const int flexio = zuntrad::TrPart(source, 0).flexio;
+  return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+}
+
 // The noun at `at` is one of a list of nouns joined by commas, i or o (the
 // article before each or not): the pronoun stands for the whole list, which
 // is feminine in Spanish only where every noun of it is (tomàquets, enciams
 // i cebes ... regar-los: regarlos, tomates masculine; enciams i cebes ...
-// renta'ls: lávalas).  `in_list` tells whether it is one, the answer
-// whether the list is feminine.
-bool FeminineList(long at, bool& in_list) {
+// renta'ls: lávalas).  A feminine pronoun after a list of both genders,
+// which Catalan names with els, stands for its feminine nouns only (les
+// albergínies, els pebrots i les cebes ... deixeu-les refredar: dejadlas).
+// `in_list` tells whether it is one, the answer whether the nouns the
+// pronoun stands for are feminine.
+bool FeminineList(long at, bool& in_list, bool feminine_pronoun) {
   bool feminine = FeminineAt(at);
   in_list = false;
   for (const long step : {-1L, 1L}) {
     for (long k = at, next = NextInList(k, step); next != 0; k = next, next = NextInList(k, step)) {
       in_list = true;
+      if (feminine_pronoun && !CatalanFeminineAt(next)) continue;
       feminine = feminine && FeminineAt(next);
     }
   }
@@ -278,7 +290,7 @@ std::string_view ReferentTurns(long from, int flexio) {
     if (catalan.flexio != flexio) continue;
     if (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU) {
       bool in_list = false;
-      const bool feminine = FeminineList(at, in_list);
+      const bool feminine = FeminineList(at, in_list, flexio == host::FLX_FPLU);
       if (in_list) {
         if (feminine == (flexio == host::FLX_FPLU)) return "";
         return feminine ? "las" : "los";

@@ -490,6 +490,10 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Té les dades, les xifres i les taules i no les troba."),
        "Tiene los datos, las cifras y las tablas y no los encuentra."},
       {"Compra enciams i cebes i renta'ls.", U8(u8"Compra lechugas y cebollas y lávalas.")},
+      // a feminine pronoun after a list of both genders stands for its
+      // feminine nouns
+      {U8(u8"Cou les albergínies, els pebrots i les cebes i deixa-les refredar."),
+       U8(u8"Cuece las berenjenas, los pimientos y las cebollas y déjalas enfriar.")},
       // ho stands for no noun; a noun of the same gender in both languages
       {U8(u8"El senyal és feble i no ho entenc."), U8(u8"La señal es débil y no lo entiendo.")},
       {U8(u8"La casa és gran i la vull comprar."), "La casa es grande y la quiero comprar."},
