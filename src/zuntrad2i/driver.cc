@@ -96,6 +96,7 @@ void Trad2i() {
   if (recognition != host::PALREC_SI_PERS) reading = zuntradi::SpanishVerb(form);
   const bool verb = reading.verb;
   Tr2iGeneroPronombre(verb);
+  Tr2iGeneroOtro();
   Tr2iSinSeImpersonal();
   if (recognition != host::PALREC_SI && !verb) return;
 

@@ -5,6 +5,7 @@
 // encuentra; la comanda ... la rebrà: el pedido ... lo recibirá; els diners
 // ... els vaig perdre: el dinero ... lo perdí).
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -339,7 +340,66 @@ bool BearsPronoun(const std::string& lower, std::string_view stem, std::string_v
          (!person.empty() && persona == host::VB_INF);
 }
 
+// The Spanish forms of otro, which with no noun after them stand for one
+// named before, their inflection and their form of the other gender.
+constexpr TurnedPronoun kOthers[] = {
+    {"otra", host::FLX_FSIN, "otro"},
+    {"otras", host::FLX_FPLU, "otros"},
+    {"otro", host::FLX_MSIN, "otra"},
+    {"otros", host::FLX_MPLU, "otras"},
+};
+static_assert(std::ranges::is_sorted(kOthers, {}, &TurnedPronoun::spanish));
+
+// The Spanish determiners that stand before otro, and their forms of the
+// other gender (ninguna otra: ningún otro; las otras: los otros).
+struct TurnedDeterminer {
+  std::string_view spanish;
+  std::string_view turned;
+};
+constexpr TurnedDeterminer kDeterminersOfOthers[] = {
+    {"alguna", "algún"}, {"algunas", "algunos"}, {"algunos", "algunas"}, {"algún", "alguna"}, {"el", "la"},
+    {"esa", "ese"},      {"ese", "esa"},         {"esta", "este"},       {"este", "esta"},    {"la", "el"},
+    {"las", "los"},      {"los", "las"},         {"ninguna", "ningún"},  {"ningún", "ninguna"}};
+static_assert(std::ranges::is_sorted(kDeterminersOfOthers, {}, &TurnedDeterminer::spanish));
+
+// The words after otro that leave it with no noun of its own: the end of a
+// clause, and the Catalan conjunctions not yet translated.
+constexpr std::string_view kAfterOthers[] = {"i", "o", "que", "y"};
+static_assert(std::ranges::is_sorted(kAfterOthers));
+
+// Writes `form`, in the letter case of the word `k` places from the cursor,
+// over that word; the cursor ends where it stood.
+void TurnWordAt(long k, std::string_view form) {
+  zungen::DamePalabra(k);
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(-k);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
+
+void Tr2iGeneroOtro() {
+  // The cheapest test first: the length of otro's forms.
+  const std::size_t length = zungl.paldic(0).size();
+  if (length < 4 || length > 5) return;
+  const std::string lower = host::LCase(zungl.paldic(0));
+  const TurnedPronoun* row = zuntrad::FindSorted(kOthers, lower, &TurnedPronoun::spanish);
+  if (row == nullptr || host::LineEndAfter(0)) return;
+  const std::string next = host::LCase(zungl.paltext(1));
+  const bool letters = std::ranges::any_of(next, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  if (letters && !std::ranges::binary_search(kAfterOthers, std::string_view(next))) return;
+  const std::string_view turned = ReferentTurns(host::lspals.ipa, row->flexio);
+  if (turned.empty()) return;
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula(row->turned, zuncorr::VerMayuscula(zungl.paltext(0))),
+                       host::MODO_MODIFICAR);
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+  const auto determiner = std::ranges::lower_bound(kDeterminersOfOthers, host::LCase(zungl.paldic(-1)), {},
+                                                   &TurnedDeterminer::spanish);
+  if (determiner != std::end(kDeterminersOfOthers) && determiner->spanish == host::LCase(zungl.paldic(-1)) &&
+      !host::LineEndAfter(-1))
+    TurnWordAt(-1, determiner->turned);
+}
 
 void Tr2iGeneroPronombre(bool verb) {
   // Before the verb: the pronoun is the word before it; after a preposition

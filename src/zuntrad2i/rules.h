@@ -87,6 +87,12 @@ void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_o
 // el dinero ... lo perdí).  The cursor ends on the verb.
 void Tr2iGeneroPronombre(bool verb);
 
+// otro at the cursor with no noun after it stands for the noun before it in
+// its sentence, as a pronoun does: where that noun's Spanish is of the other
+// gender, otro and the determiner before it turn (la feina ... no la
+// canviaria per cap altra: el trabajo ... por ningún otro).
+void Tr2iGeneroOtro();
+
 // "daño" at the cursor after a finite form of hacer and a dative, before a
 // Catalan noun phrase (the subject, what hurts): the two words become the
 // form of doler in that person and hacer's letter case (em fa mal el cap:

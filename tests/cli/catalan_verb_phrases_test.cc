@@ -490,6 +490,11 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Té les dades, les xifres i les taules i no les troba."),
        "Tiene los datos, las cifras y las tablas y no los encuentra."},
       {"Compra enciams i cebes i renta'ls.", U8(u8"Compra lechugas y cebollas y lávalas.")},
+      // so does otro with no noun after it, and the determiner before it
+      {U8(u8"M'agrada la feina i no la canviaria per cap altra."),
+       U8(u8"Me gusta el trabajo y no lo cambiaría por ningún otro.")},
+      {U8(u8"La feina és bona, millor que cap altra."), U8(u8"El trabajo es bueno, mejor que ningún otro.")},
+      {"La feina i l'altra.", "El trabajo y el otro."},
       // a feminine pronoun after a list of both genders stands for its
       // feminine nouns
       {U8(u8"Cou les albergínies, els pebrots i les cebes i deixa-les refredar."),
