@@ -1000,6 +1000,50 @@ bool OfAPersonsAge() {
   return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
 }
 
+// The Catalan definite articles before which gran with no noun after it
+// names one of a group of persons or things by its size or age.
+constexpr std::string_view kArticlesOfTheOne[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticlesOfTheOne));
+// The Catalan words of children and siblings that make the one named by
+// gran the eldest (amb els nens ... el més petit es cansava, però el gran
+// no parava: el mayor); the small one and the big one of things keep their
+// size (la petita i la gran: la pequeña y la grande).
+constexpr std::string_view kChildrenWords[] = {"fill",     "filla", "filles", "fills", "germana", "germanes",
+                                               "germans",  "germà", "nen",    "nena",  "nenes",   "nens"};
+static_assert(std::ranges::is_sorted(kChildrenWords));
+// How far back, in words, those words are looked for.
+constexpr long kChildrenReach = 50;
+
+// gran or grans at the cursor, after its article with no noun after it,
+// names the eldest of children or siblings the text speaks of before it in
+// its line (vam anar-hi amb els nens ... el gran no parava: el mayor).
+// A noun of a thing of the article's gender and number nearer in its
+// sentence is the one gran names (els nens van triar una caixa, la gran:
+// la grande).
+bool EldestOfChildren() {
+  const std::string article = host::LCase(zungen::PalabraOri(-1));
+  if (!In(kArticlesOfTheOne, article)) return false;
+  const int flexio = article == "el"   ? host::FLX_MSIN
+                     : article == "la" ? host::FLX_FSIN
+                     : article == "els" ? host::FLX_MPLU
+                                        : host::FLX_FPLU;
+  bool same_sentence = true;
+  for (long k = -2; k > -kChildrenReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty()) {
+      if (zungen::PalabraEnLista(k).empty()) return false;
+      continue;  // a word the translation put in
+    }
+    if (word == "." || word == "!" || word == "?") same_sentence = false;
+    if (In(kChildrenWords, word)) return true;
+    if (same_sentence && (zuntrad::TrPart(word, 0).part & 255) == host::PART_SUBS &&
+        zuntrad::TrPart(word, 0).part != host::PART_SUBSPERS && HasNounReadingIn(word, flexio))
+      return false;
+  }
+  return false;
+}
+
 // The forms of gras and the Spanish of each said of a living being.
 struct FatForm {
   std::string_view catalan, spanish;
@@ -1065,7 +1109,8 @@ bool TriRePrimer() {
   const bool noun_or_adjective = NounOrAdjectiveAt(1);
   const bool noun_after = NounAt(1) || (!noun_or_adjective && HasNounReading(host::LCase(zungl.paltext(1))));
   const std::string word = host::LCase(zungl.paldic(0));
-  if ((word == kGran || word == kGrans) && !noun_after && !noun_or_adjective && (GrownUp() || OfAPersonsAge())) {
+  if ((word == kGran || word == kGrans) && !noun_after && !noun_or_adjective &&
+      (GrownUp() || OfAPersonsAge() || EldestOfChildren())) {
     WriteInCase(word == kGran ? "mayor" : "mayores", zungl.infcomplact.tipoletra);
     return SI;
   }
