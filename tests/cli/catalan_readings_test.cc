@@ -456,7 +456,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // gran after its article with no noun is the eldest of children or
       // siblings the text spoke of
       {U8(u8"Tinc dos fills: el gran té deu anys."), U8(u8"Tengo dos hijos: el mayor tiene diez años.")},
-      {"Els nens juguen: el petit dorm i el gran llegeix.", U8(u8"Los niños juegan: el pequeño duerme y el mayor lee.")},
+      {"Els nens juguen: el petit dorm i el gran llegeix.",
+       U8(u8"Los niños juegan: el pequeño duerme y el mayor lee.")},
       {U8(u8"De gran importància."), "De gran importancia."},
       {U8(u8"És de gran ajuda."), "Es de gran ayuda."},
       {U8(u8"La casa és gran."), "La casa es grande."},
