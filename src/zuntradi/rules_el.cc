@@ -506,13 +506,17 @@ bool TriReEl() {
   return SI;
 }
 
-// A masculine plural noun stands before els in its sentence, the thing els
-// may stand for.
+// A masculine plural noun of things stands before els in its sentence, the
+// thing els may stand for.
 bool PluralNounBefore() {
   for (long k = -1; k > -kAnsweredReach; --k) {
     // The words before are translated already: their Catalan is read.
     const std::string word = host::LCase(zungen::PalabraOri(k));
     if (word.empty() || word == "." || word == "?" || word == "!" || word == ";" || host::LineEndAfter(k)) break;
+    // A noun of persons is rather the one answered (els clients ens
+    // escriuen i els contestem: les contestamos).
+    const int part = zuntrad::TrPart(word, 0).part & (255 | (host::PART_SUBSPERS & ~255));
+    if (part == host::PART_SUBSPERS || part == host::PART_SADJPERS) continue;
     if (HasNounReadingIn(word, host::FLX_MPLU) || HasNounReadingIn(word, host::FLX_MPLUALT)) return true;
   }
   return false;

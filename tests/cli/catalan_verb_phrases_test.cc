@@ -597,6 +597,7 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {"Escriviu-nos un correu i els contestarem.", U8(u8"Escribidnos un correo y les contestaremos.")},
       {"Els vaig respondre ahir.", U8(u8"Les respondí ayer.")},
       {U8(u8"Els escriuré aviat."), U8(u8"Les escribiré pronto.")},
+      {"Els nens juguen i els contestem.", U8(u8"Los niños juegan y les contestamos.")},  // persons before
       // but what is answered, with no clause after it
       {"Els he contestat tots.", "Los he contestado todos."},
       // a verb whose person is always the indirect object, also past the
