@@ -1981,13 +1981,9 @@ bool SingularImperative(std::string source) {
 // an imperative.
 bool SingularImperativeSource(long k) { return SingularImperative(host::LCase(zungen::PalabraOri(k))); }
 
-// The Spanish word `k` places from the cursor, translated already, is an
-// imperative of tu that reads as no present (pon, sal): the translation
-// took its Catalan source, the present too, for the command (posa, surt).
-bool SpanishCommandOfTuAt(long k) {
-  const std::string spanish = host::LCase(zungen::PalabraEnLista(k));
-  zuncorr::VbLecturas vb;
-  if (spanish.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodmeta, spanish, vb)) return false;
+// The readings `vb` hold an imperative of the second person and no present
+// of the indicative: a command, whatever else the form spells.
+bool CommandOfTuOnly(const zuncorr::VbLecturas& vb) {
   bool imperative = false;
   for (const std::string& p : vb.pers) {
     if (p.empty()) break;
@@ -1995,6 +1991,16 @@ bool SpanishCommandOfTuAt(long k) {
     if (p.starts_with(kImperative) && Person(p) == '2') imperative = true;
   }
   return imperative;
+}
+
+// The Spanish word `k` places from the cursor, translated already, is an
+// imperative of tu that reads as no present (pon, sal): the translation
+// took its Catalan source, the present too, for the command (posa, surt).
+bool SpanishCommandOfTuAt(long k) {
+  const std::string spanish = host::LCase(zungen::PalabraEnLista(k));
+  zuncorr::VbLecturas vb;
+  if (spanish.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodmeta, spanish, vb)) return false;
+  return CommandOfTuOnly(vb);
 }
 
 // How far, in words, the sentences around a verb are searched for a command
@@ -2060,13 +2066,7 @@ bool JoinedImperative(const std::string& source) {
   if (source.empty() || source.find_first_of("-'") != std::string::npos ||
       !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb))
     return false;
-  bool imperative = false;
-  for (const std::string& p : vb.pers) {
-    if (p.empty()) break;
-    if (p.starts_with(kPresentIndicative)) return false;
-    if (p.starts_with(kImperative) && Person(p) == '2') imperative = true;
-  }
-  return imperative;
+  return CommandOfTuOnly(vb);
 }
 
 }  // namespace
