@@ -404,6 +404,24 @@ bool BodyOrAddressAhead() {
   return place == kAddress && host::InListLowered(zungen::PalabraEnLista(next), kOfMail);
 }
 
+// The Catalan forms of adreça, where a letter or a message goes.
+constexpr std::string_view kAddresses[] = {"adreces", "adreça"};
+static_assert(std::ranges::is_sorted(kAddresses));
+
+}  // namespace
+
+bool WrittenToAnAddress() {
+  const std::string verb = host::LCase(zungl.paldic(-1));
+  if (SpanishVerb(verb).infinitive != kEscribir && SpanishVerbBeforeItsPronouns(verb).infinitive != kEscribir)
+    return false;
+  const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
+  std::string place = host::LCase(zungl.paldic(noun));
+  if (place.starts_with("l'")) place.erase(0, 2);
+  return host::InList(place, kAddresses);
+}
+
+namespace {
+
 // A noun of `nouns` in the Spanish word `k` places before the cursor, in the
 // singular or with the plural ending -s or -es (clases).
 bool NounOfListAt(long k, std::span<const std::string_view> nouns) {
@@ -982,6 +1000,18 @@ bool CapitalisedFirstName(std::string_view written) {
 bool CapitalisedPlaceName(std::string_view written) {
   return zuncorr::VerMayuscula(written) == host::TL_PRIMERAMAYUS &&
          (zuntrad::TrPart(written, 0).part & host::PART_TOP) == host::PART_TOP && !CapitalisedFirstName(written);
+}
+
+namespace {
+// The Catalan words of a saint that open the names of towns.
+constexpr std::string_view kSaints[] = {"sant", "santa", "santes", "sants"};
+static_assert(std::ranges::is_sorted(kSaints));
+}  // namespace
+
+bool SaintsTownAt(long k) {
+  return zuncorr::VerMayuscula(zungl.paltext(k)) == host::TL_PRIMERAMAYUS &&
+         host::InListLowered(zungl.paltext(k), kSaints) &&
+         zuncorr::VerMayuscula(zungl.paltext(k + 1)) == host::TL_PRIMERAMAYUS;
 }
 
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }

@@ -286,6 +286,15 @@ bool CapitalisedFirstName(std::string_view written);
 // `written` is a place name written with its capital, no first name (la
 // Cerdanya, l'Empordà with its article set aside; not la Maria).
 bool CapitalisedPlaceName(std::string_view written);
+// The Catalan word `k` places from the cursor opens the name of a town
+// named after its saint: Sant, Santa, Sants or Santes with its capital and
+// a name with its capital after it (Sant Cugat, Santa Coloma).
+bool SaintsTownAt(long k);
+// The Spanish word before the cursor is a form of escribir, its weak
+// pronouns attached or not, and the Catalan noun after the cursor, past its
+// determiner, is an address, where the writing goes (escriure'ns a
+// l'adreça: escribirnos a la dirección), no place it is done in.
+bool WrittenToAnAddress();
 // `word` (any letter case) is a Catalan indefinite article, which the
 // dictionary holds as a determiner of quantity (un, una, uns, unes).
 bool IsIndefiniteArticle(std::string_view word);

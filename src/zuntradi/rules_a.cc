@@ -312,12 +312,6 @@ bool TakesEn(const VerbReading& verb) {
   return Marked(verb, "a1") && !std::ranges::binary_search(kAgreeingParticiples, verb.persona);
 }
 
-
-// The Catalan words of a saint that open the names of towns (Sant Cugat,
-// Santa Coloma, Sants).
-constexpr std::string_view kSaints[] = {"sant", "santa", "santes", "sants"};
-static_assert(std::ranges::is_sorted(kSaints));
-
 // The class, a group of people as well as the lesson and the room they are
 // taught in: with an article, the whole of it or a share of it after a
 // Spanish verb of telling or teaching it is the people told (ho he explicat a
@@ -752,6 +746,7 @@ bool TriReA() {
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);
   const bool adverb_before = AdverbBefore() || host::InListLowered(zungl.paldic(-1), kQuantities);
   if (host::InList(before.infinitive, kFinding) && PersonAhead()) return JoinsTheArticle(tipoletra);
+  if (WrittenToAnAddress()) return JoinsTheArticle(tipoletra);
   if (TakesEn(before) || (TakesEn(two_before) && adverb_before) || AfterAClick() || AfterTheTimeAVerbTakes() ||
       WorkedOnAhead()) {
     WriteInCase("en", tipoletra);
@@ -786,8 +781,7 @@ bool TriReA() {
   const bool being_somewhere = host::InList(before.infinitive, kSpanishBeingSomewhere);
   // A town named after its saint is a place name too, Sant or Santa and a
   // name with its capital (estic a Sant Cugat: estoy en Sant Cugat).
-  const bool saints_town = host::InList(host::LCase(name), kSaints) &&
-                           zuncorr::VerMayuscula(zungl.paltext(2)) == host::TL_PRIMERAMAYUS;
+  const bool saints_town = SaintsTownAt(1);
   // A first name that is also a town's (l'Anna) is the person but after a
   // verb of being somewhere (escriu a l'Anna: escribe a Anna).
   const bool person = !being_somewhere && CapitalisedFirstName(name);

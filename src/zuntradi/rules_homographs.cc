@@ -2070,7 +2070,12 @@ bool TriReArticuloPersonal() {
   if (!NameAt(1)) return NO;
   // en before a place name that is no first name is the preposition (En
   // València fa calor: En Valencia hace calor; en Girona hi ha festa).
-  if (host::EqualIgnoringCase(zungl.paltext(0), "en") && CapitalisedPlaceName(zungl.paltext(1))) return NO;
+  // So before a town named after its saint, Sant or Santa and a name with
+  // its capital (En Sant Cugat plou: En Sant Cugat llueve), which no person
+  // is called with the personal article.
+  if (host::EqualIgnoringCase(zungl.paltext(0), "en") &&
+      (CapitalisedPlaceName(zungl.paltext(1)) || SaintsTownAt(1)))
+    return NO;
   if (PersonObjectOfVerbBefore()) {
     WriteInCase("a", zungl.infcomplact.tipoletra);
     // The name stays as written, as below: the cursor stands on it, done.

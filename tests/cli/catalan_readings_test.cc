@@ -736,6 +736,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // a place name that is no first name: the preposition
       {U8(u8"En València fa calor."), "En Valencia hace calor."},
       {"En Girona hi ha molta gent.", "En Girona hay mucha gente."},
+      {"En Sant Cugat plou.", "En Sant Cugat llueve."},  // a town named after its saint
   });
 }
 

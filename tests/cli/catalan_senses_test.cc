@@ -1454,6 +1454,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Demanarà explicacions a l'empresa."), U8(u8"Pedirá explicaciones a la empresa.")},
       {"Va escriure una carta a l'empresa.", U8(u8"Escribió una carta a la empresa.")},
       {U8(u8"Escriviu a l'adreça electrònica."), U8(u8"Escribid a la dirección electrónica.")},
+      {U8(u8"Podeu escriure'ns a l'adreça de suport tècnic."),
+       U8(u8"Podéis escribirnos a la dirección de soporte técnico.")},
+      {U8(u8"Escriu a l'adreça de sempre."), U8(u8"Escribe a la dirección de siempre.")},
       {U8(u8"Heu de sol·licitar el permís a l'ajuntament."), U8(u8"Debéis solicitar el permiso al ayuntamiento.")},
       {U8(u8"Va demanar un cafè al bar."), U8(u8"Pidió un café en el bar.")},
       // presentar hands a complaint or an application to whom a names;
