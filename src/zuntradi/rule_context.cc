@@ -342,7 +342,8 @@ bool SpendsTime(const VerbReading& verb, long k) {
 // a place names the institution that receives (ha donat diners al museu: ha
 // dado dinero al museo; va regalar llibres a l'escola; ho hauran de
 // comunicar a l'oficina: lo deberán comunicar a la oficina; permetrà als
-// ajuntaments ampliar-les: permitirá a los ayuntamientos), and the Spanish
+// ajuntaments ampliar-les: permitirá a los ayuntamientos), deber of what is
+// owed to it (deu diners al banc: debe dinero al banco), and the Spanish
 // nouns of what is given somewhere rather than to someone, an event held, a
 // service offered or a blow struck where "a" says (van donar un concert a
 // la plaça: dieron un concierto en la plaza; dona classes a l'escola: da
@@ -351,8 +352,8 @@ bool SpendsTime(const VerbReading& verb, long k) {
 // So faltar, whose "a" names the thing a part is missing from (falta un
 // cargol a la cadira: falta un tornillo a la silla), but a place that keeps
 // data, where it is missing in (falta un camp al fitxer: en el fichero).
-constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "donar",  "entregar", "faltar",
-                                             "notificar", "permitir", "regalar"};
+constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "deber",   "donar", "entregar",
+                                             "faltar",    "notificar", "permitir", "regalar"};
 constexpr std::string_view kFaltar = "faltar";
 static_assert(std::ranges::is_sorted(kGivingVerbs));
 // The Spanish verbs of asking and of writing, whose "a" before a body that

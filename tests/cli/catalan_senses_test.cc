@@ -1621,6 +1621,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Posa la fitxa al tauler.", "Pone la ficha en el tablero."},
       {"Deixa-ho al taulell.", U8(u8"Déjalo en el mostrador.")},
       {"Vaig al taulell.", "Voy al mostrador."},
+      // the bank, where one works or keeps an account
+      {"Treballa al banc.", "Trabaja en el banco."},
+      {U8(u8"Té un compte al banc."), "Tiene una cuenta en el banco."},
       // a list of places after a comma repeats the first one's en
       {U8(u8"Té oficines a Barcelona, a València i a Palma."), "Tiene oficinas en Barcelona, en Valencia y en Palma."},
       {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
