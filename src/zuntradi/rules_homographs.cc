@@ -1443,6 +1443,22 @@ bool TriReSol() {
 
 namespace {
 
+// The Catalan feminine articles before which sola may be the noun.
+constexpr std::string_view kFeminineArticles[] = {"la", "les", "una", "unes"};
+static_assert(std::ranges::is_sorted(kFeminineArticles));
+
+}  // namespace
+
+bool TriReSola() {
+  if (!host::InListLowered(zungen::PalabraOri(-1), kFeminineArticles) || host::LineEndAfter(-1)) return NO;
+  const std::string next = zungen::PalabraOri(1);
+  if (!host::LineEndAfter(0) && !next.empty() && !host::InList(next, zuntrad::kClauseEnds)) return NO;
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "soles") ? "suelas" : "suela", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Spanish verbs after which sent is the gerund of ser (continuen sent
 // baixos: continúan siendo bajos; segueix sent el millor: sigue siendo el
 // mejor), and after the words of a concession: the aun that tot i opening

@@ -56,6 +56,11 @@ bool TriReMolt();
 // sol: lo hace solo).  SI then; otherwise the doubtful word's own rule
 // decides.
 bool TriReSol();
+// "sola" and "soles" at the cursor right after an article, closing their
+// clause, are the noun of a shoe's sole, the Spanish "suela" (se li va
+// trencar la sola: se le rompió la suela), which no noun follows for the
+// adjective to go with.  SI then; NO, and nothing changed, elsewhere.
+bool TriReSola();
 // "pes" before a masculine noun, with no determiner, article, contraction or
 // preposition before it, is the Balearic per es: "por el", "por los".
 bool TriRePes();

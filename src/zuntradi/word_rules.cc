@@ -194,6 +194,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"seves", TriReElSeuEtc},
     {"so", TriReSo},
     {"sol", TriReSol},
+    {"sola", TriReSola},
+    {"soles", TriReSola},
     {"son", TriReSon},
     {"sons", TriReSon},
     {"sos", TriReSo},

@@ -2312,6 +2312,8 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Va anar fins al cap del carrer.", "Fue hasta el final de la calle."},
       {U8(u8"La sortida és a mà dreta."), U8(u8"La salida está a mano derecha.")},
       {U8(u8"Els lavabos són a mà esquerra."), U8(u8"Los lavabos están a mano izquierda.")},
+      // the sole of a shoe after its article, closing the clause
+      {"Se li va trencar la sola.", U8(u8"Se le rompió la suela.")},
       {"Sempre penso a trucar-te.", "Siempre me acuerdo de llamarte."},
       {U8(u8"Pensaré a comprar pa."), U8(u8"Me acordaré de comprar pan.")},
       {U8(u8"Podran fer les seves comandes a través d'internet."),
