@@ -655,10 +655,25 @@ bool AfterPronounOfAnAdjective() {
          (before == "de" && In(kPronounsOfAnAdjective, host::LCase(zungl.paldic(-2))));
 }
 
+// The Catalan form at the cursor is feminine by its ending (-a, -es) while
+// the row's noun, `alt1`, is a masculine Spanish form in -o and its
+// participle or adjective, `alt2`, a feminine one: the noun is another word
+// of the other gender (gelades, the frosts, whose row reads helados, the ice
+// creams), and the participle agrees (s'esperen gelades: se esperan
+// heladas; una gelada forta: una helada fuerte).
+bool NounOfTheOtherGender(std::string_view alt1, std::string_view alt2) {
+  const std::string& word = zungl.paldic(0);
+  if (!word.ends_with('a') && !word.ends_with("es")) return false;
+  if (!alt2.ends_with('a') && !alt2.ends_with("as")) return false;
+  if (!alt1.ends_with('o') && !alt1.ends_with("os")) return false;  // libres is of both genders
+  const int flexio = zuntrad::TrPartVal(std::string(alt1), 0).flexio;
+  return flexio == host::FLX_MSIN || flexio == host::FLX_MPLU;
+}
+
 }  // namespace
 
 bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (InfinitiveAfterModal()) return Write(alt2);
+  if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
   if (AfterPronounOfAnAdjective()) return Write(alt1);
   // A row that proposes its gerund reading takes it where the word tells how
   // one went (va sortir de casa corrent: salió de casa corriendo); dolent
@@ -667,17 +682,17 @@ bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar)
   return AdjectiveOrVerb(kSpanish, k3a, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (InfinitiveAfterModal()) return Write(alt2);
+  if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
   if (AfterPronounOfAnAdjective()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (InfinitiveAfterModal()) return Write(alt2);
+  if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
   if (AfterPronounOfAnAdjective()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
-  if (InfinitiveAfterModal()) return Write(alt2);
+  if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
   if (AfterPronounOfAnAdjective()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
 }

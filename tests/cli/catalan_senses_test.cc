@@ -2314,6 +2314,9 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {U8(u8"Els lavabos són a mà esquerra."), U8(u8"Los lavabos están a mano izquierda.")},
       // the sole of a shoe after its article, closing the clause
       {"Se li va trencar la sola.", U8(u8"Se le rompió la suela.")},
+      // gelades, the frosts: the row's noun is the masculine ice cream
+      {U8(u8"S'esperen gelades a l'interior."), "Se esperan heladas en el interior."},
+      {"Una gelada forta.", "Una helada fuerte."},
       {"Sempre penso a trucar-te.", "Siempre me acuerdo de llamarte."},
       {U8(u8"Pensaré a comprar pa."), U8(u8"Me acordaré de comprar pan.")},
       {U8(u8"Podran fer les seves comandes a través d'internet."),
