@@ -860,6 +860,40 @@ bool TriRePortar(std::string_view persona, std::string_view pro) {
   return BringsToThem(persona, pro, person);
 }
 
+namespace {
+
+// The Catalan nouns of what one gets from a program, a page or the network,
+// which baixar downloads.
+constexpr std::string_view kThingsDownloaded[] = {
+    "actualitzacions", "actualització", "aplicacions", "aplicació", "app",      "apps",         "arxiu",
+    "arxius",          "controlador",   "controladors", "document",  "documents", "fitxer",      "fitxers",
+    "instal·lador",    "pedaç",         "pedaços",      "programa",  "programes", "versions",    "versió"};
+static_assert(std::ranges::is_sorted(kThingsDownloaded));
+
+// What baixar takes follows, past its determiner, a possessive and an
+// adjective before it, its article elided against it or not (el fitxer, la
+// nova versió, l'aplicació).
+bool DownloadAhead() {
+  long k = 1;
+  if (host::LineEndAfter(0)) return false;
+  if (IsDeterminer(CatalanWordAt(k).part) && !host::LineEndAfter(k)) ++k;
+  if (host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kPosesivos) && !host::LineEndAfter(k)) ++k;
+  if (k > 1 && (CatalanWordAt(k).part & 255) == host::PART_ADJ && !host::LineEndAfter(k)) ++k;
+  std::string thing = host::LCase(zungen::PalabraEnLista(k));
+  if (thing.starts_with("l'")) thing.erase(0, 2);
+  return host::InList(thing, kThingsDownloaded);
+}
+
+}  // namespace
+
+bool TriReBaixar(std::string_view persona, std::string_view pro) {
+  if (!DownloadAhead()) return NO;
+  const std::string descargar = TriDamePersVb("descargar", TriPersonaMeta(persona));
+  if (descargar.empty()) return NO;
+  WriteCurrent(pro.empty() ? descargar : TriJuntaVbPron(descargar, SpanishPronouns(pro), persona));
+  return SI;
+}
+
 bool TriReDur(std::string_view persona, std::string_view pro) {
   return BringsToThem(persona, pro, TriPersonaMeta(persona));
 }

@@ -144,6 +144,13 @@ bool TriRePortar(std::string_view persona, std::string_view pro);
 // diario?; me l'ha dut la veïna: me lo ha traído); NO, and nothing
 // changed, elsewhere, where dictionary translation gives llevar.
 bool TriReDur(std::string_view persona, std::string_view pro);
+// baixar at the cursor before what a program or a page hands over, a file,
+// an application or a document, its determiner or possessive before it:
+// the form of descargar (baixeu el fitxer de la pàgina: descargad el fichero
+// de la página; baixa't l'aplicació: descárgate la aplicación).  NO, and
+// nothing changed, elsewhere, where dictionary translation gives bajar (baixa
+// les escales: baja las escaleras).
+bool TriReBaixar(std::string_view persona, std::string_view pro);
 
 // dir at the cursor after the reflexive pronoun of its own person (already
 // Spanish) and before a name, or after "cómo" and me, te, nos or os: the

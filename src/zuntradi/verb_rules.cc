@@ -13,6 +13,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"agafar", TriReAgafar},
     {"aplegar", TriReAplegar},
     {"avançar", TriReAvancar},
+    {"baixar", TriReBaixar},
     {"caldre", TriReCaldre},
     {"cridar", TriReCridar},
     {"demanar", TriReDemanar},

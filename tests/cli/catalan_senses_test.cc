@@ -2312,6 +2312,10 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Va anar fins al cap del carrer.", "Fue hasta el final de la calle."},
       {U8(u8"La sortida és a mà dreta."), U8(u8"La salida está a mano derecha.")},
       {U8(u8"Els lavabos són a mà esquerra."), U8(u8"Los lavabos están a mano izquierda.")},
+      // baixar a file, an application or a document is descargar
+      {U8(u8"Baixeu el fitxer de la pàgina oficial."), U8(u8"Descargad el fichero de la página oficial.")},
+      {U8(u8"Baixa't l'aplicació."), U8(u8"Descárgate la aplicación.")},
+      {U8(u8"Podeu baixar la nova versió."), U8(u8"Podéis descargar la nueva versión.")},
       // the sole of a shoe after its article, closing the clause
       {"Se li va trencar la sola.", U8(u8"Se le rompió la suela.")},
       // gelades, the frosts: the row's noun is the masculine ice cream
