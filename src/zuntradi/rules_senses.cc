@@ -459,6 +459,48 @@ bool TriReSuport() {
 
 namespace {
 
+// The Catalan words of a shop, its goods and their delivery, which make a
+// comanda the order of goods, el pedido (el client ha fet dues comandes a
+// la botiga: dos pedidos), as infinitives too.
+constexpr std::string_view kShopWords[] = {
+    "botiga",    "botigues",  "carretó",   "cistella",   "client",      "clienta",     "clientes",  "clients",
+    "comerç",    "compra",    "comprar",   "compres",    "domicili",    "enviament",   "enviaments", "enviar",
+    "factura",   "factures",  "lliurament", "lliuraments", "lliurar",   "magatzem",    "pagament",  "pagar",
+    "paquet",    "paquets",   "preu",      "preus",      "producte",    "productes",   "proveïdor", "proveïdors",
+    "rebre",     "repartiment", "venda",   "vendes",     "vendre"};
+static_assert(std::ranges::is_sorted(kShopWords));
+
+bool ShopWordAt(long k) { return WordOrInfinitiveAt(k, kShopWords); }
+
+// The Spanish feminine articles that the masculine pedido turns into their
+// masculine (las órdenes: los pedidos).
+struct ArticleOfGender {
+  std::string_view feminine, masculine;
+};
+constexpr ArticleOfGender kFeminineToMasculine[] = {{"la", "el"}, {"las", "los"}, {"una", "un"}, {"unas", "unos"}};
+static_assert(std::ranges::is_sorted(kFeminineToMasculine, {}, &ArticleOfGender::feminine));
+
+}  // namespace
+
+bool TriReComanda() {
+  if (OnTheLine(MachineSupportWordAt) || !OnTheLine(ShopWordAt)) return NO;
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
+  const auto row = std::ranges::lower_bound(kFeminineToMasculine, std::string_view(before), {},
+                                            &ArticleOfGender::feminine);
+  if (!host::LineEndAfter(-1) && row != std::end(kFeminineToMasculine) && row->feminine == before) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase(row->masculine, zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+  }
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "comandes") ? "pedidos" : "pedido", tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that make a cargol the screw: the tightening and
 // loosening of it (as infinitives, which the verbs' forms are read back
 // to), its tools, nut and thread, the fixing with it and the furniture,

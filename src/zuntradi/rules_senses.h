@@ -79,6 +79,14 @@ bool TriReCor();
 // soporte (el suport tècnic; el suport per a IPv6).  SI when it wrote apoyo;
 // otherwise the doubtful words decide.
 bool TriReSuport();
+// "comanda" and "comandes" at the cursor are the Spanish "pedido" and
+// "pedidos", the order of goods, where a word of a shop, its goods or their
+// delivery is on their line and none of a machine, a program or data (el
+// client ha fet dues comandes a la botiga: dos pedidos), the Spanish article
+// before them in the masculine (las órdenes: los pedidos).  SI when it wrote
+// pedido; NO, and nothing changed, elsewhere, where dictionary translation
+// gives orden, a program's command.
+bool TriReComanda();
 
 // "home" at the cursor after the possessive seu is the Spanish "marido",
 // the husband, where a woman is named or spoken of before it in its

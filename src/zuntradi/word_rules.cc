@@ -54,6 +54,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"claus", TriReClau},
     {"clic", TriReClic},
     {"com", TriReInterrogativa},
+    {"comanda", TriReComanda},
+    {"comandes", TriReComanda},
     {"comissions", TriReComissio},
     {"comissió", TriReComissio},
     {"cop", TriReCop},

@@ -2312,6 +2312,9 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Va anar fins al cap del carrer.", "Fue hasta el final de la calle."},
       {U8(u8"La sortida és a mà dreta."), U8(u8"La salida está a mano derecha.")},
       {U8(u8"Els lavabos són a mà esquerra."), U8(u8"Los lavabos están a mano izquierda.")},
+      // comanda, where a shop, goods or their delivery are spoken of, is the pedido
+      {"El client ha fet dues comandes a la botiga.", "El cliente ha hecho dos pedidos en la tienda."},
+      {"La botiga envia les comandes.", U8(u8"La tienda envía los pedidos.")},
       // baixar a file, an application or a document is descargar
       {U8(u8"Baixeu el fitxer de la pàgina oficial."), U8(u8"Descargad el fichero de la página oficial.")},
       {U8(u8"Baixa't l'aplicació."), U8(u8"Descárgate la aplicación.")},
