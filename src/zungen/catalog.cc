@@ -738,7 +738,8 @@ std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::stri
 }
 
 bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::string_view> columns,
-                      std::span<ValueView> views, const std::function<bool(bool)>& take) {
+                      std::span<ValueView> views, const std::function<void(std::size_t)>& rows,
+                      const std::function<bool(bool)>& take) {
   const host::Zungl::RowList* list = RowListOf(table);
   // The list orders a key holding a NUL byte as one cut there.
   if (list == nullptr || list->columns == nullptr || key.find('\0') != std::string_view::npos ||
@@ -748,6 +749,7 @@ bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::stri
   std::size_t end = first;
   for (; end < list->entries.count && ListedKey(list->entries, end) == key; ++end)
     if (!ListedColumnsInPlace(*list, end)) return false;
+  if (end > first) rows(end - first);
   for (std::size_t at = first; at < end; ++at)
     if (!take(ListedRowColumns(*list, at, views))) break;
   return true;

@@ -188,11 +188,14 @@ std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::stri
 // texts: for each row, its columns go into `views` (their texts viewed in
 // the list, valid while the tables stay open) and `take(true)` is called,
 // or `take(false)` for a row whose record text does not read; the rows
-// after one for which `take` gives false are not read.  False, with no row
-// read, when the table has no such list of those columns, or the list
-// cannot tell: the record texts answer.
+// after one for which `take` gives false are not read.  Before the first
+// row, `rows(n)` tells how many rows the key has, for the caller to make
+// room for them at once.  False, with no row read, when the table has no
+// such list of those columns, or the list cannot tell: the record texts
+// answer.
 bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::string_view> columns,
-                      std::span<ValueView> views, const std::function<bool(bool)>& take);
+                      std::span<ValueView> views, const std::function<void(std::size_t)>& rows,
+                      const std::function<bool(bool)>& take);
 // The entry of the dictionary index `index` that a search of `key` stands
 // on, the first not below it, read as IndexEntryAfter reads: through the
 // index's own file and then the primary row by its key, both with cursors

@@ -218,7 +218,10 @@ class Tables {
   // table gives those columns without the record texts read at all.
   void ReadRows(Db* phrases, std::string& key, int use, std::vector<host::locfrase>& entries) {
     const auto take = [this, use, &entries](bool reads) { return reads && TakeColumns(use, entries); };
-    if (zungen::ListedRowColumns(phrases, key, kPhraseColumns, columns_, take)) return;
+    // The rows a word has are known before they are read: the entries grow
+    // once for them.
+    const auto rows = [&entries](std::size_t n) { entries.reserve(entries.size() + n); };
+    if (zungen::ListedRowColumns(phrases, key, kPhraseColumns, columns_, rows, take)) return;
     if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowTexts(phrases, key)) {
       for (const std::string_view row : *listed)
         if (!TakeRow(row, use, entries)) return;
