@@ -21,10 +21,12 @@ constexpr auto kSpecialInText = [] {
   special['\\'] = special['\n'] = true;
   return special;
 }();
-// The same with the single quote, which closes a column name as printed.
+// The same with the single quote, which closes a column name as printed,
+// and the closing brace, which a printed row ends in: a scan of a name
+// stops within the text without a test of its end at each byte.
 constexpr auto kEndsPrintedName = [] {
   std::array<bool, 256> ends = kSpecialInText;
-  ends['\''] = true;
+  ends['\''] = ends['}'] = true;
   return ends;
 }();
 
@@ -113,14 +115,14 @@ class Reader {
     const char* const begin = s_.data();
     const char* const end = begin + s_.size();
     const char* p = begin;
-    if (p == end || *p != '{') return false;
+    if (p == end || *p != '{' || end[-1] != '}') return false;
     ++p;
     if (p != end && *p == '}') return p + 1 == end;
     for (;;) {
       if (p == end || *p != '\'') return false;
       const char* const name = ++p;
-      while (p != end && !kEndsPrintedName[static_cast<unsigned char>(*p)]) ++p;
-      if (p == end || *p != '\'') return false;
+      while (!kEndsPrintedName[static_cast<unsigned char>(*p)]) ++p;  // the last byte stops it
+      if (*p != '\'') return false;
       const std::string_view column(name, static_cast<std::size_t>(p - name));
       ++p;
       if (end - p < 3 || p[0] != ':' || p[1] != ' ') return false;
@@ -142,8 +144,9 @@ class Reader {
         const bool negative = *p == '-';
         if (negative) ++p;
         const char* const digits = p;
+        const char* const most = end - p < 18 ? end : p + 18;  // at most 18 digits: no overflow
         std::int64_t number = 0;
-        while (p != end && IsDigit(*p) && p - digits < 18) number = number * 10 + (*p++ - '0');
+        while (p != most && IsDigit(*p)) number = number * 10 + (*p++ - '0');
         if (p == digits || (*digits == '0' && (p - digits > 1 || negative))) return false;
         if (value != nullptr) TakeInt(*value, negative ? -number : number);
       }
@@ -340,8 +343,19 @@ class Reader {
     return out;
   }
 
-  // A value Printed() read, into its slot.
-  void TakeText(host::Value& v) { v = host::Value(ReadText()); }
+  // A value Printed() read, into its slot.  A text without escapes is
+  // copied at once, from its run of plain characters.
+  void TakeText(host::Value& v) {
+    const char quote = s_[pos_];
+    const std::size_t start = pos_ + 1;
+    const std::size_t end = PlainRun(start, quote);
+    if (end < s_.size() && s_[end] == quote) {
+      v = host::Value(s_.substr(start, end - start));
+      pos_ = end + 1;
+      return;
+    }
+    v = host::Value(ReadText());
+  }
   static void TakeNone(host::Value& v) { v = host::Value(); }
   static void TakeInt(host::Value& v, std::int64_t n) { v = host::Value(n); }
   // The same in place: a text without escapes is a view of the record text.
