@@ -1,6 +1,7 @@
 #include "zunloc/entries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -46,6 +47,14 @@ constexpr ClassCode kClassCodes[] = {
     {host::PART_SADJPERS_L, host::PART_SADJPERS},
 };
 static_assert(std::size(kClassCodes) == 31);
+
+// The bytes that open or close the verb condition "(...)", the class
+// condition "[...]" and the register mark "{...}" of a phrase pattern.
+constexpr auto kConditionMark = [] {
+  std::array<bool, 256> mark{};
+  for (const char c : std::string_view("()[]{}")) mark[static_cast<unsigned char>(c)] = true;
+  return mark;
+}();
 
 // The place of the mark `c` in a pattern from the place `from` on, 1-based
 // as InStr gives it (0: absent).  A pattern is read as views of its text:
@@ -155,6 +164,12 @@ int CatGramaTxtAInt(std::string_view CatGrama) {
 host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target) {
   host::locfrase e;
   std::string_view r = host::Trimmed(pattern);
+  // Most patterns are only words: without a byte of the marks there is no
+  // condition, class or register to take, and the words are the pattern.
+  if (std::ranges::none_of(r, [](char c) { return kConditionMark[static_cast<unsigned char>(c)]; })) {
+    TakeWords(e, r, target);
+    return e;
+  }
   e.condicion = TakeCondition(r);
   TakeClass(e, r);
   e.condicion3 = TakeRegister(r);
