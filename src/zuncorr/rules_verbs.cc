@@ -219,6 +219,17 @@ bool EsDarConPronombre(std::string_view pal, std::string& pronombre) {
   return true;
 }
 
+// The words from the one `k` places from the cursor to the auxiliary before
+// the form of donar, as written, then `adonar` in place of that form and
+// compte, in the letter case of that form: the proposal of a run that
+// starts at the pronoun before the auxiliary (em vaig, s'ha, me n'he; EM
+// VAIG DONAR: EM VAIG ADONAR).
+std::string DesdePronombre(long k, const std::string& adonar) {
+  std::string texto;
+  for (long i = k; i <= -2; ++i) texto += TextoEn(i) + " ";
+  return texto + PonMayuscula(adonar, VerMayuscula(zungl.paltext(-1)));
+}
+
 // darse compte, es va dar compte: the Spanish dar before compte, which is
 // adonar's.  A reflexive pronoun before the auxiliary of the periphrastic
 // past (em vaig darme compte, es va dar compte) already stands for the one
@@ -232,9 +243,13 @@ bool CompteTrasDar() {
   const bool con_auxiliar = fila != std::end(kAuxiliaresConPersona) && fila->forma == aux && aux.starts_with('v');
   const bool reflexivo_antes =
       con_auxiliar && ReflexivoDe(kPronombresAntes, SinEn(host::LCase(zungen::PalabraEnLista(-3))), fila->personas);
-  if (reflexivo_antes) pronombre.clear();
-  else if (pronombre.empty()) return false;
+  if (!reflexivo_antes && pronombre.empty()) return false;
   zungl.sustfrfin = 0;
+  if (reflexivo_antes) {
+    zungl.sustfrnumpals = 4;  // em vaig darme compte -> em vaig adonar
+    zungl.sustfrcorr = DesdePronombre(-3, "adonar");
+    return true;
+  }
   zungl.sustfrnumpals = 2;
   zungl.sustfrcorr = PonMayuscula("adonar" + pronombre, VerMayuscula(zungl.paltext(-1)));
   return true;
@@ -299,7 +314,8 @@ bool CoReCompte() {
   }
   if (antes == "n'" || antes == "en") {
     if (sin_auxiliar) return SI;  // ens en donem compte: the run would hold four words
-    antes = host::LCase(zungen::PalabraEnLista(k_antes - 1));
+    --k_antes;
+    antes = host::LCase(zungen::PalabraEnLista(k_antes));
   }
   const std::string despues = Enclitico(zungl.paltext(-1));
 
@@ -335,6 +351,14 @@ bool CoReCompte() {
   zungl.sustfrfin = 0;
   zungl.sustfrnumpals = 2;
   if (!despues.empty()) adonar += PonPronCorr(despues, "p", host::LCase(adonar));
+  if (!sin_auxiliar && despues.empty()) {
+    // The pronoun before the auxiliary stays with it: the run starts there,
+    // so that the proposal reads whole (em vaig donar compte -> em vaig
+    // adonar; s'ha donat compte -> s'ha adonat).
+    zungl.sustfrcorr = DesdePronombre(k_antes, adonar);
+    zungl.sustfrnumpals = static_cast<int>(1 - k_antes);
+    return AvisoRegla("CoReCompte");
+  }
   if (sin_auxiliar && despues.empty() && !antes.empty()) {
     zungl.sustfrnumpals = 3;  // es donà compte -> s'adonà
     const std::string pronombre =

@@ -4159,7 +4159,7 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       // as re and a form of comanar
       {"Es la recomanava.", "-:1:1: Error de sintaxi [Es la recomanava] -> Li la recomanava\n"},
       // the Spanish dar before compte: adonar, not an unknown word
-      {"Em vaig darme compte.", "-:1:9: Error de sintaxi [darme compte] -> adonar\n"},
+      {"Em vaig darme compte.", "-:1:1: Error de sintaxi [Em vaig darme compte] -> Em vaig adonar\n"},
       {"Cal darse compte.", "-:1:5: Error de sintaxi [darse compte] -> adonar-se\n"},
   };
   for (const auto& c : kCases) {

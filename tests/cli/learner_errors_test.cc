@@ -1194,10 +1194,12 @@ TEST(LearnerErrorsTest, DonarseCompteIsAdonarseWhereThePronounIsTheVerbsOwn) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       // en stays with the pronoun, elided onto the auxiliary or joined to it
-      {"Me n'he donat compte tard.\n", "-:1:9: Error de sintaxi [donat compte] -> adonat\n"},
+      {"Me n'he donat compte tard.\n", "-:1:1: Error de sintaxi [Me n'he donat compte] -> Me n'he adonat\n"},
       {"Me'n dono compte.\n", "-:1:1: Error de sintaxi [Me'n dono compte] -> Me n'adono\n"},
       // the plural pronouns of the verb's own person
-      {"Ens vam donar compte de l'error.\n", "-:1:9: Error de sintaxi [donar compte] -> adonar\n"},
+      {"Ens vam donar compte de l'error.\n", "-:1:1: Error de sintaxi [Ens vam donar compte] -> Ens vam adonar\n"},
+      {"Em vaig donar compte de l'error.\n", "-:1:1: Error de sintaxi [Em vaig donar compte] -> Em vaig adonar\n"},
+      {"EM VAIG DONAR COMPTE.\n", "-:1:1: Error de sintaxi [EM VAIG DONAR COMPTE] -> EM VAIG ADONAR\n"},
       // a pronoun of another person is the one given the account
       {U8(u8"El director em va donar compte de la reunió.\n"), ""},
       {"Ens va donar compte de tot.\n", ""},
@@ -1206,7 +1208,7 @@ TEST(LearnerErrorsTest, DonarseCompteIsAdonarseWhereThePronounIsTheVerbsOwn) {
       {"Vull donar-te compte de tot.\n", ""},
       {"Et vull donar compte de tot.\n", ""},
       {"No t'oblidis de donar-me compte de tot.\n", ""},
-      {"Em vull donar compte de tot.\n", "-:1:9: Error de sintaxi [donar compte] -> adonar\n"},
+      {"Em vull donar compte de tot.\n", "-:1:1: Error de sintaxi [Em vull donar compte] -> Em vull adonar\n"},
       {U8(u8"Has de donar-te compte que és tard.\n"), "-:1:8: Error de sintaxi [donar-te compte] -> adonar-te\n"},
       {"Cal donar-se compte de tot.\n", "-:1:5: Error de sintaxi [donar-se compte] -> adonar-se\n"},
   };

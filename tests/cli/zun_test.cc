@@ -423,7 +423,7 @@ TEST_F(ZunTest, EachErrorOfTheSyntaxAndSpellingChecksIsReportedAtItsPlace) {
                u8"F:14:9: ús incorrecte del guionet [econòmic-social] -> economicosocial\n"
                u8"F:16:7: Error de sintaxi [, a 15] -> , 15\n"
                u8"F:18:9: Error de sintaxi [a que] -> a què\n"
-               u8"F:20:8: Error de sintaxi [donar compte] -> adonar\n"),
+               u8"F:20:1: Error de sintaxi [Et vas donar compte] -> Et vas adonar\n"),
             std::regex_replace(r.out, std::regex(std::regex_replace(f, std::regex("[.]"), "[.]")), "F"));
   // Without --capitals the capitals pass.
   const Result plain = Zun("check " + DataArg() + f);

@@ -272,12 +272,13 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       {"Es donà [compte]", CoReCompte, "Es donà compte ", "S'adonà", 0, 3, "S'adonà"},
       {"va donar-se [compte]", CoReCompte, "donar-se compte ", "adonar-se", 0, 2, "va adonar-se"},
       {"dona't [compte]", CoReCompte, "dona't compte ", "adona't", 0, 2, "adona't"},
-      {"s'ha donat [compte]", CoReCompte, "donat compte ", "adonat", 0, 2, "s'ha adonat"},
-      {"es va donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "es va adonar"},
-      {"ens vam donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "ens vam adonar"},
-      // en between the pronoun and the auxiliary stays with them.
-      {"se n'ha donat [compte]", CoReCompte, "donat compte ", "adonat", 0, 2, "se n'ha adonat"},
-      {"se'n va donar [compte]", CoReCompte, "donar compte ", "adonar", 0, 2, "se'n va adonar"},
+      {"s'ha donat [compte]", CoReCompte, "s'ha donat compte ", "s'ha adonat", 0, 3, "s'ha adonat"},
+      {"es va donar [compte]", CoReCompte, "es va donar compte ", "es va adonar", 0, 4, "es va adonar"},
+      {"ens vam donar [compte]", CoReCompte, "ens vam donar compte ", "ens vam adonar", 0, 4, "ens vam adonar"},
+      // The run starts at the pronoun before the auxiliary, which the proposal
+      // keeps; en between them stays with them.
+      {"se n'ha donat [compte]", CoReCompte, "se n'ha donat compte ", "se n'ha adonat", 0, 4, "se n'ha adonat"},
+      {"se'n va donar [compte]", CoReCompte, "se'n va donar compte ", "se'n va adonar", 0, 4, "se'n va adonar"},
       // A pronoun of another person than the verb's is its indirect object:
       // an account given to someone.
       {"em va donar [compte]", CoReCompte, "", "", 0, 0, ""},
@@ -302,10 +303,10 @@ TEST_F(SyntaxRulesTest, DonarseCompteBecomesAdonarse) {
       {"per dar-nos [compte]", CoReCompte, "dar-nos compte ", "adonar-nos", 0, 2, "per adonar-nos"},
       {"sense daros [compte]", CoReCompte, "daros compte ", "adonar-vos", 0, 2, "sense adonar-vos"},
       // After a reflexive pronoun and the auxiliary, that pronoun stands
-      // for the one who realises: adonar alone.
-      {"em vaig darme [compte]", CoReCompte, "darme compte ", "adonar", 0, 2, "em vaig adonar"},
-      {"es va dar [compte]", CoReCompte, "dar compte ", "adonar", 0, 2, "es va adonar"},
-      {"ens vam darnos [compte]", CoReCompte, "darnos compte ", "adonar", 0, 2, "ens vam adonar"},
+      // for the one who realises: adonar alone after them.
+      {"em vaig darme [compte]", CoReCompte, "em vaig darme compte ", "em vaig adonar", 0, 4, "em vaig adonar"},
+      {"es va dar [compte]", CoReCompte, "es va dar compte ", "es va adonar", 0, 4, "es va adonar"},
+      {"ens vam darnos [compte]", CoReCompte, "ens vam darnos compte ", "ens vam adonar", 0, 4, "ens vam adonar"},
       {"va darse [compte]", CoReCompte, "darse compte ", "adonar-se", 0, 2, "va adonar-se"},
       {"va dar [compte]", CoReCompte, "", "", 0, 0, ""},   // no pronoun anywhere
       {"dard [compte]", CoReCompte, "", "", 0, 0, ""},     // not dar
