@@ -703,22 +703,14 @@ bool CoReDillunsEtc() {
   InicioRegla();
   if (zungl.paldic(-1) != "el" || zungl.paldic(-2) == "tot") return SI;  // tot el dilluns: the whole day
   const std::string& p1 = zungl.paldic(1);
-  const std::string& p2 = zungl.paldic(2);
-  const std::string w3 = host::LCase(zungen::PalabraEnLista(3));
-  const bool que_ve = p1 == "que" && p2 == "ve";
+  // A word that dates the day as the last or the next one leaves the article
+  // to the writer (el dissabte passat vaig anar, el dijous que ve vindré).
+  if (InList(p1, kProximoPasado) || (p1 == "que" && zungl.paldic(2) == "ve")) return SI;
   long fin = 0;
   if (VerboDeUnaVez(1)) {
     fin = 1;  // el dilluns vaig anar
   } else if (PronombreDebil(p1) && VerboDeUnaVez(2)) {
     fin = 2;  // el dilluns ens veurem
-  } else if (InList(p1, kProximoPasado) && VerboDeUnaVez(2)) {
-    fin = 2;  // el dimarts pròxim vaig anar
-  } else if (que_ve && VerboDeUnaVez(3)) {
-    fin = 3;  // el dijous que ve vindré
-  } else if (InList(p1, kProximoPasado) && PronombreDebil(p2) && VerboDeUnaVez(3)) {
-    fin = 3;  // el divendres proper ens veurem
-  } else if (que_ve && PronombreDebil(w3) && VerboDeUnaVez(4)) {
-    fin = 4;  // el dijous que ve ens veurem
   }
   if (fin > 0) Proponer(static_cast<int>(fin), static_cast<int>(fin) + 2, Desde(fin));
   return AvisoRegla("CoReDillunsEtc");

@@ -15,12 +15,13 @@ namespace zuncorr {
 // A weekday (dilluns ... diumenge) after the article "el", when it dates a
 // verb in a tense of one occasion (a past, a future, a present perfect, the
 // periphrastic past): the article goes.  The verb follows the weekday, or
-// follows it after a weak pronoun, after pròxim, proper, vinent, passat...
-// (and a weak pronoun), or after "que ve" (and a weak pronoun): el dilluns
-// vaig anar -> dilluns vaig anar; el dijous que ve ens veurem -> dijous que
-// ve ens veurem.  The run is "el" up to the verb.  A present or imperfect
-// tells a habit (el dilluns és festa, el dilluns anàvem al mercat) and "tot
-// el dilluns" the whole day: nothing.
+// follows it after a weak pronoun: el dilluns vaig anar -> dilluns vaig
+// anar; el dilluns ens veurem -> dilluns ens veurem.  The run is "el" up to
+// the verb.  A present or imperfect tells a habit (el dilluns és festa, el
+// dilluns anàvem al mercat) and "tot el dilluns" the whole day: nothing.  A
+// weekday dated by pròxim, proper, vinent, passat... or "que ve" takes the
+// article or not, as the writer likes (el dissabte passat vaig anar,
+// dissabte passat vaig anar): nothing either.
 bool CoReDillunsEtc();
 
 // "dos" before a feminine plural: "dues" (dos cases -> dues cases), unless

@@ -6260,6 +6260,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"El fitxer ja s'ha baixat."), "", U8(u8"El fitxer ja s'ha baixat.")},  // a passive: baixar is transitive
       {"El dilluns no treballa.", "", "El dilluns no treballa."},
       {"Tot el dilluns vaig estar malalt.", "", "Tot el dilluns vaig estar malalt."},
+      {"El dissabte passat vaig anar a la platja.", "", "El dissabte passat vaig anar a la platja."},
       {"Va tornar en sortir el sol.", "", "Va tornar en sortir el sol."},
       {U8(u8"Ell sí que ho sap."), "", U8(u8"Ell sí que ho sap.")},
       // The "a" of a personal object after a verb that also takes things:

@@ -20,17 +20,12 @@ TEST_F(RulesWordsTest, AWeekdayThatDatesOneOccasionLosesItsArticle) {
       {"el [dilluns] he acabat", CoReDillunsEtc, "el dilluns he ", "dilluns he", 1, 3, "dilluns he acabat"},
       {"el [dilluns] ens trucarem", CoReDillunsEtc, "el dilluns ens trucarem ", "dilluns ens trucarem", 2, 4,
        "dilluns ens trucarem"},
-      {"el [dilluns] proper trucaré", CoReDillunsEtc, "el dilluns proper trucaré ", "dilluns proper trucaré", 2, 4,
-       "dilluns proper trucaré"},
-      {"el [dilluns] passat vaig anar-hi", CoReDillunsEtc, "el dilluns passat vaig ", "dilluns passat vaig", 2, 4,
-       "dilluns passat vaig anar-hi"},
-      {"el [dijous] que ve trucaré", CoReDillunsEtc, "el dijous que ve trucaré ", "dijous que ve trucaré", 3, 5,
-       "dijous que ve trucaré"},
-      {"el [divendres] proper ens trucarem", CoReDillunsEtc, "el divendres proper ens trucarem ",
-       "divendres proper ens trucarem", 3, 5, "divendres proper ens trucarem"},
-      // The words beyond the window come as written.
-      {"el [dijous] que ve Ens trucarem", CoReDillunsEtc, "el dijous que ve Ens trucarem ",
-       "dijous que ve Ens trucarem", 4, 6, "dijous que ve Ens trucarem"},
+      // A weekday dated as the last or the next one takes the article or not.
+      {"el [dilluns] proper trucaré", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [dilluns] passat vaig anar-hi", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [dijous] que ve trucaré", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [divendres] proper ens trucarem", CoReDillunsEtc, "", "", 0, 0, ""},
+      {"el [dijous] que ve Ens trucarem", CoReDillunsEtc, "", "", 0, 0, ""},
       // A habit, the whole day, another article, no article, no verb.
       {"el [dilluns] treballa", CoReDillunsEtc, "", "", 0, 0, ""},
       {"el [dilluns] treballava", CoReDillunsEtc, "", "", 0, 0, ""},
