@@ -2046,6 +2046,16 @@ constexpr Determinante kNumeralesDeNombre[] = {{"cinc", host::FLX_NO}, {"dos", h
                                                {"vuit", host::FLX_NO}};
 static_assert(std::ranges::is_sorted(kNumeralesDeNombre, {}, &Determinante::pal));
 
+// The nouns of things told apart by a number after them, which the numeral
+// nou may follow as their ordinal after the definite article (la pàgina
+// nou, la planta nou: the ninth).
+constexpr std::string_view kNombresNumerados[] = {
+    "aula", "casella", "cel·la", "columna", "edició", "escala", "etapa", "figura", "fila", "fitxa", "habitació",
+    "jornada", "lliçó", "làmina", "línia", "parada", "part", "pista", "planta", "porta", "pregunta", "prova",
+    "pàgina", "qüestió", "sala", "secció", "sessió", "setmana", "taula", "temporada", "unitat", "versió", "via",
+    "zona"};
+static_assert(std::ranges::is_sorted(kNombresNumerados));
+
 // The adjectives of a person's state or mood, which after a verb's object
 // may tell how the subject was (va acabar la feina content, va passar la
 // nit tranquil): in the masculine singular.
@@ -2369,6 +2379,17 @@ bool CoReNombreAdjetivo() {
   }
   const std::string& adjetivo = zungen::Palabra(2);
   const std::string dic = host::LCase(adjetivo);
+  // nou, the adjective and also the numeral and the noun of the walnut,
+  // after a feminine singular noun closing its phrase is the adjective nova
+  // (una casa nou, la casa nou és gran): the walnut stands in no apposition,
+  // and the numeral is only an ordinal after the definite article and a noun
+  // of a numbered thing (la pàgina nou).
+  if (adjetivo == "nou" && flexio == host::FLX_FSIN) {
+    if (InList(nombre_dic, kNombresNumerados) && determinante == "la") return SI;
+    if (!CierraElAdjetivo(3, sujeto)) return SI;
+    Proponer(2, 1, "nova");
+    return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
+  }
   // Alone (sola), no other reading of the adjective fits, as a noun in
   // apposition of the other gender (el vi blanc, la nova), a name (Blanc),
   // an adverb or the subject's state, which go with a verb (parla alt, va

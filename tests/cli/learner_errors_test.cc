@@ -2159,6 +2159,12 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       // an adjective whose form in the noun's gender is a noun too, and
       // that is a name as well (blanca, the note; Blanc)
       {"Portava una camisa blanc.\n", U8(u8"-:1:20: Error de concordança [blanc] -> blanca\n")},
+      // nou, also the numeral and the walnut, closing the phrase of a feminine
+      // noun; the ordinal only after la and a numbered thing (la pàgina nou)
+      {"Tenen una casa nou.\n", U8(u8"-:1:16: Error de concordança [nou] -> nova\n")},
+      {U8(u8"La casa nou és molt gran.\n"), U8(u8"-:1:9: Error de concordança [nou] -> nova\n")},
+      {U8(u8"Una pàgina nou. Obre la porta nou. Va pintar la casa nou vegades.\n"),
+       U8(u8"-:1:12: Error de concordança [nou] -> nova\n")},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
