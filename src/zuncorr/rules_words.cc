@@ -3260,6 +3260,51 @@ bool CoRePues() {
 
 namespace {
 
+// How many weak pronouns and negations may stand between doncs and its verb
+// (doncs no s'hi veia).
+constexpr long kAntesDelVerboDoncs = 3;
+
+// The imperfect indicative, by its person codes' beginning.
+constexpr std::string_view kImperfecto[] = {"PII"};
+
+// The words that open a clause of a condition, a time or a cause before its
+// main clause, which doncs may then open as their consequence (Si feia
+// calor, doncs anàvem a la platja).
+constexpr std::string_view kAbrenSubordinada[] = {"com", "ja", "mentre", "perquè", "quan", "si"};
+static_assert(std::ranges::is_sorted(kAbrenSubordinada));
+
+// How far back the clause before the comma is walked to its first word.
+constexpr long kLargoClausulaDoncs = 30;
+
+// The first word of the clause that ends at the comma before doncs.
+std::string PrimeraDeLaClausula() {
+  long k = -2;
+  while (k > -kLargoClausulaDoncs && !SignoOFin(k - 1)) --k;
+  return PalabraDic(k);
+}
+
+}  // namespace
+
+bool CoReDoncs() {
+  InicioRegla();
+  // After a comma, and with no mark after it: doncs opening a sentence, or
+  // set off by commas (Plou, doncs, i no sortirem), is the consequence.
+  if (EnTraduccion() || !SignoOFin(-1) || SignoOFin(1) || host::Trim(zungen::Palabra(-1)) != ",") return SI;
+  long k = 1;
+  while (k <= kAntesDelVerboDoncs && !SignoOFin(k) && (PalabraDic(k) == "no" || PronombreDebil(PalabraDic(k)))) ++k;
+  if (SignoOFin(k)) return SI;
+  // A clause in the imperfect or the pluperfect tells the state the fact
+  // before it came from, its cause: Spanish pues, Catalan perquè (Vaig anar
+  // a la platja, doncs feia calor -> perquè feia calor).  What follows in
+  // another tense may be the consequence (Penso, doncs existeixo).
+  if (InfinitivoEn(PalabraDic(k), kImperfecto).empty()) return SI;
+  if (InList(PrimeraDeLaClausula(), kAbrenSubordinada)) return SI;
+  Proponer(0, 1, PonMayuscula("perquè", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReDoncs");
+}
+
+namespace {
+
 // The words before which "dons" opening a sentence is doncs, beside the weak
 // pronouns: what opens a clause, not the complement of a noun.
 constexpr std::string_view kTrasDons[] = {"bé", "ja", "no", "sí"};

@@ -362,6 +362,14 @@ bool CoReIgual();
 // pues? -> i doncs?).
 bool CoRePues();
 
+// "doncs" after a comma and before a clause in the imperfect indicative
+// (its weak pronouns and a no before the verb): doncs of a cause, the
+// Spanish pues, which Catalan says perquè (Vaig anar a la platja, doncs feia
+// calor -> perquè feia calor).  doncs of a consequence, opening a sentence,
+// set off by commas or before another tense, stays (Doncs no hi aniré;
+// Plou, doncs, i no sortirem; Penso, doncs existeixo).
+bool CoReDoncs();
+
 // "dons", the plural of do (els dons de la natura), opening a sentence
 // before the negation, sí, ja, bé or a weak pronoun is doncs written without
 // its c (Dons no ho sé -> Doncs no ho sé; Dons ja ho veus -> Doncs ja ho

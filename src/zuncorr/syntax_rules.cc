@@ -93,6 +93,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "dissabte", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
     {Trigger::kWord, "diumenge", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
     {Trigger::kWord, "divendres", 0, 0, "CoReDillunsEtc", [](std::string_view) { return CoReDillunsEtc(); }},
+    {Trigger::kWord, "doncs", 0, 0, "CoReDoncs", [](std::string_view) { return CoReDoncs(); }},
     {Trigger::kWord, "dons", 0, 0, "CoReDons", [](std::string_view) { return CoReDons(); }},
     {Trigger::kWord, "dos", 0, 0, "CoReDos",
      [](std::string_view) { return CoReDos() == NO ? NO : CoReNombreAdjetivo(); }},

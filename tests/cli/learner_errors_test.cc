@@ -2149,6 +2149,19 @@ TEST(LearnerErrorsTest, APerceptionVerbInARelativeClauseOnANounHasItsQueForObjec
   ExpectFindings(kCases);
 }
 
+TEST(LearnerErrorsTest, DoncsOfACauseIsPerque) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Vaig anar a la platja, doncs feia calor.\n", U8(u8"-:1:24: Error de sintaxi [doncs] -> perquè\n")},
+      {U8(u8"No va venir, doncs no es trobava bé.\n"), U8(u8"-:1:14: Error de sintaxi [doncs] -> perquè\n")},
+      // doncs of a consequence: opening the sentence, between commas, before
+      // another tense, or after a clause of a condition or a time
+      {U8(u8"Doncs no hi aniré. Plou, doncs, i no sortirem. Penso, doncs existeixo.\n"), ""},
+      {U8(u8"Si feia calor, doncs anàvem a la platja. Quan plovia, doncs no sortíem.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
