@@ -3276,6 +3276,12 @@ static_assert(std::ranges::is_sorted(kAbrenSubordinada));
 // How far back the clause before the comma is walked to its first word.
 constexpr long kLargoClausulaDoncs = 30;
 
+// `pal` is a pronoun of a person that may be a subject (ell, nosaltres).
+bool EsPronombreSujeto(std::string_view pal) {
+  const auto it = std::ranges::lower_bound(kPronombresSujeto, pal, {}, &PronombreSujeto::pronombre);
+  return it != std::end(kPronombresSujeto) && it->pronombre == pal;
+}
+
 // The first word of the clause that ends at the comma before doncs.
 std::string PrimeraDeLaClausula() {
   long k = -2;
@@ -3291,7 +3297,14 @@ bool CoReDoncs() {
   // set off by commas (Plou, doncs, i no sortirem), is the consequence.
   if (EnTraduccion() || !SignoOFin(-1) || SignoOFin(1) || host::Trim(zungen::Palabra(-1)) != ",") return SI;
   long k = 1;
-  while (k <= kAntesDelVerboDoncs && !SignoOFin(k) && (PalabraDic(k) == "no" || PronombreDebil(PalabraDic(k)))) ++k;
+  // Its subject may come first: an article and its noun, or a pronoun of a
+  // person (doncs el cotxe estava ben aparcat, doncs ell no hi era).
+  if (InList(PalabraDic(1), kArticulosTodos)) k = 3;
+  else if (EsPronombreSujeto(PalabraDic(1))) k = 2;
+  const long primera = k;
+  while (k < primera + kAntesDelVerboDoncs && !SignoOFin(k) &&
+         (PalabraDic(k) == "no" || PronombreDebil(PalabraDic(k))))
+    ++k;
   if (SignoOFin(k)) return SI;
   // A clause in the imperfect or the pluperfect tells the state the fact
   // before it came from, its cause: Spanish pues, Catalan perquè (Vaig anar

@@ -2154,6 +2154,10 @@ TEST(LearnerErrorsTest, DoncsOfACauseIsPerque) {
   const Case kCases[] = {
       {"Vaig anar a la platja, doncs feia calor.\n", U8(u8"-:1:24: Error de sintaxi [doncs] -> perquè\n")},
       {U8(u8"No va venir, doncs no es trobava bé.\n"), U8(u8"-:1:14: Error de sintaxi [doncs] -> perquè\n")},
+      // its subject before the verb
+      {"Jo no estava d'acord, doncs el cotxe estava ben aparcat.\n",
+       U8(u8"-:1:23: Error de sintaxi [doncs] -> perquè\n")},
+      {"No va venir, doncs ell estava malalt.\n", U8(u8"-:1:14: Error de sintaxi [doncs] -> perquè\n")},
       // doncs of a consequence: opening the sentence, between commas, before
       // another tense, or after a clause of a condition or a time
       {U8(u8"Doncs no hi aniré. Plou, doncs, i no sortirem. Penso, doncs existeixo.\n"), ""},
