@@ -157,9 +157,10 @@ constexpr Step kSteps[] = {
        return w.Recognised() && LemmaClass() == host::PART_VERB && zungl.optplu && IsParticiple(w);
      },
      [](WordState&) { Tr2PluralAltParticipi(); }},
-    // Only a word after haver: every form of haver begins with h.
-    {"participle after haver and a feminine object",
-     [](const WordState&) { return host::EqualIgnoringCase(host::Left(zungl.paldic(-1), 1), "h"); },
+    // Only a word after haver, deixar or tenir: every form of haver begins
+    // with h, of deixar with d, of tenir with t.
+    {"participle after haver, deixar or tenir and a feminine object",
+     [](const WordState&) { return host::LCase(host::Left(zungl.paldic(-1), 1)).find_first_of("dht") == 0; },
      [](WordState&) { Tr2ConcordParticipi(); }},
     {"demonstratives",
      [](const WordState& w) {

@@ -13,6 +13,7 @@
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/lookups_forms.h"
+#include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/phrase.h"
 
@@ -22,11 +23,13 @@ namespace {
 using host::zungl;
 
 // The Catalan feminine object pronouns, the Spanish pronoun each translates
-// and the participle code of its number.
+// and the participle code of its number.  The Spanish lo becomes la where
+// it stands for a thing whose Catalan noun is feminine (su pedido. Lo
+// tendremos preparado: la seva comanda. La tindrem preparada).
 struct FeminineObject {
   std::string_view catalan, spanish, code;
 };
-constexpr FeminineObject kFeminineObjects[] = {{"la", "la", "PART2"}, {"les", "las", "PART4"}};
+constexpr FeminineObject kFeminineObjects[] = {{"la", "la", "PART2"}, {"la", "lo", "PART2"}, {"les", "las", "PART4"}};
 
 // The participle code of the feminine pronoun `catalan` (as the dictionary
 // writes it) that translates the Spanish `spanish`, "" when it is no such
@@ -42,9 +45,14 @@ std::string_view CodeOf(std::string_view catalan, std::string_view spanish) {
 // "" when no feminine object pronoun stands there.
 std::string_view CodeOfPronounBeforeHaver() {
   // l'he, l'havia: the pronoun elided onto haver keeps its Spanish word (la
-  // or lo) as the word's source.
-  if (host::EqualIgnoringCase(host::Left(zungl.paltext(-1), 2), "l'"))
-    return CodeOf("la", host::LCase(zungen::PalabraOri(-1)));
+  // or lo) as the word's source.  An elided lo was la where the thing it
+  // stands for has a feminine Catalan noun (su pedido. Lo hemos preparado:
+  // la seva comanda. L'hem preparada).
+  if (host::EqualIgnoringCase(host::Left(zungl.paltext(-1), 2), "l'")) {
+    const std::string spanish = host::LCase(zungen::PalabraOri(-1));
+    if (spanish == "lo") return zuntrad::ReferentFeminineInCatalan(true) ? CodeOf("la", spanish) : "";
+    return CodeOf("la", spanish);
+  }
   // la hi he, les hi he: se la and se las, which only an object pronoun
   // stands before hi in.
   if (zungl.paldic(-2) == "hi") return CodeOf(host::LCase(zungen::PalabraEnLista(-3)), "");
@@ -79,11 +87,31 @@ Reading ReadingWithCode(std::string_view table, std::string_view pal, std::strin
 constexpr std::string_view kNoObjectVerbs[] = {"estar", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kNoObjectVerbs));
 
+// The verbs whose object a participle after them describes in the state it
+// is kept or left in, agreeing with it (la tindrem preparada, la deixarem
+// tancada).  The forms of the future and the conditional read as those of
+// tindre (tindrà, tindríem).
+constexpr std::string_view kVerbsOfAState[] = {"deixar", "tenir", "tindre"};
+static_assert(std::ranges::is_sorted(kVerbsOfAState));
+
+// The participle code the pronoun before the verb of kVerbsOfAState at -1
+// asks for, that verb a finite form or the infinitive after the auxiliary of
+// the past (la vam deixar preparada); "" when no feminine object pronoun
+// stands there.
+std::string_view CodeOfPronounBeforeAState() {
+  const std::string verb = FiniteFormOf(zungl.paldic(-1));
+  if (host::InList(verb, kVerbsOfAState)) return CodeOf(zungl.paldic(-2), host::LCase(zungen::PalabraOri(-2)));
+  if (!verb.empty() || !host::InList(zungl.paldic(-1), kVerbsOfAState) || FiniteFormOf(zungl.paldic(-2)) != "anar")
+    return {};
+  return CodeOf(host::LCase(zungen::PalabraEnLista(-3)), host::LCase(zungen::PalabraOri(-3)));
+}
+
 }  // namespace
 
 bool Tr2ConcordParticipi() {
-  const std::string_view code = CodeOfPronounBeforeHaver();
-  if (code.empty() || FiniteFormOf(zungl.paldic(-1)) != "haver") return true;
+  const std::string_view code =
+      FiniteFormOf(zungl.paldic(-1)) == "haver" ? CodeOfPronounBeforeHaver() : CodeOfPronounBeforeAState();
+  if (code.empty()) return true;
   // The masculine singular the first pass wrote, of either participle model.
   const std::string& form = zungl.paldic(0);
   const Reading masculine = ReadingWithCode(zungl.tbvbmodmeta, form, "PART1");

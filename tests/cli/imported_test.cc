@@ -2541,7 +2541,9 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
 
 // A participle after haver agrees with la or les before it, elided onto
 // haver or not, and with the la or les of se la and se las; lo, le, a
-// participle of estar and one before an infinitive stay masculine.
+// participle of estar and one before an infinitive stay masculine.  A lo of
+// a thing whose Catalan noun is feminine is la, and the participle after
+// haver, deixar or tenir agrees with it.
 TEST(ImportedTablesTest, AParticipleAgreesWithAFeminineObjectPronoun) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -2562,6 +2564,12 @@ TEST(ImportedTablesTest, AParticipleAgreesWithAFeminineObjectPronoun) {
       {"La casa que he visto.", "La casa que he vist.\n"},
       {"La he estado buscando.", "L'he estat buscant.\n"},
       {"La he visto comer.", "L'he vist menjar.\n"},
+      {U8(u8"Hemos recibido su pedido. Lo tendremos preparado mañana."),
+       U8(u8"Hem rebut la seva comanda. La tindrem preparada demà.\n")},
+      {"Hemos recibido su pedido. Lo hemos preparado hoy.", "Hem rebut la seva comanda. L'hem preparada avui.\n"},
+      {"Hemos recibido su pedido. Lo dejamos preparado ayer.",
+       "Hem rebut la seva comanda. La vam deixar preparada ahir.\n"},
+      {U8(u8"Su pedido está listo. Lo tenía preparado."), U8(u8"La seva comanda està llesta. La tenia preparada.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
