@@ -493,6 +493,13 @@ constexpr AdjectiveOrVerbCode k3d{true, false, kPronounsTu3d, true, kSingularArt
 // lack (la envío): the verb's pronoun.
 bool SourceArticleOfTheOtherGender() { return zuntrad::ArticleOfTheOtherGender(zungl.paldic(0)); }
 
+// The Spanish noun before the current word is of a gender and number in
+// which the word is no adjective (la que más cestos llena: omple, not plena).
+bool SourceNounOfAnotherInflection() {
+  return !host::LineEndAfter(-1) &&
+         zuntrad::AdjectiveOfAnotherInflection(host::LCase(zungen::PalabraOri(-1)), zungl.paldic(0));
+}
+
 // The Spanish article before the current word, la, las or los, heads its
 // clause: nothing stands before it on its line, or a sentence mark, an
 // adverb, a conjunction or a subject pronoun that is never the object of a
@@ -1061,7 +1068,8 @@ bool ParticipleAfterHaver() {
 constexpr TwoWay kCatalan{kContractionsAndEl, kContractions, kCopulas, {}, kProgressive, "substantivo", "adjetivo",
                           "verbo", WriteVerb, WriteAnswer, SourceArticleOfTheOtherGender,
                           SourcePronounHeadingItsClause, SubjectAndSourceObject, HeadsASourceLabel,
-                          SourceObjectAfterAdjective, CommandBeforeSourceObject, kAdverbsAlsoAdjectives};
+                          SourceObjectAfterAdjective, CommandBeforeSourceObject, kAdverbsAlsoAdjectives,
+                          nullptr, SourceNounOfAnotherInflection};
 
 // The Spanish adjectives in the short form that only stands before a noun
 // (buen vino, primer paso): the word after one is that noun.

@@ -150,6 +150,10 @@ struct TwoWay {
   // impressionant: estuvo impresionante, not impresionando); null where the
   // direction does not ask.
   bool (*state_after_progressive)(std::string_view verb) = nullptr;
+  // Whether the word before is a noun of a gender and number in which the
+  // word is no adjective (más cestos llena): the word is the verb, whose
+  // object the noun before is; null where the direction does not ask.
+  bool (*noun_of_another_inflection)() = nullptr;
 };
 // Both rules take the noun or the adjective after an adverb of `degree`,
 // and a verb reading that is a gerund after a form of `progressive`.
@@ -185,7 +189,8 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
 // person than the first of the present (el agua no seca: no asseca); the
 // verb before its object by `object_after` (que coja el archivo: que
 // agafi el fitxer); the adjective after a noun (with
-// `nouns`), a determiner, a contraction (with `contractions`) or a copula,
+// `nouns`, but for one of `noun_of_another_inflection`: la que más cestos
+// llena, omple), a determiner, a contraction (with `contractions`) or a copula,
 // or after one of them and an adverb; the verb after a pronoun of
 // `pronouns`; else asked, the verb first when `ordered` and AltCanviar.
 struct AdjectiveOrVerbCode {

@@ -156,6 +156,10 @@ bool HeadsALabel(const TwoWay& way) { return way.heads_a_label != nullptr && way
 
 bool ObjectAfter(const TwoWay& way) { return way.object_after != nullptr && way.object_after(); }
 
+bool NounOfAnotherInflection(const TwoWay& way) {
+  return way.noun_of_another_inflection != nullptr && way.noun_of_another_inflection();
+}
+
 bool CommandBeforeObject(const TwoWay& way) {
   return way.command_before_object != nullptr && way.command_before_object();
 }
@@ -266,6 +270,9 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   };
   if (In(code.other_number, zungl.paldic(-1)) || ArticleOfTheOtherGender(way))
     return way.write_verb(alt2);  // els talla, la limpio: la netejo
+  // la que més cistells omple: a noun the adjective cannot qualify is the
+  // verb's object.
+  if (Masked(before, host::PART_SUBS) && NounOfAnotherInflection(way)) return way.write_verb(alt2);
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
   // A noun and an adjective of it before: a second adjective of the noun (un

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -276,6 +277,28 @@ bool ArticleOfTheOtherGender(std::string_view pal) {
     nominal = true;
   }
   return nominal;
+}
+
+bool AdjectiveOfAnotherInflection(std::string_view noun, std::string_view pal) {
+  // The alternative masculine and feminine plurals are the plurals.
+  const auto inflection = [](std::int64_t flexio) {
+    return flexio == host::FLX_MPLUALT ? host::FLX_MPLU : flexio == host::FLX_FPLUALT ? host::FLX_FPLU : flexio;
+  };
+  std::vector<std::int64_t> of_the_noun;
+  RSet forms(zungl.bd_oriflex_VeuOri);
+  forms.Seek({noun});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == noun; forms.MoveNext())
+    if (TargetIsNoun(forms("IdOri"))) of_the_noun.push_back(inflection(forms("Flexio").IntOr()));
+  if (of_the_noun.empty()) return false;
+  bool adjective = false;
+  forms.Seek({pal});
+  for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == pal; forms.MoveNext()) {
+    if (!TargetIsAdjective(forms("IdOri"))) continue;
+    const std::int64_t flexio = inflection(forms("Flexio").IntOr());
+    if (flexio == host::FLX_NO || std::ranges::find(of_the_noun, flexio) != of_the_noun.end()) return false;
+    adjective = true;
+  }
+  return adjective;
 }
 
 std::string NounOfTheSourceArticle(std::string_view pal, std::string_view noun) {

@@ -67,4 +67,12 @@ std::string FeminineAdjective(std::string_view adjective);
 // has no such reading at all, or one of both genders.
 bool ArticleOfTheOtherGender(std::string_view pal);
 
+// Whether the Spanish word `noun` is a noun only of genders and numbers in
+// which the Spanish word `pal` is no adjective, so that `pal` after it
+// qualifies it not (más cestos llena: cestos is masculine plural, llena an
+// adjective only in the feminine singular; it is the verb, whose object the
+// noun is).  False when either has no such reading, or `pal` one of no
+// inflection.
+bool AdjectiveOfAnotherInflection(std::string_view noun, std::string_view pal);
+
 }  // namespace zuntrad

@@ -101,6 +101,8 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 35, 'IdOri': 0, 'Part': PART_PREP}
 {'IdMeta': 36, 'IdOri': 0, 'Part': PART_VERB, 'TipoVb': 0, 'ModelVb': 1}
 {'IdMeta': 37, 'IdOri': 0, 'Part': PART_ADJ}
+{'IdMeta': 38, 'IdOri': 408, 'Part': PART_SUBS}
+{'IdMeta': 39, 'IdOri': 409, 'Part': PART_ADJ}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -144,6 +146,8 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 405, 'Flexio': FLX_MSIN, 'VeuOri': 'trabajo'}
 {'IdOri': 406, 'Flexio': FLX_MSIN, 'VeuOri': 'corte'}
 {'IdOri': 407, 'Flexio': FLX_FSIN, 'VeuOri': 'corte'}
+{'IdOri': 408, 'Flexio': FLX_MPLU, 'VeuOri': 'gos'}
+{'IdOri': 409, 'Flexio': FLX_FSIN, 'VeuOri': 'seca'}
 )";
 // Catalan model 1 (-ar) lacks the sixth person of the present; model 5 is ser.
 constexpr std::string_view kVbModVal = R"(
@@ -595,6 +599,10 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       {TrRePalDu3a, "molt [seco]", "molt sec", SI},
       {TrRePalDu3a, "gos [seco]", "gos sec", NO},        // a noun
       {TrRePalDu3b, "gos [seco]", "gos sec", SI},        // not for 3b
+      // A noun the adjective cannot qualify, gos a masculine plural here and
+      // seca only feminine singular: the verb, whose object the noun is.
+      {TrRePalDu3a, "gos [seca]", "gos eixugo", NO},
+      {TrRePalDu3b, "gos [seca]", "gos eixugo", NO},
       {TrRePalDu3a, "la [seco]", "la sec", NO},          // an article
       {TrRePalDu3a, "del [seco]", "del sec", NO},        // 3a's contractions
       {TrRePalDu3c, "del [seco]", "del sec", SI},
