@@ -479,6 +479,44 @@ static_assert(std::ranges::is_sorted(kCatalanArticles));
 // doing follows with no article (amb lletra clara, a mà, sense pressa).
 constexpr std::string_view kBeforeABareNoun[] = {"a", "amb", "en", "per", "sense"};
 static_assert(std::ranges::is_sorted(kBeforeABareNoun));
+// The Catalan prepositions and contractions that open a complement of
+// place, time, company or purpose (a l'hotel, al despatx, per al viatge,
+// amb els nens): the noun there is no object that "lo" takes up.
+constexpr std::string_view kPrepositionsOfAComplement[] = {"a",    "al",  "als", "amb", "contra", "des",
+                                                           "en",   "entre", "fins", "pel", "pels",  "per",
+                                                           "sense", "sobre", "sota"};
+static_assert(std::ranges::is_sorted(kPrepositionsOfAComplement));
+// The Catalan words that may stand between such a preposition and its noun:
+// the articles, the indefinite ones, the demonstratives and the possessives
+// (al meu despatx, a la seva casa).
+constexpr std::string_view kNounDeterminers[] = {
+    "aquell", "aquella", "aquest", "aquesta", "el",    "els",    "la",    "les",    "meu",    "meva",
+    "nostra", "nostre",  "seu",    "seva",    "teu",   "teva",   "un",    "una",    "vostra", "vostre"};
+static_assert(std::ranges::is_sorted(kNounDeterminers));
+// How many of them may stand there.
+constexpr long kNounDeterminersReach = 2;
+// The Catalan nouns of a time, which with their article say when something
+// is done (tinc el dia lliure, tot el matí, el dissabte), no thing that "lo"
+// takes up.
+constexpr std::string_view kNounsOfTime[] = {
+    "any",    "dia",   "dijous", "dilluns", "dimarts", "dimecres", "dissabte",  "diumenge", "divendres",
+    "estiu",  "hivern", "matí",  "mes",     "migdia",  "moment",   "nit",       "primavera", "setmana",
+    "tarda",  "tardor", "vespre"};
+static_assert(std::ranges::is_sorted(kNounsOfTime));
+
+// The noun at `at` in the word list, `elided` when an article is elided onto
+// it, follows a preposition of kPrepositionsOfAComplement, its determiners
+// between or not.
+bool GovernedByAPreposition(long at, bool elided) {
+  const auto& words = host::lspals.colTx;
+  long k = at - 1;
+  if (!elided)
+    for (long passed = 0; k > 0 && passed < kNounDeterminersReach &&
+                          host::InList(host::LCase(words[static_cast<std::size_t>(k)].paltext), kNounDeterminers);
+         ++passed)
+      --k;
+  return k >= 0 && host::InList(host::LCase(words[static_cast<std::size_t>(k)].paltext), kPrepositionsOfAComplement);
+}
 
 // How many words back the noun that "lo" may stand for is sought, and how
 // many a noun of a person in the sentence before.
@@ -552,7 +590,15 @@ bool MasculineNounBefore(long from) {
     // or a count (un sofà de tres places)
     const std::string two_before = at > 1 ? host::LCase(words[static_cast<std::size_t>(at - 2)].paltext) : "";
     if (two_before == "de" && (host::InList(before, kCatalanArticles) || CatalanCount(before))) continue;
-    const bool masculine = reading.flexio == host::FLX_MSIN;
+    // A noun of a time says when, no thing named (demà tinc el dia lliure. Si
+    // ho necessites); the noun before it is sought.
+    if (host::InList(elided ? word.substr(2) : word, kNounsOfTime)) continue;
+    // One after a preposition says where or with whom: the nearest noun, but
+    // no thing "lo" takes up (quan arribis a l'hotel, truca'm si ho
+    // necessites); a person after a is the object of the verb before (pots
+    // trucar al tècnic si el necessites).
+    const bool masculine = reading.flexio == host::FLX_MSIN &&
+                           (reading.part == host::PART_SUBSPERS || !GovernedByAPreposition(at, elided));
     // A noun of another gender or number right after such a preposition
     // says how the thing was done, and no thing named: the object before it
     // is sought (Rellene el formulario con letra clara y entréguelo: lliuri'l).

@@ -2895,6 +2895,12 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"El archivo de configuración lo emplean varios programas."),
        U8(u8"El fitxer de configuració l'empren diversos programes.\n")},
       {U8(u8"Si no comprende la opción, no lo necesita."), U8(u8"Si no comprèn l'opció, no ho necessita.\n")},
+      // a noun of a time says when, and one after a preposition where: no
+      // thing named
+      {U8(u8"Mañana tengo el día libre. Si lo necesitas, te ayudo."),
+       U8(u8"Demà tinc el dia lliure. Si ho necessites, t'ajudo.\n")},
+      {U8(u8"Estaré en el despacho toda la mañana. Si lo necesitas, ven a verme."),
+       U8(u8"Seré al despatx tot el matí. Si ho necessites, vine a veure'm.\n")},
       // a participle after haver is no noun, though constipat is the cold too
       {U8(u8"Los niños se han resfriado. Le ruego que lo solucione."),
        U8(u8"Els nens s'han constipat. Li prego que ho solucioni.\n")},
