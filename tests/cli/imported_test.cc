@@ -1808,6 +1808,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Lo puso encima, junto al otro."), U8(u8"El va posar damunt, al costat de l'altre.\n")},
       // the nut a bolt screws into
       {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},
+      // the mat at the door
+      {"Dejamos la llave debajo del felpudo.", "Deixem la clau sota l'estora.\n"},
       {"Apriete bien las tuercas.", U8(u8"Estrenyi bé les femelles.\n")},
       // despejar clears a doubt, a way or the sky: aclarir, not buidar
       {"Despejar las dudas.", "Aclarir els dubtes.\n"},
