@@ -52,6 +52,9 @@ bool TrReMientras();
 // més, va començar a ploure), SI.  NO elsewhere, for the dictionary and the
 // set phrases (encima de la mesa: damunt de la taula).
 bool TrReEncima();
+// "andando" after a verb of going says the way: on foot, "a peu" (subir
+// andando: pujar a peu), SI.  NO elsewhere (sigue andando: continua caminant).
+bool TrReAndando();
 // "delante" and "detrás" with no complement, central variety: al davant,
 // al darrere.
 bool TrReDelante();

@@ -18,6 +18,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_particles.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 namespace {
@@ -81,6 +82,30 @@ bool TrReEncima() {
       !host::InListLowered(zungl.paltext(-1), kBeforeWhatIsAdded))
     return NO;
   WriteCurrent("a més");
+  return SI;
+}
+
+// The Spanish verbs of going somewhere, whose way andando after them says:
+// on foot (subir andando: pujar a peu; fuimos andando: vam anar a peu).
+constexpr std::string_view kVerbsOfGoing[] = {"bajar", "entrar", "ir",    "llegar", "regresar",
+                                              "salir", "subir",  "venir", "volver"};
+static_assert(std::ranges::is_sorted(kVerbsOfGoing));
+
+bool TrReAndando() {
+  if (host::lspals.ipa < 1 || host::LineEndAfter(-1)) return NO;
+  // The Catalan verb before is anar, the Spanish fue and fuimos of ir that
+  // also spell ser's; else the Spanish verb before is one of going, past a
+  // word the translation added.
+  zungen::ByRef catalan;
+  const bool anar = TrEsVbVal(host::LCase(zungl.paldic(-1)), catalan.a({"", 0, 0, 0, ""})) &&
+                    catalan.Unpack<5>()[4].TextOr() == "anar";
+  std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (before.empty() && !host::LineEndAfter(-2)) before = host::LCase(zungen::PalabraOri(-2));
+  zungen::ByRef reading;
+  if (!anar && (before.empty() || TrEsVb(before, reading.a({"", 0, 0, 0, ""})) != SI ||
+                !host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfGoing)))
+    return NO;
+  WriteCurrent("a peu");
   return SI;
 }
 

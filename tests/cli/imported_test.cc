@@ -1808,6 +1808,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Lo puso encima, junto al otro."), U8(u8"El va posar damunt, al costat de l'altre.\n")},
       // the nut a bolt screws into
       {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},
+      // andando after a verb of going says the way: on foot
+      {"Los vecinos han tenido que subir andando.", U8(u8"Els veïns han hagut de pujar a peu.\n")},
+      {"Fuimos andando al colegio.", U8(u8"Vam anar a peu al col·legi.\n")},
       // the mat at the door
       {"Dejamos la llave debajo del felpudo.", "Deixem la clau sota l'estora.\n"},
       {"Apriete bien las tuercas.", U8(u8"Estrenyi bé les femelles.\n")},
@@ -7732,7 +7735,7 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Me levanto, desayuno y salgo de casa.", "M'aixeco, esmorzo i surto de casa."},
       {"Me ducho, paseo y leo.", "Em dutxo, passejo i llegeixo."},
       {"Trabajo, desayuno y cena.", "Treball, esmorzar i sopar."},
-      {"Luego voy andando al trabajo.", U8(u8"Després vaig caminant a la feina.")},
+      {"Luego voy andando al trabajo.", U8(u8"Després vaig a peu a la feina.")},
       {"Llego tarde al trabajo.", "Arribo tard a la feina."},
       {U8(u8"Llegué a casa empapado."), "Vaig arribar a casa xopat."},
       {U8(u8"Entró en la habitación asustado."), U8(u8"Va entrar a l'habitació espantat.")},
