@@ -109,6 +109,15 @@ std::string_view CodeOfPronounBeforeAState() {
 }  // namespace
 
 bool Tr2ConcordParticipi() {
+  // A feminine object pronoun stands before the verb, elided onto it or one
+  // or two words before it: the texts tell at once, before the verb is read
+  // (the gate lets through every word after de, del, tot).
+  const auto feminine_object = [](std::string_view w) {
+    return host::EqualIgnoringCase(w, "la") || host::EqualIgnoringCase(w, "les");
+  };
+  if (!host::EqualIgnoringCase(host::Left(zungl.paltext(-1), 2), "l'") && !feminine_object(zungl.paldic(-2)) &&
+      !feminine_object(zungen::PalabraEnLista(-3)))
+    return true;
   const std::string_view code =
       FiniteFormOf(zungl.paldic(-1)) == "haver" ? CodeOfPronounBeforeHaver() : CodeOfPronounBeforeAState();
   if (code.empty()) return true;
