@@ -221,9 +221,7 @@ bool CaminoPrincipal(CheckState& w) {
   // VerSiEnDicVorn never spares one, so it is not asked.)
   if (w.recognition == host::PALREC_NO && !zungl.enrevisio) {
     const std::string pal = zungl.paltext(0);
-    // A form that the norm of the variety being checked writes, which the
-    // dictionary lacks (vullc in a Valencian text), is a word of the text.
-    if (Reportable() && !FormaDeLaModalidad()) {
+    if (Reportable()) {
       // A misspelling that the wrong-words table lists has its word to write
       // (emmig: enmig), also after an elided particle (d'extranys:
       // d'estranys; l'anyorava: l'enyorava): whether the particle elides

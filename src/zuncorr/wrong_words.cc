@@ -21,24 +21,6 @@ using host::zungl;
 
 constexpr std::string_view kMensaje = "Paraula incorrecta";
 
-namespace {
-
-// The row `erroneas` stands on names the variety being checked among those
-// whose norm writes the form.
-bool DeLaModalidad(zungen::RSet& erroneas) {
-  return !zungl.modalitat.empty() && erroneas("Modalitat").TextOr("").find(zungl.modalitat) != std::string::npos;
-}
-
-}  // namespace
-
-bool FormaDeLaModalidad() {
-  if (zungl.modalitat.empty()) return false;
-  zungen::KeptRSet kept("FormaDeLaModalidad", zungl.bd_motserr_VeuErr);
-  zungen::RSet& erroneas = *kept;
-  erroneas.Seek({host::LCase(zungl.paldic(0))});
-  return !erroneas.noesta && DeLaModalidad(erroneas);
-}
-
 std::string FormasListadas() {
   // Asked at every word: the record set is kept between the calls.
   zungen::KeptRSet kept("FormasListadas", zungl.bd_motserr_VeuErr);
@@ -46,7 +28,8 @@ std::string FormasListadas() {
   erroneas.Seek({host::LCase(zungl.paldic(0))});
   if (erroneas.noesta) return "";
   // A form that the norm of the variety being checked writes is no fault.
-  if (DeLaModalidad(erroneas)) return "";
+  if (!zungl.modalitat.empty() && erroneas("Modalitat").TextOr("").find(zungl.modalitat) != std::string::npos)
+    return "";
   const std::string correcta = host::Trim(erroneas("VeuCorr").TextOr(""));
   if (correcta.empty()) return "";
   // After an elided particle the particle each form takes is told by that

@@ -15,11 +15,6 @@ namespace zuncorr {
 // checked writes the form.
 std::string FormasListadas();
 
-// motserr lists the current word in lower case as a form that the norm of
-// the variety being checked writes (vullc in a Valencian text): a word of
-// that text, which is not reported as unknown either.
-bool FormaDeLaModalidad();
-
 // Reports the current word, recognised or not, when motserr lists its form in
 // lower case (VeuErr): "Paraula incorrecta" with the form of VeuCorr,
 // dressed as the word stands in the text (its elided particle and

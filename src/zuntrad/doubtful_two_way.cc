@@ -11,6 +11,7 @@
 #include "host/wordlist.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/doubtful_steps.h"
@@ -199,19 +200,13 @@ bool NounTooBeforeParticiple() {
          TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
 }
 
-// The Catalan possessives, which the dictionaries hold as adjectives.
-constexpr std::string_view kCatalanPossessives[] = {"llur", "llurs", "meu", "meua", "meues", "meus", "meva", "meves",
-                                                    "nostra", "nostre", "nostres", "seu", "seua", "seues", "seus",
-                                                    "seva", "seves", "teu", "teua", "teues", "teus", "teva", "teves",
-                                                    "vostra", "vostre", "vostres"};
-static_assert(std::ranges::is_sorted(kCatalanPossessives));
-
-// The word two before is a possessive after its article, which opens the
+// The word two before is a possessive (which the dictionaries hold as an
+// adjective) after its article, which opens the
 // noun phrase as a determiner does (els seus primers demanats: sus primeros
 // pedidos, comandes).
 bool PossessiveAfterArticleTwoBefore() {
   if (host::MessageBreakAfter(-2) || host::MessageBreakAfter(-3)) return false;
-  return In(kCatalanPossessives, host::LCase(zungl.paldic(-2))) &&
+  return In(zuncorr::kPosesivos, host::LCase(zungl.paldic(-2))) &&
          TrEsArtDetVal(host::LCase(zungen::PalabraEnLista(-3)));
 }
 

@@ -1000,10 +1000,6 @@ bool OfAPersonsAge() {
   return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
 }
 
-// The Catalan definite articles before which gran with no noun after it
-// names one of a group of persons or things by its size or age.
-constexpr std::string_view kArticlesOfTheOne[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticlesOfTheOne));
 // The Catalan words of children and siblings that make the one named by
 // gran the eldest (amb els nens ... el més petit es cansava, però el gran
 // no parava: el mayor); the small one and the big one of things keep their
@@ -1022,7 +1018,9 @@ constexpr long kChildrenReach = 50;
 // la grande).
 bool EldestOfChildren() {
   const std::string article = host::LCase(zungen::PalabraOri(-1));
-  if (!In(kArticlesOfTheOne, article)) return false;
+  // Only after a definite article does gran with no noun after it name one
+  // of a group of persons or things by its size or age.
+  if (!In(zuncorr::kArticulosDefinidos, article)) return false;
   const int flexio = article == "el"   ? host::FLX_MSIN
                      : article == "la" ? host::FLX_FSIN
                      : article == "els" ? host::FLX_MPLU
