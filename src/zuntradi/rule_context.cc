@@ -325,6 +325,8 @@ constexpr std::string_view kStretchesOfTime[] = {
     "tiempo", "vacaciones", "verano", "veranos"};
 static_assert(std::ranges::is_sorted(kStretchesOfTime));
 constexpr std::string_view kPasar = "pasar";
+// The stem of pasado's forms (pasada, pasados, pasadas).
+constexpr std::string_view kPasado = "pasad";
 
 // The verb `k` places back is pasar, and a noun of a stretch of time stands
 // between it and the cursor: the time is spent where "a" says, no going.
@@ -702,6 +704,13 @@ bool WhereSomethingIs(bool in_a_container) {
   // form it spells (arriba tard a classe: tarde, not tardar's; llega tarde a
   // clase).
   if (before.verb && FromCatalanAdverb(-1)) before = VerbReading{};
+  // So is pasado after a noun of a stretch of time, which dates the clause
+  // as an adverb does: the verb before the phrase says (el servei que vaig
+  // rebre la setmana passada a la botiga: que recibí la semana pasada en la
+  // tienda; vaig anar l'any passat a Roma: fui el año pasado a Roma).
+  if (before.verb && host::LCase(zungl.paldic(-1)).starts_with(kPasado) && !host::LineEndAfter(-2) &&
+      host::InListLowered(zungl.paldic(-2), kStretchesOfTime))
+    before = VerbReading{};
   // A finite Spanish form translated from a Catalan participle is an
   // adjective as that participle is (vam anar plegades al mercat: juntas,
   // not juntar's; fuimos juntas al mercado).

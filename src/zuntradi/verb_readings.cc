@@ -833,10 +833,15 @@ bool BareImperative(const std::string& word) {
 }
 
 // A Spanish imperative of the second person plural (pulsad, haced), also
-// with its pronouns attached (pulsadlo; aseguraos, which drops the d).
+// with its pronouns attached (pulsadlo; aseguraos, which drops the d; and
+// dirigíos, whose i takes the stress the d leaves).
 bool PluralImperative(const std::string& word) {
   if (BareImperative(word)) return true;
-  if (word.ends_with("os") && word.size() > 3 && BareImperative(word.substr(0, word.size() - 2) + "d")) return true;
+  if (word.ends_with("os") && word.size() > 3) {
+    std::string bare = word.substr(0, word.size() - 2);
+    if (bare.back() == 'í') bare.back() = 'i';
+    if (BareImperative(bare + "d")) return true;
+  }
   for (const std::string_view enclitic : kEnclitics)
     if (word.ends_with(enclitic) && word.size() > enclitic.size() + 2 &&
         BareImperative(word.substr(0, word.size() - enclitic.size())))

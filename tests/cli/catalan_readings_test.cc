@@ -546,6 +546,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Feu una còpia d'aquest fitxer."), "Haced una copia de este fichero."},
       {"Ara premeu la tecla.", "Ahora pulsad la tecla."},
       {"Premeu la tecla i escriviu el text.", "Pulsad la tecla y escribid el texto."},
+      {"Vestiu-vos i truqueu al metge.", U8(u8"Vestíos y llamad al médico.")},
+      {U8(u8"Adreceu-vos a la secretaria o truqueu al telèfon."),
+       U8(u8"Dirigíos a la secretaría o llamad al teléfono.")},
       {U8(u8"Què feu?"), U8(u8"¿Qué hacéis?")},
       {"Si voleu sortir i premeu la tecla.", U8(u8"Si queréis salir y pulsáis la tecla.")},
       // after "no" opening the clause, the present subjunctive forbids
@@ -3391,7 +3394,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
 }
 
 // Time spent somewhere: pasar and a stretch of time before "a" say where
-// the time goes by, which Spanish gives en; pasar alone still goes.  A
+// the time goes by, which Spanish gives en; pasar alone still goes, and
+// pasado after such a stretch is no going.  A
 // waiter or a postman called is a person, who takes a; an indirect question
 // after recordar or imaginar takes the accented word.
 TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
@@ -3406,6 +3410,11 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       {"Ha passat la pilota al company.", U8(u8"Ha pasado la pelota al compañero.")},
       {U8(u8"Passa a la pàgina següent."), U8(u8"Pasa a la página siguiente.")},
       {"Passa la pilota a la Maria.", U8(u8"Pasa la pelota a María.")},
+      // pasado after a stretch of time dates the clause: the verb before says
+      {U8(u8"El servei que vaig rebre la setmana passada a la seva botiga."),
+       U8(u8"El servicio que recibí la semana pasada en su tienda.")},
+      {"Vaig sopar l'any passat a un restaurant.", U8(u8"Cené el año pasado en un restaurante.")},
+      {U8(u8"Vaig anar l'any passat a Roma."), U8(u8"Fui el año pasado a Roma.")},
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
       {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
       {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
