@@ -1127,12 +1127,15 @@ constexpr std::string_view kFittingVerbForms[] = {"convendrá", "convendría", "
 // subjunctive (os recomendamos que uséis; se recomienda que hagáis;
 // ¿queréis que pulséis?), and of hope and need (espero que vens: espero
 // que vengas; necesito que m'ajudis: necesito que me ayudes), and of
-// liking and minding (li agrada que la visitem: le gusta que la visitemos).
+// liking and minding (li agrada que la visitem: le gusta que la visitemos),
+// and of proposing, achieving and preventing (proposa que anem al cine:
+// propone que vayamos; evita que es mullin: evita que se mojen).
 constexpr std::string_view kSubjunctiveVerbs[] = {
-    "aconsejar", "desear",    "encantar",  "esperar",  "exigir",     "gustar",
-    "importar",  "mandar",    "molestar",  "necesitar", "ordenar",   "pedir",
-    "permitir",  "preferir",  "prohibir",  "querer",   "recomendar", "rogar",
-    "solicitar", "sugerir"};
+    "aconsejar", "conseguir", "desear",    "encantar",  "esperar",  "evitar",     "exigir",
+    "gustar",    "impedir",   "importar",  "lograr",    "mandar",   "molestar",   "necesitar",
+    "ordenar",   "pedir",     "permitir",  "preferir",  "procurar", "prohibir",   "proponer",
+    "querer",    "recomendar", "rogar",    "solicitar", "sugerir"};
+static_assert(std::ranges::is_sorted(kSubjunctiveVerbs));
 // The adverbs of degree between such a verb and its que (li agrada molt
 // que vinguis: le gusta mucho que vengas), and nada, the gens of a denial
 // (no m'agrada gens que treballes tant: no me gusta nada que trabajes

@@ -2985,6 +2985,12 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Espero que vens demà."), U8(u8"Espero que vengas mañana.")},
       {U8(u8"Espero que estàs bé."), U8(u8"Espero que estés bien.")},
       {U8(u8"Espero que vindràs."), U8(u8"Espero que vendrás.")},
+      // so does it after que of a verb of proposing, achieving or preventing
+      {"Proposa que anem al cine.", "Propone que vayamos al cine."},
+      {U8(u8"Ha proposat que escriguem una carta i que anem tots junts a l'ajuntament."),
+       "Ha propuesto que escribamos una carta y que vayamos todos juntos al ayuntamiento."},
+      {U8(u8"Això evita que es mullen."), "Esto evita que se mojen."},
+      {"Vam aconseguir que ens escolten.", "Conseguimos que nos escuchen."},
       // an adverb that spells a verb is the adverb before the object
       // pronoun of a verb, the verb before an article and its noun
       {"Encara el trobo a faltar.", U8(u8"Todavía lo echo de menos.")},
