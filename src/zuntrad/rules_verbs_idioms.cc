@@ -907,13 +907,15 @@ namespace {
 // alone so, agrees: d'acord (Vale, nos vemos mañana:
 // D'acord, ens veiem demà; —Vale.: —D'acord.; ¿vale?: d'acord?).  The
 // command vaya there is the word of surprise vaja (—¡Vaya! No lo sabía:
-// —Vaja! No ho sabia; Vaya, no lo sabía: Vaja, no ho sabia).
+// —Vaja! No ho sabia; Vaya, no lo sabía: Vaja, no ho sabia), and so is
+// anda (¡Anda! No lo sabía: Vaja! No ho sabia).
 struct CallingWord {
   std::string_view form, verb;  // the verb whose command it is; "" for the word
   std::string_view word;        // written unchanged where no verb is given
   bool alone = false;           // also before a full stop or a question mark
 };
 constexpr CallingWord kCallingWords[] = {
+    {"anda", "", "vaja", true},
     {"oiga", "escoltar", "", true},
     {"oigan", "escoltar", "", true},
     {"oye", "escoltar", "", true},
@@ -1047,6 +1049,26 @@ bool TrReIrCalling(std::string_view persona, std::string_view pro) {
   return WriteCallingWord(persona, pro);
 }
 bool TrReVale() { return WriteCallingWord("", ""); }
+
+namespace {
+
+// The marks that close anda set apart after a comma.
+constexpr std::string_view kAfterUrgingAnda[] = {"!", ",", ".", "?"};
+static_assert(std::ranges::is_sorted(kAfterUrgingAnda));
+
+}  // namespace
+
+// anda set apart by commas after its sentence has begun, or closing it,
+// urges the listener on: va (Llámalo, anda, que me preocupa: Truca'l, va,
+// que em preocupa; Ven aquí, anda.: Vine aquí, va.); opening the sentence
+// it is the word of surprise; elsewhere the verb andar.
+bool TrReAnda() {
+  if (WriteCallingWord("", "") == SI) return SI;
+  if (zungen::Palabra(-1) != "," || host::LineEndAfter(-1) || host::LineEndAfter(0) ||
+      !InWords(zungen::Palabra(1), kAfterUrgingAnda))
+    return NO;
+  return WriteVerb("va");
+}
 bool TrReVenir(std::string_view persona, std::string_view pro) {
   return WriteGoingThere("venir", persona, pro) || WriteCallingWord(persona, pro);
 }

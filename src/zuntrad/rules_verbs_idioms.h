@@ -61,6 +61,7 @@ bool TrReVenir(std::string_view persona, std::string_view pro);
 // —D'acord.; ¿vale?: d'acord?).  NO elsewhere (no vale, vale la pena), for
 // the dictionary.
 bool TrReVale();
+bool TrReAnda();
 
 // caber in a clause that a place opens, en and a noun of place or aquí,
 // allí, ahí, allá, with no or nothing between: the place taken up again, hi

@@ -977,6 +977,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¡Venga, vamos!"), {"Vinga, anem!"}},
       {U8(u8"—¡Vaya! No lo sabía."), {U8(u8"—Vaja! No ho sabia.")}},
       {U8(u8"Vaya, no lo sabía."), {U8(u8"Vaja, no ho sabia.")}},
+      {U8(u8"¡Anda! No lo sabía."), {U8(u8"Vaja! No ho sabia.")}},
+      {U8(u8"Ven aquí, anda."), {U8(u8"Vine aquí, va.")}},
+      {U8(u8"Llámalo, anda, que me preocupa."), {", va, que em preocupa."}},
+      {U8(u8"Anda por la calle."), {"Camina pel carrer."}},
+      {U8(u8"El niño ya no gatea, anda solo."), {"camina sol."}},
       {"Que te vaya bien.", {U8(u8"Que et vagi bé.")}},
       {U8(u8"Vaya usted a casa."), {U8(u8"Vagi vostè a casa.")}},
       // ya voy answering a call comes to the one who calls; voy before
