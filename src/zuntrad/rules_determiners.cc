@@ -356,14 +356,29 @@ bool AdjectiveOfTheNounAfter(int next_class) {
   return flexio == host::FLX_NO || flexio == noun.flexio;
 }
 
+// The words after a noun that close an exclamation about it or grade it.
+constexpr std::string_view kAfterExclaimedNoun[] = {"!", ".", "más", "tan"};
+static_assert(std::ranges::is_sorted(kAfterExclaimedNoun));
+
+// The word after "qué" is a noun alone, which no adjective spells, and the
+// exclamation ends or grades it after it.
+bool NounClosingTheExclamation(int next_class) {
+  return (next_class & 255) == host::PART_SUBS && !host::LineEndAfter(1) &&
+         host::InList(zungl.paldic(2), kAfterExclaimedNoun);
+}
+
 }  // namespace
 
 bool TrReQue_2() {
   const int next_class = TrPartSubsAdj(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2), 0).part;
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
+  // A noun that is a participle too is the noun exclaimed at where the
+  // exclamation ends with it or grades it (¡qué sorpresa!: quina sorpresa!;
+  // ¡qué vista tan bonita!), not a participle graded.
   const bool participle = TrEsVbVal(zungl.paldic(1), reading) &&
-                          host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT;
+                          host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT &&
+                          !NounClosingTheExclamation(next_class);
   if (AdjectiveOfTheNounAfter(next_class)) {
     WriteCurrent(TrDameQuin(zungl.paldic(2)));  // ¡qué mala suerte! -> quina mala sort!
   } else if (Exclamation() && GradedInExclamation(next_class, participle)) {

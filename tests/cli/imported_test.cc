@@ -413,6 +413,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¡Qué claro habla!"), {"Que clar parla!"}},
       {U8(u8"¡Qué bonito es!"), {U8(u8"Que bonic és!")}},
       {U8(u8"¡Qué más da!"), {U8(u8"Què més")}},
+      // a noun that is a participle too, closing the exclamation or graded
+      // after it, is the noun exclaimed at
+      {U8(u8"¡Qué sorpresa!"), {"Quina sorpresa!"}},
+      {U8(u8"¡Qué vista tan bonita!"), {"Quina vista tan bonica!"}},
+      {U8(u8"¡Qué cansada estoy!"), {"Que cansada estic!"}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
