@@ -983,6 +983,10 @@ class NounPhrase {
           if (OfAnotherSourceGender(pos, head_, true) &&
               (NoneOfTheHeads(e, pos, false) || after_copula || after_adverb || NounToo(e.word)))
             return;
+          // After the noun it takes the form that stands anywhere but before
+          // one (una comida buena: un menjar bo, not bon).
+          if (const std::string form = Predicative(e.form.empty() ? e.word : e.form); form != e.word)
+            e.form = form;
           Append(!e.form.empty() && e.form != e.word ? Changed(Cased(e, e.form)) : e.word);
           if (Further()) {
             CoordinatedAdjective(pos);

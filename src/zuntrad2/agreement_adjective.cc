@@ -514,21 +514,6 @@ std::optional<long> NounOfAQuantifierBefore() {
   return noun;
 }
 
-// The adjectives with a form of their own before a noun, and the form that
-// stands anywhere else: a predicate is never before its noun (el menjar va
-// ser molt bo, not bon).
-struct BeforeNounForm {
-  std::string_view before_noun, elsewhere;
-};
-constexpr BeforeNounForm kBeforeNounForms[] = {{"bon", "bo"}};
-static_assert(std::ranges::is_sorted(kBeforeNounForms, {}, &BeforeNounForm::before_noun));
-
-// `form` as a predicate writes it.
-std::string Predicative(const std::string& form) {
-  const auto found = std::ranges::lower_bound(kBeforeNounForms, form, {}, &BeforeNounForm::before_noun);
-  return found != std::end(kBeforeNounForms) && found->before_noun == form ? std::string(found->elsewhere) : form;
-}
-
 // The Catalan noun that labels another with the figure after it (la seva
 // comanda número 4521).
 constexpr std::string_view kNumberLabel = "n\xFAmero";
@@ -1190,6 +1175,20 @@ bool AgreeWithLabelledNoun() {
   return AgreeWithNoun(*noun);
 }
 
+// The adjectives with a form of their own before a noun, and the form that
+// stands anywhere else: a predicate is never before its noun (el menjar va
+// ser molt bo, not bon), nor is an adjective after it (un menjar bo).
+struct BeforeNounForm {
+  std::string_view before_noun, elsewhere;
+};
+constexpr BeforeNounForm kBeforeNounForms[] = {{"bon", "bo"}};
+static_assert(std::ranges::is_sorted(kBeforeNounForms, {}, &BeforeNounForm::before_noun));
+
+std::string Predicative(const std::string& form) {
+  const auto found = std::ranges::lower_bound(kBeforeNounForms, form, {}, &BeforeNounForm::before_noun);
+  return found != std::end(kBeforeNounForms) && found->before_noun == form ? std::string(found->elsewhere) : form;
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long in_frame = Governor(frame, CopularBefore());
@@ -1243,7 +1242,9 @@ bool AgreeAdjective() {
   // format) takes the participle's form: les dades estan mal formades.
   if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
     form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, frame[in_frame].flexio, adjective);
-  return WriteForm(form);
+  // After its noun it takes the form that stands anywhere but before one
+  // (una comida buena: un menjar bo, not bon).
+  return WriteForm(governor < 0 ? Predicative(form) : form);
 }
 
 }  // namespace zuntrad2

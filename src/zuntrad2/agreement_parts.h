@@ -205,6 +205,10 @@ bool Coordinates(std::string_view word);
 // written and the answer is false.
 bool AgreeAdjective();
 
+// `form`, an adjective's, as it stands anywhere but before its noun: a
+// predicate or an adjective after the noun (bon: bo).
+std::string Predicative(const std::string& form);
+
 // The queued word is an adjective after i or o and another adjective, `first`
 // places from it: it takes that adjective's inflection, which the noun they
 // qualify gave it (un senyal clar i precís), as AgreeAdjective writes it.

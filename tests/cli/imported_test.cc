@@ -3074,6 +3074,9 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
       {"Esperaba que la casa fuese grande.", "Esperava que la casa fos gran.\n"},
       {"Esperaba que la casa fuese verde.", "Esperava que la casa fos verda.\n"},  // fos is ser's here
       {"La comida fue muy buena.", "El menjar va ser molt bo.\n"},  // bon only before a noun
+      {"Una comida buena.", "Un menjar bo.\n"},                     // and after it, bo
+      {"La comida buena se acaba pronto.", "El menjar bo s'acaba aviat.\n"},
+      {"Una buena comida.", "Un bon menjar.\n"},
       // after donde, an article opens the time of the going, not what ser says
       {U8(u8"El bar donde fuimos la última vez."), U8(u8"El bar on vam anar l'última vegada.\n")},
       {U8(u8"Fue la última vez."), U8(u8"Va ser l'última vegada.\n")},
