@@ -712,6 +712,37 @@ bool TriReTaulell() { return SenseOnTheLine(CounterWordAt, TileWordAt, "taulells
 
 namespace {
 
+// The Catalan words that make a parada the stall of a fair or a market,
+// Spanish puesto: the fair and the market, what is sold there and those who
+// sell it (la fira tindrà més parades que mai: más puestos; hi havia parades
+// de roba: puestos de ropa), as words or infinitives; those that keep the
+// stop of a bus or a train, and the stop of the heart (parada cardíaca).
+constexpr std::string_view kStallWords[] = {"artesania", "fira",      "firaires", "fires",   "flors",
+                                            "fruita",    "llibres",   "mercadet", "mercat",  "mercats",
+                                            "paradista", "paradistes", "roba",    "vendre",  "venedor",
+                                            "venedors",  "verdura",   "verdures"};
+static_assert(std::ranges::is_sorted(kStallWords));
+// fer of a stop made on the way (vam fer una parada per menjar).
+constexpr std::string_view kStopWords[] = {"autobusos", "autobús", "baixar", "bus",   "cardíaca", "estació",
+                                           "fer",       "línia",   "metro",  "pujar", "taxi",     "tramvia",
+                                           "tren",      "trens"};
+static_assert(std::ranges::is_sorted(kStopWords));
+
+bool StallWordAt(long k) { return WordOrInfinitiveAt(k, kStallWords, /*elided=*/true); }
+
+bool StopWordAt(long k) { return WordOrInfinitiveAt(k, kStopWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReParada() {
+  // After a noun it is parar's participle (la taula parada: la mesa puesta).
+  if (const int before = CatalanWord(-1).part & 255; before == host::PART_SUBS || before == host::PART_SUBSADJ)
+    return TriRePalDu();
+  return SenseOnTheLine(StopWordAt, StallWordAt, "parades", "puesto", "puestos");
+}
+
+namespace {
+
 // The Catalan foods and materials a tros is cut or broken off (un tros de
 // pa: un trozo de pan; un tros de fusta: un trozo de madera), after which
 // tros is trozo, not the fragmento of a file or a patch.

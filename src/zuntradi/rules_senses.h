@@ -146,6 +146,12 @@ bool TriReGuix();
 // azulejos) and no word of a shop or a bar; the counter, mostrador,
 // otherwise.
 bool TriReTaulell();
+
+// parada is the stall of a fair or a market, puesto, where a word of the
+// fair, the market or what is sold is on its line and none of a bus, a
+// train or the heart; the stop otherwise, and parar's participle after a
+// noun.
+bool TriReParada();
 // tros before de and a food or a material: trozo, the piece cut or broken
 // off it (un tros de pa: un trozo de pan); fragmento, the dictionary
 // translation's, otherwise (un tros del fitxer: un fragmento del fichero).

@@ -140,6 +140,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"nostres", TriReElSeuEtc},
     {"nou", TriReNumeral},
     {"on", TriReInterrogativa},
+    {"parada", TriReParada},
+    {"parades", TriReParada},
     {"pas", TriRePas},
     {"passada", TriRePassada},
     {"passades", TriRePassada},

@@ -2557,6 +2557,21 @@ TEST(CatalanSensesTest, TaulellIsATileOrACounter) {
   });
 }
 
+// parada is the stall of a fair or a market, puesto, where a word of the
+// fair, the market or its wares is on its line; the stop of a bus or of
+// the heart, or one made on the way, stays parada.
+TEST(CatalanSensesTest, ParadaIsAStallOrAStop) {
+  ExpectCatalanTranslations({
+      {U8(u8"La fira tindrà més parades que mai."), U8(u8"La feria tendrá más puestos que nunca.")},
+      {"Hi havia parades de roba.", U8(u8"Había puestos de ropa.")},
+      {"La parada de fruita de la Maria.", U8(u8"El puesto de fruta de María.")},
+      {U8(u8"La parada de l'autobús és lluny."), U8(u8"La parada del autobús está lejos.")},
+      {U8(u8"Va patir una parada cardíaca."), U8(u8"Sufrió una parada cardíaca.")},
+      {"Vam passejar per la fira i vam fer una parada per menjar.",
+       "Paseamos por la feria e hicimos una parada para comer."},
+  });
+}
+
 // The noun fem is the rubbish of a house, basura, feminine, where a word of
 // taking it out, throwing it away or holding it is on its line, or in a
 // Valencian text, there with no article too; dung, estiércol, where a word
