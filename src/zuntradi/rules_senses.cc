@@ -728,6 +728,10 @@ constexpr std::string_view kStopWords[] = {"autobusos", "autobús", "baixar", "b
                                            "tren",      "trens"};
 static_assert(std::ranges::is_sorted(kStopWords));
 
+// The Catalan table one eats at, which parar lays.
+constexpr std::string_view kTables[] = {"taula", "taules"};
+static_assert(std::ranges::is_sorted(kTables));
+
 bool StallWordAt(long k) { return WordOrInfinitiveAt(k, kStallWords, /*elided=*/true); }
 
 bool StopWordAt(long k) { return WordOrInfinitiveAt(k, kStopWords, /*elided=*/true); }
@@ -735,7 +739,13 @@ bool StopWordAt(long k) { return WordOrInfinitiveAt(k, kStopWords, /*elided=*/tr
 }  // namespace
 
 bool TriReParada() {
-  // After a noun it is parar's participle (la taula parada: la mesa puesta).
+  const bool plural = host::EqualIgnoringCase(zungl.paldic(0), "parades");
+  // After taula it is the table laid for a meal (tenia la taula parada:
+  // tenía la mesa puesta); after another noun parar's participle.
+  if (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kTables)) {
+    WriteInCase(plural ? "puestas" : "puesta", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (const int before = CatalanWord(-1).part & 255; before == host::PART_SUBS || before == host::PART_SUBSADJ)
     return TriRePalDu();
   return SenseOnTheLine(StopWordAt, StallWordAt, "parades", "puesto", "puestos");
@@ -1643,6 +1653,10 @@ bool SeatsDiners() {
   return host::LineEndAfter(3) || host::InList(zungen::Palabra(4), zuntrad::kClauseEnds);
 }
 
+// The Catalan participles of a table laid or cleared for a meal.
+constexpr std::string_view kLaidOrCleared[] = {"desparada", "desparades", "parada", "parades", "posada", "posades"};
+static_assert(std::ranges::is_sorted(kLaidOrCleared));
+
 }  // namespace
 
 bool TriReTauleta() {
@@ -1696,8 +1710,10 @@ bool TriReTaula() {
     return SI;
   }
   // A table free right after its word is one of a restaurant, free to sit
-  // at (no queda cap taula lliure: no queda ninguna mesa libre).
-  const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree);
+  // at (no queda cap taula lliure: no queda ninguna mesa libre), and one
+  // laid or cleared is one to eat at (tenia la taula parada: la mesa puesta).
+  const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree) ||
+                    (!host::LineEndAfter(0) && host::InListLowered(zungen::PalabraOri(1), kLaidOrCleared));
   if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !SeatsDiners() &&
       !OnTheLine(FurnitureWordAt))
     return TriRePalDu();

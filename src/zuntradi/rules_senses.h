@@ -149,8 +149,8 @@ bool TriReTaulell();
 
 // parada is the stall of a fair or a market, puesto, where a word of the
 // fair, the market or what is sold is on its line and none of a bus, a
-// train or the heart; the stop otherwise, and parar's participle after a
-// noun.
+// train or the heart; the stop otherwise; after taula the table laid
+// (la mesa puesta), after another noun parar's participle.
 bool TriReParada();
 // tros before de and a food or a material: trozo, the piece cut or broken
 // off it (un tros de pa: un trozo de pan); fragmento, the dictionary

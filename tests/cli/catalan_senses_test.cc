@@ -2559,7 +2559,7 @@ TEST(CatalanSensesTest, TaulellIsATileOrACounter) {
 
 // parada is the stall of a fair or a market, puesto, where a word of the
 // fair, the market or its wares is on its line; the stop of a bus or of
-// the heart, or one made on the way, stays parada.
+// the heart, or one made on the way, stays parada; a table parada is laid.
 TEST(CatalanSensesTest, ParadaIsAStallOrAStop) {
   ExpectCatalanTranslations({
       {U8(u8"La fira tindrà més parades que mai."), U8(u8"La feria tendrá más puestos que nunca.")},
@@ -2569,6 +2569,9 @@ TEST(CatalanSensesTest, ParadaIsAStallOrAStop) {
       {U8(u8"Va patir una parada cardíaca."), U8(u8"Sufrió una parada cardíaca.")},
       {"Vam passejar per la fira i vam fer una parada per menjar.",
        "Paseamos por la feria e hicimos una parada para comer."},
+      // after taula, the table laid for a meal
+      {"Tenia la taula parada quan va arribar.", U8(u8"Tenía la mesa puesta cuando llegó.")},
+      {"Les taules parades per al sopar.", "Las mesas puestas para la cena."},
   });
 }
 
