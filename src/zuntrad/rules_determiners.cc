@@ -367,6 +367,20 @@ bool NounClosingTheExclamation(int next_class) {
          host::InList(zungl.paldic(2), kAfterExclaimedNoun);
 }
 
+// The endings of Spanish participles and of the adjectives made of them.
+constexpr std::string_view kSpanishParticipleEndings[] = {"ada", "adas", "ado", "ados",
+                                                          "ida", "idas", "ido", "idos"};
+
+// The word after "qué" is one the bilingual dictionary lacks, spelt as a
+// participle: an adjective made of one, translated through its verb (¡qué
+// cansado!: que cansat!, not què).
+bool UnlistedParticiple(int next_class) {
+  if (next_class != 0) return false;
+  const std::string next = host::LCase(zungl.paldic(1));
+  return std::ranges::any_of(kSpanishParticipleEndings,
+                             [&](std::string_view e) { return next.size() > e.size() + 1 && next.ends_with(e); });
+}
+
 }  // namespace
 
 bool TrReQue_2() {
@@ -376,9 +390,10 @@ bool TrReQue_2() {
   // A noun that is a participle too is the noun exclaimed at where the
   // exclamation ends with it or grades it (¡qué sorpresa!: quina sorpresa!;
   // ¡qué vista tan bonita!), not a participle graded.
-  const bool participle = TrEsVbVal(zungl.paldic(1), reading) &&
-                          host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT &&
-                          !NounClosingTheExclamation(next_class);
+  const bool participle = (TrEsVbVal(zungl.paldic(1), reading) &&
+                           host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT &&
+                           !NounClosingTheExclamation(next_class)) ||
+                          UnlistedParticiple(next_class);
   if (AdjectiveOfTheNounAfter(next_class)) {
     WriteCurrent(TrDameQuin(zungl.paldic(2)));  // ¡qué mala suerte! -> quina mala sort!
   } else if (Exclamation() && GradedInExclamation(next_class, participle)) {

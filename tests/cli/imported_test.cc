@@ -418,6 +418,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¡Qué sorpresa!"), {"Quina sorpresa!"}},
       {U8(u8"¡Qué vista tan bonita!"), {"Quina vista tan bonica!"}},
       {U8(u8"¡Qué cansada estoy!"), {"Que cansada estic!"}},
+      {U8(u8"¡Qué cansado estoy!"), {"Que cansat estic!"}},  // no word of the bilingual dictionary
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
