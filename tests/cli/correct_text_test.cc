@@ -462,6 +462,8 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
   const Case kValencian[] = {
       {U8(u8"Este café és anglés i vosté ho sap.\n"), ""},
       {U8(u8"Vull conéixer-te i véncer la por.\n"), ""},
+      // and one the analyser lacks, which the generators alone write
+      {U8(u8"Li va paréixer bé, i pareix que ha paregut atényer-ho.\n"), ""},
       {U8(u8"Ja ens vorem, i ho voràs com ho voria ella.\n"), ""},
       {U8(u8"Ha d'aparèixer.\n"),
        U8(u8"-:1:4: Accentuació no ajustada a les opcions de configuració [d'aparèixer] -> d'aparéixer\n")},

@@ -5910,6 +5910,10 @@ TEST(ImportedTablesTest, ConjugationsAndDictionaryEntries) {
       // The Valencian default is the subjunctive in -ara, simple and compound.
       {"conjugate cantar --variety valencian",
        {"  Imperfet            cantara, cantares, cantara, ", "haguera cantat, hagueres cantat"}},
+      // A verb written both ways by its accent, by its Valencian spelling
+      // too, where only the generators write the verb.
+      {U8(u8"conjugate paréixer --variety valencian"),
+       {"  Present             parec, pareixes, pareix, ", "  Present             parega, paregues, "}},
       // The Valencian subjunctive in -és: cantesses, cantéssem (not the
       // central cantessis, cantéssim), simple and compound.
       {"conjugate cantar --variety valencian --subjunctive es",

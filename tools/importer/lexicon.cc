@@ -521,12 +521,17 @@ void Lexicon::TakeVariants() {
       AddSecondParticiple(e);
       // A verb whose Valencian infinitive writes "é" for the standard "è"
       // (conéixer, aparéixer, véncer) is written both ways: the option of
-      // the accents chooses its infinitive.
+      // the accents chooses its infinitive.  The Valencian spelling is one
+      // of its infinitive's, which the analyser lacks where it lacks the
+      // verb (parèixer, whose forms the generators alone write): paréixer
+      // is then read and conjugated as conéixer is.
       const auto inf = e.paradigm.find(std::string(VB_INF));
       const auto v_inf = e.variant_paradigm.find(std::string(VB_INF));
       if (inf != e.paradigm.end() && !inf->second.empty() && v_inf != e.variant_paradigm.end() &&
-          OnlyAcuteForGrave(inf->second.front(), v_inf->second))
+          OnlyAcuteForGrave(inf->second.front(), v_inf->second)) {
         e.doble_acc = true;
+        AddUnique(inf->second, v_inf->second);
+      }
       continue;
     }
     // Double accent: the variant writes "é" where the standard writes "è";
