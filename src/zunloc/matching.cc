@@ -35,6 +35,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rules_demonstratives.h"
+#include "zuntrad/target_choice.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -619,18 +620,29 @@ constexpr SecondRendering kSecondRenderings[] = {
 };
 static_assert(std::ranges::is_sorted(kSecondRenderings, {}, &SecondRendering::spanish));
 
-// A translation's words in the second rendering asked for the Spanish word
-// of the source they render (hoy en día: avui dia -> hui dia; nada que ver:
-// res a veure -> res a vore); the translation as it was when no such word
-// is asked for.
-std::string InTheSecondRenderings(const std::string& translation, std::string_view source) {
+// The Spanish words whose rendering the Valencian variety writes with a word
+// of its own at the level of its own words, as the word translated alone
+// takes it (pronto: prompte beside aviat): lo antes posible, al més aviat
+// possible -> al més prompte possible; cuanto antes, com més prompte millor;
+// tan pronto, tan prompte.  Of más bien, més aviat (rather), no such word.
+constexpr SecondRendering kValencianRenderings[] = {
+    {"antes", "aviat", "prompte"},
+    {"pronto", "aviat", "prompte"},
+};
+static_assert(std::ranges::is_sorted(kValencianRenderings, {}, &SecondRendering::spanish));
+
+// A translation's words in the renderings of `table` that `asked` takes for
+// the Spanish words of the source they render; the translation as it was
+// when no such word is asked for.
+template <std::size_t N>
+std::string InTheRenderings(const std::string& translation, std::string_view source,
+                            const SecondRendering (&table)[N], bool (*asked_for)(std::string_view)) {
   std::vector<const SecondRendering*> asked;
   std::istringstream in{std::string(source)};
   for (std::string w; in >> w;) {
     const std::string low = host::LCase(w);
-    const auto it = std::ranges::lower_bound(kSecondRenderings, low, {}, &SecondRendering::spanish);
-    if (it != std::end(kSecondRenderings) && it->spanish == low && zuntrad::SecondRenderingAsked(low))
-      asked.push_back(&*it);
+    const auto it = std::ranges::lower_bound(table, low, {}, &SecondRendering::spanish);
+    if (it != std::end(table) && it->spanish == low && asked_for(low)) asked.push_back(&*it);
   }
   if (asked.empty()) return translation;
   std::string out;
@@ -645,6 +657,15 @@ std::string InTheSecondRenderings(const std::string& translation, std::string_vi
     out += (out.empty() ? "" : " ") + w;
   }
   return changed ? out : translation;
+}
+
+// A translation's words in the second rendering asked for the Spanish word
+// of the source they render (hoy en día: avui dia -> hui dia; nada que ver:
+// res a veure -> res a vore), then in the variety's own words.
+std::string InTheSecondRenderings(const std::string& translation, std::string_view source) {
+  const std::string second = InTheRenderings(translation, source, kSecondRenderings, zuntrad::SecondRenderingAsked);
+  if (!zuntrad::ValencianOwnWords()) return second;
+  return InTheRenderings(second, source, kValencianRenderings, [](std::string_view) { return true; });
 }
 
 // The Spanish articles an elided l' of the text becomes.

@@ -265,7 +265,9 @@ TEST(ImportedTablesTest, TheRulesOfSalirTakeEixirWhereTheDictionaryDoes) {
 
 // A set phrase's translation takes the second rendering --second-rendering
 // asks for a Spanish word of the phrase, as that word translated alone does
-// (hoy en día: hui dia beside hui), and keeps the first one without it.
+// (hoy en día: hui dia beside hui), and keeps the first one without it; in
+// the Valencian variety, at the level of its own words, the variety's word
+// for a Spanish one (pronto, antes: prompte).
 TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -279,6 +281,9 @@ TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
       {U8(u8"Así que vino."), U8(u8"--second-rendering así"), "Aixina que va venir.\n"},
       // another word's option changes nothing
       {U8(u8"Hoy en día."), "--second-rendering ver", "Avui dia.\n"},
+      {U8(u8"Hazlo lo antes posible."), "--variety valencian", U8(u8"Fes-ho al més prompte possible.\n")},
+      {U8(u8"Cuanto antes mejor."), "--variety valencian", U8(u8"Com més prompte millor.\n")},
+      {U8(u8"Tan pronto como llegue."), "--variety valencian", U8(u8"Tan prompte com arribe.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
