@@ -557,26 +557,59 @@ bool OfOneTense(std::string_view spanish, std::string_view catalan) {
   return a == b || a == host::VB_IMP || b == host::VB_IMP;
 }
 
-// A phrase that opens with a conjugated verb is translated in the central
-// forms (echo de menos: trobo a faltar); outside them the verb takes the
-// forms of the variety and the options (trobe a faltar).  `source` is the
-// phrase's first word in the text.
-std::string InTheVarietysForms(const std::string& translation, std::string_view source) {
-  if (zungl.modalitat == "c") return translation;
-  const std::size_t blank = translation.find(' ');
-  const std::string verb = translation.substr(0, blank);
-  zungen::ByRef spanish, reading;
-  if (!ConjugatedVerb(source, false, spanish) || !ConjugatedVerb(verb, true, reading)) return translation;
+// The words after which a phrase's translation holds the verb of a clause
+// of its own (quan sigui gran, tan bé com sigui possible, sigui el que
+// sigui, hi hagi prou, segons sigui procedent, o sigui).
+constexpr std::string_view kBeforeAClausesVerb[] = {"com", "hi", "o", "quan", "que", "segons"};
+static_assert(std::ranges::is_sorted(kBeforeAClausesVerb));
+
+// A verb of a phrase's translation in the variety's forms: `verb` read as
+// a conjugated Catalan verb, written in the same person by the variety's
+// forms and the options (sigui: siga); "" where it is none, or where
+// `spanish_tense`, when not empty, is of another tense than its reading.
+std::string VerbInTheVarietysForms(const std::string& verb, std::string_view spanish_tense) {
+  zungen::ByRef reading;
+  if (!ConjugatedVerb(verb, true, reading)) return "";
   const auto values = reading.Unpack<5>();
-  if (!OfOneTense(host::UCase(spanish.Unpack<5>()[0].TextOr()), host::UCase(values[0].TextOr()))) return translation;
+  if (!spanish_tense.empty() && !OfOneTense(spanish_tense, host::UCase(values[0].TextOr()))) return "";
   // The person without the marks of a second form (PRI1#: trobo among the
   // Valencian forms), so that the variety's own form is written.
   const std::string_view code = values[0].TextOr();
   const std::string persona(code.substr(0, code.find_first_of("%&#"))), infinitive(values[4].TextOr());
-  if (persona.empty() || infinitive.empty()) return translation;
+  if (persona.empty() || infinitive.empty()) return "";
   const std::string form = zuntrad::TrDamePersVb(infinitive, persona);
-  if (form.empty() || form == verb) return translation;
-  return blank == std::string::npos ? form : form + translation.substr(blank);
+  return form == verb ? "" : form;
+}
+
+// A phrase that opens with a conjugated verb is translated in the central
+// forms (echo de menos: trobo a faltar); outside them the verb takes the
+// forms of the variety and the options (trobe a faltar), and so does the
+// verb of a clause inside the translation (lo mejor posible: tan bé com
+// sigui possible -> tan bé com siga possible).  `source` is the phrase's
+// first word in the text.
+std::string InTheVarietysForms(const std::string& translation, std::string_view source) {
+  if (zungl.modalitat == "c") return translation;
+  std::vector<std::string> words;
+  std::istringstream in{translation};
+  for (std::string w; in >> w;) words.push_back(w);
+  bool changed = false;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    std::string form;
+    if (k == 0) {
+      zungen::ByRef spanish;
+      if (ConjugatedVerb(source, false, spanish))
+        form = VerbInTheVarietysForms(words[0], host::UCase(spanish.Unpack<5>()[0].TextOr()));
+    } else if (host::InList(words[k - 1], kBeforeAClausesVerb)) {
+      form = VerbInTheVarietysForms(words[k], "");
+    }
+    if (form.empty()) continue;
+    words[k] = form;
+    changed = true;
+  }
+  if (!changed) return translation;
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
 }
 
 // The demonstratives of a translation (esta mañana: aquest matí) in the

@@ -133,6 +133,11 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
        {"trobara a faltar"}},
+      // and the verb of a clause inside a phrase's translation
+      {"Intentamos hacerlo lo mejor posible.", "--variety valencian", {U8(u8"tan bé com sigui possible")},
+       {U8(u8"tan bé com siga possible")}},
+      {"Cuando sea mayor, quiero ser piloto.", "--variety valencian", {"Quan sigui gran,"}, {"Quan siga gran,"}},
+      {"Sea como fuere, iremos.", "--variety valencian", {"Sigui com sigui,"}, {"Siga com siga,"}},
       // but not a noun that spells a verb form (casco, of cascar) before
       // a phrase that opens with another (barri, of barrar)
       {U8(u8"Pasé por el casco antiguo."), "--variety valencian", {"pel barri antic"}, {"pel barri antic"}},
