@@ -657,10 +657,13 @@ static_assert(std::ranges::is_sorted(kSecondRenderings, {}, &SecondRendering::sp
 // of its own at the level of its own words, as the word translated alone
 // takes it (pronto: prompte beside aviat): lo antes posible, al més aviat
 // possible -> al més prompte possible; cuanto antes, com més prompte millor;
-// tan pronto, tan prompte.  Of más bien, més aviat (rather), no such word.
+// tan pronto, tan prompte; por la tarde, a la tarda -> a la vesprada.  Of
+// más bien, més aviat (rather), no such word.
 constexpr SecondRendering kValencianRenderings[] = {
     {"antes", "aviat", "prompte"},
     {"pronto", "aviat", "prompte"},
+    {"tarde", "tarda", "vesprada"},
+    {"tardes", "tardes", "vesprades"},
 };
 static_assert(std::ranges::is_sorted(kValencianRenderings, {}, &SecondRendering::spanish));
 

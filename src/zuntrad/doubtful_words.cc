@@ -37,7 +37,20 @@ using host::zungl;
 
 std::string Cased(std::string_view pal) { return zuncorr::PonMayuscula(pal, zungl.infcomplact.tipoletra); }
 
+// The nouns that the rows of doubtful words write in the central word and
+// the dictionary renders by the Valencian one at the level of the variety's
+// own words (tarde: vesprada beside tarda): a rule that chose the noun
+// writes it then, as dictionary translation does (Esta tarde vendré: Esta
+// vesprada vindré; Las tardes son largas: Les vesprades són llargues).
+struct OwnWord {
+  std::string_view central, valencian;
+};
+constexpr OwnWord kValencianOwnNouns[] = {{"tarda", "vesprada"}, {"tardes", "vesprades"}};
+static_assert(std::ranges::is_sorted(kValencianOwnNouns, {}, &OwnWord::central));
+
 bool Write(std::string_view pal) {
+  const auto own = std::ranges::lower_bound(kValencianOwnNouns, pal, {}, &OwnWord::central);
+  if (own != std::end(kValencianOwnNouns) && own->central == pal && ValencianOwnWords()) pal = own->valencian;
   zuncorr::ModiPalabra(Cased(pal), host::MODO_MODIFICAR);
   return host::SI;
 }

@@ -133,6 +133,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
        {"trobara a faltar"}},
+      // the Valencian noun of a doubtful word, as the dictionary's of the noun
+      {U8(u8"Esta tarde vendré."), "--variety valencian", {"Aquesta tarda"}, {U8(u8"vesprada vindré.")}},
+      {"Las tardes son largas.", "--variety valencian", {"Les tardes"}, {"Les vesprades"}},
       // and the verb of a clause inside a phrase's translation
       {"Intentamos hacerlo lo mejor posible.", "--variety valencian", {U8(u8"tan bé com sigui possible")},
        {U8(u8"tan bé com siga possible")}},
@@ -191,7 +194,7 @@ TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
       {U8(u8"Esta mañana y esta tarde."), "", U8(u8"Aquest matí i aquesta tarda.\n")},
       {U8(u8"Esta mañana y esta tarde."), "--demonstratives este", U8(u8"Este matí i esta tarda.\n")},
       {U8(u8"Esta mañana y esta tarde."), "--variety valencian --demonstratives este",
-       U8(u8"Este matí i esta tarda.\n")},
+       U8(u8"Este matí i esta vesprada.\n")},
       {U8(u8"ESTA MAÑANA LLUEVE."), "--demonstratives este", U8(u8"ESTE MATÍ PLOU.\n")},
       // ese: the Valencian eixe, the literary aqueix; the central variety
       // has one degree
@@ -201,7 +204,7 @@ TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
       {U8(u8"Llegó esa mañana."), "", U8(u8"Va arribar aquest matí.\n")},
       // mateix between the demonstrative and tarde makes it the noun
       {U8(u8"Llegó esa misma tarde."), "--variety valencian --demonstratives este",
-       U8(u8"Va arribar eixa mateixa tarda.\n")},
+       U8(u8"Va arribar eixa mateixa vesprada.\n")},
       {U8(u8"Llegó esa misma tarde."), "", U8(u8"Va arribar aquesta mateixa tarda.\n")},
       // the phrase's own gender and number (esta tipografía: aquest tipus de
       // lletra; este dinero: aquests diners)
@@ -289,6 +292,8 @@ TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
       {U8(u8"Hazlo lo antes posible."), "--variety valencian", U8(u8"Fes-ho al més prompte possible.\n")},
       {U8(u8"Cuanto antes mejor."), "--variety valencian", U8(u8"Com més prompte millor.\n")},
       {U8(u8"Tan pronto como llegue."), "--variety valencian", U8(u8"Tan prompte com arribe.\n")},
+      {"Por la tarde sale el sol.", "--variety valencian", "A la vesprada ix el sol.\n"},
+      {"Por las tardes estudia.", "--variety valencian", "A les vesprades estudia.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
