@@ -959,6 +959,20 @@ bool FirstPersonOpensSentence() {
   return GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter();
 }
 
+// The person of the Catalan word `k` places from the cursor, with a weak
+// pronoun elided onto it cut off (m'aixeco: aixeco), in upper case; "" for
+// no verb.  A form the variety shares among persons (the Valencian m'alce,
+// also the subjunctive's) is read as one person only: it is the first of
+// the present where the verb read writes that person so.
+std::string CatalanPersonAt(long k) {
+  std::string catalan = host::LCase(zungen::PalabraEnLista(k));
+  if (const std::size_t mark = catalan.rfind('\''); mark != std::string::npos) catalan.erase(0, mark + 1);
+  const VerbReading verb = CatalanVerb(catalan);
+  if (!verb.verb) return "";
+  if (!verb.infinitive.empty() && TrDamePersVb(verb.infinitive, "PRI1") == catalan) return "PRI1";
+  return host::UCase(verb.code.substr(0, verb.code.find_first_of("%&#")));
+}
+
 // The word reads as the first person of the present after a comma and a
 // verb the translation wrote as the first person of the present too, its
 // line ends a sentence and y, another comma or what a verb goes on with
@@ -975,10 +989,7 @@ bool FirstPersonInASeries() {
   // pronoun as its source word (me levanto: m'aixeco).
   const std::string source = host::LCase(zungen::PalabraOri(-2));
   if (SourceVerbPerson(source) != "PRI1" && !In(kSpanishWeakPronouns, source)) return false;
-  std::string catalan = host::LCase(zungen::PalabraEnLista(-2));
-  if (const std::size_t mark = catalan.rfind('\''); mark != std::string::npos) catalan.erase(0, mark + 1);
-  const VerbReading before = CatalanVerb(catalan);
-  return before.verb && host::UCase(before.code) == "PRI1";
+  return CatalanPersonAt(-2) == "PRI1";
 }
 
 // The Spanish conjunctions that join a second clause to the first.
@@ -1008,14 +1019,13 @@ bool FirstPersonJoinedToOne() {
     if (source.empty() || In(kClauseEnds, source)) return false;
     std::string person = SourceVerbPerson(source);
     // A verb written as one Catalan word with its weak pronoun (me levanto:
-    // m'aixeco) keeps the pronoun as its source word: the Catalan verb is
-    // read.
-    if (person.empty() && In(kSpanishWeakPronouns, source)) {
-      std::string catalan = host::LCase(zungen::PalabraEnLista(k));
-      if (const std::size_t mark = catalan.rfind('\''); mark != std::string::npos) catalan.erase(0, mark + 1);
-      const VerbReading verb = CatalanVerb(catalan);
-      if (verb.verb) person = host::UCase(verb.code);
-    }
+    // m'aixeco) keeps the pronoun as its source word, and a Spanish form read
+    // first as a participle after its pronoun is a verb of its own there
+    // (me visto: em vesteixo): the Catalan verb is read.
+    if ((person.empty() && In(kSpanishWeakPronouns, source)) ||
+        (person.starts_with(host::VB_PRT) && !host::LineEndAfter(k - 1) &&
+         In(kSpanishWeakPronouns, host::LCase(zungen::PalabraOri(k - 1)))))
+      person = CatalanPersonAt(k);
     if (!person.empty() && !person.starts_with(host::VB_INF) && !person.starts_with(host::VB_GER) &&
         !person.starts_with(host::VB_PRT) && person.back() == '1')
       return true;

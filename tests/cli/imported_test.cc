@@ -136,6 +136,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // the Valencian noun of a doubtful word, as the dictionary's of the noun
       {U8(u8"Esta tarde vendré."), "--variety valencian", {"Aquesta tarda"}, {U8(u8"vesprada vindré.")}},
       {"Las tardes son largas.", "--variety valencian", {"Les tardes"}, {"Les vesprades"}},
+      // a first person joined to one the variety spells as its subjunctive
+      {U8(u8"Me levanto y desayuno un café."), "--variety valencian", {"M'aixeco i esmorzo"},
+       {"M'alce i esmorze"}},
       // and the verb of a clause inside a phrase's translation
       {"Intentamos hacerlo lo mejor posible.", "--variety valencian", {U8(u8"tan bé com sigui possible")},
        {U8(u8"tan bé com siga possible")}},
@@ -7761,6 +7764,8 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
     std::string text, want;
   } kCases[] = {
       {U8(u8"Me ducho y desayuno un café con leche."), U8(u8"Em dutxo i esmorzo un cafè amb llet.")},
+      // after a verb that spells a participle of another (visto, of ver)
+      {U8(u8"Me visto y desayuno un café."), U8(u8"Em vesteixo i esmorzo un cafè.")},
       {"Tengo casa y trabajo.", "Tinc casa i treball."},
       // or after a comma and another first person, in a series of what one
       // does; a series of nouns keeps them
