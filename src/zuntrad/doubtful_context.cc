@@ -1249,10 +1249,20 @@ constexpr std::string_view kSubjunctivesAfterQue[] = {"tarde"};
 static_assert(std::ranges::is_sorted(kSubjunctivesAfterQue));
 constexpr std::string_view kBeforeSubjunctive[] = {"no", "que"};
 static_assert(std::ranges::is_sorted(kBeforeSubjunctive));
+// The times that que compares with tarde, the adverb then (más pronto que
+// tarde: més aviat que tard; antes que tarde: abans que tard).
+constexpr std::string_view kTimesComparedWithTarde[] = {"antes", "pronto", "temprano"};
+static_assert(std::ranges::is_sorted(kTimesComparedWithTarde));
+
+// The word before is the que of a comparison with a time of kTimesComparedWithTarde.
+bool AfterQueOfATimeCompared() {
+  return !host::LineEndAfter(-2) && host::LCase(zungen::PalabraOri(-1)) == "que" &&
+         In(kTimesComparedWithTarde, host::LCase(zungen::PalabraOri(-2)));
+}
 
 bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
   if (In(kSubjunctivesAfterQue, host::LCase(zungen::PalabraOri(0))) && !host::LineEndAfter(-1) &&
-      In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))))
+      In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))) && !AfterQueOfATimeCompared())
     return Write(InVariety(alt2));
   // com, of a comparison, is no preposition of the word's phrase, which
   // takes its article as elsewhere (tan segura como otra: tan segura com una

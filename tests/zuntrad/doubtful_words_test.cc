@@ -792,7 +792,8 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
   }
 }
 
-// tarde after que or no is its verb's subjunctive; nada there stays the
+// tarde after que or no is its verb's subjunctive, but after the que that
+// compares a time with it (más pronto que tarde); nada there stays the
 // pronoun (más que nada: més que res).
 TEST_F(DoubtfulTest, TardeAfterQueOrNoIsTheSubjunctive) {
   const struct {
@@ -801,6 +802,9 @@ TEST_F(DoubtfulTest, TardeAfterQueOrNoIsTheSubjunctive) {
       {"que [tarde]", "tarda", "trigui", "tard", "que trigui"},
       {"no [tarde]", "tarda", "trigui", "tard", "no trigui"},
       {"és [tarde]", "tarda", "trigui", "tard", "és tard"},  // a verb form before: the adverb
+      // the que of a time compared with it: the adverb
+      {"pronto que [tarde]", "tarda", "trigui", "tard", "pronto que tard"},
+      {"antes que [tarde]", "tarda", "trigui", "tard", "antes que tard"},
       {"que [nada]", "res", "neda", "res", "que res"},
       {"no [nada]", "res", "neda", "res", "no res"},
   };
