@@ -612,6 +612,17 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
   return out;
 }
 
+// A translation that ends in per before the infinitive its pattern asks
+// for after it says what that is for: outside the central variety per a
+// (algo de beber: alguna cosa per beure -> alguna cosa per a beure), as
+// para before an infinitive is.
+std::string PurposeBeforeTheInfinitive(const std::string& translation, const host::locfrase& e) {
+  if (zungl.modalitat == "c" || !translation.ends_with(" per") || e.condicion2ini ||
+      (e.condicion2 & 255) != host::PART_VERB || host::UCase(host::Trim(e.condicion2b)) != host::VB_INF)
+    return translation;
+  return translation + " a";
+}
+
 // The demonstratives of a translation (esta mañana: aquest matí) in the
 // forms the variety and the option write (este matí), each in the degree of
 // the Spanish demonstrative of the same rank in `source` (esa mañana: eixe
@@ -805,6 +816,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   translation = InTheOptionsDemonstratives(translation, span.text);
   translation = InTheSecondRenderings(translation, span.text);
   translation = InTheVarietysForms(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
+  translation = PurposeBeforeTheInfinitive(translation, e);
   Substitute(with_article, Recase(span.text, translation, host::Trim(source.words)));
   return true;
 }

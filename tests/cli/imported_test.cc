@@ -139,6 +139,8 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // a first person joined to one the variety spells as its subjunctive
       {U8(u8"Me levanto y desayuno un café."), "--variety valencian", {"M'aixeco i esmorzo"},
        {"M'alce i esmorze"}},
+      // per before the infinitive a phrase's pattern asks for says what it is for
+      {"Dame algo de beber.", "--variety valencian", {"alguna cosa per beure."}, {"alguna cosa per a beure."}},
       // and the verb of a clause inside a phrase's translation
       {"Intentamos hacerlo lo mejor posible.", "--variety valencian", {U8(u8"tan bé com sigui possible")},
        {U8(u8"tan bé com siga possible")}},
