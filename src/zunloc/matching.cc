@@ -674,13 +674,15 @@ constexpr SecondRendering kValencianRenderings[] = {
     {"antes", "aviat", "prompte"},
     {"pronto", "aviat", "prompte"},
     {"tarde", "tarda", "vesprada"},
+    {"tardes", "tarda", "vesprada"},  // buenas tardes: bona tarda -> bona vesprada
     {"tardes", "tardes", "vesprades"},
 };
 static_assert(std::ranges::is_sorted(kValencianRenderings, {}, &SecondRendering::spanish));
 
-// A translation's words in the renderings of `table` that `asked` takes for
-// the Spanish words of the source they render; the translation as it was
-// when no such word is asked for.
+// A translation's words in the renderings of `table` (a Spanish word's rows
+// side by side, one per word it may be rendered by) that `asked_for` takes
+// for the Spanish words of the source they render; the translation as it
+// was when no such word is asked for.
 template <std::size_t N>
 std::string InTheRenderings(const std::string& translation, std::string_view source,
                             const SecondRendering (&table)[N], bool (*asked_for)(std::string_view)) {
@@ -688,8 +690,8 @@ std::string InTheRenderings(const std::string& translation, std::string_view sou
   std::istringstream in{std::string(source)};
   for (std::string w; in >> w;) {
     const std::string low = host::LCase(w);
-    const auto it = std::ranges::lower_bound(table, low, {}, &SecondRendering::spanish);
-    if (it != std::end(table) && it->spanish == low && asked_for(low)) asked.push_back(&*it);
+    for (const SecondRendering& r : std::ranges::equal_range(table, low, {}, &SecondRendering::spanish))
+      if (asked_for(low)) asked.push_back(&r);
   }
   if (asked.empty()) return translation;
   std::string out;

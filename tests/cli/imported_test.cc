@@ -299,6 +299,7 @@ TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
       {U8(u8"Tan pronto como llegue."), "--variety valencian", U8(u8"Tan prompte com arribe.\n")},
       {"Por la tarde sale el sol.", "--variety valencian", "A la vesprada ix el sol.\n"},
       {"Por las tardes estudia.", "--variety valencian", "A les vesprades estudia.\n"},
+      {"Buenas tardes.", "--variety valencian", "Bona vesprada.\n"},  // the plural rendered in the singular
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
