@@ -136,6 +136,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // the Valencian noun of a doubtful word, as the dictionary's of the noun
       {U8(u8"Esta tarde vendré."), "--variety valencian", {"Aquesta tarda"}, {U8(u8"vesprada vindré.")}},
       {"Las tardes son largas.", "--variety valencian", {"Les tardes"}, {"Les vesprades"}},
+      // parecer, the Valencian paréixer at the standard level, whose forms
+      // its Valencian infinitive's lemma gives
+      {"Parece que llueve.", "--variety valencian --level standard", {"Sembla que plou."}, {"Pareix que plou."}},
       // a first person joined to one the variety spells as its subjunctive
       {U8(u8"Me levanto y desayuno un café."), "--variety valencian", {"M'aixeco i esmorzo"},
        {"M'alce i esmorze"}},
