@@ -3023,6 +3023,8 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {"Quan ixquen de classe, sopem.", "Cuando salgan de clase, cenamos."},
       // omplir's Valencian ompla
       {"No ompla massa el tambor.", "No llene demasiado el tambor."},
+      // the Valencian infinitive paréixer, of a verb the generators alone write
+      {U8(u8"Va paréixer cansat i ha de paréixer fàcil."), U8(u8"Pareció cansado y debe parecer fácil.")},
       {"Jo tenc molta feina.", "Yo tengo mucho trabajo."},
       {U8(u8"Jo ho faç així."), U8(u8"Yo lo hago así.")},
       // the Balearic first person without its o, after jo
