@@ -1023,9 +1023,12 @@ bool CoReLoPosible() {
     std::string escritas = host::LCase(zungen::PalabraEnLista(1));
     for (long k = 2; k <= palabras; ++k) escritas.append(" ").append(host::LCase(zungen::PalabraEnLista(k)));
     if (escritas != frase) continue;
+    // The writer's Valencian prompte stays in the phrases offered (lo més
+    // prompte possible: al més prompte possible).
+    const std::string aviat = frase == "més prompte possible" ? "prompte" : "aviat";
     Proponer(static_cast<int>(palabras), static_cast<int>(palabras + 1),
-             PonMayuscula("com més aviat millor", zungl.infcomplact.tipoletra) + " | " +
-                 PonMayuscula("al més aviat possible", zungl.infcomplact.tipoletra));
+             PonMayuscula("com més " + aviat + " millor", zungl.infcomplact.tipoletra) + " | " +
+                 PonMayuscula("al més " + aviat + " possible", zungl.infcomplact.tipoletra));
     return AvisoRegla("CoReLoPosible");
   }
   return SI;

@@ -2525,6 +2525,9 @@ TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
        U8(u8"-:1:6: Error de sintaxi [lo abans possible] -> com més aviat millor | al més aviat possible\n")},
       {U8(u8"Lo més aviat possible, si us plau.\n"),
        U8(u8"-:1:1: Error de sintaxi [Lo més aviat possible] -> Com més aviat millor | Al més aviat possible\n")},
+      // the Valencian prompte stays in the phrases offered
+      {U8(u8"Ho faré lo més prompte possible.\n"),
+       U8(u8"-:1:9: Error de sintaxi [lo més prompte possible] -> com més prompte millor | al més prompte possible\n")},
       // lo before anything else is the article el
       {U8(u8"Fes-ho lo més aviat.\n"), U8(u8"-:1:8: Paraula no reconeguda [lo] -> el\n")},
       // el before abans possible too, not its elision; el abans alone elides
