@@ -25,6 +25,7 @@
 #include "zuncorr/warnings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
+#include "zuncorr/wrong_words.h"
 #include "zungen/catalog.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
@@ -790,8 +791,11 @@ PalRec CoVbReconocido(std::string_view, std::string_view, std::int64_t tvb) {
   if (prosa && LecturaConTerminacionCatalana(pal, formas, lema, out))
     return AvisoDeVerboCastellano(lema, out, tvb, true);
 
-  // A Spanish conjugation of a verb of the source dictionary.
-  if (!CoAnalizaVb("vbmodcas", pal, l)) return out;
+  // A Spanish conjugation of a verb of the source dictionary; a form the
+  // wrong-words table lists keeps the report of its own, which the word's
+  // recognition gives (asó, the Valencian açò misspelt, not the Spanish
+  // past of asar: açò, not rostí).
+  if (!CoAnalizaVb("vbmodcas", pal, l) || !FormasListadas().empty()) return out;
   bool tomada = false;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
     const std::string inf = l.raiz[i] + l.terminf[i];

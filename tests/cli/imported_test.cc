@@ -4171,6 +4171,9 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Els simbols de compil·lar."),
        U8(u8"-:1:5: Paraula no reconeguda [simbols] -> símbols\n-:1:16: Paraula no reconeguda [compil·lar] -> compilar\n")},
       {U8(u8"Cal emmig del camí."), "-:1:5: Paraula incorrecta [emmig] -> enmig\n"},
+      // açò as spoken Valencian texts write it, not the Spanish past of asar
+      {U8(u8"Asó no m'agrada i asò tampoc."),
+       U8(u8"-:1:1: Paraula incorrecta [Asó] -> Açò\n-:1:19: Paraula incorrecta [asò] -> açò\n")},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
       {"Vullc que vinguis.", "-:1:1: Paraula incorrecta [Vullc] -> Vull\n"},
       {"Els pescadors eixen al llac. Que eixin ara.",
