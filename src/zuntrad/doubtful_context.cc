@@ -820,7 +820,7 @@ bool CommandBeforeSourceObject() {
 // camino), its line ends a sentence, and the Spanish words after it are
 // what a verb goes on with: an adverb other than no, not before de
 // (Trabajo mucho.: Treballo molt.), or a preposition other than de before
-// an article, a determiner, a name, a place name or casa (Trabajo en el
+// an article, a determiner, an adverb, a name, a place name or casa (Trabajo en el
 // hospital.: Treballo en l'hospital.; Vivo en Madrid.; Trabajo en
 // Barcelona.: Treballo a Barcelona.; Trabajo desde casa.: Treballo des de
 // casa.), "al" (Baño al perro.: Banyo el gos.), a conjunction that opens a
@@ -871,8 +871,11 @@ bool GoesOnAsAVerb() {
   const std::string after = zungen::PalabraOri(2);
   const int after_class = TrPart(host::LCase(after), 0).part;
   const int name_class = TrPart(after, 0).part & 255;
-  return IsDeterminer(after_class) || name_class == host::PART_NOMPR || name_class == host::PART_TOP ||
-         after == "casa";
+  // An adverb after the preposition says until when, since when or where
+  // the doing goes (Trabajo hasta tarde.: Treballo fins tard; Paseo por
+  // aquí.: Passejo per aquí).
+  return IsDeterminer(after_class) || (after_class & 255) == host::PART_ADV || name_class == host::PART_NOMPR ||
+         name_class == host::PART_TOP || after == "casa";
 }
 
 // The Spanish adverbs of time that, opening the sentence, say when what the

@@ -5356,6 +5356,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
           u8"centre. Aquest estiu volem viatjar a Portugal amb cotxe.\n")},
       {"Trabajo mucho.", "Treballo molt.\n"},
       {"Trabajo desde casa.", "Treballo des de casa.\n"},
+      // a preposition before an adverb: until when the doing goes
+      {"Trabajo hasta tarde.", "Treballo fins tard.\n"},
+      {"Hoy trabajo hasta tarde.", "Avui treballo fins tard.\n"},
       // after los and a weekday, what is done every week
       {"Los domingos descanso.", "Els diumenges descanso.\n"},
       {"Los lunes trabajo en casa.", "Els dilluns treballo a casa.\n"},
