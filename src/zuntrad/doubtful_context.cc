@@ -495,9 +495,16 @@ bool SourceArticleOfTheOtherGender() { return zuntrad::ArticleOfTheOtherGender(z
 
 // The Spanish noun before the current word is of a gender and number in
 // which the word is no adjective (la que más cestos llena: omple, not plena).
+// A noun after de, or after de and its determiner, is the complement of a
+// noun before, which the adjective may qualify (una caja de libros llena:
+// una caixa de llibres plena; la casa de los abuelos limpia).
 bool SourceNounOfAnotherInflection() {
-  return !host::LineEndAfter(-1) &&
-         zuntrad::AdjectiveOfAnotherInflection(host::LCase(zungen::PalabraOri(-1)), zungl.paldic(0));
+  if (host::LineEndAfter(-1)) return false;
+  long at = -2;
+  if (!host::LineEndAfter(at) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(at)), 0).part)) --at;
+  const std::string de = host::LineEndAfter(at) ? std::string() : host::LCase(zungen::PalabraOri(at));
+  if (de == "de" || de == "del") return false;
+  return zuntrad::AdjectiveOfAnotherInflection(host::LCase(zungen::PalabraOri(-1)), zungl.paldic(0));
 }
 
 // The Spanish article before the current word, la, las or los, heads its

@@ -266,8 +266,11 @@ bool AdjectiveOrVerb(const TwoWay& way, const AdjectiveOrVerbCode& code, std::st
   if (In(code.other_number, zungl.paldic(-1)) || ArticleOfTheOtherGender(way))
     return way.write_verb(alt2);  // els talla, la limpio: la netejo
   // la que més cistells omple: a noun the adjective cannot qualify is the
-  // verb's object.
-  if (Masked(before, host::PART_SUBS) && NounOfAnotherInflection(way)) return way.write_verb(alt2);
+  // verb's object; so is one that is an adjective too, which the adverb
+  // before it makes read as one (el que més gots omple).
+  if ((Masked(before, host::PART_SUBS) || Masked(before, host::PART_ADJ) || Masked(before, host::PART_SUBSADJ)) &&
+      NounOfAnotherInflection(way))
+    return way.write_verb(alt2);
   if (marks_adjective(before, zungl.paldic(-1), copula_before) || In(way.degree, zungl.paldic(-1)))
     return Write(alt1);  // és sec, el sec, molt sec
   // A noun and an adjective of it before: a second adjective of the noun (un

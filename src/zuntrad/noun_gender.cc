@@ -125,6 +125,16 @@ bool TargetIsNominal(const host::Value& id_ori) {
   return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }
 
+// The target lemma of the source entry `id_ori` is a noun's, or one of a
+// word that is a noun and an adjective (got, from vaso).
+bool TargetMayBeNoun(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  if (lemmas.noesta) return false;
+  const auto part = lemmas("Part").IntOr() & 255;
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+
 // The target lemma of the source entry `id_ori` is an adjective's.
 bool TargetIsAdjective(const host::Value& id_ori) {
   RSet lemmas(zungl.bd_metabas_IdOri);
@@ -288,7 +298,7 @@ bool AdjectiveOfAnotherInflection(std::string_view noun, std::string_view pal) {
   RSet forms(zungl.bd_oriflex_VeuOri);
   forms.Seek({noun});
   for (; !forms.noesta && !forms.eof && host::Trim(forms("VeuOri").TextOr()) == noun; forms.MoveNext())
-    if (TargetIsNoun(forms("IdOri"))) of_the_noun.push_back(inflection(forms("Flexio").IntOr()));
+    if (TargetMayBeNoun(forms("IdOri"))) of_the_noun.push_back(inflection(forms("Flexio").IntOr()));
   if (of_the_noun.empty()) return false;
   bool adjective = false;
   forms.Seek({pal});

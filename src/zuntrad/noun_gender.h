@@ -71,8 +71,9 @@ bool ArticleOfTheOtherGender(std::string_view pal);
 // which the Spanish word `pal` is no adjective, so that `pal` after it
 // qualifies it not (más cestos llena: cestos is masculine plural, llena an
 // adjective only in the feminine singular; it is the verb, whose object the
-// noun is).  False when either has no such reading, or `pal` one of no
-// inflection.
+// noun is).  A word that is a noun and an adjective counts by its forms as
+// written (más vasos llena: vasos is only masculine plural).  False when
+// either has no such reading, or `pal` one of no inflection.
 bool AdjectiveOfAnotherInflection(std::string_view noun, std::string_view pal);
 
 }  // namespace zuntrad

@@ -103,6 +103,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 37, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 38, 'IdOri': 408, 'Part': PART_SUBS}
 {'IdMeta': 39, 'IdOri': 409, 'Part': PART_ADJ}
+{'IdMeta': 40, 'IdOri': 410, 'Part': PART_SUBSADJ}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -134,6 +135,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 35, 'Flexio': FLX_NO, 'Veu': 'a'}
 {'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'continuar'}
 {'IdMeta': 37, 'Flexio': FLX_MSIN, 'Veu': 'menudo'}
+{'IdMeta': 40, 'Flexio': FLX_MPLU, 'Veu': 'gots'}
 )";
 constexpr std::string_view kOriFlex = R"(
 {'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
@@ -148,6 +150,7 @@ constexpr std::string_view kOriFlex = R"(
 {'IdOri': 407, 'Flexio': FLX_FSIN, 'VeuOri': 'corte'}
 {'IdOri': 408, 'Flexio': FLX_MPLU, 'VeuOri': 'gos'}
 {'IdOri': 409, 'Flexio': FLX_FSIN, 'VeuOri': 'seca'}
+{'IdOri': 410, 'Flexio': FLX_MPLU, 'VeuOri': 'gots'}
 )";
 // Catalan model 1 (-ar) lacks the sixth person of the present; model 5 is ser.
 constexpr std::string_view kVbModVal = R"(
@@ -603,6 +606,13 @@ TEST_F(DoubtfulTest, AdjectiveOrVerbByTheWordsBefore) {
       // seca only feminine singular: the verb, whose object the noun is.
       {TrRePalDu3a, "gos [seca]", "gos eixugo", NO},
       {TrRePalDu3b, "gos [seca]", "gos eixugo", NO},
+      // So is a noun that is an adjective too, gots, which the adverb before
+      // makes read as one.
+      {TrRePalDu3a, "molt gots [seca]", "molt gots eixugo", NO},
+      // A noun after de, or de and an article, is the complement of a noun
+      // before, which the adjective may qualify.
+      {TrRePalDu3a, "de gos [seca]", "de gos sec", NO},
+      {TrRePalDu3a, "de las gos [seca]", "de las gos sec", NO},
       {TrRePalDu3a, "la [seco]", "la sec", NO},          // an article
       {TrRePalDu3a, "del [seco]", "del sec", NO},        // 3a's contractions
       {TrRePalDu3c, "del [seco]", "del sec", SI},
