@@ -393,6 +393,51 @@ bool VerbAfterObjectRelative() {
   return !own.empty() && std::isdigit(static_cast<unsigned char>(own.back())) != 0;
 }
 
+// The Spanish articles that before que head a relative clause with no noun
+// (el que, la que, lo que), and the relatives that head one on their own.
+constexpr std::string_view kArticlesBeforeQue[] = {"el", "la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kArticlesBeforeQue));
+constexpr std::string_view kRelativesOfAPerson[] = {"quien", "quienes"};
+static_assert(std::ranges::is_sorted(kRelativesOfAPerson));
+// The Spanish adverbs that after such a relative single out the one who
+// does the most or the least.
+constexpr std::string_view kMostOrLeast[] = {"menos", "más"};
+static_assert(std::ranges::is_sorted(kMostOrLeast));
+// How many words the relative clause may hold before its verb.
+constexpr long kSubjectClauseReach = 5;
+
+// The sentence opens with el que, la que, lo que or quien and más or menos,
+// a clause whose last word, the Spanish word before the cursor, is its
+// finite verb, and the word reads as a verb of the third person with no
+// finite verb after it: the clause is the subject of that verb, not a verb
+// before its object (La que más libros lee gana: La que més llibres
+// llegeix guanya; Quien más trabaja gana: Qui més treballa guanya).  The
+// clause holds what it needs by más, where one such as Quien bebe agua may
+// go on with the object.
+bool VerbAfterSubjectClause() {
+  if (host::LineEndAfter(-1) || zungl.infcomplact.tipoletra == host::TL_TODOMAYUS) return false;
+  // The first reading of a form of the third person singular may be the
+  // command of the second, which is spelt the same (gana).
+  const std::string own = SourceVerbPerson(zungl.paldic(0));
+  if (own.empty() || (own.back() != '3' && own.back() != '6' && own != "IMP2")) return false;
+  const std::string clause_verb = SourceVerbPerson(host::LCase(zungen::PalabraOri(-1)));
+  if (clause_verb.empty() || std::isdigit(static_cast<unsigned char>(clause_verb.back())) == 0) return false;
+  if (!host::LineEndAfter(0) && FiniteSpanishVerbAt(1)) return false;  // El que más tiene gana come.
+  for (long k = -2; k >= -1 - kSubjectClauseReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) continue;  // the auxiliary of a periphrastic past
+    if (In(kClauseEnds, source)) return false;
+    const bool relative = In(kRelativesOfAPerson, source);
+    if (!relative && source != "que") continue;
+    if (!In(kMostOrLeast, host::LCase(zungen::PalabraOri(k + 1)))) return false;
+    if (relative) return SentenceOpensAt(k);
+    return !host::LineEndAfter(k - 1) && In(kArticlesBeforeQue, host::LCase(zungen::PalabraOri(k - 1))) &&
+           SentenceOpensAt(k - 1);
+  }
+  return false;
+}
+
 // The word is a form of desear and the Spanish words after it, on the same
 // line, que and a subjunctive: the wish of the verb (deseo que vengas:
 // desitjo que vinguis), where a relative clause on the noun has its own verb
@@ -1120,7 +1165,8 @@ bool AfterSourceArticleEl() {
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
       FirstPersonOpensSentence() || FirstPersonJoinedToOne() || FirstPersonInASeries() ||
-      FirstPersonAfterTheWeekday() || ParticipleAfterHaver() || VerbAfterObjectRelative())
+      FirstPersonAfterTheWeekday() || ParticipleAfterHaver() || VerbAfterObjectRelative() ||
+      VerbAfterSubjectClause())
     return WriteVerb(alt2);
   // A noun of both genders among the source forms follows the article
   // (la radio: la ràdio, el radio: el radi).
@@ -1131,7 +1177,7 @@ bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
-      VerbAfterObjectRelative())
+      VerbAfterObjectRelative() || VerbAfterSubjectClause())
     return WriteVerb(alt2);
   // A noun of both genders among the source forms follows the article
   // (la radio: la ràdio, el radio: el radi).
@@ -1142,7 +1188,7 @@ bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
-      VerbAfterObjectRelative())
+      VerbAfterObjectRelative() || VerbAfterSubjectClause())
     return WriteVerb(alt2);
   // A noun of both genders among the source forms follows the article
   // (la radio: la ràdio, el radio: el radi).
@@ -1153,7 +1199,7 @@ bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (WeakPronounInSource() || WeakPronounAfterSubjectPronoun() || VerbBySourceNext() || VerbAfterClauseWord() ||
-      VerbAfterObjectRelative())
+      VerbAfterObjectRelative() || VerbAfterSubjectClause())
     return WriteVerb(alt2);
   // A noun of both genders among the source forms follows the article
   // (la radio: la ràdio, el radio: el radi).

@@ -5359,8 +5359,11 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       // a preposition before an adverb: until when the doing goes
       {"Trabajo hasta tarde.", "Treballo fins tard.\n"},
       {"Hoy trabajo hasta tarde.", "Avui treballo fins tard.\n"},
-      // the object a noun that is an adjective too (vaso); after a complement
-      // of de the adjective of the noun before it
+      // after el que or quien and más, whose clause ends in its verb: the
+      // verb of that subject, and the object a noun that is an adjective too
+      // (vaso); after a complement of de the adjective of the noun before it
+      {U8(u8"La que más libros lee gana."), U8(u8"La que més llibres llegeix guanya.\n")},
+      {U8(u8"Quien más trabaja gana."), U8(u8"Qui més treballa guanya.\n")},
       {U8(u8"Es el que más vasos llena."), U8(u8"És el que més gots omple.\n")},
       {"Tengo una caja de libros llena.", "Tinc una caixa de llibres plena.\n"},
       // after los and a weekday, what is done every week

@@ -317,6 +317,12 @@ TEST_F(DoubtfulTest, NounOrVerbByTheWordsBefore) {
       {TrRePalDu1d, "canta [llama]", "canta flama", NO},
       {TrRePalDu1b, "és [llama]", "és flama", SI},        // not after an auxiliary
       {TrRePalDu1b, "cantada [llama]", "cantada flama", SI},  // nor after a participle
+      // After a clause of el que, la que or quien and más that opens the
+      // sentence and ends in its verb: the verb of that subject.
+      {TrRePalDu1b, "la que más gos llama [llama]", "la que más gos llama crida", NO},
+      {TrRePalDu1d, "quien más llama [llama]", "quien más llama crida", NO},
+      {TrRePalDu1b, "quien llama [llama]", "quien llama flama", NO},  // no más: the verb's object
+      {TrRePalDu1b, "la que más llama [llama] llama", "la que más llama flama llama", NO},  // a verb after
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
