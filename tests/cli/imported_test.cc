@@ -733,6 +733,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // fuga is a leak where a fluid or its pipe tells it
       {"Hay una fuga de agua en la cocina.", {"Hi ha una fuita d'aigua a la cuina."}},
       {U8(u8"Detectaron una fuga en la tubería."), {"una fuita a"}},
+      {"Hubo una fuga de gas.", {"Hi va haver una fuita de gas."}},  // the open data's phrase keeps fuga
+      {"Detectaron fugas de gas.", {"Van detectar fuites de gas."}},
       // cola is glue where gluing tells it, a queue or a tail elsewhere
       {"Pega las piezas con cola.", {"Enganxa les peces amb cola."}},
       {"Hay una cola muy larga.", {"una cua molt llarga."}},
