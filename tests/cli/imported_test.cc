@@ -1214,6 +1214,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"En la carnicería había una cola enorme."), {"A la carnisseria hi havia una cua enorme."}},
       {U8(u8"Esperamos en la frutería."), {"Esperem a la fruiteria."}},
       {U8(u8"Está en la peluquería."), {U8(u8"És a la perruqueria.")}},
+      // so are what covers the floor of a home and what one sits in
+      {U8(u8"Lo dejó en el felpudo."), {U8(u8"a l'estora.")}},
+      {U8(u8"El gato duerme en la alfombra."), {U8(u8"El gat dorm a la catifa.")}},
       // the points of the compass are places where one is: al nord, al sud
       {U8(u8"Mañana lloverá en el norte."), {U8(u8"Demà plourà al nord.")}},
       // so do a century and a season, when something happens; after a verb
