@@ -915,7 +915,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Llame ahora al 112.", {"Truqui ara al 112."}},
       {U8(u8"Llamó antes a su hermano."), {U8(u8"Va cridar abans el seu germà.")}},  // no service
       {U8(u8"Interesados, llamar por las tardes al número de abajo."),
-       {U8(u8"trucar a les tardes al número de baix.")}},
+       {U8(u8"trucar a la tarda al número de baix.")}},
       {"Voy a llamar al taller para que vengan.", {U8(u8"Trucaré al taller perquè vinguin.")}},
       {U8(u8"Llamé a la peluquería."), {"Vaig trucar a la perruqueria."}},
       {U8(u8"Llamé otra vez a la empresa."), {U8(u8"Vaig trucar una altra vegada a l'empresa.")}},
@@ -1225,6 +1225,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"En los siglos XV y XVI hubo guerras."), {"Als segles XV i XVI hi va haver guerres."}},
       {U8(u8"En el verano hace calor."), {U8(u8"A l'estiu fa calor.")}},
       {U8(u8"En el otoño caen las hojas."), {"A la tardor cauen les fulles."}},
+      // the part of the day in the plural after por or a, day after day, is
+      // said in the singular
+      {"Por las tardes hace los deberes.", {"A la tarda fa els deures."}},
+      {U8(u8"A las tardes juega al fútbol."), {"A la tarda juga al futbol."}},
+      {"Por las noches lee.", {"A la nit llegeix."}},
       {U8(u8"Pienso en el verano."), {"Penso en l'estiu."}},
       // and so do the first or last moments, and the minutes of a match
       {U8(u8"Empató en los últimos minutos."), {U8(u8"Va empatar als últims minuts.")}},
