@@ -583,6 +583,10 @@ bool NounOfTime(long at) {
 constexpr std::string_view kComplementPrepositions[] = {"a",    "al", "als", "amb", "de",  "del",
                                                         "dels", "en", "pel", "pels", "per"};
 static_assert(std::ranges::is_sorted(kComplementPrepositions));
+// The prepositions and contractions that make a noun the complement of the
+// noun before them.
+constexpr std::string_view kOf[] = {"de", "del", "dels"};
+static_assert(std::ranges::is_sorted(kOf));
 // How many nouns back, each the complement of the one before, an adjective
 // after them may belong to.
 constexpr int kComplementLevels = 3;
@@ -965,6 +969,7 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
+          if (!after_copula && OfTheNounBeforeOf(e, pos)) return;
           // An adjective of a Spanish gender other than the noun's is none
           // of its where the phrase tells so (NoneOfTheHeads), and a
           // predicate never is: the subject stands further back (la opción
@@ -1204,6 +1209,25 @@ class NounPhrase {
   // adjective of the head's gender and number after that adjective still
   // qualify the head, though the Catalan word also reads as a noun (algo
   // sencillo y barato: alguna cosa senzilla i barata, not barat).
+  // The adjective `e`, `pos` places on the walk to the right, has another
+  // Spanish gender or number than the head, a complement through de, and
+  // those of the noun before that de: it qualifies that noun and takes the
+  // inflection of its Catalan one, which ends the walk (una cena de amigos
+  // larga: un sopar d'amics llarg, not of amics).  Whether it did.
+  bool OfTheNounBeforeOf(const Examined& e, long pos) {
+    if (!std::has_single_bit(complemented_) || NounToo(e.word) ||
+        (!OfAnotherNumber(pos, head_, true) && !OfAnotherSourceGender(pos, head_, true)))
+      return false;
+    const std::optional<long> before = NounBeforeOf(head_, kOf);
+    if (!before || !OfOneSourceGender(*before) || OfAnotherSourceGender(pos, *before, true) ||
+        OfAnotherNumber(pos, *before, true))
+      return false;
+    const std::optional<std::string> form = FormHeldAs(e.word, std::countr_zero(complemented_), kAdjectiveClasses);
+    if (!form || form->empty()) return false;
+    Append(*form != e.word ? Changed(Cased(e, *form)) : e.word);
+    return true;
+  }
+
   void CoordinatedAdjective(long pos) {
     const long at = pos + 2;
     const std::string conjunction = zungen::Palabra(pos + 1);

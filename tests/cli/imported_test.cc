@@ -5322,6 +5322,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Una cena de Nochevieja muy larga.", "Un sopar de la Nit de Cap d'Any molt llarg.\n"},
       {"Una cena de Nochevieja larga.", "Un sopar de la Nit de Cap d'Any llarg.\n"},
       {"Las cenas de Nochevieja muy largas.", "Els sopars de la Nit de Cap d'Any molt llargs.\n"},
+      // so is one after a complement with de of the head's Spanish gender
+      // and number
+      {"Una cena de amigos larga.", "Un sopar d'amics llarg.\n"},
       {U8(u8"¡Feliz Navidad!"), "Bon Nadal!\n"},
       {"En Navidad vamos al pueblo.", "Per Nadal anem al poble.\n"},  // a sentence's capital on the phrase
       {"En Reyes abrimos los regalos.", "Per Reis obrim els regals.\n"},

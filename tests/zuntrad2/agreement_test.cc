@@ -199,6 +199,10 @@ TEST_F(AgreementTest, AWordOfAnotherNumberInTheSourceBelongsToAnotherNoun) {
       {"el [llibre] pintada", "el libro pintada", "el llibre pintat"},
       // A word the translation inserted tells nothing: the noun's inflection.
       {"el [llibre] blancs", "el libro -", "el llibre blanc"},
+      // After a complement with de, one of the number and gender of the
+      // Spanish noun before de is that noun's, in its Catalan inflection (una
+      // cena de amigos larga: un sopar d'amics llarg).
+      {"el llibre de [cases] blanca", "- hermana de casas blanca", "el llibre de cases blanc"},
   };
   for (const SourcedCase& c : kCases) CheckSourced(c);
 }
