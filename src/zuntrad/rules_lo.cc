@@ -1165,6 +1165,30 @@ bool TodoAfterVerbAt(long verb) {
 
 namespace {
 
+// The nearest object before the cursor in its sentence, on its line within
+// kReferentReach words, is todo with no noun after it or a neuter pronoun:
+// "lo" takes it up (cúbrelo todo con agua y déjalo hervir: cobreix-ho tot
+// amb aigua i deixa-ho bullir; mezcla todo y bátelo: barreja-ho tot i
+// bat-ho).  A noun that no preposition governs stands nearer for a thing
+// (mezcla todo, pon el pollo y déjalo hervir: deixa'l bullir).
+bool EarlierObjectIsNeuter() {
+  for (long k = -1; k > -kReferentReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added
+    }
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) return false;
+    if (source == "todo") return !host::InList(host::LCase(zungen::PalabraOri(k + 1)), kDeterminersAfterTodo);
+    if (host::InList(source, kSpanishNeuters)) return true;
+    if (LowClass(TrPart(source, 0)) == host::PART_SUBS &&
+        !GovernedByAPreposition(host::lspals.ipa + k, zungen::Palabra(k).find('\'') != std::string::npos))
+      return false;
+  }
+  return false;
+}
+
 // The present of creer, which crear's present subjunctive spells too (creo,
 // cree): translation reads creer, a belief, whose lo is the neuter (no lo
 // creo: no ho crec; ¿lo crees?: ho creus?), not crear's thing made.
@@ -1359,16 +1383,23 @@ bool LoPronoun(const Facts& f, Replacement& r) {
   if (f.eslo && f.vb1 && OnTheLine(1) && CarriesAnInfinitiveWithoutObject(SpanishInfinitive(zungl.paldic(1)), 2))
     return proclitic("el");
   if (!f.eslo && CarriesAnInfinitiveWithoutObject(f.raizinf, 1)) {
-    EncliticByOption("el", SI, r);
+    if (EarlierObjectIsNeuter())
+      EncliticByOption("ho", NO, r);  // ... todo y déjalo hervir -> deixa-ho bullir
+    else
+      EncliticByOption("el", SI, r);
     return SI;
   }
-  if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1))) return proclitic(ThingPronoun());  // lo compro -> el compro
+  if (f.eslo && (f.vb1op1 || (f.vb1 && f.vb2op1)))  // lo compro -> el compro; todo ... y lo bates -> ho bats
+    return proclitic(EarlierObjectIsNeuter() ? "ho" : ThingPronoun());
   if (!f.eslo && (f.vbraizop0 || f.vbraizop1 || f.vbraizop2) && TodoAfterVerbAt(0)) {
     EncliticByOption("ho", NO, r);  // perderlo todo -> perdre-ho tot
     return SI;
   }
   if (f.vbraizop1) {
-    EncliticByOption(ThingPronoun(), SI, r);  // comprarlo -> comprar-lo
+    if (EarlierObjectIsNeuter())
+      EncliticByOption("ho", NO, r);  // mezcla todo y bátelo -> bat-ho
+    else
+      EncliticByOption(ThingPronoun(), SI, r);  // comprarlo -> comprar-lo
     return SI;
   }
   // si le ofrecen un descuento, lo acepta -> l'accepta; ..., acéptelo -> accepti'l;

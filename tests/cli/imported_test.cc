@@ -2645,6 +2645,12 @@ TEST(ImportedTablesTest, LoBeforeAnInfinitiveWithoutObjectIsItsSubject) {
       {U8(u8"Lo oí llegar."), "El vaig sentir arribar.\n"},
       {U8(u8"Déjalo estar."), "Deixa-ho estar.\n"},
       {U8(u8"Déjalo correr."), U8(u8"Deixa-ho córrer.\n")},
+      // after todo or a neuter object in the sentence, which lo takes up, ho;
+      // a noun no preposition governs nearer is the thing (pon el pollo)
+      {U8(u8"Cúbrelo todo con agua y déjalo hervir."), "Cobreix-ho tot amb aigua i deixa-ho bullir.\n"},
+      {U8(u8"Mezcla todo y déjalo reposar."), "Barreja-ho tot i deixa-ho reposar.\n"},
+      {U8(u8"Mezcla todo y bátelo."), "Barreja-ho tot i bat-ho.\n"},
+      {U8(u8"Mezcla todo, pon el pollo y déjalo hervir."), "Barreja-ho tot, posa el pollastre i deixa'l bullir.\n"},
       {"Lo hizo saber.", "Ho va fer saber.\n"},
       {"Hazlo ya.", "Fes-ho ja.\n"},
   };
