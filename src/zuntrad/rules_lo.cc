@@ -621,6 +621,10 @@ static_assert(std::ranges::is_sorted(kComplementOpeners));
 // drummer), no referent of lo.
 constexpr std::string_view kFeminineSingularDeterminers[] = {"aquella", "esa", "esta", "la", "una"};
 static_assert(std::ranges::is_sorted(kFeminineSingularDeterminers));
+// The Spanish words of thanks, which por after them joins to what one is
+// thanked for.
+constexpr std::string_view kThanks[] = {"gracias"};
+static_assert(std::ranges::is_sorted(kThanks));
 
 }  // namespace
 
@@ -634,18 +638,28 @@ bool ReferentFeminineInCatalan(bool outside_a_complement) {
     std::string before = host::LCase(zungen::PalabraOri(at));
     if (before.empty() && !host::LineEndAfter(at)) before = host::LCase(zungen::PalabraOri(--at));
     if (host::InList(before, kComplementOpeners)) return std::nullopt;
+    // A possessive the translation wrote with its article after a
+    // preposition keeps no Spanish word (por su pedido: per la seva comanda).
+    const bool written_determiner =
+        before.empty() && !host::LineEndAfter(k - 1) && host::InListLowered(zungen::Palabra(k - 1), kNounDeterminers);
     // Without an article, a determiner or a possessive before it the word
     // is no noun of a thing named (ha sido enviado: the participle).
-    if (const int part = LowClass(TrPart(before, 0));
-        part != host::PART_ART && part != host::PART_DET && !host::InList(before, kSpanishPossessives))
+    if (const int part = LowClass(TrPart(before, 0)); part != host::PART_ART && part != host::PART_DET &&
+                                                      !host::InList(before, kSpanishPossessives) && !written_determiner)
       return std::nullopt;
     if (spanish.flexio != host::FLX_MSIN || host::InList(before, kFeminineSingularDeterminers)) return false;
     if (outside_a_complement) {
       // The Spanish word before the determiner, past a word the
       // translation added (con su: amb la seva).
+      long governing_at = at - 1;
       std::string governing = host::LineEndAfter(at - 1) ? std::string() : host::LCase(zungen::PalabraOri(at - 1));
-      if (governing.empty() && !host::LineEndAfter(at - 2)) governing = host::LCase(zungen::PalabraOri(at - 2));
-      if (LowClass(TrPart(governing, 0)) == host::PART_PREP) return false;
+      if (governing.empty() && !host::LineEndAfter(at - 2)) governing = host::LCase(zungen::PalabraOri(--governing_at));
+      // What one is thanked for is the matter the next words take up
+      // (gracias por su pedido. Lo tendrá preparado mañana: la seva comanda.
+      // La tindrà preparada demà).
+      const bool thanked_for = governing == "por" && !host::LineEndAfter(governing_at - 1) &&
+                               host::InList(host::LCase(zungen::PalabraOri(governing_at - 1)), kThanks);
+      if (LowClass(TrPart(governing, 0)) == host::PART_PREP && !thanked_for) return false;
     }
     const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
     return LowClass(catalan) == host::PART_SUBS && catalan.flexio == host::FLX_FSIN;

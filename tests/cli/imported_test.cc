@@ -3365,6 +3365,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // a noun a preposition governs is no object such a verb takes up
       {U8(u8"Si tiene algún problema con su pedido, díganoslo y lo solucionaremos."),
        U8(u8"Si té algun problema amb la seva comanda, digui'ns-ho i ho solucionarem.\n")},
+      // but what one is thanked for is, the possessive after the preposition
+      // written with its article
+      {U8(u8"Gracias por su pedido. Lo tendrá preparado mañana."),
+       U8(u8"Gràcies per la seva comanda. La tindrà preparada demà.\n")},
       {U8(u8"Abrí el paquete del pedido y lo tiré."), U8(u8"Vaig obrir el paquet de la comanda i el vaig tirar.\n")},
       {U8(u8"Compré un libro y lo leí."), "Vaig comprar un llibre i el vaig llegir.\n"},
       // so does the lo of se lo
