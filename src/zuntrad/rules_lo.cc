@@ -1679,6 +1679,42 @@ bool NamesAPerson(std::string_view source, std::string_view written, std::string
   return reading.part == host::PART_SUBSPERS || LowClass(reading) == host::PART_NOMPR;
 }
 
+}  // namespace
+
+namespace {
+
+// The Spanish words `words` (a, then ella or a determiner and a noun, in
+// small letters; "" past them) are a and a woman.
+bool AWoman(const std::array<std::string, 4>& words) {
+  if (words[0] != "a") return false;
+  if (words[1] == "ella") return true;
+  if (!host::InList(words[1], kFeminineSingularDeterminers) && !host::InList(words[1], kSpanishPossessives))
+    return false;
+  const PartFlexio reading = TrPartSubsAdj(words[2], words[1], words[3], 0);
+  return reading.part == host::PART_SUBSPERS && reading.flexio == host::FLX_FSIN;
+}
+
+}  // namespace
+
+bool WomanDoubledAt(long k) {
+  std::array<std::string, 4> words;
+  for (long j = 0; j < 4; ++j) words[j] = j > 0 && host::LineEndAfter(k + j - 1) ? "" : LeWord(k + j);
+  return AWoman(words);
+}
+
+bool WomanDoubledBefore() {
+  // The Spanish words before the cursor on its line, past those the
+  // translation added (a mi madre: a la meva mare).
+  std::array<std::string, 4> words;
+  long filled = 0;
+  for (long k = -1; k >= -6 && filled < 3 && !host::LineEndAfter(k); --k)
+    if (std::string source = host::LCase(zungen::PalabraOri(k)); !source.empty()) words[2 - filled++] = source;
+  if (filled == 3) return AWoman(words);
+  return filled >= 2 && words[1] == "a" && words[2] == "ella";
+}
+
+namespace {
+
 // How many words back the thing or person paid attention to is sought.
 constexpr long kAttentionReach = 16;
 // The words of how much attention is paid.
@@ -1749,7 +1785,10 @@ bool TrReLe() {
   const bool direct =
       verb > 0 && (LeIsDirectObjectOf(LeWord(verb), LeWord(verb + 1), LeWord(verb + 2), LeWord(verb + 3)) ||
                    OpensMissIdiom(verb));
-  WriteCurrent(direct ? "el" : "li");
+  // A woman doubled after the verb, or before the pronoun, is la (le avisé
+  // a la vecina: la vaig avisar; a mi madre le ayudé: la vaig ajudar).
+  const bool woman = direct && (WomanDoubledAt(verb + 1) || WomanDoubledBefore());
+  WriteCurrent(!direct ? "li" : woman ? "la" : "el");
   return SI;
 }
 

@@ -101,8 +101,17 @@ bool TrReSelo2();
 bool LeIsDirectObjectOf(std::string_view verb, std::string_view next, std::string_view after_next = "",
                         std::string_view third = "");
 
+// The Spanish words from `k` places after the cursor are a and a woman that "le" doubles: ella, or a noun of a person in the
+// feminine singular after a feminine determiner or a possessive (a la
+// vecina, a mi madre).  A name tells no gender.
+bool WomanDoubledAt(long k);
+// The same of the Spanish words before the cursor on its line (a mi madre
+// le ayudé, a ella le vi).
+bool WomanDoubledBefore();
+
 // "le" -> "el" before a verb whose person object is direct in Catalan (group
-// 9, option 1), "li" otherwise.  No step calls it.
+// 9, option 1), "la" where a woman doubles it (WomanDoubledAt), "li"
+// otherwise.  No step calls it.
 bool TrReLe();
 
 }  // namespace zuntrad

@@ -504,9 +504,10 @@ std::string CatalanOfEnclitic(std::string_view verb, std::string_view pronoun) {
     const bool perfect = plain == "haber" && !host::LineEndAfter(0) &&
                          TrVerTipoVbCas(zungl.paldic(1), 0, host::VB_PRT, "", "", host::SI, 0, 0,
                                         host::TIPOVB_NORMAL) == host::SI;
+    // A woman doubled after it is la (avisarle a la vecina: avisar-la).
     if (perfect ? LeIsDirectObjectOf(zungl.paldic(1), zungl.paldic(2))
                 : LeIsDirectObjectOf(plain, zungl.paldic(1), zungl.paldic(2), host::LCase(zungen::PalabraEnLista(3))))
-      return "el";
+      return WomanDoubledAt(perfect ? 2 : 1) ? "la" : "el";
   }
   // la, las, los of a noun whose translation is of the other gender take
   // its gender (los datos ... serializarlos: les dades ... serialitzar-les).

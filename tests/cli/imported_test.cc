@@ -7357,6 +7357,11 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Esperándole."), "Esperant-lo."},
       {U8(u8"Ayúdale."), "Ajuda'l."},
       {"Tengo que avisarle.", "He d'avisar-lo."},
+      // a woman doubled after it, or before, is la; a name tells no gender
+      {"Tengo que avisarle a la vecina.", U8(u8"He d'avisar-la a la veïna.")},
+      {U8(u8"Ayúdale a tu hermana."), "Ajuda-la a la teva germana."},
+      {U8(u8"Le ayudé a mi madre."), "La vaig ajudar a la meva mare."},
+      {U8(u8"A mi madre le conocí en Madrid."), U8(u8"A la meva mare la vaig conèixer a Madrid.")},
       {"Quiero verle la cara.", "Vull veure-li la cara."},  // la cara is the object
       {"Quiero darle un libro.", "Vull donar-li un llibre."},
       {"Quiero decirle algo.", "Vull dir-li alguna cosa."},

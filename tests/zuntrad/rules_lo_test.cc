@@ -357,6 +357,9 @@ TEST_F(LoRuleTest, LeIsElBeforeAVerbWhosePersonIsADirectObject) {
   } kCases[] = {
       {"[le] ayudo", "[el] ayudo"},
       {"[Le] ayudo", "[El] ayudo"},
+      // a woman doubled after the verb or before the pronoun: la
+      {"[le] ayudo a ella", "[la] ayudo a ella"},
+      {"a ella [le] ayudo", "a ella [la] ayudo"},
       {"[le] compro", "[li] compro"},
       {"[LE] casa", "[LI] casa"},
       {"[le]", "[li]"},
