@@ -1074,6 +1074,13 @@ bool AgreePredicate() {
   // recaptats en la campanya són suficients, les postres d'avui són bones).
   if (!before && verb != 0)
     if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(verb)) before = subject->place;
+  // So is that of a copula right after a noun with de elided onto it, the
+  // complement of the noun before, which the frame does not pass either
+  // (el sopar d'amics va ser llarg): the noun's agreement tells which of the
+  // two the predicate is.
+  if (!before && verb < 0 && !host::LineEndAfter(verb - 1) &&
+      host::LCase(zungen::PalabraEnLista(verb - 1)).starts_with("d'") && ComplementedNoun(verb - 1) != 0)
+    before = verb - 1;
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
 

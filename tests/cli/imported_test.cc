@@ -5335,6 +5335,8 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       // so is one after a complement with de of the head's Spanish gender
       // and number
       {"Una cena de amigos larga.", "Un sopar d'amics llarg.\n"},
+      // and so is the predicate after a complement with de elided onto it
+      {"La cena de amigos fue larga.", "El sopar d'amics va ser llarg.\n"},
       {U8(u8"¡Feliz Navidad!"), "Bon Nadal!\n"},
       {"En Navidad vamos al pueblo.", "Per Nadal anem al poble.\n"},  // a sentence's capital on the phrase
       {"En Reyes abrimos los regalos.", "Per Reis obrim els regals.\n"},
