@@ -897,6 +897,10 @@ static_assert(std::ranges::is_sorted(kWithPronouns));
 constexpr std::string_view kBeforeAnInfinitive[] = {"a", "con"};
 static_assert(std::ranges::is_sorted(kBeforeAnInfinitive));
 
+// The Spanish adverbs that name a day.
+constexpr std::string_view kDaysAsAdverbs[] = {"anteayer", "ayer", "hoy", "mañana", "pasado"};
+static_assert(std::ranges::is_sorted(kDaysAsAdverbs));
+
 // The Spanish words after the cursor are what a verb goes on with (see
 // FirstPersonOpensSentence).
 bool GoesOnAsAVerb() {
@@ -925,9 +929,11 @@ bool GoesOnAsAVerb() {
   const int name_class = TrPart(after, 0).part & 255;
   // An adverb after the preposition says until when, since when or where
   // the doing goes (Trabajo hasta tarde.: Treballo fins tard; Paseo por
-  // aquí.: Passejo per aquí).
-  return IsDeterminer(after_class) || (after_class & 255) == host::PART_ADV || name_class == host::PART_NOMPR ||
-         name_class == host::PART_TOP || after == "casa";
+  // aquí.: Passejo per aquí), but for one that names a day, which after a
+  // noun says how long it holds (Descuento hasta hoy.: Descompte fins avui).
+  const bool adverb = (after_class & 255) == host::PART_ADV && !In(kDaysAsAdverbs, host::LCase(after));
+  return IsDeterminer(after_class) || adverb || name_class == host::PART_NOMPR || name_class == host::PART_TOP ||
+         after == "casa";
 }
 
 // The Spanish adverbs of time that, opening the sentence, say when what the

@@ -5384,6 +5384,7 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       // a preposition before an adverb: until when the doing goes
       {"Trabajo hasta tarde.", "Treballo fins tard.\n"},
       {"Hoy trabajo hasta tarde.", "Avui treballo fins tard.\n"},
+      {"Descuento hasta hoy.", "Descompte fins avui.\n"},  // a day it holds till: the label's noun
       // after el que or quien and más, whose clause ends in its verb: the
       // verb of that subject, and the object a noun that is an adjective too
       // (vaso); after a complement of de the adjective of the noun before it
