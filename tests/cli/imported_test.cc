@@ -301,7 +301,7 @@ TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
       {U8(u8"Cuanto antes mejor."), "--variety valencian", U8(u8"Com més prompte millor.\n")},
       {U8(u8"Tan pronto como llegue."), "--variety valencian", U8(u8"Tan prompte com arribe.\n")},
       {"Por la tarde sale el sol.", "--variety valencian", "A la vesprada ix el sol.\n"},
-      {"Por las tardes estudia.", "--variety valencian", "A les vesprades estudia.\n"},
+      {"Por las tardes estudia.", "--variety valencian", "A la vesprada estudia.\n"},
       {"Buenas tardes.", "--variety valencian", "Bona vesprada.\n"},  // the plural rendered in the singular
   };
   for (const auto& c : kCases) {
