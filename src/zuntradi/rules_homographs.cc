@@ -548,9 +548,22 @@ static_assert(std::ranges::is_sorted(kHeadVerbs));
 constexpr std::string_view kStatesOfTheHead[] = {"buit", "calent", "clar", "fred", "net", "ple"};
 static_assert(std::ranges::is_sorted(kStatesOfTheHead));
 
+// The Spanish verbs of a sign made with the head, after which amb el cap
+// is con la cabeza (va assentir amb el cap: asintió con la cabeza); so is
+// it after the sí or no one says with it (va fer que no amb el cap: hizo
+// que no con la cabeza).
+constexpr std::string_view kHeadSigns[] = {"asentir", "negar", "saludar", "señ" "alar"};
+static_assert(std::ranges::is_sorted(kHeadSigns));
+constexpr std::string_view kYesOrNo[] = {"no", "sí"};
+static_assert(std::ranges::is_sorted(kYesOrNo));
+
 // A verb of the head takes its pronoun written against it too (rentar-se
 // el cap: lavarse la cabeza; rasca't el cap: ráscate la cabeza).
 bool HeadOfTheBody(const std::string& next) {
+  if (host::LCase(zungl.paldic(-2)) == "con" && !host::LineEndAfter(-3)) {
+    const std::string sign = SpanishWord(-3);
+    if (In(kYesOrNo, sign) || In(kHeadSigns, SpanishVerb(sign).infinitive)) return true;
+  }
   return In(kHeadVerbs, SpanishVerbAndPronouns(host::LCase(zungl.paldic(-2))).verb.infinitive) ||
          In(kStatesOfTheHead, next);
 }

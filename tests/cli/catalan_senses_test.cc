@@ -1116,6 +1116,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {U8(u8"Cal tenir el cap fred."), U8(u8"Hay que tener la cabeza fría.")},
       {"Va girar el cap.", U8(u8"Giró la cabeza.")},
       {"Va parlar amb el cap.", U8(u8"Habló con el jefe.")},
+      // the head one makes a sign with, or says sí or no with
+      {"Va assentir amb el cap.", U8(u8"Asintió con la cabeza.")},
+      {U8(u8"Va fer que sí amb el cap."), U8(u8"Hizo que sí con la cabeza.")},
+      {"Va dir que no amb el cap.", U8(u8"Dijo que no con la cabeza.")},
       // de cap after a verb of falling or going headlong, before no noun
       {"Va caure de cap.", U8(u8"Cayó de cabeza.")},
       {"Anem de cap amb tanta feina.", "Vamos de cabeza con tanto trabajo."},
