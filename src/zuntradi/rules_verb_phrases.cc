@@ -323,9 +323,11 @@ static_assert(std::ranges::is_sorted(kOnlyGivenBack));
 // of tornar that spells the first and the third person alike (quan torni la
 // mare: cuando vuelva la madre; fins que torne el pare: hasta que vuelva el
 // padre), not one given back.
-constexpr std::string_view kWhoComesHome[] = {"avi", "dona",  "fill", "filla", "germana", "germà",   "home",
-                                              "mare", "marit", "nen", "nena", "oncle", "pare",    "tia",
-                                              "xiquet", "xiqueta", "àvia"};
+constexpr std::string_view kWhoComesHome[] = {"amic",   "amiga",   "avi",     "cosina", "cosí",  "dona",  "fill",
+                                              "filla",  "germana", "germà",   "gos",    "home",  "iaia",  "iaio",
+                                              "mare",   "marit",   "nen",     "nena",   "net",   "neta",  "oncle",
+                                              "padrina", "padrí",  "pare",    "sogra",  "sogre", "tia",   "xiquet",
+                                              "xiqueta", "àvia"};
 static_assert(std::ranges::is_sorted(kWhoComesHome));
 
 // The noun phrase after the verb at the cursor names one of `nouns`.

@@ -392,6 +392,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // comes home
       {"Quan torni la mare, sopem.", "Cuando vuelva la madre, cenamos."},
       {"Espera fins que torne ta mare.", "Espera hasta que vuelva tu madre."},
+      {"Espere que torne el iaio.", "Espero que vuelva el yayo."},
+      {U8(u8"Quan torni el meu cosí, m'ho dirà."), U8(u8"Cuando vuelva mi primo, me lo dirá.")},
       {U8(u8"Quan tornava el pare, sopàvem."), U8(u8"Cuando volvía el padre, cenábamos.")},
       {U8(u8"Després torna la pau."), U8(u8"Después vuelve la paz.")},
       {"Torna la llum.", "Vuelve la luz."},
