@@ -237,8 +237,10 @@ static_assert(std::ranges::is_sorted(kComparatives));
 bool ComparisonBeforeDel() {
   if (!host::EqualIgnoringCase(zungl.paldic(-1), "del")) return false;
   if (host::InListLowered(zungl.paldic(-2), kComparatives)) return true;
+  // A word that is a noun or an adjective is read as the adjective graded
+  // (més alt del que sembla: más alto de lo que parece).
   const int graded = zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part & 255;
-  return (graded == host::PART_ADJ || graded == host::PART_ADV) &&
+  return (graded == host::PART_ADJ || graded == host::PART_SUBSADJ || graded == host::PART_ADV) &&
          host::InListLowered(zungen::PalabraEnLista(-3), kComparatives);
 }
 

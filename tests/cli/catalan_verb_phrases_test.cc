@@ -1299,6 +1299,10 @@ TEST(CatalanVerbPhrasesTest, DAltresWithNothingToGovernItsDeIsOtros) {
 TEST(CatalanVerbPhrasesTest, DelQueAfterAComparisonIsDeLoQue) {
   ExpectCatalanTranslations({
       {U8(u8"És més difícil del que sembla."), U8(u8"Es más difícil de lo que parece.")},
+      // also after an adjective that spells a noun too
+      {U8(u8"És més alt del que sembla."), U8(u8"Es más alto de lo que parece.")},
+      {U8(u8"Les temperatures són més altes del que és habitual."),
+       U8(u8"Las temperaturas son más altas de lo que es habitual.")},
       // after a verb, a copula's adjective or res, tot, del que says "of
       // what"; after a noun it takes the noun up
       {"T'has adonat del que ha passat?", U8(u8"¿Te has percatado de lo que ha pasado?")},
