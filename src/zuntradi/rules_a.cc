@@ -353,11 +353,15 @@ constexpr std::string_view kToTheGround = "al suelo";
 // terra l'edifici).
 constexpr std::string_view kThrowingOrFalling[] = {"caure", "llençar", "tirar"};
 static_assert(std::ranges::is_sorted(kThrowingOrFalling));
-// The Catalan verbs of leaving or putting a thing somewhere, and haver of
-// what there is, after which such a terra is the floor a thing lies on
-// (no deixeu les bosses a terra: no dejéis las bolsas en el suelo; hi ha
-// papers a terra: hay papeles en el suelo); they are the first verb back.
-constexpr std::string_view kLeavingOrPutting[] = {"deixar", "haver", "posar"};
+// The Catalan verbs of leaving or putting a thing somewhere, haver of what
+// there is, and those of being, lying, sleeping or playing somewhere, after
+// which such a terra is the floor a thing lies on (no deixeu les bosses a
+// terra: no dejéis las bolsas en el suelo; hi ha papers a terra: hay papeles
+// en el suelo; estava estirat a terra: estaba tumbado en el suelo; els nens
+// jugaven per terra: los niños jugaban por el suelo); they are the first
+// verb back.
+constexpr std::string_view kLeavingOrPutting[] = {"asseure", "deixar", "dormir", "estar", "estirar",
+                                                  "haver",   "jeure",  "jugar",  "posar", "seure"};
 static_assert(std::ranges::is_sorted(kLeavingOrPutting));
 // How many words back the verb is looked for, over its object.
 constexpr long kThrowerReach = 5;

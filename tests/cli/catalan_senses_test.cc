@@ -1496,6 +1496,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Posa-ho a terra.", "Ponlo en el suelo."},
       {"Hi ha papers a terra.", "Hay papeles en el suelo."},
       {"L'he deixat a terra.", "Lo he dejado en el suelo."},
+      // ... and so does who lies, sleeps or plays there
+      {"Estava estirat a terra.", "Estaba estirado en el suelo."},
+      {"Dormien a terra.", U8(u8"Dormían en el suelo.")},
+      {"Els nens jugaven a terra.", U8(u8"Los niños jugaban en el suelo.")},
+      {U8(u8"Es va asseure per terra."), U8(u8"Se sentó por el suelo.")},
       {"Van baixar a terra.", "Bajaron a tierra."},  // ashore
       {U8(u8"La terra és rodona."), "La tierra es redonda."},
       // a porta tancada, with no public, keeps its a
