@@ -1048,7 +1048,10 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"La finestra pare", "La ventana padre"},  // the noun's kind, at the line's end
       {"Tinc massa feina.", "Tengo demasiado trabajo."},  // the Spanish noun's gender
       {"Vam fer una volta pel poble.", "Dimos una vuelta por el pueblo."},
+      {"Doneu-li la volta.", "Dadle la vuelta."},
+      {"Va fer mitja volta i se'n va anar.", U8(u8"Dio media vuelta y se fue.")},
       {"Fregiu-ho a la paella.", U8(u8"Freídlo en la sartén.")},
+      {"Escalfeu la paella.", U8(u8"Calentad la sartén.")},
       {"Farem paella.", "Haremos paella."},
       {"Em vaig despertar a mitjanit.", U8(u8"Me desperté a medianoche.")},
       {"Passada la mitjanit.", "Pasada la medianoche."},
