@@ -408,6 +408,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Un bitllet d'anada i tornada.", "Un billete de ida y vuelta."},
       {"L'he tornada a veure.", "La he vuelto a ver."},  // the participle
       {U8(u8"Un vi escumós i uns vins escumosos."), "Un vino espumoso y unos vinos espumosos."},
+      {"Deixeu-lo refredar abans de desemmotllar-lo.", "Dejadlo enfriar antes de desmoldarlo."},
       {"Carrego caixes molt pesades.", "Cargo cajas muy pesadas."},  // pesat: pesado
       {"Una feina pesada.", "Un trabajo pesado."},
       {U8(u8"És molt pesat."), "Es muy pesado."},
@@ -1508,9 +1509,12 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"La terra és rodona."), "La tierra es redonda."},
       // a porta tancada, with no public, keeps its a
       {U8(u8"El partit es jugarà a porta tancada."), U8(u8"El partido se jugará a puerta cerrada.")},
-      // an inn is where one stays
+      // an inn, a hut or a parliament is where one stays or works
       {"Vam sopar a la fonda.", "Cenamos en la fonda."},
       {"Vam dormir a l'hostal.", "Dormimos en el hostal."},
+      {"Vam dinar a la caseta del camp.", "Comimos en la caseta del campo."},
+      {"Vam sopar a la taverna.", "Cenamos en la taberna."},
+      {"Ho van aprovar al parlament.", U8(u8"Lo aprobaron en el parlamento.")},
       {"Va anar a la fonda.", "Fue a la fonda."},
       // ... and so are a hall, the porter's lodge and the window of an office
       {U8(u8"Els objectes perduts es poden recollir a consergeria."),
