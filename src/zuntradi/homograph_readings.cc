@@ -772,10 +772,12 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // Espanyol), after a verb that names a person, after a name or joined to
   // one: a label of
   // a program's message has its capital too (Bloc d'E/S, Massa petit).
+  // A first name (rule class "ant") is a name anywhere inside its sentence:
+  // one writes to it or calls it (Estimat Pau: Querido Pau; Hola, Pau!).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   const bool article = host::InListLowered(zungl.paldic(-1), kDefiniteArticles);
   if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !article && !AfterVerbOfAName() &&
-      !AfterAName() && !JoinedToAName())
+      !AfterAName() && !JoinedToAName() && !zungen::VerReglaPalId(host::LCase(written), "ant"))
     return;
   // A word whose Spanish spells the name too gives it its Spanish spelling
   // (València: Valencia, by valència; Maria: María).

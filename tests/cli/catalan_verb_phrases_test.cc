@@ -1381,6 +1381,9 @@ TEST(CatalanVerbPhrasesTest, AFirstNameBeforeItsSurnameOpensASentence) {
       {"Pau, t'estimo.", "Pau, te quiero."},  // a weak pronoun of tu, any verb
       {"Pau, t'ho he dit mil vegades.", "Pau, te lo he dicho mil veces."},
       {U8(u8"Pau, amor i llibertat."), U8(u8"Paz, amor y libertad.")},
+      // inside a sentence, where one writes to it or greets it
+      {U8(u8"Estimat Pau, com estàs?"), U8(u8"Querido Pau, ¿cómo estás?")},
+      {"Hola, Pau!", U8(u8"¡Hola, Pau!")},
   });
 }
 
