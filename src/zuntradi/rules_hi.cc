@@ -96,10 +96,19 @@ constexpr std::string_view kEstat = "estat";
 // haver after hi that no participle but hagut follows (hi han errors: hay
 // errores; hi havien: había; hi han hagut: ha habido), which Spanish writes
 // in the singular; "" for any other form (hi han anat: han ido).  Before
-// hagut the present is the auxiliary ha, not hay.
-std::string SingularHaverFor(const std::string& pal, const std::string& next) {
+// hagut the present is the auxiliary ha, not hay.  Before de and another
+// infinitive, haver says what one must do, and keeps its subject's number
+// (s'hi hauran d'inscriure: se deberán inscribir; hi han d'anar: deben ir).
+// `written_next` is the next word as written, whose elided d' the dictionary
+// form `next` has lost.
+std::string SingularHaverFor(const std::string& pal, const std::string& next, const std::string& written_next) {
   const VerbReading verb = CatalanVerb(pal);
   if (!verb.verb || verb.infinitive != kHaver || !verb.persona.ends_with(kThirdPlural)) return "";
+  // The existential haver after it stays singular (hi han d'haver
+  // solucions: debe haber soluciones).
+  if (const std::string lowered = host::LCase(written_next);
+      lowered == "de" || (lowered.starts_with("d'") && host::LCase(next) != kHaver))
+    return "";
   const bool compound = host::LCase(next) == kHagut;
   if (!compound && CatalanVerb(next).persona.starts_with(host::VB_PRT)) return "";
   std::string persona = verb.persona;
@@ -283,7 +292,8 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(kCabe, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  if (const std::string haber = SingularHaverFor(zungl.paldic(1), zungl.paldic(2)); !haber.empty()) {
+  if (const std::string haber = SingularHaverFor(zungl.paldic(1), zungl.paldic(2), zungl.paltext(2));
+      !haber.empty()) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(haber, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
