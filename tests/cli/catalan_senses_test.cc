@@ -1053,6 +1053,7 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"Va fer mitja volta i se'n va anar.", U8(u8"Dio media vuelta y se fue.")},
       {"Fregiu-ho a la paella.", U8(u8"Freídlo en la sartén.")},
       {"Escalfeu la paella.", U8(u8"Calentad la sartén.")},
+      {"Tenia els cabells blancs.", U8(u8"Tenía el pelo blanco.")},
       {"Farem paella.", "Haremos paella."},
       {"Em vaig despertar a mitjanit.", U8(u8"Me desperté a medianoche.")},
       {"Passada la mitjanit.", "Pasada la medianoche."},
