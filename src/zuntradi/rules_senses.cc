@@ -82,6 +82,14 @@ static_assert(std::ranges::is_sorted(kPuttingVerbs));
 // Spanish a stays.
 constexpr std::string_view kCarryingVerbs[] = {"dur", "portar"};
 static_assert(std::ranges::is_sorted(kCarryingVerbs));
+// The Catalan verbs of rising from a table or of clearing it, before de and
+// its article (es va aixecar de la taula: se levantó de la mesa; recolliu
+// les molles de la taula: recoged las migas de la mesa); what one takes out
+// of a table may be its data (treu els valors de la taula).
+constexpr std::string_view kOffTheTableVerbs[] = {"aixecar", "recollir"};
+static_assert(std::ranges::is_sorted(kOffTheTableVerbs));
+// How far back before de such a verb is looked for, over its object.
+constexpr long kOffTheTableReach = 4;
 // The Catalan weak pronouns of a thing before tenir, which has it on the
 // table then (la tens a la taula: la tienes en la mesa); with a noun after
 // it tenir may hold anything, a table of data's rows too.
@@ -1641,6 +1649,19 @@ bool ThereIsOnIt() {
   return CatalanAt(-2) == "a" && CatalanAt(1) == "hi" && InfinitiveOf(CatalanAt(2)) == "haver";
 }
 
+// de and its article before the cursor follow a verb of kOffTheTableVerbs
+// in its clause, its object between or not.
+bool OffTheTable() {
+  if (CatalanAt(-2) != "de" || !SpanishArticleAt(-1)) return false;
+  for (long k = -3; k >= -2 - kOffTheTableReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = CatalanAt(k);
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
+    if (host::InList(InfinitiveOf(word), kOffTheTableVerbs)) return true;
+  }
+  return false;
+}
+
 // per a and a count after taula end its phrase: the diners the table seats
 // (una taula per a deu: una mesa para diez; per a 4), where a noun after
 // the count counts what a table of data holds (per a deu columnes).
@@ -1714,7 +1735,7 @@ bool TriReTaula() {
   // laid or cleared is one to eat at (tenia la taula parada: la mesa puesta).
   const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree) ||
                     (!host::LineEndAfter(0) && host::InListLowered(zungen::PalabraOri(1), kLaidOrCleared));
-  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !SeatsDiners() &&
+  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !SeatsDiners() && !OffTheTable() &&
       !OnTheLine(FurnitureWordAt))
     return TriRePalDu();
   WriteInCase(mesa, tipoletra);

@@ -21,6 +21,9 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Deixa-ho sobre la taula.", U8(u8"Déjalo sobre la mesa.")},
       {"Hi ha un llibre damunt la taula.", "Hay un libro encima de la mesa."},
       {"El gos dorm sota la taula.", "El perro duerme bajo la mesa."},
+      // one rises from it or clears it
+      {"Es va aixecar de la taula.", U8(u8"Se levantó de la mesa.")},
+      {"Recolliu les molles de la taula.", "Recoged las migas de la mesa."},
       {U8(u8"Les cadires i la taula són de fusta."), "Las sillas y la mesa son de madera."},
       {"Hem comprat una taula nova per al menjador.", "Hemos comprado una mesa nueva para el comedor."},
       {"Les taules del restaurant estaven plenes.", "Las mesas del restaurante estaban llenas."},
