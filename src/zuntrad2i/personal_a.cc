@@ -64,6 +64,9 @@ static_assert(std::ranges::is_sorted(kArticles) && std::ranges::is_sorted(kPerso
 
 bool IsPersonObject(int part) { return std::ranges::binary_search(kPersonObjects, part); }
 
+// The Spanish prefix of what someone was before (exalcalde, expresidente).
+constexpr std::string_view kExPrefix = "ex";
+
 // The nouns the dictionary holds as persons whose thing is far the likelier
 // object of a verb, Catalan or Spanish as the noun is written yet: the
 // wallet, not the postwoman (vaig perdre la cartera: perdí la cartera).
@@ -116,6 +119,13 @@ int LowByte(int part) { return part & 255; }
 int NextWordClass(bool spanish) {
   if (const int translated = zuntrad::TrPartVal(zungl.paldic(1), 0).part; spanish && IsPersonObject(translated))
     return translated;
+  // A person once is a person still: the prefix ex before a noun of a person
+  // (van detenir l'exalcalde: detuvieron al exalcalde; l'expresident).
+  if (const std::string word = host::LCase(zungl.paldic(1)); spanish && word.size() > kExPrefix.size() &&
+                                                             word.starts_with(kExPrefix)) {
+    const int bare = zuntrad::TrPartVal(word.substr(kExPrefix.size()), 0).part;
+    if (IsPersonObject(bare)) return bare;
+  }
   const int part = zuntrad::TrPart(zungl.paldic(1), 0).part;
   // A name's reading of a word written in small letters belongs to the
   // name spelt like it, not to the word (veig la vall, vull la pau: the

@@ -172,6 +172,9 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       // the noun at the cursor is Spanish already (l'usuari: el usuario)
       {"ve el [niño]", "ve al [niño]"},
       {"ve la [niña]", "ve a la [niña]"},
+      // the prefix ex before a person (el exalcalde)
+      {"ve el [exniño]", "ve al [exniño]"},
+      {"ve la [exniña]", "ve a la [exniña]"},
       // que opens a clause or a comparison of its own, and a verb right
       // after it has the noun for its subject (que ve el usuario)
       {"ve que [el] nen", "ve que [el] nen"},
