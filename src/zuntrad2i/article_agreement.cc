@@ -1014,6 +1014,13 @@ long NounAgreedWith(bool& past_complement) {
                : 0;
   if (IsParticiple(person) && VerbReading(LowWord(--k)).second != kHaber) return 0;
   if (const long object = ObjectBeforeConjunction(k); object != 0) return object;
+  // A finite verb of the first or second person has a subject of its own, no
+  // noun before it (aquest matí he sortit prompte: esta mañana he salido
+  // pronto); the command of tu spells the third person (parece).
+  if (const std::string finite = host::UCase(VerbReading(LowWord(k)).first);
+      !finite.starts_with("IMP") && finite.find_first_of("123456") != std::string::npos &&
+      ThirdPersonDigit(finite) == std::string::npos)
+    return 0;
   long noun = SubjectOfCopula(k);
   if (noun == 0) return 0;
   if (!OpensClauseWithDeterminer(noun)) {

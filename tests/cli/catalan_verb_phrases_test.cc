@@ -126,6 +126,8 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       {U8(u8"El senyal del fitxer és rebut"), U8(u8"La señal del fichero es recibida")},
       // the Catalan agreement tells which noun is the subject
       {U8(u8"La carpeta de les dades és buida"), U8(u8"La carpeta de los datos está vacía")},
+      // a verb of the first person has its own subject, no noun before it
+      {U8(u8"Aquest matí he sortit prompte."), U8(u8"Esta mañana he salido pronto.")},
       // a subject after que, and one whose complement ends in a noun that
       // is an adjective too
       {U8(u8"comprova que les pàgines de manual són correctes"), U8(u8"comprueba que las páginas de manual son correctas")},
