@@ -2171,7 +2171,8 @@ TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
 
 // Asking a name: com es diu is cómo se llama at the end of the question or
 // before its noun phrase, which is its subject and takes no a, and cómo se
-// dice where a language or a preposition follows.
+// dice where a language or a preposition follows; qui hi ha alone asks who
+// is there, quién es.
 TEST(CatalanSensesTest, AskingANameAndHowAThingIsSaid) {
   ExpectCatalanTranslations({
       {"Com es diu?", U8(u8"¿Cómo se llama?")},
@@ -2182,6 +2183,9 @@ TEST(CatalanSensesTest, AskingANameAndHowAThingIsSaid) {
       {"I tu, com et dius?", U8(u8"Y tú, ¿cómo te llamas?")},
       {U8(u8"Com es diu això en anglès?"), U8(u8"¿Cómo se dice esto en inglés?")},
       {U8(u8"El meu germà es diu Pere."), "Mi hermano se llama Pere."},
+      // qui hi ha at the end of the question asks who is at the door
+      {"Qui hi ha?", U8(u8"¿Quién es?")},
+      {U8(u8"—Qui hi ha? —va cridar."), U8(u8"—¿Quién es? —gritó.")},
   });
 }
 
