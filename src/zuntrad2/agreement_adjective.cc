@@ -319,13 +319,17 @@ long CopulaPlace() {
   return 0;
 }
 
-// A finite verb form: no infinitive, gerund or participle.
-bool IsFiniteVerb(std::string_view word) {
-  VerbData verb;
-  if (!ReadVerb(word, verb)) return false;
+// The reading is of a finite verb form: no infinitive, gerund or participle.
+bool IsFiniteReading(const VerbData& verb) {
   const std::string person = host::UCase(verb.person);
   return !person.starts_with(host::VB_INF) && !person.starts_with(host::VB_GER) &&
          !person.starts_with(host::VB_PRT);
+}
+
+// A finite verb form.
+bool IsFiniteVerb(std::string_view word) {
+  VerbData verb;
+  return ReadVerb(word, verb) && IsFiniteReading(verb);
 }
 
 // The copula follows a relative clause opened by que right after a noun, on
@@ -1101,7 +1105,7 @@ char PersonDigit(std::string_view person) {
 // noun's number (PRI6 for PRI3); "" otherwise.
 std::string PersonOfSubject() {
   VerbData verb;
-  if (!ReadVerb(zungl.paldic(0), verb) || !IsFiniteVerb(zungl.paldic(0))) return {};
+  if (!ReadVerb(zungl.paldic(0), verb) || !IsFiniteReading(verb)) return {};
   std::string person = host::UCase(verb.person);
   // The forms may read the third person of the present as the command it
   // also spells (arriba, està, serveix): after a subject it is the present.

@@ -19,6 +19,7 @@ void PendingWords::Add(std::string_view word) {
 }
 
 bool PendingWords::Take(std::string_view word) {
+  if (held_at_.empty()) return false;  // mostly: the word is not lowered for nothing
   const auto it = held_at_.find(host::LCase(word));
   if (it == held_at_.end()) return false;
   taken_[it->second.front()] = true;
@@ -28,7 +29,9 @@ bool PendingWords::Take(std::string_view word) {
   return true;
 }
 
-bool PendingWords::Holds(std::string_view word) const { return held_at_.contains(host::LCase(word)); }
+bool PendingWords::Holds(std::string_view word) const {
+  return !held_at_.empty() && held_at_.contains(host::LCase(word));
+}
 
 void PendingWords::clear() {
   words_.clear();
