@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -434,13 +433,26 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
   return flag;
 }
 
+// The words of a text, split at its blanks, as views of it: no stream and
+// no copy of the text made for a phrase of a few words.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < text.size() && host::IsTrimmedByte(text[i])) ++i;
+    if (i == text.size()) return out;
+    const std::size_t from = i;
+    while (i < text.size() && !host::IsTrimmedByte(text[i])) ++i;
+    out.push_back(text.substr(from, i - from));
+  }
+}
+
 // Whether a word of the phrase `span`, of two letters or more, is written
 // all in capitals (hacia ADELANTE).
 bool HasWordInCapitals(std::string_view span) {
-  std::istringstream words{std::string(span)};
-  for (std::string w; words >> w;)
-    if (w.size() > 1 && zuncorr::VerMayuscula(w) == host::TL_TODOMAYUS) return true;
-  return false;
+  return std::ranges::any_of(Words(span), [](std::string_view w) {
+    return w.size() > 1 && zuncorr::VerMayuscula(w) == host::TL_TODOMAYUS;
+  });
 }
 
 // The translation in the letter case of the document's words.
@@ -629,15 +641,14 @@ std::string PurposeBeforeTheInfinitive(const std::string& translation, const hos
 // matí); a translation with more of them than the source keeps the rest.
 std::string InTheOptionsDemonstratives(const std::string& translation, std::string_view source) {
   std::vector<std::string> spanish;
-  std::istringstream in{std::string(source)};
-  for (std::string w; in >> w;)
-    if (!zuntrad::TrDemostratiuEnElGrau(host::LCase(w), "aquest").empty()) spanish.push_back(host::LCase(w));
+  for (const std::string_view word : Words(source))
+    if (std::string w = host::LCase(word); !zuntrad::TrDemostratiuEnElGrau(w, "aquest").empty())
+      spanish.push_back(std::move(w));
   if (spanish.empty()) return translation;
   std::string out;
   std::size_t rank = 0;
   bool changed = false;
-  std::istringstream words{translation};
-  for (std::string w; words >> w;) {
+  for (std::string_view w : Words(translation)) {
     if (rank < spanish.size()) {
       const std::string_view form = zuntrad::TrDemostratiuEnElGrau(spanish[rank], w);
       if (!form.empty()) {
@@ -646,7 +657,8 @@ std::string InTheOptionsDemonstratives(const std::string& translation, std::stri
         ++rank;
       }
     }
-    out += (out.empty() ? "" : " ") + w;
+    if (!out.empty()) out += ' ';
+    out += w;
   }
   return changed ? out : translation;
 }
@@ -687,8 +699,7 @@ template <std::size_t N>
 std::string InTheRenderings(const std::string& translation, std::string_view source,
                             const SecondRendering (&table)[N], bool (*asked_for)(std::string_view)) {
   std::vector<const SecondRendering*> asked;
-  std::istringstream in{std::string(source)};
-  for (std::string w; in >> w;) {
+  for (const std::string_view w : Words(source)) {
     const std::string low = host::LCase(w);
     for (const SecondRendering& r : std::ranges::equal_range(table, low, {}, &SecondRendering::spanish))
       if (asked_for(low)) asked.push_back(&r);
@@ -696,14 +707,14 @@ std::string InTheRenderings(const std::string& translation, std::string_view sou
   if (asked.empty()) return translation;
   std::string out;
   bool changed = false;
-  std::istringstream words{translation};
-  for (std::string w; words >> w;) {
+  for (std::string_view w : Words(translation)) {
     for (const SecondRendering* r : asked)
       if (w == r->first) {
         w = r->second;
         changed = true;
       }
-    out += (out.empty() ? "" : " ") + w;
+    if (!out.empty()) out += ' ';
+    out += w;
   }
   return changed ? out : translation;
 }
@@ -857,21 +868,13 @@ bool CheckingMarksHold(const Source& s, long n, bool flag) {
   return MarksHold(s, n, flag);
 }
 
-// The words of a text, split at its blanks.
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> out;
-  std::istringstream in{std::string(text)};
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
 // A row whose correction is its own words with an accent mark put right (es
 // a: és a; mes o menys: més o menys; ho se: ho sé) tells a word written
 // without its accent, not a wrong phrase: it is reported as the accent
 // rules report one, over the words that change alone, with their message.
 // False, and nothing reported, for any other correction.
 bool ReportedAsAccent(const Span& span, const std::string& correction) {
-  const std::vector<std::string> written = Words(span.text), corrected = Words(correction);
+  const std::vector<std::string_view> written = Words(span.text), corrected = Words(correction);
   if (written.size() != corrected.size() || static_cast<long>(written.size()) != span.n) return false;
   long first = -1, last = -1;
   for (std::size_t i = 0; i < written.size(); ++i) {
@@ -884,8 +887,10 @@ bool ReportedAsAccent(const Span& span, const std::string& correction) {
   if (first < 0) return false;  // the letter case alone
   std::string shown, corr;
   for (long i = first; i <= last; ++i) {
-    shown += (shown.empty() ? "" : " ") + written[static_cast<std::size_t>(i)];
-    corr += (corr.empty() ? "" : " ") + corrected[static_cast<std::size_t>(i)];
+    if (!shown.empty()) shown += ' ';
+    shown += written[static_cast<std::size_t>(i)];
+    if (!corr.empty()) corr += ' ';
+    corr += corrected[static_cast<std::size_t>(i)];
   }
   zungl.sustfrfin = static_cast<int>(last);
   zungl.sustfrnumpals = static_cast<int>(last - first + 1);
