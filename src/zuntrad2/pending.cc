@@ -10,18 +10,28 @@ namespace zuntrad2 {
 PendingWords tr3ListaPals;
 long tr3NumPalsRetardo = 5;
 
+namespace {
+
+// The place of a word's first byte, in lower case, in held_by_first_.
+std::size_t FirstLowered(char c) { return static_cast<unsigned char>(host::LCaseChar(c)); }
+
+}  // namespace
+
 void PendingWords::Add(std::string_view word) {
   if (word.empty() || word.find(' ') != std::string_view::npos) return;
   std::string lower = host::LCase(word);
+  ++held_by_first_[FirstLowered(lower[0])];
   held_at_[lower].push_back(words_.size());
   words_.push_back(std::move(lower));
   taken_.push_back(false);
 }
 
 bool PendingWords::Take(std::string_view word) {
-  if (held_at_.empty()) return false;  // mostly: the word is not lowered for nothing
+  // Mostly the word opens with no held word's byte: it is not lowered for nothing.
+  if (word.empty() || held_by_first_[FirstLowered(word[0])] == 0) return false;
   const auto it = held_at_.find(host::LCase(word));
   if (it == held_at_.end()) return false;
+  --held_by_first_[FirstLowered(word[0])];
   taken_[it->second.front()] = true;
   it->second.pop_front();
   if (it->second.empty()) held_at_.erase(it);
@@ -30,13 +40,14 @@ bool PendingWords::Take(std::string_view word) {
 }
 
 bool PendingWords::Holds(std::string_view word) const {
-  return !held_at_.empty() && held_at_.contains(host::LCase(word));
+  return !word.empty() && held_by_first_[FirstLowered(word[0])] != 0 && held_at_.contains(host::LCase(word));
 }
 
 void PendingWords::clear() {
   words_.clear();
   taken_.clear();
   held_at_.clear();
+  held_by_first_.fill(0);
 }
 
 std::string PendingWords::Text() const {

@@ -6,7 +6,9 @@
 // one document, or of the other direction, never reach the next run.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <iosfwd>
 #include <string>
@@ -42,6 +44,10 @@ class PendingWords {
   // Each word's entries not taken yet, first queued first; a word with none
   // has no entry here.
   host::TextMap<std::deque<std::size_t>> held_at_;
+  // How many of those entries open with each byte: in a long paragraph the
+  // list keeps a few words, and a word that opens with none of their bytes
+  // is told apart without being lowered and sought.
+  std::array<std::uint32_t, 256> held_by_first_{};
 };
 
 extern PendingWords tr3ListaPals;

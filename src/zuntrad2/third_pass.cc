@@ -1,6 +1,7 @@
 #include "zuntrad2/third_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -122,6 +123,13 @@ void LateRules() {
 
 // The marks that end a sentence.
 constexpr std::string_view kSentenceEnds[] = {".", "...", "?", "!", "\x85"};
+// The bytes they open with: a word that opens with none of them is told at
+// its first byte.
+constexpr auto kOpensSentenceEnd = [] {
+  std::array<bool, 256> is{};
+  for (const std::string_view m : kSentenceEnds) is[static_cast<unsigned char>(m[0])] = true;
+  return is;
+}();
 
 // A sentence ends between the cursor and the word `n` places behind it
 // (n < 0, the word within the list or past its end), that word included.
@@ -130,7 +138,9 @@ bool SentenceEndBehind(long n) {
     const long at = lspals.ipa + k;
     if (at >= WordCount()) continue;
     const std::string& text = lspals.colTx[static_cast<std::size_t>(at)].paltext;
-    if (std::ranges::find(kSentenceEnds, text) != std::end(kSentenceEnds)) return true;
+    if (!text.empty() && kOpensSentenceEnd[static_cast<unsigned char>(text[0])] &&
+        std::ranges::find(kSentenceEnds, text) != std::end(kSentenceEnds))
+      return true;
   }
   return false;
 }
