@@ -235,6 +235,11 @@ struct locfrase {
   // fields are its one entry.
   const locfrase* entry = nullptr;
   std::size_t entry_count = 0;
+  // Of a kept entry whose words open with a letter (no blank and no mark),
+  // that letter in lower case; 0 otherwise.  A search of the window passes
+  // over an entry that opens with another letter than the current word at
+  // one compare, without reading its words.
+  char opening = 0;
 };
 
 // The set-phrase entries of a word for its chain in the window of

@@ -266,6 +266,15 @@ inline bool MayBegin(std::string_view frasecast, const MarkSets& marks, std::str
   return MayBeginPastMarks(frasecast, marks, first);
 }
 
+// MayBegin of an entry of a window's chain, told from the letter it opens
+// with where the entry keeps one (locfrase::opening): most entries open with
+// another letter than the word's.
+inline bool EntryMayBegin(const host::locfrase& e, const MarkSets& marks, std::string_view first) {
+  if (e.opening != 0 && !first.empty())
+    return e.opening == first[0] && MayBeginPastMarks(e.frasecast, marks, first);
+  return MayBegin(e.frasecast, marks, first);
+}
+
 bool NoCondition(const host::locfrase& e, const Source& s) {
   return host::Trim(e.condicion).empty() && e.condicion2 == 0 && s.leading.empty() && s.trailing.empty();
 }
@@ -300,8 +309,7 @@ bool ForEachEntry(const MarkSets& marks, std::string_view first, Fn try_entry, s
     for (long i = slots(slot).primerafrase; i >= zungl.locfrases.LBound() && i <= zungl.locfrases.UBound() && steps-- > 0;) {
       const host::locfrase& record = zungl.locfrases(i);
       for (const host::locfrase& e : host::EntriesOf(record))
-        if ((MayBegin(e.frasecast, marks, first) || (!also.empty() && MayBegin(e.frasecast, marks, also))) &&
-            try_entry(e))
+        if ((EntryMayBegin(e, marks, first) || (!also.empty() && EntryMayBegin(e, marks, also))) && try_entry(e))
           return true;
       if (record.siguientefrase == i) break;
       i = record.siguientefrase;

@@ -107,7 +107,10 @@ class Tables {
   static host::PhraseEntries WithWords(std::vector<host::locfrase> parsed) {
     host::PhraseEntries out;
     std::erase_if(parsed, [](const host::locfrase& e) { return host::Trimmed(e.frasecast).empty(); });
-    for (const host::locfrase& e : parsed) NoteOpening(e.frasecast, out.openings);
+    for (host::locfrase& e : parsed) {
+      NoteOpening(e.frasecast, out.openings);
+      if (host::IsLetter(e.frasecast.front())) e.opening = host::LCaseChar(e.frasecast.front());
+    }
     out.list = std::move(parsed);
     return out;
   }
