@@ -286,9 +286,10 @@ inline bool MayHoldABeginning(const host::LocSlot& slot, const MarkSets& marks, 
   if (first.empty()) return true;
   const auto b = static_cast<unsigned char>(first[0]);
   if ((slot.openings[b / 64] >> (b % 64)) & 1) return true;
-  for (std::size_t w = 0; w < slot.openings.size(); ++w)
-    if ((slot.openings[w] & marks.leading_bits[w]) != 0) return true;
-  return false;
+  // The four words told together, without a branch each.
+  std::uint64_t marks_held = 0;
+  for (std::size_t w = 0; w < slot.openings.size(); ++w) marks_held |= slot.openings[w] & marks.leading_bits[w];
+  return marks_held != 0;
 }
 
 // Every entry the window's chains stand for, in order, until `try_entry`
@@ -747,11 +748,14 @@ static_assert(std::ranges::is_sorted(kArticlesOfElided));
 // article and the words from the cursor on.
 std::string ElidedArticleBeforeCursor() {
   const long at = host::lspals.ipa;
-  if (at < 1 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
-  if (!host::InListLowered(zungen::PalabraEnLista(-1), kArticlesOfElided)) return "";
-  const zunfr::infopal& article = host::lspals.colTx[static_cast<std::size_t>(at - 1)];
-  const zunfr::infopal& word = host::lspals.colTx[static_cast<std::size_t>(at)];
+  const auto& words = std::as_const(host::lspals.colTx);
+  if (at < 1 || at >= static_cast<long>(words.size())) return "";
+  // The source word first: most words before the cursor stand for one of
+  // their own, and the article is not lowered and sought then.
+  const zunfr::infopal& article = words[static_cast<std::size_t>(at - 1)];
+  const zunfr::infopal& word = words[static_cast<std::size_t>(at)];
   if (article.nordori != word.nordori) return "";
+  if (!host::InListLowered(article.paltext, kArticlesOfElided)) return "";
   const std::string source = zungen::PalabraOri(0);
   if (!host::LCase(source).starts_with("l'") || !host::EqualIgnoringCase(source.substr(2), word.paltext)) return "";
   return source;
