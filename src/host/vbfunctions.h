@@ -2,6 +2,7 @@
 // and inclusive ranges, as the rule code expects them.  Texts are 8-bit.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,10 @@ inline constexpr Tables kTables = Make();
 
 inline char LCaseChar(char c) { return case_fold::kTables.lower[static_cast<unsigned char>(c)]; }
 inline char UCaseChar(char c) { return case_fold::kTables.upper[static_cast<unsigned char>(c)]; }
+// `s` is written in small letters: LCase(s) == s, told without the copy.
+inline bool IsLowerCase(std::string_view s) {
+  return std::ranges::all_of(s, [](char c) { return c == LCaseChar(c); });
+}
 std::string LCase(std::string_view s);
 std::string UCase(std::string_view s);
 

@@ -25,9 +25,6 @@ using host::zungl;
 
 namespace {
 
-bool AllLower(std::string_view s) {
-  return std::ranges::all_of(s, [](char c) { return c == host::LCaseChar(c); });
-}
 bool AllUpper(std::string_view s) {
   return std::ranges::all_of(s, [](char c) { return c == host::UCaseChar(c); });
 }
@@ -204,12 +201,12 @@ bool SeLeeComoNombre() {
 }
 
 int VerMayuscula(std::string_view pal) {
-  if (AllLower(pal)) return host::TL_TODOMINUS;
+  if (host::IsLowerCase(pal)) return host::TL_TODOMINUS;
   if (pal.front() != host::UCaseChar(pal.front())) return host::TL_MAYUSMINUS;  // cAsa
   if (pal.size() == 1) return host::TL_PRIMERAMAYUS;
   const std::string_view rest = pal.substr(1);
   if (AllUpper(rest)) return host::TL_TODOMAYUS;
-  if (!AllLower(rest)) return host::TL_MAYUSMINUS;
+  if (!host::IsLowerCase(rest)) return host::TL_MAYUSMINUS;
   return host::TL_PRIMERAMAYUS;
 }
 

@@ -59,6 +59,11 @@ static_assert(std::ranges::is_sorted(kWordsSpelledByAcronyms));
 // letters of a model or an edition too (Logitech M185 SE, Windows ME).
 constexpr std::string_view kWordsSpelledByAcronymsInside[] = {"lo", "me", "se", "te"};
 static_assert(std::ranges::is_sorted(kWordsSpelledByAcronymsInside));
+// The length of every word of both lists.
+constexpr std::size_t kSpelledLength = 2;
+constexpr bool OfSpelledLength(std::string_view w) { return w.size() == kSpelledLength; }
+static_assert(std::ranges::all_of(kWordsSpelledByAcronyms, OfSpelledLength));
+static_assert(std::ranges::all_of(kWordsSpelledByAcronymsInside, OfSpelledLength));
 
 // The current word stands inside a sentence on its line: the word before it
 // is on the same line and ends no sentence.
@@ -90,9 +95,10 @@ bool AcronymAt(std::string_view pal, long at) {
 }  // namespace
 
 bool KeptAcronym() {
-  const std::string lower = host::LCase(host::zungl.paltext(0));
-  const bool spelled = host::InList(lower, kWordsSpelledByAcronyms) ||
-                       (host::InList(lower, kWordsSpelledByAcronymsInside) && InsideSentence());
+  const std::string& word = host::zungl.paltext(0);
+  if (word.size() != kSpelledLength) return false;  // most words: no list is read
+  const bool spelled = host::InListLowered(word, kWordsSpelledByAcronyms) ||
+                       (host::InListLowered(word, kWordsSpelledByAcronymsInside) && InsideSentence());
   if (!spelled || !ReadsAsAcronym()) return false;
   return !CapitalWordBeside(-1) && !CapitalWordBeside(1);
 }

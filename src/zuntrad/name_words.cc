@@ -201,7 +201,7 @@ bool CommandAfterProgram() {
   if (lspals.ipa < 1) return false;
   const auto& before = lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)];
   const std::string& word = zungl.paltext(0);
-  if (word.size() < 2 || word != host::LCase(word) || before.palori != host::LCase(before.palori) ||
+  if (word.size() < 2 || !host::IsLowerCase(word) || !host::IsLowerCase(before.palori) ||
       host::GapAfter(before.nordori) != host::Gap::kBlank)
     return false;
   if (IsListedCommand(before.palori, word)) return true;
