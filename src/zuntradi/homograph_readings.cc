@@ -1023,9 +1023,11 @@ bool ModalBeforeInfinitive(std::string_view verb) {
 }
 
 bool ParticipleAfterCopula() {
+  // The word's class first: it is read from the forms at once, where the
+  // word before is analysed as a Spanish verb.
+  if (Low(CatalanClass(zungl.paldic(0))) != host::PART_SUBS) return false;
   const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
   if (!copula.verb || !std::ranges::binary_search(kCopulas, std::string_view(copula.infinitive))) return false;
-  if (Low(CatalanClass(zungl.paldic(0))) != host::PART_SUBS) return false;
   return CatalanVerb(zungl.paldic(0)).persona.starts_with(kParticiple);
 }
 
