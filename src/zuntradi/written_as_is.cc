@@ -174,6 +174,14 @@ static_assert(std::ranges::is_sorted(kTitles));
 // the name, at the most (el senyor Joan Puig Roca).
 constexpr int kMaxNameWords = 2;
 
+// The word is written with its first letter alone in capitals, as a name
+// is (CasePattern's TL_PRIMERAMAYUS): a word that opens with a small letter,
+// as most do, is told so at its first byte.
+bool WrittenAsAName(std::string_view w) {
+  if (!w.empty() && host::IsLetter(w.front()) && host::LCaseChar(w.front()) == w.front()) return false;
+  return host::CasePattern(w) == host::TL_PRIMERAMAYUS;
+}
+
 // The abbreviations among them, whose point may stand apart from them in
 // the word list (la Sra. Roca); after a title written out a point ends the
 // sentence (Bona tarda, doctora. Fa fred: Hace frío, not a surname Fa).
@@ -204,7 +212,7 @@ bool IsAbbreviatedTitle(long k) {
 // senyor Puig: el señor Puig, not Monte; la Sra. Roca), though it spells a
 // Catalan word.
 bool IsNameAfterTitle() {
-  if (host::CasePattern(host::zungl.paltext(0)) != host::TL_PRIMERAMAYUS) return false;
+  if (!WrittenAsAName(host::zungl.paltext(0))) return false;
   long k = lspals.ipa - 1;
   for (int names = 0; names <= kMaxNameWords; ++names, --k) {
     if (Exists(k) && Text(k) == "." && Joined(k - 1) && !Joined(k)) {
@@ -212,7 +220,7 @@ bool IsNameAfterTitle() {
       --k;
     }
     if (IsTitle(k)) return true;
-    if (!Exists(k) || host::CasePattern(Text(k)) != host::TL_PRIMERAMAYUS || Joined(k)) return false;
+    if (!Exists(k) || !WrittenAsAName(Text(k)) || Joined(k)) return false;
   }
   return false;
 }
@@ -227,13 +235,13 @@ static_assert(std::ranges::is_sorted(kPlaceHeads));
 // after the capitalised words of the name after one: the name, written as
 // it stands though it spells a Catalan word (Cala Millor, not Cala Mejor).
 bool IsNameAfterPlaceHead() {
-  if (host::CasePattern(host::zungl.paltext(0)) != host::TL_PRIMERAMAYUS) return false;
+  if (!WrittenAsAName(host::zungl.paltext(0))) return false;
   long k = lspals.ipa - 1;
   for (int names = 0; names <= kMaxNameWords; ++names, --k) {
     if (!Exists(k)) return false;
     if (std::ranges::binary_search(kPlaceHeads, std::string_view(lspals.colTx[static_cast<std::size_t>(k)].palori)))
       return true;
-    if (host::CasePattern(Text(k)) != host::TL_PRIMERAMAYUS || Joined(k)) return false;
+    if (!WrittenAsAName(Text(k)) || Joined(k)) return false;
   }
   return false;
 }
