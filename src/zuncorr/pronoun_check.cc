@@ -264,13 +264,16 @@ bool EsTextoDePronombre() {
 // Whether the two words before, or the word before, are a group that the
 // tables know at any position (as "us" too when VosPorUs asks for it).
 bool HayGrupoAntes() {
-  for (const std::string& grupo : {zungl.paltext(-2) + " " + zungl.paltext(-1), zungl.paltext(-1)}) {
-    if (host::Trimmed(grupo).empty()) continue;
-    const std::string texto = host::Trim(grupo);
+  // The groups read in place, and put in small letters only for the norms
+  // that write vos as us.
+  const std::string dos = zungl.paltext(-2) + " " + zungl.paltext(-1);
+  for (const std::string_view grupo : {std::string_view(dos), std::string_view(zungl.paltext(-1))}) {
+    const std::string_view texto = host::Trimmed(grupo);
+    if (texto.empty()) continue;
     if (BuscaPron(texto, 0) != PR_NO) return true;
+    if (!VosPorUs()) continue;
     const std::string minusculas = host::LCase(texto);
-    if (VosPorUs() && minusculas.find("vos") != std::string::npos &&
-        BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), 0) != PR_NO)
+    if (minusculas.find("vos") != std::string::npos && BuscaPron(host::ReplaceAll(minusculas, "vos", "us"), 0) != PR_NO)
       return true;
   }
   return false;
