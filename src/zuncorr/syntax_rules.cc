@@ -1,6 +1,10 @@
 #include "zuncorr/syntax_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,8 +317,33 @@ constexpr SyntaxRule kRules[] = {
 constexpr auto kOrden = [](const SyntaxRule& r) { return std::pair(r.trigger, r.word); };
 static_assert(std::ranges::is_sorted(kRules, {}, kOrden), "rows out of trigger or word order");
 
-// The rows of one trigger.
+// Where the rows of each trigger stand in kRules, told by the compiler: the
+// checker asks for a trigger's rows several times at every word.
+constexpr std::size_t kTriggers = static_cast<std::size_t>(Trigger::kPastAuxiliary) + 1;  // the last trigger
+constexpr auto kRowsOfTriggers = [] {
+  std::array<std::pair<std::size_t, std::size_t>, kTriggers> out{};
+  for (std::size_t t = 0; t < kTriggers; ++t) {
+    const auto [first, last] = std::ranges::equal_range(
+        kRules, static_cast<Trigger>(t), [](Trigger a, Trigger b) { return a < b; }, &SyntaxRule::trigger);
+    out[t] = {static_cast<std::size_t>(first - std::begin(kRules)), static_cast<std::size_t>(last - first)};
+  }
+  return out;
+}();
+static_assert(
+    [] {
+      std::size_t rows = 0;
+      for (const auto& [first, count] : kRowsOfTriggers) rows += count;
+      return rows == std::size(kRules);
+    }(),
+    "a row's trigger past the last one");
+
+// The rows of one trigger: of the shipped rows from where they stand, of
+// another table (a test's) by a search.
 std::span<const SyntaxRule> Filas(Trigger trigger) {
+  if (core_rules.data() == std::data(kRules) && core_rules.size() == std::size(kRules)) {
+    const auto [first, count] = kRowsOfTriggers[static_cast<std::size_t>(trigger)];
+    return core_rules.subspan(first, count);
+  }
   const auto [first, last] = std::ranges::equal_range(
       core_rules, trigger, [](Trigger a, Trigger b) { return a < b; }, &SyntaxRule::trigger);
   return {first, last};
