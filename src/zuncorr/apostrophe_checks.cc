@@ -1,7 +1,9 @@
 #include "zuncorr/apostrophe_checks.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -217,6 +219,20 @@ bool AlDeInfinitivo() { return AlAnteInfinitivo(-1); }
 // The letters of the particles elided before a word (l', d', m', t', s',
 // n'), and the marks that open a quotation.
 constexpr std::string_view kLetrasElididas = "dlmnst";
+
+// The initial of `pal` is one before which CoApostrofePalNorec may find a
+// particle in full that should have elided: kCheckInitials holds the
+// initials of every particle it handles.
+bool InicialDeParticulaCompleta(std::string_view pal) {
+  if (pal.empty()) return false;
+  const char inicial[] = {':', pal.front(), ':'};
+  return kCheckInitials.find(std::string_view(inicial, sizeof inicial)) != std::string_view::npos;
+}
+static_assert(std::ranges::all_of(kElidableParticles, [](const ElidableParticle& p) {
+  for (std::size_t i = 0; i + 2 < p.check_initials.size(); i += 2)
+    if (kCheckInitials.find(p.check_initials.substr(i, 3)) == std::string_view::npos) return false;
+  return true;
+}));
 constexpr std::string_view kComillasDeApertura = "\"'`«‘“";
 
 }  // namespace
@@ -244,6 +260,13 @@ bool CoApostrofeSeparado() {
 
 bool CoApostrofe() {
   zungl.funcorract = host::CORR_APOSTROFE;
+  // Most words open with a consonant, before which no particle elides:
+  // with no elided particle written on them there is nothing to report
+  // (every report below asks for a particle before the word or on it), and
+  // no table is read.
+  if (host::Trimmed(zungl.infcomplact.pre).empty() && !InicialDeElision(zungl.paldic(0)) &&
+      !InicialDeParticulaCompleta(zungl.paldic(0)))
+    return SI;
   const std::string pal = zungl.paltext(0);
   // The pronoun tables hold their groups in lower case: a word that neither
   // holds so is looked up in neither.

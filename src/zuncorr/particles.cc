@@ -85,7 +85,7 @@ std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_v
   const std::string p = ParticulaDe(ppre, flex);
   if (p.empty()) return {NO, w};
   const std::string completa = p + " " + w;
-  if (!EsVocal(Inicial(pal))) return {NO, completa};
+  if (!InicialDeElision(pal)) return {NO, completa};
   const ElidableParticle* e = FindElidableParticle(p);
   if (e == nullptr || e->elided.empty()) return {NO, completa};
   if (e->whole_before_article && (pal == "el" || pal == "els")) return {NO, completa};
@@ -94,6 +94,8 @@ std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_v
   if (!permitida) return {NO, completa};
   return {SI, std::string(e->elided) + w};
 }
+
+bool InicialDeElision(std::string_view pal) { return EsVocal(Inicial(pal)); }
 
 bool EsParticulaElidida(std::string_view ppre) { return Buscar(kParticulas, &Particula::ppre, ppre) != nullptr; }
 

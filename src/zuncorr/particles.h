@@ -24,6 +24,11 @@ namespace zuncorr {
 std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_view pal, int flex,
                                             bool apla, bool apde, std::string_view palalt);
 
+// A particle may elide before `pal` by its initial, the first thing
+// CoVerApostrofe asks of a word with a particle: a vowel or h, or 1, 11, i
+// or xi read as beginning with a vowel (as CoVerApostrofe reads them).
+bool InicialDeElision(std::string_view pal);
+
 // `ppre` (as stored, compared exactly) is a particle CoVerApostrofe knows:
 // one in full or the letter of an elided one ("l", "d", "m", "t", "s").
 bool EsParticulaElidida(std::string_view ppre);
