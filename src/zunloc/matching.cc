@@ -611,8 +611,7 @@ std::string VerbInTheVarietysForms(const std::string& verb, std::string_view spa
 std::string InTheVarietysForms(const std::string& translation, std::string_view source) {
   if (zungl.modalitat == "c") return translation;
   std::vector<std::string> words;
-  std::istringstream in{translation};
-  for (std::string w; in >> w;) words.push_back(w);
+  for (const std::string_view w : Words(translation)) words.emplace_back(w);
   bool changed = false;
   for (std::size_t k = 0; k < words.size(); ++k) {
     std::string form;
