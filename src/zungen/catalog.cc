@@ -440,12 +440,16 @@ void CloseKeyProbes() {
 // question; null when `index` is no open dictionary index.
 host::Zungl::KeyProbe* ProbeOf(Db* index) {
   host::Zungl& z = host::zungl;
-  // Most tables a record set searches are no index: the library's handle
-  // tells so without the catalogue walked.
-  if (!IsOpen(index) || index->get_DB()->s_primary == nullptr || !z.caches.seekable.contains(index)) return nullptr;
+  if (index == nullptr || !z.caches.seekable.contains(index)) return nullptr;
+  // A probe is made on an open index and closed with the tables, before
+  // they close: the probe of an index asked before answers without the
+  // library asked of the index's handle.
   auto& probes = z.key_probes;
   if (const auto it = std::ranges::find(probes, index, &host::Zungl::KeyProbe::index); it != probes.end())
     return &*it;
+  // Most tables a record set searches are no index: the library's handle
+  // tells so without the catalogue walked.
+  if (!IsOpen(index) || index->get_DB()->s_primary == nullptr) return nullptr;
   const auto entry = std::ranges::find_if(
       kTables, [&](const TableEntry& e) { return e.role == kSecondary && z.*e.handle == index; });
   if (entry == kTables.end()) return nullptr;
