@@ -741,6 +741,13 @@ std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::stri
   return texts;
 }
 
+const host::Zungl::KeyList* ListedTableKeys(Db* table) {
+  const host::Zungl::RowList* list = RowListOf(table);
+  return list == nullptr ? nullptr : &list->entries;
+}
+
+std::string_view ListedKeyAt(const host::Zungl::KeyList& keys, std::size_t at) { return ListedKey(keys, at); }
+
 bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::string_view> columns,
                       std::span<ValueView> views, const std::function<void(std::size_t)>& rows,
                       const std::function<bool(bool)>& take) {

@@ -182,6 +182,12 @@ std::optional<std::vector<std::string_view>> ListedRowKeys(Db* index, std::strin
 // (views into it, valid while the tables stay open); nullopt when the table
 // has no list, or the list cannot tell: the table answers.
 std::optional<std::vector<std::string_view>> ListedRowTexts(Db* table, std::string_view key);
+// The keys of the dictionary table `table` in the table's order, as the
+// set's row list of it holds them (valid while the tables stay open), read
+// without a read of the table; null when the table has no list.
+// ListedKeyAt gives the key at a place of the list.
+const host::Zungl::KeyList* ListedTableKeys(Db* table);
+std::string_view ListedKeyAt(const host::Zungl::KeyList& keys, std::size_t at);
 // The columns `columns` of the rows of the dictionary table `table` stored
 // under exactly `key`, in the table's order, read from the set's column
 // list of it as ReadRecordColumnViews reads them from the rows' record

@@ -17,6 +17,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zungen/catalog.h"
 #include "zungen/frame.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
@@ -47,10 +48,27 @@ std::uint64_t HeadOf(std::string_view key) {
   return v;
 }
 
+// Adds `text` to the keys `keys`, after those there.
+void AddKey(host::Caches::TableKeys& keys, std::string_view text) {
+  keys.texts += text;
+  keys.ends.push_back(keys.texts.size());
+  keys.heads.push_back(HeadOf(text));
+}
+
 // Reads every key of `table` into `keys`, in the table's order, the rows
-// left unread: as many at a time as the buffer holds.  False when the table
-// cannot be read so.
+// left unread: from the set's row list of the table where there is one,
+// without the table read (its every page read and checked was most of the
+// cost of a short run's first question of it); else from the table, as
+// many at a time as the buffer holds.  False when the table cannot be read
+// so.
 bool ReadKeys(Db* table, host::Caches::TableKeys& keys) {
+  if (const host::Zungl::KeyList* listed = ListedTableKeys(table)) {
+    keys.texts.reserve(listed->count * listed->width);
+    keys.ends.reserve(listed->count);
+    keys.heads.reserve(listed->count);
+    for (std::size_t at = 0; at < listed->count; ++at) AddKey(keys, ListedKeyAt(*listed, at));
+    return true;
+  }
   Dbc* cursor = nullptr;
   try {
     if (table->cursor(nullptr, &cursor, 0) != 0) return false;
@@ -73,10 +91,7 @@ bool ReadKeys(Db* table, host::Caches::TableKeys& keys) {
       }
       DbMultipleKeyDataIterator rows(data);
       for (Dbt k, d; rows.next(k, d);) {
-        const std::string_view text(static_cast<const char*>(k.get_data()), k.get_size());
-        keys.texts += text;
-        keys.ends.push_back(keys.texts.size());
-        keys.heads.push_back(HeadOf(text));
+        AddKey(keys, {static_cast<const char*>(k.get_data()), k.get_size()});
       }
     }
   } catch (const DbException&) {

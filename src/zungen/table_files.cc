@@ -471,8 +471,8 @@ namespace {
 
 // The tables that get a row list, by their name after the set's letter.
 constexpr std::string_view kRowListed[] = {"frfetes_IdOri",         "metabas_IdMeta",        "metaflex_IdMetaFlex",
-                                           "oriflex_IdOriFlex",     "vbmodcas_ModelPersona", "vbmodval_ModelPersona",
-                                           "vbmodvalv_ModelPersona"};
+                                           "oriflex_IdOriFlex",     "padubt_PaClau",         "regles_PaClauRegla",
+                                           "vbmodcas_ModelPersona", "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
 static_assert(std::ranges::is_sorted(kRowListed));
 
 // Four bytes of `n`, lowest first.

@@ -807,6 +807,30 @@ TEST(CatalogTest, TheRowTextsOfAListedKeyAreThoseStoredUnderItInTheirOrder) {
   EXPECT_FALSE(ListedRowTexts(host::zungl.bd_d_oriflex_VeuOri, Clave({"pie"})));
 }
 
+TEST(CatalogTest, TheKeysOfAListedTableAreItsKeysInTheirOrder) {
+  // Stored out of order, a word in small letters and with a capital: the
+  // keys in the table's order, as a walk of the table's keys reads them.
+  FixtureTables tables({
+      {"d_padubt_PaClau", "{'PaClau': 'casa', 'Regla': 2}\n{'PaClau': 'banco', 'Regla': 1}\n"
+                          "{'PaClau': 'Banco', 'Regla': 3}\n"},
+  });
+  const auto keys = [](Db* table) -> std::optional<std::vector<std::string>> {
+    const host::Zungl::KeyList* listed = ListedTableKeys(table);
+    if (listed == nullptr) return std::nullopt;
+    std::vector<std::string> read;
+    for (std::size_t at = 0; at < listed->count; ++at) read.emplace_back(ListedKeyAt(*listed, at));
+    return read;
+  };
+  AbrirBd();
+  EXPECT_FALSE(keys(host::zungl.bd_d_padubt_PaClau));  // no list yet
+  WriteRowLists(tables.folder());
+  AbrirBd();  // new handles: the list is read at the first question
+  EXPECT_EQ(std::optional(std::vector<std::string>{Clave({"Banco"}), Clave({"banco"}), Clave({"casa"})}),
+            keys(host::zungl.bd_d_padubt_PaClau));
+  // A table without a list leaves its keys to be read from it.
+  EXPECT_FALSE(keys(host::zungl.bd_d_oriflex_VeuOri));
+}
+
 TEST(CatalogTest, RecordSetsOnTwoIndexesReadAsTheirCursorsDo) {
   // Two indexes, each holding a word the other lacks; the searches read the
   // entry through the index's own file and the primary row by its key, and
