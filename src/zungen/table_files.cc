@@ -471,8 +471,9 @@ namespace {
 
 // The tables that get a row list, by their name after the set's letter.
 constexpr std::string_view kRowListed[] = {"frfetes_IdOri",         "metabas_IdMeta",        "metaflex_IdMetaFlex",
-                                           "oriflex_IdOriFlex",     "padubt_PaClau",         "regles_PaClauRegla",
-                                           "vbmodcas_ModelPersona", "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
+                                           "oriflex_IdOriFlex",     "padubt_PaClau",         "pron_VeuPos",
+                                           "pronerr_VeuPos",        "regles_PaClauRegla",    "vbmodcas_ModelPersona",
+                                           "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
 static_assert(std::ranges::is_sorted(kRowListed));
 
 // Four bytes of `n`, lowest first.
@@ -892,7 +893,7 @@ bool EachLeadingKeyText(Db* db, const std::function<void(std::string_view)>& tak
   bool whole = true;
   std::string last;
   bool taken = false;
-  EachRow(db, [&](std::string_view key, std::string_view) {
+  const auto each = [&](std::string_view key) {
     // A text that fills its part of the key may have been cut there.
     if (!whole || key.size() < kKeyTextWidth || key[kKeyTextWidth - 1] != ' ') {
       whole = false;
@@ -904,7 +905,13 @@ bool EachLeadingKeyText(Db* db, const std::function<void(std::string_view)>& tak
     take(text);
     last = text;
     taken = true;
-  });
+  };
+  // The set's row list of the table gives the keys without the table read.
+  if (const host::Zungl::KeyList* listed = ListedTableKeys(db)) {
+    for (std::size_t at = 0; at < listed->count; ++at) each(ListedKeyAt(*listed, at));
+    return whole;
+  }
+  EachRow(db, [&each](std::string_view key, std::string_view) { each(key); });
   return whole;
 }
 

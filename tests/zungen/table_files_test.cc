@@ -156,16 +156,18 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
   EXPECT_EQ(head.size() + 2000 * stride + bytes, all.size());
   EXPECT_TRUE(all.ends_with(sources.back()));
   // Only the tables whose rows the listed indexes name, the set phrases,
-  // the doubtful words and the rules get one; an empty one too.
+  // the doubtful words, the rules and the weak pronouns get one; an empty
+  // one too.
   EXPECT_EQ("rows " + InspectTable(set.File("d_metabas_IdMeta.db")).id + " 1 0 0\n", read("d_metabas_IdMeta.rows"));
   EXPECT_TRUE(fs::exists(set.File("d_vbmodcas_ModelPersona.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_metaflex_IdMetaFlex.rows")));
   EXPECT_TRUE(fs::exists(set.File("d_frfetes_IdOri.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_frfetes_IdOri.rows")));
-  // The doubtful words and the rules too: their keys tell most words have
-  // none.
+  // The doubtful words, the rules and the weak pronouns too: their keys
+  // tell most words have none.
   EXPECT_TRUE(fs::exists(set.File("d_padubt_PaClau.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_regles_PaClauRegla.rows")));
+  EXPECT_TRUE(fs::exists(set.File("d_pronerr_VeuPos.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_oriflex_VeuOri.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_sepsil_IdMetaFlex.rows")));
   // The set phrases get the columns of their rows that a word's first
