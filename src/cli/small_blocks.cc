@@ -50,6 +50,9 @@ std::uint32_t& ClassOf(void* header) { return *static_cast<std::uint32_t*>(heade
 void* Take(std::size_t n) {
   const std::size_t c = n <= kGrain ? 1 : (n + kGrain - 1) / kGrain;
   if (c >= kClasses) {
+    // A size the header would carry past the largest one is no block at
+    // all: the caller gets bad_alloc, as from the C library.
+    if (n > SIZE_MAX - kHeader) return nullptr;
     void* header = std::malloc(n + kHeader);
     if (header == nullptr) return nullptr;
     ClassOf(header) = 0;
