@@ -406,7 +406,9 @@ TEST(TableFilesTest, EachLeadingKeyTextGivesTheTextsTheKeysBeginWith) {
     for (const std::string& key : c.keys) testing::PutRaw(table, key, "{'Veu': 'unread'}");
     std::vector<std::string> texts;
     EXPECT_EQ(c.whole, EachLeadingKeyText(table, [&](std::string_view t) { texts.emplace_back(t); }));
-    if (c.whole) EXPECT_EQ(c.texts, texts);
+    if (c.whole) {
+      EXPECT_EQ(c.texts, texts);
+    }
   }
 }
 
