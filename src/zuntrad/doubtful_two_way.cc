@@ -41,7 +41,10 @@ static_assert(std::ranges::is_sorted(kListConjunctions));
 // noun with no determiner before it: the last noun of a list (pan y vino:
 // pa i vi; aceite o vino: oli o vi), where a determined noun before the
 // conjunction may be the subject or the object of a clause whose verb comes
-// after it (llamé a mi madre y vino: i va venir).
+// after it (llamé a mi madre y vino: i va venir).  So may a noun after a
+// preposition that follows a verb, which ends a phrase of that verb's
+// clause (surt de casa i ve: sale de casa y viene), where one after a noun
+// completes it (un vaso de leche y vino: un got de llet i vi).
 bool LastOfAList() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
   if (!In(kListConjunctions, host::LCase(zungl.paldic(-1)))) return false;
@@ -52,6 +55,8 @@ bool LastOfAList() {
   for (long k = -3; k >= -4 && !host::LineEndAfter(k); --k) {
     const int part = TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0).part;
     if (IsDeterminer(part) || Masked(part, host::PART_CONTR)) return false;
+    if (k == -3 && IsPreposition(part) && !host::LineEndAfter(-4) && CatalanVerb(host::LCase(zungen::PalabraEnLista(-4))).verb)
+      return false;
   }
   return true;
 }

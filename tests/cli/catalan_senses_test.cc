@@ -605,6 +605,7 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
        "B e n v i n g u t s   a l   t u t o r   d e l   V I M"},
       {"Premeu la tecla  i  per a inserir.", "Pulsad la tecla  i  para insertar."},
       {"Vols pa i vi?", U8(u8"¿Quieres pan y vino?")},
+      {"Surt de casa i ve.", "Sale de casa y viene."},  // a verb's phrase before i: no list, no letter
       {"Amb punt baix H i L.", "Con punto bajo H y L."},  // two letters joined by i
       {U8(u8"UNA EXCEPCIÓ A 'ORDRE-OBJECTE'"), U8(u8"UNA EXCEPCIÓN A 'ORDEN-OBJETO'")},
       {"recordeu nombre-ordre-objecte", U8(u8"recordad número-orden-objeto")},

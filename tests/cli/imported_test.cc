@@ -1897,6 +1897,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Compra pan y vino.", "Compra pa i vi.\n"},
       {U8(u8"Se cree que servía para almacenar aceite o vino."), "Es creu que servia per emmagatzemar oli o vi.\n"},
       {U8(u8"Esperé a mi hermano y vino."), U8(u8"Vaig esperar el meu germà i va venir.\n")},
+      // so may a noun after a preposition after a verb, which ends the verb's phrase
+      {U8(u8"Salió de casa y vino."), U8(u8"Va sortir de casa i va venir.\n")},
       // so is one between commas or before the conjunction; after a
       // preposition or a determiner the clause may go on after the comma
       {U8(u8"Compré pan, aceite, vino y queso."), "Vaig comprar pa, oli, vi i formatge.\n"},
