@@ -67,6 +67,10 @@ constexpr std::string_view kAllOfThem[] = {"totes", "tots"};
 static_assert(std::ranges::is_sorted(kAllOfThem));
 // How far back, in words, a plural thing that els stands for is looked for.
 constexpr long kAnsweredReach = 12;
+// The weak pronouns that spell a plural noun too (ens, beings), which the
+// search passes over (ens escriuen i els contestem: les contestamos).
+constexpr std::string_view kPronounsAlsoNouns[] = {"ens"};
+static_assert(std::ranges::is_sorted(kPronounsAlsoNouns));
 // The verbs that take no object either, but lead an a and an infinitive
 // whose object the pronoun then is (els va arribar la notícia: les llegó; no
 // els arribo a entendre: no los llego a entender).
@@ -517,6 +521,7 @@ bool PluralNounBefore() {
     // escriuen i els contestem: les contestamos).
     const int part = zuntrad::TrPart(word, 0).part & (255 | (host::PART_SUBSPERS & ~255));
     if (part == host::PART_SUBSPERS || part == host::PART_SADJPERS) continue;
+    if (std::ranges::binary_search(kPronounsAlsoNouns, std::string_view(word))) continue;
     if (HasNounReadingIn(word, host::FLX_MPLU) || HasNounReadingIn(word, host::FLX_MPLUALT)) return true;
   }
   return false;

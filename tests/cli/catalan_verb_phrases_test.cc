@@ -604,6 +604,7 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {"Els vaig respondre ahir.", U8(u8"Les respondí ayer.")},
       {U8(u8"Els escriuré aviat."), U8(u8"Les escribiré pronto.")},
       {"Els nens juguen i els contestem.", U8(u8"Los niños juegan y les contestamos.")},  // persons before
+      {"Ens escriuen i els contestem.", "Nos escriben y les contestamos."},  // ens, the pronoun, no noun
       // but what is answered, with no clause after it
       {"Els he contestat tots.", "Los he contestado todos."},
       // a verb whose person is always the indirect object, also past the
