@@ -46,6 +46,25 @@ using host::zungl;
 
 namespace {
 
+// The Catalan adverbs of degree that grade a verb after it, and the words
+// that may follow them there: a mark that ends the clause, or what the verb
+// is compared with (val més; val menys que el vostre).
+constexpr std::string_view kDegreeAdverbs[] = {"bastant", "massa", "menys", "molt", "més", "poc", "tant"};
+static_assert(std::ranges::is_sorted(kDegreeAdverbs));
+constexpr std::string_view kAfterAGradedVerb[] = {"!", ")", ",", ".", ":", ";", "?", "de", "del", "que"};
+static_assert(std::ranges::is_sorted(kAfterAGradedVerb));
+
+}  // namespace
+
+bool DegreeOfTheVerbBefore(long k) {
+  if (host::LineEndAfter(k - 1) || !host::InListLowered(zungen::PalabraEnLista(k), kDegreeAdverbs)) return false;
+  if (host::LineEndAfter(k)) return true;
+  const std::string_view after = zungen::PalabraEnLista(k + 1);
+  return after.empty() || host::InListLowered(after, kAfterAGradedVerb);
+}
+
+namespace {
+
 // Punctuation marks that stand as words of their own inside a phrase.
 constexpr std::string_view kJoiningMarks[] = {",", ";", ":", "?", "¿", "!", "¡", "."};
 
@@ -419,6 +438,13 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
     // determiner or possessive, and that also reads as a verb of the third
     // person is that verb, no noun of the span (el nostre costa més: el
     // nuestro cuesta más; costa, the coast, is feminine).
+    part = host::PART_VERB;
+    person_known = true;
+  } else if (!before && IsNominal(e.condicion2) && IsNominal(part) && DegreeOfTheVerbBefore(n + 1) &&
+             ThirdPersonOfANoun(word, person)) {
+    // So is one that agrees, an adverb of degree after it that grades a
+    // verb, not an adjective after it (el nostre val més: el nuestro vale
+    // más; but el meu pot més gran: mi tarro más grande).
     part = host::PART_VERB;
     person_known = true;
   } else if (before && (e.condicion2 & 255) == host::PART_VERB && IsNominal(part) && SourceVerbBefore()) {

@@ -37,4 +37,10 @@ bool TrLocOpensPhrase();
 // the search (NO).  It changes nothing in the document.  funcorract is CORR_LOCS afterwards.
 bool CoLocAnalisis();
 
+// The Catalan word `k` places from the cursor is an adverb of degree that
+// grades the verb before it: it ends its clause or line, or what is compared
+// follows it (val més; val menys que el vostre), where an adjective after it
+// would be the one graded (un pot més gran).
+bool DegreeOfTheVerbBefore(long k);
+
 }  // namespace zunloc

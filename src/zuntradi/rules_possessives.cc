@@ -10,6 +10,7 @@
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
+#include "zunloc/matching.h"
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/homograph_readings.h"
@@ -101,9 +102,19 @@ bool VerbDisagreeingWithThePossessive(const std::string& word) {
   return verb.verb && !host::IsNonFinitePerson(verb.persona);
 }
 
+// So is one that agrees with the possessive and reads as a finite verb of
+// the third person, an adverb of degree after it grading that verb (el
+// nostre val més: el nuestro vale más; but el meu pot més gran: mi tarro).
+bool VerbBeforeItsDegree(const std::string& word) {
+  if (!zunloc::DegreeOfTheVerbBefore(2)) return false;
+  // The command of tu spells the third person of the present (val).
+  const VerbReading verb = CatalanVerb(word);
+  return verb.verb && (verb.persona.ends_with('3') || verb.persona == "IMP2") && !host::IsNonFinitePerson(verb.persona);
+}
+
 bool EndsTheNounPhrase(const std::string& word) {
   if (HomographNumeralCounts(1)) return false;
-  if (VerbDisagreeingWithThePossessive(word)) return true;
+  if (VerbDisagreeingWithThePossessive(word) || VerbBeforeItsDegree(word)) return true;
   const int part = zuntrad::TrPart(word, 0).part;
   if (part == 0 && CatalanVerb(word).verb) return !NounBeforeFiniteVerb(word) && !NounBeforeItsPlaceOrTheEnd(word);
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&

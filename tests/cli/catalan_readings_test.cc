@@ -28,6 +28,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // verb form that is also a noun is the verb
       {U8(u8"El nostre costa més."), U8(u8"El nuestro cuesta más.")},
       {U8(u8"Diu que el meu costa poc."), U8(u8"Dice que el mío cuesta poco.")},
+      // so is one of its gender before an adverb of degree that grades it,
+      // at the end or before what it is compared with
+      {U8(u8"El nostre val més."), U8(u8"El nuestro vale más.")},
+      {U8(u8"El teu val menys que el meu."), U8(u8"El tuyo vale menos que el mío.")},
       // el que after the que of a clause is lo que, whatever noun its verb
       // spells
       {U8(u8"Diu que el que més li costa és això."), U8(u8"Dice que lo que más le cuesta es esto.")},
