@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
@@ -201,12 +202,29 @@ bool FiniteVerbAfterPronoun(const std::string& pal) {
 // The Catalan word `k` places from the cursor, in small letters.
 std::string LowerAt(long k) { return host::LCase(zungen::PalabraEnLista(k)); }
 
-// The word before hi is a noun or a name: the place that hi takes up (a la
-// reunió hi va parlar el director).
+// The word before hi is a noun or a name, its article elided or not: the
+// place that hi takes up (a la reunió hi va parlar el director; a l'escola hi
+// parlen anglès).
 bool AfterThePlaceItTakesUp() {
-  const int before = CatalanClass(host::LCase(zungen::PalabraOri(-1))) & 255;
+  std::string word = host::LCase(zungen::PalabraOri(-1));
+  if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
+  const int before = CatalanClass(word) & 255;
   return before == host::PART_SUBS || before == host::PART_SUBSADJ || before == host::PART_NOMPR ||
          before == host::PART_TOP;
+}
+
+// The Catalan weak pronouns that stand before hi in a group of pronouns
+// (els hi dono, li hi parlo).
+constexpr std::string_view kPronounsBeforeHi[] = {"els", "em", "en", "ens", "et", "les", "li", "me",
+                                                  "ne",  "se", "te", "us",  "vos"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeHi));
+
+// hi stands in a group of weak pronouns, written against one (l'hi, n'hi)
+// or after one: the group as a whole gives its Spanish pronouns (l'hi dono:
+// se lo doy; els n'hi ha donat tres: les ha dado tres).
+bool InAGroupOfPronouns() {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(0), "hi")) return true;
+  return !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kPronounsBeforeHi);
 }
 
 // The Spanish pronoun that hi before a verb stands for, past the auxiliary
@@ -215,7 +233,7 @@ bool AfterThePlaceItTakesUp() {
 // says where, as after the place it takes up (a la reunió hi va parlar el
 // director: en la reunión habló el director).
 std::string_view PronounForHi() {
-  if (AfterThePlaceItTakesUp()) return "";
+  if (AfterThePlaceItTakesUp() || InAGroupOfPronouns()) return "";
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
   if (!verb.verb) return "";
   if (verb.infinitive == kHaver || verb.infinitive == kAnar) {

@@ -83,9 +83,11 @@ std::string_view ConjunctionFor(std::string_view code) {
 // one decides, the reading `verb` does, or the cause where a verb spells
 // the form in both moods, but for a noun phrase after it or right after
 // perquè (`subject`)
-// or a command before perquè in a Valencian text (`after_command`), below.
+// or a command before perquè in a Valencian text (`after_command`), or a
+// clause before it that hands something over to its person (`aimed`),
+// below.
 std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb, bool subject,
-                                    bool after_command) {
+                                    bool after_command, bool aimed) {
   zuncorr::VbLecturas readings;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings) != SI) return ConjunctionFor(verb.persona);
   struct Verb {
@@ -135,12 +137,14 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
   // the third (tanca la porta perquè no entre el fred: para que no entre el
   // frío; perquè l'aigua no s'embrute: para que no se ensucie), and
   // in a Valencian text, after a command, the form tells what the command is
-  // for (Cliqueu ací perquè es guarden els canvis: para que se guarden).
+  // for (Cliqueu ací perquè es guarden els canvis: para que se guarden),
+  // and so after a clause that hands something over (Us ho envio perquè ho
+  // reviseu: para que lo reviséis).
   if (subject && std::ranges::any_of(verbs, [](const Verb& v) {
         return v.cause && v.purpose && !v.cause_of_others && v.purpose_of_third;
       }))
     return kPurpose;
-  if (both && after_command) return kPurpose;
+  if (both && (after_command || aimed)) return kPurpose;
   return both ? kCause : ConjunctionFor(verb.persona);
 }
 
@@ -172,6 +176,64 @@ bool ValencianAfterCommand() {
     return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative); });
   }
   return false;
+}
+
+// The Catalan verbs of handing a thing over, which the clause of perquè
+// after them tells the purpose of (Ho envio perquè hi doneu un cop d'ull:
+// para que le deis un vistazo), and those of telling, which it does where
+// they name as their object the person of the verb after perquè, who is to
+// do it (Us ho explico perquè ho proveu: para que lo probéis; but T'escric
+// perquè dissabte anem al cinema: porque vamos).
+constexpr std::string_view kVerbsOfHandingOver[] = {"adjuntar", "deixar", "ensenyar", "enviar",
+                                                    "mostrar",  "passar", "portar",   "trametre"};
+static_assert(std::ranges::is_sorted(kVerbsOfHandingOver));
+constexpr std::string_view kVerbsOfTelling[] = {"dir", "donar", "escriure", "explicar", "recordar", "repetir"};
+static_assert(std::ranges::is_sorted(kVerbsOfTelling));
+// The Catalan weak pronouns of the first and second persons of the plural,
+// before their verb or written against it, with the person they name.
+struct PersonPronoun {
+  std::string_view pronoun;
+  char person;
+};
+constexpr PersonPronoun kPluralPersonPronouns[] = {{"'ns", '4'}, {"-nos", '4'}, {"-us", '5'},
+                                                   {"-vos", '5'}, {"ens", '4'}, {"us", '5'}};
+static_assert(std::ranges::is_sorted(kPluralPersonPronouns, {}, &PersonPronoun::pronoun));
+// The verbs of a state, which the clause of perquè gives as the cause
+// whatever comes before it (Ho porto perquè ho necessitem: porque lo
+// necesitamos).
+constexpr std::string_view kVerbsOfAState[] = {"estimar", "necessitar"};
+static_assert(std::ranges::is_sorted(kVerbsOfAState));
+
+// The Catalan word names the person `person` as a weak pronoun, alone or
+// written against its verb (us, expliqueu-vos, explica'ns).
+bool NamesPerson(const std::string& word, char person) {
+  return std::ranges::any_of(kPluralPersonPronouns, [&](const PersonPronoun& p) {
+    return p.person == person && (p.pronoun[0] == '-' || p.pronoun[0] == '\'' ? word.ends_with(p.pronoun)
+                                                                              : word == p.pronoun);
+  });
+}
+
+// The clause before "perquè" hands a thing over, or tells it to the person
+// `person` of the verb after perquè: what that clause says is its purpose
+// (Us ho envio perquè ho reviseu: para que lo reviséis).  The nearest verb
+// before perquè decides; the words before are Spanish already, and their
+// Catalan is read.
+bool AimedClauseBefore(char person) {
+  bool names_person = false;
+  std::string infinitive;
+  for (long k = 1; k <= kCommandReach; ++k) {
+    if (host::LineEndAfter(-k)) break;
+    const std::string written = zungen::Palabra(-k);
+    if (written.empty() || std::ranges::binary_search(kClauseStops, std::string_view(written)) || written == ":" ||
+        written == "?" || written == "!")
+      break;
+    std::string source = host::LCase(zungen::PalabraOri(-k));
+    if (source.empty()) continue;
+    names_person = names_person || NamesPerson(source, person);
+    source.erase(std::min(source.find('-'), source.size()));
+    if (infinitive.empty()) infinitive = CatalanVerb(source).infinitive;
+  }
+  return host::InList(infinitive, kVerbsOfHandingOver) || (names_person && host::InList(infinitive, kVerbsOfTelling));
 }
 
 // The word `k` places after "perquè": the dictionary form of the next two,
@@ -356,7 +418,9 @@ bool TriRePerque() {
       // The subject may stand before the verb too, right after perquè
       // (perquè l'aigua no s'embrute: para que el agua no se ensucie).
       const bool subject = NounPhraseAt(k + 1) || (k > 1 && NounPhraseAt(1));
-      choice = ConjunctionForVerb(word, verb, subject, ValencianAfterCommand());
+      const bool aimed = !verb.persona.empty() && !host::InList(verb.infinitive, kVerbsOfAState) &&
+                         AimedClauseBefore(verb.persona.back());
+      choice = ConjunctionForVerb(word, verb, subject, ValencianAfterCommand(), aimed);
       if (relative && relative_choice.empty()) {
         relative_choice = choice;
         continue;

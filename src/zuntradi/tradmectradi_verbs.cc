@@ -54,15 +54,17 @@ constexpr std::string_view kDative = "le";
 
 // The Catalan verbs whose hi written after them stands for a complement
 // that Spanish gives a weak pronoun of its own: the person spoken or
-// answered to (parla-hi: háblale; respon-hi: respóndele) and what one
-// thinks over (pensa-hi: piénsalo).  Elsewhere hi says where, which the
-// Spanish verb leaves unsaid (posa-hi sal: pon sal).
+// answered to (parla-hi: háblale; respon-hi: respóndele), what one
+// thinks over (pensa-hi: piénsalo) and the thing one gives a look, a turn
+// or a blow (dona-hi un cop d'ull: dale un vistazo; hi dono voltes: le doy
+// vueltas).  Elsewhere hi says where, which the Spanish verb leaves unsaid
+// (posa-hi sal: pon sal).
 constexpr std::string_view kHi = "-hi";
 struct HiPronoun {
   std::string_view infinitive, spanish;
 };
 constexpr HiPronoun kHiPronouns[] = {
-    {"contestar", "le"}, {"parlar", "le"}, {"pensar", "lo"}, {"respondre", "le"}};
+    {"contestar", "le"}, {"donar", "le"}, {"parlar", "le"}, {"pensar", "lo"}, {"respondre", "le"}};
 static_assert(std::ranges::is_sorted(kHiPronouns, {}, &HiPronoun::infinitive));
 
 // The Spanish pronoun that `pronoun`, the group written after a form of

@@ -1223,6 +1223,7 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {"Vull parlar-hi.", "Quiero hablarle."},
       {"Respon-hi.", U8(u8"Respóndele.")},
       {U8(u8"Pensa-hi bé abans de decidir."), U8(u8"Piénsalo bien antes de decidir.")},
+      {"Dona-hi un cop d'ull.", "Dale un vistazo."},  // the thing given a look
       {"Posa-hi sal.", "Pon sal."},
       // what is clicked, said after the click; not where a place follows
       {"Feu-hi doble clic.", U8(u8"Haced doble clic en él.")},
@@ -1239,6 +1240,8 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {"Hi vaig parlar ahir.", U8(u8"Le hablé ayer.")},
       {U8(u8"A la reunió hi va parlar el director."), U8(u8"En la reunión habló el director.")},
       {U8(u8"A Barcelona hi parlen català."), U8(u8"En Barcelona hablan catalán.")},
+      {U8(u8"A l'escola hi parlen anglès."), U8(u8"En la escuela hablan inglés.")},  // its article elided
+      {"Hi dono voltes.", "Le doy vueltas."},
       {"Hi vaig anar amb la mare.", "Fui con la madre."},
       // what one believes in or trusts, said after the verb with en
       {"Hi crec.", "Creo en ello."},
@@ -2986,6 +2989,10 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Parla fort perquè el senten."), "Habla fuerte porque lo sienten."},
       {U8(u8"Ho guardo perquè no es perda."), "Lo guardo para que no se pierda."},
       {U8(u8"Ho dic perquè ho sàpien."), "Lo digo para que lo sepan."},
+      // but after a verb of handing over, or of telling to the person of
+      // the verb after perquè, such a form is what the clause is for
+      {U8(u8"Ho envio perquè hi doneu un cop d'ull."), U8(u8"Lo envío para que le deis un vistazo.")},
+      {U8(u8"Us ho explico perquè ho proveu."), U8(u8"Os lo explico para que lo probéis.")},
       // the present indicative after que of a verb of hope or need is the
       // subjunctive; the future stays
       {U8(u8"Espero que vens demà."), U8(u8"Espero que vengas mañana.")},
