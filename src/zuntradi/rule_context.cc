@@ -415,9 +415,14 @@ static_assert(std::ranges::is_sorted(kAddresses));
 
 bool WrittenToAnAddress() {
   const std::string verb = host::LCase(zungl.paldic(-1));
-  if (SpanishVerb(verb).infinitive != kEscribir && SpanishVerbBeforeItsPronouns(verb).infinitive != kEscribir)
-    return false;
+  const SpanishVerbForm with_pronouns = SpanishVerbAndPronouns(verb);
+  if (SpanishVerb(verb).infinitive != kEscribir && with_pronouns.verb.infinitive != kEscribir) return false;
   const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
+  // Written to a person, any place is where the writing goes (escriu-me a
+  // casa: escríbeme a casa).
+  if (with_pronouns.verb.infinitive == kEscribir && !with_pronouns.pronouns.empty() &&
+      IsNounOfPlace(CatalanWord(noun).part))
+    return true;
   std::string place = host::LCase(zungl.paldic(noun));
   if (place.starts_with("l'")) place.erase(0, 2);
   return host::InList(place, kAddresses);

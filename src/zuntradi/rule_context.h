@@ -293,7 +293,9 @@ bool SaintsTownAt(long k);
 // The Spanish word before the cursor is a form of escribir, its weak
 // pronouns attached or not, and the Catalan noun after the cursor, past its
 // determiner, is an address, where the writing goes (escriure'ns a
-// l'adreça: escribirnos a la dirección), no place it is done in.
+// l'adreça: escribirnos a la dirección), no place it is done in; so is any
+// place after a form with its pronouns attached, written to a person
+// (escriu-me a casa: escríbeme a casa).
 bool WrittenToAnAddress();
 // `word` (any letter case) is a Catalan indefinite article, which the
 // dictionary holds as a determiner of quantity (un, una, uns, unes).

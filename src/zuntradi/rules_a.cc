@@ -20,6 +20,7 @@
 #include "zungen/rule_tables.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/verb_types.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_senses.h"
@@ -756,10 +757,13 @@ bool TriReA() {
     WriteInCase("en", tipoletra);
     return SI;
   }
-  // Before a verb, after a word that takes "en" (el primero en llegar), but
-  // an ordinal that says when, the adverb right after a verb other than a
-  // copula (us ensenyaran primer a flotar: os enseñarán primero a flotar).
-  if (CatalanVerb(zungl.paldic(1)).verb && zungen::VerReglaPalId(zungl.paldic(-1), "a2") && !OrdinalOfWhenBefore()) {
+  // Before an infinitive, after a word that takes "en" (el primero en
+  // llegar), but an ordinal that says when, the adverb right after a verb
+  // other than a copula (us ensenyaran primer a flotar: os enseñarán primero
+  // a flotar).  A noun that spells another verb form is a place (van arribar
+  // ràpid a casa: llegaron rápido a casa).
+  if (zuntrad::TrVerTipoVbCas(zungl.paldic(1), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL) &&
+      zungen::VerReglaPalId(zungl.paldic(-1), "a2") && !OrdinalOfWhenBefore()) {
     WriteInCase("en", tipoletra);
     return SI;
   }

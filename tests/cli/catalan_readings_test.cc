@@ -697,6 +697,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
        U8(u8"No te olvides de comprar el pan cuando vuelvas del trabajo.")},
       {U8(u8"Et trucaré quan arribe."), U8(u8"Te llamaré cuando llegue.")},
       {"Sempre ho faig quan arribe a casa.", "Siempre lo hago cuando llego a casa."},
+      {U8(u8"Van arribar ràpid a casa."), U8(u8"Llegaron rápido a casa.")},  // casa, no infinitive after a
       {U8(u8"Truca'm quan arribes."), U8(u8"Llámame cuando llegues.")},
       // and after a subjunctive asked for with que, its object between
       {"Ma mare vol que li porte una caixa de mandarines quan torne del camp.",

@@ -1470,6 +1470,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Podeu escriure'ns a l'adreça de suport tècnic."),
        U8(u8"Podéis escribirnos a la dirección de soporte técnico.")},
       {U8(u8"Escriu a l'adreça de sempre."), U8(u8"Escribe a la dirección de siempre.")},
+      {"Escriu-me a casa.", U8(u8"Escríbeme a casa.")},  // written to a person: where it goes
       {U8(u8"Heu de sol·licitar el permís a l'ajuntament."), U8(u8"Debéis solicitar el permiso al ayuntamiento.")},
       {U8(u8"Va demanar un cafè al bar."), U8(u8"Pidió un café en el bar.")},
       // presentar hands a complaint or an application to whom a names;
