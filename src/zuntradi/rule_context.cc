@@ -220,8 +220,27 @@ bool SerSpellingIr(const VerbReading& verb, long k) {
   return !catalan.verb || std::ranges::find(kCatalanSer, catalan.infinitive) == std::end(kCatalanSer);
 }
 
+// The Catalan nouns of the ground, the water and the hollows that a fall
+// ends in, which caer's a names (va caure a terra: cayó al suelo; a l'aigua:
+// al agua); on anything else a thing falls in a place, en (va caure a la
+// carretera: cayó en la carretera; a la trampa: en la trampa).
+constexpr std::string_view kWhereAFallEnds[] = {"abisme", "aigua", "barranc", "buit",      "fons", "forat", "llac",
+                                                "mar",    "piscina", "pou",   "precipici", "riu",  "sòl",   "terra"};
+static_assert(std::ranges::is_sorted(kWhereAFallEnds));
+constexpr std::string_view kCaer = "caer";
+
+// The Catalan noun after the "a" at the cursor, past its determiner, is one
+// that a fall ends in.
+bool WhereAFallEndsAhead() {
+  const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
+  std::string place = host::LCase(zungl.paldic(noun));
+  if (place.size() > 2 && place[1] == '\'') place.erase(0, 2);
+  return host::InList(place, kWhereAFallEnds);
+}
+
 bool GoingSomewhere(const VerbReading& read, long k) {
   const VerbReading verb = SpanishVerbAsTranslated(read, k);
+  if (verb.infinitive == kCaer) return WhereAFallEndsAhead();
   if (Marked(verb, "vpa") || std::ranges::find(kImperativeOfAnar, SourceWord(k)) != std::end(kImperativeOfAnar))
     return true;
   return SerSpellingIr(verb, k);

@@ -1499,6 +1499,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // one falls on the floor, al suelo
       {"Va caure a terra.", U8(u8"Cayó al suelo.")},
       {"Ha caigut a terra.", U8(u8"Ha caído al suelo.")},
+      // on anything but the ground, the water or a hollow it falls in a place
+      {U8(u8"Va caure a la carretera."), U8(u8"Cayó en la carretera.")},
+      {U8(u8"El temporal va fer caure diversos arbres a la carretera."),
+       U8(u8"El temporal hizo caer varios árboles en la carretera.")},
       {"No llenceu papers a terra.", U8(u8"No tiréis papeles al suelo.")},
       {U8(u8"La va llençar a terra."), U8(u8"La tiró al suelo.")},
       // what is left or put there, or there is, lies on it, en el suelo
