@@ -671,6 +671,11 @@ bool DocumentWritesNearTheSpeaker() {
 
 }  // namespace
 
+bool TriReDosCentes() {
+  WriteInCase("doscientas", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 int _TriReAixo_proximo = -1;
 
 bool TriReAixo() {

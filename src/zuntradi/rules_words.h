@@ -117,4 +117,9 @@ bool TriReVer();
 // SI then; otherwise the doubtful words decide.
 bool TriRePrest();
 
+// "dos-centes", the Valencian two hundred of a feminine noun, is always
+// feminine: Spanish doscientas, whether its noun follows or en stands for it
+// (en són dos-centes: son doscientas; dos-centes persones).  SI.
+bool TriReDosCentes();
+
 }  // namespace zuntradi

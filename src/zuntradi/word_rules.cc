@@ -72,6 +72,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"dia", TriReSpanOfTime},
     {"dic", TriReDic},
     {"dins", TriReDins},
+    {"dos-centes", TriReDosCentes},
     {"el", TriReEl},
     {"ell", TriReEll},
     {"ella", TriReEll},

@@ -1694,6 +1694,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"No vull que parega fàcil."), U8(u8"No quiero que parezca fácil.")},
       {U8(u8"Potser no us pareguen bé."), U8(u8"Quizás no os parezcan bien.")},
       {U8(u8"Té dèneu anys i dos-centes ovelles."), U8(u8"Tiene diecinueve años y doscientas ovejas.")},
+      {U8(u8"En són dos-centes."), "Son doscientas."},  // feminine with no noun after it
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
       // the Balearic and the Valencian first person
