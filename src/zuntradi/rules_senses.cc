@@ -761,6 +761,27 @@ bool TriReParada() {
 
 namespace {
 
+// The Catalan words that make an escudella the dish: what goes into it and
+// the pot it is cooked in, the meals it is eaten at and the feast it is
+// eaten for, the cooking (as infinitives, which the verbs' forms are read
+// back to); and those that keep the bowl: what one drinks from it or fills
+// it with, its washing or breaking.
+constexpr std::string_view kDishWords[] = {"brou",  "carn",  "cigrons", "coure",   "cuinar", "dinar", "galets",
+                                           "menjar", "nadal", "olla",    "pilota",  "pilotes", "recepta"};
+static_assert(std::ranges::is_sorted(kDishWords));
+constexpr std::string_view kBowlWords[] = {"beure", "llet", "omplir", "rentar", "sopa", "trencar", "vaixella"};
+static_assert(std::ranges::is_sorted(kBowlWords));
+
+bool DishWordAt(long k) { return WordOrInfinitiveAt(k, kDishWords, /*elided=*/true); }
+
+bool BowlWordAt(long k) { return WordOrInfinitiveAt(k, kBowlWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReEscudella() { return SenseOnTheLine(BowlWordAt, DishWordAt, "escudelles", "escudella", "escudellas"); }
+
+namespace {
+
 // The Catalan foods and materials a tros is cut or broken off (un tros de
 // pa: un trozo de pan; un tros de fusta: un trozo de madera), after which
 // tros is trozo, not the fragmento of a file or a patch.

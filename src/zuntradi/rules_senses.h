@@ -141,6 +141,10 @@ bool TriReSpanOfTime();
 // guix: yeso, the plaster, where a broken limb or a wall is on its line and
 // no blackboard; the dictionary's tiza otherwise.
 bool TriReGuix();
+// escudella: the dish of the same name, which Spanish calls escudella too,
+// where a word of cooking or eating it is on its line (una bona escudella
+// amb carn d'olla) and no word of the bowl; the bowl, escudilla, otherwise.
+bool TriReEscudella();
 // taulell: azulejo, the Valencian tile, where a word of where tiles are
 // made or laid is on its line (una fàbrica de taulells: una fábrica de
 // azulejos) and no word of a shop or a bar; the counter, mostrador,

@@ -85,6 +85,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"es", TriReEsArticle},
     {"escala", TriReEscala},
     {"escales", TriReEscala},
+    {"escudella", TriReEscudella},
+    {"escudelles", TriReEscudella},
     {"estany", TriReEstany},
     {"estanys", TriReEstany},
     {"estat", TriReEstat},

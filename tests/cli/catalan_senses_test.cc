@@ -2573,6 +2573,16 @@ TEST(CatalanSensesTest, GuixIsPlasterOrChalk) {
   });
 }
 
+// escudella is the dish, escudella in Spanish too, where a word of cooking
+// or eating it is on its line.
+TEST(CatalanSensesTest, EscudellaIsTheDishOrTheBowl) {
+  ExpectCatalanTranslations({
+      {"Avui dinem escudella i carn d'olla.", "Hoy comemos escudella y carne de olla."},
+      {"Mengem escudella.", "Comemos escudella."},
+      {"Les escudelles de Nadal.", "Las escudellas de Navidad."},
+  });
+}
+
 // taulell is the Valencian tile, azulejo, where a word of where tiles are
 // made or laid is on its line, and the counter of a shop, a bar or an
 // office, mostrador, where one of those is, and where nothing tells.
