@@ -402,7 +402,7 @@ std::string_view PartitiveBeforeHi() {
 }
 
 // `bare` after an elided l' is a place name the dictionary holds with its
-// article (l'Índia, l'Iran), translated without one (India, Irán).  A
+// article (l'Iran, l'Argentina), translated without one (Irán, Argentina).  A
 // place named by a common noun keeps its article, as Spanish names it with
 // the noun's own (l'Horta: la Huerta; de l'Horta: de la Huerta).
 bool PlaceNameWithItsArticle(const std::string& bare) {
@@ -411,6 +411,12 @@ bool PlaceNameWithItsArticle(const std::string& bare) {
   const int part = zuntrad::TrPart(bare, 0).part & 255;
   return part != host::PART_SUBS && part != host::PART_SUBSADJ;
 }
+
+// The place names of that kind that Spanish names with its feminine article
+// as well (l'Índia: la India; l'Havana: la Habana), in byte order of the code
+// page.
+constexpr std::string_view kPlacesWithTheSpanishArticle[] = {"Havana", "Índia"};
+static_assert(std::ranges::is_sorted(kPlacesWithTheSpanishArticle));
 
 // What follows an apostrophe is cut off as a right part when it is weak
 // pronouns (porta'm), or nothing (an apostrophe closing the word).
@@ -439,7 +445,10 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
     word = std::string(IzqPalDer.substr(0, p));
   }
   if (left == "l") {
-    left = PlaceNameWithItsArticle(word) ? "" : ArticleOrPronoun(word);
+    if (!PlaceNameWithItsArticle(word))
+      left = ArticleOrPronoun(word);
+    else
+      left = std::ranges::binary_search(kPlacesWithTheSpanishArticle, std::string_view(word)) ? "la" : "";
   } else if (left == "s") {
     left = ArticleOrReflexive(word);
   } else if (left == "n" && host::EqualIgnoringCase(word, "hi")) {

@@ -537,11 +537,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Va trobar a en Joan.", U8(u8"Encontró a Joan.")},  // the personal article after a
       {"Va trobar a na Maria al carrer.", U8(u8"Encontró a Maria en la calle.")},
       // a place name the dictionary holds with its elided article, which
-      // Spanish writes without one
-      {U8(u8"Viu a l'Índia i treballa a l'Argentina."), "Vive en India y trabaja en Argentina."},
+      // Spanish writes without one, but the few it writes with la
+      {U8(u8"Viu a l'Índia i treballa a l'Argentina."), "Vive en la India y trabaja en Argentina."},
       {U8(u8"L'Iran és gran."), U8(u8"Irán es grande.")},
-      {U8(u8"Tornen de l'Índia."), "Vuelven de India."},
+      {U8(u8"Tornen de l'Índia."), "Vuelven de la India."},
       {"Vaig anar a l'Iran.", U8(u8"Fui a Irán.")},
+      {"Vaig anar a l'Havana.", U8(u8"Fui a la Habana.")},
       // ... but a place named by a common noun keeps it, as Spanish does
       {"Vivia a l'Horta.", U8(u8"Vivía en la Huerta.")},
       {U8(u8"L'Horta és gran."), U8(u8"La Huerta es grande.")},
