@@ -114,6 +114,7 @@ void Trad2i() {
   if (verb) Tr2iParaInfinitivo();
   if (verb) Tr2iHayParticipio();
   if (verb) Tr2iPronoms();
+  if (verb) Tr2iReflexivoTrasDeber();
   if (verb) Tr2iMandatoUsted();
   if (verb) Tr2iNoTrasNegativo();
   if (verb) Tr2iQuePregunta();

@@ -11,6 +11,8 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "host/constants.h"
+#include "zuntrad/lookups_class.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zuntrad2/phrase.h"
@@ -192,6 +194,53 @@ void Tr2iSinSeImpersonal() {
   if (!std::ranges::binary_search(kThirdPersonsOfHaber, std::string_view(haber))) return;
   const std::string old = zungl.paltext(-2) + " " + zungl.paltext(-1);
   zuntrad2::Tr2Modif(-1, 2, zuncorr::PonMayuscula(haber, zuncorr::VerMayuscula(zungl.paltext(-2))), old);
+}
+
+namespace {
+
+// The Catalan subject pronouns of the third person, persons all.
+constexpr std::string_view kPersonsSubjects[] = {"ell", "ella", "elles", "ells"};
+static_assert(std::ranges::is_sorted(kPersonsSubjects));
+// The marks that end the clause before se.
+constexpr std::string_view kClauseMarks[] = {"!", ",", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseMarks));
+// How far back from se the subject of its clause is sought.
+constexpr long kSubjectReach = 10;
+
+// The subject of the clause before se, `at` places from the cursor, is a
+// person or persons: a subject pronoun, a noun of persons, or the relative
+// qui of those who (els qui hi vulguin participar); the nearest noun or
+// pronoun decides, and a noun of things makes se the passive's (els llibres
+// s'han de tornar).  The words are read in the Catalan they were written in.
+bool PersonsSubjectBefore(long at) {
+  for (long k = at - 1; k >= at - kSubjectReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string written = zungen::Palabra(k);
+    if (written.empty() || std::ranges::binary_search(kClauseMarks, std::string_view(written))) return false;
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) continue;
+    if (source == "qui" || std::ranges::binary_search(kPersonsSubjects, std::string_view(source))) return true;
+    const int part = zuntrad::TrPart(source, 0).part;
+    if ((part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ)
+      return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Tr2iReflexivoTrasDeber() {
+  if (!host::EqualIgnoringCase(zungl.paldic(-2), "se") || host::LineEndAfter(-2) || host::LineEndAfter(-1)) return;
+  const std::string infinitive = zungl.paltext(0);
+  if (infinitive.find_first_of(" -'") != std::string::npos || host::LCase(infinitive) != host::LCase(zungl.paldic(0)))
+    return;
+  if (zuntradi::SpanishVerb(host::LCase(infinitive)).persona != host::VB_INF) return;
+  const zuntradi::VerbReading deber = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-1)));
+  if (deber.infinitive != "deber" || host::IsNonFinitePerson(deber.persona)) return;
+  if (!PersonsSubjectBefore(-2)) return;
+  const std::string old = zungl.paltext(-2) + " " + zungl.paltext(-1) + " " + infinitive;
+  const std::string modal = zuncorr::PonMayuscula(host::LCase(zungl.paltext(-1)), zuncorr::VerMayuscula(zungl.paltext(-2)));
+  zuntrad2::Tr2Modif(0, 3, modal + " " + infinitive + "se", old);
 }
 
 void Tr2iPronoms() {

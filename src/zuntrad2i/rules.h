@@ -191,6 +191,15 @@ void Tr2iMandatoUsted();
 // se ha oscurecido).
 void Tr2iSinSeImpersonal();
 
+// se before a form of deber and the infinitive at the cursor, with a
+// subject of persons before it, is the reflexive of a pronominal verb, which
+// Spanish writes after the infinitive, where se deben encontrar would read
+// as things to be found (els qui hi vulguin participar s'han de trobar: los
+// que quieran participar deben encontrarse; els nens s'han de rentar les
+// mans: los niños deben lavarse las manos).  A subject of things keeps it
+// (els llibres s'han de tornar: los libros se deben devolver).
+void Tr2iReflexivoTrasDeber();
+
 // "no" before the current verb, its weak pronouns between, goes where a
 // negative word opens the clause before it (ninguno de los alumnos no lo ha
 // entendido: ninguno de los alumnos lo ha entendido; ni él no lo sabe: ni

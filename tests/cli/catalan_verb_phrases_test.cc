@@ -41,6 +41,11 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       {"No hem d'anar-hi.", "No debemos ir."},
       {U8(u8"Hauré de tornar."), U8(u8"Tendré que volver.")},
       {"Heu de reiniciar l'ordinador.", U8(u8"Debéis reiniciar el ordenador.")},
+      // se of a subject of persons before deber is the reflexive, written
+      // after the infinitive
+      {U8(u8"Els qui hi vulguin participar s'han de trobar a la plaça."),
+       "Los que quieran participar deben encontrarse en la plaza."},
+      {"Els nens s'han de rentar les mans.", U8(u8"Los niños deben lavarse las manos.")},
       // a pronoun attached to haver stands before the finite form
       {"Vaig haver-ho de fer sol.", "Lo tuve que hacer solo."},
       {"Vaig haver-li de dir la veritat.", "Le tuve que decir la verdad."},
