@@ -543,6 +543,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Tornen de l'Índia."), "Vuelven de la India."},
       {"Vaig anar a l'Iran.", U8(u8"Fui a Irán.")},
       {"Vaig anar a l'Havana.", U8(u8"Fui a la Habana.")},
+      {"Hem anat a la Vall d'Aran.", U8(u8"Hemos ido al Valle de Arán.")},  // the Spanish name, accented
       // ... but a place named by a common noun keeps it, as Spanish does
       {"Vivia a l'Horta.", U8(u8"Vivía en la Huerta.")},
       {U8(u8"L'Horta és gran."), U8(u8"La Huerta es grande.")},

@@ -86,11 +86,14 @@ TEST_F(ShippedPhrasesTest, EveryRowIsASetPhraseItsSetCanFindAtItsFirstWord) {
       for (std::size_t at = phrase.find(", "); at != std::string::npos; at = phrase.find(", ", at + 2))
         phrase.insert(at++, " ");
       // A translation's word with its elided article is filed under the word
-      // (l'estable: estable), which the window seeks for it.
+      // (l'estable: estable), which the window seeks for it.  A word that
+      // the set holds as a name with its capital, which the window seeks as
+      // written, is filed under that name (Vall, of la Vall d'Aran).
       const std::string words = " " + phrase + " ";
-      EXPECT_TRUE(words.find(" " + clau + " ") != std::string::npos ||
-                  words.find(" " + clau + ". ") != std::string::npos ||
-                  (use == host::LOC_TRAD && words.find(" l'" + clau + " ") != std::string::npos))
+      const std::string key = host::LCase(clau);
+      EXPECT_TRUE(words.find(" " + key + " ") != std::string::npos ||
+                  words.find(" " + key + ". ") != std::string::npos ||
+                  (use == host::LOC_TRAD && words.find(" l'" + key + " ") != std::string::npos))
           << clau;
       if (e.condicion3 != 0) {
         EXPECT_EQ(host::LOC_CORR, use) << "only the checker reads a register";
