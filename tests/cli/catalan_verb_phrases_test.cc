@@ -102,9 +102,9 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       // the plural of haver before hagut is the singular auxiliary
       {"Hi han hagut errors.", "Ha habido errores."},
       // before de the plural says what they must do, in their number
-      {"Els alumnes s'hi hauran d'inscriure.", U8(u8"Los alumnos se deberán inscribir.")},
+      {"Els alumnes s'hi hauran d'inscriure.", U8(u8"Los alumnos deberán inscribirse.")},
       {"Els alumnes hi hauran d'anar.", U8(u8"Los alumnos deberán ir.")},
-      {"Ells s'hi han de posar.", "Ellos se deben poner."},
+      {"Ells s'hi han de posar.", "Ellos deben ponerse."},
       // estat before what there has been is habido, before anything else
       // where or how one has been: estado
       {"Hi ha estat un error.", "Ha habido un error."},
