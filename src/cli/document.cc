@@ -104,6 +104,11 @@ bool IsLineEndDivision(std::string_view first, std::string_view gap, std::string
 // source says which they do.
 bool IsStraightQuote(std::string_view text) { return text == "\"" || text == "'"; }
 
+// The dashes, which open a turn of dialogue or an aside and also close the
+// aside (—dijo al fin—.): one glued to the word before it in the source
+// closes there.
+bool IsDash(std::string_view text) { return text == "\x96" || text == "\x97"; }
+
 // Marks that the next word stands against: the opening marks and the slash.
 bool GluesOn(std::string_view text) { return host::IsOpeningMark(text) || text == "/"; }
 
@@ -407,7 +412,8 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   // word that follows is none ("casa roja." without "roja" gives "casa."),
   // unless that word is no closing mark, when a blank before the deleted
   // words is kept ("2-1. ¡Qué" without "¡" gives "2-1. Qué"), or a straight
-  // quote, which closes there ("a pesar de todo" gives "malgrat tot");
+  // quote or a dash, which closes there ("a pesar de todo" gives "malgrat
+  // tot"; "dijo a la vez—" gives "va dir alhora—");
   // otherwise the widest.  Deleted words on lines of their own keep each line
   // break.
   if (std::string lines = KeptLineBreaks(from, to); !lines.empty()) return lines;
@@ -417,7 +423,7 @@ std::string Document::WidestGap(long from, long to, std::string_view next) const
   }
   const std::string& last = gaps_[static_cast<std::size_t>(best)];
   if (last.empty()) {
-    if (!next.empty() && !host::IsClosingMark(next) && !IsStraightQuote(next)) {
+    if (!next.empty() && !host::IsClosingMark(next) && !IsStraightQuote(next) && !IsDash(next)) {
       for (long g = to; g >= from; --g) {
         const std::string& gap = gaps_[static_cast<std::size_t>(g)];
         if (!gap.empty() && LineBreaks(gap) == LineBreaks(last)) return gap;
@@ -564,9 +570,10 @@ host::Text8 Document::Render() const {
         gap.clear();
       // A straight quote that stood against its neighbour with no gap opens or
       // closes there: a word put in next to it keeps to it ("Fue" gives "Va
-      // ser", not " Va ser").
+      // ser", not " Va ser").  So does a dash glued to the word before it,
+      // which closes an aside (—va dir a la fi—.).
       if (gap.empty() && previous != nullptr && (IsInserted(*previous) || IsInserted(r)) &&
-          !IsStraightQuote(previous->paltext) && !IsStraightQuote(r.paltext)) {
+          !IsStraightQuote(previous->paltext) && !IsStraightQuote(r.paltext) && !IsDash(r.paltext)) {
         gap = InsertedSpacing(*previous, r);
       }
       out.text += gap;
