@@ -1495,6 +1495,10 @@ bool AfterLabelledNoun(const CursorWord& w) {
 
 bool CatalanWords() { return zungl.dtractual == zungl.dtrcasval; }
 
+bool PredicateOfObjectRelative(const CursorWord& w) {
+  return (w.adjective || w.Participle()) && zuntrad2::PredicateOfObjectRelative();
+}
+
 // The conjunctions between two adjectives of one noun or one subject (clara
 // i precisa, cansades però felices).
 constexpr std::string_view kJoiningAdjectives[] = {"i", "o", "però"};
@@ -1556,7 +1560,7 @@ bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
-         (w.read && !w.Participle() && VerbAfterSubjectOfAnotherNumber());
+         (w.read && !w.Participle() && VerbAfterSubjectOfAnotherNumber()) || PredicateOfObjectRelative(w);
 }
 
 namespace {
@@ -1575,6 +1579,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithFirstParticiple();
   } else if (w && w->read && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
     changed = AgreeVerbWithSubject();
+  } else if (w && PredicateOfObjectRelative(*w)) {
+    changed = AgreeWithObjectAntecedent();
   } else {
     after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();

@@ -40,7 +40,9 @@ bool AfterLabelledNoun();
 // The word at the cursor takes another word's inflection: PredicateOfCopula(),
 // AfterLabelledNoun(), an adjective after i or o and another adjective, or a
 // verb after a subject whose Catalan noun has another number than the
-// Spanish one (les postres va arribar), the word at the cursor read once.
+// Spanish one (les postres va arribar), or an adjective after a verb whose
+// object, a relative que, it qualifies (l'aclariment que consideri
+// necessari), the word at the cursor read once.
 bool AgreesWithAnotherWord();
 
 // Agreement of such a predicate with the subject noun before its verb

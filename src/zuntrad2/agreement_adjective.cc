@@ -343,8 +343,7 @@ bool IsFiniteVerb(std::string_view word) {
 // antecedent that is the complement of a noun through de may not be the
 // subject (la llista d'ordres que...): nullopt then, as when no relative
 // clause stands there.
-std::optional<long> AntecedentOfRelative() {
-  const long copula = CopulaPlace();
+std::optional<long> AntecedentOfRelative(long copula) {
   if (copula == 0) return std::nullopt;
   bool finite = false;
   for (long pos = copula - 1; pos >= copula - kRelativeReach; --pos) {
@@ -372,6 +371,29 @@ std::optional<long> AntecedentOfRelative() {
     if (IsFiniteVerb(word)) finite = true;
   }
   return std::nullopt;
+}
+
+// The verbs whose object takes a predicate (la considera necessària, el
+// troba car).
+constexpr std::string_view kVerbsOfObjectPredicate[] = {"considerar", "creure", "estimar", "jutjar", "trobar"};
+static_assert(std::ranges::is_sorted(kVerbsOfObjectPredicate));
+
+// The word at the cursor follows such a verb whose object is a relative que
+// after a noun, the antecedent (qualsevol aclariment que consideri
+// necessari, la solució que el jutge va trobar adequada): a noun phrase
+// after it, opened by an article or a determiner, is the object it
+// qualifies, que then the subject (el director que considera necessària la
+// reforma).  The
+// antecedent's place, as AntecedentOfRelative finds it; nullopt otherwise.
+std::optional<long> AntecedentOfObjectRelative() {
+  VerbData verb;
+  if (!ReadVerb(zungl.paldic(-1), verb) || !host::InList(verb.infinitive, kVerbsOfObjectPredicate))
+    return std::nullopt;
+  const auto at = static_cast<std::size_t>(host::lspals.ipa + 1);
+  if (at < host::lspals.colTx.size() && !host::LineEndAfter(0) && host::lspals.colTx[at].signopunt == host::NO &&
+      (ClassAt(1, host::PART_ART) || ClassAt(1, host::PART_DET)))
+    return std::nullopt;
+  return AntecedentOfRelative(-1);
 }
 
 // The relative qual after the article that opens a possessed noun phrase
@@ -1053,7 +1075,7 @@ std::optional<long> VerbOfSubjectLeftOut(long second) {
 bool AgreePredicate() {
   const Frame frame = Classify();
   std::optional<long> before = PossessedNounOfRelative();
-  if (!before) before = AntecedentOfRelative();
+  if (!before) before = AntecedentOfRelative(CopulaPlace());
   if (!before) before = NounBeforePlaceholder();
   if (!before) before = NounBeforeAgent();
   if (!before) before = NounOfAQuantifierBefore();
@@ -1127,6 +1149,13 @@ std::string PersonOfSubject() {
 }  // namespace
 
 bool VerbAfterSubjectOfAnotherNumber() { return !PersonOfSubject().empty(); }
+
+bool PredicateOfObjectRelative() { return AntecedentOfObjectRelative().has_value(); }
+
+bool AgreeWithObjectAntecedent() {
+  const std::optional<long> antecedent = AntecedentOfObjectRelative();
+  return antecedent && AgreeWithNoun(*antecedent);
+}
 
 bool AgreeVerbWithSubject() {
   const std::string person = PersonOfSubject();

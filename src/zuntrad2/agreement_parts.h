@@ -231,6 +231,17 @@ bool AgreeWithFirstParticiple();
 // registers and the answer as for AgreeAdjective.
 bool AgreePredicate();
 
+// The word at the cursor follows a verb whose object takes a predicate
+// (considerar, trobar...), that object a relative que after a noun, and ends
+// the clause (qualsevol aclariment que consideri necessari).
+bool PredicateOfObjectRelative();
+
+// The queued word of PredicateOfObjectRelative takes the inflection of the
+// relative's antecedent as AgreePredicate's takes its subject's (cualquier
+// aclaración que considere necesaria: qualsevol aclariment que consideri
+// necessari).  The registers and the answer as for AgreeAdjective.
+bool AgreeWithObjectAntecedent();
+
 // The word at the cursor is a finite verb form of the third person after its
 // subject, a noun opened by an article or a determiner (or the negation
 // between them), whose Catalan word has one number and another than the

@@ -331,8 +331,9 @@ TEST(ProgramMessagesTest, AParticleAtALineEndKeepsTheLines) {
   });
 }
 
-// The predicate of a copular verb after a relative clause agrees with the
-// clause's antecedent, not with the noun of the clause nearer the verb; an
+// The predicate of a copular verb after a relative clause, and that of a
+// verb of judging whose object is the relative, agrees with the clause's
+// antecedent, not with the noun of the clause nearer the verb; an
 // antecedent that is the complement of a noun through de, or a que with no
 // verb of its own after it (the conjunction), leaves the predicate as the
 // Spanish wrote it.
@@ -354,6 +355,11 @@ TEST(ProgramMessagesTest, APredicateAfterARelativeClauseAgreesWithItsAntecedent)
        U8(u8"La llista d'ordres que usa el sistema està composta.\n"), true},
       {"es-ca", U8(u8"Avisa a la señal que la orden está compuesta.\n"),
        U8(u8"Avisa al senyal que l'ordre està composta.\n"), true},
+      // so does the predicate of a verb whose object is the relative
+      {"es-ca", U8(u8"Cualquier aclaración que considere necesaria.\n"),
+       "Qualsevol aclariment que consideri necessari.\n", true},
+      {"es-ca", U8(u8"Es la señal que el juez consideró adecuada.\n"),
+       U8(u8"És el senyal que el jutge va considerar adequat.\n"), true},
   });
 }
 
