@@ -495,12 +495,20 @@ bool PredicateOfEstar() {
 // object between (os esperamos en la fiesta de Lucía el sábado).
 constexpr long kObjectReach = 6;
 
+// The Catalan prepositions, and their contractions with the article, that
+// join a noun to the verb before it or to another noun (traed el libro de
+// matemáticas, vamos al cine, paseamos por el parque).
+constexpr std::string_view kBeforeANoun[] = {"a", "al", "als", "de", "del", "dels", "pel", "pels"};
+static_assert(std::ranges::is_sorted(kBeforeANoun));
+
 // The Catalan word before the article of the weekday is a verb form, or
 // ends a noun phrase, a noun with its determiners and adjectives, right
 // after one: the verb's object or subject, and the day dates what the verb
 // tells (me prestas tu bicicleta el domingo: em prestes la teva bicicleta
 // diumenge).  The noun may take a complement with de (traed el libro de
-// matemáticas el martes: porteu el llibre de matemàtiques dimarts).
+// matemáticas el martes: porteu el llibre de matemàtiques dimarts), and
+// stand after a or a contraction (vamos al cine el sábado: anem al cinema
+// dissabte).
 bool VerbBeforeTheDay() {
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
@@ -514,7 +522,7 @@ bool VerbBeforeTheDay() {
       zungen::ByRef verb;
       verb.a({"", 0, 0, 0, ""});
       if (TrEsVbVal(word, verb) == SI) return true;
-      if (word == "de" || word == "a") continue;
+      if (host::InList(word, kBeforeANoun)) continue;
     }
     // The dictionary holds a name with its capital (Lucía, Madrid).
     const int named = LowClass(TrPartVal(k == -2 ? zungl.paltext(-2) : zungen::PalabraEnLista(k), 0));

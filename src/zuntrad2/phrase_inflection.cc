@@ -97,12 +97,15 @@ unsigned Before(long offset, bool& agrees) {
 }
 
 // What the word after the noun tells, when it is an adjective; a word with
-// an elided prefix (d'un) opens another phrase, and a capital letter is a
-// label of the noun (l'usuari X), whatever the letter's gender.
+// an elided prefix (d'un) opens another phrase, a capital letter is a
+// label of the noun (l'usuari X), whatever the letter's gender, and a word
+// that translates a Spanish preposition is that preposition, whatever
+// adjective it also spells (des del dilluns fins avui: fins, of hasta, not
+// the plural of fi).
 unsigned After() {
   std::string prefix;
   const std::string word = WordAt(1, prefix);
-  if (IsLabel(1)) return 0;
+  if (IsLabel(1) || TranslatesPreposition(1)) return 0;
   return word.empty() || !prefix.empty() ? 0 : InflectionsHeldAs(word, kAdjectives);
 }
 

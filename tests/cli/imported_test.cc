@@ -7121,11 +7121,15 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Deberán traer el libro de matemáticas el martes."),
        U8(u8"Hauran de portar el llibre de matemàtiques dimarts.")},
       {"Hablaremos de la fiesta el lunes.", "Parlarem de la festa dilluns."},  // a complement with de
+      {U8(u8"Vamos al cine el sábado."), "Anem al cinema dissabte."},  // a noun after a contraction
       {U8(u8"Os esperamos en la fiesta de Lucía el sábado."), U8(u8"Us esperem a la festa de Lucía dissabte.")},
       // or the reason of a notice after por
       {U8(u8"La tienda estará cerrada el lunes por inventario."),
        U8(u8"La botiga estarà tancada dilluns per inventari.")},
       {U8(u8"Cambió el lunes por el martes."), "Va canviar el dilluns pel dimarts."},
+      // the day of both numbers after a preposition keeps the singular
+      // before fins, which spells a plural adjective too
+      {"Desde el lunes hasta el viernes.", "Des del dilluns fins al divendres."},
       // or a name, of a person or a place, after the verb or its a
       {"Visitaremos Madrid el lunes.", "Visitarem Madrid dilluns."},
       {U8(u8"Llamé a Juan el lunes."), "Vaig trucar a Juan dilluns."},
