@@ -564,6 +564,18 @@ bool TrReLunesEtc() {
     WriteCurrent(day->catalan);
     return SI;
   }
+  // The day a verb moves something to takes a without the article (lo
+  // pasamos al lunes: ho passem a dilluns; la reunión se ha trasladado al
+  // jueves: s'ha traslladat a dijous), as it goes without it after the verb.
+  if (zungl.paldic(-1) == "al" && !host::LineEndAfter(-2) && VerbBeforeTheDay() && DayTold()) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("a");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(day->catalan);
+    return SI;
+  }
   if (zungl.paldic(-1) != "el") return NO;
   // The article goes after a Catalan verb form, where the day dates what
   // the verb tells, and at the head of a clause before a verb the day cannot

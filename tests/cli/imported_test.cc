@@ -7100,7 +7100,8 @@ TEST(ImportedTablesTest, AParticipleBeforeAPrepositionKeepsItsForm) {
 
 // A weekday that dates what the verb before it tells, or that heads its
 // clause before a verb it cannot be the subject of, goes without the
-// article; one that is the subject, a habit, the whole day or follows a
+// article, and so does one a verb moves something to (al lunes: a dilluns);
+// one that is the subject, a habit, the whole day or follows a
 // preposition keeps it.  A count with a qualifier before de and a plural is
 // nombre.
 TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
@@ -7123,6 +7124,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {"Hablaremos de la fiesta el lunes.", "Parlarem de la festa dilluns."},  // a complement with de
       {U8(u8"Vamos al cine el sábado."), "Anem al cinema dissabte."},  // a noun after a contraction
       {U8(u8"Os esperamos en la fiesta de Lucía el sábado."), U8(u8"Us esperem a la festa de Lucía dissabte.")},
+      // and the day a verb moves something to takes a alone
+      {"Lo pasamos al lunes.", "Ho passem a dilluns."},
+      {U8(u8"La reunión se ha trasladado al jueves."), U8(u8"La reunió s'ha traslladat a dijous.")},
       // or the reason of a notice after por
       {U8(u8"La tienda estará cerrada el lunes por inventario."),
        U8(u8"La botiga estarà tancada dilluns per inventari.")},
