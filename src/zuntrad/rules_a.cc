@@ -302,6 +302,13 @@ constexpr std::string_view kBodiesOfPeople[] = {
 };
 static_assert(std::ranges::is_sorted(kBodiesOfPeople));
 
+// The Spanish nouns of a person whose Catalan word names a thing too, so
+// that its lemma is classed as no person (jefe: cap, also the head): a verb
+// of a person takes them as it takes a person (avisó a su jefe: va avisar
+// el seu cap).
+constexpr std::string_view kPersonsOfAThingsWord[] = {"jefa", "jefas", "jefe", "jefes"};
+static_assert(std::ranges::is_sorted(kPersonsOfAThingsWord));
+
 // The forward half: a person noun or a proper noun at most four words on,
 // with articles, determiners, adjectives or participles between, or an
 // indefinite pronoun of a person right after the trigger.  A count with
@@ -325,7 +332,7 @@ bool PersonAfter(long first = 1) {
     return SI;
   for (long k = first, last = first + 3; k <= last; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
-    if (host::InList(pal, kBodiesOfPeople)) return SI;
+    if (host::InList(pal, kBodiesOfPeople) || host::InList(pal, kPersonsOfAThingsWord)) return SI;
     if (after == "de" && host::InList(pal, kSpanishCountingNouns) && !host::LineEndAfter(k) && !host::LineEndAfter(k + 1)) {
       ++k;
       last += 2;

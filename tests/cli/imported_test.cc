@@ -6073,6 +6073,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Deberán llamar a la policía."), "", "Hauran de trucar a la policia."},
       {U8(u8"El entrenador animó al equipo."), "", "L'entrenador va animar l'equip."},
       {U8(u8"Saludó a la familia."), "", U8(u8"Va saludar la família.")},
+      // and before a person whose Catalan word names a thing too (cap)
+      {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
+      {"Conoce a los jefes.", "", "Coneix els caps."},
       // past a phrase of the means between the verb and the person; a
       // pronoun on the verb, or a verb of a dative, keeps it
       {U8(u8"Avisó por la radio a sus compañeros."), "", U8(u8"Va avisar per la ràdio els seus companys.")},
