@@ -1127,6 +1127,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"La merienda.", {"El berenar."}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
+      {"Vive en la casa de al lado.", {"la casa del costat."}},  // de al lado: del costat
+      // the glass of a window is vidre
+      {"Los cristales de la ventana estaban sucios.", {"Els vidres de la finestra"}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
       // por su parte, on one's side or part, is per part seva; por parte de
       // stays
@@ -6076,6 +6079,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // and before a person whose Catalan word names a thing too (cap)
       {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
       {"Conoce a los jefes.", "", "Coneix els caps."},
+      {U8(u8"Deberá avisar a su responsable."), "", U8(u8"Haurà d'avisar el seu responsable.")},
       // past a phrase of the means between the verb and the person; a
       // pronoun on the verb, or a verb of a dative, keeps it
       {U8(u8"Avisó por la radio a sus compañeros."), "", U8(u8"Va avisar per la ràdio els seus companys.")},
