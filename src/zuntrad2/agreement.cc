@@ -1304,7 +1304,16 @@ class NounPhrase {
 // so that each word after it keeps the Spanish word it translates (dades,
 // datos), which a run rewritten whole would shift one word on.
 void Apply() {
-  const std::string text = zungl.sustfrcorr;
+  // The words of the run take the accent of the options (menjar xinès).
+  std::string text;
+  for (std::size_t start = 0; start < zungl.sustfrcorr.size();) {
+    std::size_t end = zungl.sustfrcorr.find(' ', start);
+    if (end == std::string::npos) end = zungl.sustfrcorr.size();
+    if (!text.empty()) text += ' ';
+    text += AccentByTheOptions(zungl.sustfrcorr.substr(start, end - start));
+    start = end + 1;
+  }
+  zungl.sustfrcorr = text;
   const long fin = zungl.sustfrfin;
   const long count = zungl.sustfrnumpals;
   const long first = fin - count + 1;

@@ -281,7 +281,8 @@ namespace {
 // The registers name the word at the cursor alone with `form`, when it is
 // another than the word: the word keeps its elided prefix (d'antic ->
 // d'antiga) and its letter case.  False when nothing is to be written.
-bool WriteForm(const std::string& form) {
+bool WriteForm(const std::string& agreed) {
+  const std::string form = AccentByTheOptions(agreed);
   if (form.empty() || form == zungl.paldic(0)) return false;
   const std::string& pre = zungl.infcomplact.pre;
   const std::string text = host::Trim(pre).empty() ? form : pre + "'" + form;

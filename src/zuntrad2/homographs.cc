@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "host/constants.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/records.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
@@ -107,6 +109,30 @@ std::optional<std::string> FormHeldAs(std::string_view pal, int flexio, std::spa
     return true;  // the first lemma of those classes decides
   });
   return found;
+}
+
+std::string AccentByTheOptions(std::string form) {
+  const std::string lower = host::LCase(form);
+  std::size_t at = lower.find('\xE9');  // é
+  if (at == std::string::npos) at = lower.find('\xE8');  // è
+  if (at == std::string::npos) return form;
+  const char wanted = host::zungl.optacc ? '\xE8' : '\xE9';
+  if (lower[at] == wanted) return form;
+  // The dictionary holds the forms with é: the word as it is spelled there,
+  // without the elided prefix, finds its lemma.
+  const std::size_t apostrophe = lower.find('\'');
+  const std::size_t start = apostrophe != std::string::npos && apostrophe < at ? apostrophe + 1 : 0;
+  std::string held = lower.substr(start);
+  held[at - start] = '\xE9';
+  bool double_accent = false;
+  zungen::RSet lemma(host::zungl.bd_metabas_IdMeta);
+  for (const host::FormReading& reading : Readings(held)) {
+    lemma.Seek({reading.id_meta});
+    if (!lemma.noesta && zuncorr::IsTrue(lemma("DobleAcc"))) double_accent = true;
+  }
+  if (!double_accent) return form;
+  form[at] = form[at] == lower[at] ? wanted : host::UCaseChar(wanted);
+  return form;
 }
 
 std::optional<std::string> AdjectiveForm(std::string_view pal, int flexio) {

@@ -31,6 +31,13 @@ std::optional<std::string> FormHeldAs(std::string_view pal, int flexio, std::spa
 // nothing when no adjective holds it or that one lacks the inflection.
 std::optional<std::string> AdjectiveForm(std::string_view pal, int flexio);
 
+// `form`, a target form the agreement wrote, with the accent the options
+// ask (optacc: è; else é) where its lemma is written with either accent
+// (DobleAcc, whose forms the dictionary holds with é): menjar xinès, not the
+// xinés the forms of xinesa give; `form` as it is otherwise.  The letter keeps
+// its case, and a prefix elided onto the word (l'anglès) is kept.
+std::string AccentByTheOptions(std::string form);
+
 // `pal` (any letter case) is a weak pronoun that is no other word and stands
 // before a verb: em, et, es, ens, us, me, te, se, li, hi, ho.  The word after
 // one is a verb form, whatever noun or adjective it is spelled like (es

@@ -5657,6 +5657,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
   } kCases[] = {
       {"Mi hermana compra una casa.", "La meva germana compra una casa.\n"},
       {U8(u8"El color de la señal es rojo."), U8(u8"El color del senyal és vermell.\n")},
+      // an adjective written with either accent takes the options' one,
+      // where the forms of its other gender spell it with é (xinesa: xinés)
+      {"Comida china.", U8(u8"Menjar xinès.\n")},
+      {"Una costumbre inglesa.", U8(u8"Un costum anglès.\n")},
+      {"La costumbre es inglesa.", U8(u8"El costum és anglès.\n")},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
       {"Le ayuda mucho.", "L'ajuda molt.\n"},  // ajudar takes the person as its direct object
       // les is only ever the pronoun: no article of the noun the verb spells.
