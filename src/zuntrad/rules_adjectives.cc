@@ -237,8 +237,13 @@ bool TrReMono() {
     return SI;
   }
   if (host::LineEndAfter(-1)) return NO;
-  const bool degree = host::InListLowered(zungen::PalabraOri(-1), kDegreeBeforeCute);
-  if (!degree && !SpanishVerbAt(-1, kVerbsBeforeCute)) return NO;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  const bool degree = host::InList(before, kDegreeBeforeCute);
+  // Right after a noun it is that noun's adjective (un chico mono: un noi
+  // bufó; una chica mona: una noia bufona).
+  const int part = before.empty() ? 0 : TrPart(before, 0).part & 255;
+  const bool after_noun = part == host::PART_SUBS || part == host::PART_SUBSADJ;
+  if (!degree && !after_noun && !SpanishVerbAt(-1, kVerbsBeforeCute)) return NO;
   WriteCurrent(form->catalan);
   return SI;
 }

@@ -773,8 +773,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Deja lista la cena.", {"Deixa llest el sopar."}},
       {"Tengo listas las maletas.", {"Tinc llestes les maletes."}},
       {"Tengo la lista de la compra.", {"Tinc la llista de la compra."}},
-      // mono after an adverb of degree or a copula is cute, and its
+      // mono after an adverb of degree, a copula or a noun is cute, and its
       // superlative everywhere; the monkey elsewhere
+      {"Un chico mono.", {U8(u8"Un noi bufó.")}},
+      {"Una chica mona.", {"Una noia bufona."}},
       {U8(u8"Es un niño muy mono."), {U8(u8"És un nen molt bufó.")}},
       {U8(u8"Qué niña tan mona."), {"Quina nena tan bufona."}},
       {U8(u8"Las niñas son monas."), {U8(u8"Les nenes són bufones.")}},
@@ -1130,6 +1132,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Vive en la casa de al lado.", {"la casa del costat."}},  // de al lado: del costat
       // the glass of a window is vidre
       {"Los cristales de la ventana estaban sucios.", {"Els vidres de la finestra"}},
+      // traviesa after a noun is the adjective, entremaliada; the sleeper
+      // of a railway elsewhere
+      {"Una sonrisa traviesa.", {"Un somriure entremaliat."}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
       // por su parte, on one's side or part, is per part seva; por parte de
       // stays
