@@ -778,12 +778,13 @@ bool CoordinatedCommand() {
 
 // The Spanish words that open a clause set before the main one and closed by
 // a comma (Cuando termine, Antes de salir, Si no funciona, Al terminar,
-// Para salir, Una vez hecho), and the adverbs of the order of the steps of
+// Para salir, Una vez hecho), the adverbs of the order of the steps of
 // instructions (Primero, saque la bandeja: Primer, tregui la safata; Luego,
-// Finalmente).
-constexpr std::string_view kClausesBeforeTheMain[] = {"al",       "antes", "cuando",   "después", "finalmente",
-                                                      "luego",    "mientras", "para",  "primero", "si",
-                                                      "una"};
+// Finalmente), and the phrases of a preposition that set the step in its
+// place or case (A continuación, En ese caso, Por último, Con cuidado).
+constexpr std::string_view kClausesBeforeTheMain[] = {"a",     "al",      "antes",      "con",   "cuando",
+                                                      "después", "en",    "finalmente", "luego", "mientras",
+                                                      "para",  "por",     "primero",    "si",    "una"};
 static_assert(std::ranges::is_sorted(kClausesBeforeTheMain));
 
 // The word follows the comma that closes such a clause opening its
@@ -793,7 +794,12 @@ bool AfterClauseBeforeTheMain() {
   if (zungen::Palabra(-1) != "," || host::LineEndAfter(-1)) return false;
   for (long k = -2; k >= -kCommandReach; --k) {
     if (host::LineEndAfter(k)) return false;
-    if (SentenceOpensAt(k)) return In(kClausesBeforeTheMain, host::LCase(zungen::PalabraOri(k)));
+    if (!SentenceOpensAt(k)) continue;
+    // The first Spanish word: a word the translation put in before it has
+    // none (Para ello: Per a això, the Spanish para on a).
+    std::string first;
+    for (long j = k; j <= -2 && first.empty(); ++j) first = host::LCase(zungen::PalabraOri(j));
+    return In(kClausesBeforeTheMain, first);
   }
   return false;
 }

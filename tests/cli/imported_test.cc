@@ -4666,6 +4666,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Primero, saque la bandeja.", "", "Primer, tregui la safata."},
       {"Finalmente, cierre la tapa.", "", "Finalment, tanqui la tapa."},
       {U8(u8"Primero, cierre de sesión."), "", U8(u8"Primer, tancament de sessió.")},
+      // or after a phrase of a preposition that places the step, whose
+      // first word the translation may have put in (Para ello: Per a això)
+      {U8(u8"A continuación, ajuste las patas."), "", U8(u8"A continuació, ajusti les potes.")},
+      {"Para ello, corte el cable.", "", U8(u8"Per a això, talli el cable.")},
+      {"En ese caso, ajuste la hora.", "", "En aquest cas, ajusti l'hora."},
       // and after the heading of instructions and its colon
       {"Instrucciones de montaje: saque todas las piezas de la caja.", "",
        "Instruccions de muntatge: tregui totes les peces de la caixa."},
