@@ -5191,7 +5191,7 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "En cuanto me vaya.", {"Tan bon punt me'n vagi."}},
       {"translate es-ca", "En cuanto nos vean, saldremos.", {"Tan bon punt ens vegin, sortirem."}},
       {"translate es-ca", "En cuanto les llegue el aviso.", {"Tan bon punt els arribi"}},
-      {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, vot.")}},
+      {"translate es-ca", "En cuanto ciudadano, voto.", {U8(u8"Com a ciutadà, voto.")}},
       {"translate es-ca", "En cuanto a la casa, no.", {"Quant a la casa, no."}},
       // ven opening a sentence, the command of venir; ellos ven, of ver.
       {"translate es-ca", "Ven cuanto antes. Ellos ven la casa.",
