@@ -840,8 +840,8 @@ constexpr std::string_view kStatesOfAPerson[] = {
 };
 static_assert(std::ranges::is_sorted(kStatesOfAPerson));
 // The adverbs that may stand before such an adjective (sírvalo muy frío, lo
-// vi tan triste).
-constexpr std::string_view kDegreeBeforeState[] = {"bien", "muy", "más", "tan"};
+// vi tan triste, lo dejé demasiado caliente).
+constexpr std::string_view kDegreeBeforeState[] = {"bastante", "bien", "demasiado", "muy", "más", "tan"};
 static_assert(std::ranges::is_sorted(kDegreeBeforeState));
 
 // The Spanish word `at` places from the cursor, or the one after it past an

@@ -2873,6 +2873,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"La tomamos caliente.", "La prenem calenta.\n"},
       {U8(u8"La encontré muy triste."), "La vaig trobar molt trista.\n"},
       {U8(u8"Sírvelo caliente."), "Serveix-lo calent.\n"},
+      {U8(u8"Lo dejé demasiado caliente."), "El vaig deixar massa calent.\n"},  // past an adverb of degree
       // the feminine subject of a passive with se
       {"La sopa se sirve caliente.", "La sopa es serveix calenta.\n"},
       {"Las patatas se sirven muy calientes.", "Les patates es serveixen molt calentes.\n"},
