@@ -819,6 +819,20 @@ bool ObjectNounEndsTheClauseBefore(std::string_view infinitive, long from = -1) 
   return finite(at);
 }
 
+// The Spanish verbs of noticing a state in someone or something (lo noté
+// nervioso).
+constexpr std::string_view kVerbsOfNoticing[] = {"notar", "percibir"};
+static_assert(std::ranges::is_sorted(kVerbsOfNoticing));
+
+// The Spanish verb after "lo", or the participle after a form of haber
+// there, is one of kVerbsOfNoticing.
+bool NoticingVerbAfterLo() {
+  if (!OnTheLine(1)) return false;
+  std::string verb = SpanishInfinitive(zungl.paldic(1));
+  if (verb == "haber" && OnTheLine(2)) verb = SpanishInfinitive(host::LCase(zungen::PalabraEnLista(2)));
+  return host::InList(verb, kVerbsOfNoticing);
+}
+
 // Spanish adjectives and participles of the state a thing is kept or
 // served in, masculine singular: after a verb with "lo" they agree with it,
 // which then stands for a thing, not for a clause (sírvalo frío: serveixi'l
@@ -1432,6 +1446,12 @@ bool LoPronoun(const Facts& f, Replacement& r) {
     EncliticByOption(ThingPronoun(), SI, r);
     return SI;
   }
+  // lo noté preocupado -> el vaig notar preocupat: after a verb of noticing,
+  // whose "lo" is otherwise a clause, an adjective of the state a person or
+  // a thing is found in agrees with "lo", which stands for it (lo dijo
+  // contento: ho va dir, the subject's state).
+  if (f.eslo && (f.vb1op2 || (f.vb1 && f.vb2op2)) && StateOfAThingAt(2) && NoticingVerbAfterLo())
+    return proclitic(ThingPronoun());
   if (f.eslo && (f.vb1op2 || (f.vb1 && f.vb2op2))) return proclitic("ho");  // lo sé -> ho sé
   if (f.vbraizop2) {
     EncliticByOption("ho", NO, r);  // hacerlo -> fer-ho

@@ -2884,6 +2884,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Nunca lo había visto tan triste."), "Mai l'havia vist tan trist.\n"},
       {"Lo vi muy contento.", "El vaig veure molt content.\n"},
       {"Lo he visto muy cansado.", "L'he vist molt cansat.\n"},
+      // and after a verb of noticing, whose lo is otherwise a clause
+      {U8(u8"Lo noté bastante preocupado."), "El vaig notar bastant preocupat.\n"},
+      {"Lo he notado triste.", "L'he notat trist.\n"},
       // A verb of seeing in a past sees a person or a thing; the present,
       // the future and a judgement after the verb speak of a matter.
       {"Lo vi ayer.", "El vaig veure ahir.\n"},
