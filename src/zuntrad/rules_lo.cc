@@ -847,10 +847,10 @@ static_assert(std::ranges::is_sorted(kStatesOfAThing));
 // The adjectives of the state a person is seen or found in, masculine
 // singular: after a verb with "lo" they agree with it, which stands for
 // him (nunca lo había visto tan triste: mai l'havia vist tan trist; lo noté
-// nervioso: el vaig notar nerviós).
+// nervioso: el vaig notar nerviós; lo dejé solo: el vaig deixar sol).
 constexpr std::string_view kStatesOfAPerson[] = {
     "agotado", "alegre", "cansado", "contento", "enfadado", "enfermo", "feliz",
-    "nervioso", "preocupado", "serio", "tranquilo", "triste",
+    "nervioso", "preocupado", "serio", "solo", "tranquilo", "triste",
 };
 static_assert(std::ranges::is_sorted(kStatesOfAPerson));
 // The adverbs that may stand before such an adjective (sírvalo muy frío, lo

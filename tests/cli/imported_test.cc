@@ -2887,6 +2887,7 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // and after a verb of noticing, whose lo is otherwise a clause
       {U8(u8"Lo noté bastante preocupado."), "El vaig notar bastant preocupat.\n"},
       {"Lo he notado triste.", "L'he notat trist.\n"},
+      {U8(u8"Lo dejé solo."), "El vaig deixar sol.\n"},
       // A verb of seeing in a past sees a person or a thing; the present,
       // the future and a judgement after the verb speak of a matter.
       {"Lo vi ayer.", "El vaig veure ahir.\n"},
