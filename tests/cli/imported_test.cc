@@ -2884,7 +2884,8 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Nunca lo había visto tan triste."), "Mai l'havia vist tan trist.\n"},
       {"Lo vi muy contento.", "El vaig veure molt content.\n"},
       {"Lo he visto muy cansado.", "L'he vist molt cansat.\n"},
-      // and after a verb of noticing, whose lo is otherwise a clause
+      // and after a verb of noticing, whose lo is otherwise a clause; solo
+      // is the state of one left alone
       {U8(u8"Lo noté bastante preocupado."), "El vaig notar bastant preocupat.\n"},
       {"Lo he notado triste.", "L'he notat trist.\n"},
       {U8(u8"Lo dejé solo."), "El vaig deixar sol.\n"},
