@@ -674,17 +674,26 @@ std::string PurposeBeforeTheInfinitive(const std::string& translation, const hos
 // the Spanish demonstrative of the same rank in `source` (esa mañana: eixe
 // matí); a translation with more of them than the source keeps the rest.
 std::string InTheOptionsDemonstratives(const std::string& translation, std::string_view source) {
-  std::vector<std::string> spanish;
-  for (const std::string_view word : Words(source))
-    if (std::string w = host::LCase(word); !zuntrad::TrDemostratiuEnElGrau(w, "aquest").empty())
+  // Each Spanish demonstrative with the word after it, which may name a time
+  // (esa mañana: aquell matí).
+  std::vector<std::string> spanish, next;
+  bool after_demonstrative = false;
+  for (const std::string_view word : Words(source)) {
+    std::string w = host::LCase(word);
+    if (after_demonstrative) next.back() = w;
+    after_demonstrative = !zuntrad::TrDemostratiuEnElGrau(w, "aquest").empty();
+    if (after_demonstrative) {
       spanish.push_back(std::move(w));
+      next.emplace_back();
+    }
+  }
   if (spanish.empty()) return translation;
   std::string out;
   std::size_t rank = 0;
   bool changed = false;
   for (std::string_view w : Words(translation)) {
     if (rank < spanish.size()) {
-      const std::string_view form = zuntrad::TrDemostratiuEnElGrau(spanish[rank], w);
+      const std::string_view form = zuntrad::TrDemostratiuEnElGrau(spanish[rank], w, next[rank]);
       if (!form.empty()) {
         changed = changed || form != w;
         w = form;

@@ -23,7 +23,9 @@ bool TrReEsto();
 // `spanish` it renders (este or ese, ésa ...) and in the form the variety
 // and the option write: esa mañana, aquest matí -> eixe matí (Valencian,
 // optdemostra), aqueix matí (Valencian), este matí (central, optdemostra).
-// Empty for any other pair of words.
-std::string_view TrDemostratiuEnElGrau(std::string_view spanish, std::string_view catalan);
+// In the central variety an ese before `next`, a Spanish noun of a time,
+// is aquell (esa mañana: aquell matí).  Empty for any other pair of words.
+std::string_view TrDemostratiuEnElGrau(std::string_view spanish, std::string_view catalan,
+                                       std::string_view next = {});
 
 }  // namespace zuntrad

@@ -205,15 +205,18 @@ TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
        U8(u8"Este matí i esta vesprada.\n")},
       {U8(u8"ESTA MAÑANA LLUEVE."), "--demonstratives este", U8(u8"ESTE MATÍ PLOU.\n")},
       // ese: the Valencian eixe, the literary aqueix; the central variety
-      // has one degree
+      // has two degrees, and an ese before a time away from the present is
+      // its far one, aquell, whatever the series
       {U8(u8"Llegó esa mañana."), "--variety valencian --demonstratives este", U8(u8"Va arribar eixe matí.\n")},
       {U8(u8"Llegó esa mañana."), "--variety valencian", U8(u8"Va arribar aqueix matí.\n")},
-      {U8(u8"Llegó esa mañana."), "--demonstratives este", U8(u8"Va arribar este matí.\n")},
-      {U8(u8"Llegó esa mañana."), "", U8(u8"Va arribar aquest matí.\n")},
+      {U8(u8"Llegó esa mañana."), "--demonstratives este", U8(u8"Va arribar aquell matí.\n")},
+      {U8(u8"Llegó esa mañana."), "", U8(u8"Va arribar aquell matí.\n")},
+      {U8(u8"Ese día llovió."), "", "Aquell dia va ploure.\n"},  // no set phrase
+      {U8(u8"En esa época vivíamos en Madrid."), "", U8(u8"En aquella època vivíem a Madrid.\n")},
       // mateix between the demonstrative and tarde makes it the noun
       {U8(u8"Llegó esa misma tarde."), "--variety valencian --demonstratives este",
        U8(u8"Va arribar eixa mateixa vesprada.\n")},
-      {U8(u8"Llegó esa misma tarde."), "", U8(u8"Va arribar aquesta mateixa tarda.\n")},
+      {U8(u8"Llegó esa misma tarde."), "", U8(u8"Va arribar aquella mateixa tarda.\n")},
       // the phrase's own gender and number (esta tipografía: aquest tipus de
       // lletra; este dinero: aquests diners)
       {U8(u8"Esta tipografía."), "--demonstratives este", "Este tipus de lletra.\n"},
