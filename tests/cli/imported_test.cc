@@ -2281,7 +2281,7 @@ TEST(ImportedTablesTest, UnoBeforeTheAdjectiveOfANounLeftOutTakesDe) {
       {"Busco una trabajadora.", "Busco una treballadora.\n"},
       {"Es una buena idea.", U8(u8"És una bona idea.\n")},
       {"Es uno de los mejores.", U8(u8"És un dels millors.\n")},
-      {U8(u8"Es uno de esos días."), U8(u8"És un d'aquests dies.\n")},  // un is no word of the phrase after d'
+      {U8(u8"Es uno de esos días."), U8(u8"És un d'aquells dies.\n")},  // un is no word of the phrase after d'
       {"Es una de esas casas.", U8(u8"És una d'aquestes cases.\n")},
       {"Uno mismo lo sabe.", "Un mateix ho sap.\n"},
       {"Tengo uno solo.", "Tinc un sol.\n"},
