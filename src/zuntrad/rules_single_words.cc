@@ -564,6 +564,23 @@ bool TrReLunesEtc() {
     WriteCurrent(day->catalan);
     return SI;
   }
+  // A span from one weekday to another goes without the articles (del lunes
+  // al viernes: de dilluns a divendres), as it does in Spanish (de lunes a
+  // viernes).
+  if (zungl.paldic(-1) == "al" && !host::LineEndAfter(-2) && !host::LineEndAfter(-3) &&
+      host::InList(host::LCase(zungen::Palabra(-2)), kCatalanWeekdays)) {
+    if (host::LCase(zungen::Palabra(-3)) != "del") return NO;
+    zungen::DamePalabra(-3);
+    zuncorr::CoInfCompl();
+    WriteCurrent("de");
+    zungen::DamePalabra(2);
+    zuncorr::CoInfCompl();
+    WriteCurrent("a");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(day->catalan);
+    return SI;
+  }
   // The day a verb moves something to takes a without the article (lo
   // pasamos al lunes: ho passem a dilluns; la reunión se ha trasladado al
   // jueves: s'ha traslladat a dijous), as it goes without it after the verb.

@@ -7158,6 +7158,8 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // and the day a verb moves something to takes a alone
       {"Lo pasamos al lunes.", "Ho passem a dilluns."},
       {U8(u8"La reunión se ha trasladado al jueves."), U8(u8"La reunió s'ha traslladat a dijous.")},
+      // and so does a span from one day to another
+      {"Abrimos del lunes al viernes.", "Obrim de dilluns a divendres."},
       // or the reason of a notice after por
       {U8(u8"La tienda estará cerrada el lunes por inventario."),
        U8(u8"La botiga estarà tancada dilluns per inventari.")},
