@@ -2070,6 +2070,13 @@ static_assert(std::ranges::is_sorted(kEstadosDelSujeto));
 constexpr std::string_view kNombresAdverbiales[] = {"mica", "miqueta", "poc"};
 static_assert(std::ranges::is_sorted(kNombresAdverbiales));
 
+// The verbs of wanting or having a thing: the adjective of a state after
+// their object describes the thing, not the subject's mood (vull una vida
+// tranquil·la, tinc la consciència tranquil·la), as after the verbs of
+// doing it may (va passar la nit tranquil).
+constexpr std::string_view kVerbosDeCosaDeseada[] = {"desitjar", "necessitar", "preferir", "tenir", "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeCosaDeseada));
+
 // The word holds only readings of an adjective, or of an adjective that
 // names a thing as a noun too (vermell, the colour), every one of the
 // inflection `flexio`: no noun, nor a noun or adjective of a person, which
@@ -2428,7 +2435,9 @@ bool CoReNombreAdjetivo() {
   // needs its infinitive.
   if ((EsFormaVerbal(dic) && !(sola && SoloDeVerboDeInfinitivo(dic))) || EsParticipio(dic)) return SI;
   const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
-  if (!sola && InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
+  if (!sola && InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto) &&
+      (SignoOFin(-1) || !FormaDe(-1, kVerbosDeCosaDeseada)))
+    return SI;
   if (!CierraElAdjetivo(3, sujeto)) return SI;
   // The adjective's form of the noun's inflection, which the dictionary
   // holds as an adjective of it.

@@ -2226,6 +2226,9 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       // an adjective of the subject's state, one that speech uses as an
       // adverb, and a noun of quantity that makes an adverb
       {"Va acabar la feina content.\n", ""},
+      // but after a verb of wanting or having a thing, the thing's state
+      {U8(u8"Vull una vida tranquil. Tinc la consciència tranquil.\n"),
+       U8(u8"-:1:15: Error de concordança [tranquil] -> tranquil·la\n-:1:45: Error de concordança [tranquil] -> tranquil·la\n")},
       {U8(u8"Condueix la moto ràpid.\n"), ""},
       {"Estava una mica trist.\n", ""},
   };
