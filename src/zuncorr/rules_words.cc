@@ -2452,6 +2452,41 @@ bool CoReNombreAdjetivo() {
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }
 
+bool CoReObjetoSinDeterminante() {
+  InicioRegla();
+  // The object of portar, tenir or voler with no determiner, a noun of a
+  // kind of thing (porta roba còmoda, té febre alta), and right after it an
+  // adjective of the other gender in its number, closing the phrase: the
+  // adjective is the noun's.  The same tests as after a determiner: a noun
+  // and an adjective alone in their readings, in small letters.
+  if (zungl.ctvmodocorrtrad != host::CTV_ESCORR) return SI;
+  if (SignoOFin(1) || SignoOFin(2) || host::LineEndAfter(0) || host::LineEndAfter(1)) return SI;
+  const std::string& nombre = zungl.paltext(1);
+  const std::string& adjetivo = zungl.paltext(2);
+  if (nombre.size() < 3 || nombre != host::LCase(nombre) || adjetivo != host::LCase(adjetivo)) return SI;
+  if (nombre.find('\'') != std::string::npos || adjetivo.find('\'') != std::string::npos) return SI;
+  // After an article or a determiner the verb's form is the noun (la porta
+  // roba).
+  if (!SignoOFin(-1) && (EsClase(zungl.paldic(-1), host::PART_ART) || EsClase(zungl.paldic(-1), host::PART_DET)))
+    return SI;
+  const std::string nombre_dic = PalabraDic(1);
+  if (InList(nombre_dic, kNombresAdverbiales) || InList(nombre_dic, kMomentosDelSujeto) || CoReC1(nombre_dic))
+    return SI;
+  const int flexio = InflexionDeNombre(nombre_dic);
+  if (flexio == host::FLX_NO || InList(adjetivo, kAdjetivosAdverbiales)) return SI;
+  if (!SoloAdjetivo(adjetivo, OtroGenero(flexio))) return SI;
+  if (EsFormaVerbal(adjetivo) || EsParticipio(adjetivo)) return SI;
+  // An adjective of a state may tell the subject's after a bare noun of
+  // tenir's set phrases (tenia son, tranquil).
+  const Flexion masculino = VerFlexion(adjetivo, 0, 0, NO, host::FLX_MSIN, "");
+  if (InList(masculino.npal.empty() ? adjetivo : masculino.npal, kEstadosDelSujeto)) return SI;
+  if (!CierraElAdjetivo(3, false)) return SI;
+  const std::string forma = VerFlexion(adjetivo, 0, 0, NO, flexio, "").npal;
+  if (forma.empty() || forma == adjetivo || !DeAdjetivo(forma, flexio)) return SI;
+  Proponer(2, 1, forma);
+  return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
+}
+
 namespace {
 
 // The determiners before altre that take the gender of its noun, masculine

@@ -122,6 +122,10 @@ bool CoReVaPasadoSimple();
 // adjective: the phrase alone, after a copula, or as the subject before its
 // verb (la nit fosc. -> fosca; era una veu baix -> baixa).
 bool CoReNombreAdjetivo();
+
+// The bare object of portar, tenir or voler and an adjective of the other
+// gender right after it (porta roba còmode -> còmoda; té febre alt -> alta).
+bool CoReObjetoSinDeterminante();
 // The two or three words before the cursor are a determiner, perhaps a
 // possessive after an article, and a singular noun of a person or an animal
 // (el pare, la meva germana), opening the clause: its subject, which has

@@ -262,13 +262,16 @@ constexpr SyntaxRule kRules[] = {
     // past.
     {Trigger::kInfinitive, "poder", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "portar", 0, 0, "CoRePortarTiempo",
-     [](std::string_view pvb) { return CoRePortarTiempo(pvb); }},
+     [](std::string_view pvb) { return CoRePortarTiempo(pvb) == NO ? NO : CoReObjetoSinDeterminante(); }},
     {Trigger::kInfinitive, "pregar", 0, 0, "CoRePregarQue", [](std::string_view pvb) { return CoRePregarQue(pvb); }},
     {Trigger::kInfinitive, "saber", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "soler", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
-    {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
-    {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir", [](std::string_view pvb) { return CoReTenir(pvb); }},
-    {Trigger::kInfinitive, "voler", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
+    {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir",
+     [](std::string_view pvb) { return CoReTenir(pvb) == NO ? NO : CoReObjetoSinDeterminante(); }},
+    {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir",
+     [](std::string_view pvb) { return CoReTenir(pvb) == NO ? NO : CoReObjetoSinDeterminante(); }},
+    {Trigger::kInfinitive, "voler", 0, 0, "CoRePronomsDoblats",
+     [](std::string_view) { return CoRePronomsDoblats() == NO ? NO : CoReObjetoSinDeterminante(); }},
     // The verbs whose complement with de the pronoun en stands for, which a
     // writer may give both (me'n recordo de tu), by both spellings of their
     // infinitive.

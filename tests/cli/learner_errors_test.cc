@@ -2176,6 +2176,10 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       // an adjective whose form in the noun's gender is a noun too, and
       // that is a name as well (blanca, the note; Blanc)
       {"Portava una camisa blanc.\n", U8(u8"-:1:20: Error de concordança [blanc] -> blanca\n")},
+      // the bare object of portar, tenir or voler
+      {U8(u8"Porta roba còmode. Vull roba còmode per anar a la feina. Portava barba blanc.\n"),
+       U8(u8"-:1:12: Error de concordança [còmode] -> còmoda\n-:1:30: Error de concordança [còmode] -> còmoda\n"
+          u8"-:1:72: Error de concordança [blanc] -> blanca\n")},
       // nou, also the numeral and the walnut, closing the phrase of a feminine
       // noun; the ordinal only after la and a numbered thing (la pàgina nou)
       {"Tenen una casa nou.\n", U8(u8"-:1:16: Error de concordança [nou] -> nova\n")},
