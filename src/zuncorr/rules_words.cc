@@ -2508,6 +2508,24 @@ std::string_view DeterminanteEnGenero(std::string_view pal, bool femenino) {
   return "";
 }
 
+// The word is a noun of `flexio` alone, or that and an adjective of one
+// form for both genders (punta: la punta, l'hora punta), which follows a
+// noun and after altre is not the noun of the phrase.
+bool NombreTrasAltre(std::string_view pal, int flexio) {
+  const auto lecturas = Lecturas(pal);
+  const auto adjetivo_en = [&](int f) {
+    return std::ranges::any_of(lecturas, [&](const Lectura& l) {
+      return (l.part & 255) == host::PART_ADJ && SinAlternativa(l.flexio) == f;
+    });
+  };
+  const bool invariable = adjetivo_en(host::FLX_MSIN) && adjetivo_en(host::FLX_FSIN);
+  return std::ranges::any_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_SUBS; }) &&
+         std::ranges::all_of(lecturas, [&](const Lectura& l) {
+           if ((l.part & 255) == host::PART_ADJ && invariable) return true;
+           return (l.part & 255) == host::PART_SUBS && SinAlternativa(l.flexio) == flexio;
+         });
+}
+
 // The part of `escrito` up to its apostrophe (d'un: "d'", l'altre: "l'").
 std::string Elidido(const std::string& escrito) {
   const std::size_t apostrofo = escrito.find('\'');
@@ -2523,13 +2541,14 @@ bool CoReAltre() {
   // form in the noun's gender, and the determiner before it too (un altre
   // vegada: una altra vegada; l'altre setmana: l'altra setmana; un altra
   // dia: un altre dia).  Only a noun with no other reading, in small
-  // letters.
+  // letters, but an adjective of one form for both genders (l'altre punta:
+  // l'altra punta).
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const bool femenino = zungl.paldic(0) == "altre";  // the noun's gender, if it is wrong
   const int flexio = femenino ? host::FLX_FSIN : host::FLX_MSIN;
   const std::string& nombre = zungl.paltext(1);
   if (nombre.size() < 3 || nombre != host::LCase(nombre)) return SI;
-  if (CoReC1(zungl.paldic(1)) || !SoloLectura(zungl.paldic(1), host::PART_SUBS, flexio)) return SI;
+  if (CoReC1(zungl.paldic(1)) || !NombreTrasAltre(zungl.paldic(1), flexio)) return SI;
   const std::string& escrito = zungl.paltext(0);
   const std::string elidido = Elidido(escrito);
   const std::string antes = SignoOFin(-1) ? "" : zungl.paltext(-1);

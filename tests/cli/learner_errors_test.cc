@@ -2302,6 +2302,8 @@ TEST(LearnerErrorsTest, AltreTakesTheGenderOfTheNounAfterItAndSoDoesItsDetermine
       {"Cap altre persona.\n", U8(u8"-:1:5: Error de concordança [altre] -> altra\n")},
       // a noun that is also a verb form, after a verb and closing the phrase
       {"Vull aquest altre casa.\n", U8(u8"-:1:6: Error de concordança [aquest altre] -> aquesta altra\n")},
+      // a noun that is also an adjective of one form for both genders
+      {U8(u8"Viu a l'altre punta del món.\n"), U8(u8"-:1:7: Error de concordança [l'altre] -> l'altra\n")},
       {U8(u8"Una altra vegada. L'altra setmana. Un altre dia.\n"), ""},
       // the pronoun altre before its verb
       {U8(u8"L'altre dona la mà a la nena.\n"), ""},
