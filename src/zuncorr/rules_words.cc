@@ -3152,6 +3152,39 @@ bool ElQueDeHecho() {
   return true;
 }
 
+constexpr std::string_view kPreguntar[] = {"preguntar"};
+// The weak pronouns of the one asked, before a form of preguntar that is a
+// noun too (ens pregunta que fem; not la pregunta que fem, the relative).
+constexpr std::string_view kPronombresDelPreguntado[] = {"em", "ens", "et", "li", "us"};
+static_assert(std::ranges::is_sorted(kPronombresDelPreguntado));
+
+// The current que follows a form of preguntar and opens the indirect
+// question of a thing: a verb that asks for one (fer, passar, voler,
+// necessitar, ser), perhaps its subject or a demonstrative, and the clause
+// closes there (ens pregunta què fem; li pregunto què vol dir).
+bool QueTrasPreguntar() {
+  if (SignoOFin(-1) || SignoOFin(1)) return false;
+  const std::string verbo = host::LCase(TextoEn(1));
+  const bool de_cosa = InList(verbo, kVerbosDePreguntaPorCosa) || InList(verbo, kFormasDeFerDeCosa) ||
+                       InList(verbo, kFormasDeNecessitar);
+  if (!de_cosa && !InList(verbo, kFormasDeVoler)) return false;
+  if (!FormaDe(-1, kPreguntar)) return false;
+  if (TieneLectura(PalabraDic(-1), host::PART_SUBS) &&
+      (SignoOFin(-2) || !InList(host::LCase(TextoEn(-2)), kPronombresDelPreguntado)))
+    return false;
+  long k = 2;
+  if (!de_cosa) {
+    // voler asks for a thing with the infinitive of one after it (què vol
+    // dir, què volen fer).
+    if (SignoOFin(k) || !host::InListLowered(TextoEn(k), kInfinitivosDePreguntaPorCosa)) return false;
+    ++k;
+  }
+  if (!SignoOFin(k) && (host::InListLowered(TextoEn(k), kPronombresFuertesDeSujeto) ||
+                        host::InListLowered(TextoEn(k), kDemostrativosPronombre)))
+    ++k;
+  return SignoOFin(k);
+}
+
 }  // namespace
 
 bool CoReQue() {
@@ -3163,7 +3196,8 @@ bool CoReQue() {
     Proponer(0, 2, "cosa que");
     return AvisoRegla("CoReQue");
   }
-  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo() || QueTrasAVeure() || QueTalPregunta()) {
+  if (PreguntaPorCosa() || InterrogativoAnteInfinitivo() || QueTrasAVeure() || QueTalPregunta() ||
+      QueTrasPreguntar()) {
     Proponer(0, 1, PonMayuscula("què", zungl.infcomplact.tipoletra));  // Que és això? -> Què és això?
     return AvisoRegla("CoReQue");
   }

@@ -6510,6 +6510,11 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Anem a veure que passa.", U8(u8"1:14: Error de sintaxi [que] -> què"), U8(u8"Anem a veure què passa.")},
       {"A veure que hi ha.", U8(u8"1:9: Error de sintaxi [que] -> què"), U8(u8"A veure què hi ha.")},
       {U8(u8"Vam anar a veure que tot estava bé."), "", U8(u8"Vam anar a veure que tot estava bé.")},
+      // after preguntar, before such a verb closing the clause, it is the
+      // thing asked; after the noun pregunta, the relative
+      {"La pregunta que fem. Sempre ens pregunta que fem.", U8(u8"1:42: Error de sintaxi [que] -> què"),
+       U8(u8"La pregunta que fem. Sempre ens pregunta què fem.")},
+      {"Li pregunto que vol dir.", U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Li pregunto què vol dir.")},
       // tal and the question mark, or anar, estar or ser after it, ask how
       {U8(u8"Hola Núria, que tal?"), U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Hola Núria, què tal?")},
       {"Que tal va tot?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal va tot?")},
