@@ -4102,6 +4102,9 @@ TEST(ImportedTablesTest, TheAffirmativeSiAndTheDativeLisAreFound) {
       // word by word; li la is right as written
       {"Li el dono.", U8(u8"-:1:1: ús incorrecte de pronoms [Li el dono] -> Li'l dono\n")},
       {"Li el obro.", U8(u8"-:1:1: ús incorrecte de pronoms [Li el obro] -> L'hi obro\n")},
+      // and so does en after li
+      {"No li en donis.", U8(u8"-:1:4: ús incorrecte de pronoms [li en donis] -> li'n donis\n")},
+      {"Li en ha donat tres.", U8(u8"-:1:1: ús incorrecte de pronoms [Li en ha] -> Li n'ha\n")},
       {"Li la dono.", ""},
   };
   for (const auto& c : kCases) {
