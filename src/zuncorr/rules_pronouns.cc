@@ -422,12 +422,22 @@ bool SerPlural(long k, int flexio, int flexio_alt) {
   return plural && NombreDeSer(nombre);
 }
 
+// The adverbs that may stand between an indirect object put first and its
+// pronoun (Als nens no els agrada, Als meus pares sempre els regalo llibres).
+constexpr std::string_view kAdverbiosTrasObjeto[] = {"encara", "ja", "mai", "no", "només", "sempre", "també",
+                                                     "tampoc"};
+static_assert(std::ranges::is_sorted(kAdverbiosTrasObjeto));
+
 // The indirect object put first, opening its clause before li: als or a
-// les and a plural noun of beings, perhaps after a possessive (Als nens li
-// agrada, A les meves filles li vaig dir: els); with `masculino` als alone.
+// les and a plural noun of beings, perhaps after a possessive, and perhaps
+// an adverb or two of kAdverbiosTrasObjeto before li (Als nens li agrada, A
+// les meves filles li vaig dir, Als nens no li agrada: els); with
+// `masculino` als alone.
 bool ObjetoPluralAntes(bool masculino = false) {
-  for (long det = -2; det >= -3; --det) {
-    if (det == -3 && !InList(PalabraDic(-2), kPosesivos)) break;
+  long nombre = -1;
+  while (nombre > -3 && !SignoOFin(nombre) && InList(PalabraDic(nombre), kAdverbiosTrasObjeto)) --nombre;
+  for (long det = nombre - 1; det >= nombre - 2; --det) {
+    if (det == nombre - 2 && !InList(PalabraDic(nombre - 1), kPosesivos)) break;
     if (PalabraDic(det) == "als" && SignoOFin(det - 1) && SerPlural(det + 1, host::FLX_MPLU, host::FLX_MPLUALT))
       return true;
     if (!masculino && PalabraDic(det) == "les" && PalabraDic(det - 1) == "a" && SignoOFin(det - 2) &&

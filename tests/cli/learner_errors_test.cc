@@ -549,6 +549,9 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
       {U8(u8"Als alumnes li vaig explicar la lliçó.\n"), U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
       {U8(u8"A les nenes li va dir que sí. A la Maria li agrada el teatre.\n"),
        U8(u8"-:1:13: Error de sintaxi [li] -> els\n")},
+      // past an adverb or two after it
+      {U8(u8"Als nens no li agrada. Als meus pares sempre li regalo llibres.\n"),
+       U8(u8"-:1:13: Error de sintaxi [li] -> els\n-:1:46: Error de sintaxi [li] -> els\n")},
       // hi for the pronoun of such an object before a verb of liking
       {"A la Maria hi agrada el cinema. Als nens hi encanta jugar. Al meu pare hi interessa.\n",
        "-:1:12: Error de sintaxi [hi] -> li\n-:1:42: Error de sintaxi [hi] -> els\n"
