@@ -1401,12 +1401,12 @@ bool CoReCopulaAdjetivo() {
   // the determiner and the copula.  So does a noun of a thing that is also
   // one of a person of its inflection (la música, also the feminine of
   // músic).
-  // After a determiner of the feminine plural alone (les, aquestes), a
-  // noun that is also a masculine one (claus, the keys and the nails), even
-  // one of two genders that agreement leaves alone elsewhere, is the
-  // feminine.
+  // After a determiner of the plural alone (les, aquestes; els, aquests),
+  // a noun that is also one of the other gender (claus, the keys and the
+  // nails), even one of two genders that agreement leaves alone elsewhere
+  // (alumnes, estudiants), is of the determiner's gender.
   const auto lecturas_nombre = Lecturas(dic_nombre);
-  const bool del_determinante = !es_pronombre && flexio == host::FLX_FPLU &&
+  const bool del_determinante = !es_pronombre && (flexio == host::FLX_FPLU || flexio == host::FLX_MPLU) &&
                                 std::ranges::any_of(lecturas_nombre, [&](const Lectura& l) {
                                   return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == flexio;
                                 });

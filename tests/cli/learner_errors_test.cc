@@ -2032,6 +2032,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {"Les claus han estat trobats. Les claus eren petits.\n",
        U8(u8"-:1:21: Error de concordança [trobats] -> trobades\n-:1:45: Error de concordança [petits] -> petites\n")},
       {"Les claus han estat trobades. Els claus eren petits.\n", ""},
+      // and after els the masculine one
+      {"Els alumnes estan cansades. Els claus eren petites.\n",
+       U8(u8"-:1:19: Error de concordança [cansades] -> cansats\n-:1:44: Error de concordança [petites] -> petits\n")},
       // car closing its sentence is no conjunction
       {"Les sabates eren molt car.\n", U8(u8"-:1:23: Error de concordança [car] -> cares\n")},
       // a weekday after de, the subject's complement of a time; a noun of a
