@@ -3997,6 +3997,43 @@ std::string PluralPospuesto(long k, const zunfr::infopal& verbo, const std::stri
   return "";
 }
 
+// The auxiliaries of the third person singular that carry the person of
+// such a verb after them, with their plural: va before the infinitive,
+// haver before the participle (em va agradar, m'ha agradat).
+struct AuxiliarPlural {
+  std::string_view singular, plural;
+  bool de_infinitivo;
+};
+constexpr AuxiliarPlural kAuxiliaresPlurales[] = {{"ha", "han", false},       {"hauria", "haurien", false},
+                                                  {"haurà", "hauran", false},   {"havia", "havien", false},
+                                                  {"va", "van", true}};
+static_assert(std::ranges::is_sorted(kAuxiliaresPlurales, {}, &AuxiliarPlural::singular));
+
+// The plural of the auxiliary before the record `k` places from the
+// cursor, as written with its elided pronoun, when that record is the
+// infinitive or the participle of such a verb, and an indirect object
+// stands before the auxiliary (em va agradar: em van; m'ha agradat: m'han);
+// "" otherwise.
+std::string AuxiliarPospuesto(long k, const zunfr::infopal& verbo) {
+  if (!verbo.pre.empty() || SignoOFin(k - 1)) return "";
+  const zunfr::infopal* auxiliar = Registro(k - 1);
+  if (auxiliar == nullptr) return "";
+  const std::string escrito = host::LCase(auxiliar->paltext);
+  const std::string_view forma = std::string_view(escrito).substr(escrito.find('\'') + 1);
+  const auto fila = std::ranges::lower_bound(kAuxiliaresPlurales, forma, {}, &AuxiliarPlural::singular);
+  if (fila == std::end(kAuxiliaresPlurales) || fila->singular != forma) return "";
+  const std::string infinitivo =
+      fila->de_infinitivo ? verbo.paldic : LecturaDeParticipio(verbo.paldic).second;
+  if (!InList(infinitivo, kVerbosDeSujetoPospuesto)) return "";
+  if (fila->de_infinitivo && host::LCase(verbo.paltext) != infinitivo) return "";
+  const std::string elidido = host::LCase(auxiliar->pre);
+  const zunfr::infopal* antes = SignoOFin(k - 2) ? nullptr : Registro(k - 2);
+  const bool dativo = elidido == "m" || elidido == "t" ||
+                      (elidido.empty() && antes != nullptr && antes->pre.empty() && InList(antes->paldic, kDativosAntes));
+  if (!dativo) return "";
+  return elidido.empty() ? std::string(fila->plural) : auxiliar->pre + "'" + std::string(fila->plural);
+}
+
 }  // namespace
 
 bool CoReSujetoPospuesto() {
@@ -4021,6 +4058,12 @@ bool CoReSujetoPospuesto() {
     plural = PluralPospuesto(k, *verbo, complemento);
     if (!plural.empty()) {
       en = k;
+      break;
+    }
+    if (complemento.empty() && k > -4) plural = AuxiliarPospuesto(k, *verbo);
+    if (!plural.empty()) {
+      en = k - 1;
+      verbo = Registro(en);
       break;
     }
     const std::string& w = verbo->paldic;

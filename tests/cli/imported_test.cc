@@ -4067,6 +4067,10 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", U8(u8"Em sap greu les molèsties."), U8(u8"-:1:4: Error de concordança [sap] -> saben\n")},
       {"check", "No m'agrada gens les pomes.", U8(u8"-:1:4: Error de concordança [m'agrada] -> m'agraden\n")},
       {"check", "Li agradava les flors.", U8(u8"-:1:4: Error de concordança [agradava] -> agradaven\n")},
+      // the auxiliary carries the person in the periphrastic past and the
+      // perfect
+      {"check", U8(u8"Em va agradar les pel·lícules."), U8(u8"-:1:4: Error de concordança [va] -> van\n")},
+      {"check", U8(u8"M'ha agradat molt les pel·lícules."), U8(u8"-:1:1: Error de concordança [M'ha] -> M'han\n")},
       {"check", "M'agraden molt els gats.", ""},
       {"check", "M'agrada els dissabtes anar al mercat.", ""},  // a time, and the infinitive subject
       {"check", "Aquesta proposta interessa les empreses.", ""},  // no indirect object: the object
