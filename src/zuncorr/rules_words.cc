@@ -4039,8 +4039,8 @@ std::string AuxiliarPospuesto(long k, const zunfr::infopal& verbo) {
 bool CoReSujetoPospuesto() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1)) return SI;
-  // The article opens a noun phrase that is no time of the week or the
-  // day, and no infinitive follows it, which would be the subject (m'agrada
+  // The article or the numeral opens a noun phrase that is no time of the
+  // week or the day, and no infinitive follows it, which would be the subject (m'agrada
   // els dissabtes anar al mercat).
   const std::string nombre = PalabraDic(1);
   if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return SI;

@@ -44,6 +44,14 @@ bool DeterminanteYAdjetivo(std::string_view) {
   return CoReNombreAdjetivo();
 }
 
+// After a numeral: the verb of liking or lacking before it, whose subject
+// the numeral's phrase is (em falta dues peces: falten), then the noun's
+// agreement with the adjective after it.
+bool NumeralDeNombre(std::string_view) {
+  if (CoReSujetoPospuesto() == NO) return NO;
+  return CoReNombreAdjetivo();
+}
+
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "acostat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
@@ -75,7 +83,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "aquests", 0, 0, "CoReSujetoPospuesto",
      [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
     {Trigger::kWord, "be", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
-    {Trigger::kWord, "cinc", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "cinc", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "compte", 0, 0, "CoReCompte", [](std::string_view) { return CoReCompte(); }},
     {Trigger::kWord, "conta", 0, 0, "CoReConte", [](std::string_view) { return CoReConte(); }},
     {Trigger::kWord, "conte", 0, 0, "CoReConte", [](std::string_view) { return CoReConte(); }},
@@ -100,9 +108,9 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "doncs", 0, 0, "CoReDoncs", [](std::string_view) { return CoReDoncs(); }},
     {Trigger::kWord, "dons", 0, 0, "CoReDons", [](std::string_view) { return CoReDons(); }},
     {Trigger::kWord, "dos", 0, 0, "CoReDos",
-     [](std::string_view) { return CoReDos() == NO ? NO : CoReNombreAdjetivo(); }},
+     [](std::string_view) { return CoReDos() == NO ? NO : NumeralDeNombre({}); }},
     {Trigger::kWord, "dues", 0, 0, "CoReDos",
-     [](std::string_view) { return CoReDos() == NO ? NO : CoReNombreAdjetivo(); }},
+     [](std::string_view) { return CoReDos() == NO ? NO : NumeralDeNombre({}); }},
     {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre",
      [](std::string_view) {
        if (CoReElPlural() == NO || CoReLoPosible() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
@@ -190,7 +198,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quanta", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quantes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "quants", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
-    {Trigger::kWord, "quatre", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "quatre", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "que", 0, 0, "CoReQue", [](std::string_view) { return CoReQue() == NO ? NO : CoReQueDe(); }},
     {Trigger::kWord, "quedat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "qui", 0, 0, "CoReQui", [](std::string_view) { return CoReQui(); }},
@@ -212,7 +220,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "si", 0, 0, "CoReSiAfirmativo", [](std::string_view) { return CoReSiAfirmativo(); }},
     {Trigger::kWord, "sigut", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "sinó", 0, 0, "CoReSino", [](std::string_view) { return CoReSino(); }},
-    {Trigger::kWord, "sis", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "sis", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "sobre", 0, 0, "CoReSobre", [](std::string_view) { return CoReSobre(); }},
     {Trigger::kWord, "son", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "sota", 0, 0, "CoReSotaEtc", [](std::string_view) { return CoReSotaEtc(); }},
@@ -232,7 +240,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReTotaEtc() == NO ? NO : CoReTotArticulo(); }},
     {Trigger::kWord, "totes", 0, 0, "CoReTotArticulo", [](std::string_view) { return CoReTotArticulo(); }},
     {Trigger::kWord, "tots", 0, 0, "CoReTotArticulo", [](std::string_view) { return CoReTotArticulo(); }},
-    {Trigger::kWord, "tres", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "tres", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "tràfic", 0, 0, "CoReTrafic", [](std::string_view) { return CoReTrafic(); }},
     {Trigger::kWord, "tu", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "un", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
@@ -242,7 +250,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "varies", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "varis", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "vosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
-    {Trigger::kWord, "vuit", 0, 0, "CoReNombreAdjetivo", [](std::string_view) { return CoReNombreAdjetivo(); }},
+    {Trigger::kWord, "vuit", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "vàries", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "és", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "ésser", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

@@ -4071,6 +4071,9 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       // perfect
       {"check", U8(u8"Em va agradar les pel·lícules."), U8(u8"-:1:4: Error de concordança [va] -> van\n")},
       {"check", U8(u8"M'ha agradat molt les pel·lícules."), U8(u8"-:1:1: Error de concordança [M'ha] -> M'han\n")},
+      // a numeral opens the subject as an article does
+      {"check", "Em falta dues peces.", U8(u8"-:1:4: Error de concordança [falta] -> falten\n")},
+      {"check", "Li agrada tres coses.", U8(u8"-:1:4: Error de concordança [agrada] -> agraden\n")},
       {"check", "M'agraden molt els gats.", ""},
       {"check", "M'agrada els dissabtes anar al mercat.", ""},  // a time, and the infinitive subject
       {"check", "Aquesta proposta interessa les empreses.", ""},  // no indirect object: the object
