@@ -3583,36 +3583,69 @@ static_assert(std::ranges::is_sorted(kFlexionesDeArticulo, {}, &Determinante::pa
 
 }  // namespace
 
-bool CoReArticuloSinAcento() {
-  InicioRegla();
-  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
-  // So after a conjugated verb with no other reading or a participle, which
-  // no weak pronoun and another verb follow (m'agrada la musica, has vist
-  // les noticies).
-  const std::string antes = PalabraDic(-1);
-  const bool tras_verbo =
-      EsFormaVerbal(antes) && (Lecturas(antes).empty() || EsParticipio(antes)) && !InList(antes, kPastAuxiliaries);
-  if (!InList(antes, kPreposicionesAnteArticulo) && !tras_verbo) return SI;
-  const std::string articulo = host::LCase(zungl.paltext(0));
-  const auto art = std::ranges::lower_bound(kFlexionesDeArticulo, articulo, {}, &Determinante::pal);
-  if (art == std::end(kFlexionesDeArticulo) || art->pal != articulo) return SI;
-  const std::string pal = PalabraDic(1);
-  if (TextoEn(1) != pal || !EsFormaVerbal(pal) || !Lecturas(pal).empty()) return SI;
-  // The name of a Valencian feast spelt as a past is a noun with its accent
-  // (després de la plantà, veure la cremà).
-  if (std::ranges::binary_search(kFestivalNouns, host::LCase(pal))) return SI;
+namespace {
+
+// The spelling of `pal`, a verb form with no other reading, with an accent
+// mark that makes it a noun of `flexio` (musica: música), of any inflection
+// with FLX_NO; "" when there is none.  Not the name of a Valencian feast
+// spelt as a past, a noun with its accent (després de la plantà, veure la
+// cremà).
+std::string NombreConAcento(const std::string& pal, int flexio) {
+  if (!EsFormaVerbal(pal) || !Lecturas(pal).empty()) return "";
+  if (std::ranges::binary_search(kFestivalNouns, host::LCase(pal))) return "";
   for (const std::string& v : VariantesDeAcento(pal)) {
     if (late.TrQuitaAcentos(v) != late.TrQuitaAcentos(pal)) continue;
     const auto lecturas = Lecturas(v);
     const bool nombre = std::ranges::any_of(lecturas, [&](const Lectura& l) {
       const int clase = l.part & 255;
-      return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) && SinAlternativa(l.flexio) == art->flexio;
+      return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+             (flexio == host::FLX_NO || SinAlternativa(l.flexio) == flexio);
     });
-    if (!nombre) continue;
-    Proponer(1, 1, v);
-    return AvisoRegla("CoReArticuloSinAcento");
+    if (nombre) return v;
   }
-  return SI;
+  return "";
+}
+
+}  // namespace
+
+bool CoReArticuloSinAcento() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  // So after a conjugated verb with no other reading or a participle, which
+  // no weak pronoun and another verb follow (m'agrada la musica, has vist
+  // les noticies).  Opening the sentence, the article before the word and
+  // a conjugated verb after it opens the subject: a weak pronoun and its
+  // verb take no other verb right after them (La musica és bonica).
+  const std::string antes = SignoOFin(-1) ? "" : PalabraDic(-1);
+  const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && (Lecturas(antes).empty() || EsParticipio(antes)) &&
+                          !InList(antes, kPastAuxiliaries);
+  const bool sujeto = antes.empty() && AbreLaOracion(0, false) && !SignoOFin(2) && VerboConjugado(2);
+  if (!InList(antes, kPreposicionesAnteArticulo) && !tras_verbo && !sujeto) return SI;
+  const std::string articulo = host::LCase(zungl.paltext(0));
+  const auto art = std::ranges::lower_bound(kFlexionesDeArticulo, articulo, {}, &Determinante::pal);
+  if (art == std::end(kFlexionesDeArticulo) || art->pal != articulo) return SI;
+  const std::string pal = PalabraDic(1);
+  if (TextoEn(1) != pal) return SI;
+  const std::string nombre = NombreConAcento(pal, art->flexio);
+  if (nombre.empty()) return SI;
+  Proponer(1, 1, nombre);
+  return AvisoRegla("CoReArticuloSinAcento");
+}
+
+bool CoRePreposicionSinAcento() {
+  InicioRegla();
+  // A verb form with no other reading right after de, amb or sense, which
+  // take no conjugated verb, is a noun written without its accent (la
+  // classe de musica: música).  Not an infinitive, which they take (abans
+  // de practicar).
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string pal = PalabraDic(1);
+  if (TextoEn(1) != pal || pal.size() < 4 || !Lecturas(pal).empty() || !VerboConjugado(1)) return SI;
+  if (late.TrEsVbValInf(pal) == SI) return SI;
+  const std::string nombre = NombreConAcento(pal, host::FLX_NO);
+  if (nombre.empty()) return SI;
+  Proponer(1, 1, nombre);
+  return AvisoRegla("CoReArticuloSinAcento");
 }
 
 bool CoRePocAPoc() {

@@ -205,11 +205,16 @@ bool CoReTantAdjetivo();
 bool CoReTanNombre();
 
 // A verb form with no other reading after a preposition, a conjugated verb
-// or a participle and the definite article, which stands for no weak
+// or a participle and the definite article, or after the article opening
+// the sentence and before a conjugated verb, which stands for no weak
 // pronoun there, is a noun written without its accent when an accent mark
 // makes it one of the article's inflection (de la musica, has vist les
 // noticies: música, notícies).  SI when there is nothing to report.
 bool CoReArticuloSinAcento();
+
+// So is one right after de, amb or sense, which take no conjugated verb (la
+// classe de musica: música).  SI when there is nothing to report.
+bool CoRePreposicionSinAcento();
 
 // The Spanish poco a poco written poc a poc: a poc a poc (camina poc a poc
 // -> a poc a poc).  SI when poc begins no such run or a stands before it.

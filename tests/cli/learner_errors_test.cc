@@ -2769,7 +2769,8 @@ TEST(LearnerErrorsTest, TanBeforeANounIsTant) {
 // After a preposition, a conjugated verb or a participle and the definite
 // article, which stands for no weak pronoun there, a verb form with no
 // other reading is a noun written without its accent, of the article's
-// gender and number; the pronoun before a verb stays.
+// gender and number; the pronoun before a verb stays.  So is one right
+// after de, amb or sense.
 TEST(LearnerErrorsTest, AVerbFormAfterAPrepositionAndTheArticleIsANounWithoutItsAccent) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
@@ -2783,6 +2784,13 @@ TEST(LearnerErrorsTest, AVerbFormAfterAPrepositionAndTheArticleIsANounWithoutIts
       {U8(u8"M'agrada la musica. Has vist les noticies?\n"),
        U8(u8"-:1:13: Error de sintaxi [musica] -> música\n-:1:34: Error de sintaxi [noticies] -> notícies\n")},
       {U8(u8"Ell la critica sempre. Ho va la critica.\n"), ""},
+      // and opening the sentence before a conjugated verb, which the
+      // pronoun and its verb take not
+      {U8(u8"La musica és bonica. La practica cada dia.\n"), U8(u8"-:1:4: Error de sintaxi [musica] -> música\n")},
+      // right after de, amb or sense, which take no conjugated verb; an
+      // infinitive stays
+      {U8(u8"El llibre de musica. Sense practica no hi ha res. Abans de practicar, escalfa.\n"),
+       U8(u8"-:1:14: Error de sintaxi [musica] -> música\n-:1:28: Error de sintaxi [practica] -> pràctica\n")},
       // the name of a Valencian feast spelt as a past is a noun with its accent
       {U8(u8"Després de la plantà vindrà la cremà. Els veïns veieren la cridà.\n"), ""},
   };
