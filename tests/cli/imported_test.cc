@@ -4095,6 +4095,9 @@ TEST(ImportedTablesTest, TheAffirmativeSiAndTheDativeLisAreFound) {
   } kCases[] = {
       {"Crec que si.", U8(u8"-:1:10: Error de sintaxi [si] -> sí\n")},
       {"Vols venir? Si.", U8(u8"-:1:13: Error de sintaxi [Si] -> Sí\n")},
+      // opening its sentence before a comma, one comma alone; two close a
+      // phrase put into a condition
+      {U8(u8"Si, ho faré. Si, per exemple, plogués, no vindria."), U8(u8"-:1:1: Error de sintaxi [Si] -> Sí\n")},
       {"Si no vens, marxo.", ""},
       {"Com si res.", ""},
       {U8(u8"Vull donarlis la mà."), U8(u8"-:1:6: ús incorrecte de pronoms [donarlis] -> donar-los\n")},
