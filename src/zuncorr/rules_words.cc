@@ -2666,19 +2666,22 @@ bool SiNoAdversativo() {
   return false;
 }
 
-// si opening its sentence or the answer to a question, before a comma that
-// no other comma follows in its sentence: the affirmative sí (Has fet els
-// deures? Si, ja els he fet. Si, ho faré.); a second comma closes a phrase
-// put into a condition (Què faries? Si, per exemple, plogués...).
+// si opening the answer to a question, before a comma that no other comma
+// follows in its sentence: the affirmative sí (Has fet els deures? Si, ja
+// els he fet.); a second comma closes a phrase put into a condition (Què
+// faries? Si, per exemple, plogués...).  So opening any sentence that a
+// mark closes (Si, ho faré.), not one the line breaks off.
 bool SiQueResponde() {
   if (!SignoOFin(-1)) return false;
   const std::string antes = zungen::Palabra(-1);
-  if (!antes.empty() && antes.find_first_of(".?!:") == std::string::npos) return false;
+  const bool respuesta = antes.find('?') != std::string::npos;
+  if (!respuesta && !antes.empty() && antes.find_first_of(".!:") == std::string::npos) return false;
   if (!SignoOFin(1) || zungen::Palabra(1) != ",") return false;
   for (long j = 2; j <= kLargoPregunta; ++j) {
     if (!SignoOFin(j)) continue;
     const std::string signo = zungen::Palabra(j);
-    if (signo.empty() || signo.find_first_of(".;:?!") != std::string::npos) return true;
+    if (signo.empty()) return respuesta;
+    if (signo.find_first_of(".;:?!") != std::string::npos) return true;
     if (signo.find(',') != std::string::npos) return false;
   }
   return false;

@@ -306,6 +306,8 @@ TEST_F(RulesWordsTest, SiClosingItsClauseIsTheAffirmative) {
       // the answer to a question; a phrase put into a condition there
       {"acabat ? [Si] , ja està .", CoReSiAfirmativo, "Si ", "Sí", 0, 1, "acabat ? Sí , ja està ."},
       {"faries ? [Si] , per exemple , plou", CoReSiAfirmativo, "", "", 0, 0, ""},
+      // opening a sentence that a mark closes
+      {"[Si] , ho faré .", CoReSiAfirmativo, "Si ", "Sí", 0, 1, "Sí , ho faré ."},
       {"com [si] .", CoReSiAfirmativo, "", "", 0, 0, ""},
       {"[si]", CoReSiAfirmativo, "", "", 0, 0, ""},  // a line that breaks off
   };
