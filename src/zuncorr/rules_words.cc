@@ -3166,7 +3166,8 @@ static_assert(std::ranges::is_sorted(kPronombresDelPreguntado));
 // The current que follows a form of preguntar and opens the indirect
 // question of a thing: a verb that asks for one (fer, passar, voler,
 // necessitar, ser), perhaps its subject or a demonstrative, and the clause
-// closes there (ens pregunta què fem; li pregunto què vol dir).
+// closes there or goes on with i or o (ens pregunta què fem; li pregunto
+// què vol dir).
 bool QueTrasPreguntar() {
   if (SignoOFin(-1) || SignoOFin(1)) return false;
   const std::string verbo = host::LCase(TextoEn(1));
@@ -3187,7 +3188,9 @@ bool QueTrasPreguntar() {
   if (!SignoOFin(k) && (host::InListLowered(TextoEn(k), kPronombresFuertesDeSujeto) ||
                         host::InListLowered(TextoEn(k), kDemostrativosPronombre)))
     ++k;
-  return SignoOFin(k);
+  // Another question may follow joined to it (ens pregunta què fem i com
+  // estem).
+  return SignoOFin(k) || host::LCase(TextoEn(k)) == "i" || host::LCase(TextoEn(k)) == "o";
 }
 
 }  // namespace

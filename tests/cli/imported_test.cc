@@ -6528,6 +6528,8 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"La pregunta que fem. Sempre ens pregunta que fem.", U8(u8"1:42: Error de sintaxi [que] -> què"),
        U8(u8"La pregunta que fem. Sempre ens pregunta què fem.")},
       {"Li pregunto que vol dir.", U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Li pregunto què vol dir.")},
+      {"Sempre ens pregunta que fem i com estem.", U8(u8"1:21: Error de sintaxi [que] -> què"),
+       U8(u8"Sempre ens pregunta què fem i com estem.")},
       // tal and the question mark, or anar, estar or ser after it, ask how
       {U8(u8"Hola Núria, que tal?"), U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Hola Núria, què tal?")},
       {"Que tal va tot?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal va tot?")},
