@@ -4069,8 +4069,9 @@ std::string AuxiliarPospuesto(long k, const zunfr::infopal& verbo) {
   if (fila->de_infinitivo && host::LCase(verbo.paltext) != infinitivo) return "";
   const std::string elidido = host::LCase(auxiliar->pre);
   const zunfr::infopal* antes = SignoOFin(k - 2) ? nullptr : Registro(k - 2);
-  const bool dativo = elidido == "m" || elidido == "t" ||
-                      (elidido.empty() && antes != nullptr && antes->pre.empty() && InList(antes->paldic, kDativosAntes));
+  const bool dativo =
+      elidido == "m" || elidido == "t" ||
+      (elidido.empty() && antes != nullptr && antes->pre.empty() && InList(antes->paldic, kDativosAntes));
   if (!dativo) return "";
   return elidido.empty() ? std::string(fila->plural) : auxiliar->pre + "'" + std::string(fila->plural);
 }

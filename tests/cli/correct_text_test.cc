@@ -843,7 +843,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Es continua de totes formes.\n"),
        U8(u8"-:1:13: Locució incorrecta [de totes formes] -> de totes maneres\n")},
       {U8(u8"Contra més aviat millor.\n"), U8(u8"-:1:1: Locució incorrecta [Contra més aviat] -> Com més aviat\n")},
-      {U8(u8"A l'igual que el seu pare, és metge.\n"), U8(u8"-:1:1: Locució incorrecta [A l'igual que] -> Igual que\n")},
+      {U8(u8"A l'igual que el seu pare, és metge.\n"),
+       U8(u8"-:1:1: Locució incorrecta [A l'igual que] -> Igual que\n")},
       // en quant before a verb, maybe after its pronoun, is quan; before a,
       // quant a; before a noun it asks how much
       {U8(u8"En quant arribis, truca'm. En quant el vegis, digues-li.\n"),
