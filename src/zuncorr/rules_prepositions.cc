@@ -1149,14 +1149,19 @@ static_assert(std::ranges::is_sorted(kFormasDeSer));
 
 // per after a form of ser, before a strong pronoun of a person that closes
 // the clause: the one a thing is meant for, which takes per a (aquest regal
-// és per tu: per a tu).  Not si, of per si (in case), nor a pronoun before
-// que, which makes it the cause a cleft sentence stresses (és per tu que ho
-// faig), nor after the si of a condition (si no és per tu, no ho sé).
+// és per tu: per a tu).  So before la or les and a noun of a person,
+// perhaps after a possessive (aquest regal és per la mare, per la meva
+// germana).  Not si, of per si (in case), nor a pronoun before que, which
+// makes it the cause a cleft sentence stresses (és per tu que ho faig), nor
+// after the si of a condition (si no és per tu, no ho sé).
 bool PerDeDestinatario() {
-  if (SignoOFin(-1) || SignoOFin(1) || !SignoOFin(2) || !InList(PalabraDic(-1), kFormasDeSer)) return false;
+  if (SignoOFin(-1) || SignoOFin(1) || !InList(PalabraDic(-1), kFormasDeSer)) return false;
   if (PalabraDic(-2) == "si" || (PalabraDic(-2) == "no" && PalabraDic(-3) == "si")) return false;
   const std::string persona = PalabraDic(1);
-  return persona != "si" && InList(persona, kPronombresPersonalesFuertes);
+  if (SignoOFin(2)) return persona != "si" && InList(persona, kPronombresPersonalesFuertes);
+  if (persona != "la" && persona != "les") return false;
+  const long k = InList(PalabraDic(2), kPosesivos) ? 3 : 2;
+  return !SignoOFin(k) && SignoOFin(k + 1) && TextoEn(k) == PalabraDic(k) && InList(PalabraDic(k), kNombresDePersona);
 }
 
 // The nouns of a thing given or sent, after which per before its receiver

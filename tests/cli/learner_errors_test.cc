@@ -2238,7 +2238,8 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"Va acabar la feina content.\n", ""},
       // but after a verb of wanting or having a thing, the thing's state
       {U8(u8"Vull una vida tranquil. Tinc la consciència tranquil.\n"),
-       U8(u8"-:1:15: Error de concordança [tranquil] -> tranquil·la\n-:1:45: Error de concordança [tranquil] -> tranquil·la\n")},
+       U8(u8"-:1:15: Error de concordança [tranquil] -> tranquil·la\n"
+          u8"-:1:45: Error de concordança [tranquil] -> tranquil·la\n")},
       {U8(u8"Condueix la moto ràpid.\n"), ""},
       {"Estava una mica trist.\n", ""},
   };
@@ -2474,6 +2475,9 @@ TEST(LearnerErrorsTest, PerAfterSerBeforeThePersonAThingIsMeantForIsPerA) {
   const Case kCases[] = {
       {U8(u8"Aquest regal és per tu.\n"), U8(u8"-:1:17: Error de sintaxi [per] -> per a\n")},
       {"Era per ella.\n", U8(u8"-:1:5: Error de sintaxi [per] -> per a\n")},
+      // and before la or les and a noun of a person, its possessive between
+      {U8(u8"Aquest regal és per la meva germana. Les flors són per les mestres. És per la mare que ho faig.\n"),
+       U8(u8"-:1:17: Error de sintaxi [per] -> per a\n-:1:52: Error de sintaxi [per] -> per a\n")},
       {U8(u8"Això és per a tu.\n"), ""},
       // the cause: after another verb, before que, or a thing
       {"Ho faig per tu.\n", ""},
