@@ -270,6 +270,10 @@ const ReflexivoConEn* ReflexivoDelVerbo(long k, std::string_view personas, bool&
 // object, so that a weak pronoun beside them is the indirect one.
 constexpr std::string_view kVerbosDeDecir[] = {"contestar", "demanar", "dir", "explicar", "respondre"};
 static_assert(std::ranges::is_sorted(kVerbosDeDecir));
+// The verbs of calling one, whose one called is their indirect object
+// (li vaig trucar, els telefono).
+constexpr std::string_view kVerbosDeLlamar[] = {"telefonar", "trucar"};
+static_assert(std::ranges::is_sorted(kVerbosDeLlamar));
 
 // The full form before a verb of each single weak pronoun attached after
 // one (dir-li: li, fer-ho: ho, veure'l: el), and its other full form where
@@ -905,18 +909,22 @@ bool CoReLaLesDativo() {
   const bool auxiliar = InList(aux, kPastAuxiliaries) ||
                         std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const long v = auxiliar ? 2 : 1;
-  if (SignoOFin(v) || !FormaDe(v, kVerbosDeDecir)) return SI;
+  if (SignoOFin(v)) return SI;
+  // trucar and telefonar take the one called as their indirect object
+  // alone, no que after them (la vaig trucar: li vaig trucar).
+  const bool de_llamar = FormaDe(v, kVerbosDeLlamar);
+  if (!de_llamar && !FormaDe(v, kVerbosDeDecir)) return SI;
   // The one told may be named again after the verb, by a and a name with
   // its capital, perhaps after its personal article (la dic a la Maria
   // que: li dic).
   long que = v + 1;
-  if (PalabraDic(que) == "a") {
+  if (!de_llamar && PalabraDic(que) == "a") {
     const long nombre = InList(PalabraDic(que + 1), kArticulosPersonalesTrasA) ? que + 2 : que + 1;
     const std::string escrito = nombre <= 2 ? zungl.paltext(nombre) : zungen::Palabra(nombre);
     if (SignoOFin(nombre) || VerMayuscula(escrito) != host::TL_PRIMERAMAYUS) return SI;
     que = nombre + 1;
   }
-  if (SignoOFin(que) || PalabraDic(que) != "que") return SI;
+  if (!de_llamar && (SignoOFin(que) || PalabraDic(que) != "que")) return SI;
   const bool plural = pronombre == "les";
   if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [plural](const Lectura& r) {
         if ((r.part & 255) == host::PART_VERB) return false;

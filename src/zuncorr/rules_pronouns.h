@@ -89,9 +89,10 @@ bool CoReFaltaEn(std::string_view pvb);
 // explicar, contestar, respondre), or its auxiliary, and "que" after it:
 // the clause is the direct object, and the pronoun the indirect one of the
 // Spanish la, les, which Catalan says li, els (les he dit que vinguin ->
-// els he dit; la vaig demanar que vingués -> li vaig demanar).  A form that
-// is also a noun, with no auxiliary before it, may be one after the
-// article (la pregunta que em fas).
+// els he dit; la vaig demanar que vingués -> li vaig demanar).  So before
+// trucar or telefonar, with no que (la vaig trucar -> li vaig trucar).  A
+// form that is also a noun, with no auxiliary before it, may be one after
+// the article (la pregunta que em fas, la trucada).
 bool CoReLaLesDativo();
 
 // "les" before a form of haver and the masculine singular participle that

@@ -597,6 +597,9 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       {U8(u8"Ahir la dic a la Maria que vingui.\n"), "-:1:6: Error de sintaxi [la] -> li\n"},
       {U8(u8"La vaig dir a en Joan que no.\n"), "-:1:1: Error de sintaxi [La] -> Li\n"},
       {U8(u8"La vaig dir a la Maria. La pregunta a la Maria que fa.\n"), ""},
+      // trucar and telefonar, which take no que; the noun after the article
+      {"La vaig trucar ahir. Les truco cada dia. La trucada va ser llarga.\n",
+       "-:1:1: Error de sintaxi [La] -> Li\n-:1:22: Error de sintaxi [Les] -> Els\n"},
       // the direct object, the article before a noun
       {"Les he vistes.\n", ""},
       {U8(u8"La pregunta que em fas és difícil.\n"), ""},
@@ -619,8 +622,10 @@ TEST(LearnerErrorsTest, AParticipleAfterLesAndHaverAgreesWithIt) {
       {"Les he vistes. Els he vist.\n", ""},
       // an infinitive or an object after it
       {"Les he fet venir. Les he comprat per a tu. Les he hagut de fer.\n", ""},
-      // a verb of an indirect object, whose les may be the Spanish one
-      {U8(u8"Les he trucat. Les ha agradat. Les ha passat. Les he donat.\n"), ""},
+      // a verb of an indirect object, whose les may be the Spanish one: no
+      // agreement, and of trucar the dative els
+      {U8(u8"Les he trucat. Les ha agradat. Les ha passat. Les he donat.\n"),
+       "-:1:1: Error de sintaxi [Les] -> Els\n"},
   };
   ExpectFindings(kCases);
 }
