@@ -14,6 +14,7 @@
 #include "zuncorr/recognition.h"
 #include "zuncorr/records.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/rules_prepositions.h"
 #include "zuncorr/rules_pronouns.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
@@ -244,11 +245,10 @@ bool CaminoPrincipal(CheckState& w) {
       const std::string_view sin_particula = SinParticulaElidida();
       const std::string particula = pal.substr(0, pal.size() - sin_particula.size());
       std::vector<std::string> variantes = VariantesDeAcento(sin_particula);
-      // perque opening a question, or the question alone, asks why: per
-      // què, as perquè there does (Perque no vens?, Perque?: Per què).
-      const bool pregunta_sola = SignoOFin(-1) && SignoOFin(1) && zungen::Palabra(1).find('?') != std::string::npos;
-      if (particula.empty() && host::EqualIgnoringCase(pal, "perque") && (pregunta_sola || AbrePregunta()))
-        variantes = {"per què"};
+      // perque opening a question, the question alone, or the one saber
+      // governs asks why: per què, as perquè there does (Perque no vens?,
+      // Perque?, No sé perque ho fa: per què).
+      if (particula.empty() && host::EqualIgnoringCase(pal, "perque") && PerquePregunta()) variantes = {"per què"};
       for (const std::string& variante : variantes) CoAltPalabra(sin_particula, particula + variante);
       const std::string imperativo = particula.empty() ? ImperativoConPronombreSoldado(pal) : "";
       if (!imperativo.empty()) CoAltPalabra(pal, imperativo);

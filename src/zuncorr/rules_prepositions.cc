@@ -1130,12 +1130,15 @@ bool PreguntaDeSaber() {
 
 }  // namespace
 
-bool CoRePerque() {
-  InicioRegla();
+bool PerquePregunta() {
   // The question may be the word alone (Perquè?).
   const bool sola = SignoOFin(-1) && SignoOFin(1) && zungen::Palabra(1).find('?') != std::string::npos;
-  if (sola || AbrePregunta() || PreguntaDeSaber())
-    Proponer(0, 1, PonMayuscula("per què", VerMayuscula(zungl.paltext(0))));
+  return sola || AbrePregunta() || PreguntaDeSaber();
+}
+
+bool CoRePerque() {
+  InicioRegla();
+  if (PerquePregunta()) Proponer(0, 1, PonMayuscula("per què", VerMayuscula(zungl.paltext(0))));
   return AvisoRegla("CoRePerque");
 }
 

@@ -116,6 +116,11 @@ bool CoRePer();
 // word alone.
 bool CoRePerque();
 
+// The word at the cursor, perquè or perque, asks why where CoRePerque
+// proposes per què: alone before the question mark, at the head of a
+// question, or as the question that saber governs.
+bool PerquePregunta();
+
 // "en" (CoRe's trigger "en"), the first that applies:
 // - after a verb whose infinitive is of the rule class "vc2", before "que":
 //   "en el fet que" (confio en que vindràs -> en el fet que vindràs);

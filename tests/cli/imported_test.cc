@@ -4137,6 +4137,9 @@ TEST(ImportedTablesTest, AnUnknownWordIsOfferedTheWordsAnAccentMarkMakesOfIt) {
       // opening a question, or the question alone, it asks why
       {"Perque no vens?", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Per què\n")},
       {"Perque?", U8(u8"-:1:1: Paraula no reconeguda [Perque] -> Per què\n")},
+      // and so does the question that saber governs, not the cause after its object
+      {U8(u8"No sé perque ho fa. No ho sé perque no hi era."),
+       U8(u8"-:1:7: Paraula no reconeguda [perque] -> per què\n-:1:30: Paraula no reconeguda [perque] -> perquè\n")},
       {U8(u8"La informacio és aquí."), U8(u8"-:1:4: Paraula no reconeguda [informacio] -> informació\n")},
       {"Cal fer l'analisi.", U8(u8"-:1:9: Paraula no reconeguda [l'analisi] -> l'anàlisi\n")},
       {U8(u8"És més gran que el tàbac."), U8(u8"-:1:20: Paraula no reconeguda [tàbac] -> tabac\n")},
