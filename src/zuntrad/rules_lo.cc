@@ -976,6 +976,21 @@ long WordsOfTheCurrentSourceWordAfter() {
   return static_cast<long>(k - at - 1);
 }
 
+// The source word `k` places from the cursor, in small letters, where it
+// stands in the cursor's sentence on its line: "" for a word the
+// translation added, nullopt past the start of the line, the sentence or
+// the text.
+std::optional<std::string> SourceInTheSentence(long k) {
+  if (host::LineEndAfter(k)) return std::nullopt;
+  std::string source = host::LCase(zungen::PalabraOri(k));
+  if (source.empty()) {
+    if (zungen::Palabra(k).empty()) return std::nullopt;  // the start of the text
+    return source;
+  }
+  if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) return std::nullopt;
+  return source;
+}
+
 // An earlier "lo" of the cursor's sentence, on its line within
 // kReferentReach words, before its verb or joined to it, was written as the
 // pronoun of a thing: the one at the cursor most likely stands for the same
@@ -983,13 +998,10 @@ long WordsOfTheCurrentSourceWordAfter() {
 // answers no.  lo before no verb is the article (lo mejor: el millor).
 bool EarlierLoWasAThing() {
   for (long k = -1; k > -kReferentReach; --k) {
-    if (host::LineEndAfter(k)) return false;
-    const std::string source = host::LCase(zungen::PalabraOri(k));
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return false;  // the start of the text
-      continue;                                      // a word the translation added
-    }
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) return false;
+    const std::optional<std::string> word = SourceInTheSentence(k);
+    if (!word) return false;
+    const std::string& source = *word;
+    if (source.empty()) continue;  // a word the translation added
     if (!source.ends_with("lo")) continue;
     if (source == "lo") {
       // The verb after it, past the auxiliary the translation added (lo
@@ -1201,13 +1213,10 @@ namespace {
 // (mezcla todo, pon el pollo y déjalo hervir: deixa'l bullir).
 bool EarlierObjectIsNeuter() {
   for (long k = -1; k > -kReferentReach; --k) {
-    if (host::LineEndAfter(k)) return false;
-    const std::string source = host::LCase(zungen::PalabraOri(k));
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return false;  // the start of the text
-      continue;                                      // a word the translation added
-    }
-    if (std::ranges::binary_search(kSentenceEnds, std::string_view(source))) return false;
+    const std::optional<std::string> word = SourceInTheSentence(k);
+    if (!word) return false;
+    const std::string& source = *word;
+    if (source.empty()) continue;  // a word the translation added
     if (source == "todo") return !host::InList(host::LCase(zungen::PalabraOri(k + 1)), kDeterminersAfterTodo);
     if (host::InList(source, kSpanishNeuters)) return true;
     if (LowClass(TrPart(source, 0)) == host::PART_SUBS &&

@@ -548,6 +548,13 @@ bool BoundsATime() {
 // partir del" (a partir del lunes: a partir de dilluns).
 bool FromTheDay() { return zungl.paldic(-2) == "de" && host::EqualIgnoringCase(zungen::PalabraEnLista(-3), "partir"); }
 
+// Moves the cursor `by` words and writes `text` over the word it reaches.
+void StepAndWrite(long by, std::string_view text) {
+  zungen::DamePalabra(by);
+  zuncorr::CoInfCompl();
+  WriteCurrent(text);
+}
+
 }  // namespace
 
 bool TrReLunesEtc() {
@@ -556,12 +563,8 @@ bool TrReLunesEtc() {
   // The day a time is bounded by takes no article: "del" is "de" (antes del
   // viernes: abans de divendres; después del lunes: després de dilluns).
   if (zungl.paldic(-1) == "del" && !host::LineEndAfter(-2) && BoundsATime()) {
-    zungen::DamePalabra(-1);
-    zuncorr::CoInfCompl();
-    WriteCurrent("de");
-    zungen::DamePalabra(1);
-    zuncorr::CoInfCompl();
-    WriteCurrent(day->catalan);
+    StepAndWrite(-1, "de");
+    StepAndWrite(1, day->catalan);
     return SI;
   }
   // A span from one weekday to another goes without the articles (del lunes
@@ -570,27 +573,17 @@ bool TrReLunesEtc() {
   if (zungl.paldic(-1) == "al" && !host::LineEndAfter(-2) && !host::LineEndAfter(-3) &&
       host::InList(host::LCase(zungen::Palabra(-2)), kCatalanWeekdays)) {
     if (host::LCase(zungen::Palabra(-3)) != "del") return NO;
-    zungen::DamePalabra(-3);
-    zuncorr::CoInfCompl();
-    WriteCurrent("de");
-    zungen::DamePalabra(2);
-    zuncorr::CoInfCompl();
-    WriteCurrent("a");
-    zungen::DamePalabra(1);
-    zuncorr::CoInfCompl();
-    WriteCurrent(day->catalan);
+    StepAndWrite(-3, "de");
+    StepAndWrite(2, "a");
+    StepAndWrite(1, day->catalan);
     return SI;
   }
   // The day a verb moves something to takes a without the article (lo
   // pasamos al lunes: ho passem a dilluns; la reunión se ha trasladado al
   // jueves: s'ha traslladat a dijous), as it goes without it after the verb.
   if (zungl.paldic(-1) == "al" && !host::LineEndAfter(-2) && VerbBeforeTheDay() && DayTold()) {
-    zungen::DamePalabra(-1);
-    zuncorr::CoInfCompl();
-    WriteCurrent("a");
-    zungen::DamePalabra(1);
-    zuncorr::CoInfCompl();
-    WriteCurrent(day->catalan);
+    StepAndWrite(-1, "a");
+    StepAndWrite(1, day->catalan);
     return SI;
   }
   if (zungl.paldic(-1) != "el") return NO;
