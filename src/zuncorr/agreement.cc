@@ -536,6 +536,8 @@ bool MiraMas(const std::string& pal) {
 
 }  // namespace
 
+bool AgreesOnItsOwn(const std::string& pal) { return MiraMas(pal); }
+
 bool CoConcordVerOtraPCC() {
   bool respuesta = NO;
   for (long i = 1; i <= 3; ++i)  // every one of the three is looked at

@@ -4,6 +4,7 @@
 // és bonica).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zuncorr {
@@ -57,6 +58,12 @@ bool CoConcord(int modo);
 // SI when one of the next three words is a form whose lemma is marked for
 // the agreement check (ComprCon): it will get a check of its own.
 bool CoConcordVerOtraPCC();
+
+// Whether the first form row of `pal` has a lemma marked for the agreement
+// check, as CoConcordVerOtraPCC asks of each of the next three words: the
+// word that answers so ends the phrase of the noun before it, and agrees on
+// its own.
+bool AgreesOnItsOwn(const std::string& pal);
 
 // True when the rules table lists `pal`, or the singular of the plural
 // `pal`, under the rule class "c1": a noun that the agreement check leaves

@@ -8,6 +8,7 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
 #include "zuncorr/records.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/window.h"
@@ -177,10 +178,16 @@ constexpr Step kSteps[] = {
     {"contraction", Always, [](WordState&) { Tr2Contraccion(); }},
     {"capitals", [](const WordState& w) { return w.Recognised() && zungl.optma; },
      [](WordState& w) { Tr2UsoMayuscula(w.rec.palrec); }},
-    // Once per word: a li or lo queued above is not queued again.
+    // Once per word: a li or lo queued above is not queued again.  A word
+    // whose lemma here has no agreement of its own, while its first form row
+    // has one (bona, of the adjective bo and of the noun bo), ends the phrase
+    // of the noun before it, and so gets its agreement here (un menjar molt
+    // bo).
     {"third pass: agreement",
      [](const WordState& w) {
-       return w.Recognised() && !w.queued && (zuncorr::IsTrue(Lemma("ComprCon")) || AgreesWithAnotherWord());
+       return w.Recognised() && !w.queued &&
+              (zuncorr::IsTrue(Lemma("ComprCon")) || AgreesWithAnotherWord() ||
+               zuncorr::AgreesOnItsOwn(zungl.paldic(0)));
      },
      Queue},
     {"adverbs in -ment", [](const WordState&) { return AdverbFollows(); },

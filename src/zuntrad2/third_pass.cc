@@ -11,6 +11,7 @@
 #include "host/text.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
 #include "zuncorr/records.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
@@ -101,7 +102,9 @@ void LateRules() {
   }
   const long examined = lspals.ipa;
   const std::string dic = zungl.paldic(0);
-  if (zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon")))
+  // A word that ended the phrase of the noun before it as one with an
+  // agreement of its own gets that agreement (un menjar molt bo).
+  if (zuncorr::IsTrue(zuncorr::Column(zungl.rmetabas, "ComprCon")) || zuncorr::AgreesOnItsOwn(dic))
     Tr3Concord();
   else
     Tr3ConcordPredicate();

@@ -3136,6 +3136,8 @@ TEST(ImportedTablesTest, TheSecondInfinitiveAfterAnAdverbAndPredicatesOfSer) {
       {"La comida fue muy buena.", "El menjar va ser molt bo.\n"},  // bon only before a noun
       {"Una comida buena.", "Un menjar bo.\n"},                     // and after it, bo
       {"La comida buena se acaba pronto.", "El menjar bo s'acaba aviat.\n"},
+      {"Una comida muy buena.", "Un menjar molt bo.\n"},  // bona ends the noun's phrase and agrees on its own
+      {U8(u8"¡Qué comida tan buena!"), "Quin menjar tan bo!\n"},
       {"Una buena comida.", "Un bon menjar.\n"},
       // after donde, an article opens the time of the going, not what ser says
       {U8(u8"El bar donde fuimos la última vez."), U8(u8"El bar on vam anar l'última vegada.\n")},
