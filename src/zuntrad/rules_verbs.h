@@ -103,6 +103,11 @@ bool TrReCruzar(std::string_view persona, std::string_view pro);
 // oneself (quítate el abrigo: treu-te l'abric): "treure"; NO otherwise.
 bool TrReQuitar(std::string_view persona, std::string_view pro);
 
+// tomarse with the reflexive of its own person and a thing eaten, drunk or
+// taken as a medicine after it (tómese una pastilla: prengui una pastilla):
+// "prendre" without the pronoun; NO otherwise.
+bool TrReTomar(std::string_view persona, std::string_view pro);
+
 // acuéstate, acuéstese, acostaos...: the command of anar-se'n a dormir in
 // the same person (acuéstate pronto: vés-te'n a dormir aviat); NO, nothing
 // written, for any other form or pronoun.

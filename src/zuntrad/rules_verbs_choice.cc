@@ -456,6 +456,59 @@ bool TrReQuitar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// --- tomar ---
+
+// The Spanish nouns of what one eats, drinks or takes as a medicine, and of
+// the glass or the dose it comes in, which tomarse takes with the reflexive
+// of interest that the Catalan prendre does without (se tomó un café: va
+// prendre un cafè; tómese una pastilla: prengui una pastilla).  A plural in
+// -s is its singular's (dos cafés, las pastillas).
+constexpr std::string_view kTakenIn[] = {
+    "agua", "analgésico", "antibiótico", "aspirina", "batido", "bebida", "bocadillo", "botella", "cafetito", "café",
+    "caldo", "calmante", "caña", "cervecita", "cerveza", "chocolate", "chupito", "comprimido", "copa", "copita",
+    "cortado", "cubata", "cucharada", "cápsula", "desayuno", "fármaco", "gazpacho", "helado", "ibuprofeno",
+    "infusión", "jarabe", "leche", "licor", "manzanilla", "medicamento", "medicina", "merienda", "paracetamol",
+    "pastilla", "pinta", "postre", "pócima", "ración", "refresco", "sopa", "tapa", "taza", "tila", "tisana", "trago",
+    "té", "tónica", "vaso", "vino", "whisky", "yogur", "zumo"};
+static_assert(std::ranges::is_sorted(kTakenIn));
+// The Spanish words that may open such a noun as tomar's object.
+constexpr std::string_view kTakenInOpeners[] = {
+    "dos", "el", "esa", "ese", "esta", "este", "la", "las", "los", "media", "medio", "mi", "mis", "nuestra",
+    "nuestro", "otra", "otras", "otro", "otros", "su", "sus", "tres", "tu", "tus", "un", "una", "unas", "unos",
+    "vuestra", "vuestro"};
+static_assert(std::ranges::is_sorted(kTakenInOpeners));
+
+// tomar's object after it is a thing eaten, drunk or taken as a medicine:
+// the noun bare or after one word that opens it (se tomó un café; tómate
+// la sopa; me tomo leche).
+bool TakesFoodOrMedicine() {
+  std::string noun = SourceWordOnLine(1);
+  if (InWords(noun, kTakenInOpeners)) noun = SourceWordOnLine(2);
+  if (InWords(noun, kTakenIn)) return true;
+  return noun.size() > 1 && noun.back() == 's' && InWords(std::string_view(noun).substr(0, noun.size() - 1), kTakenIn);
+}
+
+}  // namespace
+
+// tomarse with the reflexive of its own person, written onto it alone or
+// before it, and a thing eaten, drunk or taken as a medicine after it:
+// prendre without the pronoun (tómese una pastilla: prengui una pastilla;
+// me tomé un café: vaig prendre un cafè).  Other uses keep the
+// dictionary's es pren (se tomó la molestia: es va prendre la molèstia),
+// and so does a group of two pronouns (se lo tomó): NO.
+bool TrReTomar(std::string_view persona, std::string_view pro) {
+  if (!TakesFoodOrMedicine()) return NO;
+  if (!pro.empty()) {
+    const EncliticSplit split = SplitEnclitic(pro, /*os_too=*/true);
+    if (!split.rest.empty() || !OwnReflexiveOnto(split.first, persona)) return NO;
+  } else if (!DropOwnReflexiveBefore(persona)) {
+    return NO;
+  }
+  return Write("prendre", persona, "");
+}
+
+namespace {
+
 // --- dormir ---
 
 constexpr std::string_view kFeminineAndPluralArticles[] = {"la", "las", "los"};

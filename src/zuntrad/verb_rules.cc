@@ -78,6 +78,7 @@ constexpr VerbRule kVerbRules[] = {
     {"surtir", TrReSurtir},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
     {"tirar", TrReTirar},
+    {"tomar", TrReTomar},
     {"torcer", TrReTorcer},
     {"traer", TrReTraer, EncliticPro::kNoRow},
     {"venir", TrReVenir},

@@ -591,6 +591,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Quítale la tapa."), {"Treu-li la tapa."}},
       {U8(u8"Quítele el polvo."), {"Tregui-li la pols."}},
       {U8(u8"Quítales las etiquetas."), {"Treu-los les etiquetes."}},
+      // tomarse of what one eats, drinks or takes as a medicine: prendre
+      // without the reflexive, attached or before the verb
+      {U8(u8"Tómese una pastilla cada ocho horas."), {"Prengui una pastilla cada vuit hores."}},
+      {U8(u8"Me tomé un café."), {U8(u8"Vaig prendre un cafè.")}},
+      {U8(u8"Se tomó la sopa."), {"Va prendre la sopa."}},
+      {"No te tomes las pastillas.", {"No prenguis les pastilles."}},
+      {U8(u8"Quiero tomarme un café."), {U8(u8"Vull prendre un cafè.")}},
       // detener: detenir of a person arrested, aturar of what is stopped or
       // of the subject stopping
       {U8(u8"El portero detuvo el balón."), {"El porter va aturar la pilota."}},
