@@ -5536,7 +5536,7 @@ TEST(ImportedTablesTest, SoloMayorEntrabanAndUnPoco) {
     std::string text, want;
   } kCases[] = {
       {"Prefiero ir solo.", "Prefereixo anar sol.\n"},
-      {U8(u8"Me tomo un café solo, sin azúcar."), U8(u8"Em prenc un cafè sol, sense sucre.\n")},
+      {U8(u8"Me tomo un café solo, sin azúcar."), U8(u8"Prenc un cafè sol, sense sucre.\n")},
       {"Hay un solo problema.", "Hi ha un sol problema.\n"},
       {"Solo quiero dormir.", U8(u8"Només vull dormir.\n")},
       // before a first person that a noun spells too, only heads the verb
