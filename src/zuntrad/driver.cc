@@ -34,6 +34,7 @@
 #include "zuntrad/record_sets.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
+#include "zuntrad/rules_quantifiers.h"
 #include "zuntrad/word_rules.h"
 
 namespace zuntrad {
@@ -199,9 +200,11 @@ bool AOfACount() {
   return host::InListLowered(zungl.paldic(1), kSpanishCountingNouns) && host::LCase(zungl.paldic(2)) == "de";
 }
 
+// Nor does "cada uno" of a person, which the word rule of cada writes as
+// cadascú, where the set phrase has the cadascun of things.
 void StepFrHechas() {
   const bool tried = zungl.ctvnivel == host::CTV_QUALITAT && late.TrLocCarga.bound() && late.TrLocAnalisis.bound() &&
-                     !AOfACount();
+                     !AOfACount() && !EachOneOfPeople();
   if (tried) late.TrLocCarga();
   const long mark = IsInvertedMark(zungen::Palabra(-1)) ? lspals.ipa - 1 : -1;
   const long first = lspals.ipa;

@@ -3,7 +3,8 @@
 // sense cap dubte), the relative "cuantos" is "tots els ... que" (after
 // unos, a few: uns quants), "tanto" and "cuanto" before a noun take "de"
 // (tant de temps), "en cuanto a ... se refiere" is "pel que fa a", and the
-// concessive "cualquiera que sea su" is "sigui quin sigui el seu".
+// concessive "cualquiera que sea su" is "sigui quin sigui el seu"; "cada
+// uno" of a person is "cadascú".
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -239,6 +240,32 @@ bool TrReCualquiera() {
   // The cursor ends on the possessive, which is Catalan already; the noun
   // comes next.
   ReplaceRun(zuncorr::PonMayuscula(zungl.sustfrcorr, tl), true);
+  return SI;
+}
+
+bool EachOneOfPeople() {
+  if (zungl.paldic(0) != "cada" || !host::EqualIgnoringCase(zungl.paltext(1), "uno") || host::LineEndAfter(0) ||
+      host::LineEndAfter(1))
+    return false;
+  // After a noun, or after a comma that follows one, it shares that noun's
+  // things out (un libro cada uno; tres libros, cada uno con su tapa).
+  const auto noun_at = [](long k) {
+    return (TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255) == host::PART_SUBS;
+  };
+  if (noun_at(-1) || (zungen::Palabra(-1) == "," && noun_at(-2))) return false;
+  const std::string next = zungl.paldic(2);
+  if (next.empty()) return false;
+  if (IsWeakPronoun(next, TrPart(next, 0).part)) return true;
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  return TrEsVb(next, reading);
+}
+
+bool TrReCada() {
+  if (!EachOneOfPeople()) return NO;
+  zungl.sustfrfin = 1;
+  zungl.sustfrnumpals = 2;
+  ReplaceRun(zuncorr::PonMayuscula("cadascú", zungl.infcomplact.tipoletra), /*to_last_word=*/true);
   return SI;
 }
 

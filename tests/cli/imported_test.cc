@@ -4421,6 +4421,10 @@ TEST(ImportedTablesTest, QuantifiersInterrogativesAndElloTakeTheirCatalanConstru
       {U8(u8"Cuantas veces te vi, te saludé."), "Totes les vegades que et vaig veure, et vaig saludar.\n"},
       {"Tanto comer no es sano.", U8(u8"Tant de menjar no és sa.\n")},
       {U8(u8"Cualquiera que sea su opinión."), U8(u8"Sigui quina sigui la seva opinió.\n")},
+      // cada uno of a person, the subject of the verb after it, is cadascú
+      {"Para que cada uno escriba sus recuerdos.", U8(u8"Perquè cadascú escrigui els seus records.\n")},
+      {"Cada uno hace lo que quiere.", U8(u8"Cadascú fa el que vol.\n")},
+      {"Cada uno se fue a su casa.", U8(u8"Cadascú se'n va anar a casa seva.\n")},
       {"Ha hablado de ello.", "N'ha parlat.\n"},
       {"Abusa de ello.", "N'abusa.\n"},
   };
