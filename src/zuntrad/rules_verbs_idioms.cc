@@ -523,12 +523,26 @@ bool NameItGoesBy(std::string_view persona, std::string_view pro) {
 constexpr std::string_view kTelephones[] = {"fijo", "móvil", "teléfono"};
 static_assert(std::ranges::is_sorted(kTelephones));
 constexpr long kTelephoneReach = 8;
+// How far on past the end of the sentence of a command to call someone the
+// telephone is looked for (llámalo, anda, que me preocupa. Tiene el móvil
+// apagado), from the sentence's first word.
+constexpr long kNextSentenceReach = 10;
 
-bool ByTelephone() {
-  for (long k = 1; k <= kTelephoneReach; ++k) {
+// The sentence names the telephone after llamar, or with
+// `next_sentence_too` the sentence after it does.
+bool ByTelephone(bool next_sentence_too) {
+  long reach = kTelephoneReach;
+  bool ended = false;
+  for (long k = 1; k <= reach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
-    if (word.empty() || word == "." || word == "?" || word == "!" || word == ";") return false;
+    if (word.empty() || word == ";") return false;
+    if (word == "." || word == "?" || word == "!") {
+      if (!next_sentence_too || ended) return false;
+      ended = true;
+      reach = k + kNextSentenceReach;
+      continue;
+    }
     if (InWords(word, kTelephones)) return true;
   }
   return false;
@@ -677,7 +691,7 @@ std::string_view ThirdCalledBefore(std::string_view persona) {
   const std::string source = host::LCase(zungen::PalabraOri(-1));
   const auto row = std::ranges::lower_bound(kCalledThird, source, {}, &CalledThird::accusative);
   if (row == std::end(kCalledThird) || row->accusative != source || !IsWeakPronounBefore(zungl.paldic(-1))) return "";
-  if (ByTelephone()) return CatalanDative(row->dative);
+  if (ByTelephone(false)) return CatalanDative(row->dative);
   const char digit = PersonDigit(persona);
   if (digit != '1' && digit != '4') return "";
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
@@ -764,11 +778,20 @@ namespace {
 // A third person joined after llamar where the sentence names the
 // telephone is trucar's dative too (llámalo al móvil: truca-li al mòbil;
 // tengo que llamarla por teléfono: he de trucar-li per telèfon): that
-// dative, "" for any other pronoun or sentence.
-std::string_view ThirdJoinedByTelephone(std::string_view pro) {
+// dative, "" for any other pronoun or sentence.  After a command, which
+// alone takes its pronouns after a finite form, the sentence after it may
+// name the telephone (llámalo, anda, que me preocupa. No contesta al móvil:
+// truca-li, va, ...).
+// The command ends its clause there, or a word of when follows it (llámalo
+// ya): a word of another kind may say what the one called is called
+// (llámalo tonto).
+std::string_view ThirdJoinedByTelephone(std::string_view persona, std::string_view pro) {
   const auto row = std::ranges::lower_bound(kCalledThird, pro, {}, &CalledThird::accusative);
-  if (row == std::end(kCalledThird) || row->accusative != pro || !ByTelephone()) return "";
-  return row->dative;
+  if (row == std::end(kCalledThird) || row->accusative != pro) return "";
+  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
+  const bool command = !host::IsNonFinitePerson(host::UCase(persona)) &&
+                       (InWords(after, kClauseClosers) || after == "ya" || InWords(after, kWhenBeforeACall));
+  return ByTelephone(command) ? row->dative : "";
 }
 
 }  // namespace
@@ -884,8 +907,8 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
     return SI;
   }
   std::string_view dative = ThirdCalledLater(pro);
-  if (dative.empty()) dative = ThirdJoinedByTelephone(pro);
-  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone() &&
+  if (dative.empty()) dative = ThirdJoinedByTelephone(persona, pro);
+  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone(false) &&
       !CallsAPersonToTalk(persona, pro) && !CallsAtAnHour(persona, pro))
     return NO;
   std::string suffix;

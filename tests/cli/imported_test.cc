@@ -1424,6 +1424,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a third person joined after it where the telephone is named
       {U8(u8"Llámalo al móvil."), {U8(u8"Truca-li al mòbil.")}},
       {U8(u8"Tengo que llamarla por teléfono."), {U8(u8"He de trucar-li per telèfon.")}},
+      // after a command that ends its clause, the sentence after it may name it
+      {U8(u8"Llámalo, anda, que me preocupa. Tiene el móvil apagado."), {"Truca-li, va, que em preocupa."}},
+      {U8(u8"Llámala. No contesta al teléfono."), {"Truca-li. No contesta"}},
       {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
       // a third person before llamar where the sentence names the
       // telephone, whoever calls
