@@ -243,6 +243,32 @@ bool TrReCualquiera() {
   return SI;
 }
 
+// How many source words back, over one sentence end at most, a plural noun
+// that cada uno shares out is sought.
+constexpr long kSharedOutReach = 30;
+constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
+static_assert(std::ranges::is_sorted(kSentenceMarks));
+
+// A plural noun stands before in the sentence or the one before it: cada
+// uno is each of them, cadascun, whether things or people (tengo tres
+// libros y cada uno cuesta diez euros: cadascun costa; los alumnos
+// llegaron y cada uno se sentó: cadascun es va asseure).
+bool SharedOutPluralBefore() {
+  int sentence_ends = 0;
+  for (long k = -1; k >= -kSharedOutReach; --k) {
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return false;  // the start of the text
+      continue;                                      // a word the translation added
+    }
+    if (host::InList(source, kSentenceMarks) && ++sentence_ends > 1) return false;
+    const PartFlexio word = TrPart(source, 0);
+    if (LowClass(word) == host::PART_SUBS && (word.flexio == host::FLX_MPLU || word.flexio == host::FLX_FPLU))
+      return true;
+  }
+  return false;
+}
+
 bool EachOneOfPeople() {
   if (zungl.paldic(0) != "cada" || !host::EqualIgnoringCase(zungl.paltext(1), "uno") || host::LineEndAfter(0) ||
       host::LineEndAfter(1))
@@ -253,6 +279,7 @@ bool EachOneOfPeople() {
     return (TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255) == host::PART_SUBS;
   };
   if (noun_at(-1) || (zungen::Palabra(-1) == "," && noun_at(-2))) return false;
+  if (SharedOutPluralBefore()) return false;
   const std::string next = zungl.paldic(2);
   if (next.empty()) return false;
   if (IsWeakPronoun(next, TrPart(next, 0).part)) return true;

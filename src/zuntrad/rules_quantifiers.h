@@ -30,8 +30,9 @@ bool TrReCualquiera();
 // "cada uno" standing for a person, the subject of the verb or the weak
 // pronoun after it (para que cada uno escriba sus recuerdos; cada uno se
 // va): not after a noun whose things it shares out (un libro cada uno), nor
-// before de (cada uno de los libros), nor "cada una".  Asked before the set
-// phrases, whose "cadascun" it overrides.
+// after a plural named in its sentence or the one before (tres libros y
+// cada uno), nor before de (cada uno de los libros), nor "cada una".  Asked
+// before the set phrases, whose "cadascun" it overrides.
 bool EachOneOfPeople();
 
 // "cada uno" of a person (EachOneOfPeople) is "cadascú", the cursor on it;
