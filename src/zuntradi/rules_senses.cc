@@ -1849,11 +1849,17 @@ bool WomanBefore() {
 
 // The Spanish possessive that el seu is.
 constexpr std::string_view kHis = "su";
+// The Spanish possessives that el meu and el teu are: el meu home, el teu
+// home is the husband of the one who speaks or is spoken to, with no woman
+// named before it (el meu home treballa: mi marido trabaja).
+constexpr std::string_view kMineYours[] = {"mi", "tu"};
+static_assert(std::ranges::is_sorted(kMineYours));
 
 }  // namespace
 
 bool TriReHome() {
-  if (host::LCase(zungl.paldic(-1)) != kHis || !WomanBefore()) return NO;
+  const std::string possessive = host::LCase(zungl.paldic(-1));
+  if (!host::InList(possessive, kMineYours) && (possessive != kHis || !WomanBefore())) return NO;
   const std::string next = host::LCase(zungen::Palabra(1));
   if (next == "de" || next.starts_with("d'")) return NO;
   WriteInCase("marido", zungl.infcomplact.tipoletra);

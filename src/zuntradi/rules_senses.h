@@ -91,8 +91,9 @@ bool TriReComanda();
 // "home" at the cursor after the possessive seu is the Spanish "marido",
 // the husband, where a woman is named or spoken of before it in its
 // sentence (la Maria i el seu home: María y su marido; la meva germana i el
-// seu home) and no de follows it (el seu home de confiança: su hombre de
-// confianza).  SI when it wrote marido; otherwise NO.
+// seu home), and after meu and teu always (el meu home: mi marido), where no
+// de follows it (el seu home de confiança: su hombre de confianza).  SI when
+// it wrote marido; otherwise NO.
 bool TriReHome();
 
 // "cargol" and "cargols" at the cursor are the Spanish "tornillo" and

@@ -588,6 +588,10 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {U8(u8"La Maria parla amb el seu home de confiança."), U8(u8"María habla con su hombre de confianza.")},
       {U8(u8"El capità i el seu home."), U8(u8"El capitán y su hombre.")},
       {U8(u8"La Maria té un gos. El seu home és metge."), U8(u8"María tiene un perro. Su hombre es médico.")},
+      // el meu home and el teu home are the husband of the one who speaks or is spoken to
+      {"El meu home treballa a Gandia.", "Mi marido trabaja en Gandia."},
+      {U8(u8"M'agradaria que el meu home la coneguera."), U8(u8"Me gustaría que mi marido la conociese.")},
+      {U8(u8"Com està el teu home?"), U8(u8"¿Cómo está tu marido?")},
       {"Agafa un refredat cada hivern.", "Coge un resfriado cada invierno."},
       {"Ens ha agafat la pluja.", "Nos ha pillado la lluvia."},
       {"Agafa el llibre.", "Toma el libro."},
