@@ -1576,6 +1576,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Van marcar al primer minut.", "Marcaron en el primer minuto."},
       {U8(u8"Va marcar al minut 20."), U8(u8"Marcó en el minuto 20.")},
       {U8(u8"El jurat es reunirà a la sala de plens."), U8(u8"El jurado se reunirá en la sala de plenos.")},
+      {U8(u8"La presentació es va fer en el saló de plens."), U8(u8"La presentación se hizo en el salón de plenos.")},
       // the whole of a place, and the rails of a railway
       {U8(u8"Demà plourà a tot el país."), U8(u8"Mañana lloverá en todo el país.")},
       {"Neva a tota la comarca.", "Nieva en toda la comarca."},
@@ -1996,6 +1997,9 @@ TEST(CatalanSensesTest, FerFoscIsOscurecer) {
 TEST(CatalanSensesTest, FerseDeNitIsHacerseDeNoche) {
   ExpectCatalanTranslations({
       {"Ens quedem fins que es va fer de nit.", "Nos quedamos hasta que se hizo de noche."},
+      {"Abans que es fes de nit, vam tornar.", U8(u8"Antes de que se hiciera de noche, volvimos.")},
+      {"Abans que es fera de nit, vaig tornar.", U8(u8"Antes de que se hiciese de noche, volví.")},
+      {U8(u8"Es faria de nit."), U8(u8"Se haría de noche.")},
       {U8(u8"Ja és de nit."), "Ya es de noche."},
       {"Treballa de nit.", "Trabaja por la noche."},
       {U8(u8"L'horari de tarda és de quatre a vuit."), "El horario de tarde es de cuatro a ocho."},
@@ -2225,6 +2229,8 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {"Aquest noi sempre fa tard.", "Este chico siempre llega tarde."},
       {"Es fa tard.", "Se hace tarde."},
       {"Ja s'ha fet tard.", "Ya se ha hecho tarde."},
+      {"Se'ns feia tard.", U8(u8"Se nos hacía tarde.")},
+      {U8(u8"Se'ns farà tard."), U8(u8"Se nos hará tarde.")},
       {U8(u8"La mesura afectarà famílies arreu del país."), U8(u8"La medida afectará familias en todo el país.")},
       {U8(u8"Turistes d'arreu del món."), "Turistas de todo el mundo."},
       {"El ple de la cambra va aprovar la llei.", U8(u8"El pleno de la cámara aprobó la ley.")},
