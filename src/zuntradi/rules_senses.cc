@@ -37,13 +37,14 @@ using host::zungl;
 // the milk), what it is made of, the rooms and the places it stands in (la
 // terrassa, el pati, el bar), and the meals and the sitting down to them
 // (as infinitives, which the verbs' forms are read back to), what is
-// spilt on it (ha vessat la llet a la taula: en la mesa) and the booking
-// of one (hem reservat taula).
+// spilt on it (ha vessat la llet a la taula: en la mesa), the wiping of it
+// after a meal (neteja la taula: limpia la mesa) and the booking of one (hem
+// reservat taula).
 constexpr std::string_view kFurnitureWords[] = {
     "ampolla", "ampolles", "asseure", "bar", "berenar", "cadira", "cadires", "cafeteria", "calaix", "calaixos",
     "cambrer", "coberts", "comensal", "comensals", "cuina", "cullera", "culleres", "dinar", "esmorzar", "estovalles",
     "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got", "gots", "jardí", "llet", "llibre", "llibres",
-    "marbre", "menjador", "menjar", "pa", "pati", "persones", "plat", "plats", "reservar", "restaurant", "seure",
+    "marbre", "menjador", "menjar", "netejar", "pa", "pati", "persones", "plat", "plats", "reservar", "restaurant", "seure",
     "sofà", "sopar", "tassa", "tasses", "terrassa", "tovalles", "tovallons", "tovalló", "vessar", "vidre"};
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 

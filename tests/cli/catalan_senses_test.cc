@@ -48,6 +48,9 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       // desparar la taula clears it
       {"Desparem la taula.", "Quitamos la mesa."},
       {"Ja hem desparat taula.", "Ya hemos quitado la mesa."},
+      // netejar la taula wipes it
+      {"Neteja la taula.", "Limpia la mesa."},
+      {"Hem netejat la taula.", "Hemos limpiado la mesa."},
       // the round table where speakers debate
       {U8(u8"La taula rodona començarà a les cinc."), U8(u8"La mesa redonda empezará a las cinco.")},
       // de taula of those who sit at it, and of its wine and its game
