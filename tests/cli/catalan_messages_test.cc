@@ -398,6 +398,10 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {"La carn tallada.", "La carne cortada."},
       {U8(u8"Una tallada de meló."), U8(u8"Una tajada de melón.")},
       {U8(u8"La càrrega va quedar escampada per la calçada."), U8(u8"La carga quedó esparcida por la calzada.")},
+      // banyada, banyades: the participle after its noun, the goring after
+      // a determiner
+      {"Del carrer pujava l'olor de la terra banyada.", U8(u8"De la calle subía el olor de la tierra bañada.")},
+      {"Les robes banyades.", U8(u8"Las ropas bañadas.")},
       // rebuda: the participle before what was received, the noun, a
       // welcome, after a determiner
       {U8(u8"Un cop rebuda la sol·licitud, us escriurem."), U8(u8"Una vez recibida la solicitud, os escribiremos.")},

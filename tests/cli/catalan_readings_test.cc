@@ -1889,6 +1889,10 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {U8(u8"Duc el xiquet a l'escola."), U8(u8"Llevo al niño a la escuela.")},
       {U8(u8"Cada dia duc el xiquet a l'escola."), U8(u8"Cada día llevo al niño a la escuela.")},
       {"El duc va arribar.", U8(u8"El duque llegó.")},
+      // mamà and papà calling the one spoken to: the noun, not mamar's and
+      // papar's simple past
+      {U8(u8"Mamà, puc anar a jugar al carrer?"), U8(u8"Mamá, ¿puedo ir a jugar a la calle?")},
+      {U8(u8"Papà, on vas?"), U8(u8"Papá, ¿dónde vas?")},
       // a weekday opening its sentence before its verb takes the article
       {"Dilluns teletreballo.", "El lunes teletrabajo."},
       {"Dissabte ens veiem.", U8(u8"El sábado nos vemos.")},
