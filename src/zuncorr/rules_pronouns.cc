@@ -376,6 +376,32 @@ bool CoReEnDe() {
   return AvisoRegla("CoReEnDe");
 }
 
+namespace {
+
+// The verbs of a person that are also verbs of crying out or warning, whose
+// li is the one the words are said to (—Vine! —li va cridar; li va cridar
+// que vinguera; li va advertir que plouria), where elsewhere it may stand
+// for el, the one called (el va cridar per telèfon).
+constexpr std::string_view kVerbosDeGrito[] = {"advertir", "cridar"};
+static_assert(std::ranges::is_sorted(kVerbosDeGrito));
+// The marks that close the words said, right before the verb that tells
+// who said them: the end of an exclamation or a question, a closing quote,
+// and the dash that opens the narrator's words in a dialogue.
+constexpr std::string_view kFinesDeLoDicho[] = {"!", "\"", "-", "?", "”", "–", "—", "»"};
+static_assert(std::ranges::is_sorted(kFinesDeLoDicho));
+
+// The verb `k` places from the cursor, with the pronoun li before it at
+// `li`, is one of kVerbosDeGrito that says words to its li: the words said
+// close right before li, or before the comma before it ("Vine!", li va
+// cridar), or que opens them after the verb.
+bool GritoDicho(long li, long k) {
+  if (!FormaDe(k, kVerbosDeGrito)) return false;
+  const long antes = zungen::Palabra(li - 1) == "," ? li - 2 : li - 1;
+  return InList(zungen::Palabra(antes), kFinesDeLoDicho) || host::EqualIgnoringCase(zungen::Palabra(k + 1), "que");
+}
+
+}  // namespace
+
 bool CoReLi() {
   zungl.sustfrcorr.clear();
   const long cursor = host::lspals.ipa;
@@ -384,7 +410,8 @@ bool CoReLi() {
     // verb of a person: li va ajudar, li vol convidar.  li before any other
     // verb is that verb's own (li agrada ajudar), and li before a verb and
     // something else is not looked at further.
-    if (PortaPronombres(zungl.paldic(1)) && FormaVerbal(zungl.paldic(2)) && AnalizadoDeGrupo9(zungl.paldic(2))) {
+    if (PortaPronombres(zungl.paldic(1)) && FormaVerbal(zungl.paldic(2)) && AnalizadoDeGrupo9(zungl.paldic(2)) &&
+        !GritoDicho(0, 2)) {
       zungl.sustfrfin = 2;
       zungl.sustfrnumpals = 3;
       PreguntaDeSintaxi();

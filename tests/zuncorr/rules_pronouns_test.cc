@@ -43,7 +43,7 @@ constexpr std::string_view kVbModVal = R"(
 {'Model': 7, 'Persona': 'PRI3', 'Termin': 'al'}
 )";
 
-// ajudar and estimar take a person as their direct object (group 9,
+// ajudar, estimar and cridar take a person as their direct object (group 9,
 // option 1); nen and home are personal nouns.
 constexpr std::string_view kMetabas = R"(
 {'IdMeta': 1, 'Part': PART_ART}
@@ -77,6 +77,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 110, 'Part': PART_VERB, 'ModelVb': 5, 'TipoVb': 0}
 {'IdMeta': 111, 'Part': PART_VERB, 'ModelVb': 6, 'TipoVb': 0}
 {'IdMeta': 112, 'Part': PART_VERB, 'ModelVb': 7, 'TipoVb': 0}
+{'IdMeta': 113, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': VB_GR9}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -113,6 +114,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 110, 'Flexio': 0, 'Veu': 'dir'}
 {'IdMeta': 111, 'Flexio': 0, 'Veu': 'saber'}
 {'IdMeta': 112, 'Flexio': 0, 'Veu': 'valer'}
+{'IdMeta': 113, 'Flexio': 0, 'Veu': 'cridar'}
 )";
 
 // anar and haver carry the pronouns of the verb after them (li va ajudar);
@@ -165,6 +167,11 @@ TEST_F(PronounRulesTest, LiBesideAVerbOfAPersonWithAPersonalNounAfterIsTheDirect
       {"[li] agrada ajudar el nen", CoReLi, "", "", 0, 0, ""},
       {"[li] agrada ajudar", CoReLi, "", "", 0, 0, ""},
       {"[pintar-li] el nen", CoReLi, "", "", 0, 0, ""},
+      // cridar says the words to its li: the words said close before it, or
+      // que opens them
+      {"vine ! — [li] va cridar .", CoReLi, "", "", 0, 0, ""},
+      {"vine ! \" , [li] va cridar .", CoReLi, "", "", 0, 0, ""},
+      {"[li] va cridar que vingués", CoReLi, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) {
     if (c.shown.empty()) {
