@@ -89,7 +89,7 @@ TEST_F(PossessiveTest, TheTranslationDropsTheArticle) {
   const struct {
     std::string_view text, want;
   } kCases[] = {
-      {"el meu home", "mi hombre"},
+      {"el meu home", "mi marido"},  // el meu home is the husband
       {"La seva àvia", "Su abuela"},
       {"les seves cases", "sus casas"},
   };
