@@ -311,8 +311,12 @@ bool OpensBeforePlaceholder(std::string_view mark, long first, bool quote_closed
 // "que" before an adjective or an adverb: the exclamative qué (Que bonic!:
 // ¡Qué bonito!; Que tard!: ¡Qué tarde!).
 // The adverbs of negation and time stand before the verb of a wish (Que no
-// vingui!: ¡Que no venga!).
-constexpr std::string_view kBeforeAWish[] = {"aún", "no", "nunca", "siempre", "también", "tampoco", "todavía", "ya"};
+// vingui!: ¡Que no venga!) or of the reason que gives after a command (Vine,
+// que demà plou!: Ven, ¡que mañana llueve!), and those of a day or a moment
+// grade nothing.
+constexpr std::string_view kBeforeAWish[] = {"ahora",   "anoche", "ayer",   "aún",     "después", "entonces",
+                                             "hoy",     "luego",  "mañana", "no",     "nunca",   "siempre",
+                                             "también", "tampoco", "todavía", "ya"};
 static_assert(std::ranges::is_sorted(kBeforeAWish));
 
 constexpr std::string_view kPresentSubjunctive = "PRS";

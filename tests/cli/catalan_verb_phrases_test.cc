@@ -1089,6 +1089,9 @@ TEST(CatalanVerbPhrasesTest, TheOpeningMarkOfAnExclamationOrAQuestion) {
       {"Que tard!", U8(u8"¡Qué tarde!")},
       {"Que vingui!", U8(u8"¡Que venga!")},
       {"Que no vingui!", U8(u8"¡Que no venga!")},
+      // and so does the que of a reason after a command, before a time
+      {U8(u8"No tardes, que demà t'has d'alçar prompte!"), U8(u8"No tardes, ¡que mañana te debes levantar pronto!")},
+      {U8(u8"Vine, que ara plou!"), U8(u8"Ven, ¡que ahora llueve!")},
       // and so before a verb whose Spanish form spells an adjective too
       {"Que visca el poble!", U8(u8"¡Que viva el pueblo!")},
       {"Que alegre!", U8(u8"¡Qué alegre!")},
