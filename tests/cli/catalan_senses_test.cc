@@ -209,6 +209,10 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Vam cuinar galetes plegats.", "Cocinamos galletas juntos."},
       {"Vam treure els jocs de taula.", "Sacamos los juegos de mesa."},
       {U8(u8"Em fa molt de mal l'esquena."), "Me duele mucho la espalda."},
+      // ... but in a past, to come or in the infinitive the harm done
+      {"Va fer molt de mal.", U8(u8"Hizo mucho daño.")},
+      {U8(u8"Això pot fer molt de mal."), U8(u8"Esto puede hacer mucho daño.")},
+      {U8(u8"La sequera ha fet molt de mal."), U8(u8"La sequía ha hecho mucho daño.")},
       {"Vam fer un tomb pel camp.", "Dimos una vuelta por el campo."},
       {U8(u8"Podríem fer una copa."), U8(u8"Podríamos tomar una copa.")},
       // de before the adjective that stands for a noun left out goes
