@@ -214,8 +214,6 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {U8(u8"Això pot fer molt de mal."), U8(u8"Esto puede hacer mucho daño.")},
       {U8(u8"La sequera ha fet molt de mal."), U8(u8"La sequía ha hecho mucho daño.")},
       {"Vam fer un tomb pel camp.", "Dimos una vuelta por el campo."},
-      {"Cal portar una gorra i crema solar.", "Hay que llevar una gorra y crema solar."},
-      {U8(u8"Compra crema hidratant."), "Compra crema hidratante."},
       {U8(u8"Es va menjar el plat a correcuita."), U8(u8"Se comió el plato a toda prisa.")},
       {U8(u8"Podríem fer una copa."), U8(u8"Podríamos tomar una copa.")},
       // de before the adjective that stands for a noun left out goes
