@@ -2416,6 +2416,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       // noun the article
       {"Obre de nou a una i de cinc a vuit.", "Abre de nueve a una y de cinco a ocho."},
       {"Obrim de nou a una.", "Abrimos de nueve a una."},
+      // the Valencian hours dos and huit
+      {"La secretaria obri de nou a dos.", U8(u8"La secretaría abre de nueve a dos.")},
+      {"Treballa de nou a huit.", "Trabaja de nueve a ocho."},
       {"Ho va dir de nou a una amiga.", "Lo dijo de nuevo a una amiga."},
       {"de vuit a nou", "de ocho a nueve"},
       // before the part of the day of its hour
