@@ -1313,6 +1313,13 @@ bool TriReAu() {
   return SI;
 }
 
+bool TriReCompte() {
+  const std::string& next = zungl.paltext(1);
+  if (!OpensSentence() || (next != "," && next != "!")) return NO;
+  WriteInCase("cuidado", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReDalt() {
   // dalt that opens its sentence before de says where a thing is, on the
   // top of the place named: Spanish en lo alto (Dalt del turó hi ha una

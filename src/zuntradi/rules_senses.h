@@ -181,6 +181,11 @@ bool TriRePassada();
 // au: venga, the word that urges one on, opening a sentence before a comma
 // or !; the dictionary's bird, ave, otherwise.
 bool TriReAu();
+// compte: cuidado, the warning, opening a sentence or a turn of a dialogue
+// before a comma or ! (Compte, que crema!: ¡Cuidado, que quema!); NO
+// otherwise, where it is the account or comptar's command (Benvingut al
+// vostre nou compte!; compte amb mi: cuenta conmigo).
+bool TriReCompte();
 // "dalt" at the cursor that opens its sentence before de, del, dels or d':
 // "en lo alto", where a thing is (Dalt del turó hi ha una ermita: En lo alto
 // del cerro hay una ermita).  SI then; NO otherwise.

@@ -58,6 +58,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"comandes", TriReComanda},
     {"comissions", TriReComissio},
     {"comissió", TriReComissio},
+    {"compte", TriReCompte},
     {"cop", TriReCop},
     {"cops", TriReCop},
     {"cor", TriReCor},

@@ -191,6 +191,10 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Dalt hi ha una terrassa.", "Arriba hay una terraza."},
       // au urging one on opens its sentence; the bird takes an article
       {"Au, anem!", U8(u8"Venga, ¡vamos!")},
+      // compte opening a sentence before a comma or ! warns
+      {"Compte, que crema!", U8(u8"¡Cuidado, que quema!")},
+      {U8(u8"—Compte, xiquet! —va cridar."), U8(u8"—¡Cuidado, niño! —gritó.")},
+      {"Compte!", U8(u8"¡Cuidado!")},
       {"Au!", U8(u8"¡Venga!")},
       {"L'au va volar.", U8(u8"El ave voló.")},
       // té opening its sentence before a comma or ! hands a thing over
