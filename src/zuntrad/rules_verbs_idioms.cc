@@ -1165,6 +1165,15 @@ bool TrReTorcer(std::string_view persona, std::string_view pro) {
   return WriteVerb(FormWithPronoun("girar", persona, pro));
 }
 
+namespace {
+
+// The object pronouns of what poner en conocimiento makes known, Spanish
+// and the Catalan they have become before the verb.
+constexpr std::string_view kThingsMadeKnown[] = {"el", "els", "ho", "la", "las", "les", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThingsMadeKnown));
+
+}  // namespace
+
 bool TrRePoner(std::string_view persona, std::string_view pro) {
   zungl.sustfrcorr.clear();
   std::string_view infinitive;
@@ -1175,7 +1184,14 @@ bool TrRePoner(std::string_view persona, std::string_view pro) {
   if (infinitive.empty()) return NO;
   const std::string form = FormWithPronoun(infinitive, persona, pro);
   if (form.empty()) return NO;
-  zungl.sustfrfin = 2;
+  // The de of whom one informs goes: informar takes its person as its
+  // object (se pone en conocimiento de los vecinos que: s'informa els veïns
+  // que).  Not after the object pronoun of what is made known, which
+  // informar would take as its person too (lo pusieron en conocimiento de
+  // la policía).
+  const bool of_whom = infinitive == "informar" && !InWords(host::LCase(zungl.paldic(-1)), kThingsMadeKnown) &&
+                       !host::LineEndAfter(2) && host::LCase(zungen::PalabraEnLista(3)) == "de";
+  zungl.sustfrfin = of_whom ? 3 : 2;
   int pattern;
   if (InWords(zungl.paldic(-1), kElidingPronouns)) {
     zungl.sustfrcorr = PronounBefore(zungl.paldic(-1), form);
@@ -1186,6 +1202,7 @@ bool TrRePoner(std::string_view persona, std::string_view pro) {
     zungl.sustfrnumpals = 3;
     pattern = zuncorr::VerMayuscula(zungl.paltext(0));
   }
+  if (of_whom) ++zungl.sustfrnumpals;
   ReplaceRun(zuncorr::PonMayuscula(zungl.sustfrcorr, pattern), /*to_last_word=*/true);
   return SI;
 }

@@ -90,7 +90,9 @@ bool TrReTorcer(std::string_view persona, std::string_view pro);
 bool TrReDespegar(std::string_view persona, std::string_view pro);
 
 // poner en marcha (central forms): "engegar"; poner en conocimiento:
-// "informar".  The verb and the two words after it become the form, and a
+// "informar", and a de after it goes (se pone en conocimiento de los
+// vecinos: s'informa els veïns).  The verb and the two words after it (and
+// that de) become the form, and a
 // weak pronoun before the verb is joined to it in its shape there (se puso
 // en marcha: es va engegar; se pone en marcha: s'engega); the cursor ends
 // on the last word written.

@@ -52,6 +52,7 @@ TEST_F(VerbIdiomsTest, EachIdiomTakesItsCatalanVerbInTheSpanishPerson) {
       {"se puso en marcha", "es va engegar"},      // not elided before a consonant
       {"ponerlo en marcha", "engegar-lo"},
       {"pone en conocimiento", "informa"},
+      {"pone en conocimiento de la casa", "informa la casa"},  // informar's object, without de
       {"pone la casa", "posa la casa"},
       // doler
       {"me duele el pie", "em fa mal el peu"},
