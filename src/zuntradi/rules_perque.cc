@@ -359,6 +359,53 @@ bool NounAfterItsDeterminer() {
          IsDeterminer(zuntrad::TrPartVal(determiner, 0).part);
 }
 
+// The Spanish verbs of telling or warning a person, which take de before
+// what they tell after the person, with its personal a (informa els veïns
+// que: informa a los vecinos de que).
+constexpr std::string_view kVerbsOfTellingAPerson[] = {"alertar", "avisar", "convencer", "informar", "persuadir"};
+static_assert(std::ranges::is_sorted(kVerbsOfTellingAPerson));
+// The Catalan articles that spell a weak pronoun before a verb too (que el
+// van veure: a relative).
+constexpr std::string_view kCatalanArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kCatalanArticles));
+// How many Spanish words the person told may take, its a included (a todos
+// los vecinos).
+constexpr long kPersonToldReach = 5;
+
+// The Catalan "que" after the cursor opens what is told, not a relative on
+// the noun before it: a noun phrase follows, its subject (informa els veïns
+// que el carrer estarà tallat; but els veïns que el van veure, que l'han
+// vist, que viuen aquí); after a first name anything does (avisa la Maria
+// que plou).
+bool WhatIsToldAfterThePerson() {
+  if (CapitalisedFirstName(zungen::PalabraOri(-1))) return true;
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::Palabra(1));
+  if (next.size() > 2 && next[1] == '\'') return HasNounReading(next.substr(2));
+  if (host::InList(next, kCatalanArticles)) {
+    if (host::LineEndAfter(1)) return false;
+    const std::string noun = host::LCase(zungen::PalabraEnLista(2));
+    return HasNounReading(noun) || !CatalanVerb(noun).verb;
+  }
+  return NounPhraseAt(1);
+}
+
+// The Spanish words before the cursor are a verb of telling a person, the
+// person with its personal a (informa a los vecinos, avisa al vecino, avisa
+// a María) and the que after the cursor opens what is told.
+bool AfterThePersonTold() {
+  for (long k = 2; k <= kPersonToldReach; ++k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
+    if (host::LineEndAfter(-k) || word.empty() || !std::isalpha(static_cast<unsigned char>(word[0]))) return false;
+    if (word != "a" && word != "al") continue;
+    if (host::LineEndAfter(-k - 1)) return false;
+    return host::InList(SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(-k - 1))).verb.infinitive,
+                        kVerbsOfTellingAPerson) &&
+           WhatIsToldAfterThePerson();
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -384,7 +431,7 @@ bool TriReQue() {
   if ((Marked(before, "de3") && !NounAfterItsDeterminer()) ||
       (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
       PronominalTakingDe(host::LCase(zungl.paldic(-1))) || PronominalTakingDeAt(-1) ||
-      (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe()) {
+      (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe() || AfterThePersonTold()) {
     WriteInCase("de que", tipoletra);
     return SI;
   }

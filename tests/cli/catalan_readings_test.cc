@@ -192,6 +192,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
       {U8(u8"Informeu-los que no vindré."), U8(u8"Informadlos de que no vendré.")},
       {U8(u8"La informo que no vindré."), U8(u8"La informo de que no vendré.")},  // la, the pronoun
+      // ... and so after the person told, with its personal a, before a noun phrase or after a first name
+      {U8(u8"L'ajuntament informa els veïns que el carrer estarà tallat."),
+       U8(u8"El ayuntamiento informa a los vecinos de que la calle estará cortada.")},
+      {U8(u8"Ha avisat els pares que el nen està malalt."), U8(u8"Ha avisado a los padres de que el niño está enfermo.")},
+      {"Avisa la Maria que plou.", U8(u8"Avisa a María de que llueve.")},
       // ... but a noun after its determiner, though a form of such a verb, takes a relative que
       {U8(u8"L'informe que vam fer és llarg."), "El informe que hicimos es largo."},
       {U8(u8"Un informe que vaig escriure."), U8(u8"Un informe que escribí.")},
