@@ -231,9 +231,32 @@ bool BeforeNamedPlace() {
   return host::InListLowered(next, kHomes) || zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS;
 }
 
+// The things one puts something on, after which sobre is the place it is
+// (els llibres són sobre la taula: están sobre la mesa), not what it is
+// about (el llibre és sobre la guerra: es sobre la guerra).
+constexpr std::string_view kSurfaces[] = {
+    "armari", "armaris", "banc", "bancs", "cadira", "cadires", "calaix", "calaixos", "escriptori", "escriptoris",
+    "llit", "llits", "moble", "mobles", "nevera", "neveres", "prestatge", "prestatgeria", "prestatgeries",
+    "prestatges", "safata", "safates", "sofà", "sofàs", "taula", "taulell", "taulells", "taules", "tauleta",
+    "tauletes", "terra"};
+static_assert(std::ranges::is_sorted(kSurfaces));
+constexpr std::string_view kOn = "sobre";
+
+// sobre before one of kSurfaces, past its article or its article and a
+// possessive (sobre la taula, sobre l'armari, sobre la meva taula).
+bool BeforeOnASurface() {
+  if (!host::EqualIgnoringCase(zungl.paldic(1), kOn) || host::LineEndAfter(1)) return false;
+  std::string word = host::LCase(zungen::PalabraEnLista(2));
+  if (word.starts_with("l'")) return host::InList(word.substr(2), kSurfaces);
+  if (!IsDeterminer(CatalanWord(2).part) || host::LineEndAfter(2)) return false;
+  long k = 3;
+  if (host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kPosesivos) && !host::LineEndAfter(k)) ++k;
+  return host::InListLowered(zungen::PalabraEnLista(k), kSurfaces);
+}
+
 bool BeforePlaceAdverb() {
   const std::string next = host::LCase(zungl.paldic(1));
-  if (InList(next, kPlaceAdverbs)) return true;
+  if (InList(next, kPlaceAdverbs) || BeforeOnASurface()) return true;
   // baix before de, its article and a noun, the Valencian place under (el
   // gat és baix de la taula: está debajo de la mesa).
   if (next == kUnder && DeArticleAndNounAt(2)) return true;

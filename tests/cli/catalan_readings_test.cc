@@ -3298,6 +3298,8 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {"Era a tocar del mar.", U8(u8"Estaba junto al mar.")},
       {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las claves están encima de la mesa.")},
       {U8(u8"El gat és sota el llit."), U8(u8"El gato está bajo la cama.")},
+      {U8(u8"Els llibres són sobre la taula."), U8(u8"Los libros están sobre la mesa.")},  // a thing put on
+      {U8(u8"La carta era sobre la meva taula."), U8(u8"La carta estaba sobre mi mesa.")},
       {U8(u8"L'àvia és a dalt."), U8(u8"La abuela está arriba.")},
       {U8(u8"Són a fora."), U8(u8"Están fuera.")},  // dentro and fuera, as Spain says them
       // dins, davant and sota with nothing after them in their clause
