@@ -486,11 +486,13 @@ bool GivesTo(const VerbReading& verb, long k) {
 }
 
 // The Spanish words of how a time went after pasárselo (s'ho van passar
-// molt bé a la festa: se lo pasaron muy bien en la fiesta), and how far
-// back over them pasar is sought.
-constexpr std::string_view kHowItWent[] = {"bien", "bomba", "fatal", "genial", "mal", "muy"};
+// molt bé a la festa: se lo pasaron muy bien en la fiesta; ens ho vam passar
+// d'allò més bé a casa: nos lo pasamos de lo más bien en casa; millor que
+// mai: mejor), and how far back over them pasar is sought.
+constexpr std::string_view kHowItWent[] = {"bastante", "bien", "bomba", "de",  "fatal", "genial", "lo",
+                                           "mal",      "mejor", "muy",  "más", "peor",  "tan"};
 static_assert(std::ranges::is_sorted(kHowItWent));
-constexpr long kHowItWentReach = 3;
+constexpr long kHowItWentReach = 5;
 
 // A form of pasar with lo before it and words of how the time went after
 // it stand before the cursor: the "a" says where the time was spent.
@@ -1049,6 +1051,14 @@ bool SaintsTownAt(long k) {
 }
 
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
+
+namespace {
+constexpr std::string_view kPlacesReadAsAdjectives[] = {"cl\xEDnica", "cl\xEDniques", "jutjat",
+                                                        "jutjats",    "rentadora",    "rentadores"};
+static_assert(std::ranges::is_sorted(kPlacesReadAsAdjectives));
+}  // namespace
+
+bool PlaceReadAsAdjective(std::string_view word) { return host::InListLowered(word, kPlacesReadAsAdjectives); }
 
 // The forms of estranger, which the word classes read as a noun of place:
 // it is one only in the singular after the elided article, abroad (viu a

@@ -254,6 +254,12 @@ bool DeArticleAndNounAt(long k);
 // of place (el directori), which after a preposition and an article stands
 // as the noun: the class data/wordclasses gives the places things are in.
 bool IsNounOfPlace(int part);
+// `word` (any letter case) is a Catalan noun of place that the dictionary
+// reads first as the adjective or the participle it also spells (la
+// rentadora, of rentador; la clínica, of clínic; el jutjat, of jutjar):
+// after a determiner it is the noun (és a la rentadora: está en la lavadora;
+// treballa al jutjat: trabaja en el juzgado).
+bool PlaceReadAsAdjective(std::string_view word);
 // The Catalan word `k` places from the cursor is a form of estranger that
 // names a person: any but l'estranger, abroad (ha venut la casa a un
 // estranger: a un extranjero; va parlar als estrangers: a los extranjeros).

@@ -71,13 +71,6 @@ bool ApartFromTheNumber() {
 constexpr std::string_view kBalearicArticles[] = {"es", "sa", "ses", "so"};
 static_assert(std::ranges::is_sorted(kBalearicArticles));
 
-// The Catalan nouns of place that the dictionary reads first as the
-// adjective they also spell, the washing machine where things are put (la
-// rentadora, of the adjective rentador): after a determiner they are the
-// noun (és a la rentadora: está en la lavadora).
-constexpr std::string_view kPlacesReadAsAdjectives[] = {"rentadora", "rentadores"};
-static_assert(std::ranges::is_sorted(kPlacesReadAsAdjectives));
-
 // "tot" and its forms before the article of a whole (a tot el fitxer).
 constexpr std::string_view kWhole[] = {"tot", "tota", "totes", "tots"};
 static_assert(std::ranges::is_sorted(kWhole));
@@ -107,7 +100,7 @@ bool PlaceAhead(bool (*of_class)(int)) {
       of_class(zuntrad::TrPart(written, 0).part))
     return true;
   // Those read first as adjectives are read in the class of their noun.
-  if (determiner && host::InList(host::LCase(zungl.paldic(2)), kPlacesReadAsAdjectives) &&
+  if (determiner && PlaceReadAsAdjective(zungl.paldic(2)) &&
       of_class(host::PART_SUBSPREPA))
     return true;
   return determiner &&

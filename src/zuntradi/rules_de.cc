@@ -101,6 +101,7 @@ bool TriReAl() {
   // An ordinal may stand before the noun (al primer pis: en el primer piso),
   // and so may a possessive (al meu pis: en mi piso).
   const bool of_place = container || (IsNounOfPlace(next.part) && !ForeignerAt(1)) ||
+                        PlaceReadAsAdjective(zungl.paldic(1)) ||
                         (next.part & 255) == host::PART_TOP ||
                         (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part)) ||
                         PlaceAfterAPossessiveAhead();

@@ -914,6 +914,8 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       // passar-s'ho bé somewhere: the time is spent there, no going
       {U8(u8"Els nens s'ho van passar molt bé a la festa."), U8(u8"Los niños se lo pasaron muy bien en la fiesta.")},
       {U8(u8"Ens ho vam passar bé a la platja."), "Nos lo pasamos bien en la playa."},
+      {U8(u8"Ens ho vam passar d'allò més bé a la festa."), U8(u8"Nos lo pasamos de lo más bien en la fiesta.")},
+      {U8(u8"Ens ho passem millor a casa."), "Nos lo pasamos mejor en casa."},
       {"Vam passar a la sala.", "Pasamos a la sala."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
@@ -1573,6 +1575,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Penja l'abric al penjador.", "Cuelga el abrigo en el colgador."},
       {U8(u8"Els plats són al rentaplats."), U8(u8"Los platos están en el lavaplatos.")},
       {U8(u8"La roba és a la rentadora."), U8(u8"La ropa está en la lavadora.")},  // read first as an adjective
+      {U8(u8"Treballa a la clínica."), U8(u8"Trabaja en la clínica.")},  // of clínic
+      {"Treballa al jutjat.", "Trabaja en el juzgado."},  // of jutjar
+      {U8(u8"Els advocats són als jutjats."), U8(u8"Los abogados están en los juzgados.")},
+      {"Treballa al tribunal.", "Trabaja en el tribunal."},
+      {U8(u8"El nen és a la guarderia."), U8(u8"El niño está en la guardería.")},
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Compra les entrades a la taquilla.", "Compra las entradas en la taquilla."},
       {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
