@@ -72,6 +72,21 @@ bool TalkingThroughAPhone() {
          host::InListLowered(zungl.paldic(1), kPhones);
 }
 
+// The oven, which al of a way of cooking goes before (escaliveu-los al
+// forn: asadlos al horno; es posa al forn: se pone al horno), and the Spanish
+// verbs of being, leaving or keeping a thing somewhere, after which it is
+// where the thing is (el pastís és al forn: el pastel está en el horno;
+// deixa-ho al forn: déjalo en el horno).
+constexpr std::string_view kOvens[] = {"forn", "forns", "microones"};
+static_assert(std::ranges::is_sorted(kOvens));
+constexpr std::string_view kLeavingSomewhere[] = {"dejar", "estar", "guardar", "mantener", "quedar", "tener"};
+static_assert(std::ranges::is_sorted(kLeavingSomewhere));
+
+bool LeftInTheOven() {
+  return host::InListLowered(zungl.paldic(1), kOvens) && !host::LineEndAfter(-1) &&
+         host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kLeavingSomewhere);
+}
+
 }  // namespace
 
 bool PlaceAfterAPossessiveAhead() {
@@ -101,7 +116,7 @@ bool TriReAl() {
   // An ordinal may stand before the noun (al primer pis: en el primer piso),
   // and so may a possessive (al meu pis: en mi piso).
   const bool of_place = container || (IsNounOfPlace(next.part) && !ForeignerAt(1)) ||
-                        PlaceReadAsAdjective(zungl.paldic(1)) ||
+                        PlaceReadAsAdjective(zungl.paldic(1)) || LeftInTheOven() ||
                         (next.part & 255) == host::PART_TOP ||
                         (IsOrdinalWord(zungl.paldic(1)) && IsNounOfPlace(CatalanWord(2).part)) ||
                         PlaceAfterAPossessiveAhead();

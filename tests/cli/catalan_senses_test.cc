@@ -1357,6 +1357,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
       {"Cent vint euros.", "Ciento veinte euros."},
       {"Cent trenta-dos.", "Ciento treinta y dos."},
       {"Es posa al forn a cent vuitanta graus.", "Se pone al horno a ciento ochenta grados."},
+      {U8(u8"El pastís és al forn."), U8(u8"El pastel está en el horno.")},  // where it is, not how it is cooked
+      {"Deixa-ho al forn.", U8(u8"Déjalo en el horno.")},
       {"Costa cent huitanta euros; cent huit persones.", "Cuesta ciento ochenta euros; ciento ocho personas."},
       {"Cent persones.", "Cien personas."},
       {"El cent per cent.", "El cien por cien."},
