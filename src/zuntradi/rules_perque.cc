@@ -536,6 +536,29 @@ bool TriRePel() {
   return SI;
 }
 
+namespace {
+
+// The Catalan nouns of prices, sales and spirits, which lie per terra as
+// Spanish says por los suelos, very low (els preus estan per terra: los
+// precios están por los suelos; tenia els ànims per terra), and how far back
+// in the clause they are sought.
+constexpr std::string_view kThingsThatSinkLow[] = {"accions", "autoestima", "borsa", "moral", "preu",
+                                                   "preus",   "sous",       "vendes", "xifres", "\xE0nims"};
+static_assert(std::ranges::is_sorted(kThingsThatSinkLow));
+constexpr long kSinkingReach = 4;
+
+bool SunkLowBefore() {
+  for (long k = -1; k >= -kSinkingReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
+    if (host::InList(word, kThingsThatSinkLow)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool TriRePer() {
   if (AfterTooMuch() || BeforeADayDue()) {
     WriteInCase("para", zungl.infcomplact.tipoletra);
@@ -543,7 +566,8 @@ bool TriRePer() {
   }
   if (GroundLiesAhead()) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
-    zungen::ModificaPalabra(zuncorr::PonMayuscula("por el suelo", zungl.infcomplact.tipoletra),
+    zungen::ModificaPalabra(zuncorr::PonMayuscula(SunkLowBefore() ? "por los suelos" : "por el suelo",
+                                                  zungl.infcomplact.tipoletra),
                             host::MODO_MODIFICAR);
     return SI;
   }

@@ -1535,6 +1535,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Dormien a terra.", U8(u8"Dormían en el suelo.")},
       {"Els nens jugaven a terra.", U8(u8"Los niños jugaban en el suelo.")},
       {U8(u8"Es va asseure per terra."), U8(u8"Se sentó por el suelo.")},
+      {"Els preus estan per terra.", U8(u8"Los precios están por los suelos.")},  // very low
+      {U8(u8"Els ànims estaven per terra."), U8(u8"Los ánimos estaban por los suelos.")},
       {"Van baixar a terra.", "Bajaron a tierra."},  // ashore
       {U8(u8"La terra és rodona."), "La tierra es redonda."},
       // a porta tancada, with no public, keeps its a
