@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -15,6 +17,7 @@
 #include "zungen/rset.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad2/phrase.h"
+#include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
 #include "zuntradi/rules_words.h"
 
@@ -28,6 +31,27 @@ using zungen::RSet;
 
 // The group of the reflexive se and the plural object els, one word.
 constexpr std::string_view kSeEls = "se'ls";
+
+// The group of the impersonal se and the masculine object el, one word.
+constexpr std::string_view kSeEl = "se'l";
+// The Catalan verbs of seeing, hearing, knowing or judging a person, whose
+// impersonal se with the masculine singular object is said with le in Spain
+// (se'l veia cansat: se le veía cansado; se'l coneix com el mestre: se le
+// conoce como el maestro); the plural keeps los (se'ls veu contents: se los
+// ve contentos).  veure's forms may read first as those of the Valencian
+// vore.
+constexpr std::string_view kVerbsOfSeeingSomeone[] = {"considerar", "con\xE8ixer", "notar", "sentir",
+                                                      "trobar",     "veure",        "vore"};
+static_assert(std::ranges::is_sorted(kVerbsOfSeeingSomeone));
+constexpr std::string_view kAnar = "anar";
+
+// The Catalan verb after the cursor, past anar of the past it forms with an
+// infinitive (se'l va veure: se le vio), is one of kVerbsOfSeeingSomeone.
+bool SomeoneSeenAhead() {
+  std::string infinitive = CatalanVerb(host::LCase(zungl.paldic(1))).infinitive;
+  if (infinitive == kAnar && !host::LineEndAfter(1)) infinitive = CatalanVerb(host::LCase(zungl.paldic(2))).infinitive;
+  return host::InList(infinitive, kVerbsOfSeeingSomeone);
+}
 
 bool IsCatalanVerb(std::string_view word) {
   zungen::ByRef cell;
@@ -89,6 +113,8 @@ bool TriPronoms() {
     // donar un premi: se les dio un premio), as els alone is.
     if (host::LCase(word) == kSeEls && PluralObjectIsIndirect(1))
       zungl.sustfrcorr = zuncorr::PonMayuscula("se les", zuncorr::VerMayuscula(word));
+    if (host::LCase(word) == kSeEl && SomeoneSeenAhead())
+      zungl.sustfrcorr = zuncorr::PonMayuscula("se le", zuncorr::VerMayuscula(word));
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     old = word;

@@ -1158,6 +1158,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Se'ls emporta.", "Se los lleva."},
       // a noun phrase of time after the verb says when, no object of it
       {U8(u8"El gat se'ls menja cada nit."), "El gato se los come cada noche."},
+      // the impersonal se and el before a verb of seeing or knowing someone: se le
+      {"Se'l veia cansat.", U8(u8"Se le veía cansado.")},
+      {"Se'l va veure sortir.", "Se le vio salir."},
+      {"Se'l coneix com el mestre.", "Se le conoce como el maestro."},
       // els before a verb whose person is the indirect object: les
       {"Els agrada molt llegir.", "Les gusta mucho leer."},
       {U8(u8"Els sembla bé."), "Les parece bien."},
