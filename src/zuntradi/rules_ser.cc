@@ -474,14 +474,18 @@ bool EventAfter() {
   return IsDeterminer(CatalanWord(1).part) && OfEvent(zungl.paldic(2), kCatalanEvents);
 }
 
-// The participles of what cooking makes of food, a result that a clause of
-// time with the present subjunctive of ser waits for, Spanish estar (quan
-// siguin daurades: cuando estén doradas; fins que la mantega sigui fosa:
-// hasta que la mantequilla esté fundida); elsewhere they may be what a
-// thing is, its colour or its make (el marc és daurat: el marco es dorado).
+// The participles and adjectives of what cooking makes of food, a result
+// that a clause of time with the present subjunctive of ser waits for,
+// Spanish estar (quan siguin daurades: cuando estén doradas; fins que la
+// mantega sigui fosa: hasta que la mantequilla esté fundida; fins que siguin
+// tendres: hasta que estén tiernas; quan sigui cuit: cuando esté cocido);
+// elsewhere they may be what a thing is, its colour or its make (el marc és
+// daurat: el marco es dorado; la carn és tendra: la carne es tierna).
 constexpr std::string_view kCookedResults[] = {
-    "daurada", "daurades", "daurat", "daurats", "fosa",    "foses",    "fosos",   "fregida", "fregides", "fregit",
-    "fregits", "rostida",  "rostides", "rostit", "rostits", "torrada", "torrades", "torrat", "torrats"};
+    "cruixent", "cruixents", "cuit", "cuita", "cuites", "cuits", "daurada", "daurades", "daurat", "daurats", "fosa",
+    "foses", "fosos", "fregida", "fregides", "fregit", "fregits", "llest", "llesta", "llestes", "llestos", "rostida",
+    "rostides", "rostit", "rostits", "tendra", "tendre", "tendres", "torrada", "torrades", "torrat", "torrats", "tou",
+    "tous", "tova", "toves"};
 static_assert(std::ranges::is_sorted(kCookedResults));
 constexpr std::string_view kPresentSubjunctive = "PRS";
 // How many words back the opening of the clause of time is looked for (quan

@@ -198,7 +198,7 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
       // a copula whose subject is left out, after fins que or quan, speaks
       // of the object before them
       {"Bulliu les patates fins que estiguin tendres.", U8(u8"Hervid las patatas hasta que estén tiernas.")},
-      {"Retireu les patates quan siguin tendres.", "Retirad las patatas cuando sean tiernas."},
+      {"Retireu les patates quan siguin tendres.", U8(u8"Retirad las patatas cuando estén tiernas.")},
       // or of the object pronoun written onto that verb
       {"Talleu les pastanagues i bulliu-les fins que estiguin tendres.",
        U8(u8"Cortad las zanahorias y hervidlas hasta que estén tiernas.")},
@@ -209,7 +209,7 @@ TEST(CatalanVerbPhrasesTest, ThePredicateTakesTheGenderOfTheSpanishSubject) {
        U8(u8"Poned las cebollas y dejadlas cocer hasta que estén doradas.")},
       // or before the verb
       {"Rentem les mongetes i les bullim fins que siguin tendres.",
-       U8(u8"Lavamos las judías y las hervimos hasta que sean tiernas.")},
+       U8(u8"Lavamos las judías y las hervimos hasta que estén tiernas.")},
       {U8(u8"Rentem els tomàquets i els bullim fins que estiguin tous."),
        U8(u8"Lavamos los tomates y los hervimos hasta que estén blandos.")},
       // tornar-se and posar-se link their predicate too
@@ -1355,6 +1355,8 @@ TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
       // and what cooking makes of food, awaited in a clause of time
       {"Quan siguin daurades, traieu-les del forn.", U8(u8"Cuando estén doradas, sacadlas del horno.")},
       {"Fregiu-les fins que siguin daurades.", U8(u8"Freídlas hasta que estén doradas.")},
+      {"Coeu les patates fins que siguin tendres.", U8(u8"Coced las patatas hasta que estén tiernas.")},
+      {U8(u8"Quan siguin cruixents, retireu-les."), U8(u8"Cuando estén crujientes, retiradlas.")},
       {"Quan el pa sigui torrat, unteu-lo amb tomata.", U8(u8"Cuando el pan esté tostado, untadlo con tomate.")},
       // and so is the heat of what is cooked or poured; a kind of colour is
       // no state
