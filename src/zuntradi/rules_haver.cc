@@ -232,7 +232,7 @@ static_assert(std::ranges::is_sorted(kReflexives, {}, &Reflexive::pronoun));
 
 // The Spanish pronoun before haver at the cursor may be the reflexive of a
 // person haver's Catalan form reads as: en is then as often part of a
-// pronominal verb (no me n'havia adonat: no me había percatado), which
+// pronominal verb (no me n'havia adonat: no me había dado cuenta), which
 // Spanish says without it.
 bool ReflexiveOfHaversPerson() {
   const std::string pronoun = host::LCase(zungl.paldic(-1));

@@ -325,7 +325,7 @@ static_assert(std::ranges::is_sorted(kDegreeOfABareNoun));
 
 // "del" before the cursor follows a verb form, or a copula and its
 // adjective, with no noun for "del que" to take up: it says "of what" (t'has
-// adonat del que ha passat?: ¿te has percatado de lo que ha pasado?; estic
+// adonat del que ha passat?: ¿te has dado cuenta de lo que ha pasado?; estic
 // content del que hem fet: estoy contento de lo que hemos hecho).  A word
 // that spells a noun too (el llibre del que parlàvem: el libro del que
 // hablábamos) is taken for the noun.
@@ -406,6 +406,14 @@ bool AfterThePersonTold() {
   return false;
 }
 
+// The Spanish words before the cursor are darse cuenta, its pronoun
+// attached or not (no es va adonar que plovia: no se dio cuenta de que
+// llovía; adonar-se que: darse cuenta de que).
+bool AfterDarseCuenta() {
+  return host::EqualIgnoringCase(zungl.paldic(-1), "cuenta") && !host::LineEndAfter(-2) &&
+         SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(-2))).verb.infinitive == "dar";
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -431,7 +439,8 @@ bool TriReQue() {
   if ((Marked(before, "de3") && !NounAfterItsDeterminer()) ||
       (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
       PronominalTakingDe(host::LCase(zungl.paldic(-1))) || PronominalTakingDeAt(-1) ||
-      (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe() || AfterThePersonTold()) {
+      (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe() || AfterThePersonTold() ||
+      AfterDarseCuenta()) {
     WriteInCase("de que", tipoletra);
     return SI;
   }

@@ -2471,6 +2471,27 @@ bool TriReVeure(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+// The Spanish reflexive pronouns alone that a verb may carry attached.
+constexpr std::string_view kOwnReflexives[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kOwnReflexives));
+
+}  // namespace
+
+bool TriReAdonar(std::string_view persona, std::string_view pro) {
+  std::string dar = TriDamePersVb("dar", TriPersonaMeta(persona));
+  if (dar.empty()) return NO;
+  if (!pro.empty()) {
+    // The reflexive pronoun goes on dar (adonar-se: darse cuenta;
+    // adonant-nos: dándonos cuenta); other pronouns leave percatarse.
+    const std::string pronouns = SpanishPronouns(pro);
+    if (!host::InList(pronouns, kOwnReflexives)) return NO;
+    dar = TriJuntaVbPron(dar, pronouns, persona);
+  }
+  WriteCurrent(dar + " cuenta");
+  return SI;
+}
+
 bool TriReEngegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string poner = TriDamePersVb("poner", TriPersonaMeta(persona));

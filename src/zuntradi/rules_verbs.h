@@ -360,6 +360,11 @@ bool TriReCridar(std::string_view persona, std::string_view pro);
 // pronouns.
 bool TriReVeure(std::string_view persona, std::string_view pro);
 
+// adonar at the cursor: the form of dar and "cuenta" (es va adonar: se dio
+// cuenta; adonar-se: darse cuenta), the cursor on "cuenta".  NO with
+// attached pronouns other than the reflexive one.
+bool TriReAdonar(std::string_view persona, std::string_view pro);
+
 // engegar at the cursor: the form of poner and "en marcha" (engega: pone en
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);

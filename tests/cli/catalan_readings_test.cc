@@ -1511,12 +1511,15 @@ TEST(CatalanReadingsTest, BalearicFormsOfVenirAgainstThoseOfVendre) {
   });
 }
 
-// adonar-se, to realise, is the pronominal percatarse, its que taking de.
-TEST(CatalanReadingsTest, RealisingIsPercatarse) {
+// adonar-se, to realise, is darse cuenta, its que taking de.
+TEST(CatalanReadingsTest, RealisingIsDarseCuenta) {
   ExpectCatalanTranslations({
-      {"M'he adonat que no tenia les claus.", U8(u8"Me he percatado de que no tenía las llaves.")},
-      {"No me n'havia adonat.", U8(u8"No me había percatado.")},
-      {"Es va adonar de l'error.", U8(u8"Se percató del error.")},
+      {"M'he adonat que no tenia les claus.", U8(u8"Me he dado cuenta de que no tenía las llaves.")},
+      {"No me n'havia adonat.", U8(u8"No me había dado cuenta.")},
+      {"Es va adonar de l'error.", U8(u8"Se dio cuenta del error.")},
+      {"No es va adonar que plovia.", U8(u8"No se dio cuenta de que llovía.")},
+      {"Cal adonar-se que plou.", U8(u8"Hay que darse cuenta de que llueve.")},  // the pronoun on dar
+      {"Ens adonem que no funciona.", U8(u8"Nos damos cuenta de que no funciona.")},
   });
 }
 

@@ -1320,7 +1320,7 @@ TEST(CatalanVerbPhrasesTest, DelQueAfterAComparisonIsDeLoQue) {
        U8(u8"Las temperaturas son más altas de lo que es habitual.")},
       // after a verb, a copula's adjective or res, tot, del que says "of
       // what"; after a noun it takes the noun up
-      {"T'has adonat del que ha passat?", U8(u8"¿Te has percatado de lo que ha pasado?")},
+      {"T'has adonat del que ha passat?", U8(u8"¿Te has dado cuenta de lo que ha pasado?")},
       {"Estic content del que hem aconseguit.", "Estoy contento de lo que hemos conseguido."},
       {U8(u8"No sé res del que dius."), U8(u8"No sé nada de lo que dices.")},
       {U8(u8"El llibre del que parlàvem."), U8(u8"El libro del que hablábamos.")},
