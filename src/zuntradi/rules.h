@@ -29,8 +29,11 @@ bool IsEncliticLos(std::string_view pronoun);
 // The Spanish weak pronoun that the Catalan hi stands for with the verb
 // `infinitive`: the person spoken or answered to (parla-hi: háblale; hi
 // parlo: le hablo) and what one thinks over (pensa-hi: piénsalo; hi penso:
-// lo pienso); "" where hi says where, which Spanish leaves unsaid.
-std::string_view HiPronounOf(std::string_view infinitive);
+// lo pienso); "" where hi says where, which Spanish leaves unsaid.  The
+// verb's complement begins `object` words from the cursor (donar's hi is
+// the thing given a look or a turn there: hi dono voltes, le doy vueltas;
+// not hi donen classes, dan clases).
+std::string_view HiPronounOf(std::string_view infinitive, long object);
 
 // The preposition "a" at the cursor (the source words after it still
 // Catalan, the words before Spanish already):

@@ -239,9 +239,9 @@ std::string_view PronounForHi() {
   if (verb.infinitive == kHaver || verb.infinitive == kAnar) {
     const VerbReading main = CatalanVerb(zungl.paldic(2));
     const bool joined = main.verb && (main.persona.starts_with(host::VB_PRT) || main.persona == host::VB_INF);
-    return joined ? HiPronounOf(main.infinitive) : "";
+    return joined ? HiPronounOf(main.infinitive, 3) : "";
   }
-  return HiPronounOf(verb.infinitive);
+  return HiPronounOf(verb.infinitive, 2);
 }
 
 }  // namespace

@@ -66,6 +66,33 @@ struct HiPronoun {
 constexpr HiPronoun kHiPronouns[] = {
     {"contestar", "le"}, {"donar", "le"}, {"parlar", "le"}, {"pensar", "lo"}, {"respondre", "le"}};
 static_assert(std::ranges::is_sorted(kHiPronouns, {}, &HiPronoun::infinitive));
+// The verb whose hi stands for the thing given only before one of
+// kThingsGivenToIt; before anything else it says where (hi donen classes:
+// dan clases).
+constexpr std::string_view kDonar = "donar";
+// The nouns of what donar gives a thing: a look, a turn, a blow, a push, a
+// shape or weight (dona-hi un cop d'ull: dale un vistazo; no hi dono
+// importància: no le doy importancia).
+constexpr std::string_view kThingsGivenToIt[] = {"cop",   "copet", "copets", "cops",   "corda",   "empenta",
+                                                 "forma", "importància", "tomb", "tombs", "ullada", "ullades",
+                                                 "valor", "volta", "voltes"};
+static_assert(std::ranges::is_sorted(kThingsGivenToIt));
+// The words that may stand between donar and that noun.
+constexpr std::string_view kBeforeThingGiven[] = {"bastant", "gaire", "la",   "massa", "molta", "moltes", "molts",
+                                                  "més",     "poca",  "tanta", "un",  "una",   "unes",   "uns"};
+static_assert(std::ranges::is_sorted(kBeforeThingGiven));
+
+// The Catalan words from `k` places on name what donar gives a thing:
+// a look, a turn, weight (un cop d'ull, voltes, importància), a determiner
+// or quantity or two before the noun.
+bool ThingGivenALookAt(long k) {
+  for (long end = k + 3; k < end; ++k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (host::InList(word, kThingsGivenToIt)) return true;
+    if (!host::InList(word, kBeforeThingGiven) || host::LineEndAfter(k)) return false;
+  }
+  return false;
+}
 
 // The Spanish pronoun that `pronoun`, the group written after a form of
 // `infinitive`, gives where its own reading `first` gives none.
@@ -73,7 +100,7 @@ std::string OwnPronoun(std::string_view pronoun, const std::string& first, std::
   if (!first.empty()) return first;
   if (pronoun == kPartitiveHi && DativeVerb(infinitive)) return std::string(kDative);
   if (pronoun != kHi) return first;
-  return std::string(HiPronounOf(infinitive));
+  return std::string(HiPronounOf(infinitive, 1));
 }
 
 // The Catalan forms that take attached pronouns: the infinitive, the
@@ -1008,7 +1035,8 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   }
 }
 
-std::string_view HiPronounOf(std::string_view infinitive) {
+std::string_view HiPronounOf(std::string_view infinitive, long object) {
+  if (infinitive == kDonar && !ThingGivenALookAt(object)) return {};
   const auto row = std::ranges::lower_bound(kHiPronouns, infinitive, {}, &HiPronoun::infinitive);
   return row != std::end(kHiPronouns) && row->infinitive == infinitive ? row->spanish : std::string_view();
 }

@@ -1254,6 +1254,7 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {U8(u8"A Barcelona hi parlen català."), U8(u8"En Barcelona hablan catalán.")},
       {U8(u8"A l'escola hi parlen anglès."), U8(u8"En la escuela hablan inglés.")},  // its article elided
       {"Hi dono voltes.", "Le doy vueltas."},
+      {"Hi donen classes.", "Dan clases."},  // but the place where they are given
       {"Hi vaig anar amb la mare.", "Fui con la madre."},
       // what one believes in or trusts, said after the verb with en
       {"Hi crec.", "Creo en ello."},
