@@ -655,6 +655,22 @@ bool TagOfWordsSaid(long at_verb) {
   return CatalanVerb(verb).verb && DativeVerb(verb);
 }
 
+// els hi before a verb that gives to a person, nothing after that verb in
+// its clause: els is the object and hi the person given to, li, which
+// Spanish writes se before it (els hi dono: se los doy; els hi he donat: se
+// los he dado).  The verb stands `at_verb` words on.
+bool ObjectAndDativeOfHi(long at_verb) {
+  std::string verb = host::LCase(zungen::PalabraEnLista(at_verb));
+  const std::string infinitive = CatalanVerb(verb).infinitive;
+  if (infinitive.empty()) return false;
+  if ((infinitive == "anar" || infinitive == "haver") && !host::LineEndAfter(at_verb)) {
+    ++at_verb;
+    verb = host::LCase(zungen::PalabraEnLista(at_verb));
+  }
+  return (host::LineEndAfter(at_verb) || IsStop(zungen::Palabra(at_verb + 1))) && CatalanVerb(verb).verb &&
+         DativeVerb(verb);
+}
+
 }  // namespace
 
 bool TriReEls() {
@@ -670,7 +686,10 @@ bool TriReEls() {
   // adds nothing and goes: the verb then follows hi (els hi he dit que
   // vinguin: les he dicho).
   const long at_verb = next == "hi" ? 2 : 1;
-  Write(PluralObjectIsIndirect(at_verb) || TagOfWordsSaid(at_verb) ? "les" : "los");
+  if (PluralObjectIsIndirect(at_verb) || TagOfWordsSaid(at_verb))
+    Write("les");
+  else
+    Write(next == "hi" && ObjectAndDativeOfHi(at_verb) ? "se los" : "los");
   return SI;
 }
 

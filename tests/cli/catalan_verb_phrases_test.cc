@@ -638,6 +638,11 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       {"Els hi he dit que vinguin.", "Les he dicho que vengan."},
       {"Els hi agrada molt.", "Les gusta mucho."},
       {"Els hi dono el llibre.", "Les doy el libro."},
+      // with nothing after a verb of giving, els is the object and hi the
+      // person given to
+      {"Els hi dono.", "Se los doy."},
+      {"Els hi he donat.", "Se los he dado."},
+      {"Els llibres, els hi vaig portar.", U8(u8"Los libros, se los llevé.")},
       // the tag of a line of dialogue: what was said is the object of saying
       {U8(u8"—Bon dia —els va dir."), U8(u8"—Buenos días —les dijo.")},
       {U8(u8"—Ja és tard —els ha dit."), U8(u8"—Ya es tarde —les ha dicho.")},

@@ -114,7 +114,7 @@ TEST_F(ArticleOrPronounTest, ElsBeforeAVerbAndANounIsTheIndirectObject) {
       // the els hi of spoken Catalan: the verb after hi decides
       {"[els] hi dono pa", "[les] hi dono pa"},
       {"[els] hi cal", "[les] hi cal"},
-      {"[els] hi dono", "[los] hi dono"},
+      {"[els] hi dono", "se [los] hi dono"},  // nothing after it: els the object, hi the person given to
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
