@@ -6,6 +6,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
@@ -90,6 +91,27 @@ bool NounBeforeItsPlaceOrTheEnd(const std::string& word) {
   return zuncorr::VerMayuscula(place) == host::TL_PRIMERAMAYUS && !CapitalisedFirstName(place);
 }
 
+// The adverbs of degree that may stand between a noun and its adjective
+// (el meu pot més gran).
+constexpr std::string_view kDegreesOfAnAdjective[] = {"bastant", "força", "massa", "menys", "molt", "més", "poc",
+                                                      "tan"};
+static_assert(std::ranges::is_sorted(kDegreesOfAnAdjective));
+
+// So is such a noun or doubtful word before an adjective, an adverb of
+// degree between or not: the adjective is the noun's, no verb's complement
+// (el meu pot gran: mi tarro grande; el meu pot més gran: mi tarro más
+// grande; but el meu pot ser millor: el mío puede ser mejor).
+bool NounBeforeItsAdjective(const std::string& word) {
+  if (host::LineEndAfter(1) || !(NounInflection(word).has_value() || zuntrad::IsDoubtfulWord(word))) return false;
+  long k = 2;
+  if (host::InListLowered(zungl.paltext(2), kDegreesOfAnAdjective)) {
+    if (host::LineEndAfter(2)) return false;
+    k = 3;
+  }
+  const std::string adjective = host::LCase(zungen::PalabraEnLista(k));
+  return HasAdjectiveReading(adjective) && !CatalanVerb(adjective).verb;
+}
+
 // So is a noun that has no reading in the gender of a singular possessive
 // and reads as a finite verb: the possessive stands alone for its subject
 // (el nostre costa més: el nuestro cuesta más; costa, the coast, is
@@ -116,7 +138,8 @@ bool EndsTheNounPhrase(const std::string& word) {
   if (HomographNumeralCounts(1)) return false;
   if (VerbDisagreeingWithThePossessive(word) || VerbBeforeItsDegree(word)) return true;
   const int part = zuntrad::TrPart(word, 0).part;
-  if (part == 0 && CatalanVerb(word).verb) return !NounBeforeFiniteVerb(word) && !NounBeforeItsPlaceOrTheEnd(word);
+  if (part == 0 && CatalanVerb(word).verb)
+    return !NounBeforeFiniteVerb(word) && !NounBeforeItsPlaceOrTheEnd(word) && !NounBeforeItsAdjective(word);
   return (part == host::PART_ADV || part == host::PART_CONJ || part == host::PART_PREP) && !HasNounReading(word) &&
          !HasAdjectiveReading(word);
 }

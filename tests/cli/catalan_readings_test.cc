@@ -32,6 +32,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // at the end or before what it is compared with
       {U8(u8"El nostre val més."), U8(u8"El nuestro vale más.")},
       {U8(u8"El teu val menys que el meu."), U8(u8"El tuyo vale menos que el mío.")},
+      // but before an adjective, graded or not, it is the noun the
+      // possessive goes with
+      {U8(u8"El meu pot més gran."), U8(u8"Mi tarro más grande.")},
+      {"El teu pot petit.", U8(u8"Tu tarro pequeño.")},
       // el que after the que of a clause is lo que, whatever noun its verb
       // spells
       {U8(u8"Diu que el que més li costa és això."), U8(u8"Dice que lo que más le cuesta es esto.")},
