@@ -713,6 +713,18 @@ bool InfinitiveAfterGoing() {
 
 namespace {
 constexpr std::string_view kAfectar = "afectar";
+
+// How many figures a year is written with (2010).
+constexpr std::size_t kYearFigures = 4;
+
+// The figure before the cursor is the year of a noun of a stretch of time,
+// de between or not (el verano de 2010, el año 2010).
+bool YearOfAStretchOfTime() {
+  if (zungl.paltext(-1).size() != kYearFigures || host::LineEndAfter(-2)) return false;
+  const long noun = host::LCase(zungl.paldic(-2)) == "de" ? -3 : -2;
+  return !host::LineEndAfter(noun) && host::InListLowered(zungen::PalabraEnLista(noun), kStretchesOfTime);
+}
+
 }  // namespace
 
 bool WhereSomethingIs(bool in_a_container) {
@@ -752,8 +764,12 @@ bool WhereSomethingIs(bool in_a_container) {
   // (arriba tard a la feina: llega tarde al trabajo) or is there.
   if (two_before.verb && AdverbBefore()) return !GoingSomewhere(two_before, -2);
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead() && !HiOfGoingAhead();
-  // After a figure "a" closes a range (de 2 a 5).
-  return !before.verb && !host::IsNumeric(zungl.paltext(-1)) && AfterTheNounPhraseOfAVerb(in_a_container);
+  // After a figure "a" closes a range (de 2 a 5), but for the year that
+  // dates a stretch of time, which the verb before the phrase says of as it
+  // does of pasado (ens vam casar l'estiu del 2010 a Sitges: nos casamos el
+  // verano de 2010 en Sitges).
+  return !before.verb && (!host::IsNumeric(zungl.paltext(-1)) || YearOfAStretchOfTime()) &&
+         AfterTheNounPhraseOfAVerb(in_a_container);
 }
 
 // The marks inside a sentence after which a phrase with no verb opens a

@@ -3465,6 +3465,9 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
        U8(u8"El servicio que recibí la semana pasada en su tienda.")},
       {"Vaig sopar l'any passat a un restaurant.", U8(u8"Cené el año pasado en un restaurante.")},
       {U8(u8"Vaig anar l'any passat a Roma."), U8(u8"Fui el año pasado a Roma.")},
+      // and so does the year of a stretch of time, de between or not
+      {"Ens vam casar l'estiu del 2010 a Sitges.", "Nos casamos el verano de 2010 en Sitges."},
+      {"Hi va haver vaga l'any 2010 a Madrid.", U8(u8"Hubo huelga el año 2010 en Madrid.")},
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
       {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
       {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
