@@ -1810,6 +1810,7 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Podeu pagar a la secretaria.", U8(u8"Podéis pagar en la secretaría.")},
       {"Vull participar a la cursa.", "Quiero participar en la carrera."},
       {"Han participat a molts concursos.", "Han participado en muchos concursos."},
+      {"Ha caigut a la trampa.", U8(u8"Ha caído en la trampa.")},  // what one falls into
       {"Li he deixat un missatge al contestador.", "Le he dejado un mensaje en el contestador."},
       {U8(u8"Té una ferida a la pota."), "Tiene una herida en la pata."},
       // a and a quantity of a distance says how far, after a verb of being
