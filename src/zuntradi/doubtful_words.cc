@@ -471,6 +471,25 @@ bool AfterAnOpeningPossessive() {
   return !IsDeterminer(before) && low != host::PART_SUBS && low != host::PART_ADJ && low != host::PART_SUBSADJ;
 }
 
+// The Spanish possessive pronouns, which the possessive rule writes after
+// the article where the possessive stands alone for its subject (el nostre
+// val més: el nuestro vale más).
+constexpr std::string_view kPossessivePronouns[] = {
+    "mía",   "mías",  "mío",  "míos",   "nuestra", "nuestras", "nuestro", "nuestros", "suya", "suyas",
+    "suyo",  "suyos", "tuya", "tuyas",  "tuyo",    "tuyos",    "vuestra", "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kPossessivePronouns));
+// The Spanish articles before them.
+constexpr std::string_view kArticlesOfAPossessive[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kArticlesOfAPossessive));
+
+// The word at the cursor follows such an article and possessive: the
+// possessive is its subject, the word the verb (el seu vol més: el suyo
+// quiere más, not el suyo vuelo).
+bool AfterAPossessivePronoun() {
+  return !host::LineEndAfter(-2) && In(kPossessivePronouns, host::LCase(zungl.paldic(-1))) &&
+         In(kArticlesOfAPossessive, host::LCase(zungl.paldic(-2)));
+}
+
 // --- The table ---
 
 // One row per code of `Regla`; each reads the columns its procedure takes.
@@ -606,7 +625,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
-      FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue())
+      FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||

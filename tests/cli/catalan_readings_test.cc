@@ -32,6 +32,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // at the end or before what it is compared with
       {U8(u8"El nostre val més."), U8(u8"El nuestro vale más.")},
       {U8(u8"El teu val menys que el meu."), U8(u8"El tuyo vale menos que el mío.")},
+      {U8(u8"El seu vol més."), U8(u8"El suyo quiere más.")},  // a doubtful word too
       // but before an adjective, graded or not, it is the noun the
       // possessive goes with
       {U8(u8"El meu pot més gran."), U8(u8"Mi tarro más grande.")},
