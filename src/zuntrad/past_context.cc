@@ -14,6 +14,7 @@
 #include "host/wordlist.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
 
 namespace zuntrad {
 namespace {
@@ -144,6 +145,12 @@ bool PastTimeAt(long k, bool catalan) {
                  : std::ranges::binary_search(kSpanishTimes, std::string_view(noun));
 }
 
+bool YearAt(long k) {
+  if (!IsYear(SourceAt(k))) return false;
+  const std::string before = SourceAt(k - 1);
+  return before == "en" || before == "año";
+}
+
 bool SinceThenAt(long k) { return SourceAt(k) == "desde" && SourceAt(k + 1) == "entonces"; }
 
 bool AgoTimeAt(long k) {
@@ -168,7 +175,7 @@ bool PastAhead() {
   for (long k = lspals.ipa + 1; k < count; ++k) {
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].paltext);
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    if (SpanishPastWord(word) || PastTimeAt(k, false) || AgoTimeAt(k) || SinceThenAt(k)) return true;
+    if (SpanishPastWord(word) || PastTimeAt(k, false) || AgoTimeAt(k) || SinceThenAt(k) || YearAt(k)) return true;
     if (PastOnly(word)) return true;
   }
   return false;

@@ -49,6 +49,10 @@ bool SpanOfTimeAfter(long k);
 // ha parado de llover: vam arribar).
 bool SinceThenAt(long k);
 
+// The source word `k` is a year in figures after en or año, the date of a
+// story told (en 1998 compramos una casa: el 1998 vam comprar).
+bool YearAt(long k);
+
 // A Spanish adverb of past time (ayer, anoche, anteayer), in small letters.
 bool SpanishPastWord(std::string_view word);
 // A Catalan word that sets its sentence in the past, in small letters: ahir,

@@ -356,7 +356,7 @@ bool PastSentence() {
       went_on = true;
       continue;
     }
-    if (CatalanPastMarker(word) || PastTimeAt(k, true)) return true;
+    if (CatalanPastMarker(word) || PastTimeAt(k, true) || AgoTimeAt(k) || YearAt(k)) return true;
     // A past of the source text before the cursor, whatever its Catalan
     // (estaba: estava, no marker of its own; anoche: anit).
     const std::string source = host::LCase(lspals.colTx[at].palori);

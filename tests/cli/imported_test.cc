@@ -5027,6 +5027,12 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Salimos temprano la semana pasada."), "Vam sortir d'hora la setmana passada."},
       {U8(u8"El año pasado viajamos a Roma."), "L'any passat vam viatjar a Roma."},
       {"Anoche cenamos en casa.", "Anit vam sopar a casa."},
+      // A span after hace, or a year after en or año, dates the story too,
+      // before the verb or after it.
+      {U8(u8"Hace dos años compramos una casa."), "Fa dos anys vam comprar una casa."},
+      {U8(u8"En 1998 compramos una casa."), "El 1998 vam comprar una casa."},
+      {U8(u8"En el año 2010 compramos una casa."), "L'any 2010 vam comprar una casa."},
+      {U8(u8"Compramos una casa en 1998."), "Vam comprar una casa el 1998."},
       // aquel or aquella before a time looks back as pasado does.
       {"Aquella noche cenamos en casa.", "Aquella nit vam sopar a casa."},
       {U8(u8"Cenamos en casa aquel día."), "Vam sopar a casa aquell dia."},
