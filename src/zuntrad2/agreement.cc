@@ -587,6 +587,19 @@ static_assert(std::ranges::is_sorted(kComplementPrepositions));
 // noun before them.
 constexpr std::string_view kOf[] = {"de", "del", "dels"};
 static_assert(std::ranges::is_sorted(kOf));
+// The Spanish nouns of a vessel or a portion, whose complement through a
+// bare de names what it holds: an adjective of both Spanish genders after
+// that complement qualifies what is held (un plato de sopa caliente: un plat
+// de sopa calenta; una taza de café caliente).
+constexpr std::string_view kVesselNouns[] = {"bol",  "bote",  "botella", "cazo",    "copa",   "cucharada", "cuenco",
+                                             "jarra", "lata", "olla",    "plato",   "porción", "ración",  "taza",
+                                             "tazón", "vasito", "vaso"};
+static_assert(std::ranges::is_sorted(kVesselNouns));
+// The Spanish nouns of a stuff a vessel is made of, whose adjective after
+// them may be the vessel's (una botella de plástico verde).
+constexpr std::string_view kMaterialNouns[] = {"acero", "barro", "cartón", "cristal", "madera", "metal",
+                                               "papel", "plástico", "porcelana", "vidrio"};
+static_assert(std::ranges::is_sorted(kMaterialNouns));
 // How many nouns back, each the complement of the one before, an adjective
 // after them may belong to.
 constexpr int kComplementLevels = 3;
@@ -969,7 +982,7 @@ class NounPhrase {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
-          if (!after_copula && OfTheNounBeforeOf(e, pos)) return;
+          if (!after_copula && !HeldAfterAVessel(pos) && OfTheNounBeforeOf(e, pos)) return;
           // An adjective of a Spanish gender other than the noun's is none
           // of its where the phrase tells so (NoneOfTheHeads), and a
           // predicate never is: the subject stands further back (la opción
@@ -981,7 +994,8 @@ class NounPhrase {
           // forms lack it (cansadas, held as a participle of cansar): an
           // adjective of another number than the noun is none of its (los
           // niños llegaron a casa cansados: cansats, not of casa).
-          if (BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0) ||
+          if ((!HeldAfterAVessel(pos) &&
+               BelongsToTheNounBefore(AdjectiveInflections(e.word), target_, complemented_, 0)) ||
               OfAnotherNumber(pos, head_, true))
             return;
           if (pos == 1 && PlaceOfTheSubjectAt(head_, e.word)) return;
@@ -1226,6 +1240,22 @@ class NounPhrase {
     if (!form || form->empty()) return false;
     Append(*form != e.word ? Changed(Cased(e, *form)) : e.word);
     return true;
+  }
+
+  // The adjective `pos` places on stands after the head, with adverbs of
+  // degree alone between, and the head is the complement through a bare de
+  // of a noun of a vessel or a portion and what it holds, no stuff: the
+  // Spanish adjective, of both genders, is what is held's (un plato de sopa
+  // muy caliente: de sopa molt calenta).
+  bool HeldAfterAVessel(long pos) const {
+    if (pos <= head_ || !OfBothSourceGenders(pos)) return false;
+    for (long between = head_ + 1; between < pos; ++between)
+      if (!host::InList(Cut(between), kDegreeAdverbs)) return false;
+    const std::string head = host::LCase(zungen::PalabraEnLista(head_));
+    if (!head.starts_with("d'") && host::LCase(zungen::Palabra(head_ - 1)) != "de") return false;
+    if (host::InListLowered(zungen::PalabraOri(head_), kMaterialNouns)) return false;
+    const std::optional<long> vessel = NounBeforeOf(head_, kOf);
+    return vessel && host::InListLowered(zungen::PalabraOri(*vessel), kVesselNouns);
   }
 
   void CoordinatedAdjective(long pos) {

@@ -5724,6 +5724,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Comida china.", U8(u8"Menjar xinès.\n")},
       {"Una costumbre inglesa.", U8(u8"Un costum anglès.\n")},
       {"La costumbre es inglesa.", U8(u8"El costum és anglès.\n")},
+      // an adjective of both Spanish genders after what a vessel holds is
+      // what is held's, past an adverb of degree too
+      {"Un plato de sopa caliente.", "Un plat de sopa calenta.\n"},
+      {"Un plato de sopa muy caliente.", "Un plat de sopa molt calenta.\n"},
+      {"Un vaso de leche caliente.", "Un got de llet calenta.\n"},
       {U8(u8"Mi madre vive aquí."), U8(u8"La meva mare viu aquí.\n")},
       {"Le ayuda mucho.", "L'ajuda molt.\n"},  // ajudar takes the person as its direct object
       // les is only ever the pronoun: no article of the noun the verb spells.
