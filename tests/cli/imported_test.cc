@@ -7345,6 +7345,9 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {"Le vi el lunes.", "El vaig veure dilluns."},
       {"Le multaron por exceso de velocidad.", U8(u8"El van multar per excés de velocitat.")},
       {U8(u8"No le reconocí."), U8(u8"No el vaig reconèixer.")},
+      // believing a person: creure takes the person as its direct object
+      {U8(u8"No le creyó."), "No el va creure."},
+      {"Nadie le cree.", U8(u8"Ningú el creu.")},
       {"Le di el libro.", "Li vaig donar el llibre."},
       {"Le dije la verdad.", "Li vaig dir la veritat."},
       {"Le trajo un libro.", "Li va portar un llibre."},
