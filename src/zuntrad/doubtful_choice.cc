@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "host/value.h"
 #include "host/vbfunctions.h"
+#include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/cursor.h"
@@ -138,6 +139,21 @@ bool NameOnlyInCapitals(std::string_view name) {
   return name.size() > 1 && name == host::UCase(name) && name != host::LCase(name) && pal != host::UCase(pal);
 }
 
+// The word is in capitals and right after a Spanish noun written with small
+// letters on its line: a word stressed in running text, no name (Comida
+// CHINA: Menjar XINÈS; but Viajó a CHINA keeps the name).
+bool CapitalsAfterANoun() {
+  const std::string& pal = zungl.paltext(0);
+  const long at = host::lspals.ipa - 1;
+  if (pal != host::UCase(pal) || at < 0 || host::LineEndAfter(-1)) return false;
+  const std::string& before = zungl.paltext(-1);
+  if (before.empty() || before == host::UCase(before)) return false;
+  const std::string source = host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+  if (source.empty()) return false;
+  const int part = TrPart(source, 0).part & 255;
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;
+}
+
 // The common reading `alt2`; a verb's goes through its verb's rule, which
 // reads the words around it (echo mucho de menos: trobo molt a faltar), or
 // else is written in the variety's forms (Leo el periódico, --variety
@@ -169,7 +185,7 @@ bool VerbAfterQuestionOrExclamation() {
 }  // namespace
 
 bool TrRePalDu2(std::string_view alt1, std::string_view alt2) {
-  if (NameOnlyInCapitals(alt1)) return WriteCommon(alt2);
+  if (NameOnlyInCapitals(alt1) || CapitalsAfterANoun()) return WriteCommon(alt2);
   if (VerbAfterQuestionOrExclamation()) return WriteCommon(alt2);
   if (!CapitalTellsNothing()) return CapitalInitial() ? Write(alt1) : WriteCommon(alt2);
   if (VerbOpensSentence()) return WriteCommon(alt2);

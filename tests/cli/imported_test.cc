@@ -5722,6 +5722,9 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // an adjective written with either accent takes the options' one,
       // where the forms of its other gender spell it with é (xinesa: xinés)
       {"Comida china.", U8(u8"Menjar xinès.\n")},
+      // so does one in capitals after a noun in small letters: stressed, no
+      // name, which it reads as after a preposition
+      {"Comida CHINA.", U8(u8"Menjar XINÈS.\n")},
       {"Una costumbre inglesa.", U8(u8"Un costum anglès.\n")},
       {"La costumbre es inglesa.", U8(u8"El costum és anglès.\n")},
       // an adjective of both Spanish genders after what a vessel holds is
