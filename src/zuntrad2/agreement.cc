@@ -1084,6 +1084,19 @@ class NounPhrase {
     zungen::ByRef cell;
     cell.a({0, 0, 0, ""});
     zuncorr::VerFlexionSubsAdj(e.word, before, after, target_, cell, zungl.ctvmodocorrtrad);
+    // The forms hold an accent the options write open (anglès) with é, as
+    // the dictionary spells it: the word is read as spelled there where it
+    // took no inflection as written (anglés -> anglesa).
+    if (const std::size_t open = e.word.find('\xE8');
+        open != std::string::npos && std::string(cell.Unpack<4>()[3].TextOr()) == e.word) {
+      std::string held = e.word;
+      held[open] = '\xE9';
+      zungen::ByRef spelled;
+      spelled.a({0, 0, 0, ""});
+      zuncorr::VerFlexionSubsAdj(held, before, after, target_, spelled, zungl.ctvmodocorrtrad);
+      const std::string inflected(spelled.Unpack<4>()[3].TextOr());
+      if (!inflected.empty() && inflected != held) cell = spelled;
+    }
     const auto [flex, part, sgpunt, form] = cell.Unpack<4>();
     e.part = static_cast<int>(part.IntOr(0));
     e.form = std::string(form.TextOr());

@@ -5727,6 +5727,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Comida CHINA.", U8(u8"Menjar XINÈS.\n")},
       {"Una costumbre inglesa.", U8(u8"Un costum anglès.\n")},
       {"La costumbre es inglesa.", U8(u8"El costum és anglès.\n")},
+      // and one written with è that the agreement puts in the other gender
+      // is found as the forms spell it (anglés: anglesa)
+      {U8(u8"Un análisis inglés."), U8(u8"Una anàlisi anglesa.\n")},
+      {U8(u8"Hizo un análisis francés."), U8(u8"Va fer una anàlisi francesa.\n")},
       // an adjective of both Spanish genders after what a vessel holds is
       // what is held's, past an adverb of degree too
       {"Un plato de sopa caliente.", "Un plat de sopa calenta.\n"},
