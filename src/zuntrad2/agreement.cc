@@ -1261,14 +1261,14 @@ class NounPhrase {
   // Spanish adjective, of both genders, is what is held's (un plato de sopa
   // muy caliente: de sopa molt calenta).
   bool HeldAfterAVessel(long pos) const {
-    if (pos <= head_ || !OfBothSourceGenders(pos)) return false;
-    for (long between = head_ + 1; between < pos; ++between)
-      if (!host::InList(Cut(between), kDegreeAdverbs)) return false;
+    if (pos <= head_) return false;
     const std::string head = host::LCase(zungen::PalabraEnLista(head_));
     if (!head.starts_with("d'") && host::LCase(zungen::Palabra(head_ - 1)) != "de") return false;
+    for (long between = head_ + 1; between < pos; ++between)
+      if (!host::InList(Cut(between), kDegreeAdverbs)) return false;
     if (host::InListLowered(zungen::PalabraOri(head_), kMaterialNouns)) return false;
     const std::optional<long> vessel = NounBeforeOf(head_, kOf);
-    return vessel && host::InListLowered(zungen::PalabraOri(*vessel), kVesselNouns);
+    return vessel && host::InListLowered(zungen::PalabraOri(*vessel), kVesselNouns) && OfBothSourceGenders(pos);
   }
 
   void CoordinatedAdjective(long pos) {
