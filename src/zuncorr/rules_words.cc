@@ -3887,6 +3887,25 @@ static_assert(std::ranges::is_sorted(kNombresTrasQuan));
 constexpr std::string_view kNombresDeCantidad[] = {"diners", "gent", "temps"};
 static_assert(std::ranges::is_sorted(kNombresDeCantidad));
 
+// The future, by the beginning of the person code.
+constexpr std::string_view kFuturo[] = {"FS"};
+// The verbs whose object quan opens as an indirect question, which keeps its
+// future (no sé quan arribarà, ja veuràs quan vindrà).
+constexpr std::string_view kVerbosDePreguntaIndirecta[] = {"decidir", "dir",   "explicar", "imaginar",
+                                                           "preguntar", "saber", "veure"};
+static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
+
+// quan opens a clause of a future time, whose verb Catalan puts in the
+// present subjunctive: it opens a sentence or a clause that is no question
+// (Quan arribarà el tren, et trucaré), or it follows a verb in the future
+// other than one of an indirect question (Et trucaré quan arribarà; not No
+// sabré quan arribarà).
+bool QuanDeTiempoFuturo() {
+  if (SignoOFin(-1)) return AbrePregunta() == NO;
+  const std::string antes = PalabraDic(-1);
+  return !InfinitivoEn(antes, kFuturo).empty() && !FormaDe(-1, kVerbosDePreguntaIndirecta);
+}
+
 }  // namespace
 
 bool CoReQuan() {
@@ -3908,6 +3927,25 @@ bool CoReQuan() {
   if (de_cantidad) {
     Proponer(0, 1, PonMayuscula("quant", zungl.infcomplact.tipoletra));
     return AvisoRegla("CoReQuan");
+  }
+  // The future of a clause of a time to come is the present subjunctive
+  // (quan arribarà: quan arribi; quan ens veurem: ens vegem), after no, a
+  // subject pronoun and weak pronouns.
+  if (QuanDeTiempoFuturo()) {
+    long k = 1;
+    if (EsPronombreSujeto(PalabraDic(k))) ++k;
+    if (PalabraDic(k) == "no") ++k;
+    for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
+    if (!SignoOFin(k)) {
+      const std::string& escrito = zungl.paltext(k);
+      const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
+      const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "FS", "PRS");
+      if (!subjuntivo.empty()) {
+        Proponer(static_cast<int>(k), 1,
+                 elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
+        return AvisoRegla("CoReQuan");
+      }
+    }
   }
   const std::string nombre = PalabraDic(1);
   // The verb of the clause quan opens, whatever person (quan pots, vine).

@@ -1140,6 +1140,14 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       // te, the pronoun written as before a vowel, before its verb
       {U8(u8"Quan te vegi, t'ho diré.\n"), U8(u8"-:1:6: Error de sintaxi [te vegi] -> et vegi\n")},
       {"Quan gent hi havia?\n", "-:1:1: Error de sintaxi [Quan] -> Quanta\n"},
+      // a clause of a time to come takes the present subjunctive, not the
+      // future: opening the sentence, or after a verb in the future
+      {U8(u8"Quan arribarà el tren, et trucaré. Quan ens veurem, t'ho diré.\n"),
+       U8(u8"-:1:6: Error de sintaxi [arribarà] -> arribi\n-:1:45: Error de sintaxi [veurem] -> vegem\n")},
+      {U8(u8"Et trucaré quan arribarà. Quan t'arribarà el paquet, avisa'm.\n"),
+       U8(u8"-:1:17: Error de sintaxi [arribarà] -> arribi\n-:1:32: Error de sintaxi [t'arribarà] -> t'arribi\n")},
+      // a question, direct or indirect, keeps its future
+      {U8(u8"Quan arribarà el tren? I tu, quan vindràs? No sé quan arribarà. No sabré quan vindrà.\n"), ""},
       // opening a question before costar or pesar, quan asks how much
       {"Quan costa aquest llibre? Quan pesen les caixes?\n",
        "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:27: Error de sintaxi [Quan] -> Quant\n"},
