@@ -3457,6 +3457,25 @@ bool CoReRetras() {
   return AvisoRegla("CoReRetras");
 }
 
+namespace {
+
+// The words before which mon is the noun món: determiners, possessives and
+// adjectives after an article, and the contraction pel, none of which goes
+// before the possessive mon (el meu mon, quin mon, aquest mon, pel mon; mon
+// pare stays).
+constexpr std::string_view kAntesDeMon[] = {"altre", "aquell", "aquest", "meu",  "nostre", "nou", "pel",
+                                            "quin",  "seu",    "tercer", "teu",    "vell",  "vostre"};
+static_assert(std::ranges::is_sorted(kAntesDeMon));
+
+}  // namespace
+
+bool CoReMon() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(-1) || !InList(PalabraDic(-1), kAntesDeMon)) return SI;
+  Proponer(0, 1, PonMayuscula("món", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReMon");
+}
+
 bool CoReParticipioOrden() {
   InicioRegla();
   if (EnTraduccion() || !LeidaComoOrden()) return SI;

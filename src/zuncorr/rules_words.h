@@ -390,6 +390,9 @@ bool CoReDons();
 // retràs de dues hores -> un retard de dues hores).
 bool CoReRetras();
 
+// mon after a determiner or a possessive is the noun món (el meu mon: món).
+bool CoReMon();
+
 // A participle in -at of a verb said with its pronoun, opening a sentence as
 // a command (alone before an exclamation mark, or before aquí, allà and the
 // sentence's end): the imperative in -a with the pronoun glued on, its

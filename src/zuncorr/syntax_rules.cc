@@ -182,6 +182,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "molta", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
+    {Trigger::kWord, "mon", 0, 0, "CoReMon", [](std::string_view) { return CoReMon(); }},
     {Trigger::kWord, "nosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "obra", 0, 0, "CoReObra", [](std::string_view) { return CoReObra(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},

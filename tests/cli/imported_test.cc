@@ -3845,6 +3845,13 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", U8(u8"No se perquè no ha vingut."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {"check", U8(u8"No se per què no ha vingut."), U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
       {"check", "Tot el mon ho sap.", U8(u8"-:1:8: Error de sintaxi [mon] -> món\n")},
+      // and after a possessive, a determiner, an adjective or pel
+      {"check", U8(u8"És el meu mon. Quin mon! Viatjo pel mon."),
+       U8(u8"-:1:11: Error de sintaxi [mon] -> món\n-:1:21: Error de sintaxi [mon] -> món\n"
+          u8"-:1:37: Error de sintaxi [mon] -> món\n")},
+      {"check", "En aquest mon. L'altre mon. Un nou mon.",
+       U8(u8"-:1:11: Error de sintaxi [mon] -> món\n-:1:24: Error de sintaxi [mon] -> món\n"
+          u8"-:1:36: Error de sintaxi [mon] -> món\n")},
       // the days 1 and 11 of a date take the article elided; other days and
       // a number alone keep it
       {"check", U8(u8"El 11 de setembre és festa. Vindré el 1 de maig."),
