@@ -524,6 +524,58 @@ bool CoReHiDativo() {
 
 namespace {
 
+// The verbs of an amount there is, is left, is missing or is too much,
+// whose quantity the partitive en takes up (de pa, no en queda).
+constexpr std::string_view kVerbosDeCantidadPartitiva[] = {"faltar", "haver", "quedar", "sobrar"};
+static_assert(std::ranges::is_sorted(kVerbosDeCantidadPartitiva));
+// The adverbs that may stand between the topic's comma and the pronoun.
+constexpr std::string_view kAdverbiosAntesDelPartitivo[] = {"encara", "ja", "no"};
+static_assert(std::ranges::is_sorted(kAdverbiosAntesDelPartitivo));
+
+// The quantifiers that may close the clause after the verb, standing for
+// the quantity of the topic (de diners, n'hi ha pocs).
+constexpr std::string_view kCuantificadoresDelPartitivo[] = {
+    "bastant", "bastants", "cap",   "força", "gaire", "gaires", "massa", "molt", "molta", "moltes",
+    "molts",   "poc",      "poca",  "pocs",  "poques", "prou",  "tant",  "tanta", "tantes", "tants"};
+static_assert(std::ranges::is_sorted(kCuantificadoresDelPartitivo));
+
+// The sentence opens with the topic of an indefinite quantity before the
+// clause of the cursor: de and a noun with no article, and a comma, and at
+// most two of the adverbs between it and the cursor (De pa, no hi queda).
+bool TemaPartitivoAntes() {
+  long k = -1;
+  while (k > -3 && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosAntesDelPartitivo)) --k;
+  if (!SignoOFin(k) || zungen::Palabra(k) != ",") return false;
+  if (SignoOFin(k - 1) || SignoOFin(k - 2) || PalabraDic(k - 2) != "de" || !SignoOFin(k - 3)) return false;
+  return TieneLectura(PalabraDic(k - 1), host::PART_SUBS);
+}
+
+}  // namespace
+
+bool CoReHiPartitivo() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || !FormaDe(1, kVerbosDeCantidadPartitiva)) return SI;
+  // The verb's object is the pronoun: the clause closes after the verb or
+  // after a quantifier of it (De fet, hi ha molts problemes keeps hi).
+  if (!SignoOFin(2) && (!InList(PalabraDic(2), kCuantificadoresDelPartitivo) || !SignoOFin(3))) return SI;
+  // n'hi, with the partitive already elided onto it, stays.
+  if (!host::Trim(zungl.infcomplact.pre).empty() || !TemaPartitivoAntes()) return SI;
+  // hi of haver stays beside the partitive (n'hi ha); before another verb
+  // en takes its place, written so before a consonant (no en queda).
+  const std::string verbo = host::LCase(zungl.paltext(1));
+  std::string partitivo;
+  if (FormaDe(1, std::span<const std::string_view>(kVerbosDeCantidadPartitiva).subspan(1, 1)))
+    partitivo = "n'hi";
+  else if (!verbo.empty() && std::string_view("aeiouàèéíòóúh").find(verbo[0]) == std::string_view::npos)
+    partitivo = "en";
+  else
+    return SI;
+  Proponer(0, 1, PonMayuscula(partitivo, VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReHiPartitivo");
+}
+
+namespace {
+
 // The words after which se, with no verb after it, is saber's sé written
 // without its accent (no se, jo no ho se).
 constexpr std::string_view kAntesDeSe[] = {"ho", "jo", "no"};

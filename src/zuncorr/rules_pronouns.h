@@ -39,6 +39,11 @@ bool CoReLiPlural();
 // Als nens hi encanta jugar -> els encanta).
 bool CoReHiDativo();
 
+// hi before a verb of an amount there is or is left, after a topic of an
+// indefinite quantity that opens the sentence, is the partitive en (De pa,
+// no hi queda -> no en queda; De diners, no hi ha -> no n'hi ha).
+bool CoReHiPartitivo();
+
 // el before its verb, the object put first opening the clause as als and a
 // plural noun of beings (als nens el va fer riure -> els va fer riure): els
 // is the pronoun of a masculine plural, direct object or indirect.  With a

@@ -149,7 +149,7 @@ constexpr SyntaxRule kRules[] = {
     // hi with an elided l' before it (l'hi) keeps the check of that l'.
     {Trigger::kWord, "hi", 0, 0, "CoReHiDativo",
      [](std::string_view) {
-       if (CoReHiDativo() == NO) return NO;
+       if (CoReHiDativo() == NO || CoReHiPartitivo() == NO) return NO;
        return host::LCase(host::Trim(zungl.infcomplact.pre)) == "l" ? CoReSujetoPersona() : SI;
      }},
     {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado", [](std::string_view) { return CoReSujetoCoordinado(); }},

@@ -558,6 +558,12 @@ TEST(LearnerErrorsTest, TheHourTheRelativeAndTheMisspeltInfinitive) {
        "-:1:72: Error de sintaxi [hi] -> li\n"},
       // hi of a place
       {U8(u8"A la platja hi agrada anar a la gent. A Barcelona hi agrada viure. M'hi agrada anar.\n"), ""},
+      // hi for the partitive en after a topic of an indefinite quantity, the
+      // verb's object being the pronoun; hi of haver stays beside it
+      {"De pa, no hi queda. De pomes, ja no hi queden. De diners, no hi ha. De cadires, hi ha poques.\n",
+       "-:1:11: Error de sintaxi [hi] -> en\n-:1:37: Error de sintaxi [hi] -> en\n"
+       "-:1:62: Error de sintaxi [hi] -> n'hi\n-:1:81: Error de sintaxi [hi] -> n'hi\n"},
+      {"DE PA, NO HI QUEDA.\n", "-:1:11: Error de sintaxi [HI] -> EN\n"},
       // el before its verb after a masculine plural one: els, direct or
       // indirect; before a noun it is the article
       {"Als nens el va fer riure.\n", "-:1:10: Error de sintaxi [el] -> els\n"},
