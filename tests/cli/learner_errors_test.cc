@@ -965,6 +965,12 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Ho va fer amb molt cuidado.\n", "-:1:20: Castellanisme [cuidado] -> compte | alerta | cura\n"},
       // a Spanish word the dictionary lacks, offered its Catalan one
       {U8(u8"Hi haurà bocates i begudes.\n"), U8(u8"-:1:10: Paraula incorrecta [bocates] -> entrepans\n")},
+      // a spoken shortening the dictionary lacks, offered the written word,
+      // not the nearest spelling of another one (voli, of volar)
+      {"Porta un boli i dos bolis. El finde vaig currar amb els profes.\n",
+       U8(u8"-:1:10: Paraula incorrecta [boli] -> bolígraf\n-:1:21: Paraula incorrecta [bolis] -> bolígrafs\n"
+          u8"-:1:31: Paraula incorrecta [finde] -> cap de setmana\n-:1:42: Paraula incorrecta [currar] -> treballar\n"
+          u8"-:1:57: Paraula incorrecta [profes] -> professors | professores | mestres\n")},
   };
   ExpectFindings(kCases);
   // a form the Valencian norm writes is a word of a Valencian text, also
