@@ -1290,10 +1290,11 @@ bool AbreLaOracion(long k, bool con_i) {
 // (aquella tarda estava content, el dilluns estava cansada): the adjective
 // after the copula is the unnamed subject's.
 constexpr std::string_view kMomentosDelSujeto[] = {
-    "any",    "anys",   "dia",   "dies",      "dijous",    "dilluns", "dimarts", "dimecres",  "dissabte",
-    "diumenge", "divendres", "estiu", "estona", "hivern",  "hora",    "hores",   "jornada",  "matinada",
-    "matí",   "mes",    "mesos", "migdia",    "moment",    "nit",     "nits",    "primavera", "setmana",
-    "setmanes", "tarda", "tardes", "tardor",  "temporada", "vegada",  "vegades", "vespre",   "època"};
+    "any",      "anys",      "dia",      "dies",     "dijous",   "dilluns",  "dimarts",  "dimecres", "dissabte",
+    "dissabtes", "diumenge", "diumenges", "divendres", "estiu",   "estius",   "estona",   "hivern",   "hiverns",
+    "hora",     "hores",     "jornada",  "matinada", "matins",   "matí",     "mes",      "mesos",    "migdia",
+    "moment",   "nit",       "nits",     "primavera", "setmana", "setmanes", "tarda",    "tardes",   "tardor",
+    "temporada", "vegada",   "vegades",  "vespre",   "vespres",  "època"};
 static_assert(std::ranges::is_sorted(kMomentosDelSujeto));
 
 // The other gender in the same number.

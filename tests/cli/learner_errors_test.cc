@@ -2736,6 +2736,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:11: Error de concordança [són] -> som\n-:1:32: Error de concordança [diu] -> diuen\n")},
       {U8(u8"Jo és clar que no hi aniré. Els nens és normal que juguin.\n"), ""},
       {U8(u8"Els nens està clar que vindran.\n"), ""},
+      // the plural of a weekday or of a time tells when, not who
+      {U8(u8"Els diumenges estarà tancada. Els dissabtes està oberta. Els matins és més tranquil.\n"), ""},
       // a possessive between the article and the noun; the copula after a
       // noun too
       {U8(u8"Els meus amics és molt simpàtics. Les seves filles treballa molt.\n"),
