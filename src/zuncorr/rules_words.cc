@@ -1220,9 +1220,10 @@ constexpr Determinante kPronombresDeSujetoConGenero[] = {
 static_assert(std::ranges::is_sorted(kPronombresDeSujetoConGenero, {}, &Determinante::pal));
 
 // The copulas of the third person, singular and plural.
-constexpr std::string_view kCopulasSingular[] = {"era", "estava", "està", "sembla", "semblava", "serà", "és"};
+constexpr std::string_view kCopulasSingular[] = {"era", "estarà", "estava", "està", "sembla", "semblava", "serà", "és"};
 static_assert(std::ranges::is_sorted(kCopulasSingular));
-constexpr std::string_view kCopulasPlural[] = {"eren", "estan", "estaven", "semblaven", "semblen", "seran", "són"};
+constexpr std::string_view kCopulasPlural[] = {"eren",    "estan",  "estaran", "estaven",
+                                                "semblaven", "semblen", "seran",  "són"};
 static_assert(std::ranges::is_sorted(kCopulasPlural));
 
 // The infinitives of the copulas after the auxiliary of the periphrastic
@@ -1230,6 +1231,14 @@ static_assert(std::ranges::is_sorted(kCopulasPlural));
 // estat, han semblat), the auxiliary then carrying the person.
 constexpr std::string_view kCopulasInfinitivo[] = {"estar", "semblar", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kCopulasInfinitivo));
+// The verbs of coming and going whose subject an adjective after them
+// describes as it arrives or leaves (les noies van arribar cansades), taken
+// as the copula in the periphrastic past; an ordinal after them tells the
+// order (van arribar primer), which the adjective need not agree with.
+constexpr std::string_view kVerbosDePredicativo[] = {"arribar", "sortir", "tornar"};
+static_assert(std::ranges::is_sorted(kVerbosDePredicativo));
+constexpr std::string_view kOrdenTrasPredicativo[] = {"darrer", "primer", "últim"};
+static_assert(std::ranges::is_sorted(kOrdenTrasPredicativo));
 constexpr std::string_view kCopulasParticipio[] = {"estat", "semblat", "sigut"};
 static_assert(std::ranges::is_sorted(kCopulasParticipio));
 constexpr std::string_view kAuxiliaresPasadoSingular[] = {"va"};
@@ -1345,7 +1354,9 @@ bool CoReCopulaAdjetivo() {
   // va ser molt profitós, la sala ha estat petit), stands where the one
   // word does: the noun right before the auxiliary.
   const std::string& copula = zungl.paldic(0);
-  const bool infinitivo = InList(copula, kCopulasInfinitivo);
+  const bool predicativo = InList(copula, kVerbosDePredicativo);
+  if (predicativo && InList(zungl.paldic(1), kOrdenTrasPredicativo)) return SI;
+  const bool infinitivo = predicativo || InList(copula, kCopulasInfinitivo);
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
   if (SignoOFin(aux - 1) || (aux < 0 && SignoOFin(aux))) return SI;

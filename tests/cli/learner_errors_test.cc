@@ -2139,6 +2139,14 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La reunió va ser molt profitós.\n"), U8(u8"-:1:23: Error de concordança [profitós] -> profitosa\n")},
       {"La sala ha estat petit.\n", U8(u8"-:1:18: Error de concordança [petit] -> petita\n")},
       {"Les portes van estar oberts.\n", U8(u8"-:1:22: Error de concordança [oberts] -> obertes\n")},
+      // the future of estar, and arribar, sortir or tornar in the past, whose
+      // adjective tells the subject's state as it comes or goes; not an
+      // ordinal of the order they came in
+      {U8(u8"La botiga estarà tancat. Les botigues estaran tancat.\n"),
+       U8(u8"-:1:18: Error de concordança [tancat] -> tancada\n-:1:47: Error de concordança [tancat] -> tancades\n")},
+      {U8(u8"Les noies van arribar cansat. La nena va sortir content. Els nens van tornar cansada.\n"),
+       U8(u8"-:1:23: Error de concordança [cansat] -> cansades\n-:1:49: Error de concordança [content] -> contenta\n"
+          u8"-:1:78: Error de concordança [cansada] -> cansats\n")},
       {U8(u8"La reunió va ser molt profitosa.\n"), ""},
       {"Les portes va estar oberts.\n", ""},
       {"Aquella tarda va estar content.\n", ""},
