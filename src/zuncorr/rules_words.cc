@@ -3925,6 +3925,10 @@ constexpr std::string_view kFuturo[] = {"FS"};
 constexpr std::string_view kVerbosDePreguntaIndirecta[] = {"decidir", "dir",   "explicar", "imaginar",
                                                            "preguntar", "saber", "veure"};
 static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
+// Of those, the ones whose object seldom is a thing told when it comes
+// (ho sabrem, es pregunta), which an indirect question put first may have.
+constexpr std::string_view kVerbosDeSaberOPreguntar[] = {"imaginar", "preguntar", "saber"};
+static_assert(std::ranges::is_sorted(kVerbosDeSaberOPreguntar));
 
 // quan opens a clause of a future time, whose verb Catalan puts in the
 // present subjunctive: it opens a sentence or a clause that is no question
@@ -3932,7 +3936,16 @@ static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
 // other than one of an indirect question (Et trucaré quan arribarà; not No
 // sabré quan arribarà).
 bool QuanDeTiempoFuturo() {
-  if (SignoOFin(-1)) return AbrePregunta() == NO;
+  if (SignoOFin(-1)) {
+    if (AbrePregunta() == SI) return false;
+    // The clause may be the object of a verb of knowing or asking after it,
+    // an indirect question put first (Quan acabarà tot això, ningú ho sap).
+    for (long k = 2; k <= kLargoPregunta; ++k) {
+      if (!SignoOFin(k) && FormaDe(k, kVerbosDeSaberOPreguntar)) return false;
+      if (SignoOFin(k) && zungen::Palabra(k).find_first_of(".!;") != std::string::npos) break;
+    }
+    return true;
+  }
   const std::string antes = PalabraDic(-1);
   return !InfinitivoEn(antes, kFuturo).empty() && !FormaDe(-1, kVerbosDePreguntaIndirecta);
 }

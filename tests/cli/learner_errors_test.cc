@@ -1160,6 +1160,8 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
        U8(u8"-:1:17: Error de sintaxi [arribarà] -> arribi\n-:1:32: Error de sintaxi [t'arribarà] -> t'arribi\n")},
       // a question, direct or indirect, keeps its future
       {U8(u8"Quan arribarà el tren? I tu, quan vindràs? No sé quan arribarà. No sabré quan vindrà.\n"), ""},
+      // and so does one put first before its verb of knowing or asking
+      {U8(u8"Quan acabarà tot això, ningú ho sap. Quan tornarà, em pregunto.\n"), ""},
       // opening a question before costar or pesar, quan asks how much
       {"Quan costa aquest llibre? Quan pesen les caixes?\n",
        "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:27: Error de sintaxi [Quan] -> Quant\n"},
