@@ -3975,20 +3975,19 @@ bool CoReQuan() {
   // The future of a clause of a time to come is the present subjunctive
   // (quan arribarà: quan arribi; quan ens veurem: ens vegem), after no, a
   // subject pronoun and weak pronouns.
-  if (QuanDeTiempoFuturo()) {
+  // The verb is read first; the clause around quan only for a future.
+  {
     long k = 1;
     if (EsPronombreSujeto(PalabraDic(k))) ++k;
     if (PalabraDic(k) == "no") ++k;
     for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
-    if (!SignoOFin(k)) {
+    const std::string subjuntivo = SignoOFin(k) ? "" : SubjuntivoDe(PalabraDic(k), "FS", "PRS");
+    if (!subjuntivo.empty() && QuanDeTiempoFuturo()) {
       const std::string& escrito = zungl.paltext(k);
       const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";
-      const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "FS", "PRS");
-      if (!subjuntivo.empty()) {
-        Proponer(static_cast<int>(k), 1,
-                 elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
-        return AvisoRegla("CoReQuan");
-      }
+      const int letra = VerMayuscula(escrito.substr(elidido.size()));
+      Proponer(static_cast<int>(k), 1, elidido + PonMayuscula(subjuntivo, letra));
+      return AvisoRegla("CoReQuan");
     }
   }
   const std::string nombre = PalabraDic(1);
