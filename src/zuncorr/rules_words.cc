@@ -1305,6 +1305,18 @@ constexpr std::string_view kMomentosDelSujeto[] = {
     "moment",   "nit",       "nits",     "primavera", "setmana", "setmanes", "tarda",    "tardes",   "tardor",
     "temporada", "vegada",   "vegades",  "vespre",   "vespres",  "època"};
 static_assert(std::ranges::is_sorted(kMomentosDelSujeto));
+// The nouns that name a time with the complement de setmana after them (els
+// caps de setmana, el cap de setmana).
+constexpr std::string_view kMomentosConSetmana[] = {"cap", "caps"};
+static_assert(std::ranges::is_sorted(kMomentosConSetmana));
+
+// The noun `n` places from the cursor names a time (els diumenges, els caps
+// de setmana).
+bool MomentoEn(long n) {
+  const std::string nombre = PalabraDic(n);
+  if (InList(nombre, kMomentosDelSujeto)) return true;
+  return InList(nombre, kMomentosConSetmana) && PalabraDic(n + 1) == "de" && PalabraDic(n + 2) == "setmana";
+}
 
 // The other gender in the same number.
 int OtroGenero(int flexio) {
@@ -1407,7 +1419,7 @@ bool CoReCopulaAdjetivo() {
     return SI;
   const std::string nombre = TextoEn(s - 1);
   const std::string dic_nombre = PalabraDic(s - 1);
-  if (!es_pronombre && (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto))) return SI;
+  if (!es_pronombre && (nombre != host::LCase(nombre) || MomentoEn(s - 1))) return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
   // the determiner and the copula.  So does a noun of a thing that is also
@@ -1512,7 +1524,7 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
   if (con_posesivo && !InList(PalabraDic(k + 1), kPosesivosPlurales)) return false;
   const std::string nombre = TextoEn(n);
   const std::string dic_nombre = PalabraDic(n);
-  if (nombre != host::LCase(nombre) || InList(dic_nombre, kMomentosDelSujeto)) return false;
+  if (nombre != host::LCase(nombre) || MomentoEn(n)) return false;
   // A noun of no other reading than a plural one, of either gender (els
   // alumnes, also a feminine plural): the determiner tells the number.
   const auto lecturas = Lecturas(dic_nombre);

@@ -2748,6 +2748,7 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els nens està clar que vindran.\n"), ""},
       // the plural of a weekday or of a time tells when, not who
       {U8(u8"Els diumenges estarà tancada. Els dissabtes està oberta. Els matins és més tranquil.\n"), ""},
+      {U8(u8"Els caps de setmana estarà obert. Els caps de setmana està tancat.\n"), ""},
       // a possessive between the article and the noun; the copula after a
       // noun too
       {U8(u8"Els meus amics és molt simpàtics. Les seves filles treballa molt.\n"),
