@@ -3474,11 +3474,18 @@ static_assert(std::ranges::is_sorted(kAntesDeRetras));
 
 }  // namespace
 
+// The word at the cursor, right after `antes`, a word of `lista`, is the
+// noun `nombre`: proposed, and reported as the rule `regla`.
+bool NombreTras(std::string_view antes, std::span<const std::string_view> lista, std::string_view nombre,
+                std::string_view regla) {
+  if (EnTraduccion() || SignoOFin(-1) || !InList(antes, lista)) return SI;
+  Proponer(0, 1, PonMayuscula(std::string(nombre), zungl.infcomplact.tipoletra));
+  return AvisoRegla(regla);
+}
+
 bool CoReRetras() {
   InicioRegla();
-  if (EnTraduccion() || SignoOFin(-1) || !InList(zungl.paldic(-1), kAntesDeRetras)) return SI;
-  Proponer(0, 1, PonMayuscula("retard", zungl.infcomplact.tipoletra));
-  return AvisoRegla("CoReRetras");
+  return NombreTras(zungl.paldic(-1), kAntesDeRetras, "retard", "CoReRetras");
 }
 
 namespace {
@@ -3495,9 +3502,7 @@ static_assert(std::ranges::is_sorted(kAntesDeMon));
 
 bool CoReMon() {
   InicioRegla();
-  if (EnTraduccion() || SignoOFin(-1) || !InList(PalabraDic(-1), kAntesDeMon)) return SI;
-  Proponer(0, 1, PonMayuscula("món", zungl.infcomplact.tipoletra));
-  return AvisoRegla("CoReMon");
+  return NombreTras(PalabraDic(-1), kAntesDeMon, "món", "CoReMon");
 }
 
 bool CoReParticipioOrden() {
