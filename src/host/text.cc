@@ -15,6 +15,13 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool LowersTo(std::string_view s, std::string_view lower) {
+  if (s.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (LCaseChar(s[i]) != lower[i]) return false;
+  return true;
+}
+
 std::string InitialCapital(std::string_view s) {
   std::string capital = LCase(s);
   if (!capital.empty()) capital.front() = UCaseChar(capital.front());

@@ -47,6 +47,8 @@ inline bool IsLetter(char c) { return letters::kIsLetter[static_cast<unsigned ch
 
 // Letter case aside (LCaseChar), the two texts are equal.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// LCase(s) == lower, without making `s` in small letters.
+bool LowersTo(std::string_view s, std::string_view lower);
 
 // The word with its first letter in capitals and the others small, as a
 // proper noun is written: "bARCELONA" -> "Barcelona".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/bindings.h"
@@ -62,9 +63,9 @@ std::string ParticulaDe(std::string_view ppre, int flex) {
 // lower case, or "u" for 1, 11, i and xi unless they start a number written
 // with a thousands point (1 . 000).
 std::string Inicial(std::string_view pal) {
-  const std::string inicial = host::LCase(host::Left(pal, 1));
+  const std::string inicial = pal.empty() ? std::string() : std::string(1, host::LCaseChar(pal.front()));
   const bool leida = std::ranges::find(kCifras, pal) != std::end(kCifras) ||
-                     std::ranges::find(kLetras, host::LCase(pal)) != std::end(kLetras);
+                     std::ranges::any_of(kLetras, [pal](std::string_view letra) { return host::LowersTo(pal, letra); });
   if (!leida) return inicial;
   if (zungl.paltext(1) == "." && host::IsNumeric(zungl.paltext(2))) return inicial;
   return "u";

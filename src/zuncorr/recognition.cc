@@ -87,7 +87,7 @@ std::string Escrita() {
   const std::string& texto = zungl.paltext(0);
   const std::string& dic = zungl.paldic(0);
   for (std::size_t i = 0; i + dic.size() <= texto.size(); ++i)
-    if (host::LCase(texto.substr(i, dic.size())) == dic) return texto.substr(i, dic.size());
+    if (host::LowersTo(std::string_view(texto).substr(i, dic.size()), dic)) return texto.substr(i, dic.size());
   return dic;
 }
 
@@ -160,10 +160,10 @@ static_assert(std::ranges::is_sorted(kReflexivosElididos));
 
 bool ReflexivoDelante() {
   const std::string& pre = zungl.infcomplact.pre;
-  const std::string pronombre = host::LCase(pre.empty() ? zungl.paltext(-1) : pre);
-  if (zungl.modalitat == "b" && pronombre == "s") return false;
-  return pre.empty() ? std::ranges::binary_search(kReflexivosApart, pronombre)
-                     : std::ranges::binary_search(kReflexivosElididos, pronombre);
+  const std::string_view pronombre = pre.empty() ? std::string_view(zungl.paltext(-1)) : std::string_view(pre);
+  if (zungl.modalitat == "b" && host::LowersTo(pronombre, "s")) return false;
+  return host::InListLowered(pronombre, pre.empty() ? std::span<const std::string_view>(kReflexivosApart)
+                                                    : std::span<const std::string_view>(kReflexivosElididos));
 }
 
 // The accented vowels a plain vowel stands for in a word written without

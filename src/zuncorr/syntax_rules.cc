@@ -424,9 +424,11 @@ const SyntaxRule* FilaInfinitivo(std::string_view ivb, std::string_view pvb, std
 // recordar-se'n), or on one of the two words before it (me'n recordo, ens
 // en recordem, se'n va adonar, me n'he oblidat).
 bool EnAlLado() {
+  // Compared through LCaseChar: the word is not made in small letters.
   const auto con_en = [](long k) {
-    const std::string w = host::LCase(zungl.paltext(k));
-    return w == "en" || w.ends_with("'n") || w.starts_with("n'");
+    const std::string_view w = zungl.paltext(k);
+    return host::LowersTo(w, "en") || (w.size() >= 2 && host::LowersTo(w.substr(w.size() - 2), "'n")) ||
+           (w.size() >= 2 && host::LowersTo(w.substr(0, 2), "n'"));
   };
   return con_en(0) || con_en(-1) || con_en(-2);
 }

@@ -81,6 +81,19 @@ TEST(InListLoweredTest, AnswersAsInListOfTheWordInSmallLetters) {
   EXPECT_FALSE(InListLowered("A", {}));
 }
 
+TEST(LowersToTest, AnswersAsTheWordInSmallLettersComparedExactly) {
+  const struct { std::string_view s, lower; bool want; } kCases[] = {
+      {"En", "en", true},   {"EN", "en", true},     {"en", "en", true},   {"En", "En", false},  // the second is as it is
+      {"en", "ens", false}, {"ens", "en", false},   {"", "", true},       {"À", "à", true},
+      {"És", "és", true},   {"@", "`", false},      {"N'", "n'", true},   {"l'", "l'", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.s);
+    EXPECT_EQ(c.want, LowersTo(c.s, c.lower));
+    EXPECT_EQ(LCase(c.s) == c.lower, LowersTo(c.s, c.lower));
+  }
+}
+
 TEST(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRight) {
   const struct { std::string_view text, from, to, want; } kCases[] = {
       {"vos vos", "vos", "us", "us us"},
