@@ -335,14 +335,15 @@ void Document::Load(host::Text8 text) {
   for (std::size_t k = 0; k < words_.size(); ++k) {
     if (words_[k].joined) joined = words_[k].read + words_[k + 1].read;
     const std::string& word = words_[k].joined ? joined : words_[k].read;
-    zunfr::infopal record = host::lspals.MakeRecord(word);
+    // Filled in its slot: a record is some ten texts to move.
+    zunfr::infopal& record = records.emplace_back();
+    host::lspals.FillRecord(record, word);
     if (words_[k].joined) {
       record.sepsil = host::SI;
       host::lspals.InfCompl(record);
     }
     record.palori = word;
     record.nordori = static_cast<std::int32_t>(k + 1);
-    records.push_back(std::move(record));
     if (words_[k].joined) ++k;
   }
   for (std::size_t k = 0; k < records.size(); ++k) {

@@ -143,6 +143,19 @@ class GapVector {
   }
   void assign(std::size_t n, const T& value) { *this = std::vector<T>(n, value); }
   void push_back(T&& value) { insert(end(), std::move(value)); }
+  // Appends an element made by default in its slot and returns it, to be
+  // filled where it stands rather than made aside and moved in.
+  T& emplace_back() {
+    const std::size_t i = size();
+    if (Gap() == 0) Grow(std::max<std::size_t>(16, buf_.size() * 2));
+    ++version_;
+    Touch(i, 1);
+    MoveGap(i);
+    T& slot = buf_[gap_begin_++];
+    std::destroy_at(&slot);
+    std::construct_at(&slot);
+    return slot;
+  }
   void push_back(const T& value) { insert(end(), T(value)); }
 
   // Inserts before `pos`; returns an iterator to the new element.  The

@@ -132,10 +132,14 @@ void WordList::PrAuCtvShow() {
 
 zunfr::infopal WordList::MakeRecord(std::string_view text) {
   zunfr::infopal record;
+  FillRecord(record, text);
+  return record;
+}
+
+void WordList::FillRecord(zunfr::infopal& record, std::string_view text) {
   record.paltext = std::string(text);
   record.carfinpal.assign(1, ' ');
   InfCompl(record);
-  return record;
 }
 
 void WordList::InsertarAnt(std::string_view text) {

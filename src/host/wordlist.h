@@ -84,6 +84,8 @@ class WordList {
 
   // Builds a record for a written word (used by the list builders).
   zunfr::infopal MakeRecord(std::string_view text);
+  // The same written into `record`, made by default.
+  void FillRecord(zunfr::infopal& record, std::string_view text);
 };
 
 // The process's word list.

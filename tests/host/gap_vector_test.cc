@@ -52,6 +52,30 @@ TEST(GapVectorTest, EditsAnywhereKeepTheOrder) {
   }
 }
 
+// An element appended in its slot is made anew at the end, wherever the gap
+// stood and whatever an erasure left in the slot.
+TEST(GapVectorTest, EmplaceBackAppendsAnElementMadeByDefault) {
+  const struct {
+    std::string_view name;
+    std::vector<std::string> start;
+    long erase_at;  // -1: nothing erased first
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"an empty list", {}, -1, {"", "z"}},
+      {"a full list", {"a", "b"}, -1, {"a", "b", "", "z"}},
+      {"after an erasure in the middle", {"a", "b", "c"}, 1, {"a", "c", "", "z"}},
+      {"after the last erased", {"a", "b", "c"}, 2, {"a", "b", "", "z"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GapVector<std::string> g(c.start);
+    if (c.erase_at >= 0) g.erase(g.begin() + c.erase_at);
+    EXPECT_EQ("", g.emplace_back());
+    g.emplace_back() = "z";
+    EXPECT_EQ(c.want, Items(g));
+  }
+}
+
 // Long runs of random edits, each compared with the same edits on a vector:
 // the gap moves both ways, fills up and grows.
 TEST(GapVectorTest, RandomEditsMatchAVector) {
@@ -129,6 +153,7 @@ TEST(GapVectorTest, VersionMovesOnAtEveryChanceOfAChange) {
       {"a non-const iterator", [](GapVector<std::string>& g) { *g.begin() = "z"; }, true},
       {"front", [](GapVector<std::string>& g) { g.front() = "z"; }, true},
       {"insert", [](GapVector<std::string>& g) { g.insert(g.begin(), "z"); }, true},
+      {"emplace_back", [](GapVector<std::string>& g) { g.emplace_back() = "z"; }, true},
       {"erase", [](GapVector<std::string>& g) { g.erase(g.begin()); }, true},
       {"clear", [](GapVector<std::string>& g) { g.clear(); }, true},
       {"a vector assigned", [](GapVector<std::string>& g) { g = std::vector<std::string>{"a", "b"}; }, true},
