@@ -194,8 +194,7 @@ void WordList::InfCompl(zunfr::infopal& r) {
   }
   // dóna'm: the elided pronoun goes to `post`.
   if (const std::size_t apo = core.rfind('\''); apo != std::string_view::npos && apo > 0) {
-    const std::string tail = LCase(core.substr(apo + 1));
-    if (InList(tail, kElidedAfter)) {
+    if (InListLowered(core.substr(apo + 1), kElidedAfter)) {
       r.post = std::string(core.substr(apo + 1));
       core = core.substr(0, apo);
     }

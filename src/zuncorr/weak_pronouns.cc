@@ -76,11 +76,14 @@ bool PronPosFits(int ppos, int pos) {
 
 int BuscaPron(std::string_view pveu, int ppos) {
   if (host::Trimmed(pveu).empty()) return host::PR_NO;
-  const std::string veu = host::LCase(pveu);
   // A group neither table holds is no group: no search is made for it, nor
   // are the record sets opened, as no caller reads them after an answer of
-  // PR_NO.
-  if (InNoPronounTable(veu)) return host::PR_NO;
+  // PR_NO.  A group written in small letters, as most are, is asked before
+  // it is copied.
+  const bool minusculas = host::IsLowerCase(pveu);
+  if (minusculas && InNoPronounTable(pveu)) return host::PR_NO;
+  const std::string veu = minusculas ? std::string(pveu) : host::LCase(pveu);
+  if (!minusculas && InNoPronounTable(veu)) return host::PR_NO;
   RSet& pron = Shared(zungl.rpron);
   pron.Open(zungl.bd_pron_VeuPos);
   RSet& pronerr = Shared(zungl.rpronerr);
