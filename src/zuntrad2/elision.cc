@@ -124,7 +124,9 @@ bool HourOne() {
 // lower case is none, and is not looked up in either.
 bool IsPronounForm() {
   const std::string& text = zungl.paltext(0);
-  if (zuncorr::InNoPronounTable(host::LCase(text))) return false;
+  // Asked without a copy of a word written in small letters, as most are.
+  if (host::IsLowerCase(text) ? zuncorr::InNoPronounTable(text) : zuncorr::InNoPronounTable(host::LCase(text)))
+    return false;
   for (Db* const bd : {zungl.bd_pron_VeuPos, zungl.bd_pronerr_VeuPos}) {
     zungen::KeptRSet kept_rs("IsPronounForm rs", bd);
     zungen::RSet& rs = *kept_rs;

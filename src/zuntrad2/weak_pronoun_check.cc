@@ -84,8 +84,9 @@ bool NonFinite(std::string_view person) { return host::IsNonFinitePerson(host::U
 // not right is taken in its "us" form, whose answer stands.
 int LookUp(const std::string& group, int pos) {
   const int answer = zuncorr::BuscaPron(group, pos);
+  if (!zungl.optdemostra || answer == PR_CORR) return answer;
   const std::string low = host::LCase(group);  // Vos at the head of a sentence too
-  if (!zungl.optdemostra || answer == PR_CORR || low.find("vos") == std::string::npos) return answer;
+  if (low.find("vos") == std::string::npos) return answer;
   return zuncorr::BuscaPron(host::ReplaceAll(low, "vos", "us"), pos);
 }
 
