@@ -288,7 +288,12 @@ Gender TranslationGender(const std::string& source, const std::string& noun) {
 
 // The determiner `written` of the table, in any letter case; nullptr when it
 // is none.
+// The longest determiner: a longer word is none, told before it is lowered.
+constexpr std::size_t kLongestDeterminer =
+    std::ranges::max(kDeterminers, {}, [](const Determiner& d) { return d.form.size(); }).form.size();
+
 const Determiner* FindDeterminer(std::string_view written) {
+  if (written.size() > kLongestDeterminer) return nullptr;
   const std::string low = host::LCase(written);
   const auto det = std::ranges::lower_bound(kDeterminers, std::string_view(low), {}, &Determiner::form);
   return det == std::end(kDeterminers) || det->form != low ? nullptr : &*det;
@@ -577,7 +582,13 @@ constexpr PossessiveOfBothGenders kPossessivesOfBothGenders[] = {{"mi", false}, 
                                                                {"sus", true}, {"tu", false}, {"tus", true}};
 static_assert(std::ranges::is_sorted(kPossessivesOfBothGenders, {}, &PossessiveOfBothGenders::form));
 
+// The longest of them: a longer word is none, told before it is lowered.
+constexpr std::size_t kLongestPossessive =
+    std::ranges::max(kPossessivesOfBothGenders, {}, [](const PossessiveOfBothGenders& p) { return p.form.size(); })
+        .form.size();
+
 const PossessiveOfBothGenders* FindPossessive(std::string_view written) {
+  if (written.size() > kLongestPossessive) return nullptr;
   const std::string low = host::LCase(written);
   const auto it = std::ranges::lower_bound(kPossessivesOfBothGenders, std::string_view(low), {},
                                            &PossessiveOfBothGenders::form);
