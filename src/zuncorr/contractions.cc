@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/document.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -22,13 +23,12 @@ bool CoContraccion() {
   zungl.funcorract = host::CORR_CONTRACCION;
   const std::string preposicion = zungl.paltext(-2);
   const std::string articulo = zungl.paltext(-1);
-  const std::string prep = host::LCase(preposicion);
   // A unit written with a slash: km/a el.
-  if (prep == "a" && zungen::Palabra(-3) == "/") return SI;
+  if (host::LowersTo(preposicion, "a") && zungen::Palabra(-3) == "/") return SI;
   // The preposition ends its line and the article opens the next with a
   // capital: a message or an item of its own (passar FMT a / El valor...).
   if (host::MessageBreakAfter(-2)) return SI;
-  const std::string_view contraida = ContractionOf(prep, articulo);
+  const std::string_view contraida = ContractionOf(preposicion, articulo);  // letter case aside
   if (contraida.empty()) return SI;
   const std::string propuesta = PonMayuscula(contraida, VerMayuscula(preposicion));
   MarkFinding("CoContraccion", host::CORR_CONTRACCION, -2, 2);
