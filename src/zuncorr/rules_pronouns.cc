@@ -402,6 +402,42 @@ bool GritoDicho(long li, long k) {
 
 }  // namespace
 
+namespace {
+
+// The auxiliary `k` places from the cursor is of the first or the second
+// person only (vaig, hem, vas), so no noun after its verb is the subject.
+bool AuxiliarSinTerceraPersona(long k) {
+  const auto fila = std::ranges::lower_bound(kAuxiliaresConPersona, std::string_view(PalabraDic(k)), {},
+                                             &AuxiliarConPersona::forma);
+  return fila != std::end(kAuxiliaresConPersona) && fila->forma == PalabraDic(k) &&
+         fila->personas.find_first_of("36") == std::string_view::npos;
+}
+
+// A noun of a thing follows the verb `v` places from the cursor, past an
+// article, and the auxiliary `aux` places from it tells that the noun is no
+// subject: the verb's direct object, so its li is the one the thing belongs
+// to or is done to (li vaig veure la cara, vaig veure-li les mans), no
+// person that the verb takes as its object (li ha ajudat el llibre: the
+// book may be the subject, and li the person helped).
+bool CosaTras(long v, long aux) {
+  if (!AuxiliarSinTerceraPersona(aux)) return false;
+  long k = v + 1;
+  if (SignoOFin(k)) return false;
+  std::string nombre = PalabraDic(k);
+  if (InList(nombre, kArticulosTodos)) {
+    if (SignoOFin(++k)) return false;
+    nombre = PalabraDic(k);
+  }
+  if (const std::size_t apostrofo = nombre.find('\''); apostrofo != std::string::npos && apostrofo <= 1)
+    nombre.erase(0, apostrofo + 1);
+  const bool sustantivo = std::ranges::any_of(Lecturas(nombre), [](const Lectura& r) {
+    return (r.part & 255) == host::PART_SUBS;
+  });
+  return sustantivo && !NombreDeSer(nombre);
+}
+
+}  // namespace
+
 bool CoReLi() {
   zungl.sustfrcorr.clear();
   const long cursor = host::lspals.ipa;
@@ -411,13 +447,13 @@ bool CoReLi() {
     // verb is that verb's own (li agrada ajudar), and li before a verb and
     // something else is not looked at further.
     if (PortaPronombres(zungl.paldic(1)) && FormaVerbal(zungl.paldic(2)) && AnalizadoDeGrupo9(zungl.paldic(2)) &&
-        !GritoDicho(0, 2)) {
+        !GritoDicho(0, 2) && !CosaTras(2, 1)) {
       zungl.sustfrfin = 2;
       zungl.sustfrnumpals = 3;
       PreguntaDeSintaxi();
       CoReLiAna(3);
     }
-  } else if (FormaVerbal(zungl.paldic(0)) && AnalizadoDeGrupo9(zungl.paldic(0))) {
+  } else if (FormaVerbal(zungl.paldic(0)) && AnalizadoDeGrupo9(zungl.paldic(0)) && !CosaTras(0, -1)) {
     // The verb of a person with li attached: ajudar-li.
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;

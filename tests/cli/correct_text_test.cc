@@ -201,8 +201,9 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
 }
 
 // The rule on li asks, under its message, only where li may be the object
-// of the verb after an auxiliary or a modal, and the word's other checks go
-// on when the words are kept; the errors of such prose are still found.
+// of the verb after an auxiliary or a modal, and no noun of a thing after
+// the verb is its object; the word's other checks go on when the words are
+// kept; the errors of such prose are still found.
 TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -215,6 +216,9 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
       {U8(u8"Li va ajudar.\n"), U8(u8"-:1:1: Error de sintaxi [Li va ajudar] -> Li va ajudar | El va ajudar\n")},
       {U8(u8"Li està ajudant.\n"),
        U8(u8"-:1:1: Error de sintaxi [Li està ajudant] -> Li està ajudant | L'està ajudant\n")},
+      // A noun of a thing after the verb is its object: li is the one it
+      // belongs to, and nothing is asked.
+      {U8(u8"Li vaig veure la cara i vaig veure-li les mans.\n"), ""},
       // The verb with li attached: asked, and the apostrophe before it found.
       {U8(u8"Ha de ajudar-li.\n"), U8(u8"-:1:7: Error de sintaxi [ajudar-li] -> ajudar-li | ajudar-lo\n"
                                  "-:1:4: ús incorrecte de l'apòstrof [de ajudar-li] -> d'ajudar-li\n")},
