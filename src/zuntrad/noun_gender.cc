@@ -125,22 +125,24 @@ bool TargetIsNominal(const host::Value& id_ori) {
   return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }
 
+// The class of the target lemma of the source entry `id_ori`, in its low
+// 8 bits; 0 where the entry has none.
+int TargetPart(const host::Value& id_ori) {
+  RSet lemmas(zungl.bd_metabas_IdOri);
+  lemmas.Seek({id_ori});
+  return lemmas.noesta ? 0 : static_cast<int>(lemmas("Part").IntOr() & 255);
+}
+
 // The target lemma of the source entry `id_ori` is a noun's, or one of a
 // word that is a noun and an adjective (got, from vaso).
 bool TargetMayBeNoun(const host::Value& id_ori) {
-  RSet lemmas(zungl.bd_metabas_IdOri);
-  lemmas.Seek({id_ori});
-  if (lemmas.noesta) return false;
-  const auto part = lemmas("Part").IntOr() & 255;
+  const int part = TargetPart(id_ori);
   return part == host::PART_SUBS || part == host::PART_SUBSADJ;
 }
 
 // The target lemma of the source entry `id_ori` is an adjective's.
 bool TargetIsAdjective(const host::Value& id_ori) {
-  RSet lemmas(zungl.bd_metabas_IdOri);
-  lemmas.Seek({id_ori});
-  if (lemmas.noesta) return false;
-  const auto part = lemmas("Part").IntOr() & 255;
+  const int part = TargetPart(id_ori);
   return part == host::PART_ADJ || part == host::PART_SUBSADJ;
 }
 

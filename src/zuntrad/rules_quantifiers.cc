@@ -6,6 +6,7 @@
 // concessive "cualquiera que sea su" is "sigui quin sigui el seu"; "cada
 // uno" of a person is "cadascú".
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -243,30 +244,21 @@ bool TrReCualquiera() {
   return SI;
 }
 
-// How many source words back, over one sentence end at most, a plural noun
-// that cada uno shares out is sought.
+// How many source words back, in its sentence and the one before, a plural
+// noun that cada uno shares out is sought.
 constexpr long kSharedOutReach = 30;
-constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
-static_assert(std::ranges::is_sorted(kSentenceMarks));
 
 // A plural noun stands before in the sentence or the one before it: cada
 // uno is each of them, cadascun, whether things or people (tengo tres
 // libros y cada uno cuesta diez euros: cadascun costa; los alumnos
 // llegaron y cada uno se sentó: cadascun es va asseure).
 bool SharedOutPluralBefore() {
-  int sentence_ends = 0;
-  for (long k = -1; k >= -kSharedOutReach; --k) {
-    const std::string source = host::LCase(zungen::PalabraOri(k));
-    if (source.empty()) {
-      if (zungen::Palabra(k).empty()) return false;  // the start of the text
-      continue;                                      // a word the translation added
-    }
-    if (host::InList(source, kSentenceMarks) && ++sentence_ends > 1) return false;
+  return WalkBackOverSource(-1, kSharedOutReach, [](long, const std::string& source) -> std::optional<bool> {
     const PartFlexio word = TrPart(source, 0);
     if (LowClass(word) == host::PART_SUBS && (word.flexio == host::FLX_MPLU || word.flexio == host::FLX_FPLU))
       return true;
-  }
-  return false;
+    return std::nullopt;
+  });
 }
 
 bool EachOneOfPeople() {
