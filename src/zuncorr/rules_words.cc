@@ -1891,6 +1891,31 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   return con_presente && !presentes_varios && !con_subjuntivo ? del_presente : "";
 }
 
+// The auxiliary of the periphrastic past of each person (anar gives the
+// others of the present: vas, anem, aneu).
+struct AuxiliarDePasado {
+  std::string_view forma;
+  char persona;
+};
+constexpr AuxiliarDePasado kAuxiliaresDePasado[] = {{"vaig", '1'}, {"vas", '2'}, {"va", '3'},
+                                                   {"vam", '4'},  {"vau", '5'}, {"van", '6'}};
+
+// The auxiliary of the periphrastic past `k` places from the cursor, in
+// small letters before the bare infinitive it carries the person for, when
+// it is of another person than `persona`: its form in that person (els
+// alumnes de quart va anar: van; la nena van arribar: va); "" otherwise.
+std::string AuxiliarDePasadoEnPersona(long k, char persona) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return "";
+  const std::string pal = PalabraDic(k);
+  if (TextoEn(k) != pal || !InList(pal, kPastAuxiliaries)) return "";
+  if (TextoEn(k + 1) != PalabraDic(k + 1) || late.TrEsVbValInf(PalabraDic(k + 1)) != SI) return "";
+  const auto aux = std::ranges::lower_bound(kAuxiliaresConPersona, pal, {}, &AuxiliarConPersona::forma);
+  if (aux == std::end(kAuxiliaresConPersona) || aux->forma != pal || aux->personas.find(persona) != std::string_view::npos)
+    return "";
+  const auto forma = std::ranges::find(kAuxiliaresDePasado, persona, &AuxiliarDePasado::persona);
+  return forma == std::end(kAuxiliaresDePasado) ? "" : std::string(forma->forma);
+}
+
 // The noun `k` places from the cursor, in small letters, is a singular
 // noun of beings after el or la at the cursor that opens the clause.
 bool SujetoSingularDeSer(long k) {
@@ -2040,8 +2065,11 @@ bool CoReSujetoPersona() {
   if (singular && !SoloTerceraPlural(k)) return SI;
   if (de_cosa && !VerboSinObjeto(k)) return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
-  const std::string forma =
-      VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
+  // After a noun the auxiliary of the past takes the person that VerboEnPersona
+  // leaves to it.
+  const std::string auxiliar = es_pronombre ? "" : AuxiliarDePasadoEnPersona(k, singular ? '3' : '6');
+  const std::string forma = !auxiliar.empty() ? auxiliar
+      : VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
   return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);

@@ -2775,6 +2775,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // the past viu of veure)
       {U8(u8"Els avis de la Júlia viu a Reus. Els nens viu a Reus.\n"),
        U8(u8"-:1:22: Error de concordança [viu] -> viuen\n-:1:43: Error de concordança [viu] -> viuen\n")},
+      // the auxiliary of the past carries the person for its infinitive
+      {U8(u8"Els veïns del poble va venir a la festa. El meu cosí van arribar tard.\n"),
+       U8(u8"-:1:21: Error de concordança [va] -> van\n-:1:54: Error de concordança [van] -> va\n")},
+      {U8(u8"Els fills de la Marta vam anar a Reus. La nena va sortir. El grup de nens van jugar.\n"), ""},
       {U8(u8"La casa dels avis és gran. El fill de la veïna viu a Reus. La majoria dels nens juguen.\n"), ""},
       {U8(u8"El grup de nens juguen. La resta dels alumnes van venir. Els amics de Reus diu que sí.\n"), ""},
       // two names or singular nouns of beings joined by i
