@@ -1235,8 +1235,16 @@ static_assert(std::ranges::is_sorted(kCopulasInfinitivo));
 // describes as it arrives or leaves (les noies van arribar cansades), taken
 // as the copula in the periphrastic past; an ordinal after them tells the
 // order (van arribar primer), which the adjective need not agree with.
-constexpr std::string_view kVerbosDePredicativo[] = {"arribar", "sortir", "tornar"};
+constexpr std::string_view kVerbosDePredicativo[] = {"arribar", "quedar", "sortir", "tornar"};
 static_assert(std::ranges::is_sorted(kVerbosDePredicativo));
+// Their forms of the present and the imperfect, which carry the person
+// themselves (els nens arriben cansat: cansats).
+constexpr std::string_view kPredicativosSingular[] = {"arriba", "arribava", "queda", "quedava",
+                                                      "sortia", "surt",     "torna", "tornava"};
+static_assert(std::ranges::is_sorted(kPredicativosSingular));
+constexpr std::string_view kPredicativosPlural[] = {"arribaven", "arriben", "quedaven", "queden",
+                                                    "sortien", "surten",    "tornaven", "tornen"};
+static_assert(std::ranges::is_sorted(kPredicativosPlural));
 constexpr std::string_view kOrdenTrasPredicativo[] = {"darrer", "primer", "últim"};
 static_assert(std::ranges::is_sorted(kOrdenTrasPredicativo));
 constexpr std::string_view kCopulasParticipio[] = {"estat", "semblat", "sigut"};
@@ -1367,7 +1375,8 @@ bool CoReCopulaAdjetivo() {
   // word does: the noun right before the auxiliary.
   const std::string& copula = zungl.paldic(0);
   const bool predicativo = InList(copula, kVerbosDePredicativo);
-  if (predicativo && InList(zungl.paldic(1), kOrdenTrasPredicativo)) return SI;
+  const bool predicativo_conjugado = InList(copula, kPredicativosSingular) || InList(copula, kPredicativosPlural);
+  if ((predicativo || predicativo_conjugado) && InList(zungl.paldic(1), kOrdenTrasPredicativo)) return SI;
   const bool infinitivo = predicativo || InList(copula, kCopulasInfinitivo);
   const bool participio = InList(copula, kCopulasParticipio);
   const long aux = infinitivo || participio ? -1 : 0;
@@ -1415,6 +1424,7 @@ bool CoReCopulaAdjetivo() {
   const std::string auxiliar = host::LCase(zungen::PalabraEnLista(aux));
   if (infinitivo ? !InList(auxiliar, lista(kAuxiliaresPasadoSingular, kAuxiliaresPasadoPlural))
       : participio ? !InList(auxiliar, lista(kAuxiliaresHaverSingular, kAuxiliaresHaverPlural))
+      : predicativo_conjugado ? !InList(copula, lista(kPredicativosSingular, kPredicativosPlural))
                    : !InList(copula, lista(kCopulasSingular, kCopulasPlural)))
     return SI;
   const std::string nombre = TextoEn(s - 1);
@@ -1456,7 +1466,9 @@ bool CoReCopulaAdjetivo() {
   // grades the adjective.  Without one, a noun may be the predicate (la
   // noia és metge).
   // Of the other gender, or of the other number (els nens estan content:
-  // contents; la casa és bonics: bonica), every reading.
+  // contents; la casa és bonics: bonica), every reading.  After a verb of
+  // coming and going a noun spelt as the adjective is no predicate of its
+  // own (la roba va sortir net, net also the grandson: neta).
   const auto lecturas = LecturasAntesDelFinal(dic, k);
   const auto es_adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
@@ -1465,7 +1477,8 @@ bool CoReCopulaAdjetivo() {
       std::ranges::any_of(lecturas, es_adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
         const int f = SinAlternativa(l.flexio);
         return f != flexio && f != host::FLX_NO &&
-               (es_adjetivo(l) || (k == 2 && (l.part & 255) == host::PART_SUBS));
+               (es_adjetivo(l) ||
+                ((k == 2 || predicativo || predicativo_conjugado) && (l.part & 255) == host::PART_SUBS));
       });
   // A participle that reads as no adjective (ajornat, enviat) takes the
   // subject's inflection as a participle (la reunió ha estat ajornat:

@@ -2149,6 +2149,13 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Les noies van arribar cansat. La nena va sortir content. Els nens van tornar cansada.\n"),
        U8(u8"-:1:23: Error de concordança [cansat] -> cansades\n-:1:49: Error de concordança [content] -> contenta\n"
           u8"-:1:78: Error de concordança [cansada] -> cansats\n")},
+      // and in the present or the imperfect, and quedar; a noun spelt as the
+      // adjective is none of its own there (net, also the grandson)
+      {U8(u8"Els alumnes arriben cansat. La nena tornava content. La finestra va quedar obert.\n"),
+       U8(u8"-:1:21: Error de concordança [cansat] -> cansats\n-:1:45: Error de concordança [content] -> contenta\n"
+          u8"-:1:76: Error de concordança [obert] -> oberta\n")},
+      {"La camisa va sortir net. Les noies surten primer. La camisa li queda gran.\n",
+       U8(u8"-:1:21: Error de concordança [net] -> neta\n")},
       {U8(u8"La reunió va ser molt profitosa.\n"), ""},
       {"Les portes va estar oberts.\n", ""},
       {"Aquella tarda va estar content.\n", ""},
