@@ -413,18 +413,31 @@ bool AuxiliarSinTerceraPersona(long k) {
          fila->personas.find_first_of("36") == std::string_view::npos;
 }
 
+// The verbs of the senses and the mind, whose subject is a being: a thing
+// after them is their object (li va veure la cara), never their subject.
+constexpr std::string_view kVerbosDeSujetoDeSer[] = {"admirar", "conèixer", "entendre", "escoltar",
+                                                     "estimar", "odiar",    "respectar", "veure"};
+static_assert(std::ranges::is_sorted(kVerbosDeSujetoDeSer));
+
 // A noun of a thing follows the verb `v` places from the cursor, past an
-// article, and the auxiliary `aux` places from it tells that the noun is no
-// subject: the verb's direct object, so its li is the one the thing belongs
-// to or is done to (li vaig veure la cara, vaig veure-li les mans), no
-// person that the verb takes as its object (li ha ajudat el llibre: the
-// book may be the subject, and li the person helped).
+// article, and the auxiliary `aux` places from it, or the verb itself,
+// tells that the noun is no subject: the verb's direct object, so its li is
+// the one the thing belongs to or is done to (li vaig veure la cara, vaig
+// veure-li les mans, li va veure la cara), no person that the verb takes as
+// its object (li ha ajudat el llibre: the book may be the subject, and li
+// the person helped).
 bool CosaTras(long v, long aux) {
-  if (!AuxiliarSinTerceraPersona(aux)) return false;
+  if (!AuxiliarSinTerceraPersona(aux) && !FormaDe(v, kVerbosDeSujetoDeSer)) return false;
   long k = v + 1;
   if (SignoOFin(k)) return false;
   std::string nombre = PalabraDic(k);
   if (InList(nombre, kArticulosTodos)) {
+    if (SignoOFin(++k)) return false;
+    nombre = PalabraDic(k);
+  }
+  // A possessive may stand between them (li va veure el seu germà: the
+  // noun is germà).
+  if (InList(nombre, kPosesivos)) {
     if (SignoOFin(++k)) return false;
     nombre = PalabraDic(k);
   }

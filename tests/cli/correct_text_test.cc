@@ -219,6 +219,9 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
       // A noun of a thing after the verb is its object: li is the one it
       // belongs to, and nothing is asked.
       {U8(u8"Li vaig veure la cara i vaig veure-li les mans.\n"), ""},
+      // So it is after a verb of the senses or the mind in the third
+      // person, whose subject is a being.
+      {U8(u8"Li va veure la cara i va escoltar-li la veu.\n"), ""},
       // The verb with li attached: asked, and the apostrophe before it found.
       {U8(u8"Ha de ajudar-li.\n"), U8(u8"-:1:7: Error de sintaxi [ajudar-li] -> ajudar-li | ajudar-lo\n"
                                  "-:1:4: ús incorrecte de l'apòstrof [de ajudar-li] -> d'ajudar-li\n")},
