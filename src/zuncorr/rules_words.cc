@@ -3987,6 +3987,21 @@ static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
 // (ho sabrem, es pregunta), which an indirect question put first may have.
 constexpr std::string_view kVerbosDeSaberOPreguntar[] = {"imaginar", "preguntar", "saber"};
 static_assert(std::ranges::is_sorted(kVerbosDeSaberOPreguntar));
+// The words that deny the knowing (ningú ho sap, no ho sabrem mai).
+constexpr std::string_view kNegacionesDeSaber[] = {"mai", "ningú", "no", "tampoc"};
+static_assert(std::ranges::is_sorted(kNegacionesDeSaber));
+
+// The verb of knowing or asking `k` places from the cursor, after the
+// clause of quan, is in the future and not denied by a word of its own
+// clause before it: it tells what will be known then, the clause of quan
+// being its time (Quan vindràs, ja ho sabràs), not its object (Quan
+// acabarà, ningú ho sabrà).
+bool SaberEnElMomento(long k) {
+  if (InfinitivoEn(PalabraDic(k), kFuturo).empty()) return false;
+  for (long j = k - 1; j > 0 && !SignoOFin(j); --j)
+    if (InList(PalabraDic(j), kNegacionesDeSaber)) return false;
+  return true;
+}
 
 // quan opens a clause of a future time, whose verb Catalan puts in the
 // present subjunctive: it opens a sentence or a clause that is no question
@@ -3999,7 +4014,7 @@ bool QuanDeTiempoFuturo() {
     // The clause may be the object of a verb of knowing or asking after it,
     // an indirect question put first (Quan acabarà tot això, ningú ho sap).
     for (long k = 2; k <= kLargoPregunta; ++k) {
-      if (!SignoOFin(k) && FormaDe(k, kVerbosDeSaberOPreguntar)) return false;
+      if (!SignoOFin(k) && FormaDe(k, kVerbosDeSaberOPreguntar)) return SaberEnElMomento(k);
       if (SignoOFin(k) && zungen::Palabra(k).find_first_of(".!;") != std::string::npos) break;
     }
     return true;

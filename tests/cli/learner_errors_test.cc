@@ -1162,6 +1162,10 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       {U8(u8"Quan arribarà el tren? I tu, quan vindràs? No sé quan arribarà. No sabré quan vindrà.\n"), ""},
       // and so does one put first before its verb of knowing or asking
       {U8(u8"Quan acabarà tot això, ningú ho sap. Quan tornarà, em pregunto.\n"), ""},
+      // but a verb of knowing in the future, not denied, tells what will be
+      // known at that time
+      {U8(u8"Quan arribaràs a casa, ja ho sabràs. Quan acabarà, ningú ho sabrà.\n"),
+       U8(u8"-:1:6: Error de sintaxi [arribaràs] -> arribis\n")},
       // opening a question before costar or pesar, quan asks how much
       {"Quan costa aquest llibre? Quan pesen les caixes?\n",
        "-:1:1: Error de sintaxi [Quan] -> Quant\n-:1:27: Error de sintaxi [Quan] -> Quant\n"},
