@@ -1193,6 +1193,30 @@ bool PerDeRegalo() {
   return InList(PalabraDic(k), kPosesivos) || (siguiente == "la" && InList(PalabraDic(k), kNombresDePersona));
 }
 
+// The nouns of a thing one gets or makes ready for an occasion (unes
+// sabates per a la boda, un vestit per a l'entrevista).
+constexpr std::string_view kCosasDeOcasion[] = {"camisa", "camises", "corbata", "llibre",  "llibres", "maleta",
+                                                "pastís", "roba",    "sabates", "vestit",  "vestits"};
+static_assert(std::ranges::is_sorted(kCosasDeOcasion));
+// The occasions such a thing is meant for, of a person's life rather than
+// the calendar's (not Nadal, nor la festa major, which tell a time).
+constexpr std::string_view kOcasiones[] = {"bateig",   "boda",   "casament", "comunió", "entrevista",
+                                           "examen",   "excursió", "sopar",  "viatge"};
+static_assert(std::ranges::is_sorted(kOcasiones));
+
+// per after the noun of a thing given or got ready, before the occasion it
+// is meant for, after la or l' and perhaps a possessive (unes sabates per
+// la boda, un vestit per l'entrevista, un regal per la seva boda: per a).
+bool PerDeOcasion() {
+  if (SignoOFin(-1) || SignoOFin(1)) return false;
+  if (!InList(PalabraDic(-1), kCosasDeOcasion) && !InList(PalabraDic(-1), kCosasDadas)) return false;
+  if (const std::string escrito = host::LCase(TextoEn(1)); escrito.starts_with("l'"))
+    return InList(escrito.substr(2), kOcasiones);
+  if (PalabraDic(1) != "la") return false;
+  const long k = InList(PalabraDic(2), kPosesivos) ? 3 : 2;
+  return !SignoOFin(k) && TextoEn(k) == PalabraDic(k) && InList(PalabraDic(k), kOcasiones);
+}
+
 // per before tothom closing the clause, after a noun or a form of ser:
 // the ones a thing is meant for, which take per a (hi haurà begudes per
 // tothom, hi ha feina per tothom, l'entrada és per tothom: per a tothom).
@@ -1278,7 +1302,7 @@ bool CoRePer() {
     Proponer(1, 2, PonMayuscula("perquè", zungl.infcomplact.tipoletra));  // ho dic per què ho sàpigues
     return AvisoRegla("CoRePer");
   }
-  if (PerDeDestinatario() || PerDeRegalo() || PerDeTothom())
+  if (PerDeDestinatario() || PerDeRegalo() || PerDeOcasion() || PerDeTothom())
     Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
   else if (host::EqualIgnoringCase(zungl.paltext(1), "suposat"))
     Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat
