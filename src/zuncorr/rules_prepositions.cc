@@ -1204,12 +1204,14 @@ constexpr std::string_view kOcasiones[] = {"bateig",   "boda",   "casament", "co
                                            "examen",   "excursió", "sopar",  "viatge"};
 static_assert(std::ranges::is_sorted(kOcasiones));
 
-// per after the noun of a thing given or got ready, before the occasion it
-// is meant for, after la or l' and perhaps a possessive (unes sabates per
-// la boda, un vestit per l'entrevista, un regal per la seva boda: per a).
+// per after the noun of a thing given or got ready, perhaps with an
+// adjective of its own, before the occasion it is meant for, after la or l'
+// and perhaps a possessive (unes sabates noves per la boda, un vestit per
+// l'entrevista, un regal per la seva boda: per a).
 bool PerDeOcasion() {
   if (SignoOFin(-1) || SignoOFin(1)) return false;
-  if (!InList(PalabraDic(-1), kCosasDeOcasion) && !InList(PalabraDic(-1), kCosasDadas)) return false;
+  const long cosa = TieneLectura(PalabraDic(-1), host::PART_ADJ) && !SignoOFin(-2) ? -2 : -1;
+  if (!InList(PalabraDic(cosa), kCosasDeOcasion) && !InList(PalabraDic(cosa), kCosasDadas)) return false;
   if (const std::string escrito = host::LCase(TextoEn(1)); escrito.starts_with("l'"))
     return InList(escrito.substr(2), kOcasiones);
   if (PalabraDic(1) != "la") return false;

@@ -2552,6 +2552,7 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
       // a thing got ready for an occasion of a person's life, which is no time
       {U8(u8"Necessito un vestit per la boda i roba per l'excursió.\n"),
        U8(u8"-:1:21: Error de sintaxi [per] -> per a\n-:1:40: Error de sintaxi [per] -> per a\n")},
+      {"Es va comprar unes sabates noves per la boda de la Marta.\n", U8(u8"-:1:34: Error de sintaxi [per] -> per a\n")},
       // per els is pels, which the contractions report
       {"Regals per els meus fills.\n", U8(u8"-:1:8: Error de contracció [per els] -> pels\n")},
       // tothom closing the clause after the noun of a thing or ser; after a
