@@ -1913,20 +1913,29 @@ struct AuxiliarDePasado {
 constexpr AuxiliarDePasado kAuxiliaresDePasado[] = {{"vaig", '1'}, {"vas", '2'}, {"va", '3'},
                                                    {"vam", '4'},  {"vau", '5'}, {"van", '6'}};
 
-// The auxiliary of the periphrastic past `k` places from the cursor, in
-// small letters before the bare infinitive it carries the person for, when
-// it is of another person than `persona`: its form in that person (els
-// alumnes de quart va anar: van; la nena van arribar: va); "" otherwise.
-std::string AuxiliarDePasadoEnPersona(long k, char persona) {
+// The auxiliary `k` places from the cursor, in small letters before the
+// verb it carries the person for, when it is of another person than
+// `persona`: its form in that person; "" otherwise.  The auxiliary of the
+// periphrastic past before a bare infinitive (els alumnes de quart va anar:
+// van; la nena van arribar: va), or haver before a participle (els veïns
+// del poble ha vingut: han).
+std::string AuxiliarEnPersona(long k, char persona) {
   if (SignoOFin(k) || SignoOFin(k + 1)) return "";
   const std::string pal = PalabraDic(k);
-  if (TextoEn(k) != pal || !InList(pal, kPastAuxiliaries)) return "";
-  if (TextoEn(k + 1) != PalabraDic(k + 1) || late.TrEsVbValInf(PalabraDic(k + 1)) != SI) return "";
   const auto aux = std::ranges::lower_bound(kAuxiliaresConPersona, pal, {}, &AuxiliarConPersona::forma);
-  if (aux == std::end(kAuxiliaresConPersona) || aux->forma != pal || aux->personas.find(persona) != std::string_view::npos)
+  if (TextoEn(k) != pal || aux == std::end(kAuxiliaresConPersona) || aux->forma != pal ||
+      aux->personas.find(persona) != std::string_view::npos || TextoEn(k + 1) != PalabraDic(k + 1))
     return "";
-  const auto forma = std::ranges::find(kAuxiliaresDePasado, persona, &AuxiliarDePasado::persona);
-  return forma == std::end(kAuxiliaresDePasado) ? "" : std::string(forma->forma);
+  if (InList(pal, kPastAuxiliaries)) {
+    if (late.TrEsVbValInf(PalabraDic(k + 1)) != SI) return "";
+    const auto forma = std::ranges::find(kAuxiliaresDePasado, persona, &AuxiliarDePasado::persona);
+    return forma == std::end(kAuxiliaresDePasado) ? "" : std::string(forma->forma);
+  }
+  if (!EsParticipio(PalabraDic(k + 1))) return "";
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal))
+    if (infinitivo == "haver" && codigo.size() >= 2 && !host::IsNonFinitePerson(codigo))
+      return late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
+  return "";
 }
 
 // The noun `k` places from the cursor, in small letters, is a singular
@@ -2078,9 +2087,9 @@ bool CoReSujetoPersona() {
   if (singular && !SoloTerceraPlural(k)) return SI;
   if (de_cosa && !VerboSinObjeto(k)) return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
-  // After a noun the auxiliary of the past takes the person that VerboEnPersona
-  // leaves to it.
-  const std::string auxiliar = es_pronombre ? "" : AuxiliarDePasadoEnPersona(k, singular ? '3' : '6');
+  // After a noun an auxiliary takes the person that VerboEnPersona leaves to
+  // it.
+  const std::string auxiliar = es_pronombre ? "" : AuxiliarEnPersona(k, singular ? '3' : '6');
   const std::string forma = !auxiliar.empty() ? auxiliar
       : VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
   if (forma.empty()) return SI;

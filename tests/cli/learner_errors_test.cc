@@ -2793,6 +2793,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // the auxiliary of the past carries the person for its infinitive
       {U8(u8"Els veïns del poble va venir a la festa. El meu cosí van arribar tard.\n"),
        U8(u8"-:1:21: Error de concordança [va] -> van\n-:1:54: Error de concordança [van] -> va\n")},
+      // and so does haver for its participle
+      {U8(u8"Els veïns del poble ha vingut. La meva cosina han arribat tard.\n"),
+       U8(u8"-:1:21: Error de concordança [ha] -> han\n-:1:47: Error de concordança [han] -> ha\n")},
       {U8(u8"Els fills de la Marta vam anar a Reus. La nena va sortir. El grup de nens van jugar.\n"), ""},
       {U8(u8"La casa dels avis és gran. El fill de la veïna viu a Reus. La majoria dels nens juguen.\n"), ""},
       {U8(u8"El grup de nens juguen. La resta dels alumnes van venir. Els amics de Reus diu que sí.\n"), ""},
