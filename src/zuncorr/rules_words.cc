@@ -1231,9 +1231,10 @@ static_assert(std::ranges::is_sorted(kCopulasPlural));
 // estat, han semblat), the auxiliary then carrying the person.
 constexpr std::string_view kCopulasInfinitivo[] = {"estar", "semblar", "ser", "ésser"};
 static_assert(std::ranges::is_sorted(kCopulasInfinitivo));
-// The verbs of coming and going whose subject an adjective after them
-// describes as it arrives or leaves (les noies van arribar cansades), taken
-// as the copula in the periphrastic past; an ordinal after them tells the
+// The verbs of coming, going and ending up whose subject an adjective after
+// them describes as it arrives, leaves or is left (les noies van arribar
+// cansades, la porta va quedar oberta), taken as the copula in the
+// periphrastic past; an ordinal after them tells the
 // order (van arribar primer), which the adjective need not agree with.
 constexpr std::string_view kVerbosDePredicativo[] = {"arribar", "quedar", "sortir", "tornar"};
 static_assert(std::ranges::is_sorted(kVerbosDePredicativo));
@@ -1467,8 +1468,8 @@ bool CoReCopulaAdjetivo() {
   // noia és metge).
   // Of the other gender, or of the other number (els nens estan content:
   // contents; la casa és bonics: bonica), every reading.  After a verb of
-  // coming and going a noun spelt as the adjective is no predicate of its
-  // own (la roba va sortir net, net also the grandson: neta).
+  // coming, going or ending up a noun spelt as the adjective is no predicate
+  // of its own (la roba va sortir net, net also the grandson: neta).
   const auto lecturas = LecturasAntesDelFinal(dic, k);
   const auto es_adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;

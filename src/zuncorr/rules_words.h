@@ -78,7 +78,8 @@ bool CoReMoltAdjetivo();
 // va ser llarg -> llarga); a conjunction that opens another clause may
 // follow the adjective (està cansat quan torna).  Not after a noun of a
 // time (aquella tarda estava content), nor an adjective that speech uses as
-// an adverb.
+// an adverb.  arribar, sortir, tornar and quedar count as copulas (els nens
+// arriben cansat -> cansats, la roba va sortir net -> neta).
 bool CoReCopulaAdjetivo();
 // ha after the plural article and noun that open its clause, a plural
 // possessive perhaps between them, as the auxiliary of a participle or
