@@ -1210,8 +1210,8 @@ static_assert(std::ranges::is_sorted(kOcasiones));
 // l'entrevista, un regal per la seva boda: per a).
 bool PerDeOcasion() {
   if (SignoOFin(-1) || SignoOFin(1)) return false;
-  const long cosa = TieneLectura(PalabraDic(-1), host::PART_ADJ) && !SignoOFin(-2) ? -2 : -1;
-  if (!InList(PalabraDic(cosa), kCosasDeOcasion) && !InList(PalabraDic(cosa), kCosasDadas)) return false;
+  const auto cosa = [](long k) { return InList(PalabraDic(k), kCosasDeOcasion) || InList(PalabraDic(k), kCosasDadas); };
+  if (!cosa(-1) && (SignoOFin(-2) || !cosa(-2) || !TieneLectura(PalabraDic(-1), host::PART_ADJ))) return false;
   if (const std::string escrito = host::LCase(TextoEn(1)); escrito.starts_with("l'"))
     return InList(escrito.substr(2), kOcasiones);
   if (PalabraDic(1) != "la") return false;
