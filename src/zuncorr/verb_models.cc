@@ -209,12 +209,4 @@ const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model) {
   return rows.infinitive_ending.emplace(model, ending).first->second;
 }
 
-const std::string* InfinitiveEnding(host::VerbModelRows& rows, const host::VerbModelRows::Ending& e) {
-  if (!e.infinitive_asked) {
-    e.infinitive = InfinitiveEnding(rows, e.model);
-    e.infinitive_asked = true;
-  }
-  return e.infinitive;
-}
-
 }  // namespace zuncorr

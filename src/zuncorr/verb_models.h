@@ -46,7 +46,14 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key);
 const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model);
 
 // The infinitive ending of the model of `e`, a row of `rows`, as above;
-// asked of `rows` at the row's first question.
-const std::string* InfinitiveEnding(host::VerbModelRows& rows, const host::VerbModelRows::Ending& e);
+// asked of `rows` at the row's first question.  Inline: the analysis asks
+// it of every row at every cut, and most are answered by the row.
+inline const std::string* InfinitiveEnding(host::VerbModelRows& rows, const host::VerbModelRows::Ending& e) {
+  if (!e.infinitive_asked) {
+    e.infinitive = InfinitiveEnding(rows, e.model);
+    e.infinitive_asked = true;
+  }
+  return e.infinitive;
+}
 
 }  // namespace zuncorr
