@@ -822,7 +822,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
     const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
     OrderReadings(t.vb, command || OpensClauseAfterAdverb() || OpensAfterOpeningWord(), command, asked || Forbids(),
                   CommandsTu() || exclaims || SentAway() || SendsOut() || JoinedToCommandOfTu() ||
-                      AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads(),
+                      AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads() ||
+                      PutsAThingAtTheStart(),
                   asked);
   }
   if (asked) ReadIndicativeAsSubjunctive(t.vb);

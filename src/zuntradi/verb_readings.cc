@@ -2108,6 +2108,67 @@ bool AmongCommandsOfTu() {
 
 namespace {
 
+// The Catalan verb that puts a thing somewhere, whose command of tu Spanish
+// spells apart from its present (posa: pon, pone).
+constexpr std::string_view kPutting = "posar";
+// The Catalan prepositions of the place a thing is put in or on (posa el
+// pollastre al forn; posa la roba dins l'armari).
+constexpr std::string_view kPlacesPutIn[] = {"a", "al", "als", "damunt", "dins", "en", "sobre", "sota"};
+static_assert(std::ranges::is_sorted(kPlacesPutIn));
+// How far after the verb the place is looked for, over the thing put.
+constexpr long kThingPutReach = 5;
+
+// The Catalan `source`, in small letters, reads as an imperative of tu among
+// its readings, its weak pronouns written after it or not (renta, talla-la).
+bool ReadsAsCommandOfTu(std::string source) {
+  source.erase(std::min(source.find_first_of("-'", 1), source.size()));
+  zuncorr::VbLecturas vb;
+  if (source.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb)) return false;
+  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });
+}
+
+// The sentences before the cursor on its line, back to the start of the
+// text, each open with a verb that reads as a command of tu (Renta el
+// pollastre. Posa'l...), or there are none: nothing before names a third
+// person the verb at the cursor could tell of.
+bool OnlyCommandsOpenTheTextBefore() {
+  long opener = 0;  // the first word after the latest sentence end seen
+  for (long k = -1; k >= -kCommandsAroundReach; --k) {
+    const std::string w = zungen::Palabra(k);
+    if (w.empty()) return opener == 0 || ReadsAsCommandOfTu(host::LCase(zungen::PalabraOri(opener)));
+    if (host::LineEndAfter(k)) return false;  // another paragraph or program message
+    if (SentenceEnd(w)) {
+      if (opener < 0 && !ReadsAsCommandOfTu(host::LCase(zungen::PalabraOri(opener)))) return false;
+    } else if (HasLetters(w)) {
+      opener = k;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PutsAThingAtTheStart() {
+  // Every form of posar opens so.
+  const std::string written = zungen::PalabraOri(0);
+  if (!host::LCase(written).starts_with("pos")) return false;
+  // A program's message opens in small letters, and tells what an option or
+  // a command does (posa el pedaç en el cos: pone el parche en el cuerpo).
+  if (host::CasePattern(written) == host::TL_TODOMINUS) return false;
+  if (CatalanVerb(host::LCase(written)).infinitive != kPutting) return false;
+  if (!OpensClause() || zungen::Palabra(-1) == "," || QuestionAhead()) return false;
+  bool thing = false;
+  for (long n = 1; n <= kThingPutReach; ++n) {
+    const std::string w = host::LCase(zungen::Palabra(n));
+    if (w.empty() || SentenceEnd(w) || w == "," || host::LineEndAfter(n - 1)) return false;
+    if (thing && host::InList(w, kPlacesPutIn)) return OnlyCommandsOpenTheTextBefore();
+    thing = true;
+  }
+  return false;
+}
+
+namespace {
+
 // The Catalan nouns of kin and of friendship by which one calls someone one
 // speaks to as tu (Mare, posa la taula: Madre, pon la mesa).  senyor and
 // senyora call for vostè.
@@ -2409,6 +2470,9 @@ bool CommandBeforeCausalQue() {
 }
 
 bool CommandOfTuBeforeItsObject(std::string_view pal) {
+  // posar that opens the text before what it puts and where (Posa el
+  // pollastre al forn; Posa sal a l'aigua) is a form of the verb in any case.
+  if (PutsAThingAtTheStart()) return true;
   // The elided article stands against its noun (l'oli).
   const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::PalabraEnLista(1)).starts_with("l'");
   if (!determiner || !(AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads())) return false;

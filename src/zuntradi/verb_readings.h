@@ -385,6 +385,14 @@ bool OpeningCommandOfTuBefore();
 // Pone).
 bool AmongCommandsOfTu();
 
+// Whether the word at the cursor, a form of posar that opens a sentence, no
+// question, puts a thing in a place after it, where no sentence before it
+// in the text names anyone it could tell of: the sentences before it on its
+// line all open with a command of tu, or there are none (Posa el pollastre
+// al forn.: Pon el pollo al horno; Renta el pollastre. Posa'l...).  A form
+// that is the present too is then the command, as instructions write it.
+bool PutsAThingAtTheStart();
+
 // Whether the word at the cursor opens a sentence, no question, that calls
 // the one it speaks to by a first name or a noun of kin set off by a comma
 // (Maria, posa els plats; Posa els plats, Joan.; Mare, posa la taula) or
@@ -464,7 +472,8 @@ bool CommandBeforeCausalQue();
 // determiner after it opens its object and it stands among commands of tu
 // (AmongCommandsOfTu), before a reason with que (CommandBeforeCausalQue) or
 // in a sentence that calls by name or says please (CallsOrPleads): the verb, before any noun it spells (Posa l'oli: Pon el aceite, not the
-// noun posa).
+// noun posa).  So is posar that puts a thing somewhere at the start of the
+// text (PutsAThingAtTheStart).
 bool CommandOfTuBeforeItsObject(std::string_view pal);
 
 // Whether one of the verb readings of the Catalan `pal` is the imperative

@@ -3270,6 +3270,12 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"La Maria entra. Posa els plats a la taula.", U8(u8"María entra. Pone los platos en la mesa.")},
       {"Digues-me una cosa. Posa els plats a la taula?", U8(u8"Dime una cosa. ¿Pone los platos en la mesa?")},
       {"Digues-me la veritat.\nPosa els plats a la taula.", "Dime la verdad.\nPone los platos en la mesa."},
+      // posar opening the text, or after sentences that open with commands
+      // only, before what it puts and where: nothing before names anyone
+      // it tells of
+      {"Posa el pollastre al forn.", "Pon el pollo al horno."},
+      {U8(u8"Posa sal a l'aigua i espera."), "Pon sal al agua y espera."},
+      {"Renta el pollastre. Posa el pollastre al forn.", "Lava el pollo. Pon el pollo al horno."},
       // a sentence that calls the one spoken to by name or says please
       // commands
       {"Posa els plats a taula, si us plau.", "Pon los platos a la mesa, por favor."},

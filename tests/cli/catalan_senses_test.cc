@@ -78,7 +78,7 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       // ... with the thing put between the verb and a
       {"Ha posat el llibre a la taula.", "Ha puesto el libro en la mesa."},
       {"Deixa les claus a la taula.", "Deja las llaves en la mesa."},
-      {"Posa la fila a la taula.", "Pone la fila en la tabla."},
+      {"Posa la fila a la taula.", "Pon la fila en la tabla."},
       {U8(u8"Si poses el valor, a la taula no hi ha res."), U8(u8"Si pones el valor, en la tabla no hay nada.")},
       // ... or carried to it, where a stays; a word of data keeps the table
       {"Vam portar la cena a la taula.", "Llevamos la cena a la mesa."},
@@ -1672,7 +1672,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Vaig deixar el cotxe al pàrquing."), U8(u8"Dejé el coche en el parking.")},
       // boards and counters, mostrador a noun or an adjective to the data
       {U8(u8"Es publicarà al tauler d'anuncis."), U8(u8"Se publicará en el tablón de anuncios.")},
-      {"Posa la fitxa al tauler.", "Pone la ficha en el tablero."},
+      {"Posa la fitxa al tauler.", "Pon la ficha en el tablero."},
       {"Deixa-ho al taulell.", U8(u8"Déjalo en el mostrador.")},
       {"Vaig al taulell.", "Voy al mostrador."},
       // the bank, where one works or keeps an account
@@ -2499,7 +2499,7 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
 TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
   ExpectCatalanTranslations({
       {"Tinc els peus molls de la pluja.", "Tengo los pies mojados de la lluvia."},
-      {"Posa la roba molla al sol.", "Pone la ropa mojada al sol."},
+      {"Posa la roba molla al sol.", "Pon la ropa mojada al sol."},
       {U8(u8"La roba encara és molla."), U8(u8"La ropa todavía está mojada.")},
       {"Estic moll.", "Estoy mojado."},
       {"Les tovalloles estan molles.", U8(u8"Las toallas están mojadas.")},

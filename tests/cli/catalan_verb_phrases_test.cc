@@ -1548,7 +1548,7 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterAVerbOfTheProgressiveIsTheGerund) {
       // the periphrastic past of anar, whose Spanish ser spells too
       {"Va anar millorant.", "Fue mejorando."},
       // elsewhere the noun of its spelling stays
-      {"Posa un millorant al motor.", "Pone un mejorante al motor."},
+      {"Posa un millorant al motor.", "Pon un mejorante al motor."},
       // bastant before an adjective or a participle grades it
       {"L'aigua estava bastant calenta.", "El agua estaba bastante caliente."},
       {"Estava bastant cansat.", "Estaba bastante cansado."},
