@@ -39,13 +39,15 @@ using host::zungl;
 // (as infinitives, which the verbs' forms are read back to), what is
 // spilt on it (ha vessat la llet a la taula: en la mesa), the wiping of it
 // after a meal (neteja la taula: limpia la mesa) and the booking of one (hem
-// reservat taula).
+// reservat taula), its legs and the mending or the painting of it (cal
+// arreglar la taula: arreglar la mesa; li falla una pota).
 constexpr std::string_view kFurnitureWords[] = {
-    "ampolla", "ampolles", "asseure", "bar", "berenar", "cadira", "cadires", "cafeteria", "calaix", "calaixos",
-    "cambrer", "coberts", "comensal", "comensals", "cuina", "cullera", "culleres", "dinar", "esmorzar", "estovalles",
-    "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got", "gots", "jardí", "llet", "llibre", "llibres",
-    "marbre", "menjador", "menjar", "netejar", "pa", "pati", "persones", "plat", "plats", "reservar", "restaurant", "seure",
-    "sofà", "sopar", "tassa", "tasses", "terrassa", "tovalles", "tovallons", "tovalló", "vessar", "vidre"};
+    "ampolla", "ampolles", "arreglar", "asseure", "bar", "berenar", "cadira", "cadires", "cafeteria", "calaix",
+    "calaixos", "cambrer", "coberts", "comensal", "comensals", "cuina", "cullera", "culleres", "dinar", "esmorzar",
+    "estovalles", "forquilla", "forquilles", "fusta", "ganivet", "ganivets", "got", "gots", "jardí", "llet", "llibre",
+    "llibres", "marbre", "menjador", "menjar", "netejar", "pa", "pati", "persones", "pintar", "plat", "plats", "pota",
+    "potes", "reservar", "restaurant", "seure", "sofà", "sopar", "tassa", "tasses", "terrassa", "tovalles",
+    "tovallons", "tovalló", "vessar", "vidre"};
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 
 // The Catalan words that keep the table of data on its line: what a table
@@ -60,6 +62,14 @@ static_assert(std::ranges::is_sorted(kDataWords));
 // sota la taula), sobre also of what a text is about.
 constexpr std::string_view kOnOrUnder[] = {"damunt", "davall", "dessota", "sobre", "sota"};
 static_assert(std::ranges::is_sorted(kOnOrUnder));
+// The Catalan table, its articles, and the Spanish mesa a table of a room
+// is translated as.
+constexpr std::string_view kTables[] = {"taula", "taules"};
+static_assert(std::ranges::is_sorted(kTables));
+constexpr std::string_view kTableArticles[] = {"la", "les", "una"};
+static_assert(std::ranges::is_sorted(kTableArticles));
+constexpr std::string_view kTablesInSpanish[] = {"mesa", "mesas"};
+static_assert(std::ranges::is_sorted(kTablesInSpanish));
 // Their Spanish words that set phrases write before de (damunt la taula:
 // encima de la; sota de la taula: debajo de la).
 constexpr std::string_view kOnOrUnderInSpanish[] = {"debajo", "encima"};
@@ -78,10 +88,10 @@ constexpr std::string_view kServing = "servir";
 // article (ho deixo a la taula: lo dejo en la mesa; posa-ho a la taula).
 constexpr std::string_view kPuttingVerbs[] = {"col·locar", "deixar", "oblidar", "posar"};
 static_assert(std::ranges::is_sorted(kPuttingVerbs));
-// The Catalan verbs that carry a thing to a table, before a and its article
-// (porta els plats a la taula: lleva los platos a la mesa), where the
-// Spanish a stays.
-constexpr std::string_view kCarryingVerbs[] = {"dur", "portar"};
+// The Catalan verbs that carry or pass a thing to a table, before a and its
+// article (porta els plats a la taula: lleva los platos a la mesa;
+// passa-ho a la taula: pásalo a la mesa), where the Spanish a stays.
+constexpr std::string_view kCarryingVerbs[] = {"dur", "passar", "portar"};
 static_assert(std::ranges::is_sorted(kCarryingVerbs));
 // The Catalan verbs of rising from a table or of clearing it, before de and
 // its article (es va aixecar de la taula: se levantó de la mesa; recolliu
@@ -133,7 +143,7 @@ bool WordOrInfinitiveAt(long k, std::span<const std::string_view> list, bool eli
   return hyphen != std::string::npos && host::InList(InfinitiveOf(word.substr(0, hyphen)), list);
 }
 
-bool FurnitureWordAt(long k) { return WordOrInfinitiveAt(k, kFurnitureWords); }
+bool FurnitureWordAt(long k) { return WordOrInfinitiveAt(k, kFurnitureWords, /*elided=*/true); }
 
 // The word `k` places from the cursor tells data: one of those words, or
 // what a program's message holds, a placeholder or an option.
@@ -278,6 +288,13 @@ static_assert(std::ranges::is_sorted(kKeyDataWords));
 // trobar is a person's finding of his keys (he trobat les claus: he
 // encontrado las llaves), where the messages say s'ha trobat.
 constexpr std::string_view kPersonalAuxiliaries[] = {"has", "he", "hem", "heu"};
+// So are trobar and buscar before the cursor where they were translated as
+// a Spanish form of the first or second persons, no command (vam trobar
+// les claus: encontramos las llaves; trobàvem les claus: encontrábamos;
+// vaig buscar les claus: busqué las llaves).
+constexpr std::string_view kFindingVerbs[] = {"buscar", "trobar"};
+static_assert(std::ranges::is_sorted(kFindingVerbs));
+constexpr std::string_view kPersonsOfSpeech = "1245";
 static_assert(std::ranges::is_sorted(kPersonalAuxiliaries));
 
 // Also a possessive right before the key, and on opening the question
@@ -285,6 +302,16 @@ static_assert(std::ranges::is_sorted(kPersonalAuxiliaries));
 // están las llaves?).
 bool DoorWordAt(long k) {
   const std::string word = CatalanAt(k);
+  // A table the keys lie on or under, the piece of furniture: mesa before
+  // the cursor, translated so already (damunt la taula hi ha les claus), or
+  // taula after a preposition of place and its article (les claus són a
+  // sobre de la taula: encima de la mesa), not what a key of data is put in
+  // (afegeix la clau a la taula).
+  if (k < 0 && host::InListLowered(zungen::PalabraEnLista(k), kTablesInSpanish)) return true;
+  if (k > 2 && host::InList(word, kTables) && host::InList(CatalanAt(k - 1), kTableArticles)) {
+    const long preposition = CatalanAt(k - 2) == "de" ? k - 3 : k - 2;
+    if (host::InList(CatalanAt(preposition), kOnOrUnder)) return true;
+  }
   if (k == -1 && host::InListLowered(zungl.paldic(-1), kSpanishPossessives)) return true;
   if (k < 0 && word == "on") {
     const std::string before = zungen::Palabra(k - 1);
@@ -292,7 +319,13 @@ bool DoorWordAt(long k) {
   }
   // A verb may carry its weak pronouns (torna-li les claus).
   const std::string verb = word.substr(0, std::min(word.find_first_of("-'", 1), word.size()));
-  if (k < 0 && host::InList(CatalanAt(k - 1), kPersonalAuxiliaries) && InfinitiveOf(verb) == "trobar") return true;
+  if (k < 0 && host::InList(InfinitiveOf(verb), kFindingVerbs)) {
+    if (InfinitiveOf(verb) == "trobar" && host::InList(CatalanAt(k - 1), kPersonalAuxiliaries)) return true;
+    const VerbReading spanish = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
+    if (spanish.verb && !spanish.persona.starts_with("IMP") && !host::IsNonFinitePerson(spanish.persona) &&
+        kPersonsOfSpeech.find(spanish.persona.back()) != std::string_view::npos)
+      return true;
+  }
   return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(verb), kDoorVerbs);
 }
 
@@ -737,9 +770,6 @@ constexpr std::string_view kStopWords[] = {"autobusos", "autobús", "baixar", "b
                                            "tren",      "trens"};
 static_assert(std::ranges::is_sorted(kStopWords));
 
-// The Catalan table one eats at, which parar lays.
-constexpr std::string_view kTables[] = {"taula", "taules"};
-static_assert(std::ranges::is_sorted(kTables));
 
 bool StallWordAt(long k) { return WordOrInfinitiveAt(k, kStallWords, /*elided=*/true); }
 

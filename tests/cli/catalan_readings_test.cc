@@ -3316,7 +3316,7 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {"Viu molt a prop.", "Vive muy cerca."},
       {U8(u8"L'hotel és a tocar de la platja."), U8(u8"El hotel está junto a la playa.")},
       {"Era a tocar del mar.", U8(u8"Estaba junto al mar.")},
-      {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las claves están encima de la mesa.")},
+      {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las llaves están encima de la mesa.")},
       {U8(u8"El gat és sota el llit."), U8(u8"El gato está bajo la cama.")},
       {U8(u8"Els llibres són sobre la taula."), U8(u8"Los libros están sobre la mesa.")},  // a thing put on
       {U8(u8"La carta era sobre la meva taula."), U8(u8"La carta estaba sobre mi mesa.")},

@@ -84,6 +84,10 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Vam portar la cena a la taula.", "Llevamos la cena a la mesa."},
       {"Porta-ho a la taula.", U8(u8"Llévalo a la mesa.")},
       {"Porta les dades a la taula.", "Lleva los datos a la tabla."},
+      {"Passa-ho a la taula.", U8(u8"Pásalo a la mesa.")},  // passed to it
+      // mended or painted
+      {"Hem d'arreglar la taula.", "Tenemos que arreglar la mesa."},
+      {"Vam pintar la taula de blanc.", "Pintamos la mesa de blanco."},
       // what there is on it
       {"A la taula hi havia l'ordinador.", "En la mesa estaba el ordenador."},
       {"A la taula hi ha pa.", "En la mesa hay pan."},
@@ -716,12 +720,17 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"No trobo les claus.", "No encuentro las llaves."},
       {"He trobat les claus.", "He encontrado las llaves."},
       {"Has trobat les claus?", U8(u8"¿Has encontrado las llaves?")},
+      {"Vam trobar les claus.", "Encontramos las llaves."},  // the past of a person, one word in Spanish
+      {"Vaig buscar les claus.", U8(u8"Busqué las llaves.")},
       {"No s'han trobat les claus.", "No se han encontrado las claves."},  // a program's message
       {"Agafa les claus del cotxe.", "Toma las llaves del coche."},
       {"Les meves claus.", "Mis llaves."},
       // a room of a home where they are left
       {"A la taula de la cuina hi havia les claus.", "En la mesa de la cocina estaban las llaves."},
       {"Les claus eren al menjador.", "Las llaves estaban en el comedor."},
+      // ... or the table they lie on
+      {"Les claus eren a sobre de la taula.", "Las llaves estaban encima de la mesa."},
+      {"Damunt la taula hi havia les claus.", "Encima de la mesa estaban las llaves."},
       // a masculine determiner makes it the nail, and a key dropped on the
       // floor is a door's
       {"Hi ha un clau a la paret.", "Hay un clavo en la pared."},
