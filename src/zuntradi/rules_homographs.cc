@@ -1356,6 +1356,19 @@ bool AdjectiveAloneAfter() {
   return Low(CatalanWord(1).part) == host::PART_ADJ && !CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple);
 }
 
+// After a determiner, a noun after "sol" that is feminine or plural is none
+// that the adjective, masculine and singular, qualifies (un sol home: un
+// solo hombre): "sol" is the sun, before the verb that noun spells too
+// (aquest sol crema: este sol quema; el sol pica).  So is "sol" after the
+// quin of an exclamation with no noun after it (Quin sol fa!: ¡Qué sol
+// hace!).
+bool SunAfterDeterminer() {
+  if (host::EqualIgnoringCase(zungen::PalabraOri(-1), "quin") && !host::LineEndAfter(-1)) return !NounOrAdjectiveAfter();
+  if (!IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) || !NounAt(1)) return false;
+  const int flexio = CatalanWord(1).flexio;
+  return Feminine(flexio) || flexio == host::FLX_MPLU || flexio == host::FLX_MPLUALT;
+}
+
 // The Spanish verbs of need, the Catalan caldre and necessitar as
 // translated, after which "sol" is the sunshine needed (cal sol i aigua: hace
 // falta sol y agua; les plantes necessiten sol: necesitan sol); haber stands
@@ -1416,7 +1429,7 @@ bool SunshineListedWithTheWeather() {
 }  // namespace
 
 bool TriReSol() {
-  if (NounPhraseBefore() && AdjectiveAloneAfter()) {
+  if ((NounPhraseBefore() && AdjectiveAloneAfter()) || SunAfterDeterminer()) {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;
   }

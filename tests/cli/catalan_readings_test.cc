@@ -70,6 +70,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"El sol surt cada matí."), U8(u8"El sol sale cada mañana.")},
       {"Prendre el sol.", "Tomar el sol."},
       {"Un sol home.", "Un solo hombre."},
+      // a feminine or plural noun after it is none the adjective qualifies:
+      // the sun, before the verb the noun spells too; and after quin
+      {"Aquest sol crema.", "Este sol quema."},
+      {"El sol pica molt.", "El sol pica mucho."},
+      {"Quin sol fa!", U8(u8"¡Qué sol hace!")},
       // an adjective alone after it qualifies the sun; a noun makes it solo
       {"No el sol directe del migdia.", U8(u8"No el sol directo del mediodía.")},
       {"Sota el sol calent.", "Bajo el sol caliente."},
