@@ -824,6 +824,68 @@ static_assert(std::ranges::is_sorted(kPieceOfWords));
 
 }  // namespace
 
+namespace {
+
+// The Catalan verbs that give or take turns (donar voltes: dar vueltas; fer
+// voltes: dar vueltas).
+constexpr std::string_view kTurningVerbs[] = {"donar", "fer"};
+static_assert(std::ranges::is_sorted(kTurningVerbs));
+// The Catalan weak pronouns, alone or in a group, that stand before a verb
+// and its auxiliaries without naming its object (hi, li, the reflexives).
+constexpr std::string_view kNoObjectPronouns[] = {"em", "ens", "es", "et", "hi", "li", "m'", "m'hi", "s'",
+                                                  "s'hi", "t'", "t'hi", "us"};
+static_assert(std::ranges::is_sorted(kNoObjectPronouns));
+// The Catalan weak pronouns of an object, and the ends of a group that
+// holds one (m'ho, t'ho, li'l, li'n, -ho, -lo, -les, -ne).
+constexpr std::string_view kObjectPronouns[] = {"el", "els", "en", "ho", "l'", "la", "les", "n'"};
+static_assert(std::ranges::is_sorted(kObjectPronouns));
+constexpr std::string_view kObjectEnds[] = {"'ho", "'l", "'ls", "'n", "-ho", "-la", "-les", "-lo", "-los", "-ne"};
+static_assert(std::ranges::is_sorted(kObjectEnds));
+// How many words before the verb its pronouns and auxiliaries are looked
+// over.
+constexpr long kBeforeTheVerbReach = 3;
+
+// An object pronoun may be elided against the auxiliary too (l'he fet).
+bool HoldsObject(std::string_view group) {
+  if (group.starts_with("l'") || group.starts_with("n'")) return true;
+  return std::ranges::any_of(kObjectEnds, [&](std::string_view end) { return group.find(end) != std::string_view::npos; });
+}
+
+// The quantities and counts that stand between the verb and voltes.
+constexpr std::string_view kCountsOfTurns[] = {"dues", "mil", "moltes", "més", "poques", "quantes", "tantes", "tres"};
+static_assert(std::ranges::is_sorted(kCountsOfTurns));
+
+}  // namespace
+
+bool GivesTurnsAt(long verb_at) {
+  const std::string verb = CatalanAt(verb_at);
+  if (HoldsObject(verb)) return false;
+  for (long k = verb_at - 1; k >= verb_at - kBeforeTheVerbReach; --k) {
+    const std::string word = CatalanAt(k);
+    if (word.empty() || host::LineEndAfter(k)) return true;
+    if (host::InList(word, kObjectPronouns) || HoldsObject(word)) return false;
+    if (host::InList(word, kNoObjectPronouns) || word == "no") continue;
+    // The auxiliaries of the perfect and of the periphrastic past.
+    const std::string auxiliary = InfinitiveOf(word);
+    if (auxiliary != "haver" && auxiliary != "anar") return true;
+  }
+  return true;
+}
+
+bool TriReVoltes() {
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "voltes")) return NO;
+  long verb_at = -1;
+  // A count or a quantity between (moltes voltes, unes quantes voltes).
+  if (host::InList(CatalanAt(verb_at), kCountsOfTurns) || host::IsNumeric(CatalanAt(verb_at))) --verb_at;
+  if (CatalanAt(verb_at) == "unes") --verb_at;
+  if (host::LineEndAfter(verb_at)) return NO;
+  std::string verb = CatalanAt(verb_at);
+  verb.erase(std::min(verb.find_first_of("-'", 1), verb.size()));
+  if (!host::InList(InfinitiveOf(verb), kTurningVerbs) || !GivesTurnsAt(verb_at)) return NO;
+  WriteInCase("vueltas", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReTros() {
   if (host::LineEndAfter(0) || CatalanAt(1) != "de" || host::LineEndAfter(1) ||
       !host::InList(CatalanAt(2), kPieceOfWords))

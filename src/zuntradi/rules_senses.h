@@ -161,6 +161,17 @@ bool TriReParada();
 // off it (un tros de pa: un trozo de pan); fragmento, the dictionary
 // translation's, otherwise (un tros del fitxer: un fragmento del fichero).
 bool TriReTros();
+// "voltes" at the cursor after donar or fer, a count or a quantity between
+// or not, is the Spanish "vueltas", the turns given to a thing or taken
+// (hi he donat moltes voltes: le he dado muchas vueltas), where no weak
+// pronoun names an object of the verb, which makes them the times it was
+// done (ho he fet moltes voltes: lo he hecho muchas veces).  NO, nothing
+// changed, elsewhere: the dictionary's veces.
+bool TriReVoltes();
+// The verb `verb_at` places from the cursor, in Catalan, gives or takes
+// turns of voltes after it: no weak pronoun before it or written after it
+// names its object (hi he donat; dona-li; not ho he fet, fer-ho).
+bool GivesTurnsAt(long verb_at);
 // "fem" after a masculine singular determiner, the noun, is "basura", the
 // rubbish of a house, feminine in Spanish, where a word of taking it out,
 // throwing it away or keeping it is on its line, or in a Valencian text

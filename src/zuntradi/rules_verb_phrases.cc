@@ -33,6 +33,7 @@
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/rules_senses.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/verb_readings.h"
 #include "zuntradi/verb_person.h"
@@ -1959,6 +1960,46 @@ static_assert(std::ranges::is_sorted(kFoldedFlat, {}, &NounVerb::noun));
 
 }  // namespace
 
+namespace {
+
+// The Spanish verbs after which banyar's participle is that of the verb,
+// a perfect or a passive (m'he banyat: me he bañado; va ser banyat: fue
+// bañado).
+constexpr std::string_view kAuxiliariesOfTheParticiple[] = {"haber", "ser"};
+static_assert(std::ranges::is_sorted(kAuxiliariesOfTheParticiple));
+
+// The Catalan nouns of the light or the sun a place is bathed in (banyat
+// per la llum: bañado por la luz), after per or de and an article.
+constexpr std::string_view kBathingLight[] = {"llum", "sol"};
+static_assert(std::ranges::is_sorted(kBathingLight));
+
+bool BathedInLight() {
+  const std::string preposition = host::LCase(zungen::PalabraEnLista(1));
+  if (host::LineEndAfter(0) || (preposition != "per" && preposition != "de")) return false;
+  for (long k = 2; k <= 3 && !host::LineEndAfter(k - 1); ++k)
+    if (host::InListLowered(zungen::PalabraEnLista(k), kBathingLight)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TriReBanyar(std::string_view persona, std::string_view pro) {
+  // The participle of banyar with no auxiliary before it tells how a thing
+  // or a person is, wet: mojado (estic banyat: estoy mojado; la roba
+  // banyada: la ropa mojada); after haber or ser it is the verb's, of the
+  // bath or the swim (ens hem banyat al mar: nos hemos bañado en el mar).
+  const std::string person = TriPersonaMeta(persona);
+  if (!pro.empty() || !person.starts_with(kParticipleCode)) return NO;
+  // The auxiliary may carry its weak pronouns (haver-se banyat: haberse).
+  const VerbReading before = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb;
+  if (before.verb && host::InList(before.infinitive, kAuxiliariesOfTheParticiple)) return NO;
+  if (BathedInLight()) return NO;
+  const std::string mojado = TriDamePersVb("mojar", person);
+  if (mojado.empty()) return NO;
+  WriteCurrent(mojado);
+  return SI;
+}
+
 bool TriRePlegar(std::string_view persona, std::string_view pro) {
   // plegar with nothing folded after it, before the mark that ends its
   // clause or a word of when, is leaving work, salir (avui plega a les tres:
@@ -2251,6 +2292,11 @@ constexpr NounVerb kActsDone[] = {
     {"ràbia", "dar"},    {"salt", "dar"},      {"salts", "dar"},    {"ullada", "echar"}, {"vergonya", "dar"},
     {"volta", "dar"}};
 static_assert(std::ranges::is_sorted(kActsDone, {}, &NounVerb::noun));
+// The turns fer takes or gives, which Spanish gives (fer voltes: dar
+// vueltas).
+constexpr NounVerb kTurnsTaken[] = {{"voltes", "dar"}};
+// The code of the past subjunctive.
+constexpr std::string_view kPastSubjunctive = "PIS";
 
 // The Spanish subject pronouns of the third person singular, which may
 // stand for the one whose birthday it is.
@@ -2382,6 +2428,15 @@ bool TriReFer(std::string_view persona, std::string_view pro) {
       return SI;
     }
   }
+  // The turns taken or given are given in Spanish, where no pronoun names
+  // what was done (vam fer moltes voltes: dimos muchas vueltas; not ho he
+  // fet moltes voltes: lo he hecho muchas veces).
+  // Opening its clause fes is the command, not the past subjunctive it
+  // spells too (Fes dues voltes: Da dos vueltas).
+  const bool subjunctive_opening = person.starts_with(kPastSubjunctive) && OpensClause();
+  if (const std::string turns = FormOfNounAhead(kTurnsTaken, persona);
+      !turns.empty() && !subjunctive_opening && GivesTurnsAt(0))
+    return WriteWithPronouns(turns, persona, pro);
   const std::string form = FormOfNounAhead(kActsDone, persona);
   if (form.empty()) return NO;
   return WriteWithPronouns(form, persona, pro);

@@ -279,6 +279,10 @@ bool TriReOmplir(std::string_view persona, std::string_view pro);
 // hoy sale a las tres).  NO, and nothing changed, before anything else and
 // after a weak pronoun: the thing folded, which the dictionary gives.
 bool TriRePlegar(std::string_view persona, std::string_view pro);
+
+// banyar's participle with no auxiliary before it is wet, mojado (Estic
+// banyat: Estoy mojado), but for a place bathed in light.
+bool TriReBanyar(std::string_view persona, std::string_view pro);
 // abocar at the cursor before a liquid or a mixture of the kitchen, past
 // determiners and adjectives (aboqueu el brou: echad el caldo), is Spanish
 // echar.  NO, and nothing changed, before anything else (the dictionary's

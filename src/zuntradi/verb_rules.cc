@@ -15,6 +15,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"aplegar", TriReAplegar},
     {"avançar", TriReAvancar},
     {"baixar", TriReBaixar},
+    {"banyar", TriReBanyar},
     {"caldre", TriReCaldre},
     {"cridar", TriReCridar},
     {"demanar", TriReDemanar},

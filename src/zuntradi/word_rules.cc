@@ -250,6 +250,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"vera", TriReVer},
     {"vi", TriReVi},
     {"viu", TriReViu},
+    {"voltes", TriReVoltes},
     {"vora", TriReVora},
     {"vores", TriReVora},
     {"vostra", TriReElSeuEtc},

@@ -400,8 +400,8 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       {U8(u8"La càrrega va quedar escampada per la calçada."), U8(u8"La carga quedó esparcida por la calzada.")},
       // banyada, banyades: the participle after its noun, the goring after
       // a determiner
-      {"Del carrer pujava l'olor de la terra banyada.", U8(u8"De la calle subía el olor de la tierra bañada.")},
-      {"Les robes banyades.", U8(u8"Las ropas bañadas.")},
+      {"Del carrer pujava l'olor de la terra banyada.", U8(u8"De la calle subía el olor de la tierra mojada.")},
+      {"Les robes banyades.", U8(u8"Las ropas mojadas.")},
       // rebuda: the participle before what was received, the noun, a
       // welcome, after a determiner
       {U8(u8"Un cop rebuda la sol·licitud, us escriurem."), U8(u8"Una vez recibida la solicitud, os escribiremos.")},

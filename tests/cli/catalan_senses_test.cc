@@ -654,6 +654,12 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
       {"L'he passejada per la platja.", "La he paseado por la playa."},  // the participle
       {"Va fer un salt.", "Dio un salto."},
       {U8(u8"Vull fer un pastís."), "Quiero hacer un pastel."},
+      // the turns given or taken, a count between or not, dar vueltas, where
+      // no pronoun names what was done, which makes them times
+      {"Hi he donat moltes voltes.", "Le he dado muchas vueltas."},
+      {U8(u8"No li donis més voltes."), U8(u8"No le des más vueltas.")},
+      {"Vam fer moltes voltes pel poble.", "Dimos muchas vueltas por el pueblo."},
+      {"Fes dues voltes al circuit.", "Da dos vueltas al circuito."},
   });
 }
 
@@ -2503,14 +2509,19 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
 
 // moll and its forms are wet after their noun and after estar, the forms
 // but moll after ser too, while moll after ser is soft and molls and molla
-// elsewhere the quays and the crumb; castellers after the article stay
-// castellers; castell de focs is the display of fireworks.
+// elsewhere the quays and the crumb; banyat with no auxiliary before it is
+// wet, mojado, the participle of bañar after haber; castellers after the
+// article stay castellers; castell de focs is the display of fireworks.
 TEST(CatalanSensesTest, WetQuaysCrumbsAndCastellers) {
   ExpectCatalanTranslations({
       {"Tinc els peus molls de la pluja.", "Tengo los pies mojados de la lluvia."},
       {"Posa la roba molla al sol.", "Pon la ropa mojada al sol."},
       {U8(u8"La roba encara és molla."), U8(u8"La ropa todavía está mojada.")},
       {"Estic moll.", "Estoy mojado."},
+      // banyat with no auxiliary before it is wet too
+      {"Estic banyat.", "Estoy mojado."},
+      {"Vaig arribar tot banyat de la pluja.", U8(u8"Llegué todo mojado de la lluvia.")},
+      {"Les tovalloles banyades.", "Las toallas mojadas."},
       {"Les tovalloles estan molles.", U8(u8"Las toallas están mojadas.")},
       {U8(u8"El pa és moll."), "El pan es blando."},
       {"Els molls del port estaven plens de vaixells.", "Los muelles del puerto estaban llenos de barcos."},
