@@ -87,6 +87,32 @@ bool LeftInTheOven() {
          host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kLeavingSomewhere);
 }
 
+// The Spanish noun of the harm that fer mal does, hacer daño.
+constexpr std::string_view kHarm = "daño";
+// The Spanish hacer of the harm and the verbs it goes with (ha hecho daño;
+// puede hacer daño).
+constexpr std::string_view kVerbsOfHarm[] = {"deber", "haber", "hacer", "ir", "poder", "soler"};
+static_assert(std::ranges::is_sorted(kVerbsOfHarm));
+// How far back before daño the verb's weak pronouns are looked for.
+constexpr long kHarmReach = 4;
+
+// After the harm done, al is the one it is done to (ha fet mal als arbres:
+// ha hecho daño a los árboles), in no place; where a weak pronoun names the
+// one harmed, before the verb or against it, al is where (es va fer mal al
+// genoll: se hizo daño en la rodilla; li ha fet mal al braç).
+bool HarmDoneTo() {
+  if (!host::EqualIgnoringCase(zungen::Palabra(-1), kHarm) || host::LineEndAfter(-1)) return false;
+  // Back over the verb and its auxiliaries to the word before them.
+  for (long k = -2; k >= -1 - kHarmReach; --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || host::LineEndAfter(k)) return true;
+    const SpanishVerbForm verb = SpanishVerbAndPronouns(word);
+    if (!host::InList(verb.verb.infinitive, kVerbsOfHarm)) return !host::InList(word, zuntrad::kSpanishWeakPronouns);
+    if (!verb.pronouns.empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PlaceAfterAPossessiveAhead() {
@@ -96,6 +122,7 @@ bool PlaceAfterAPossessiveAhead() {
 }
 
 bool TriReAl() {
+  if (HarmDoneTo()) return NO;
   const zuntrad::PartFlexio next = CatalanWord(1);
   if (TalkingThroughAPhone()) {
     WriteInCase("por " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);

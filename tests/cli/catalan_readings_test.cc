@@ -1831,6 +1831,9 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
       {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
       {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
+      // ... but no pronoun before it: the one harmed
+      {"Ha fet mal als arbres.", U8(u8"Ha hecho daño a los árboles.")},
+      {"La pedregada ha fet mal als arbres.", U8(u8"La granizada ha hecho daño a los árboles.")},
       {"Li va donar un cop al colze.", "Le dio un golpe en el codo."},
       {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
       {"La gent espera a l'andana.", U8(u8"La gente espera en el andén.")},
