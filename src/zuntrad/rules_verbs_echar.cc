@@ -151,7 +151,10 @@ bool IdiomRule(std::string_view persona, std::string_view pro) {
     suffix = EncliticSuffix(pro);
     if (suffix.empty()) return NO;
   }
-  const std::string form = ConjugateCandidate(verb, persona, suffix);
+  // echa is the present and the command of tu; a pronoun attached to it
+  // makes it the command (échate una siesta: fes una migdiada).
+  const std::string_view person = persona == "PRI3" && !pro.empty() ? std::string_view("IMP2") : persona;
+  const std::string form = ConjugateCandidate(verb, person, suffix);
   if (form.empty()) return NO;
   if (drop_reflexive && InWords(zungl.paldic(-1), kPronounsBefore)) {
     // The pronoun and the verb become the Catalan verb, in the pronoun's

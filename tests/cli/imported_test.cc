@@ -1127,6 +1127,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Se echaba la siesta.", {"Feia la migdiada."}},
       {U8(u8"Se echó una siesta."), {"Va fer una migdiada."}},
       {"Me echo una cabezada.", {"Faig una becaina."}},
+      {U8(u8"Échate una siesta."), {"Fes una migdiada."}},  // the command, not the present
+      {U8(u8"Échate la siesta."), {"Fes la migdiada."}},
       {U8(u8"Me echó la culpa."), {"Em va donar la culpa."}},
       // echar de or del a place or a group is fer fora de; de menos and de
       // before an infinitive are not
