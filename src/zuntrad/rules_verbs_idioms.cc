@@ -564,13 +564,21 @@ long WordsOfHowOftenOrWhen() {
   return 0;
 }
 
+// The words that stand before the door or the bell knocked at: its article,
+// a possessive or a demonstrative (llamé a su puerta: vaig trucar a la seva
+// porta; llama a mi timbre: truca al meu timbre).
+constexpr std::string_view kDoorDeterminers[] = {"aquella", "el", "esa", "ese", "esta", "este", "la", "mi",
+                                                 "nuestra", "nuestro", "su", "tu", "vuestra", "vuestro"};
+static_assert(std::ranges::is_sorted(kDoorDeterminers));
+
 bool KnocksAtTheDoor() {
   // The words of how often or when are skipped (llamaron dos veces a la
   // puerta, llamó enseguida a la puerta).
   const long skip = WordsOfHowOftenOrWhen();
   const std::string next = zuncorr::PalabraDic(1 + skip);
   if (next == "al") return zuncorr::PalabraDic(2 + skip) == "timbre";
-  return next == "a" && zuncorr::PalabraDic(2 + skip) == "la" && InWords(host::LCase(zungen::Palabra(3 + skip)), kDoors);
+  return next == "a" && InWords(zuncorr::PalabraDic(2 + skip), kDoorDeterminers) &&
+         InWords(host::LCase(zungen::Palabra(3 + skip)), kDoors);
 }
 
 // The services and trades one calls by telephone, after llamar a (llamé a

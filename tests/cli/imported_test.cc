@@ -934,6 +934,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamó dos veces."), {"Va cridar dues vegades."}},  // nothing called by telephone
       {"Llama a su hermano.", {U8(u8"Crida el seu germà.")}},
       {U8(u8"Llamó a la puerta."), {"Va trucar a la porta."}},
+      {U8(u8"Ayer llamé a su puerta."), {"Ahir vaig trucar a la seva porta."}},  // a possessive before the door
+      {"Llamaron a esta puerta.", {"Van trucar a aquesta porta."}},
       {U8(u8"Llamó enseguida a la puerta."), {"Va trucar de seguida a la porta."}},  // past an adverb of when
       {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
