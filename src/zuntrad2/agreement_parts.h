@@ -145,7 +145,8 @@ bool OfAnotherSourceGender(long word, long noun, bool participle = false);
 // preparada la cena).  `participle` as above.
 bool OfTheSourceGenderOf(long word, long noun, bool participle = false);
 
-// The word `at` places from the cursor translates a Spanish preposition.
+// The word `at` places from the cursor translates a Spanish preposition;
+// not the conjunction a set phrase opened by one writes (para que: perquè).
 bool TranslatesPreposition(long at);
 
 // The noun `at` places from the cursor follows a preposition, alone or

@@ -251,9 +251,22 @@ unsigned SourceGender(long at, bool participle = false) {
 
 bool OfOneSourceGender(long at) { return SourceGender(at) != 0; }
 
+namespace {
+
+// The Catalan conjunctions that a set phrase opened by a preposition and
+// closed by que writes (para que: perquè; antes de que: abans que, whose
+// que stands for de): the word a phrase put in for its preposition joins a
+// clause, and the noun after it is no complement of it (perquè els diners
+// arribin).
+constexpr std::string_view kConjunctionsOfPhrases[] = {"perquè", "que"};
+static_assert(std::ranges::is_sorted(kConjunctionsOfPhrases));
+
+}  // namespace
+
 bool TranslatesPreposition(long at) {
   const std::string source = host::LCase(zungen::PalabraOri(at));
-  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_PREP;
+  if (source.empty() || (zuntrad::TrPart(source, 0).part & 255) != host::PART_PREP) return false;
+  return !host::InList(host::LCase(zungen::Palabra(at)), kConjunctionsOfPhrases);
 }
 
 bool AfterAPreposition(long at) {

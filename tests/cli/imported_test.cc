@@ -3374,6 +3374,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"La comanda està pagada i els diners ja han estat cobrats.\n")},
       {U8(u8"El libro está en la mesa."), U8(u8"El llibre és a la taula.\n")},
       {U8(u8"El dinero está en el banco."), U8(u8"Els diners són al banc.\n")},
+      // after a conjunction that a set phrase opened by a preposition writes
+      {"Para que el dinero del turismo llegue a los barrios.",
+       U8(u8"Perquè els diners del turisme arribin als barris.\n")},
+      {"Antes de que el dinero llegue.", "Abans que els diners arribin.\n"},
       {U8(u8"Los agentes dijeron que el dinero estaba en el coche."),
        U8(u8"Els agents van dir que els diners eren al cotxe.\n")},
       {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
