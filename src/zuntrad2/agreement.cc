@@ -1612,7 +1612,7 @@ bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
-         (w.read && !w.Participle() && VerbAfterSubjectOfAnotherNumber()) || PredicateOfObjectRelative(w);
+         (!w.Participle() && VerbAfterSubjectOfAnotherNumber()) || PredicateOfObjectRelative(w);
 }
 
 namespace {
@@ -1629,7 +1629,7 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithFirstAdjective(BeforeTheConjunction());
   } else if (w && w->Participle() && SecondParticiple()) {
     changed = AgreeWithFirstParticiple();
-  } else if (w && w->read && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
+  } else if (w && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
     changed = AgreeVerbWithSubject();
   } else if (w && PredicateOfObjectRelative(*w)) {
     changed = AgreeWithObjectAntecedent();
@@ -1677,6 +1677,7 @@ bool Tr3Concord() {
   // The end of a format's conversion (the d of %d) is no noun, the letter.
   if (IsSlashEnding(0) || zuntrad::EndsFormatConversion(host::lspals.ipa)) return SI;
   if (LetterBeforeNoun()) return SI;
+  if (CatalanWords()) AgreeVerbBeforeItsSubject();  // és els diners: són
   std::optional<bool> after_labelled;
   if (ConcordPredicate(after_labelled) == NO) return NO;
   // A word after a labelled noun agrees with that noun alone (el senyal %d

@@ -21,9 +21,11 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/name_words.h"
 #include "zuntrad/placeholders.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 #include "zuntrad2/agreement_parts.h"
 #include "zuntrad2/homographs.h"
+#include "zuntrad2/phrase.h"
 
 namespace zuntrad2 {
 namespace {
@@ -972,6 +974,22 @@ struct SubjectOfAnotherNumber {
   long place;
   bool plural;
 };
+std::optional<SubjectOfAnotherNumber> NounOfAnotherNumber(long subject);
+
+// The noun `noun` places from the cursor stands after an article or a
+// determiner, elided on it or not, or after an article and a possessive
+// (els meus diners): the place of the phrase's first word; nullopt
+// otherwise.
+std::optional<long> OpeningOfPhrase(long noun) {
+  if (host::LCase(zungen::PalabraEnLista(noun)).starts_with("l'")) return noun;
+  const bool possessive =
+      host::InList(NounAt(noun - 1), kPossessivesAfterArticle) && !host::LineEndAfter(noun - 2);
+  const long article = possessive ? noun - 2 : noun - 1;
+  if (host::LineEndBetween(article, noun) || !FormHeldAs(NounAt(article), kArticlesAndDeterminers))
+    return std::nullopt;
+  return article;
+}
+
 std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   long subject = BeforeVerbGroup(verb);
   if (subject == 0) return std::nullopt;
@@ -1010,18 +1028,20 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
     subject = *head;
   }
   if (!ClassAt(subject, host::PART_SUBS) || AfterAPreposition(subject)) return std::nullopt;
-  const bool elided_article = host::LCase(zungen::PalabraEnLista(subject)).starts_with("l'");
-  // A possessive between the article and the noun opens the phrase with the
-  // article (els meus diners s'ha perdut).
-  const bool possessive = !elided_article && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) &&
-                          !host::LineEndAfter(subject - 2);
-  const long article = possessive ? subject - 2 : subject - 1;
-  if (!elided_article && !FormHeldAs(NounAt(article), kArticlesAndDeterminers)) return std::nullopt;
+  const std::optional<long> opening = OpeningOfPhrase(subject);
+  if (!opening) return std::nullopt;
   // After a verb the phrase is that verb's object, and the subject of the
   // verb at the cursor comes after it (van servir les postres, va venir el
   // cafè).
-  const long opening = elided_article ? subject : article;
-  if (VerbData before; !host::LineEndAfter(opening - 1) && ReadVerb(NounAt(opening - 1), before)) return std::nullopt;
+  if (VerbData before; !host::LineEndAfter(*opening - 1) && ReadVerb(NounAt(*opening - 1), before)) return std::nullopt;
+  return NounOfAnotherNumber(subject);
+}
+
+// The noun `subject` places from the cursor, a noun by its first class, has
+// one number in Catalan, another than the Spanish noun it translates: the
+// noun's place and whether that number is the plural; nullopt otherwise.
+std::optional<SubjectOfAnotherNumber> NounOfAnotherNumber(long subject) {
+  if (!ClassAt(subject, host::PART_SUBS)) return std::nullopt;
   constexpr int kNouns[] = {host::PART_SUBS};
   unsigned held = ChosenNounInflections(NounAt(subject));
   if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
@@ -1113,6 +1133,57 @@ bool AgreePredicate() {
 
 namespace {
 
+// The verbs whose subject is the thing they tell of, its coming, being left
+// or lacking, and the copula: the antecedent of que right before them is
+// their subject, not their object (el dinero que nos falta: els diners que
+// ens falten; el dinero que nos queda: els diners que ens queden), where
+// that of another verb may be its object (el dinero que gana: els diners
+// que guanya), and so is a noun right after them (es el dinero: són els
+// diners; llega el dinero: arriben els diners; gana el dinero: guanya).
+constexpr std::string_view kVerbsOfTheirSubject[] = {"arribar", "bastar", "faltar", "quedar",
+                                                     "ser",     "sobrar", "venir",  "ésser"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheirSubject));
+
+// The demonstratives and the strong pronouns of one thing or one person
+// that stand as a subject before a verb.
+constexpr std::string_view kPronounsOfOne[] = {"aquell", "aquella", "aquest", "aquesta", "ell", "ella"};
+static_assert(std::ranges::is_sorted(kPronounsOfOne));
+
+// The weak pronouns that may stand between que and such a verb (que ens
+// falta, que li queda).
+constexpr std::string_view kPronounsBeforeTheVerb[] = {"els", "em", "ens", "et", "li", "us"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+
+// The verb at the cursor, of kVerbsOfTheirSubject, follows que, past weak
+// pronouns and the negation, right after a noun of another Catalan number
+// opened by an article or a determiner: that noun, its subject.
+std::optional<SubjectOfAnotherNumber> AntecedentOfSubjectRelative(std::string_view infinitive) {
+  if (!host::InList(infinitive, kVerbsOfTheirSubject)) return std::nullopt;
+  long pos = -1;
+  while (pos > -4 && host::InList(NounAt(pos), kPronounsBeforeTheVerb)) --pos;
+  if (NounAt(pos) == kNegation) --pos;
+  if (NounAt(pos) != "que" || host::LineEndBetween(pos - 1, 0)) return std::nullopt;
+  if (!OpeningOfPhrase(pos - 1)) return std::nullopt;
+  return NounOfAnotherNumber(pos - 1);
+}
+
+// The word at the cursor as a finite verb form; after a weak pronoun also a
+// form of a verb of kVerbsOfTheirSubject that the translation took for the
+// noun it spells too (que ens falta, que li sobra: faltar, sobrar).
+bool FiniteVerbAtCursor(VerbData& verb) {
+  if (ReadVerb(zungl.paldic(0), verb)) return IsFiniteReading(verb);
+  if (host::LineEndAfter(-1) || !host::InList(NounAt(-1), kPronounsBeforeTheVerb)) return false;
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (!zuntrad::TrEsVbVal(zungl.paldic(0), cell)) return false;
+  const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
+  VerbData read{std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
+                std::string(infinitive.TextOr())};
+  if (!host::InList(read.infinitive, kVerbsOfTheirSubject) || !IsFiniteReading(read)) return false;
+  verb = std::move(read);
+  return true;
+}
+
 // The digit of the person in the person code of a finite verb form (PRI3,
 // PRI3%): 0 for a code without one.
 char PersonDigit(std::string_view person) {
@@ -1126,9 +1197,25 @@ char PersonDigit(std::string_view person) {
 // verb of the same subject (VerbOfSubjectLeftOut), and the first pass wrote
 // the verb in the Spanish number: the person code the verb takes in the
 // noun's number (PRI6 for PRI3); "" otherwise.
+// The person code the finite verb form of the third person read as `read`
+// takes in the number `plural` (PRI6 for PRI3), read as the present where
+// the forms read the command of tu it also spells (arriba); "" where it has
+// that number already, or is of no third person.
+std::string PersonInNumber(std::string_view read, bool plural) {
+  std::string person = host::UCase(read);
+  if (person.starts_with(host::VB_IMP)) {
+    if (PersonDigit(person) != '2') return {};
+    person = "PRI3";
+  }
+  const char digit = PersonDigit(person);
+  if ((digit != '3' && digit != '6') || (digit == '6') == plural) return {};
+  person[person.find_last_of(digit)] = plural ? '6' : '3';
+  return person;
+}
+
 std::string PersonOfSubject() {
   VerbData verb;
-  if (!ReadVerb(zungl.paldic(0), verb) || !IsFiniteReading(verb)) return {};
+  if (!FiniteVerbAtCursor(verb)) return {};
   std::string person = host::UCase(verb.person);
   // The forms may read the third person of the present as the command it
   // also spells (arriba, està, serveix): after a subject it is the present.
@@ -1141,6 +1228,7 @@ std::string PersonOfSubject() {
   std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(0);
   if (!subject)
     if (const std::optional<long> first = VerbOfSubjectLeftOut(0)) subject = SubjectBeforeVerb(*first);
+  if (!subject) subject = AntecedentOfSubjectRelative(verb.infinitive);
   if (!subject || (digit == '6') == subject->plural) return {};
   std::string agreed = person;
   agreed[person.find_last_of(digit)] = subject->plural ? '6' : '3';
@@ -1150,6 +1238,33 @@ std::string PersonOfSubject() {
 }  // namespace
 
 bool VerbAfterSubjectOfAnotherNumber() { return !PersonOfSubject().empty(); }
+
+void AgreeVerbBeforeItsSubject() {
+  if (!ClassAt(0, host::PART_SUBS)) return;
+  const std::optional<long> opening = OpeningOfPhrase(0);
+  if (!opening || host::LineEndAfter(*opening - 1)) return;
+  long finite = *opening - 1;
+  VerbData verb;
+  if (!ReadVerb(NounAt(finite), verb) || !host::InList(verb.infinitive, kVerbsOfTheirSubject)) return;
+  // The infinitive of the periphrastic past or the participle of a compound
+  // tense: their auxiliary takes the number (va arribar els diners: van).
+  if (const std::string read = host::UCase(verb.person);
+      read.starts_with(host::VB_INF) || read.starts_with(host::VB_PRT)) {
+    if (host::LineEndAfter(finite - 1)) return;
+    --finite;
+    if (!ReadVerb(NounAt(finite), verb) || !host::InList(verb.infinitive, kAuxiliaries)) return;
+  }
+  if (!IsFiniteReading(verb)) return;
+  // A pronoun of one before the copula is its subject, which the noun after
+  // it names (aquest és el diner).
+  if (!host::LineEndAfter(finite - 1) && host::InList(NounAt(finite - 1), kPronounsOfOne)) return;
+  const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
+  if (!subject) return;
+  const std::string person = PersonInNumber(verb.person, subject->plural);
+  if (person.empty()) return;
+  const std::string form = AccentByTheOptions(zuntrad::TrDamePersVb(verb.infinitive, person));
+  if (!form.empty()) Tr2Modif(finite, 1, form);
+}
 
 bool PredicateOfObjectRelative() { return AntecedentOfObjectRelative().has_value(); }
 
@@ -1162,7 +1277,7 @@ bool AgreeVerbWithSubject() {
   const std::string person = PersonOfSubject();
   if (person.empty()) return false;
   VerbData verb;
-  ReadVerb(zungl.paldic(0), verb);
+  FiniteVerbAtCursor(verb);
   return WriteForm(zuntrad::TrDamePersVb(verb.infinitive, person));
 }
 

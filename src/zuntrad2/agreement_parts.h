@@ -249,13 +249,25 @@ bool AgreeWithObjectAntecedent();
 // Spanish noun's, in which the first pass wrote the verb (el postre llegó:
 // les postres va arribar; el dinero es: els diners és); or it follows i and
 // a first verb of such a subject with its predicate, the subject the Spanish
-// left out (les postres estan fredes i és bones).
+// left out (les postres estan fredes i és bones); or it is a verb of
+// coming, being left or lacking right after que, its weak pronouns and the
+// negation, after such a noun, its antecedent and subject (els diners que
+// ens falta: falten).
 bool VerbAfterSubjectOfAnotherNumber();
 
 // The queued verb of VerbAfterSubjectOfAnotherNumber takes the number of its
 // subject (les postres van arribar, els diners són).  The registers and the
 // answer as for AgreeAdjective.
 bool AgreeVerbWithSubject();
+
+// The noun at the cursor, opened by an article or a determiner, has one
+// number in Catalan, another than the Spanish noun's, and stands right after
+// a verb of coming, being left or lacking, or the copula, of the third
+// person, or after the infinitive or the participle of one with its
+// auxiliary: the noun is their subject, and that verb, or the auxiliary,
+// is rewritten in the noun's number (és els diners: són els diners; va
+// arribar els diners: van arribar).  The cursor stays on the noun.
+void AgreeVerbBeforeItsSubject();
 
 // The word at the cursor follows a noun and one or more format placeholders
 // that label it, on one line (el senyal %s definit, la ruta «%s» vàlida).

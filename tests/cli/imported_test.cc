@@ -3378,6 +3378,17 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Para que el dinero del turismo llegue a los barrios.",
        U8(u8"Perquè els diners del turisme arribin als barris.\n")},
       {"Antes de que el dinero llegue.", "Abans que els diners arribin.\n"},
+      // a verb of coming, being left or lacking after que agrees with its
+      // antecedent, its subject, past its weak pronouns and the negation
+      {"Es el dinero que nos falta.", U8(u8"Són els diners que ens falten.\n")},
+      {"Gastamos el dinero que nos sobra.", "Gastem els diners que ens sobren.\n"},
+      {"Necesitamos el dinero que no nos llega.", "Necessitem els diners que no ens arriben.\n"},
+      // and so does the copula or such a verb before its subject, or their
+      // auxiliary
+      {"Llega el dinero.", "Arriben els diners.\n"},
+      {"Es mi dinero.", U8(u8"Són els meus diners.\n")},
+      {"Ha llegado el dinero.", "Han arribat els diners.\n"},
+      {U8(u8"Fue el dinero de mi padre."), U8(u8"Van ser els diners del meu pare.\n")},
       {U8(u8"Los agentes dijeron que el dinero estaba en el coche."),
        U8(u8"Els agents van dir que els diners eren al cotxe.\n")},
       {"Tiene un alma buena.", U8(u8"Té una ànima bona.\n")},
