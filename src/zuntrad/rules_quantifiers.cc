@@ -267,10 +267,17 @@ bool EachOneOfPeople() {
     return false;
   // After a noun, or after a comma that follows one, it shares that noun's
   // things out (un libro cada uno; tres libros, cada uno con su tapa).
-  const auto noun_at = [](long k) {
-    return (TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255) == host::PART_SUBS;
+  const auto class_at = [](long k) { return TrPart(host::LCase(zungen::PalabraOri(k)), 0).part & 255; };
+  const auto noun_at = [&class_at](long k) { return class_at(k) == host::PART_SUBS; };
+  // A noun after a preposition, alone or after its determiner, says where
+  // or when, and shares out nothing (en esta casa cada uno hace lo que
+  // quiere: en aquesta casa cadascú fa el que vol).
+  const auto after_preposition = [&class_at](long k) {
+    const int before = class_at(k - 1);
+    if (before == host::PART_PREP) return true;
+    return (before == host::PART_DET || before == host::PART_ART) && class_at(k - 2) == host::PART_PREP;
   };
-  if (noun_at(-1) || (zungen::Palabra(-1) == "," && noun_at(-2))) return false;
+  if ((noun_at(-1) && !after_preposition(-1)) || (zungen::Palabra(-1) == "," && noun_at(-2))) return false;
   if (SharedOutPluralBefore()) return false;
   const std::string next = zungl.paldic(2);
   if (next.empty()) return false;

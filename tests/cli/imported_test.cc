@@ -4454,6 +4454,8 @@ TEST(ImportedTablesTest, QuantifiersInterrogativesAndElloTakeTheirCatalanConstru
       {"Para que cada uno escriba sus recuerdos.", U8(u8"Perquè cadascú escrigui els seus records.\n")},
       {"Cada uno hace lo que quiere.", U8(u8"Cadascú fa el que vol.\n")},
       {"Cada uno se fue a su casa.", U8(u8"Cadascú se'n va anar a casa seva.\n")},
+      {"En esta casa cada uno hace lo que quiere.", U8(u8"En aquesta casa cadascú fa el que vol.\n")},  // a place
+      {"Por la tarde cada uno vuelve a su casa.", U8(u8"A la tarda cadascú torna a casa seva.\n")},
       // ... but each of a plural named before it in the sentence or the one
       // before is cadascun, things or people
       {"Tengo tres libros y cada uno cuesta diez euros.", "Tinc tres llibres i cadascun costa deu euros.\n"},
