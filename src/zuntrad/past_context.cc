@@ -3,6 +3,7 @@
 #include "zuntrad/past_context.h"
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +81,15 @@ std::string SourceAt(long k) {
   return host::LCase(record.palori.empty() ? record.paltext : record.palori);
 }
 
+// The year `year`, four figures, is after this one: a year to come, which
+// dates no story (en 2090 viajamos a Marte: viatgem).
+bool YearToCome(std::string_view year) {
+  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  int number = 0;
+  for (const char c : year) number = number * 10 + (c - '0');
+  return number > static_cast<int>(today.year());
+}
+
 // The marks that end the sentence.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
@@ -146,7 +156,8 @@ bool PastTimeAt(long k, bool catalan) {
 }
 
 bool YearAt(long k) {
-  if (!IsYear(SourceAt(k))) return false;
+  const std::string year = SourceAt(k);
+  if (!IsYear(year) || YearToCome(year)) return false;
   const std::string before = SourceAt(k - 1);
   return before == "en" || before == "año";
 }

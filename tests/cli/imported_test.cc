@@ -5061,6 +5061,8 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"En 1998 compramos una casa."), "El 1998 vam comprar una casa."},
       {U8(u8"En el año 2010 compramos una casa."), "L'any 2010 vam comprar una casa."},
       {U8(u8"Compramos una casa en 1998."), "Vam comprar una casa el 1998."},
+      {U8(u8"En 2099 viajamos a Marte."), "El 2099 viatgem a Mart."},  // a year to come dates nothing
+      {U8(u8"Viajamos a Marte en 2099."), "Viatgem a Mart el 2099."},
       // aquel or aquella before a time looks back as pasado does.
       {"Aquella noche cenamos en casa.", "Aquella nit vam sopar a casa."},
       {U8(u8"Cenamos en casa aquel día."), "Vam sopar a casa aquell dia."},
