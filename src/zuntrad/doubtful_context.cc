@@ -490,12 +490,25 @@ bool CountsFromNumberToNumber() {
   return SpanishNumber(host::LCase(zungen::PalabraEnLista(2))) && SpanishNumber(host::LCase(zungen::PalabraEnLista(4)));
 }
 
+// The word before is a noun or a name, in any of its readings (germà, veí,
+// also adjectives), and the Spanish words after are a and an infinitive:
+// what its subject comes or goes to do (mi hermano vino a vernos: el meu
+// germà va venir a veure'ns), all on one line.  After a determiner the word
+// is a noun of a thing to do (los temas a tratar), which this leaves be.
+bool SubjectComesToDo() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || host::LineEndAfter(1) || zungl.paldic(1) != "a") return false;
+  const int before = TrPartVal(zungl.paldic(-1), 0).part;
+  if (!Masked(before, host::PART_SUBS) && !Masked(before, host::PART_SUBSADJ) && !Masked(before, host::PART_NOMPR))
+    return false;
+  return IsSourceInfinitive(zungl.paldic(2));
+}
+
 // The Spanish word after tells the verb reading: an infinitive after a
 // modal, a participle after haber, que and a subjunctive after desear, a
-// count after contar.
+// count after contar, a and an infinitive after a subject.
 bool VerbBySourceNext() {
   return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple() || WishBeforeSourceSubjunctive() ||
-         CountsFromNumberToNumber();
+         CountsFromNumberToNumber() || SubjectComesToDo();
 }
 
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};

@@ -94,7 +94,7 @@ static_assert(std::ranges::is_sorted(kPastAuxiliaries));
 // (va venir, vam comprar).
 bool FiniteVerbOnly(long k) {
   std::string w = host::LCase(zungen::PalabraEnLista(k));
-  if (InList(w, kPastAuxiliaries)) {
+  if (IsPastAuxiliary(w)) {
     const doubtful::VerbReading next = doubtful::CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
     return next.verb && host::UCase(next.code) == host::VB_INF;
   }
@@ -190,5 +190,7 @@ bool HaySiNo() {
   }
   return false;
 }
+
+bool IsPastAuxiliary(std::string_view word) { return host::InList(word, kPastAuxiliaries); }
 
 }  // namespace zuntrad

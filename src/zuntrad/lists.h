@@ -20,6 +20,10 @@ std::string TrDameQual(std::string_view art);
 // makes of them alone.  `word` and `before` in lower case.
 bool PossessiveSeu(std::string_view word, std::string_view before);
 
+// `word`, in lower case, is an auxiliary of the Catalan periphrastic past
+// (va, vam, vàrem).
+bool IsPastAuxiliary(std::string_view word);
+
 // The Catalan modals and haver, which stand between a verb's weak pronouns
 // and its infinitive (l'ha portat, el vol portar, ens ho haurien d'haver
 // explicat).

@@ -345,6 +345,19 @@ bool StoryGoesOnFrom(long mark) {
 constexpr std::string_view kNow[] = {"actualmente", "ahora"};
 static_assert(std::ranges::is_sorted(kNow));
 
+// The word of the list at `k` is an auxiliary of the periphrastic past that
+// the translation put in before the infinitive of a Spanish simple past, a
+// word of its own with no source word (mi hermano vino a vernos y
+// charlamos: va venir ... i vam xerrar), whatever noun the Spanish past
+// also spells (vino).
+bool PastAuxiliaryPutInAt(long k) {
+  const auto n = static_cast<long>(lspals.colTx.size());
+  if (k + 1 >= n) return false;
+  const zunfr::infopal& word = lspals.colTx[static_cast<std::size_t>(k)];
+  return word.palori.empty() && IsPastAuxiliary(host::LCase(word.paltext)) &&
+         !lspals.colTx[static_cast<std::size_t>(k + 1)].palori.empty();
+}
+
 bool PastSentence() {
   bool went_on = false;  // the sentence before the cursor's is read too
   for (long k = lspals.ipa - 1; k >= 0; --k) {
@@ -356,7 +369,8 @@ bool PastSentence() {
       went_on = true;
       continue;
     }
-    if (CatalanPastMarker(word) || PastTimeAt(k, true) || AgoTimeAt(k) || YearAt(k)) return true;
+    if (CatalanPastMarker(word) || PastTimeAt(k, true) || AgoTimeAt(k) || YearAt(k) || PastAuxiliaryPutInAt(k))
+      return true;
     // A past of the source text before the cursor, whatever its Catalan
     // (estaba: estava, no marker of its own; anoche: anit).
     const std::string source = host::LCase(lspals.colTx[at].palori);

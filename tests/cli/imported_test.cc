@@ -1930,6 +1930,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Había aceite, vino y embutidos."), "Hi havia oli, vi i embotits.\n"},
       {U8(u8"En casa, vino y comió."), "A casa, va venir i va menjar.\n"},
       {U8(u8"Mi hermano, vino y se fue."), U8(u8"El meu germà, va venir i se'n va anar.\n")},
+      // after a noun and before a and an infinitive, what its subject comes
+      // to do, it is the verb
+      {U8(u8"Mi hermano vino a vernos."), U8(u8"El meu germà va venir a veure'ns.\n")},
+      {"El vecino vino a ayudarnos.", U8(u8"El veí va venir a ajudar-nos.\n")},
       // a conjugated form is no infinitive with a word after it (servía:
       // not ser and vía)
       {U8(u8"Era un objeto que servía para cortar."), U8(u8"Era un objecte que servia per tallar.\n")},
@@ -5074,6 +5078,11 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Cuando llegamos, ya se había ido."), "Quan vam arribar, ja se n'havia anat."},
       {"Cuando llegamos, nos dijeron que no.", "Quan vam arribar, ens van dir que no."},
       {"Cuando llegamos, bebemos vino.", "Quan arribem, bevem"},
+      // The periphrastic past written for a past that is also a noun sets
+      // it in the past.
+      {U8(u8"Mi hermano vino a vernos y charlamos un rato."),
+       U8(u8"El meu germà va venir a veure'ns i vam xerrar una estona.")},
+      {U8(u8"Vino el médico y hablamos."), U8(u8"Va venir el metge i vam parlar.")},
       // After a relative clause whose verb, of the first person, has que for
       // its object, vino is the verb of the noun.
       {U8(u8"El chico que conocí vino ayer."), U8(u8"El noi que vaig conèixer va venir ahir.")},
