@@ -366,8 +366,9 @@ bool AdjectiveAfterClauseWordAsVerb() {
 // The Spanish words before, on the same line, are a noun, que and a verb of
 // the first or second person, which the noun cannot be the subject of: que
 // is the verb's object, the relative clause ends there, and the word, read
-// as a finite verb, is the verb of the noun (el chico que conocí vino: el
-// noi que vaig conèixer va venir), no object of the one before.
+// as a finite verb of the third person, is the verb of the noun (el chico
+// que conocí vino: el noi que vaig conèixer va venir), no object of the one
+// before.
 bool VerbAfterObjectRelative() {
   // The auxiliary of a periphrastic past (vaig conèixer) is a word of its
   // own, with no source word.
@@ -389,8 +390,10 @@ bool VerbAfterObjectRelative() {
   const bool speaker_or_listener = !person.empty() && !person.starts_with(host::VB_PRT) &&
                                    std::string_view("1245").find(person.back()) != std::string_view::npos;
   if (!speaker_or_listener) return false;
+  // The noun's verb is of the third person: one of the second is no verb
+  // of it (las tardes que pasábamos juntas: juntes, not juntar's ajuntes).
   const std::string own = SourceVerbPerson(zungl.paldic(0));
-  return !own.empty() && std::isdigit(static_cast<unsigned char>(own.back())) != 0;
+  return !own.empty() && (own.back() == '3' || own.back() == '6');
 }
 
 // The Spanish articles that before que head a relative clause with no noun

@@ -5090,6 +5090,8 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // in Catalan or not.
       {U8(u8"El amigo que conocimos vino ayer."), U8(u8"L'amic que vam conèixer va venir ahir.")},
       {U8(u8"Un vecino que conociste vino."), U8(u8"Un veí que vas conèixer va venir.")},
+      // A form of the second person is no verb of the noun.
+      {U8(u8"Las tardes que pasábamos juntas en el huerto."), U8(u8"Les tardes que passàvem juntes a l'hort.")},
       {U8(u8"La mujer que vimos bebe vino."), "La dona que vam veure beu vi."},
       // llevamos counts a span of time up to now, a sentence in the past
       // before it or not; before anything else it is the past there.
