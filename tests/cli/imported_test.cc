@@ -4459,7 +4459,7 @@ TEST(ImportedTablesTest, QuantifiersInterrogativesAndElloTakeTheirCatalanConstru
       {"Cada uno hace lo que quiere.", U8(u8"Cadascú fa el que vol.\n")},
       {"Cada uno se fue a su casa.", U8(u8"Cadascú se'n va anar a casa seva.\n")},
       {"En esta casa cada uno hace lo que quiere.", U8(u8"En aquesta casa cadascú fa el que vol.\n")},  // a place
-      {"Por la tarde cada uno vuelve a su casa.", U8(u8"A la tarda cadascú torna a casa seva.\n")},
+      {"En el pueblo cada uno tiene su huerto.", U8(u8"Al poble cadascú té el seu hort.\n")},
       // ... but each of a plural named before it in the sentence or the one
       // before is cadascun, things or people
       {"Tengo tres libros y cada uno cuesta diez euros.", "Tinc tres llibres i cadascun costa deu euros.\n"},
