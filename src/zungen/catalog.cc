@@ -527,6 +527,17 @@ std::size_t PairPlace(const host::Zungl::KeyList& list, std::uint32_t pair) {
   return known - 1;
 }
 
+// The place of the first key of `list` whose bytes after the shared
+// beginning read as a number not below `n`, as the set's list file holds
+// it.  A place past the list, which a sound file does not hold, stops at its
+// end.
+std::size_t WrittenPlace(const host::Zungl::KeyList& list, std::size_t n) {
+  std::uint32_t written;
+  std::memcpy(&written, list.written_places + n * sizeof written, sizeof written);
+  if constexpr (std::endian::native != std::endian::little) written = __builtin_bswap32(written);
+  return written == 0 ? 0 : std::min<std::size_t>(written - 1, list.count);
+}
+
 // The place of `text` in a key list: the first key not below it, or the
 // list's length when every key is.  The keys hold no NUL byte, so with
 // `text` filled out with NUL bytes to their width a comparison of the whole
@@ -551,10 +562,26 @@ std::size_t ListedPlace(const host::Zungl::KeyList& list, std::string_view text)
   const std::size_t from = by_head ? std::min(list.shared, width - sizeof(std::uint64_t)) : 0;
   const std::size_t rest = by_head ? width - from - sizeof(std::uint64_t) : 0;
   const std::uint64_t head = by_head ? HeadOf(filled.data() + from) : 0;
-  // The keys whose two bytes after the shared beginning are the text's are
-  // those it may come among: those before are below it, those after past it.
+  // The keys whose first bytes after the shared beginning are the text's
+  // are those it may come among: those before are below it, those after
+  // past it.  The set's list file gives their places for a few bytes read as
+  // a number, where a byte that no key holds puts the text below every key
+  // whose byte there is above it and past every other, without a search;
+  // else the places of two bytes are searched for at the first question.
   std::size_t low = 0, high = list.count;
-  if (list.pair_places != nullptr) {
+  if (list.written_places != nullptr) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < list.digits; ++i) {
+      const std::uint16_t code = list.codes[static_cast<unsigned char>(filled[list.shared + i])];
+      n = n * list.base + (code >> 1);
+      if ((code & 1) == 0) {
+        for (std::size_t rest_digits = list.digits - i - 1; rest_digits > 0; --rest_digits) n *= list.base;
+        return WrittenPlace(list, n);
+      }
+    }
+    low = WrittenPlace(list, n);
+    high = WrittenPlace(list, n + 1);
+  } else if (list.pair_places != nullptr) {
     const std::uint32_t pair = PairOf(filled.data() + list.shared);
     low = PairPlace(list, pair);
     high = PairPlace(list, pair + 1);

@@ -373,10 +373,136 @@ bool OfThisBuild(Db* table, const std::string& path, std::string_view id) {
   }
 }
 
+// Four bytes of `n`, lowest first.
+void AppendFourBytes(std::string& out, std::uint32_t n) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
+}
+
+std::uint32_t FourBytesAt(const char* p) {
+  std::uint32_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
+  } else {
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  }
+  return n;
+}
+
 // The indexes that get a key list, by their name after the set's letter.
 constexpr std::string_view kKeyListed[] = {"metabas_IdOri",   "metaflex_Veu",    "oriflex_VeuOri",
                                            "vbmodcas_Termin", "vbmodval_Termin", "vbmodvalv_Termin"};
 static_assert(std::ranges::is_sorted(kKeyListed));
+
+// The bytes that the first and the last key of `list` begin with alike, and
+// so every key between them.
+std::size_t SharedBeginning(const IndexKeys& list) {
+  if (list.count == 0) return 0;
+  const std::size_t stride = list.width + list.row_width;
+  const char* first = list.keys;
+  const char* last = list.keys + (list.count - 1) * stride;
+  std::size_t n = 0;
+  while (n < list.width && first[n] == last[n]) ++n;
+  return n;
+}
+
+// A list whose keys share `shared` bytes has places of the two bytes after
+// them (zungen's ListedPlace): it has keys, two bytes follow, and a place
+// plus one fits four bytes.
+bool HasPairPlaces(const IndexKeys& list, std::size_t shared) {
+  return list.count > 0 && list.width >= shared + 2 && list.count < UINT32_MAX;
+}
+
+// The most places a list file holds after its entries.
+constexpr std::size_t kMostWrittenPlaces = std::size_t{1} << 20;
+
+// base^digits.
+std::size_t PowerOf(std::size_t base, std::size_t digits) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < digits; ++i) n *= base;
+  return n;
+}
+
+// The places of a list of `count` entries at `keys`, each its key in
+// `width` bytes and `row_width` bytes after it, as the list file holds them
+// after its entries (host::Zungl::KeyList::written_places): 256 bytes, 1 for
+// each byte value that a key holds among the bytes read after the beginning
+// the keys share and 0 for the others, then the places, four bytes each; ""
+// when the list has none.  `digits` is how many bytes are read: three where
+// the places of those are not too many, else two or one.  A search then
+// reads among the keys that begin as the text does, or reads its place.
+std::string WrittenPlacesOf(const char* keys, std::size_t count, std::size_t width, std::size_t row_width,
+                            std::size_t& digits) {
+  IndexKeys list;
+  list.keys = keys;
+  list.count = count;
+  list.width = width;
+  list.row_width = row_width;
+  const std::size_t shared = SharedBeginning(list);
+  if (count == 0 || count >= UINT32_MAX || width <= shared) return "";
+  const std::size_t stride = width + row_width;
+  const auto byte_at = [&](std::size_t at, std::size_t i) {
+    return static_cast<unsigned char>(keys[at * stride + shared + i]);
+  };
+  std::array<bool, 256> held{};
+  std::size_t base = 0;
+  for (digits = std::min<std::size_t>(3, width - shared); digits > 0; --digits) {
+    held = {};
+    for (std::size_t at = 0; at < count; ++at)
+      for (std::size_t i = 0; i < digits; ++i) held[byte_at(at, i)] = true;
+    base = static_cast<std::size_t>(std::ranges::count(held, true));
+    if (PowerOf(base, digits) + 1 <= kMostWrittenPlaces) break;
+  }
+  if (digits == 0) return "";
+  std::array<std::size_t, 256> rank{};
+  for (std::size_t b = 1; b < 256; ++b) rank[b] = rank[b - 1] + (held[b - 1] ? 1 : 0);
+  const auto number_at = [&](std::size_t at) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < digits; ++i) n = n * base + rank[byte_at(at, i)];
+    return n;
+  };
+  std::string text;
+  text.reserve(256 + (PowerOf(base, digits) + 1) * 4);
+  for (const bool h : held) text += h ? '\1' : '\0';
+  std::size_t at = 0;
+  for (std::size_t n = 0; n <= PowerOf(base, digits); ++n) {
+    while (at < count && number_at(at) < n) ++at;
+    AppendFourBytes(text, static_cast<std::uint32_t>(at + 1));
+  }
+  return text;
+}
+
+// The beginning that the keys of `list` share, and the places of the bytes
+// after it: those the list file holds at `written` (null: none), read in
+// `digits` bytes, else room for those of two bytes, pages mapped empty,
+// which the system fills with zeros only where a search first writes.  The
+// places written must be as many as the file holds from `written` to `end`;
+// false when they are not.
+bool NoteSharedBeginning(IndexKeys& list, const char* written, const char* end, std::size_t digits) {
+  list.shared = SharedBeginning(list);
+  if (written != nullptr) {
+    if (list.count == 0 || list.count >= UINT32_MAX || digits == 0 || list.width < list.shared + digits ||
+        end - written < 256)
+      return false;
+    std::size_t base = 0;
+    for (std::size_t b = 0; b < 256; ++b) {
+      const bool held = written[b] != 0;
+      list.codes[b] = static_cast<std::uint16_t>(2 * base + (held ? 1 : 0));
+      base += held ? 1 : 0;
+    }
+    const std::size_t places = PowerOf(base, digits) + 1;
+    if (base == 0 || places > kMostWrittenPlaces || static_cast<std::size_t>(end - written) != 256 + places * 4)
+      return false;
+    list.written_places = written + 256;
+    list.digits = digits;
+    list.base = base;
+    return true;
+  }
+  if (!HasPairPlaces(list, list.shared)) return true;
+  void* places = mmap(nullptr, IndexKeys::kPairs * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (places != MAP_FAILED) list.pair_places = static_cast<std::uint32_t*>(places);
+  return true;
+}
 
 // The key list of the index at `path` as WriteIndexKeys writes it; "" when
 // it gets none (a key holds a NUL byte or is wider than a list is read at,
@@ -393,41 +519,27 @@ std::string KeyListOf(const std::string& path) {
     row_width = std::max(row_width, row.size());
   }
   if (width > host::Zungl::kMaxListedKeyWidth) return "";
-  std::string text = "keys " + table.id + " " + std::to_string(width) + " " +
-                     std::to_string(row_width) + " " + std::to_string(entries.size()) + "\n";
+  std::string body;
+  body.reserve(entries.size() * (width + row_width));
   for (const auto& [key, row] : entries) {
-    text += key;
-    text.append(width - key.size(), '\0');
-    text += row;
-    text.append(row_width - row.size(), '\0');
+    body += key;
+    body.append(width - key.size(), '\0');
+    body += row;
+    body.append(row_width - row.size(), '\0');
   }
+  std::size_t digits = 0;
+  const std::string places = WrittenPlacesOf(body.data(), entries.size(), width, row_width, digits);
+  std::string text = "keys " + table.id + " " + std::to_string(width) + " " + std::to_string(row_width) + " " +
+                     std::to_string(entries.size()) +
+                     (places.empty() ? "" : " places " + std::to_string(digits)) + "\n";
+  text.reserve(text.size() + body.size() + places.size());
+  text += body;
+  text += places;
   return text;
 }
 
 fs::path KeyListPath(const fs::path& index) { return fs::path(index).replace_extension(kIndexKeysExtension); }
 
-// The bytes that the first and the last key of `list` begin with alike, and
-// so every key between them.
-std::size_t SharedBeginning(const IndexKeys& list) {
-  if (list.count == 0) return 0;
-  const std::size_t stride = list.width + list.row_width;
-  const char* first = list.keys;
-  const char* last = list.keys + (list.count - 1) * stride;
-  std::size_t n = 0;
-  while (n < list.width && first[n] == last[n]) ++n;
-  return n;
-}
-
-// The beginning that the keys of `list` share, and room for the places of
-// the two bytes after it: pages mapped empty, which the system fills with
-// zeros only where a search first writes.
-void NoteSharedBeginning(IndexKeys& list) {
-  list.shared = SharedBeginning(list);
-  if (list.count == 0 || list.width < list.shared + 2 || list.count >= UINT32_MAX) return;
-  void* places = mmap(nullptr, IndexKeys::kPairs * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (places != MAP_FAILED) list.pair_places = static_cast<std::uint32_t*>(places);
-}
 
 void UnmapPairPlaces(IndexKeys& list) {
   if (list.pair_places != nullptr) munmap(list.pair_places, IndexKeys::kPairs * sizeof(std::uint32_t));
@@ -445,11 +557,16 @@ IndexKeys MapIndexKeys(Db* index, const std::string& path) {
   list.mapped_bytes = m.bytes;
   const std::vector<std::string_view>& f = m.header;
   std::size_t width = 0, row_width = 0, count = 0;
-  const bool read = f.size() == 5 && f[0] == "keys" && ParseNumber(f[2], width) && ParseNumber(f[3], row_width) &&
-                    ParseNumber(f[4], count) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth &&
-                    row_width > 0 && OfThisBuild(index, path, f[1]);
+  // The places after the entries, which a list of an earlier build lacks.
+  std::size_t digits = 0;
+  const bool places = f.size() == 7 && f[5] == "places" && ParseNumber(f[6], digits);
+  const bool read = (f.size() == 5 || places) && f[0] == "keys" && ParseNumber(f[2], width) &&
+                    ParseNumber(f[3], row_width) && ParseNumber(f[4], count) && width > 0 &&
+                    width <= host::Zungl::kMaxListedKeyWidth && row_width > 0 && OfThisBuild(index, path, f[1]);
   const std::size_t stride = width + row_width;
-  if (!read || (m.bytes - m.body) / stride != count || (m.bytes - m.body) % stride != 0) {
+  const std::size_t body = read ? m.bytes - m.body : 0;
+  const std::size_t entries = count * stride;
+  if (!read || (places ? body < entries : body != entries) || count > body / stride) {
     UnmapIndexKeys(list);
     return list;
   }
@@ -457,7 +574,8 @@ IndexKeys MapIndexKeys(Db* index, const std::string& path) {
   list.count = count;
   list.width = width;
   list.row_width = row_width;
-  NoteSharedBeginning(list);
+  const char* const end = list.keys + body;
+  if (!NoteSharedBeginning(list, places ? list.keys + entries : nullptr, end, digits)) UnmapIndexKeys(list);
   return list;
 }
 
@@ -476,21 +594,6 @@ constexpr std::string_view kRowListed[] = {"frfetes_IdOri",         "metabas_IdM
                                            "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
 static_assert(std::ranges::is_sorted(kRowListed));
 
-// Four bytes of `n`, lowest first.
-void AppendFourBytes(std::string& out, std::uint32_t n) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
-}
-
-std::uint32_t FourBytesAt(const char* p) {
-  std::uint32_t n = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
-  } else {
-    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
-  }
-  return n;
-}
-
 // The row list of the table at `path` as WriteRowLists writes it; "" when it
 // gets none (a key holds a NUL byte or is wider than a list is read at, the
 // rows are not read in key order, or their texts do not fit the places).
@@ -506,18 +609,24 @@ std::string RowListOf(const std::string& path) {
     bytes += rows[i].second.size();
   }
   if (width > host::Zungl::kMaxListedKeyWidth || bytes > UINT32_MAX) return "";
-  std::string text = "rows " + table.id + " " + std::to_string(width) + " " +
-                     std::to_string(rows.size()) + " " + std::to_string(bytes) + "\n";
-  text.reserve(text.size() + rows.size() * (width + 8) + bytes);
+  std::string entries;
+  entries.reserve(rows.size() * (width + 8));
   std::uint32_t place = 0;
   for (const auto& [key, data] : rows) {
-    text += key;
-    text.append(width - key.size(), '\0');
-    AppendFourBytes(text, place);
-    AppendFourBytes(text, static_cast<std::uint32_t>(data.size()));
+    entries += key;
+    entries.append(width - key.size(), '\0');
+    AppendFourBytes(entries, place);
+    AppendFourBytes(entries, static_cast<std::uint32_t>(data.size()));
     place += static_cast<std::uint32_t>(data.size());
   }
+  std::size_t digits = 0;
+  const std::string places = WrittenPlacesOf(entries.data(), rows.size(), width, 8, digits);
+  std::string text = "rows " + table.id + " " + std::to_string(width) + " " + std::to_string(rows.size()) + " " +
+                     std::to_string(bytes) + (places.empty() ? "" : " places " + std::to_string(digits)) + "\n";
+  text.reserve(text.size() + entries.size() + bytes + places.size());
+  text += entries;
   for (const auto& row : rows) text += row.second;
+  text += places;
   return text;
 }
 
@@ -620,12 +729,16 @@ RowList MapRowList(Db* table, const std::string& path) {
   list.entries.mapped_bytes = m.bytes;
   const std::vector<std::string_view>& f = m.header;
   std::size_t width = 0, count = 0, bytes = 0;
-  const bool read = f.size() == 5 && f[0] == "rows" && ParseNumber(f[2], width) && ParseNumber(f[3], count) &&
-                    ParseNumber(f[4], bytes) && width > 0 && width <= host::Zungl::kMaxListedKeyWidth &&
-                    OfThisBuild(table, path, f[1]);
+  // The places after the texts, which a list of an earlier build lacks.
+  std::size_t digits = 0;
+  const bool places = f.size() == 7 && f[5] == "places" && ParseNumber(f[6], digits);
+  const bool read = (f.size() == 5 || places) && f[0] == "rows" && ParseNumber(f[2], width) &&
+                    ParseNumber(f[3], count) && ParseNumber(f[4], bytes) && width > 0 &&
+                    width <= host::Zungl::kMaxListedKeyWidth && OfThisBuild(table, path, f[1]);
   const std::size_t stride = width + 8;
   const std::size_t body = read ? m.bytes - m.body : 0;
-  if (!read || body < bytes || (body - bytes) % stride != 0 || (body - bytes) / stride != count) {
+  const std::size_t entries = count * stride;
+  if (!read || count > body / stride || body - entries < bytes || (!places && body - entries != bytes)) {
     UnmapRowList(list);
     return list;
   }
@@ -633,8 +746,12 @@ RowList MapRowList(Db* table, const std::string& path) {
   list.entries.count = count;
   list.entries.width = width;
   list.entries.row_width = 8;
-  NoteSharedBeginning(list.entries);
-  list.texts = list.entries.keys + count * stride;
+  const char* const end = list.entries.keys + body;
+  if (!NoteSharedBeginning(list.entries, places ? list.entries.keys + entries + bytes : nullptr, end, digits)) {
+    UnmapRowList(list);
+    return list;
+  }
+  list.texts = list.entries.keys + entries;
   list.text_bytes = bytes;
   MapColumnList(table, path, list);
   return list;

@@ -111,7 +111,15 @@ std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 // "d_oriflex_VeuOri.keys" for "d_oriflex_VeuOri.db": a line "keys ID WIDTH
 // ROWWIDTH COUNT", ID the id of the index's file, then its COUNT entries in
 // the index's order, each its key filled out to WIDTH bytes and the key of
-// the row it names filled out to ROWWIDTH bytes with NUL bytes.  Whether the
+// the row it names filled out to ROWWIDTH bytes with NUL bytes.  A line
+// "keys ID WIDTH ROWWIDTH COUNT places DIGITS" has the places of the keys
+// after the entries: 256 bytes, 1 for each byte value that a key holds among
+// the DIGITS bytes after the beginning all keys share and 0 for the others,
+// then, for each number those bytes read as in base B, the count of byte
+// values held, up to B^DIGITS, the place of the first key whose bytes read
+// as a number not below it, plus one, in four bytes, lowest first (at most
+// 2^20 places: three bytes where they fit, else two or one).  A search then
+// reads only among the keys whose bytes there are the text's.  Whether the
 // index holds a key, and which entry a search of it stands on, is then read
 // from the list mapped into memory, without a search of the index.  An index
 // whose keys hold a NUL byte, or one of keys wider than
@@ -135,7 +143,9 @@ void UnmapIndexKeys(IndexKeys& keys);
 // ID WIDTH COUNT BYTES", ID the id of the table's file, then its COUNT rows
 // in the table's order, each its key filled out to WIDTH bytes with NUL
 // bytes, the place of its record text among the texts and the text's
-// length, four bytes each, lowest first; then the texts, BYTES bytes.  A
+// length, four bytes each, lowest first; then the texts, BYTES bytes; a line
+// "rows ID WIDTH COUNT BYTES places DIGITS" has the places of the keys after
+// the texts, as a key list has them after its entries.  A
 // row read by its key, and the row a search of the table stands on, are
 // then read from the list mapped into memory, without a search of the
 // table.  A table whose keys hold a NUL byte, are wider than

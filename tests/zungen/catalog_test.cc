@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -379,11 +380,24 @@ TEST(CatalogTest, AKeyListAnswersForTheFileItWasWrittenOf) {
     return "keys " + std::string(id) + " " + std::string(width) + " " + std::to_string(row.size()) + " " +
            std::string(count) + "\n" + Clave({"cantar"}) + std::string(5, '\0') + row;
   };
+  // A list that holds cantar and cantas, and after them the places of the
+  // three bytes after canta: r and s filled out with blanks, 1 0 0 and 2 0 0
+  // in base 3.
+  std::string places(256, '\0');
+  for (const char c : {' ', 'r', 's'}) places[static_cast<unsigned char>(c)] = '\1';
+  for (std::size_t n = 0; n <= 3 * 3 * 3; ++n) {
+    places += static_cast<char>(n <= 9 ? 1 : n <= 18 ? 2 : 3);  // four bytes, lowest first
+    places.append(3, '\0');
+  }
+  const std::string with_places = "keys " + id + " 30 " + std::to_string(row.size()) + " 2 places 3\n" +
+                                  Clave({"cantar"}) + std::string(5, '\0') + row + Clave({"cantas"}) +
+                                  std::string(5, '\0') + row + places;
   const struct {
     std::string why, text;
     bool list_read;
   } kCases[] = {
       {"of the file", list(id, "30", "1"), true},
+      {"with the places of its keys", with_places, true},
       {"of another file", list(std::string(40, '0'), "30", "1"), false},
       {"of another count", list(id, "30", "2"), false},
       {"of another width", list(id, "29", "1"), false},
@@ -503,15 +517,37 @@ TEST(CatalogTest, ASearchOfAKeyListStandsWhereTheCursorOfItsIndexStands) {
       {&Z::bd_d_vbmodcas_Termin, Clave2({"pareras"}, Widths{kTerminWidth})},
       {&Z::bd_d_vbmodcas_Termin, ""},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(NameOf(c.index) + " '" + c.key + "'");
-    Db* index = host::zungl.*c.index;
-    const auto expected = EntryAtOrAfter(index, c.key);
-    std::string entry_key, row;
-    ASSERT_EQ(expected ? EntryAfter::kRead : EntryAfter::kPastEnd, IndexEntryAt(index, c.key, entry_key, row));
-    if (!expected) continue;
-    EXPECT_EQ(expected->first, entry_key);
-    EXPECT_EQ(expected->second, row);
+  // The lists as written, with the places of their keys, then as a set of
+  // an earlier build holds them, without.
+  for (const bool places : {true, false}) {
+    SCOPED_TRACE(places ? "with the places of the keys" : "without them");
+    if (!places) {
+      for (const std::string name : {"d_metaflex_Veu.keys", "d_vbmodcas_Termin.keys"}) {
+        const std::string file = tables.folder() + "/" + name;
+        std::ifstream in(file, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        const std::size_t eol = text.find('\n');
+        std::istringstream head(text.substr(0, eol));
+        std::string word, id;
+        std::size_t width = 0, row_width = 0, count = 0;
+        head >> word >> id >> width >> row_width >> count;
+        ASSERT_NE(std::string::npos, text.find(" places ")) << name;
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << word << " " << id << " " << width << " " << row_width << " " << count << "\n"
+            << text.substr(eol + 1, count * (width + row_width));
+      }
+      AbrirBd();
+    }
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(NameOf(c.index) + " '" + c.key + "'");
+      Db* index = host::zungl.*c.index;
+      const auto expected = EntryAtOrAfter(index, c.key);
+      std::string entry_key, row;
+      ASSERT_EQ(expected ? EntryAfter::kRead : EntryAfter::kPastEnd, IndexEntryAt(index, c.key, entry_key, row));
+      if (!expected) continue;
+      EXPECT_EQ(expected->first, entry_key);
+      EXPECT_EQ(expected->second, row);
+    }
   }
 }
 

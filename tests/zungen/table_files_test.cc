@@ -81,20 +81,35 @@ TEST(TableFilesTest, AKeyListHoldsTheEntriesOfItsIndexInKeyOrder) {
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   const std::string width = std::to_string(kKeyTextWidth);
+  // Four bytes of a number, lowest first.
+  const auto four = [](std::size_t n) {
+    std::string b;
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((n >> (8 * i)) & 0xff);
+    return b;
+  };
   // Keys of one width, the forms filled out with blanks, and the keys of
-  // their rows (IdMeta, Flexio).
+  // their rows (IdMeta, Flexio); then the places of their first three bytes,
+  // ant and gat, of the bytes a, g, n and t: 0 2 3 and 1 0 3 in base 4.
   const std::string row_width = std::to_string(Clave({1, 0}).size());
-  EXPECT_EQ("keys " + InspectTable(set.File("d_metaflex_Veu.db")).id + " " + width + " " + row_width + " 2\n" +
-                Clave({"anticonstitucionalment"}) + Clave({1, 0}) + Clave({"gat"}) + Clave({2, 0}),
-            read("d_metaflex_Veu.keys"));
+  std::string held(256, '\0');
+  for (const char c : {'a', 'g', 'n', 't'}) held[static_cast<unsigned char>(c)] = '\1';
+  std::string places;
+  for (std::size_t n = 0; n <= 4 * 4 * 4; ++n) places += four(n <= 11 ? 1 : n <= 19 ? 2 : 3);
+  const std::string list = "keys " + InspectTable(set.File("d_metaflex_Veu.db")).id + " " + width + " " +
+                           row_width + " 2 places 3\n" + Clave({"anticonstitucionalment"}) + Clave({1, 0}) +
+                           Clave({"gat"}) + Clave({2, 0}) + held + places;
+  EXPECT_EQ(list, read("d_metaflex_Veu.keys"));
   const std::string forms = read("d_oriflex_VeuOri.keys");
   const std::string head = "keys " + InspectTable(set.File("d_oriflex_VeuOri.db")).id + " " + width + " " +
-                           std::to_string(Clave({1, 0}).size()) + " 2000\n";
+                           std::to_string(Clave({1, 0}).size()) + " 2000 places 3\n";
   ASSERT_TRUE(forms.starts_with(head));
   // forma1, forma10, forma100, forma1000, forma1001, ...: in key order.
   EXPECT_EQ(Clave({"forma1"}) + Clave({1, 0}) + Clave({"forma10"}) + Clave({10, 0}),
             forms.substr(head.size(), 2 * (kKeyTextWidth + Clave({1, 0}).size())));
-  EXPECT_EQ(head.size() + 2000 * (kKeyTextWidth + Clave({1, 0}).size()), forms.size());
+  // After forma, the digits and the blank that fill the keys out: eleven
+  // byte values in three bytes.
+  EXPECT_EQ(head.size() + 2000 * (kKeyTextWidth + Clave({1, 0}).size()) + 256 + (11 * 11 * 11 + 1) * 4,
+            forms.size());
   // Only the indexes searched most get one; an empty one too.
   EXPECT_EQ("keys " + InspectTable(set.File("i_metaflex_Veu.db")).id + " 1 1 0\n", read("i_metaflex_Veu.keys"));
   EXPECT_TRUE(fs::exists(set.File("d_metabas_IdOri.keys")));
@@ -103,7 +118,7 @@ TEST(TableFilesTest, AKeyListHoldsTheEntriesOfItsIndexInKeyOrder) {
   // Written again, a list of an earlier build is replaced.
   std::ofstream(set.File("d_metaflex_Veu.keys"), std::ios::binary) << "keys 00 25 1 0\n";
   WriteIndexKeys(set.folder());
-  EXPECT_TRUE(read("d_metaflex_Veu.keys").ends_with(Clave({"gat"}) + Clave({2, 0})));
+  EXPECT_EQ(list, read("d_metaflex_Veu.keys"));
 }
 
 TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
@@ -133,28 +148,36 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
     return b;
   };
   // The keys of the rows (IdMeta, Flexio), each with the place and length
-  // of its text, then the texts.
+  // of its text, then the texts; then the places of the three bytes after
+  // the beginning the keys share, 100 and 200 of the bytes 0, 1 and 2: 1 0 0
+  // and 2 0 0 in base 3.
   const std::vector<std::string> forms = texts("d_metaflex_IdMetaFlex.db");
   ASSERT_EQ(2u, forms.size());
   const std::string width = std::to_string(Clave({1, 0}).size());
-  EXPECT_EQ("rows " + InspectTable(set.File("d_metaflex_IdMetaFlex.db")).id + " " + width + " 2 " +
-                std::to_string(forms[0].size() + forms[1].size()) + "\n" + Clave({1, 0}) + four(0) +
-                four(forms[0].size()) + Clave({2, 0}) + four(forms[0].size()) + four(forms[1].size()) + forms[0] +
-                forms[1],
-            read("d_metaflex_IdMetaFlex.rows"));
+  std::string held(256, '\0');
+  for (const char c : {'0', '1', '2'}) held[static_cast<unsigned char>(c)] = '\1';
+  std::string places;
+  for (std::size_t n = 0; n <= 3 * 3 * 3; ++n) places += four(n <= 9 ? 1 : n <= 18 ? 2 : 3);
+  const std::string list = "rows " + InspectTable(set.File("d_metaflex_IdMetaFlex.db")).id + " " + width + " 2 " +
+                           std::to_string(forms[0].size() + forms[1].size()) + " places 3\n" + Clave({1, 0}) +
+                           four(0) + four(forms[0].size()) + Clave({2, 0}) + four(forms[0].size()) +
+                           four(forms[1].size()) + forms[0] + forms[1] + held + places;
+  EXPECT_EQ(list, read("d_metaflex_IdMetaFlex.rows"));
   // 1, 2, 3, ...: in key order, the 2000 rows of the source forms.
   const std::vector<std::string> sources = texts("d_oriflex_IdOriFlex.db");
   const std::string all = read("d_oriflex_IdOriFlex.rows");
   std::size_t bytes = 0;
   for (const std::string& t : sources) bytes += t.size();
   const std::string head = "rows " + InspectTable(set.File("d_oriflex_IdOriFlex.db")).id + " " + width + " 2000 " +
-                           std::to_string(bytes) + "\n";
+                           std::to_string(bytes) + " places 3\n";
   ASSERT_TRUE(all.starts_with(head));
   const std::size_t stride = Clave({1, 0}).size() + 8;
   EXPECT_EQ(Clave({1, 0}) + four(0) + four(sources[0].size()) + Clave({2, 0}),
             all.substr(head.size(), stride + Clave({2, 0}).size()));
-  EXPECT_EQ(head.size() + 2000 * stride + bytes, all.size());
-  EXPECT_TRUE(all.ends_with(sources.back()));
+  // The keys of 1 to 2000 share six zeros, and the ten digits follow.
+  const std::size_t texts_end = head.size() + 2000 * stride + bytes;
+  EXPECT_EQ(texts_end + 256 + (10 * 10 * 10 + 1) * 4, all.size());
+  EXPECT_EQ(sources.back(), all.substr(texts_end - sources.back().size(), sources.back().size()));
   // Only the tables whose rows the listed indexes name, the set phrases,
   // the doubtful words, the rules and the weak pronouns get one; an empty
   // one too.
@@ -179,7 +202,7 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
   // Written again, a list of an earlier build is replaced.
   std::ofstream(set.File("d_metaflex_IdMetaFlex.rows"), std::ios::binary) << "rows 00 20 0 0\n";
   WriteRowLists(set.folder());
-  EXPECT_TRUE(read("d_metaflex_IdMetaFlex.rows").ends_with(forms[1]));
+  EXPECT_EQ(list, read("d_metaflex_IdMetaFlex.rows"));
 }
 
 TEST(TableFilesTest, AFileThatIsNotTheOneBuiltDiffersFromItsLine) {
