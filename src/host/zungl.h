@@ -467,16 +467,17 @@ struct Zungl {
     std::uint32_t* pair_places = nullptr;
     // The places as the set's list file holds them, read in place of
     // `pair_places`, which is then null; null when the file has none.  The
-    // `digits` bytes after the shared beginning are read as a number of
-    // that many digits in base `base`, the byte values that keys hold there:
-    // `codes` gives of each byte value twice the count of those below it,
-    // plus one where keys hold it.  For each number up to base^digits the
-    // list file holds the place of the first key whose number is not below
-    // it, plus one, in four bytes, lowest first.
+    // `digits` bytes after the shared beginning are read as a number, each
+    // byte a digit in base `bases[i]`, the byte values that keys hold there:
+    // `codes[i]` gives of each byte value twice the count of those below it,
+    // plus one where keys hold it.  For each number up to the product of the
+    // bases the list file holds the place of the first key whose number is
+    // not below it, plus one, in four bytes, lowest first.
+    static constexpr std::size_t kMostPlaceDigits = 4;
     const char* written_places = nullptr;
     std::size_t digits = 0;
-    std::size_t base = 0;
-    std::array<std::uint16_t, 256> codes{};
+    std::array<std::size_t, kMostPlaceDigits> bases{};
+    std::array<std::array<std::uint16_t, 256>, kMostPlaceDigits> codes{};
     void* mapped = nullptr;
     std::size_t mapped_bytes = 0;
   };

@@ -572,10 +572,10 @@ std::size_t ListedPlace(const host::Zungl::KeyList& list, std::string_view text)
   if (list.written_places != nullptr) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < list.digits; ++i) {
-      const std::uint16_t code = list.codes[static_cast<unsigned char>(filled[list.shared + i])];
-      n = n * list.base + (code >> 1);
+      const std::uint16_t code = list.codes[i][static_cast<unsigned char>(filled[list.shared + i])];
+      n = n * list.bases[i] + (code >> 1);
       if ((code & 1) == 0) {
-        for (std::size_t rest_digits = list.digits - i - 1; rest_digits > 0; --rest_digits) n *= list.base;
+        for (std::size_t j = i + 1; j < list.digits; ++j) n *= list.bases[j];
         return WrittenPlace(list, n);
       }
     }

@@ -415,20 +415,13 @@ bool HasPairPlaces(const IndexKeys& list, std::size_t shared) {
 // The most places a list file holds after its entries.
 constexpr std::size_t kMostWrittenPlaces = std::size_t{1} << 20;
 
-// base^digits.
-std::size_t PowerOf(std::size_t base, std::size_t digits) {
-  std::size_t n = 1;
-  for (std::size_t i = 0; i < digits; ++i) n *= base;
-  return n;
-}
-
 // The places of a list of `count` entries at `keys`, each its key in
 // `width` bytes and `row_width` bytes after it, as the list file holds them
-// after its entries (host::Zungl::KeyList::written_places): 256 bytes, 1 for
-// each byte value that a key holds among the bytes read after the beginning
-// the keys share and 0 for the others, then the places, four bytes each; ""
-// when the list has none.  `digits` is how many bytes are read: three where
-// the places of those are not too many, else two or one.  A search then
+// after its entries (host::Zungl::KeyList::written_places): for each of the
+// `digits` bytes read after the beginning the keys share, 256 bytes, 1 for
+// each byte value that a key holds there and 0 for the others, then the
+// places, four bytes each; "" when the list has none.  As many bytes are
+// read as the places of them are not too many, four at most.  A search then
 // reads among the keys that begin as the text does, or reads its place.
 std::string WrittenPlacesOf(const char* keys, std::size_t count, std::size_t width, std::size_t row_width,
                             std::size_t& digits) {
@@ -443,28 +436,35 @@ std::string WrittenPlacesOf(const char* keys, std::size_t count, std::size_t wid
   const auto byte_at = [&](std::size_t at, std::size_t i) {
     return static_cast<unsigned char>(keys[at * stride + shared + i]);
   };
-  std::array<bool, 256> held{};
-  std::size_t base = 0;
-  for (digits = std::min<std::size_t>(3, width - shared); digits > 0; --digits) {
-    held = {};
-    for (std::size_t at = 0; at < count; ++at)
-      for (std::size_t i = 0; i < digits; ++i) held[byte_at(at, i)] = true;
-    base = static_cast<std::size_t>(std::ranges::count(held, true));
-    if (PowerOf(base, digits) + 1 <= kMostWrittenPlaces) break;
+  constexpr std::size_t kMost = IndexKeys::kMostPlaceDigits;
+  std::array<std::array<bool, 256>, kMost> held{};
+  const std::size_t most = std::min(kMost, width - shared);
+  for (std::size_t at = 0; at < count; ++at)
+    for (std::size_t i = 0; i < most; ++i) held[i][byte_at(at, i)] = true;
+  std::array<std::size_t, kMost> bases{};
+  std::size_t numbers = 1;  // the product of the bases of the digits read
+  digits = 0;
+  while (digits < most) {
+    const auto base = static_cast<std::size_t>(std::ranges::count(held[digits], true));
+    if (numbers * base + 1 > kMostWrittenPlaces) break;
+    bases[digits++] = base;
+    numbers *= base;
   }
   if (digits == 0) return "";
-  std::array<std::size_t, 256> rank{};
-  for (std::size_t b = 1; b < 256; ++b) rank[b] = rank[b - 1] + (held[b - 1] ? 1 : 0);
+  std::array<std::array<std::size_t, 256>, kMost> rank{};
+  for (std::size_t i = 0; i < digits; ++i)
+    for (std::size_t b = 1; b < 256; ++b) rank[i][b] = rank[i][b - 1] + (held[i][b - 1] ? 1 : 0);
   const auto number_at = [&](std::size_t at) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < digits; ++i) n = n * base + rank[byte_at(at, i)];
+    for (std::size_t i = 0; i < digits; ++i) n = n * bases[i] + rank[i][byte_at(at, i)];
     return n;
   };
   std::string text;
-  text.reserve(256 + (PowerOf(base, digits) + 1) * 4);
-  for (const bool h : held) text += h ? '\1' : '\0';
+  text.reserve(256 * digits + (numbers + 1) * 4);
+  for (std::size_t i = 0; i < digits; ++i)
+    for (const bool h : held[i]) text += h ? '\1' : '\0';
   std::size_t at = 0;
-  for (std::size_t n = 0; n <= PowerOf(base, digits); ++n) {
+  for (std::size_t n = 0; n <= numbers; ++n) {
     while (at < count && number_at(at) < n) ++at;
     AppendFourBytes(text, static_cast<std::uint32_t>(at + 1));
   }
@@ -480,21 +480,25 @@ std::string WrittenPlacesOf(const char* keys, std::size_t count, std::size_t wid
 bool NoteSharedBeginning(IndexKeys& list, const char* written, const char* end, std::size_t digits) {
   list.shared = SharedBeginning(list);
   if (written != nullptr) {
-    if (list.count == 0 || list.count >= UINT32_MAX || digits == 0 || list.width < list.shared + digits ||
-        end - written < 256)
+    if (list.count == 0 || list.count >= UINT32_MAX || digits == 0 || digits > IndexKeys::kMostPlaceDigits ||
+        list.width < list.shared + digits || static_cast<std::size_t>(end - written) < 256 * digits)
       return false;
-    std::size_t base = 0;
-    for (std::size_t b = 0; b < 256; ++b) {
-      const bool held = written[b] != 0;
-      list.codes[b] = static_cast<std::uint16_t>(2 * base + (held ? 1 : 0));
-      base += held ? 1 : 0;
+    std::size_t numbers = 1;
+    for (std::size_t i = 0; i < digits; ++i) {
+      std::size_t base = 0;
+      for (std::size_t b = 0; b < 256; ++b) {
+        const bool held = written[256 * i + b] != 0;
+        list.codes[i][b] = static_cast<std::uint16_t>(2 * base + (held ? 1 : 0));
+        base += held ? 1 : 0;
+      }
+      if (base == 0) return false;
+      list.bases[i] = base;
+      numbers *= base;
+      if (numbers + 1 > kMostWrittenPlaces) return false;
     }
-    const std::size_t places = PowerOf(base, digits) + 1;
-    if (base == 0 || places > kMostWrittenPlaces || static_cast<std::size_t>(end - written) != 256 + places * 4)
-      return false;
-    list.written_places = written + 256;
+    if (static_cast<std::size_t>(end - written) != 256 * digits + (numbers + 1) * 4) return false;
+    list.written_places = written + 256 * digits;
     list.digits = digits;
-    list.base = base;
     return true;
   }
   if (!HasPairPlaces(list, list.shared)) return true;

@@ -113,13 +113,14 @@ std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 // the index's order, each its key filled out to WIDTH bytes and the key of
 // the row it names filled out to ROWWIDTH bytes with NUL bytes.  A line
 // "keys ID WIDTH ROWWIDTH COUNT places DIGITS" has the places of the keys
-// after the entries: 256 bytes, 1 for each byte value that a key holds among
-// the DIGITS bytes after the beginning all keys share and 0 for the others,
-// then, for each number those bytes read as in base B, the count of byte
-// values held, up to B^DIGITS, the place of the first key whose bytes read
-// as a number not below it, plus one, in four bytes, lowest first (at most
-// 2^20 places: three bytes where they fit, else two or one).  A search then
-// reads only among the keys whose bytes there are the text's.  Whether the
+// after the entries: for each of the DIGITS bytes after the beginning all
+// keys share, 256 bytes, 1 for each byte value that a key holds there and 0
+// for the others; then, for each number those bytes read as, each a digit
+// in the base of the count of byte values held there, up to the product of
+// the bases, the place of the first key whose bytes read as a number not
+// below it, plus one, in four bytes, lowest first (as many bytes as give at
+// most 2^20 places, four at most).  A search then reads only among the keys
+// whose bytes there are the text's.  Whether the
 // index holds a key, and which entry a search of it stands on, is then read
 // from the list mapped into memory, without a search of the index.  An index
 // whose keys hold a NUL byte, or one of keys wider than

@@ -381,15 +381,13 @@ TEST(CatalogTest, AKeyListAnswersForTheFileItWasWrittenOf) {
            std::string(count) + "\n" + Clave({"cantar"}) + std::string(5, '\0') + row;
   };
   // A list that holds cantar and cantas, and after them the places of the
-  // three bytes after canta: r and s filled out with blanks, 1 0 0 and 2 0 0
-  // in base 3.
-  std::string places(256, '\0');
-  for (const char c : {' ', 'r', 's'}) places[static_cast<unsigned char>(c)] = '\1';
-  for (std::size_t n = 0; n <= 3 * 3 * 3; ++n) {
-    places += static_cast<char>(n <= 9 ? 1 : n <= 18 ? 2 : 3);  // four bytes, lowest first
-    places.append(3, '\0');
-  }
-  const std::string with_places = "keys " + id + " 30 " + std::to_string(row.size()) + " 2 places 3\n" +
+  // four bytes after canta: r and s filled out with blanks, the numbers 0
+  // and 1.
+  std::string places(4 * 256, '\0');
+  for (const auto& [i, c] : {std::pair{0, 'r'}, {0, 's'}, {1, ' '}, {2, ' '}, {3, ' '}})
+    places[256 * i + static_cast<unsigned char>(c)] = '\1';
+  for (const char n : {1, 2, 3}) places += std::string{n, '\0', '\0', '\0'};  // four bytes, lowest first
+  const std::string with_places = "keys " + id + " 30 " + std::to_string(row.size()) + " 2 places 4\n" +
                                   Clave({"cantar"}) + std::string(5, '\0') + row + Clave({"cantas"}) +
                                   std::string(5, '\0') + row + places;
   const struct {

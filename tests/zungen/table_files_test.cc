@@ -88,27 +88,29 @@ TEST(TableFilesTest, AKeyListHoldsTheEntriesOfItsIndexInKeyOrder) {
     return b;
   };
   // Keys of one width, the forms filled out with blanks, and the keys of
-  // their rows (IdMeta, Flexio); then the places of their first three bytes,
-  // ant and gat, of the bytes a, g, n and t: 0 2 3 and 1 0 3 in base 4.
+  // their rows (IdMeta, Flexio); then the places of their first four bytes,
+  // anti and gat and a blank, of the bytes a and g, a and n, t, and blank and
+  // i: the numbers 0 1 0 1 and 1 0 0 0 in bases 2 2 1 2, 3 and 4.
   const std::string row_width = std::to_string(Clave({1, 0}).size());
-  std::string held(256, '\0');
-  for (const char c : {'a', 'g', 'n', 't'}) held[static_cast<unsigned char>(c)] = '\1';
+  std::string held(4 * 256, '\0');
+  for (const auto& [i, c] : {std::pair{0, 'a'}, {0, 'g'}, {1, 'a'}, {1, 'n'}, {2, 't'}, {3, ' '}, {3, 'i'}})
+    held[256 * i + static_cast<unsigned char>(c)] = '\1';
   std::string places;
-  for (std::size_t n = 0; n <= 4 * 4 * 4; ++n) places += four(n <= 11 ? 1 : n <= 19 ? 2 : 3);
+  for (std::size_t n = 0; n <= 2 * 2 * 1 * 2; ++n) places += four(n <= 3 ? 1 : n == 4 ? 2 : 3);
   const std::string list = "keys " + InspectTable(set.File("d_metaflex_Veu.db")).id + " " + width + " " +
-                           row_width + " 2 places 3\n" + Clave({"anticonstitucionalment"}) + Clave({1, 0}) +
+                           row_width + " 2 places 4\n" + Clave({"anticonstitucionalment"}) + Clave({1, 0}) +
                            Clave({"gat"}) + Clave({2, 0}) + held + places;
   EXPECT_EQ(list, read("d_metaflex_Veu.keys"));
   const std::string forms = read("d_oriflex_VeuOri.keys");
   const std::string head = "keys " + InspectTable(set.File("d_oriflex_VeuOri.db")).id + " " + width + " " +
-                           std::to_string(Clave({1, 0}).size()) + " 2000 places 3\n";
+                           std::to_string(Clave({1, 0}).size()) + " 2000 places 4\n";
   ASSERT_TRUE(forms.starts_with(head));
   // forma1, forma10, forma100, forma1000, forma1001, ...: in key order.
   EXPECT_EQ(Clave({"forma1"}) + Clave({1, 0}) + Clave({"forma10"}) + Clave({10, 0}),
             forms.substr(head.size(), 2 * (kKeyTextWidth + Clave({1, 0}).size())));
-  // After forma, the digits and the blank that fill the keys out: eleven
-  // byte values in three bytes.
-  EXPECT_EQ(head.size() + 2000 * (kKeyTextWidth + Clave({1, 0}).size()) + 256 + (11 * 11 * 11 + 1) * 4,
+  // After forma, the first digit of the number (1 to 9), then in three bytes
+  // the digits and the blank that fills the keys out.
+  EXPECT_EQ(head.size() + 2000 * (kKeyTextWidth + Clave({1, 0}).size()) + 4 * 256 + (9 * 11 * 11 * 11 + 1) * 4,
             forms.size());
   // Only the indexes searched most get one; an empty one too.
   EXPECT_EQ("keys " + InspectTable(set.File("i_metaflex_Veu.db")).id + " 1 1 0\n", read("i_metaflex_Veu.keys"));
@@ -148,18 +150,17 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
     return b;
   };
   // The keys of the rows (IdMeta, Flexio), each with the place and length
-  // of its text, then the texts; then the places of the three bytes after
-  // the beginning the keys share, 100 and 200 of the bytes 0, 1 and 2: 1 0 0
-  // and 2 0 0 in base 3.
+  // of its text, then the texts; then the places of the four bytes after
+  // the beginning the keys share, 1000 and 2000: the numbers 0 and 1.
   const std::vector<std::string> forms = texts("d_metaflex_IdMetaFlex.db");
   ASSERT_EQ(2u, forms.size());
   const std::string width = std::to_string(Clave({1, 0}).size());
-  std::string held(256, '\0');
-  for (const char c : {'0', '1', '2'}) held[static_cast<unsigned char>(c)] = '\1';
-  std::string places;
-  for (std::size_t n = 0; n <= 3 * 3 * 3; ++n) places += four(n <= 9 ? 1 : n <= 18 ? 2 : 3);
+  std::string held(4 * 256, '\0');
+  for (const auto& [i, c] : {std::pair{0, '1'}, {0, '2'}, {1, '0'}, {2, '0'}, {3, '0'}})
+    held[256 * i + static_cast<unsigned char>(c)] = '\1';
+  const std::string places = four(1) + four(2) + four(3);
   const std::string list = "rows " + InspectTable(set.File("d_metaflex_IdMetaFlex.db")).id + " " + width + " 2 " +
-                           std::to_string(forms[0].size() + forms[1].size()) + " places 3\n" + Clave({1, 0}) +
+                           std::to_string(forms[0].size() + forms[1].size()) + " places 4\n" + Clave({1, 0}) +
                            four(0) + four(forms[0].size()) + Clave({2, 0}) + four(forms[0].size()) +
                            four(forms[1].size()) + forms[0] + forms[1] + held + places;
   EXPECT_EQ(list, read("d_metaflex_IdMetaFlex.rows"));
@@ -169,14 +170,15 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
   std::size_t bytes = 0;
   for (const std::string& t : sources) bytes += t.size();
   const std::string head = "rows " + InspectTable(set.File("d_oriflex_IdOriFlex.db")).id + " " + width + " 2000 " +
-                           std::to_string(bytes) + " places 3\n";
+                           std::to_string(bytes) + " places 4\n";
   ASSERT_TRUE(all.starts_with(head));
   const std::size_t stride = Clave({1, 0}).size() + 8;
   EXPECT_EQ(Clave({1, 0}) + four(0) + four(sources[0].size()) + Clave({2, 0}),
             all.substr(head.size(), stride + Clave({2, 0}).size()));
-  // The keys of 1 to 2000 share six zeros, and the ten digits follow.
+  // The keys of 1 to 2000 share six zeros, then the thousands (0 to 2) and
+  // the ten digits of the hundreds, tens and units follow.
   const std::size_t texts_end = head.size() + 2000 * stride + bytes;
-  EXPECT_EQ(texts_end + 256 + (10 * 10 * 10 + 1) * 4, all.size());
+  EXPECT_EQ(texts_end + 4 * 256 + (3 * 10 * 10 * 10 + 1) * 4, all.size());
   EXPECT_EQ(sources.back(), all.substr(texts_end - sources.back().size(), sources.back().size()));
   // Only the tables whose rows the listed indexes name, the set phrases,
   // the doubtful words, the rules and the weak pronouns get one; an empty
