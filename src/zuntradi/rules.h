@@ -112,6 +112,12 @@ bool TakesDeIn(std::string_view spanish);
 // nothing after it in its clause is the adverb "dentro" (posa les cadires
 // dins: pon las sillas dentro).
 bool TriReDins();
+// "darrere" and "damunt" before an article or a demonstrative, which
+// Catalan writes with no de: "detrás de" and "encima de" (darrere la porta:
+// detrás de la puerta; damunt l'armari: encima del armario).  With a de after
+// them, nothing after them in their clause or a possessive the set phrases
+// and the dictionary decide.
+bool TriReDarrere();
 // "davant d'" before a demonstrative: "ante", the de gone (davant d'aquesta
 // situació: ante esta situación); before any other word "delante de" (davant
 // d'ell: delante de él).  With nothing after it in its clause it is the

@@ -377,6 +377,38 @@ static_assert(std::ranges::is_sorted(kDemonstratives));
 
 }  // namespace
 
+namespace {
+
+// The Catalan place adverbs that open a noun phrase with no de, where
+// Spanish writes one, and their Spanish (darrere la porta: detrás de la
+// puerta; damunt l'armari: encima del armario).
+struct PlaceAdverb {
+  std::string_view catalan, spanish;
+};
+constexpr PlaceAdverb kPlaceAdverbsWithoutDe[] = {{"damunt", "encima de"}, {"darrere", "detrás de"}};
+static_assert(std::ranges::is_sorted(kPlaceAdverbsWithoutDe, {}, &PlaceAdverb::catalan));
+
+// The Catalan article elided before a noun (l'armari).
+constexpr std::string_view kElidedArticle = "l'";
+
+}  // namespace
+
+bool TriReDarrere() {
+  if (NothingFollowsInItsClause()) return NO;
+  const std::string next = host::LCase(zungl.paltext(1));
+  // A de written after the adverb is the set phrases' (darrere de la casa).
+  if (next == "de" || next.starts_with(kElidedDe)) return NO;
+  // An article or a demonstrative opens the noun phrase; a possessive alone
+  // after the adverb is its pronoun (darrere meu: detrás mío).
+  const int part = CatalanWord(1).part & 255;
+  if (!next.starts_with(kElidedArticle) && part != host::PART_ART && !host::InList(next, kDemonstratives)) return NO;
+  const auto row =
+      std::ranges::find(kPlaceAdverbsWithoutDe, host::LCase(zungl.paltext(0)), &PlaceAdverb::catalan);
+  if (row == std::end(kPlaceAdverbsWithoutDe)) return NO;
+  WriteInCase(row->spanish, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReDavant() {
   if (NothingFollowsInItsClause()) {
     WriteInCase("delante", zungl.infcomplact.tipoletra);

@@ -64,6 +64,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"cor", TriReCor},
     {"cors", TriReCor},
     {"dalt", TriReDalt},
+    {"damunt", TriReDarrere},
+    {"darrere", TriReDarrere},
     {"davant", TriReDavant},
     {"de", TriReDe},
     {"des", TriReDes},

@@ -1614,6 +1614,10 @@ TEST(CatalanReadingsTest, PhrasesOfTimePlaceAndPurpose) {
       {"Surt de davant de la porta.", "Sale de delante de la puerta."},
       {"Es va aturar davant la porta.", U8(u8"Se paró ante la puerta.")},
       {"Sota del llit.", "Debajo de la cama."},
+      // darrere and damunt before a noun phrase take the de Spanish writes
+      {"Es va amagar darrere el cotxe.", U8(u8"Se escondió detrás del coche.")},
+      {"Darrere aquesta porta hi ha la cuina.", U8(u8"Detrás de esta puerta está la cocina.")},
+      {"Ho va posar damunt l'armari.", "Lo puso encima del armario."},
       {"Esmorzo cada dia a les set.", U8(u8"Desayuno cada día a las siete.")},
       {U8(u8"Ens escalfàvem al costat de la llar de foc."), U8(u8"Nos calentábamos junto a la chimenea.")},
       {"La llar familiar.", "El hogar familiar."},
