@@ -286,6 +286,38 @@ bool NoNounAfterSame(const std::string& word) {
          CatalanVerb(word).verb;
 }
 
+// The ordinals that after "el" and before a relative que name the thing
+// done, said or seen first or last when the clause is of such a verb (el
+// primer que fa és obrir la nevera: lo primero que hace es abrir la
+// nevera; l'últim que vaig veure: lo último que vi); with another verb they
+// name the person (el primer que arriba guanya: el primero que llega).
+constexpr std::string_view kNeuterOrdinals[] = {"darrer", "primer", "últim"};
+static_assert(std::ranges::is_sorted(kNeuterOrdinals));
+// The Catalan verbs of such a relative clause, what one does, says, sees,
+// thinks or needs.
+constexpr std::string_view kVerbsOfTheThingDone[] = {"caldre", "dir",    "fer",      "notar",
+                                                     "pensar", "recordar", "sentir", "veure"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheThingDone));
+// The weak pronouns of a direct object: with one the relative que is the
+// subject, a person (és el primer que ho fa bé: es el primero que lo hace).
+constexpr std::string_view kDirectObjectPronouns[] = {"el", "els", "ho", "la", "les"};
+static_assert(std::ranges::is_sorted(kDirectObjectPronouns));
+constexpr std::string_view kElidedObject = "l'";
+// How many words of the relative clause are looked at for its verb (que em
+// va haver de dir).
+constexpr long kOrdinalsClauseReach = 5;
+
+bool NeuterOrdinal() {
+  if (!host::InListLowered(zungl.paltext(1), kNeuterOrdinals) || host::LineEndAfter(0)) return false;
+  if (host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(2)) != "que") return false;
+  for (long k = 3; k < 3 + kOrdinalsClauseReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (IsStop(word) || host::InList(word, kDirectObjectPronouns) || word.starts_with(kElidedObject)) return false;
+    if (host::InList(CatalanVerb(word).infinitive, kVerbsOfTheThingDone)) return true;
+  }
+  return false;
+}
+
 // "el mateix" with no noun after it is the thing, neuter, before the end of
 // the clause, a word that opens no noun phrase, or a que that no noun
 // phrase follows (comprava el mateix: compraba lo mismo; em passa el
@@ -418,7 +450,7 @@ bool NounAfterEl(const std::string& next) {
 // The choice between the article and the object pronoun for "el" at the
 // cursor.
 std::string_view ElReading() {
-  if (NeuterRelative() || NeuterAdjective() || NeuterSame()) return "lo";
+  if (NeuterRelative() || NeuterAdjective() || NeuterSame() || NeuterOrdinal()) return "lo";
   const std::string& next = zungl.paldic(1);
   // So is a verb form that no noun reading makes the article's noun (el
   // veus: lo ves).

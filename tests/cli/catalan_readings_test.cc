@@ -3511,6 +3511,9 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"És el més alt de la classe."), U8(u8"Es el más alto de la clase.")},
       {U8(u8"El més alt va guanyar."), U8(u8"El más alto ganó.")},
       {U8(u8"Ell és el millor."), U8(u8"Él es el mejor.")},
+      // el primer que of a verb of doing, saying or seeing is the thing done
+      {U8(u8"Quan arriba, el primer que fa és dutxar-se."), U8(u8"Cuando llega, lo primero que hace es ducharse.")},
+      {U8(u8"El primer que cal fer és llegir-ho."), "Lo primero que hay que hacer es leerlo."},
       // el mateix with no noun after it is the thing
       {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
