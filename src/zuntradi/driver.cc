@@ -264,8 +264,8 @@ bool StepInicio() {
 // nou candidats: alguno de nueve candidatos).
 bool DeOfTheNounLeftOut() {
   if (host::LCase(zungl.paldic(0)) != kSpanishDe) return false;
-  if (!AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), CatalanWord(1).part)) return false;
-  const int after = CatalanWordAt(2).part & 255;
+  if (!AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) return false;
+  const int after = CatalanWordAt(GradedWordPlace(1) + 1).part & 255;
   return after != host::PART_SUBS && after != host::PART_SUBSADJ;
 }
 

@@ -1000,6 +1000,19 @@ zuntrad::PartFlexio CatalanWordAt(long k) {
 }
 
 namespace {
+// The Catalan adverbs that grade the adjective after them.
+constexpr std::string_view kGrading[] = {"menys", "més"};
+static_assert(std::ranges::is_sorted(kGrading));
+}  // namespace
+
+long GradedWordPlace(long k) {
+  if (host::LineEndAfter(k) || !host::InListLowered(zungen::PalabraEnLista(k), kGrading)) return k;
+  return k + 1;
+}
+
+zuntrad::PartFlexio GradedWordAt(long k) { return CatalanWordAt(GradedWordPlace(k)); }
+
+namespace {
 // The Catalan articles after de and d', and de with the article in one,
 // before the noun of DeArticleAndNounAt.
 constexpr std::string_view kArticlesAfterDe[] = {"la", "les"};

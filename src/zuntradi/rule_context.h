@@ -245,6 +245,12 @@ zuntrad::PartFlexio CatalanWord(long k);
 // The same within the window; past it, of the word as written in lower
 // case.
 zuntrad::PartFlexio CatalanWordAt(long k);
+// The class and inflection of the Catalan word `k` places after the cursor,
+// or of the word after it when that one is més or menys, which grade an
+// adjective (unes de més eficients: the class of eficients).
+zuntrad::PartFlexio GradedWordAt(long k);
+// Where that graded word stands: `k`, or `k` + 1 past més or menys.
+long GradedWordPlace(long k);
 // The Catalan words from `k` places after the cursor on are de, its article
 // and a noun (de la taula, de les cases, d'una pedra), or de and the
 // article in one and a noun (del llit, dels calaixos): the noun a place

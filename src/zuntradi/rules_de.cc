@@ -249,7 +249,7 @@ bool PluralAdjectiveForTheNounLeftOut() {
 
 bool TriReDe() {
   const int tipoletra = zungl.infcomplact.tipoletra;
-  if (AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), CatalanWord(1).part)) {
+  if (AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);  // the adjective is the next word translated
     // Standing for the noun, algún and ningún take their full form (si en

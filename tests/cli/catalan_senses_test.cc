@@ -227,6 +227,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       // de before the adjective that stands for a noun left out goes
       {"En vull una de nova.", "Quiero una nueva."},
       {"En tinc uns de vermells.", "Tengo unos rojos."},
+      // also before més or menys and the adjective they grade
+      {U8(u8"En vull una de més barata."), U8(u8"Quiero una más barata.")},
+      {"N'hi ha uns de menys cars.", "Hay unos menos caros."},
       {"Una de les cases.", "Una de las casas."},
       {"Un de nosaltres.", "Uno de nosotros."},
       // so after a quantity, which stands for the noun in its full form
