@@ -118,6 +118,10 @@ bool TriReDins();
 // them, nothing after them in their clause or a possessive the set phrases
 // and the dictionary decide.
 bool TriReDarrere();
+// "respecte" before an elided d' is the preposition "respecto", as the set
+// phrases make it before de written whole (respecte d'ahir: respecto de
+// ayer); alone it is the noun respeto.
+bool TriReRespecte();
 // "davant d'" before a demonstrative: "ante", the de gone (davant d'aquesta
 // situació: ante esta situación); before any other word "delante de" (davant
 // d'ell: delante de él).  With nothing after it in its clause it is the

@@ -409,6 +409,16 @@ bool TriReDarrere() {
   return SI;
 }
 
+bool TriReRespecte() {
+  if (host::LineEndAfter(0) || !host::LCase(zungl.paltext(1)).starts_with(kElidedDe)) return NO;
+  // After a determiner or de it is the noun (el respecte d'en Joan: el
+  // respeto de Joan; falta de respecte d'alguns).
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (!host::LineEndAfter(-1) && (before == "de" || IsDeterminer(CatalanClass(before)))) return NO;
+  WriteInCase("respecto", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReDavant() {
   if (NothingFollowsInItsClause()) {
     WriteInCase("delante", zungl.infcomplact.tipoletra);

@@ -186,6 +186,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"què", TriReQue_3},
     {"r", TriReAbrNum},
     {"res", TriReRes},
+    {"respecte", TriReRespecte},
     {"rovell", TriReRovell},
     {"rovells", TriReRovell},
     {"sa", TriReSa},

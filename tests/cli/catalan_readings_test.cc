@@ -2993,6 +2993,9 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
       {"Se situen respecte de la finestra.", U8(u8"Se sitúan respecto de la ventana.")},
       {U8(u8"és fora de rang respecte a la taula"), U8(u8"está fuera de rango respecto a la tabla")},
       {"El respecte.", "El respeto."},
+      // so before an elided d'
+      {"Ha baixat respecte d'ahir.", "Ha bajado respecto de ayer."},
+      {U8(u8"Respecte d'això, no en sé res."), U8(u8"Respecto de esto, no sé nada.")},
       {U8(u8"Intercanvia cada parell d'octets de l'entrada."), "Intercambia cada par de bytes de la entrada."},
       {"el conjunt de parells de fitxers", "el conjunto de pares de ficheros"},
       {"ha de ser positiu i parell", "debe ser positivo y par"},
