@@ -614,14 +614,17 @@ bool TriReEstret() {
 namespace {
 
 // The Catalan words that make a baixada a fall or a way down, Spanish
-// bajada: the temperatures, prices and figures that fall and the street or
-// slope one goes down (una baixada de les temperatures: una bajada de las
-// temperaturas; la baixada dels preus; el carrer fa baixada).
-constexpr std::string_view kFallWords[] = {"atur",   "carrer",  "costa", "graus",       "impostos",     "muntanya",
-                                           "pendent", "preu",   "preus", "temperatura", "temperatures", "vendes"};
+// bajada: the temperatures, prices and figures that fall and the street,
+// slope or summit one goes down (una baixada de les temperatures: una
+// bajada de las temperaturas; la baixada dels preus; el carrer fa baixada;
+// la baixada del cim), and the words of a walk in the country, as camí's
+// (de baixada, es va torçar el turmell: de bajada).
+constexpr std::string_view kFallWords[] = {"atur",   "carrer", "cim",   "costa",       "costerut",     "graus",
+                                           "impostos", "muntanya", "pendent", "preu", "preus", "pujada",
+                                           "temperatura", "temperatures", "turmell", "vendes"};
 static_assert(std::ranges::is_sorted(kFallWords));
 
-bool FallWordAt(long k) { return WordOrInfinitiveAt(k, kFallWords, /*elided=*/true); }
+bool FallWordAt(long k) { return WordOrInfinitiveAt(k, kFallWords, /*elided=*/true) || WayWordAt(k); }
 
 // A word of data or a place where programs keep it (rule class "a4": el
 // fitxer, el disc) keeps the download.

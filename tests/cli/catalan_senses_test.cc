@@ -2580,14 +2580,17 @@ TEST(CatalanSensesTest, ScrewsSnailsAndWhatPresses) {
   });
 }
 
-// baixada is a fall or a way down beside temperatures, prices or a slope,
-// and the download elsewhere and beside a file.
+// baixada is a fall or a way down beside temperatures, prices, a slope or
+// a walk, and the download elsewhere and beside a file.
 TEST(CatalanSensesTest, BaixadaIsAFallOrADownload) {
   ExpectCatalanTranslations({
       {"Dijous s'espera una baixada important de les temperatures.",
        "El jueves se espera una bajada importante de las temperaturas."},
       {"La baixada dels preus.", "La bajada de los precios."},
       {"Les baixades de temperatura.", "Las bajadas de temperatura."},
+      // a summit, and the words of a walk in the country
+      {"La baixada del cim va ser dura.", "La bajada de la cumbre fue dura."},
+      {U8(u8"De baixada, en Pere es va torçar el turmell."), U8(u8"De bajada, Pere se torció el tobillo.")},
       {"La baixada del fitxer de preus ha fallat.", "La descarga del fichero de precios ha fallado."},
       {"Gestor de baixades", "Gestor de descargas"},
   });
