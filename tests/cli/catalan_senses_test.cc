@@ -1239,7 +1239,8 @@ TEST(CatalanSensesTest, ActesByTheDeterminersGender) {
 
 // Homographs a noun reads otherwise after its noun or determiner: vaga is
 // the strike but after its noun, mans the hands but after its noun,
-// ratllada the stroke but after its noun, where it is lined, seu
+// ratllada the stroke but after its noun, where it is lined, mòlta the
+// grinding but after its noun, where it is ground, seu
 // the sede after a feminine determiner, the command to sit down opening a
 // sentence before a place, and the possessive elsewhere; tomb is a vuelta,
 // which fer gives as dar.
@@ -1254,6 +1255,8 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {U8(u8"Les línies ratllades no compten."), U8(u8"Las líneas rayadas no cuentan.")},
       {"Una fulla ratllada.", "Una hoja rayada."},
       {"La ratllada es veu molt.", "La tachadura se ve mucho."},
+      {U8(u8"Afegiu-hi ametlla mòlta."), U8(u8"Añadid almendra molida.")},
+      {U8(u8"La mòlta del gra."), "La molienda del grano."},
       {"La seu de l'empresa.", "La sede de la empresa."},
       {"Una seu nova.", "Una sede nueva."},
       // where something is done, with en as any place
