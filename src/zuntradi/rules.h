@@ -122,6 +122,14 @@ bool TriReDarrere();
 // phrases make it before de written whole (respecte d'ahir: respecto de
 // ayer); alone it is the noun respeto.
 bool TriReRespecte();
+// "tret de", "tret del" and "tret d'": "excepto", the de gone and the
+// article of del kept (tret del dijous: excepto el jueves; tret d'en Joan:
+// excepto Joan), but after a form of haver, ser or estar, where
+// tret is treure's participle (ha tret la roba de l'armari: ha sacado), and
+// after a determiner or an adjective, where it is the noun (un bon tret: un
+// buen disparo).  SI when it wrote excepto; otherwise the doubtful words
+// decide.
+bool TriReTret();
 // "davant d'" before a demonstrative: "ante", the de gone (davant d'aquesta
 // situació: ante esta situación); before any other word "delante de" (davant
 // d'ell: delante de él).  With nothing after it in its clause it is the

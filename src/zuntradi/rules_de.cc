@@ -409,6 +409,51 @@ bool TriReDarrere() {
   return SI;
 }
 
+namespace {
+
+// The Catalan verbs after whose forms tret is the participle of treure,
+// taken out (ha tret la pilota de la bossa: ha sacado; va ser tret de
+// l'equip: fue sacado del equipo).
+constexpr std::string_view kBeforeTheParticiple[] = {"estar", "haver", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kBeforeTheParticiple));
+
+// de with the article in one, and the article it leaves after tret.
+struct DeWithArticle {
+  std::string_view joined, article;
+};
+constexpr DeWithArticle kDeWithTheArticle[] = {{"del", "el"}, {"dels", "els"}};
+static_assert(std::ranges::is_sorted(kDeWithTheArticle, {}, &DeWithArticle::joined));
+
+}  // namespace
+
+bool TriReTret() {
+  if (host::LineEndAfter(0)) return TriRePalDu();
+  if (!host::LineEndAfter(-1)) {
+    // The verb before may carry its weak pronouns, elided before it or
+    // written after it (l'havia tret, haver-lo tret).
+    std::string before = host::LCase(zungen::PalabraOri(-1));
+    if (const std::size_t elided = before.rfind('\''); elided != std::string::npos) before.erase(0, elided + 1);
+    before.resize(std::min(before.find('-', 1), before.size()));
+    if (host::InList(CatalanVerb(before).infinitive, kBeforeTheParticiple)) return TriRePalDu();
+    // After a determiner or an adjective it is the noun, a shot or a
+    // feature (un bon tret de porta; un tret de caràcter).
+    const int part = CatalanClass(before) & 255;
+    if (IsDeterminer(part) || part == host::PART_ADJ) return TriRePalDu();
+  }
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  const std::string next = host::LCase(zungl.paltext(1));
+  const auto joined = std::ranges::find(kDeWithTheArticle, next, &DeWithArticle::joined);
+  if (joined == std::end(kDeWithTheArticle)) return TakesDeIn("excepto") || TriRePalDu();
+  // del and dels leave their article, which is translated as its own word.
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(joined->article, zuncorr::VerMayuscula(zungl.paltext(0))),
+                          host::MODO_MODIFICAR);
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  WriteInCase("excepto", tipoletra);
+  return SI;
+}
+
 bool TriReRespecte() {
   if (host::LineEndAfter(0) || !host::LCase(zungl.paltext(1)).starts_with(kElidedDe)) return NO;
   // After a determiner or de it is the noun (el respecte d'en Joan: el

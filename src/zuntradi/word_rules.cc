@@ -232,6 +232,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"tot", TriReTot},
     {"totes", TriReQuantityPronoun},
     {"tots", TriReQuantityPronoun},
+    {"tret", TriReTret},
     {"tros", TriReTros},
     {"trossos", TriReTros},
     {"tu", TriReTu},

@@ -2857,7 +2857,8 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
 // Words of the islands that the bilingual dictionary lacks: qualcú is
 // alguien, foravila the country (campo); llevat de before an article it
 // joins or a word its de is elided before is salvo, as before a de written
-// apart, and llevat after haver stays the participle of getting up.
+// apart, and llevat after haver stays the participle of getting up; tret de
+// is excepto.
 TEST(CatalanSensesTest, SomebodyTheCountryAndExceptFor) {
   ExpectCatalanTranslations({
       {U8(u8"No sé si qualcú vendrà."), U8(u8"No sé si alguien vendrá.")},
@@ -2869,6 +2870,11 @@ TEST(CatalanSensesTest, SomebodyTheCountryAndExceptFor) {
       {"Tots hi van anar, llevat d'ella.", "Todos fueron, salvo ella."},
       {"Tots hi van anar, llevat de la Maria.", U8(u8"Todos fueron, salvo María.")},
       {"M'he llevat d'hora.", "Me he levantado temprano."},
+      // tret de is excepto, but after haver, where it is treure's participle
+      {U8(u8"Funcionarà bé, tret del dijous."), U8(u8"Funcionará bien, excepto el jueves.")},
+      {"Tots hi van anar, tret d'en Joan.", "Todos fueron, excepto Joan."},
+      {U8(u8"Tret de la Maria, tots ho sabien."), U8(u8"Excepto María, todos lo sabían.")},
+      {"Obert cada dia tret dels diumenges.", U8(u8"Abierto cada día excepto los domingos.")},
   });
 }
 
