@@ -663,11 +663,21 @@ constexpr std::string_view kFrameEnds[] = {",", ":"};
 // phrase that runs to the end is where something goes as well as where it
 // is (A la posició on hi ha el cursor).  `by_haver` asks for the hi of
 // haver alone, a mark closing nothing.
+// The word `k` places from the cursor is a form of haver, or a finite verb
+// before its infinitive (hi pot haver: puede haber; hi va haver: hubo; hi
+// podria haver, whose podria the dictionary reads first as podrir's).
+bool HaverAt(long k) {
+  const VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraEnLista(k)));
+  if (verb.infinitive == "haver") return true;
+  return verb.verb && !host::IsNonFinitePerson(verb.persona) && !host::LineEndAfter(k) &&
+         host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "haver");
+}
+
 bool FramesTheSentence(bool by_haver = false) {
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string word = zungen::Palabra(k);
     if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return !by_haver;
-    if (host::LCase(word) == "hi" && CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1))).infinitive == "haver" &&
+    if (host::LCase(word) == "hi" && HaverAt(k + 1) &&
         !host::InListLowered(zungen::PalabraEnLista(k - 1), kOpenSubordinates))
       return true;
     if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;

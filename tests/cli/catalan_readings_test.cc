@@ -1012,6 +1012,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Baixaran i a l'interior hi haurà glaçades."), U8(u8"Bajarán y en el interior habrá heladas.")},
       {"Vam anar a la platja i a la muntanya hi havia neu.", U8(u8"Fuimos a la playa y en la montaña había nieve.")},
       {"Vaig anar al cine i a la sala hi havia poca gent.", U8(u8"Fui al cine y en la sala había poca gente.")},
+      // and with a verb between hi and haver's infinitive
+      {U8(u8"Seran baixes i a les valls hi podria haver glaçades."),
+       U8(u8"Serán bajas y en los valles podría haber heladas.")},
+      {U8(u8"Les mínimes seran baixes i a les valls hi pot haver glaçades."),
+       U8(u8"Las mínimas serán bajas y en los valles puede haber heladas.")},
       // the hi of a verb of going stands for where one goes, past the
       // auxiliary of the past too; that of another verb for where one is
       {"A la festa hi van anar cent persones.", "A la fiesta fueron cien personas."},
