@@ -195,8 +195,11 @@ bool OfANounWithItsDeterminer() {
   }
   if ((zuntrad::TrPartVal(noun, 0).part & 255) != host::PART_SUBS) return false;
   // The noun of an indefinite article is a kind of thing (un día de
-  // martes), no day of it.
-  if (!zuntradi::IsDeterminer(zuntrad::TrPartVal(determiner, 0).part) ||
+  // martes), no day of it.  The article may be joined to the preposition
+  // before it (l'hora de la trobada de divendres: la hora del encuentro del
+  // viernes).
+  const int determiner_part = zuntrad::TrPartVal(determiner, 0).part;
+  if ((!zuntradi::IsDeterminer(determiner_part) && (determiner_part & 255) != host::PART_CONTR) ||
       std::ranges::binary_search(zuntrad::kSpanishIndefiniteArticles, std::string_view(determiner)))
     return false;
   zungen::DamePalabra(-1);

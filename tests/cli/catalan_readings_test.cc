@@ -2137,6 +2137,9 @@ TEST(CatalanReadingsTest, APastOrComingWeekdayHasOneArticle) {
       {U8(u8"El partit de dissabte va acabar tard."), U8(u8"El partido del sábado acabó tarde.")},
       {U8(u8"Aquest examen de dimarts."), "Este examen del martes."},
       {U8(u8"LA REUNIÓ DE DILLUNS."), U8(u8"LA REUNIÓN DEL LUNES.")},
+      // also where the noun's article is joined to the de before it
+      {U8(u8"L'hora de la trobada de divendres."), U8(u8"La hora del encuentro del viernes.")},
+      {U8(u8"Parlarem del partit de diumenge."), U8(u8"Hablaremos del partido del domingo.")},
       {"L'horari de dilluns a divendres.", "El horario de lunes a viernes."},
       {"Un dia de dimarts.", U8(u8"Un día de martes.")},
   });
