@@ -504,9 +504,16 @@ bool InClauseOfTime() {
   return false;
 }
 
+// The Catalan adverbs of degree that may stand before that result (fins que
+// siguin ben daurades: hasta que estén bien doradas).
+constexpr std::string_view kDegreesOfTheResult[] = {"bastant", "ben", "completament", "força", "molt", "prou"};
+static_assert(std::ranges::is_sorted(kDegreesOfTheResult));
+
 bool BeforeCookedResult(std::string_view persona) {
-  return persona.starts_with(kPresentSubjunctive) && host::InListLowered(zungl.paldic(1), kCookedResults) &&
-         InClauseOfTime();
+  if (!persona.starts_with(kPresentSubjunctive)) return false;
+  const bool degree = host::InListLowered(zungl.paldic(1), kDegreesOfTheResult) && !host::LineEndAfter(1);
+  const std::string result = degree ? host::LCase(zungen::PalabraEnLista(2)) : zungl.paldic(1);
+  return host::InListLowered(result, kCookedResults) && InClauseOfTime();
 }
 
 // hi attached to ser, as the verb rules receive it.

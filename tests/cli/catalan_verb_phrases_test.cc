@@ -1363,6 +1363,9 @@ TEST(CatalanVerbPhrasesTest, StatesAndEvaluationsWithEstar) {
       {"Coeu les patates fins que siguin tendres.", U8(u8"Coced las patatas hasta que estén tiernas.")},
       {U8(u8"Quan siguin cruixents, retireu-les."), U8(u8"Cuando estén crujientes, retiradlas.")},
       {"Quan el pa sigui torrat, unteu-lo amb tomata.", U8(u8"Cuando el pan esté tostado, untadlo con tomate.")},
+      // also with an adverb of degree before the result
+      {"Enforneu-les fins que siguin ben daurades.", U8(u8"Horneadlas hasta que estén bien doradas.")},
+      {"Quan siguin molt toves, tritureu-les.", U8(u8"Cuando estén muy blandas, trituradlas.")},
       // and so is the heat of what is cooked or poured; a kind of colour is
       // no state
       {U8(u8"Quan l'oli sigui calent, afegiu-hi les patates."), U8(u8"Cuando el aceite esté caliente, añadid las patatas.")},
