@@ -1691,6 +1691,11 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Hi ha hagut un accident a l'autopista.", "Ha habido un accidente en la autopista."},
       {U8(u8"El concert es farà a l'amfiteatre."), U8(u8"El concierto se hará en el anfiteatro.")},
       {U8(u8"Vaig deixar el cotxe al pàrquing."), U8(u8"Dejé el coche en el parking.")},
+      // the dig and its site, the area of a pitch and a plot of land
+      {"Les monedes van ser trobades a les excavacions.", "Las monedas fueron encontradas en las excavaciones."},
+      {"Van trobar restes romanes al jaciment.", "Encontraron restos romanos en el yacimiento."},
+      {U8(u8"L'equip es va tancar a la seva àrea."), U8(u8"El equipo se cerró en su área.")},
+      {"Van construir una casa al terreny del costat.", "Construyeron una casa en el terreno de al lado."},
       // boards and counters, mostrador a noun or an adjective to the data
       {U8(u8"Es publicarà al tauler d'anuncis."), U8(u8"Se publicará en el tablón de anuncios.")},
       {"Posa la fitxa al tauler.", "Pon la ficha en el tablero."},
