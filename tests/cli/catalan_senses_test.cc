@@ -254,6 +254,11 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Hi ha alguna cosa d'interessant?", U8(u8"¿Hay algo interesante?")},
       {"No hi ha res d'interessant.", "No hay nada de interesante."},
       {"Molts de joves hi van.", U8(u8"Muchos jóvenes van.")},
+      // gaire cosa is gran cosa; the drive of molta empenta is empuje
+      {U8(u8"No en sé gaire cosa."), U8(u8"No sé gran cosa.")},
+      {U8(u8"No és gaire cosa."), U8(u8"No es gran cosa.")},
+      {"Van sortir amb molta empenta.", "Salieron con mucho empuje."},
+      {"Juga amb empenta.", "Juega con empuje."},
       {"Dos de cada tres.", "Dos de cada tres."},
       {"Tres de vosaltres.", "Tres de vosotros."},
       {"El dos de gener.", "El dos de enero."},
