@@ -25,13 +25,16 @@ bool IsNoun(int part) { return (part & 255) == host::PART_SUBS || (part & 255) =
 
 // The antecedent of the relative: the noun before the preposition, passing
 // over an adjective after it (la casa blanca en què) or a "de" complement
-// (la casa de fusta en què).  The words before the cursor are Spanish
-// already.
+// (la casa de fusta en què), and over the comma that sets the relative
+// clause off (les obres dels últims anys, en què el traç: en los que).  The
+// words before the cursor are Spanish already.
 std::string Antecedent() {
-  if (WholeClass(zungl.paldic(-2)) == host::PART_ADJ) return host::LCase(zungen::PalabraEnLista(-3));
-  if (host::EqualIgnoringCase(zungen::PalabraEnLista(-3), "de") && IsNoun(WholeClass(zungl.paldic(-2))))
-    return host::LCase(zungen::PalabraEnLista(-4));
-  return zungl.paldic(-2);
+  const long last = zungl.paldic(-2) == "," ? -3 : -2;
+  const std::string word = host::LCase(zungen::PalabraEnLista(last));
+  if (WholeClass(word) == host::PART_ADJ) return host::LCase(zungen::PalabraEnLista(last - 1));
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(last - 1), "de") && IsNoun(WholeClass(word)))
+    return host::LCase(zungen::PalabraEnLista(last - 2));
+  return word;
 }
 
 // The Spanish definite article by the antecedent's inflection; "el" for a

@@ -39,6 +39,9 @@ TEST_F(RelativeQueTest, TheArticleOfTheAntecedentComesBeforeQue) {
       {"el hombre de casa en [què]", "el hombre de casa en el [que]"},
       {"el hombre De casa en [què]", "el hombre De casa en el [que]"},
       {"las abuelas de americano en [què]", "las abuelas de americano en las [que]"},
+      // a comma that sets the relative clause off: the noun before it
+      {"los hombres , en [què]", "los hombres , en los [que]"},
+      {"la casa bonita , en [què]", "la casa bonita , en la [que]"},
       // each word in the letter case of què
       {"la casa en [Què]", "la casa en La [Que]"},
       {"LA CASA EN [QUÈ]", "LA CASA EN LA [QUE]"},
