@@ -593,7 +593,19 @@ bool NounAfterItsVerb() {
 
 }  // namespace
 
+// The Catalan words after which viu closing its clause is the verb, its
+// subject before it: a relative or the que of a clause, a subject pronoun
+// (la casa en què viu: en la que vive; sé que viu: sé que vive).
+constexpr std::string_view kSubjectsOfViu[] = {"ell", "ella", "on", "qual", "que", "què"};
+static_assert(std::ranges::is_sorted(kSubjectsOfViu));
+
 bool TriReViu() {
+  const bool clause_ends =
+      host::LineEndAfter(0) || std::ranges::binary_search(zuntrad::kClauseEnds, std::string_view(zungl.paltext(1)));
+  if (clause_ends && !host::LineEndAfter(-1) && In(kSubjectsOfViu, host::LCase(zungen::PalabraOri(-1)))) {
+    WriteInCase("vive", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (host::LineEndAfter(0) || !In(kWhereOneLives, host::LCase(zungl.paltext(1)))) return TriRePalDu();
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) || NounAfterItsVerb()) return TriRePalDu();

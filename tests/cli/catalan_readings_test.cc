@@ -3607,8 +3607,9 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
   });
 }
 
-// viu before where or with whom one lives is the verb, vive; after a verb
-// of a state it is the adjective, vivo.
+// viu before where or with whom one lives, or closing its clause after its
+// subject, is the verb, vive; after a verb of a state it is the adjective,
+// vivo.
 TEST(CatalanReadingsTest, ViuBeforeWhereOneLivesIsTheVerb) {
   ExpectCatalanTranslations({
       {"Viu vora la mar.", "Vive junto a la mar."},
@@ -3617,6 +3618,9 @@ TEST(CatalanReadingsTest, ViuBeforeWhereOneLivesIsTheVerb) {
       {"Viu a prop de l'escola.", "Vive cerca de la escuela."},
       {U8(u8"Té un color viu a la façana."), "Tiene un color vivo en la fachada."},  // the object's
       {"Semblava viu a la foto.", U8(u8"Parecía vivo en la foto.")},
+      // closing its clause after a relative, que or a subject pronoun, the verb
+      {U8(u8"La ciutat en què viu."), "La ciudad en la que vive."},
+      {U8(u8"Crec que viu, però no ho sé."), U8(u8"Creo que vive, pero no lo sé.")},
   });
 }
 
