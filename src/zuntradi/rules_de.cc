@@ -50,11 +50,15 @@ std::string_view ArticleOf(int flexio) {
 // (van marcar al primer minut: marcaron en el primer minuto; al minut 20: en
 // el minuto 20), while al minut alone is a minute later (al minut va tornar:
 // al minuto volvió); after a verb of going it stays (torna al minut 20:
-// vuelve al minuto 20).
+// vuelve al minuto 20).  So are the quarters and the halves of a match
+// after their ordinal (al segon quart: en el segundo cuarto; al segon
+// temps: en el segundo tiempo).
 constexpr std::string_view kMinute = "minut";
+constexpr std::string_view kPeriodsOfAMatch[] = {"minut", "quart", "temps"};
+static_assert(std::ranges::is_sorted(kPeriodsOfAMatch));
 
 bool MinuteOfTheMatchAhead() {
-  if (IsOrdinalWord(zungl.paldic(1))) return host::LCase(zungl.paldic(2)) == kMinute;
+  if (IsOrdinalWord(zungl.paldic(1))) return host::InListLowered(zungl.paldic(2), kPeriodsOfAMatch);
   return host::LCase(zungl.paldic(1)) == kMinute && host::IsNumeric(zungl.paltext(2));
 }
 

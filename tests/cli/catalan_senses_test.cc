@@ -1624,6 +1624,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // the minute of a match, by its ordinal or its number
       {"Van marcar al primer minut.", "Marcaron en el primer minuto."},
       {U8(u8"Va marcar al minut 20."), U8(u8"Marcó en el minuto 20.")},
+      // and its quarters and halves by their ordinal
+      {"Al segon quart van fer un parcial de dotze a zero.", "En el segundo cuarto hicieron un parcial de doce a cero."},
+      {"Al segon temps van marcar dos gols.", "En el segundo tiempo marcaron dos goles."},
       {U8(u8"El jurat es reunirà a la sala de plens."), U8(u8"El jurado se reunirá en la sala de plenos.")},
       {U8(u8"La presentació es va fer en el saló de plens."), U8(u8"La presentación se hizo en el salón de plenos.")},
       // the whole of a place, and the rails of a railway
