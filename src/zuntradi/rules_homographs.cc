@@ -2558,6 +2558,10 @@ bool OneOClockAt(long k) {
          In(kPartsOfTheDay, host::LCase(zungen::Palabra(k + 3)));
 }
 
+// The numerals the dictionary reads as nouns alone, which count where a
+// range or a score closes on them (de deu a zero: de diez a cero).
+constexpr std::string_view kNumeralsReadAsNouns[] = {"zero"};
+
 bool TriReNumeral() {
   const Rendering* row = HomographNumeral(zungl.paldic(0));
   if (row == nullptr) return NO;
@@ -2594,12 +2598,14 @@ bool TriReNumeral() {
   auto counts = [](long k) {
     if (host::IsNumeric(zungl.paltext(k)) || (k > 0 && HomographNumeral(zungl.paldic(k)) != nullptr)) return true;
     const std::string w = host::LCase(zungl.paldic(k));
+    if (In(kNumeralsReadAsNouns, w)) return true;
     const int part = k < 0 ? zuntrad::TrPartVal(w, 0).part : CatalanWord(k).part;
     return part == host::PART_DETQUAN && !IsIndefiniteArticle(w);
   };
   const bool range_end = before == "a" && counts(-2);
-  const bool range_start =
-      before == "de" && host::EqualIgnoringCase(zungl.paldic(1), "a") && (counts(2) || OneOClockAt(2));
+  // So is the score a match is won by (per deu a zero: por diez a cero).
+  const bool range_start = (before == "de" || before == "por") && host::EqualIgnoringCase(zungl.paldic(1), "a") &&
+                           (counts(2) || OneOClockAt(2));
   // Joined by i to a number, it is one too: the minutes past an hour (a les
   // vuit i deu: a las ocho y diez; la una i deu: la una y diez) or a sum
   // (quinze i deu: quince y diez).

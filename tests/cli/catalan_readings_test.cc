@@ -2475,6 +2475,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"durant deu segons", "durante diez segundos"},  // segons, also the preposition
       {"Obre de deu a dues.", "Abre de diez a dos."},
       {"Obre de deu a una.", "Abre de diez a una."},
+      // a range or a score that closes on zero
+      {"Un parcial de deu a zero.", "Un parcial de diez a cero."},
+      {"Van guanyar per deu a zero.", "Ganaron por diez a cero."},
       {"Han pujat un deu per cent.", "Han subido un diez por ciento."},
       {"El nou per cent dels vots.", "El nueve por ciento de los votos."},
       {U8(u8"Un deu % més."), U8(u8"Un diez % más.")},
