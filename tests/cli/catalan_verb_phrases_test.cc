@@ -705,6 +705,12 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Els pares poden recollir els nens.", U8(u8"Los padres pueden recoger a los niños.")},
       {"Consulti el seu metge.", U8(u8"Consulte a su médico.")},
       {U8(u8"Estaven esperant el tècnic."), U8(u8"Estaban esperando al técnico.")},
+      // the people of a match, and the verbs of the crowd's whistles and
+      // applause
+      {"Van obligar l'entrenador a dimitir.", "Obligaron al entrenador a dimitir."},
+      {U8(u8"Tothom va aplaudir el capità."), U8(u8"Todo el mundo aplaudió al capitán.")},
+      {U8(u8"Els aficionats van xiular l'àrbitre."), U8(u8"Los aficionados silbaron al árbitro.")},
+      {"Van xiular el jugador.", "Silbaron al jugador."},
       // and one after an adjective before it
       {"Vaig trobar-hi una antiga companya.", U8(u8"Encontré a una antigua compañera.")},
       {U8(u8"Vam conèixer un jove metge."), U8(u8"Conocimos a un joven médico.")},
