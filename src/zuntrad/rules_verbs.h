@@ -43,7 +43,8 @@ bool TrReHaber(std::string_view persona, std::string_view pro);
 
 // tener que + infinitive: "haver de" (tengo que comer: he de menjar); tener
 // que ver con: "tenir a" (tiene que ver con: té a veure amb), "tindre a" by
-// the option of tener.
+// the option of tener; tener mucho cuidado: "anar amb molt de compte"
+// (TrReTenerCuidado).
 bool TrReTener(std::string_view persona);
 
 // The word rule of the infinitive tener, which the doubtful words hold for

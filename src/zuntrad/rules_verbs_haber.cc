@@ -19,6 +19,7 @@
 #include "zuntrad/rules_partitive.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/rules_verbs_idioms.h"
+#include "zuntrad/rules_verbs_phrases.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -117,6 +118,7 @@ bool TrReHaber(std::string_view persona, std::string_view pro) {
 // que (tenga usted que salir: hagi vostè de sortir).  The cursor ends on the
 // word that replaced "que".
 bool TrReTener(std::string_view persona) {
+  if (TrReTenerCuidado(persona, "") == SI) return SI;  // ten mucho cuidado: vés amb molt de compte
   const std::string_view subject = CourteousSubject(zungl.paldic(1));
   const long que = subject.empty() ? 1 : 2;
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) return NO;

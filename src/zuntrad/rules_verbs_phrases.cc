@@ -3,8 +3,9 @@
 // salir and sacar a relucir (sortir a col·lació, retreure), sacar fotos
 // (fer fotos), traer consigo
 // (comportar), ayudar a que (ajudar a fer que), saltar las lágrimas (venir
-// les llàgrimes als ulls) and hacer las veces, hincapié, sus veces (fer,
-// recalcar, actuar en representació seua).
+// les llàgrimes als ulls), tener mucho cuidado (anar amb molt de compte) and
+// hacer las veces, hincapié, sus veces (fer, recalcar, actuar en
+// representació seua).
 #include <string_view>
 
 #include "host/constants.h"
@@ -43,6 +44,16 @@ constexpr SetPhrase kSacarFotos[] = {
 constexpr SetPhrase kTraerConsigo = {"consigo", "", "", ""};
 constexpr SetPhrase kAyudarAQue = {"a", "que", "a fer que", ""};
 constexpr SetPhrase kSaltarLasLagrimas = {"las", "lágrimas", "les llàgrimes als ulls", ""};
+// tener cuidado is anar amb compte (a set phrase of the dictionary); with
+// how much care between, the amount goes before compte (ten mucho cuidado:
+// vés amb molt de compte; deben tener más cuidado: han d'anar amb més compte).
+constexpr SetPhrase kTenerCuidado[] = {
+    {"más", "cuidado", "amb més", "compte"},
+    {"mucho", "cuidado", "amb molt de", "compte"},
+    {"muchísimo", "cuidado", "amb moltíssim", "compte"},
+    {"poco", "cuidado", "amb poc", "compte"},
+    {"tanto", "cuidado", "amb tant de", "compte"},
+};
 
 bool Matches(std::string_view next, std::string_view second) {
   return zungl.paldic(1) == next && (second.empty() || zungl.paldic(2) == second);
@@ -106,6 +117,14 @@ bool TrReAyudar(std::string_view persona, std::string_view) {
 bool TrReSaltar(std::string_view persona, std::string_view) {
   // The option of tener asks for the second rendering of tenir and venir.
   return ReplaceSetPhrase(persona, zungl.opttener ? "vindre" : "venir", kSaltarLasLagrimas);
+}
+
+bool TrReTenerCuidado(std::string_view persona, std::string_view) {
+  StartVerbIdiom();
+  if (zungl.paldic(2) != "cuidado") return NO;  // the cheapest test first
+  for (const SetPhrase& care : kTenerCuidado)
+    if (ReplaceSetPhrase(persona, "anar", care) == host::SI) return host::SI;
+  return NO;
 }
 
 bool TrReHacer(std::string_view persona, std::string_view) {

@@ -27,6 +27,9 @@ bool TrReAyudar(std::string_view persona, std::string_view pro);
 // saltar las lágrimas -> venir les llàgrimes als ulls (vindre by the option
 // of tener).
 bool TrReSaltar(std::string_view persona, std::string_view pro);
+// tener + mucho, más, poco, tanto + cuidado -> anar amb molt de, més, poc,
+// tant de compte.
+bool TrReTenerCuidado(std::string_view persona, std::string_view pro);
 // hacer las veces -> fer; hacer hincapié -> recalcar; hacer sus veces ->
 // actuar en representació seua.
 bool TrReHacer(std::string_view persona, std::string_view pro);

@@ -53,6 +53,10 @@ bool ReplaceVerbIdiom(std::string_view persona, const VerbIdiom& idiom) {
   const std::string written =
       idiom.whole_case ? Cased(zungl.sustfrcorr, *idiom.whole_case) : zungl.sustfrcorr;
   late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, written);
+  // The records of the replaced words are those of the Spanish verb's own
+  // Catalan verb: the third pass recognises the phrase's first word anew, so
+  // that a "de" before it elides (ha de anar -> ha d'anar).
+  if (late.Tr3ALista.bound()) late.Tr3ALista(written.substr(0, written.find(' ')));
   if (idiom.to_last_word) zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
   return SI;
 }

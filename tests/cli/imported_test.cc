@@ -334,6 +334,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Tener que salir es aburrido.", {"Haver de sortir"}},
       {"Puede tener que ver con el tiempo.", {"Pot tenir a veure amb el temps.\n"}},
       {"No quiero tener problemas.", {"No vull tenir problemes.\n"}},
+      // tener with how much care before cuidado is anar amb and the amount
+      // before compte; the "de" of haver de elides before anar
+      {"Deben tener mucho cuidado.", {"Han d'anar amb molt de compte.\n"}},
+      {U8(u8"Ten más cuidado al cruzar."), {U8(u8"Vés amb més compte en creuar.\n")}},
       // the gerund too, with no existential hi
       {"Teniendo que salir tan pronto, no desayuno.", {"Havent de sortir tan aviat, no esmorzo.\n"}},
       // debe opening a sentence before de and an infinitive is the verb, no

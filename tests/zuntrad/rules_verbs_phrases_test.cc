@@ -68,6 +68,12 @@ TEST_F(VerbIdiomRulesTest, SetPhrasesBecomeTheirCatalanPhrase) {
       {TrReAyudar, "[ayuda] a casa", "PRI3", "[ayuda] a casa", NO},
       {TrReSaltar, "[saltan] las lágrimas .", "PRI6", "vénen les llàgrimes als [ulls] .", SI},  // three become five
       {TrReSaltar, "[saltan] lágrimas", "PRI6", "[saltan] lágrimas", NO},
+      {TrReTenerCuidado, "[tiene] mucho cuidado", "PRI3", "va amb molt de [compte]", SI},
+      {TrReTenerCuidado, "[Tienen] MÁS cuidado", "PRI6", "Van AMB MÉS [compte]", SI},  // each word its own case
+      {TrReTenerCuidado, "[tener] tanto cuidado", "INF", "anar amb tant de [compte]", SI},
+      {TrReTenerCuidado, "[tiene] mucho frío", "PRI3", "[tiene] mucho frío", NO},
+      {TrReTenerCuidado, "[tiene] cuidado", "PRI3", "[tiene] cuidado", NO},  // the dictionary's set phrase
+      {TrReTenerCuidado, "[tiene] algo cuidado", "PRI3", "[tiene] algo cuidado", NO},
   };
   for (const RuleCase& c : kCases) Run(c);
 }
