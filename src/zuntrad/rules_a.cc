@@ -267,8 +267,10 @@ constexpr std::string_view kPersonPronouns[] = {"alguien", "alguna", "algunas", 
 static_assert(std::ranges::is_sorted(kPersonPronouns));
 
 // The Spanish words that end a noun phrase after an adjective: the
-// prepositions and conjunctions that may follow it.
-constexpr std::string_view kAfterAPhrase[] = {"con", "de", "en", "ni", "o", "para", "por", "que", "y"};
+// prepositions and conjunctions that may follow it (condenó al acusado a
+// tres años: va condemnar l'acusat a tres anys).
+constexpr std::string_view kAfterAPhrase[] = {"a",  "al",   "con",  "de",  "desde", "en", "hasta", "ni",
+                                              "o",  "para", "por",  "que", "sin",   "y"};
 static_assert(std::ranges::is_sorted(kAfterAPhrase));
 
 // The articles that may follow the trigger a.

@@ -3233,6 +3233,8 @@ TEST(ImportedTablesTest, ThePersonalAGoesBeforeTheObjectsOfCourtsAndConsultation
       // an adjective or a participle alone after the article names a person
       {U8(u8"Condenó al acusado."), "Va condemnar l'acusat.\n"},
       {U8(u8"Condenó al acusado de robo."), "Va condemnar l'acusat de robatori.\n"},
+      {U8(u8"Condenó al acusado a tres años de cárcel."), U8(u8"Va condemnar l'acusat a tres anys de presó.\n")},
+      {U8(u8"Sacaron al acusado sin esposas."), "Van treure l'acusat sense manilles.\n"},
       {"Ayudaron a los heridos.", "Van ajudar els ferits.\n"},
       // trades, offices and arts, nouns alone or nouns and adjectives
       {U8(u8"Conoció a los poetas de su generación."), U8(u8"Va conèixer els poetes de la seva generació.\n")},
