@@ -85,9 +85,10 @@ bool IsParticiple(const Reading& r) {
 
 // Catalan verbs that take a person or an animal as their object as often as
 // a thing, which the dictionary's verb types leave out (hemos perdido al
-// gato: hem perdut el gat; adoptaron a una niña: van adoptar una nena).
-constexpr std::string_view kMorePersonalObjectVerbs[] = {"adoptar",  "alimentar", "criar",   "entrenar", "mossegar",
-                                                         "pentinar", "perdre",    "premiar", "vestir"};
+// gato: hem perdut el gat; adoptaron a una niña: van adoptar una nena;
+// persuadió a los socios: va persuadir els socis).
+constexpr std::string_view kMorePersonalObjectVerbs[] = {"adoptar",  "alimentar", "criar",     "entrenar", "mossegar",
+                                                         "pentinar", "perdre",    "persuadir", "premiar",  "vestir"};
 static_assert(std::ranges::is_sorted(kMorePersonalObjectVerbs));
 
 // The Catalan word is a form of a personal-object verb, a participle when

@@ -211,10 +211,10 @@ bool TellsAt(long k) {
          host::InList(cell.Unpack<5>()[4].TextOr(), kCatalanVerbsOfTelling);
 }
 
-// A verb of telling stands before the word two places back, in the same
-// sentence, up to ten words back.
-bool VerbOfTellingBefore() {
-  for (long k = -3; k >= -10 && !host::LineEndAfter(k); --k) {
+// A verb of telling stands before the word `from` + 1 places back, in the
+// same sentence, up to `to` places back.
+bool VerbOfTellingBefore(long from = -3, long to = -10) {
+  for (long k = from; k >= to && !host::LineEndAfter(k); --k) {
     const std::string source = zungen::PalabraOri(k);
     if (source.empty()) continue;  // a word the translation added
     if (source == "." || source == ";" || source == ":") return NO;
@@ -249,6 +249,14 @@ bool TrReDe() {
   }
   // no hay duda de que vendrá -> no hi ha dubte que vindrà.
   if (QueNext() && ClauseOfTheNounBefore()) {
+    DropDeWrite("que");
+    return SI;
+  }
+  // The person a verb of telling tells, its noun with its article or
+  // possessive just after the verb, takes the fact with que, whatever verb
+  // the fact has (convenció a su padre de que viniera: va convèncer el seu
+  // pare que vingués).
+  if (QueNext() && NounBefore() && VerbOfTellingBefore(-2, -4)) {
     DropDeWrite("que");
     return SI;
   }

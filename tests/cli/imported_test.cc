@@ -6370,6 +6370,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
        "Informem els usuaris de la biblioteca municipal que tanca."},
       {U8(u8"Se avisa a los vecinos del barrio antiguo de que no habrá agua."), "",
        U8(u8"S'avisa als veïns del barri antic que no hi haurà aigua.")},
+      // and after the person it tells, its noun alone
+      {U8(u8"Convenció a su padre de que viniera."), "", U8(u8"Va convèncer el seu pare que vingués.")},
+      {U8(u8"Persuadió a los socios de que vinieran."), "", U8(u8"Va persuadir els socis que vinguessin.")},
       // a noun that announces a clause takes it with que, whatever verb
       // follows; a verb of a topic after it is the relative's
       {U8(u8"No hay duda de que vendrá."), "", U8(u8"No hi ha dubte que vindrà.")},
