@@ -43,6 +43,12 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
+// The words that no article goes before but that follow a verb as its
+// object: the definite articles, the possessives and the demonstratives.
+constexpr std::string_view kDeterminersAfterUnir[] = {"ambas", "ambos", "el",  "esas", "esos", "estas", "estos",
+                                                      "la",    "las",   "los", "mis",  "su",   "sus",   "tus"};
+static_assert(std::ranges::is_sorted(kDeterminersAfterUnir));
+
 // The Spanish quantities that stand for a noun left out when they end the
 // clause: the numerals from two and the plural quantifiers, ninguno,
 // alguno, uno and una, otro and otra (tengo que comprar otro: n'he de comprar un altre),
@@ -629,6 +635,17 @@ int AntecedentInflection(int flexio) {
 }
 
 bool TrRePartitive() {
+  // una right before an article, a possessive or a demonstrative is no
+  // article itself but unir, the courteous command or the subjunctive (Una
+  // los dos laterales: Uneixi els dos laterals; que una las piezas: que
+  // uneixi les peces).
+  if (host::EqualIgnoringCase(zungl.paltext(0), "una") && !host::LineEndAfter(0) &&
+      host::InListLowered(zungl.paltext(1), kDeterminersAfterUnir)) {
+    if (const std::string form = TrDamePersVb("unir", "PRS3"); !form.empty()) {
+      WriteCurrent(form);
+      return SI;
+    }
+  }
   // uno counting, opening its line or after a mark, before a comma and the
   // numbers after it, is the number, u (uno, dos, tres: u, dos, tres; Cuenta:
   // uno, dos); after a verb it stands for a noun (quiero uno, dos no).

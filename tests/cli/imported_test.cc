@@ -2309,6 +2309,9 @@ TEST(ImportedTablesTest, UnoBeforeTheAdjectiveOfANounLeftOutTakesDe) {
       {"Tengo uno solo.", "Tinc un sol.\n"},
       {"Cada uno diferente.", "Cadascun diferent.\n"},
       {"Es la una.", U8(u8"És la una.\n")},
+      // una before an article or a possessive is unir, no article
+      {"Una los dos laterales con la base.", "Uneixi els dos laterals amb la base.\n"},
+      {"Es necesario que una sus piezas.", U8(u8"És necessari que uneixi les seves peces.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
