@@ -110,15 +110,18 @@ const PhraseIdiom* PhraseIdiomAfter() {
 
 // What one puts into a dish or a tank, which echar puts with posar (echa sal
 // a la sopa: posa sal a la sopa; echa un poco de aceite: posa una mica
-// d'oli; eche la pasta cuando hierva: posi la pasta quan bulli), and the
+// d'oli; eche la pasta cuando hierva: posi la pasta quan bulli; eche dos
+// cucharadas de café: posi dues cullerades de cafè), and the
 // words of quantity and the articles that may stand before it.
 constexpr std::string_view kPutIn[] = {
-    "aceite",   "agua",   "ajo",  "arroz", "azúcar",  "caldo",   "canela",   "cebolla", "especias",
-    "fideos",   "gasolina", "gasóleo", "harina", "huevo", "huevos", "leche", "mantequilla", "nata",
-    "pasta",    "perejil", "pimienta", "queso", "sal",   "tomate", "vinagre"};
-constexpr std::string_view kBeforePutIn[] = {"chorrito", "chorro", "cucharada", "de",  "el",  "gotas",
-                                             "la",       "las",    "los",       "más", "pellizco", "pizca",
-                                             "poco",     "un",     "una",       "unas", "unos"};
+    "aceite",   "agua",     "ajo",     "arroz",  "azúcar", "café",   "caldo",       "canela", "cebolla",
+    "especias", "fideos",   "gasolina", "gasóleo", "harina", "huevo", "huevos", "leche",  "levadura",
+    "mantequilla", "miel",  "nata",    "pasta",  "perejil", "pimienta", "queso", "sal",   "tomate",
+    "vinagre",  "vino"};
+constexpr std::string_view kBeforePutIn[] = {
+    "chorrito", "chorro", "cuatro", "cucharada", "cucharadas", "cucharadita", "cucharaditas", "de",   "dos",
+    "el",       "gotas",  "la",     "las",       "los",        "más",         "pellizco",     "pizca", "poco",
+    "tres",     "un",     "una",    "unas",      "unos",       "vaso"};
 static_assert(std::ranges::is_sorted(kPutIn) && std::ranges::is_sorted(kBeforePutIn));
 
 // How many words on the thing put in is sought: past a quantity of it (un

@@ -1125,6 +1125,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Echa un poco más de sal a la sopa."), {U8(u8"Posa una mica més de sal a la sopa.")}},
       {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
       {"Eche la pasta cuando hierva el agua.", {"Posi la pasta"}},
+      {U8(u8"Eche dos cucharadas de café molido."), {U8(u8"Posi dues cullerades de cafè mòlt.")}},
+      {U8(u8"Echamos tres cucharaditas de azúcar."), {"Posem tres culleradetes de sucre."}},
       {"Echa los huevos batidos.", {"Posa els ous batuts."}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       {"Echamos una siesta.", {"Fem una migdiada."}},
