@@ -36,8 +36,10 @@ static_assert(std::ranges::is_sorted(kSharedForms, {}, &SharedForm::form));
 constexpr std::string_view kSe[] = {"es", "se"};
 static_assert(std::ranges::is_sorted(kSe));
 
-// Words saying how one feels, after the verb (se sienta bien, mejor).
-constexpr std::string_view kHowWords[] = {"bien", "cómoda", "cómodas", "cómodo", "cómodos", "mal", "mejor", "peor"};
+// Words saying how one feels, after the verb (se sienta bien, mejor; se
+// siente solo).
+constexpr std::string_view kHowWords[] = {"bien", "cómoda", "cómodas", "cómodo", "cómodos", "mal",
+                                          "mejor", "peor",   "sola",    "solas",  "solo",    "solos"};
 static_assert(std::ranges::is_sorted(kHowWords));
 
 // The word after the verb says how the subject feels: an adjective, a
@@ -75,9 +77,15 @@ bool SubjunctiveAsked() {
 }
 
 // The forms of sentir that are also a present subjunctive of sentar, with
-// its person code there.
-constexpr SharedForm kSentarForms[] = {{"siente", "PRS3"}, {"sienten", "PRS6"}};
-static_assert(std::ranges::is_sorted(kSentarForms, {}, &SharedForm::form));
+// its person code there and the reflexive of that person, as the first pass
+// has left it.
+struct SentarForm {
+  std::string_view form, sentar_person;
+  std::string_view reflexives[2];
+};
+constexpr SentarForm kSentarForms[] = {
+    {"siente", "PRS3", {"es", "se"}}, {"sienten", "PRS6", {"es", "se"}}, {"sientes", "PRS2", {"et", "te"}}};
+static_assert(std::ranges::is_sorted(kSentarForms, {}, &SentarForm::form));
 
 // The preposition before what one sits down to do (se siente a comer).
 constexpr std::string_view kToDo = "a";
@@ -156,12 +164,19 @@ bool TrReSentir(std::string_view persona, std::string_view pro) {
     if (!InWords(host::LCase(zungl.paldic(-1)), kMe) || !SaysWhereOneSits()) return NO;
     return WriteChosenVerb({{"asseure", ""}, {"", ""}}, kSientoPerson, pro);
   }
-  const auto row = std::ranges::lower_bound(kSentarForms, form, {}, &SharedForm::form);
+  const auto row = std::ranges::lower_bound(kSentarForms, form, {}, &SentarForm::form);
   if (row == std::end(kSentarForms) || row->form != form) return NO;
-  if (!InWords(host::LCase(zungl.paldic(-1)), kSe) || host::LCase(zungl.paldic(1)) != kToDo ||
-      !IsSourceInfinitive(zungl.paldic(2)))
-    return NO;
-  return WriteChosenVerb({{"asseure", ""}, {"", ""}}, row->sentir_person, pro);
+  if (!InWords(host::LCase(zungl.paldic(-1)), row->reflexives)) return NO;
+  const std::string next = host::LCase(zungl.paldic(1));
+  const bool to_do = next == kToDo && IsSourceInfinitive(zungl.paldic(2));
+  // Where a word before asks the subjunctive, the form is sentar's unless a
+  // word of how one feels follows, or "en" and a place with no determiner
+  // (quiero que te sientes aquí: vull que t'asseguis aquí; conviene que se
+  // siente con la espalda recta: convé que s'assegui; cuando se siente en
+  // casa: quan es sent a casa).
+  const bool seated = SubjunctiveAsked() && !SaysHow(next) && (next != kIn || SaysWhereOneSits());
+  if (!to_do && !seated) return NO;
+  return WriteChosenVerb({{"asseure", ""}, {"", ""}}, row->sentar_person, pro);
 }
 
 }  // namespace zuntrad

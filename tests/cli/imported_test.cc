@@ -3763,8 +3763,9 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
 }
 
 // siente and sienten are forms of sentir and the present subjunctive of
-// sentar: after se and before a and an infinitive, the subject sits down
-// to do it; before a word of how, or a and a noun, the subject feels.  So
+// sentar: after se and before a and an infinitive, or in a clause that asks
+// the subjunctive, the subject sits down (to do it); before a word of how,
+// or a and a noun, the subject feels.  So
 // with me siento and a place to sit after it.
 // viste is the present of vestir and the past of ver: after an object
 // pronoun or near a word of a past day, the subject saw.
@@ -3777,6 +3778,9 @@ TEST(ImportedTablesTest, SharedFormsOfSentirAndVestirByTheirContext) {
       {"Espera que el asistente se siente a negociar.", "Espera que l'assistent s'assegui a negociar.\n"},
       {"Se siente bien.", U8(u8"Es sent bé.\n")},
       {"Se siente a gusto.", "Es sent a gust.\n"},
+      // after a word that asks the subjunctive, of sentar
+      {U8(u8"Conviene que se siente con la espalda recta."), U8(u8"Convé que s'assegui amb l'esquena recta.\n")},
+      {U8(u8"Quiero que te sientes aquí."), U8(u8"Vull que t'asseguis aquí.\n")},
       // siento: before where one sits, of sentar; before a state, of sentir
       {"Me siento en un banco a leer.", "M'assec en un banc a llegir.\n"},
       {"Me siento junto a ella.", "M'assec al costat d'ella.\n"},
