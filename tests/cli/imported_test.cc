@@ -1245,6 +1245,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // so are what covers the floor of a home and what one sits in
       {U8(u8"Lo dejó en el felpudo."), {U8(u8"a l'estora.")}},
       {U8(u8"El gato duerme en la alfombra."), {U8(u8"El gat dorm a la catifa.")}},
+      // and so is a part of the body where something is felt or worn
+      {"Le dio un beso en la frente.", {U8(u8"Li va fer un petó al front.")}},
+      {"Se puso la mano en la boca.", {U8(u8"Es va posar la mà a la boca.")}},
       // the points of the compass are places where one is: al nord, al sud
       {U8(u8"Mañana lloverá en el norte."), {U8(u8"Demà plourà al nord.")}},
       // so do a century and a season, when something happens; after a verb
