@@ -192,6 +192,17 @@ constexpr std::string_view kWordsOfALeak[] = {
 constexpr std::string_view kVerbsOfALeak[] = {"gotear", "sellar", "taponar"};
 static_assert(std::ranges::is_sorted(kWordsOfALeak) && std::ranges::is_sorted(kVerbsOfALeak));
 
+// The words and the verbs of a journey and of transport, which tell ruta,
+// rutas the way followed, ruta (busca conductores para rutas nacionales:
+// busca conductors per a rutes nacionals), from the path of a file, camí.
+constexpr std::string_view kWordsOfAJourney[] = {
+    "autobuses",  "autobús",     "avión",      "bicicleta", "camiones",    "camión",     "carretera", "carreteras",
+    "conductor",  "conductores", "excursiones", "excursión", "kilómetros", "montaña",    "peregrinos", "senderismo",
+    "transporte", "tren",        "turismo",    "turistas",  "viaje",       "viajeros",   "vuelo",     "vuelos",
+};
+constexpr std::string_view kVerbsOfAJourney[] = {"caminar", "conducir", "recorrer", "viajar"};
+static_assert(std::ranges::is_sorted(kWordsOfAJourney) && std::ranges::is_sorted(kVerbsOfAJourney));
+
 // A noun whose sense the words of its sentence tell: `catalan` where one of
 // `words`, a form of one of `verbs` or two words of `pairs` one after the
 // other (Spanish, in small letters) stand in the sentence, where it is
@@ -213,6 +224,8 @@ constexpr SenseBySentence kSensesBySentence[] = {
     {"fuentes", "safates", kWordsOfTheOven, kVerbsOfTheOven},
     {"fuga", "fuita", kWordsOfALeak, kVerbsOfALeak},
     {"fugas", "fuites", kWordsOfALeak, kVerbsOfALeak},
+    {"ruta", "ruta", kWordsOfAJourney, kVerbsOfAJourney},
+    {"rutas", "rutes", kWordsOfAJourney, kVerbsOfAJourney},
     {"suelo", "terra", kWordsOfTheFloor, kVerbsOfTheFloor},
     {"suelos", "terres", kWordsOfTheFloor, kVerbsOfTheFloor},
     {"vela", "espelma", kWordsOfACandle, kVerbsOfACandle},

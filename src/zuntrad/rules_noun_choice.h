@@ -26,13 +26,15 @@ namespace zuntrad {
 // agua: una fuita d'aigua), cola the
 // glue where a word or a verb of gluing does (pega las piezas con cola:
 // enganxa les peces amb cola), cámara, cámaras the inner tube where a word
-// of a tyre does (infle la cámara de la rueda: infli la cambra de la roda);
-// elsewhere
+// of a tyre does (infle la cámara de la rueda: infli la cambra de la roda),
+// ruta, rutas the way followed where a word of a journey or of transport
+// does (rutas de montaña: rutes de muntanya); elsewhere
 // NO, and the dictionary's computer of programs' messages (reinicie el
 // equipo: reiniciï l'ordinador), bag (una bolsa de plástico: una bossa de
 // plàstic), sail (las velas del barco: les veles del vaixell), spring
 // (la fuente de la plaza: la font de la plaça), escape (la fuga de los
-// presos: la fugida dels presos) or queue and tail (haz cola: fes cua).
+// presos: la fugida dels presos), queue and tail (haz cola: fes cua) or the
+// path of a file (la ruta del fichero: el camí del fitxer).
 bool TrReSenseBySentence();
 // suelo, suelos after a determiner: the floor, terra, where a word or a verb
 // of cleaning or soiling stands in its sentence (no manches el suelo: no

@@ -752,6 +752,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // cola is glue where gluing tells it, a queue or a tail elsewhere
       {"Pega las piezas con cola.", {"Enganxa les peces amb cola."}},
       {"Hay una cola muy larga.", {"una cua molt llarga."}},
+      // ruta is the way followed where a journey or transport tells it
+      {"Buscamos conductores para rutas nacionales.", {"Busquem conductors per a rutes nacionals."}},
+      {U8(u8"La ruta de montaña dura tres horas a pie."), {U8(u8"La ruta de muntanya")}},
       // muñeca after a verb of a hurt and the pronoun of whose it is is the
       // wrist, the doll elsewhere and where a thing of theirs broke on them
       {U8(u8"Se rompió la muñeca al caer."), {"Es va trencar el canell en caure."}},
