@@ -190,3 +190,58 @@ bool TrReExistir(std::string_view persona, std::string_view pro) {
 }
 
 }  // namespace zuntrad
+
+namespace zuntrad {
+namespace {
+
+// The Spanish verbs whose courteous command with se written on is what a
+// label or an instruction says of the product itself, with their Catalan.
+struct LabelVerb {
+  std::string_view spanish, catalan;
+};
+constexpr LabelVerb kLabelVerbs[] = {
+    {"agitar", "agitar"},       {"almacenar", "emmagatzemar"}, {"aplicar", "aplicar"},
+    {"conservar", "conservar"}, {"consumir", "consumir"},      {"mantener", "mantenir"},
+    {"refrigerar", "refrigerar"}, {"servir", "servir"},
+};
+static_assert(std::ranges::is_sorted(kLabelVerbs, {}, &LabelVerb::spanish));
+
+// The courteous subject, which makes the command one to the person spoken
+// to (sírvase usted mismo: serveixi's vostè mateix).
+constexpr std::string_view kUsted[] = {"usted", "ustedes"};
+static_assert(std::ranges::is_sorted(kUsted));
+
+// The words after such a command that make it no instruction about the
+// product: an article, a determiner or a possessive opens the command's own
+// object (sírvase un café: serveixi's un cafè), usted names the one spoken
+// to, and an infinitive is what one is asked to do (sírvase indicar su
+// nombre).
+bool ObjectFollows() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  return TrEsArtDet(next) || TrEsDemostrativo(next) || host::InList(next, kSpanishIndefiniteArticles) ||
+         host::InList(next, kSpanishPossessives) || host::InList(next, kUsted) || IsSourceInfinitive(next);
+}
+
+// The word opens its sentence: the text or a line starts there, or a mark
+// that ends a sentence stands before it.
+bool OpensItsSentence() {
+  if (host::LineEndAfter(-1)) return true;
+  const std::string before = zungen::PalabraOri(-1);
+  return before.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(before));
+}
+
+}  // namespace
+
+bool TrReLabelInstruction(std::string_view spanish, std::string_view persona, std::string_view pro) {
+  if (pro != "se" || !host::UCase(persona).starts_with(host::VB_IMP)) return NO;  // agítese, not agita
+  const auto row = std::ranges::lower_bound(kLabelVerbs, spanish, {}, &LabelVerb::spanish);
+  if (row == std::end(kLabelVerbs) || row->spanish != spanish) return NO;
+  if (!OpensItsSentence() || ObjectFollows()) return NO;
+  const std::string form = TrDamePersVb(row->catalan, host::VB_INF);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  return SI;
+}
+
+}  // namespace zuntrad

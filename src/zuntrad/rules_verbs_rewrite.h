@@ -39,4 +39,13 @@ bool TrReArrojar(std::string_view persona, std::string_view pro);
 // hi ha molts problemes).
 bool TrReExistir(std::string_view persona, std::string_view pro);
 
+// The courteous command with se written on of a verb a label or an
+// instruction says of the product itself, opening its sentence with no
+// object after it, of the Spanish infinitive `spanish`: the Catalan
+// infinitive, the impersonal instruction (agítese antes de usar: agitar
+// abans d'usar; consérvese en lugar fresco: conservar en un lloc fresc;
+// manténgase fuera del alcance de los niños: mantenir fora de l'abast dels
+// nens).
+bool TrReLabelInstruction(std::string_view spanish, std::string_view persona, std::string_view pro);
+
 }  // namespace zuntrad

@@ -1,6 +1,9 @@
 #include "zuntrad/verb_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "host/constants.h"
 #include "zuntrad/rules_verbs.h"
@@ -16,12 +19,30 @@
 namespace zuntrad {
 namespace {
 
+// The Spanish infinitive of a row, as a template argument.
+template <std::size_t N>
+struct Infinitive {
+  char text[N];
+  constexpr Infinitive(const char (&written)[N]) { std::copy_n(written, N, text); }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// The rule of a verb whose courteous command with se a label says of its
+// product (agítese antes de usar: agitar abans d'usar).
+template <Infinitive kSpanish>
+bool LabelRule(std::string_view persona, std::string_view pro) {
+  return TrReLabelInstruction(kSpanish.view(), persona, pro);
+}
+
 // One row per infinitive, in byte order; a rule is added as one row as it is
 // written ({"deber", TrReDeber}, {"haber", TrReHaber, EncliticPro::kCatalanForm},
 // {"salir", TrReSalir, EncliticPro::kNoRow}).
 constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
     {"acostar", TrReAcostar},
+    {"agitar", LabelRule<"agitar">},
+    {"almacenar", LabelRule<"almacenar">},
+    {"aplicar", LabelRule<"aplicar">},
     {"apoyar", TrReApoyar},
     {"arrojar", TrReArrojar},
     {"asomar", TrReAsomar},
@@ -32,6 +53,8 @@ constexpr VerbRule kVerbRules[] = {
     {"carecer", TrReCarecer, EncliticPro::kNoRow},
     {"cerrar", TrReCerrar},
     {"chantajear", TrReChantajear},
+    {"conservar", LabelRule<"conservar">},
+    {"consumir", LabelRule<"consumir">},
     {"contar", TrReContar},
     {"correr", TrReCorrer},
     {"crear", TrReCrear},
@@ -55,6 +78,7 @@ constexpr VerbRule kVerbRules[] = {
     {"llamar", TrReLlamar},
     {"llevar", TrReLlevar},
     {"mandar", TrReMandar},
+    {"mantener", LabelRule<"mantener">},
     {"necesitar", TrReExceder},
     {"ocurrir", TrReOcurrir, EncliticPro::kNoRow},
     {"oír", TrReOir},
@@ -65,6 +89,7 @@ constexpr VerbRule kVerbRules[] = {
     {"probar", TrReProbar},
     {"querer", TrReQuerer},
     {"quitar", TrReQuitar},
+    {"refrigerar", LabelRule<"refrigerar">},
     {"rendir", TrReRendir},
     {"sacar", TrReSacar, EncliticPro::kNoRow},
     {"salir", TrReSalir, EncliticPro::kNoRow},
@@ -73,6 +98,7 @@ constexpr VerbRule kVerbRules[] = {
     {"sentar", TrReSentar},
     {"sentir", TrReSentir},
     {"ser", TrReSer, EncliticPro::kNoRow},
+    {"servir", LabelRule<"servir">},
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
     {"subir", TrReSubir},
     {"surtir", TrReSurtir},

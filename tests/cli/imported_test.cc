@@ -338,6 +338,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // before compte; the "de" of haver de elides before anar
       {"Deben tener mucho cuidado.", {"Han d'anar amb molt de compte.\n"}},
       {U8(u8"Ten más cuidado al cruzar."), {U8(u8"Vés amb més compte en creuar.\n")}},
+      // the courteous command with se of what a label says of its product is
+      // the infinitive, but before the command's own object
+      {U8(u8"Agítese antes de usar."), {U8(u8"Agitar abans d'usar.\n")}},
+      {U8(u8"Manténgase fuera del alcance de los niños."), {U8(u8"Mantenir fora de l'abast dels nens.\n")}},
+      {U8(u8"Consérvese en un lugar fresco y seco."), {"Conservar en un lloc fresc i sec.\n"}},
+      {U8(u8"Sírvase frío."), {"Servir fred.\n"}},
       // the gerund too, with no existential hi
       {"Teniendo que salir tan pronto, no desayuno.", {"Havent de sortir tan aviat, no esmorzo.\n"}},
       // debe opening a sentence before de and an infinitive is the verb, no
