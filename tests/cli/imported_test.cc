@@ -6223,6 +6223,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Deberán llamar a la policía."), "", "Hauran de trucar a la policia."},
       {U8(u8"El entrenador animó al equipo."), "", "L'entrenador va animar l'equip."},
       {U8(u8"Saludó a la familia."), "", U8(u8"Va saludar la família.")},
+      {U8(u8"Evacuaron a la población."), "", U8(u8"Van evacuar la població.")},
+      {U8(u8"Convocaron a la prensa."), "", "Van convocar la premsa."},
+      {U8(u8"Reunió al vecindario."), "", U8(u8"Va reunir el veïnat.")},
       // and before a person whose Catalan word names a thing too (cap)
       {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
       {"Conoce a los jefes.", "", "Coneix els caps."},
