@@ -508,8 +508,12 @@ bool AfterAFaultOrWorks() {
 }
 
 // The Spanish nouns that, written with no article, name a place as a place
-// name does: a before them.
-constexpr std::string_view kPlacesNamedBare[] = {"internet"};
+// name does: a before them; so do the offices and counters of a building
+// and the classroom (espere en conserjería: esperi a consergeria; pregunte
+// en secretaría: pregunti a secretaria; no habléis en clase: no parleu a
+// classe).
+constexpr std::string_view kPlacesNamedBare[] = {"clase",      "conserjería", "internet",  "recepción",
+                                                 "secretaría", "taquilla",    "urgencias", "ventanilla"};
 static_assert(std::ranges::is_sorted(kPlacesNamedBare));
 
 }  // namespace

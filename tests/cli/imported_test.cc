@@ -878,6 +878,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo busqué en internet."), {"a internet."}},
       {U8(u8"Hay mucha información en Internet."), {U8(u8"Hi ha molta informació a Internet.")}},
       {U8(u8"Confío en internet."), {"Confio en internet."}},
+      // so are the offices of a building and the classroom
+      {U8(u8"Deberán esperar en conserjería."), {U8(u8"Hauran d'esperar a consergeria.")}},
+      {U8(u8"Puede apuntarse en secretaría."), {"Pot apuntar-se a secretaria."}},
+      {U8(u8"No habléis en clase."), {"No parleu a classe."}},
       // the floor one lives on, an ordinal alone
       {"Vive en el segundo.", {"Viu al segon."}},
       {"Vivo en el tercero, puerta dos.", {"Visc al tercer, porta dos."}},
