@@ -194,6 +194,36 @@ bool CuentaAfterPronounRule(std::string_view persona) {
   return SI;
 }
 
+// The Spanish reflexives that darse la vuelta takes written on the verb
+// (date la vuelta, dándose la vuelta).
+constexpr std::string_view kReflexivesOnTheVerb[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexivesOnTheVerb));
+
+// darse la vuelta, turning round, is girar-se, the reflexive kept (se dio la
+// vuelta: es va girar; date la vuelta: gira't); dar la vuelta a something,
+// with no reflexive, is the dictionary's donar la volta.
+bool VueltaOfTheSubjectRule(std::string_view persona, std::string_view pro) {
+  if (zungl.paldic(1) != "la" || zungl.paldic(2) != "vuelta") return NO;
+  if (!pro.empty()) {
+    if (!InWords(pro, kReflexivesOnTheVerb)) return NO;
+    const std::string suffix = EncliticSuffix(pro);
+    // da with a pronoun written on is the command of tu (date la vuelta)
+    const std::string_view person = persona == "PRI3" ? "IMP2" : persona;
+    const std::string form = suffix.empty() ? "" : ConjugateCandidate("girar", person, suffix);
+    if (form.empty()) return NO;
+    ReplacePhrase(2, 3, CasedLikeCurrent(form));
+    return SI;
+  }
+  const std::string pronoun = zungl.paldic(-1);
+  if (!InWords(pronoun, kCuentaPronouns)) return NO;
+  const std::string verb = TrDamePersVb("girar", persona);
+  if (verb.empty()) return NO;
+  const std::string corrected = zuncorr::PonPronCorr(pronoun, "a", verb);
+  const std::string text = corrected + (corrected.ends_with('\'') ? "" : " ") + verb;
+  ReplacePhrase(2, 4, zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(zungl.paltext(-1))));
+  return SI;
+}
+
 // A Spanish participle, adjective or noun-or-adjective: it may stand
 // between the article and the idiom noun (dar una gran pena).
 bool Qualifies(std::string_view word) {
@@ -284,6 +314,7 @@ bool TrReDar(std::string_view persona, std::string_view pro) {
   if (PhraseReplacementsBound()) {
     if (WholePhraseRule(persona)) return SI;
     if (CuentaAfterPronounRule(persona)) return SI;
+    if (VueltaOfTheSubjectRule(persona, pro)) return SI;
   }
   const Idiom idiom = FindIdiom(SplitEnclitic(pro).first);
   if (idiom.verb.empty()) return NO;  // no idiom: donar, by the dictionary

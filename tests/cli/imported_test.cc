@@ -466,6 +466,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Le dio un abrazo a su hijo.", {U8(u8"Li va fer una abraçada al seu fill.")}},
       {"La madre abraza a su hijo.", {U8(u8"La mare abraça el seu fill.")}},
       {"Dio un grito.", {"Va fer un crit."}},
+      // darse la vuelta, turning round, is girar-se
+      {"Se dio la vuelta y se fue.", {"Es va girar i"}},
+      {U8(u8"Se dieron la vuelta al oír el ruido."), {"Es van girar en sentir el soroll."}},
+      {U8(u8"Dándose la vuelta, sonrió."), {"Girant-se, va somriure."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
       // acordarse in a compound tense, its pronoun elided onto haver
       {U8(u8"¿Te has acordado de comprar pan?"), {"T'has recordat de comprar pa?"}},
