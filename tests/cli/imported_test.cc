@@ -470,6 +470,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Se dio la vuelta y se fue.", {"Es va girar i"}},
       {U8(u8"Se dieron la vuelta al oír el ruido."), {"Es van girar en sentir el soroll."}},
       {U8(u8"Dándose la vuelta, sonrió."), {"Girant-se, va somriure."}},
+      // and so is the command date, which spells datar too
+      {"Date la vuelta.", {"Gira't."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
       // acordarse in a compound tense, its pronoun elided onto haver
       {U8(u8"¿Te has acordado de comprar pan?"), {"T'has recordat de comprar pa?"}},
