@@ -23,7 +23,7 @@ using host::Zungl;
 constexpr Choice kChoiceRows[] = {
     {"variety", "central", [](Zungl& z) { z.modalitat = "c"; z.tbvbmodval = zungen::kVbModCentral; }, true,
      "the forms of Catalan written (valencian: also --inchoative ix, --subjunctive ara, --accents acute, "
-     "--participles second and --level dialectal unless given, and check --demonstratives este; "
+     "--participles second, --level dialectal and --demonstratives este unless given; "
      "balearic: the central forms, and check takes es for the article and jo cant for jo canto too)"},
     {"variety", "valencian", [](Zungl& z) { z.modalitat = "v"; z.tbvbmodval = zungen::kVbModValencia; }, false, ""},
     {"variety", "balearic", [](Zungl& z) { z.modalitat = "b"; z.tbvbmodval = zungen::kVbModCentral; }, false, ""},
@@ -78,17 +78,15 @@ struct ImpliedDefault {
   std::string_view given_value;
   std::string_view option;
   std::string_view value;
-  bool check_only = false;  // brought to zun check alone
 };
 constexpr ImpliedDefault kImpliedDefaults[] = {
     {"variety", "valencian", "inchoative", "ix"},
     {"variety", "valencian", "subjunctive", "ara"},
     {"variety", "valencian", "accents", "acute"},  // anglés, café, vosté
     {"variety", "valencian", "participles", "second"},  // oferit, complit
-    // Checking takes este, eixe and vos (vos ho dic) as the variety's own;
-    // translation keeps aquest, since its rules of that option also write
-    // the spoken al before an infinitive and dos for dues.
-    {"variety", "valencian", "demonstratives", "este", true},
+    // Este, eixe and vos (vos ho dic), the variety's own, in checking and
+    // in translation alike.
+    {"variety", "valencian", "demonstratives", "este"},
     // The variety's own lemmas, marked dialectal: xiquet, eixir.  Hui and huit
     // stay the second renderings of hoy and ocho (--second-rendering).
     {"variety", "valencian", "level", "dialectal"},
@@ -314,7 +312,6 @@ void ApplyChoices(const Options& options, host::Zungl& z) {
     const auto last = std::ranges::find_if(options.choices.rbegin(), options.choices.rend(),
                                            [&](const Choice* c) { return c->option == d.given_option; });
     if (last == options.choices.rend() || (*last)->value != d.given_value) continue;
-    if (d.check_only && options.command != Command::kCheck) continue;
     const bool given = std::ranges::any_of(options.choices, [&](const Choice* o) { return o->option == d.option; });
     if (!given) FindChoice(d.option, d.value).apply(z);
   }

@@ -891,7 +891,9 @@ bool TrReAl() {
     WriteRelativeAfter(relative);
     return SI;
   }
-  // al llegar, al decirlo -> en arribar, en dir-ho.
+  // al llegar, al decirlo -> en arribar, en dir-ho.  The spoken al arribar
+  // is kept with the este series of the central variety only: in Valencian,
+  // whose forms take that series by default, the checker asks for en arribar.
   zungen::ByRef one, five;
   std::string persona;
   if (TrEsVbPron(zungl.paldic(1), one.a({""})) == SI) {
@@ -901,7 +903,7 @@ bool TrReAl() {
   } else {
     return NO;
   }
-  if (zungl.optdemostra || persona != host::VB_INF) return NO;
+  if ((zungl.optdemostra && zungl.modalitat == "c") || persona != host::VB_INF) return NO;
   WriteCurrent("en");
   return SI;
 }

@@ -36,7 +36,7 @@ bool TrReA();
 // "al": the article "el" after a "v1" verb or before a personal direct
 // object (conozco al director -> conec el director); "a" + "qui"/"què" before
 // "que"; "en" before an infinitive (al llegar -> en arribar) unless the
-// option `optdemostra` is on.
+// option `optdemostra` is on in the central variety.
 bool TrReAl();
 
 // "de": the relative "de què" (el libro de los que -> de què; de que + a verb

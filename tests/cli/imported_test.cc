@@ -208,7 +208,8 @@ TEST(ImportedTablesTest, TheDemonstrativeOfASetPhraseTakesTheOptionsSeries) {
       // has two degrees, and an ese before a time away from the present is
       // its far one, aquell, whatever the series
       {U8(u8"Llegó esa mañana."), "--variety valencian --demonstratives este", U8(u8"Va arribar eixe matí.\n")},
-      {U8(u8"Llegó esa mañana."), "--variety valencian", U8(u8"Va arribar aqueix matí.\n")},
+      {U8(u8"Llegó esa mañana."), "--variety valencian", U8(u8"Va arribar eixe matí.\n")},  // the variety's series
+      {U8(u8"Llegó esa mañana."), "--variety valencian --demonstratives aquest", U8(u8"Va arribar aqueix matí.\n")},
       {U8(u8"Llegó esa mañana."), "--demonstratives este", U8(u8"Va arribar aquell matí.\n")},
       {U8(u8"Llegó esa mañana."), "", U8(u8"Va arribar aquell matí.\n")},
       {U8(u8"Ese día llovió."), "", "Aquell dia va ploure.\n"},  // no set phrase

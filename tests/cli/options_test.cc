@@ -143,7 +143,7 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
     bool optpart = false;                       // ofert
   } kCases[] = {
       {{"check"}, "c", "vbmodval", false, false},
-      // Valencian writes anglés, café, oferit; checking takes este, eixe.
+      // Valencian writes anglés, café, oferit, este, eixe.
       {{"check", "--variety", "valencian"}, "v", "vbmodvalv", true, true, host::optdialectal, false, true, true},
       // What the user gives holds, before or after the variety.
       {{"check", "--inchoative", "eix", "--variety", "valencian"},
@@ -153,10 +153,10 @@ TEST(OptionsTest, AVarietyBringsItsVerbModelsAndItsDefaults) {
       {{"check", "--accents", "grave", "--variety", "valencian", "--demonstratives", "aquest"},
        "v", "vbmodvalv", true, true, host::optdialectal, true, false, true},
       {{"translate", "es-ca", "--participles", "first", "--variety", "valencian"},
-       "v", "vbmodvalv", true, true, host::optdialectal, false, false, false},
-      // Translation writes the acute accents, and keeps aquest.
+       "v", "vbmodvalv", true, true, host::optdialectal, false, true, false},
+      // Translation writes the acute accents and este, eixe, as checking asks.
       {{"translate", "es-ca", "--variety", "valencian"},
-       "v", "vbmodvalv", true, true, host::optdialectal, false, false, true},
+       "v", "vbmodvalv", true, true, host::optdialectal, false, true, true},
       {{"check", "--variety", "balearic"}, "b", "vbmodval", false, false},
       // A Balearic translation is written with the central forms.
       {{"translate", "es-ca", "--variety", "balearic"}, "c", "vbmodval", false, false},

@@ -320,6 +320,8 @@ TEST_F(ADeRulesTest, AlBecomesTheArticleTheRelativeOrEn) {
   });
   zungl.optdemostra = true;
   Check(TrReAl, {{"[al] llegar", "[al] llegar", NO}});
+  zungl.modalitat = "v";  // Valencian takes en arribar with either series
+  Check(TrReAl, {{"[al] llegar", "[en] llegar", SI}});
 }
 
 TEST_F(ADeRulesTest, DeWritesTheRelativeAndTheContractions) {
