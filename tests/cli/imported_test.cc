@@ -577,6 +577,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // verb or before it; asomar alone putting out a part of the body is
       // treure, else it stays the dictionary's apuntar
       {U8(u8"Estaba asomándose a la puerta."), {"Estava abocant-se a la porta."}},
+      // verter, whose present and command of vosotros are those of an -er verb
+      {U8(u8"Vertemos el agua y vosotros vertéis el aceite; verted la leche."),
+       {"Aboquem l'aigua i vosaltres aboqueu l'oli; aboqueu la llet."}},
       {U8(u8"Se asomó a la ventana."), {"Es va abocar a la finestra."}},
       {U8(u8"Asómate a la ventana."), {"Aboca't a la finestra."}},
       {"No te asomes a la ventana.", {"No t'aboquis a la finestra."}},

@@ -23,11 +23,16 @@ TEST(HandWordsTest, AMalformedRowNamesItsLine) {
     std::string_view text, error;
   } kCases[] = {
       {"recursió", "t:1: a word and the analysis of a word it inflects like expected"},
-      {"# c\nrecursió missió<n> taula<n>", "t:2: a word and the analysis"},
+      {"# c\nrecursió missió<n> taula<n>", "t:2: not a respelling"},
       {"recursió missió", "t:1: not an analysis"},
       {"recursió missió<n", "t:1: not an analysis"},
       {"recursió<n> missió<n>", "t:1: the word is written without tags"},
       {"tupla taula<n>\ntupla missió<n>", "t:2: tupla is given twice"},
+      {"visió missió<n> ss", "t:1: not a respelling"},
+      {"visió missió<n> /s", "t:1: not a respelling"},
+      {"visió missió<n> ss/", "t:1: not a respelling"},
+      {"visió missió<n> s/s/s", "t:1: not a respelling"},
+      {"visió missió<n> ss/s s", "t:1: a word and the analysis"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -38,9 +43,9 @@ TEST(HandWordsTest, AMalformedRowNamesItsLine) {
       EXPECT_TRUE(std::string_view(e.what()).starts_with(c.error)) << e.what();
     }
   }
-  // The same word in two classes is two rows.
-  EXPECT_EQ((std::vector<HandWord>{{"tupla", "taula<n>"}, {"tupla", "tupar<vblex><inf>"}}),
-            ParseHandWords("\r\n  tupla\ttaula<n>\r\n# c\ntupla tupar<vblex><inf>\n", "t"));
+  // The same word in two classes is two rows; a third field respells the model.
+  EXPECT_EQ((std::vector<HandWord>{{"tupla", "taula<n>"}, {"tupla", "tupar<vblex><inf>"}, {"visió", "missió<n>", "ss", "s"}}),
+            ParseHandWords("\r\n  tupla\ttaula<n>\r\n# c\ntupla tupar<vblex><inf>\nvisió missió<n> ss/s\n", "t"));
 }
 
 Entry Noun(std::string lemma, std::map<int, std::vector<std::string>> forms) {
@@ -61,6 +66,7 @@ TEST(HandWordsTest, AWordTakesItsModelsFormsWithItsOwnStem) {
     const Entry* model;
     std::string_view word;
     std::map<int, std::vector<std::string>> forms;  // empty: the word does not end as its model
+    std::string_view respelled_from = {}, respelled_to = {};  // the model respelled first
   } kCases[] = {
       {&missio, "recursió", {{host::FLX_FSIN, {"recursió"}}, {host::FLX_FPLU, {"recursions"}}}},
       {&actiu, "recursiu", {{host::FLX_MSIN, {"recursiu"}}, {host::FLX_FSIN, {"recursiva"}},
@@ -68,10 +74,18 @@ TEST(HandWordsTest, AWordTakesItsModelsFormsWithItsOwnStem) {
       {&illa, "tupla", {{host::FLX_FSIN, {"tupla"}}}},  // a model of one form: the whole word is the stem
       {&missio, "recursiu", {}},
       {&missio, "ó", {}},  // no stem of its own
+      // missió with ss written s, every one (missi-ó, misi-ó: visió, visions)
+      {&missio, "visió", {{host::FLX_FSIN, {"visió"}}, {host::FLX_FPLU, {"visions"}}}, "ss", "s"},
+      // actiu with iv written ill: the forms that differ are the ending's
+      {&actiu, "recursiu", {{host::FLX_MSIN, {"recursiu"}}, {host::FLX_FSIN, {"recursilla"}},
+                            {host::FLX_MPLU, {"recursius"}}, {host::FLX_FPLU, {"recursilles"}}}, "iv", "ill"},
+      {&missio, "visió", {}, "ó", "a"},  // missia: the word no longer ends as its model
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.word);
-    const std::optional<Entry> e = InflectedLike(*c.model, c.word);
+    const std::optional<Entry> e =
+        c.respelled_from.empty() ? InflectedLike(*c.model, c.word)
+                                 : InflectedLike(Respelled(*c.model, c.respelled_from, c.respelled_to), c.word);
     ASSERT_EQ(!c.forms.empty(), e.has_value());
     if (!e) continue;
     EXPECT_EQ(c.forms, e->forms);

@@ -1801,6 +1801,43 @@ TEST(ImportHandWordsTest, AVerbOfTwoConjugationsTakesTheOtherOnesForms) {
   }
 }
 
+// A respelled hand-made verb takes its model's forms with the respelling
+// (cantar, ti written xi: canti, menxi) in a model of its own endings; a
+// verb the dictionary has (here one the generator writes) is conjugated so
+// in place of its own persons.
+TEST(ImportHandWordsTest, ARespelledVerbTakesTheRespelledFormsInAModelOfItsOwn) {
+  const struct {
+    const char* name;
+    bool in_the_dictionary;
+    const char* counted;
+  } kCases[] = {
+      {"new", false, "Catalan: hand-made word, inflected like its model"},
+      {"mended", true, "hand-made verb the dictionary conjugates otherwise, conjugated as its respelled model"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DumpTexts d = SmallDumps();
+    if (c.in_the_dictionary)
+      d.ca_generator += "--\n" + AttOf({{"mentar<vblex><inf>", "mentar"}, {"mentar<vblex><prs><p1><sg>", "menti"}});
+    d.ca_words = "mentar  cantar<vblex><inf>  ti/xi\n";
+    TempDir dir;
+    const ImportReport report = Import(d, dir.path(), 2);
+    EXPECT_TRUE(report.kept.items().contains(c.counted));
+    const int mentar = CatalanModel(dir, "mentar");
+    EXPECT_NE(0, mentar);
+    EXPECT_NE(CatalanModel(dir, "cantar"), mentar);
+    Table vbmodval(dir.File("d_vbmodval_ModelPersona.db"));
+    for (const auto& [persona, ending] : {std::pair{"INF", "tar"}, std::pair{"PRS1", "xi"}, std::pair{"PRI3", "ta"}}) {
+      SCOPED_TRACE(persona);
+      RSet model(vbmodval);
+      model.Index({3, 8});
+      model.Seek({mentar, persona});
+      ASSERT_FALSE(model.noesta);
+      EXPECT_EQ(ending, model("Termin").TextOr());
+    }
+  }
+}
+
 // A hand-made Spanish word is a source entry of the d_ set and a target of
 // the i_ set, with its model's forms on its own stem; the hand-made
 // translations join it with a hand-made Catalan word both ways.  A word

@@ -128,20 +128,49 @@ std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view nam
   std::vector<HandWord> out;
   std::set<std::string, std::less<>> words;
   ForEachListLine(text, name, [&](const std::vector<std::string_view>& fields, const ListLineFail& fail) {
-    if (fields.size() != 2) fail("a word and the analysis of a word it inflects like expected");
+    if (fields.size() != 2 && fields.size() != 3) fail("a word and the analysis of a word it inflects like expected");
     if (fields[0].find_first_of("<>") != std::string_view::npos) fail("the word is written without tags");
     const std::optional<Analysis> model = SplitAnalysis(fields[1]);
     if (!model || model->tags.empty() || !fields[1].ends_with('>'))
       fail("not an analysis: a lemma and the tags of its class, missatge<n>");
     if (!words.insert(std::string(fields[0]) + '\t' + model->tags.front()).second)
       fail(std::string(fields[0]) + " is given twice");
-    out.push_back({std::string(fields[0]), std::string(fields[1])});
+    HandWord row{std::string(fields[0]), std::string(fields[1])};
+    if (fields.size() == 3) {
+      const std::size_t slash = fields[2].find('/');
+      if (slash == 0 || slash == std::string_view::npos || slash + 1 == fields[2].size() ||
+          fields[2].find('/', slash + 1) != std::string_view::npos)
+        fail("not a respelling: what the model writes, a slash and what the word writes, cres/pas");
+      row.respelled_from = fields[2].substr(0, slash);
+      row.respelled_to = fields[2].substr(slash + 1);
+    }
+    out.push_back(std::move(row));
   });
   return out;
 }
 
 std::string HandMadeWords(const table_builder::Manifest& manifest, std::string_view language) {
   return HandMadeListText(manifest.word_lists, language);
+}
+
+Entry Respelled(const Entry& model, std::string_view from, std::string_view to) {
+  const auto respell = [&](std::string& text) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  };
+  Entry e = model;
+  respell(e.lemma);
+  for (auto& [f, forms] : e.forms) std::ranges::for_each(forms, respell);
+  for (auto& [code, forms] : e.paradigm) std::ranges::for_each(forms, respell);
+  for (auto& [f, form] : e.variant_forms) respell(form);
+  for (auto& [code, form] : e.variant_paradigm) respell(form);
+  std::set<std::string, std::less<>> analysed;
+  for (std::string form : model.analysed) {
+    respell(form);
+    analysed.insert(std::move(form));
+  }
+  e.analysed = std::move(analysed);
+  return e;
 }
 
 std::optional<Entry> InflectedLike(const Entry& model, std::string_view word) {
@@ -181,12 +210,24 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
       problems.Add("hand-made word whose model the dictionary lacks, left out", example);
       continue;
     }
-    std::optional<Entry> e = InflectedLike(*model, row.lemma);
+    const bool respelled = !row.respelled_from.empty();
+    std::optional<Entry> e =
+        respelled ? InflectedLike(Respelled(*model, row.respelled_from, row.respelled_to), row.lemma)
+                  : InflectedLike(*model, row.lemma);
     if (!e) {
       problems.Add("hand-made word that does not end as its model, left out", example);
       continue;
     }
     if (Entry* have = lexicon.Find(e->key, e->part); have != nullptr) {
+      if (respelled && have->verb && e->verb) {
+        have->paradigm = e->paradigm;
+        have->variant_paradigm = e->variant_paradigm;
+        have->variant_further.clear();
+        have->analysed.insert(e->analysed.begin(), e->analysed.end());
+        lexicon.Remodel(*have);
+        kept.Add("hand-made verb the dictionary conjugates otherwise, conjugated as its respelled model", example);
+        continue;
+      }
       // An entry that only the generator writes (manejador, recursiu) is no
       // word a text is read with: its forms that the row inflects alike are.
       if (CompleteTheVerb(*have, *e)) {
@@ -213,6 +254,10 @@ std::size_t AddHandWords(Lexicon& lexicon, const std::vector<HandWord>& rows, Pr
         kept.Add("hand-made noun of a gender the dictionary's lacks, its forms added", example);
       if (!read && !other && !inflections) problems.Add("hand-made word the dictionary has, left out", example);
       continue;
+    }
+    if (respelled && e->verb) {  // endings of its own, not its model's
+      e->model = 0;
+      lexicon.Remodel(*e);
     }
     lexicon.Add(std::move(*e));
     ++added;
