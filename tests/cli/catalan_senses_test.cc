@@ -3090,9 +3090,6 @@ TEST(CatalanSensesTest, AbocarALiquidIsEchar) {
       {U8(u8"Va abocar l'oli calent."), U8(u8"Echó el aceite caliente.")},
       {"Aboca la caixa.", "Vuelca la caja."},
       {"El programa aboca les dades.", "El programa vuelca los datos."},
-      // péixer, a word of our own list, is pacer in all its forms
-      {U8(u8"Anava a péixer les ovelles; ara peixen al prat i el ramat ha pascut."),
-       U8(u8"Iba a pacer las ovejas; ahora pacen en el prado y el rebaño ha pacido.")},
   });
 }
 

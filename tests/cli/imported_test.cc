@@ -129,6 +129,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {U8(u8"Tú abres la puerta y ellos abren la ventana."), "--variety valencian", {"obres la porta i ells obren"},
        {"obres la porta i ells obren"}},
       {"Quiero que la abras.", "--variety valencian", {"que l'obris."}, {U8(u8"que l'òbrigues.")}},
+      // the present of vosotros of a verb in -car or -gar, as the command
+      {U8(u8"Tocáis el piano y pagáis la cuenta."), "--variety valencian", {"Toqueu el piano i pagueu el compte."},
+       {"Toqueu el piano i pagueu el compte."}},
       // the verb a set phrase opens with (echo de menos: trobo a faltar)
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},

@@ -766,8 +766,11 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
   d.ca_analyser = AttOf({{"aixecar", "aixecar<vblex><inf>"}, {"rebre", "rebre<vblex><inf>"},
                          {"sofrir", "sofrir<vblex><inf>"}, {"pensar", "pensar<vblex><inf>"},
                          {"eixir", "eixir<vblex><inf>"}, {"solsir", "solsir<vblex><inf>"},
-                         {"abellir", "abellir<vblex><inf>"}});
+                         {"abellir", "abellir<vblex><inf>"}, {"tocar", "tocar<vblex><inf>"}});
   d.ca_generator = AttOf({{"aixecar<vblex><inf>", "aixecar"},
+                          {"tocar<vblex><inf>", "tocar"},
+                          {"tocar<vblex><pri><p2><pl>", "toqueu"},
+                          {"tocar<vblex><imp><p2><pl>", "toqueu"},
                           {"aixecar<vblex><pri><p1><sg>", "aixeco"},
                           {"aixecar<vblex><pri><p3><sg>", "aixeca"},
                           {"aixecar<vblex><prs><p1><sg>", "aixequi"},
@@ -804,7 +807,9 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
                                      {"pensar<vblex><prs><p2><sg>", "pensis"},
                                      {"eixir<vblex><prs><p1><pl>", "isquem"},
                                      {"eixir<vblex><prs><p2><pl>", "isqueu"},
-                                     {"solsir<vblex><prs><p1><pl>", "solsisquem"}});
+                                     {"solsir<vblex><prs><p1><pl>", "solsisquem"},
+                                     {"tocar<vblex><pri><p2><pl>", "tocau"},
+                                     {"tocar<vblex><imp><p2><pl>", "toqueu"}});
   d.es_ca_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
   d.ca_es_bilingual = AttOf({{"pensar<vblex>", "pensar<vblex>"}});
   // Each model's rows as its infinitive ending, person and ending.
@@ -848,6 +853,9 @@ TEST(ImportRegionalFormsTest, AVerbTheValencianGeneratorLacksTakesTheValencianPr
       // and that slip is mended in the subjunctive too, the Valencian
       // generator's (solsisquem) and the central one's (abellisquem)
       {"r PRS4=m", true},       {"r PRS4=squem", false},
+      // the present of vosaltres in -au of a verb in -car, the islands'
+      // ending, is the command's -eu
+      {"car PRI5=queu", true},  {"car PRI5=cau", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);

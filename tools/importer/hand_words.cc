@@ -140,7 +140,7 @@ std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view nam
       const std::size_t slash = fields[2].find('/');
       if (slash == 0 || slash == std::string_view::npos || slash + 1 == fields[2].size() ||
           fields[2].find('/', slash + 1) != std::string_view::npos)
-        fail("not a respelling: what the model writes, a slash and what the word writes, cres/pas");
+        fail("not a respelling: what the model writes, a slash and what the word writes, rd/rt");
       row.respelled_from = fields[2].substr(0, slash);
       row.respelled_to = fields[2].substr(slash + 1);
     }

@@ -19,10 +19,9 @@ namespace importer {
 
 // One row: `xifratge  missatge<n>`, the new word (its lemma) and the
 // analysis of the dictionary's word it inflects like: that word's lemma and
-// the tags of its class (texts in code page 1252).  A third field `cres/pas`
-// respells the model first: every "cres" of its lemma and forms is written
-// "pas" (péixer like créixer: crescut, pascut; verter like perder, rd/rt:
-// perdemos, vertemos).
+// the tags of its class (texts in code page 1252).  A third field `rd/rt`
+// respells the model first: every "rd" of its lemma and forms is written
+// "rt" (verter like perder: pierdo, perdemos; vierto, vertemos).
 struct HandWord {
   std::string lemma;
   std::string model;  // "missatge<n>"

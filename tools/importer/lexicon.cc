@@ -435,6 +435,28 @@ void Lexicon::MendInchoativeSubjunctives() {
   }
 }
 
+void Lexicon::MendValencianSecondPlurals() {
+  std::size_t mended = 0;
+  std::string example;
+  for (Entry& e : entries_) {
+    if (!e.verb) continue;
+    const auto present = e.variant_paradigm.find("PRI5");
+    const auto command = e.variant_paradigm.find("IMP5");
+    const auto central = e.paradigm.find("PRI5");
+    if (present == e.variant_paradigm.end() || command == e.variant_paradigm.end() || central == e.paradigm.end() ||
+        central->second.empty())
+      continue;
+    if (!present->second.ends_with("au") || !command->second.ends_with("eu") || central->second.front() != command->second)
+      continue;
+    if (example.empty()) example = host::ToUtf8(present->second + " -> " + command->second);
+    present->second = command->second;
+    ++mended;
+  }
+  if (mended > 0)
+    kept_.Add(name_ + ": Valencian present of vosaltres in -au beside the command in -eu, written as the command",
+              example, mended);
+}
+
 namespace {
 
 // The Valencian imperfect subjunctive of a regular verb of the first or the
@@ -1236,6 +1258,7 @@ Lexicon::Lexicon(const LanguageDumps& dumps, Problems& problems)
   if (dumps.variant_generator != nullptr) ReadGenerator(*dumps.variant_generator, /*variant=*/true, problems);
   if (subjunctive_by_ending_) SplitSubjunctives();
   MendInchoativeSubjunctives();
+  if (dumps.variant_generator != nullptr && variant_rows_) MendValencianSecondPlurals();
   if (dumps.variant_generator != nullptr && variant_rows_) AddUnknownVerbForms();
   if (dumps.variant_generator != nullptr) TakeVariants();
   if (dumps.variant_generator != nullptr && variant_rows_) AddValencianPresents();

@@ -163,6 +163,11 @@ class Lexicon {
   // first in -isquem beside it (abellisquem, solsisquem) is a slip of the
   // generators, in the central and the Valencian forms alike.
   void MendInchoativeSubjunctives();
+  // Gives a verb whose Valencian present of vosaltres the variant generator
+  // writes in -au, the islands' ending, where the central present and the
+  // Valencian command of the person end in -eu (tocau, pagau beside toqueu,
+  // paguem: a slip of its verbs in -car and -gar), the command's form.
+  void MendValencianSecondPlurals();
   // Adds to the verbs the Valencian and Balearic forms that the generators
   // lack (cantesses beside cantessis, vullga beside vulga), as further forms
   // of their persons, which the checker reads.
