@@ -454,6 +454,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
+      {U8(u8"A les dues es dispararà una mascletà. Tireu-hi un rajolí d'oli."),
+       U8(u8"A las dos se disparará una mascletá. Echad un chorro de aceite.")},
       // the Valencian festival figure el cabut; the participle of cabre stays after ha and hi ha
       {U8(u8"Els cabuts ballen a la plaça; un cabut."), U8(u8"Los cabezudos bailan en la plaza; un cabezudo.")},
       {"No hi ha cabut.", "No ha cabido."},
@@ -1334,6 +1336,10 @@ TEST(CatalanSensesTest, PeixIsThePezThatSwimsAndThePescadoOneEats) {
       {"Avui sopem peix.", "Hoy cenamos pescado."},
       {"Compra peix fresc al mercat.", "Compra pescado fresco en el mercado."},
       {U8(u8"Els peixos blaus són sans."), "Los pescados azules son sanos."},
+      // péixer, the Valencian pasturar, whose peix follows its pronoun
+      {"Ell peix les ovelles.", U8(u8"Él pace las ovejas.")},
+      {U8(u8"Anava a péixer les ovelles; ara peixen al prat i el ramat ha pascut."),
+       U8(u8"Iba a pacer las ovejas; ahora pacen en el prado y el rebaño ha pacido.")},
   });
 }
 

@@ -65,6 +65,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       // (escolta: only la escolta, the listening, translates escucha).
       {U8(u8"El nostre escolta i la nostra escolta.\n"), ""},
       {U8(u8"La mascletà de les dues i les mascletades de la setmana.\n"), ""},
+      {U8(u8"Un rajolí d'oli i uns rajolins de vinagre.\n"), ""},
       {U8(u8"Pebreres i albergines torrades, xanguets, un mabre, esparralls i bonítols.\n"), ""},
       {U8(u8"Afegiu-hi una pisca de sal. Hem hagut d'aplaçar la reunió; l'aplacem, amb un aplaçament.\n"), ""},
       {U8(u8"La meva tieta i els tiets de Girona, amb uns pastissets.\n"), ""},
@@ -76,6 +77,8 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Té dèneu anys. No el vaig oir; oïu la veu? Ho ha oït i l'oeix.\n"), ""},
       {U8(u8"Apa, fins aviat! Apa, anem-hi.\n"), ""},
       {U8(u8"Massa errors niuats; les cometes niuades. Els ocells niuen al teulat.\n"), ""},
+      // péixer, whose stem alternates: peixen, pascut, pasquí.
+      {U8(u8"Les ovelles peixen; el ramat ha pascut tota la tarda i pasquí ahir.\n"), ""},
       // acudir in both conjugations.
       {U8(u8"Hi acudeixen tots: hi acut el poble i tu hi acuts; que hi acudin.\n"), ""},
       // The noun llardó beside the adjective the dictionary has.
