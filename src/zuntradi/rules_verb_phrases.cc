@@ -1871,9 +1871,8 @@ namespace {
 // The Catalan nouns of the liquids and the mixtures of the kitchen that
 // abocar pours out, Spanish echar (aboqueu el brou: echad el caldo; aboca
 // l'aigua a l'olla: echa el agua a la olla), where the dictionary's volcar
-// tips a thing over or dumps data.  Not verter, whose present of nosotros
-// and vosotros and whose command of vosotros the dictionary conjugates as a
-// verb in -ir's (vertid).
+// tips a thing over or dumps data.  Echar, the word of the kitchen, rather
+// than verter (aboqueu la llet: echad la leche).
 constexpr NounVerb kPoured[] = {
     {"aigua", "echar"}, {"barreja", "echar"}, {"brou", "echar"},  {"cafè", "echar"},  {"cava", "echar"},
     {"llet", "echar"},  {"oli", "echar"},     {"salsa", "echar"}, {"sopa", "echar"},  {"suc", "echar"},

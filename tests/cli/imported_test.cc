@@ -1181,6 +1181,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // traviesa after a noun is the adjective, entremaliada; the sleeper
       // of a railway elsewhere
       {"Una sonrisa traviesa.", {"Un somriure entremaliat."}},
+      // so is tibia, tèbia after its noun, the bone tíbia elsewhere
+      {"Mezcla la harina con el agua tibia.", {U8(u8"Barreja la farina amb l'aigua tèbia.")}},
+      {U8(u8"Se rompió la tibia."), {U8(u8"Es va trencar la tíbia.")}},
       {"Dale recuerdos de mi parte.", {"records de part meva."}},
       // por su parte, on one's side or part, is per part seva; por parte de
       // stays
