@@ -967,6 +967,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Ayer llamé a su puerta."), {"Ahir vaig trucar a la seva porta."}},  // a possessive before the door
       {"Llamaron a esta puerta.", {"Van trucar a aquesta porta."}},
       {U8(u8"Llamó enseguida a la puerta."), {"Va trucar de seguida a la porta."}},  // past an adverb of when
+      {"Si necesita algo, no dude en llamar a mi puerta.", {"a trucar a la meva porta."}},  // a possessive's door
       {U8(u8"Llamé a mi madre por teléfono."), {U8(u8"Vaig trucar a la meva mare per telèfon.")}},
       {U8(u8"Llamó a la policía desde el móvil."), {U8(u8"Va trucar a la policia des del mòbil.")}},
       {U8(u8"Llamé a mi madre para cenar."), {"Vaig cridar la meva mare per sopar."}},
