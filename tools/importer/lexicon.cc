@@ -446,7 +446,8 @@ void Lexicon::MendValencianSecondPlurals() {
     if (present == e.variant_paradigm.end() || command == e.variant_paradigm.end() || central == e.paradigm.end() ||
         central->second.empty())
       continue;
-    if (!present->second.ends_with("au") || !command->second.ends_with("eu") || central->second.front() != command->second)
+    if (!present->second.ends_with("au") || !command->second.ends_with("eu") ||
+        central->second.front() != command->second)
       continue;
     if (example.empty()) example = host::ToUtf8(present->second + " -> " + command->second);
     present->second = command->second;
