@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/document.h"
@@ -345,9 +346,9 @@ bool IsFiniteVerb(std::string_view word) {
 // is none.  An
 // antecedent that is the complement of a noun through de may not be the
 // subject (la llista d'ordres que...): nullopt then, as when no relative
-// clause stands there.
-std::optional<long> AntecedentOfRelative(long copula) {
-  if (copula == 0) return std::nullopt;
+// clause stands there.  The copula is `copula` places from the cursor, 0
+// for the cursor's own word.
+std::optional<long> AntecedentOfRelativeBefore(long copula) {
   bool finite = false;
   for (long pos = copula - 1; pos >= copula - kRelativeReach; --pos) {
     const long at = host::lspals.ipa + pos;
@@ -374,6 +375,13 @@ std::optional<long> AntecedentOfRelative(long copula) {
     if (IsFiniteVerb(word)) finite = true;
   }
   return std::nullopt;
+}
+
+// AntecedentOfRelativeBefore of the copula CopulaPlace finds, `copula`: 0
+// where it found none.
+std::optional<long> AntecedentOfRelative(long copula) {
+  if (copula == 0) return std::nullopt;
+  return AntecedentOfRelativeBefore(copula);
 }
 
 // The verbs whose object takes a predicate (la considera necessària, el
@@ -915,12 +923,20 @@ constexpr std::string_view kVez = "vez";
 constexpr std::string_view kAdverbsBeforeVerb[] = {"encara", "ja", "sempre", "també"};
 static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 
+// The weak pronouns that may stand between que and such a verb (que ens
+// falta, que li queda), or between a subject and its verb (els diners no
+// ens arriba).
+constexpr std::string_view kPronounsBeforeTheVerb[] = {"els", "em", "ens", "et", "li", "us"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+
 // The place before the verb `verb` places from the cursor that the
-// reflexive es, the negation and such an adverb leave (les postres no es
-// serveix, els diners ja va ser cobrats).
+// reflexive es, a weak pronoun, the negation and such an adverb leave (les
+// postres no es serveix, els diners no ens arriba, els diners ja va ser
+// cobrats).
 long BeforeVerbGroup(long verb) {
   long pos = verb - 1;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "es")) --pos;  // les postres es serveix
+  else if (host::InList(NounAt(pos), kPronounsBeforeTheVerb)) --pos;      // els diners no ens arriba
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "no")) --pos;
   if (host::InListLowered(zungen::PalabraEnLista(pos), kAdverbsBeforeVerb)) --pos;
   if (host::LineEndBetween(pos, verb)) return 0;
@@ -1149,10 +1165,10 @@ static_assert(std::ranges::is_sorted(kVerbsOfTheirSubject));
 constexpr std::string_view kPronounsOfOne[] = {"aquell", "aquella", "aquest", "aquesta", "ell", "ella"};
 static_assert(std::ranges::is_sorted(kPronounsOfOne));
 
-// The weak pronouns that may stand between que and such a verb (que ens
-// falta, que li queda).
-constexpr std::string_view kPronounsBeforeTheVerb[] = {"els", "em", "ens", "et", "li", "us"};
-static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+// The demonstratives of kPronounsOfOne, each with its plural.
+constexpr std::pair<std::string_view, std::string_view> kDemonstrativesInPlural[] = {
+    {"aquell", "aquells"}, {"aquella", "aquelles"}, {"aquest", "aquests"}, {"aquesta", "aquestes"}};
+static_assert(std::ranges::is_sorted(kDemonstrativesInPlural));
 
 // The verb at the cursor, of kVerbsOfTheirSubject, follows que, past weak
 // pronouns and the negation, right after a noun of another Catalan number
@@ -1167,15 +1183,38 @@ std::optional<SubjectOfAnotherNumber> AntecedentOfSubjectRelative(std::string_vi
   return NounOfAnotherNumber(pos - 1);
 }
 
-// The word at the cursor as a finite verb form; after a weak pronoun also a
-// form of a verb of kVerbsOfTheirSubject that the translation took for the
-// noun it spells too (que ens falta, que li sobra: faltar, sobrar).
-bool FiniteVerbAtCursor(VerbData& verb) {
-  if (ReadVerb(zungl.paldic(0), verb)) return IsFiniteReading(verb);
-  if (host::LineEndAfter(-1) || !host::InList(NounAt(-1), kPronounsBeforeTheVerb)) return false;
+// The verb at the cursor, past the words BeforeVerbGroup passes, follows a
+// relative clause with a finite verb of its own (AntecedentOfRelativeBefore),
+// whose antecedent, a noun of another Catalan number opened by an article or
+// a determiner, is no complement of a preposition nor the object of a verb
+// before it: that noun is the subject of the verb (els diners que guanyem no
+// ens arriba: arriben); nullopt otherwise, and where que stands right before
+// the verb, which may be its object (els diners que guanya).
+std::optional<SubjectOfAnotherNumber> SubjectBeforeRelative() {
+  const long group = BeforeVerbGroup(0);
+  if (group == 0 || NounAt(group) == "que") return std::nullopt;
+  // The cheap test first: a que among the words the clause may hold.
+  bool relative = false;
+  for (long pos = group - 1; pos > group - kRelativeReach && !relative; --pos) relative = NounAt(pos) == "que";
+  if (!relative) return std::nullopt;
+  const std::optional<long> noun = AntecedentOfRelativeBefore(group + 1);
+  if (!noun || AfterAPreposition(*noun)) return std::nullopt;
+  const std::optional<long> opening = OpeningOfPhrase(*noun);
+  if (!opening) return std::nullopt;
+  if (VerbData before; !host::LineEndAfter(*opening - 1) && ReadVerb(NounAt(*opening - 1), before)) return std::nullopt;
+  return NounOfAnotherNumber(*noun);
+}
+
+// The word `word`, `at` places from the cursor, as a finite verb form;
+// after a weak pronoun also a form of a verb of kVerbsOfTheirSubject that
+// the translation took for the noun it spells too (que ens falta, que li
+// sobra, em falta els diners: faltar, sobrar).
+bool FiniteVerbAt(long at, const std::string& word, VerbData& verb) {
+  if (ReadVerb(word, verb)) return IsFiniteReading(verb);
+  if (host::LineEndAfter(at - 1) || !host::InList(NounAt(at - 1), kPronounsBeforeTheVerb)) return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  if (!zuntrad::TrEsVbVal(zungl.paldic(0), cell)) return false;
+  if (!zuntrad::TrEsVbVal(word, cell)) return false;
   const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
   VerbData read{std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
                 std::string(infinitive.TextOr())};
@@ -1183,6 +1222,9 @@ bool FiniteVerbAtCursor(VerbData& verb) {
   verb = std::move(read);
   return true;
 }
+
+// The word at the cursor as FiniteVerbAt reads it.
+bool FiniteVerbAtCursor(VerbData& verb) { return FiniteVerbAt(0, zungl.paldic(0), verb); }
 
 // The digit of the person in the person code of a finite verb form (PRI3,
 // PRI3%): 0 for a code without one.
@@ -1229,6 +1271,7 @@ std::string PersonOfSubject() {
   if (!subject)
     if (const std::optional<long> first = VerbOfSubjectLeftOut(0)) subject = SubjectBeforeVerb(*first);
   if (!subject) subject = AntecedentOfSubjectRelative(verb.infinitive);
+  if (!subject) subject = SubjectBeforeRelative();
   if (!subject || (digit == '6') == subject->plural) return {};
   std::string agreed = person;
   agreed[person.find_last_of(digit)] = subject->plural ? '6' : '3';
@@ -1245,7 +1288,8 @@ void AgreeVerbBeforeItsSubject() {
   if (!opening || host::LineEndAfter(*opening - 1)) return;
   long finite = *opening - 1;
   VerbData verb;
-  if (!ReadVerb(NounAt(finite), verb) || !host::InList(verb.infinitive, kVerbsOfTheirSubject)) return;
+  if (!ReadVerb(NounAt(finite), verb) && !FiniteVerbAt(finite, NounAt(finite), verb)) return;
+  if (!host::InList(verb.infinitive, kVerbsOfTheirSubject)) return;
   // The infinitive of the periphrastic past or the participle of a compound
   // tense: their auxiliary takes the number (va arribar els diners: van).
   if (const std::string read = host::UCase(verb.person);
@@ -1255,15 +1299,30 @@ void AgreeVerbBeforeItsSubject() {
     if (!ReadVerb(NounAt(finite), verb) || !host::InList(verb.infinitive, kAuxiliaries)) return;
   }
   if (!IsFiniteReading(verb)) return;
-  // A pronoun of one before the copula is its subject, which the noun after
-  // it names (aquest és el diner).
-  if (!host::LineEndAfter(finite - 1) && host::InList(NounAt(finite - 1), kPronounsOfOne)) return;
+  // A pronoun of one before the verb is its subject, which the noun after
+  // it names; a demonstrative before the copula points to that noun and
+  // takes its plural with the copula (este es el dinero: aquests són els
+  // diners), where any other pronoun keeps the verb (ell és els diners).
+  const bool pronoun = !host::LineEndAfter(finite - 1) && host::InList(NounAt(finite - 1), kPronounsOfOne);
+  const std::string_view* plural_demonstrative = nullptr;
+  if (pronoun) {
+    const auto row = std::ranges::lower_bound(kDemonstrativesInPlural, NounAt(finite - 1), {},
+                                              &std::pair<std::string_view, std::string_view>::first);
+    if (row == std::end(kDemonstrativesInPlural) || row->first != NounAt(finite - 1) ||
+        (verb.infinitive != "ser" && verb.infinitive != "ésser"))
+      return;
+    plural_demonstrative = &row->second;
+  }
   const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
-  if (!subject) return;
+  if (!subject || (plural_demonstrative != nullptr && !subject->plural)) return;
   const std::string person = PersonInNumber(verb.person, subject->plural);
   if (person.empty()) return;
   const std::string form = AccentByTheOptions(zuntrad::TrDamePersVb(verb.infinitive, person));
-  if (!form.empty()) Tr2Modif(finite, 1, form);
+  if (form.empty()) return;
+  if (plural_demonstrative != nullptr)
+    Tr2Modif(finite, 2, std::string(*plural_demonstrative) + " " + form);
+  else
+    Tr2Modif(finite, 1, form);
 }
 
 bool PredicateOfObjectRelative() { return AntecedentOfObjectRelative().has_value(); }

@@ -3431,10 +3431,19 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Es el dinero que nos falta.", U8(u8"Són els diners que ens falten.\n")},
       {"Gastamos el dinero que nos sobra.", "Gastem els diners que ens sobren.\n"},
       {"Necesitamos el dinero que no nos llega.", "Necessitem els diners que no ens arriben.\n"},
+      // a verb after a relative clause of its own verb agrees with the
+      // antecedent, its subject, past its weak pronouns and the negation
+      {"El dinero que ganamos no nos llega para pagar el alquiler.",
+       "Els diners que guanyem no ens arriben per pagar el lloguer.\n"},
+      {"El postre que hizo mi madre llega tarde.", "Les postres que va fer la meva mare arriben tard.\n"},
+      {"Todo el dinero que tengo es tuyo.", U8(u8"Tots els diners que tinc són teus.\n")},
       // and so does the copula or such a verb before its subject, or their
       // auxiliary
       {"Llega el dinero.", "Arriben els diners.\n"},
       {"Es mi dinero.", U8(u8"Són els meus diners.\n")},
+      // with a demonstrative, its subject, that the copula makes plural too
+      {"Este es el dinero que te debo.", U8(u8"Aquests són els diners que et dec.\n")},
+      {"Esta es la postre.", U8(u8"Aquestes són les postres.\n")},
       {"Ha llegado el dinero.", "Han arribat els diners.\n"},
       {U8(u8"Fue el dinero de mi padre."), U8(u8"Van ser els diners del meu pare.\n")},
       {U8(u8"Los agentes dijeron que el dinero estaba en el coche."),
