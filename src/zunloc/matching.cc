@@ -385,6 +385,17 @@ bool SourceVerbBefore() {
   return !code.starts_with(host::VB_INF) && !code.starts_with("GER") && !code.starts_with("PART");
 }
 
+// The Spanish weak pronouns that are no article too (me, le; not la, los).
+constexpr std::string_view kSourcePronounsOnly[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kSourcePronounsOnly));
+
+// The source word two words before the cursor is a weak pronoun of
+// kSourcePronounsOnly, on one line with the word before the cursor, which
+// then stands for a verb (me falta, le sobra).
+bool SourcePronounBeforeTheWordBefore() {
+  return !host::LineEndAfter(-2) && host::InList(host::LCase(zungen::PalabraOri(-2)), kSourcePronounsOnly);
+}
+
 // The class condition of a translation entry, with its sub-condition.  The
 // word before is already Catalan (its dictionary form, target look-ups); the
 // word after the span is still Spanish (source look-ups).  A word after a
@@ -452,6 +463,12 @@ bool TranslationClassHolds(const host::locfrase& e, long n, bool flag) {
     // it is the verb, whatever noun its translation spells too (echa la
     // basura: tira, la tira; recoge: recull, el recull).
     part = host::PART_VERB;
+  } else if (before && (e.condicion2 & 255) == host::PART_VERB && IsNominal(part) &&
+             SourcePronounBeforeTheWordBefore()) {
+    // So is one after a weak pronoun, whatever noun it also spells (me falta
+    // el dinero: em falta, not the noun falta).
+    zungen::ByRef cell = FreshCell();
+    if (verb(cell)) part = host::PART_VERB;
   }
   if (ClassHolds(e.condicion2, part)) flag = true;
   const std::string sub = host::Trim(e.condicion2b);

@@ -3441,6 +3441,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // auxiliary
       {"Llega el dinero.", "Arriben els diners.\n"},
       {"Es mi dinero.", U8(u8"Són els meus diners.\n")},
+      {"Me falta el dinero.", "Em falten els diners.\n"},
+      {"Nos sobra el dinero.", "Ens sobren els diners.\n"},
       // with a demonstrative, its subject, that the copula makes plural too
       {"Este es el dinero que te debo.", U8(u8"Aquests són els diners que et dec.\n")},
       {"Esta es la postre.", U8(u8"Aquestes són les postres.\n")},
