@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -418,6 +419,46 @@ bool PlaceNameWithItsArticle(const std::string& bare) {
 constexpr std::string_view kPlacesWithTheSpanishArticle[] = {"Havana", "Índia"};
 static_assert(std::ranges::is_sorted(kPlacesWithTheSpanishArticle));
 
+// `bare` after an elided l' is a town whose article is part of its name:
+// the Catalan side of the dictionary holds neither the name nor the name
+// with its article, and Spanish has the name as Catalan writes it, which it
+// writes with that article, capital and all (a l'Hospitalet: en
+// L'Hospitalet).
+bool TownWithItsArticle(const std::string& bare) {
+  if (zuncorr::VerMayuscula(bare) != host::TL_PRIMERAMAYUS) return false;
+  if (zuntrad::TrPart(bare, 0).part != 0 || zuntrad::TrPart("l'" + bare, 0).part != 0) return false;
+  return (zuntrad::TrPartVal(bare, 0).part & 255) == host::PART_TOP;
+}
+
+// The place names written with an elided l' whose Spanish article the
+// ending does not tell: masculine names not ending in a that Spanish writes
+// without one (l'Aragó: Aragón), and names ending in a that it writes with
+// one (l'Antàrtida: la Antártida; l'Himàlaia: el Himalaya).  In byte order
+// of the code page.
+struct PlaceArticle {
+  std::string_view name;
+  std::string_view article;
+};
+constexpr PlaceArticle kPlaceArticles[] = {
+    {"Antàrtida", "la"}, {"Aragó", ""}, {"Egipte", ""}, {"Himàlaia", "el"},
+};
+static_assert(std::ranges::is_sorted(kPlaceArticles, {}, &PlaceArticle::name));
+
+// The Spanish article for an elided l' before `bare`, a place name Spanish
+// has its own name for that the dictionary holds without the article
+// (l'Àfrica: África; l'Europa de l'est: Europa del este), or nullopt when
+// `bare` is none.  The feminine names, countries and continents (Itàlia,
+// Amèrica), go without it in Spanish; the masculine ones, rivers, seas,
+// mountains and lands, keep it (l'Ebre: el Ebro; l'Empordà: el Ampurdán).
+std::optional<std::string> ArticleOfPlace(const std::string& bare) {
+  if (zuncorr::VerMayuscula(bare) != host::TL_PRIMERAMAYUS) return std::nullopt;
+  if ((zuntrad::TrPart(bare, 0).part & 255) != host::PART_TOP) return std::nullopt;
+  const auto* row = std::ranges::lower_bound(kPlaceArticles, std::string_view(bare), {}, &PlaceArticle::name);
+  if (row != std::end(kPlaceArticles) && row->name == bare) return std::string(row->article);
+  if (bare.ends_with('a')) return std::string();
+  return std::nullopt;
+}
+
 // What follows an apostrophe is cut off as a right part when it is weak
 // pronouns (porta'm), or nothing (an apostrophe closing the word).
 bool CutsRightPart(std::string_view tail) { return tail.empty() || host::IsPronounTail(tail); }
@@ -445,10 +486,16 @@ Elided TriApostrofe(std::string_view IzqPalDer, std::string_view ApoIzq, std::st
     word = std::string(IzqPalDer.substr(0, p));
   }
   if (left == "l") {
-    if (!PlaceNameWithItsArticle(word))
-      left = ArticleOrPronoun(word);
-    else
+    if (PlaceNameWithItsArticle(word)) {
       left = std::ranges::binary_search(kPlacesWithTheSpanishArticle, std::string_view(word)) ? "la" : "";
+    } else if (TownWithItsArticle(word)) {
+      left.clear();
+      word = "L'" + word;
+    } else if (std::optional<std::string> article = ArticleOfPlace(word)) {
+      left = *std::move(article);
+    } else {
+      left = ArticleOrPronoun(word);
+    }
   } else if (left == "s") {
     left = ArticleOrReflexive(word);
   } else if (left == "n" && host::EqualIgnoringCase(word, "hi")) {

@@ -558,6 +558,18 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Tornen de l'Índia."), "Vuelven de la India."},
       {"Vaig anar a l'Iran.", U8(u8"Fui a Irán.")},
       {"Vaig anar a l'Havana.", U8(u8"Fui a la Habana.")},
+      // a place name the dictionary holds without its article: the feminine
+      // ones go without it, the masculine ones keep it, but the few Spanish
+      // writes otherwise
+      {U8(u8"Vaig anar a l'Àfrica."), U8(u8"Fui a África.")},
+      {U8(u8"L'Àfrica és molt gran."), U8(u8"África es muy grande.")},
+      {U8(u8"Viatja per l'Amèrica del Sud."), U8(u8"Viaja por América del Sur.")},
+      {U8(u8"Vaig a l'Anglaterra i a l'Itàlia."), U8(u8"Voy a Inglaterra y a Italia.")},
+      {U8(u8"L'Ebre passa per l'Aragó."), U8(u8"El Ebro pasa por Aragón.")},
+      {U8(u8"L'Antàrtida és freda."), U8(u8"La Antártida es fría.")},
+      // a town whose article is part of its name keeps it, with its capital
+      {"Viuen a l'Hospitalet.", "Viven en L'Hospitalet."},
+      {"Tornen de l'Hospitalet.", "Vuelven de L'Hospitalet."},
       {"Hem anat a la Vall d'Aran.", U8(u8"Hemos ido al Valle de Arán.")},  // the Spanish name, accented
       // ... but a place named by a common noun keeps it, as Spanish does
       {"Vivia a l'Horta.", U8(u8"Vivía en la Huerta.")},
