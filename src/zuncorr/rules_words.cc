@@ -2866,10 +2866,12 @@ bool CoReSino() {
     Proponer(0, 1, PonMayuscula("si no", zungl.infcomplact.tipoletra));
     return AvisoRegla("CoReSino");
   }
-  // The verb, after the weak pronouns before it (sinó et quedes, sinó se'n
-  // va).
+  // The verb, after the negation and the weak pronouns before it (sinó et
+  // quedes, sinó se'n va, sinó no hi arribarem).
   long k = 1;
-  while (k < 4 && !SignoOFin(k) && PronombreDebil(PalabraDic(k))) ++k;
+  if (!SignoOFin(k) && PalabraDic(k) == "no") ++k;
+  const long fin = k + 3;
+  while (k < fin && !SignoOFin(k) && PronombreDebil(PalabraDic(k))) ++k;
   if (SignoOFin(k) || !SoloFormaPersonal(PalabraDic(k))) return SI;
   // A negation before it in its sentence, a comma between them or not,
   // makes it the adversative, which wants que before a verb (no ho va fer

@@ -217,6 +217,8 @@ TEST_F(RulesWordsTest, SinoBeforeAConjugatedVerbIsSiNo) {
       {"[sinó] truca", CoReSino, "sinó ", "si no", 0, 1, "si no truca"},
       {"[Sinó] hi truca", CoReSino, "Sinó ", "Si no", 0, 1, "Si no hi truca"},
       {"no treballa . [Sinó] truca", CoReSino, "Sinó ", "Si no", 0, 1, "no treballa . Si no truca"},
+      {"[sinó] no truca", CoReSino, "sinó ", "si no", 0, 1, "si no no truca"},  // the verb denied
+      {"[sinó] no hi truca", CoReSino, "sinó ", "si no", 0, 1, "si no no hi truca"},
       // Opening its sentence before a comma, whatever follows: the condition.
       {"no treballa . [Sinó] , plegarà", CoReSino, "Sinó ", "Si no", 0, 1, "no treballa . Si no , plegarà"},
       {"[Sinó] , blanc", CoReSino, "Sinó ", "Si no", 0, 1, "Si no , blanc"},
