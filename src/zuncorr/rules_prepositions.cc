@@ -1448,6 +1448,37 @@ constexpr std::string_view kRigenEnSinSerVerbo[] = {
     "expertes",  "experts",    "interessada", "interessades", "interessat",    "interessats"};
 static_assert(std::ranges::is_sorted(kRigenEnSinSerVerbo));
 
+// The adverbs of quantity that say how long a thing takes (triga molt, va
+// tardar massa).
+constexpr std::string_view kCuantiasDeTiempo[] = {"bastant", "força", "gaire", "massa", "molt", "poc", "tant"};
+static_assert(std::ranges::is_sorted(kCuantiasDeTiempo));
+
+// The verbs of the time a thing takes, which say what is done after it with
+// "a" and an infinitive (va trigar a venir).
+constexpr std::string_view kVerbosDeTardanza[] = {"tardar", "trigar"};
+static_assert(std::ranges::is_sorted(kVerbosDeTardanza));
+
+// The words before the current "en" say how long one of kVerbosDeTardanza
+// takes, right after it: an adverb of quantity (triga molt en venir) or a
+// noun of time after its number or determiner (va trigar dues hores en
+// venir, una estona).
+bool TiempoTrasTardanza() {
+  long verbo = 0;
+  if (InList(zungl.paldic(-1), kCuantiasDeTiempo)) {
+    verbo = -2;
+  } else if (InList(zungl.paldic(-1), kTimeNouns)) {
+    verbo = -3;
+  } else {
+    return false;
+  }
+  for (long j = -1; j >= verbo; --j)
+    if (SignoOFin(j)) return false;
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (late.TrEsVbVal(PalabraDic(verbo), celda) != SI) return false;
+  return InList(celda.Unpack<5>()[4].TextOr(), kVerbosDeTardanza);
+}
+
 }  // namespace
 
 bool CoReEn() {
@@ -1496,6 +1527,9 @@ bool CoReEn() {
     // also "when" (va callar en veure'l).
     if (!zungen::VerReglaPalId(celda.Unpack<5>()[4].TextOr(), "c2")) return SI;
     Proponer(0, 1, "a");  // comença en fer
+    return AvisoRegla("CoReEn", {}, kMensajeEn);
+  } else if (verbo_despues && TiempoTrasTardanza()) {
+    Proponer(0, 1, "a");  // va trigar dues hores en venir
     return AvisoRegla("CoReEn", {}, kMensajeEn);
   } else if (verbo_despues && zungen::VerReglaPalId(antes, "c3")) {
     Proponer(0, 1, "a");  // el primer en arribar

@@ -1,5 +1,5 @@
 // A small Catalan dictionary for the syntax rules on verbs and single words:
-// the verbs haver, caldre, deure, tenir, tindre, donar, fer and pegar, a
+// the verbs haver, caldre, deure, tenir, tindre, donar, fer, pegar and trigar, a
 // few regular verbs, and the nouns, articles, adverbs and place names their
 // cases read.
 #pragma once
@@ -14,7 +14,7 @@ namespace zuncorr::testing {
 // Catalan verb models: 1 the verbs in -ar (with a simple past, a future, a
 // participle and a gerund), 2 anar, 3 haver (it lacks the second person), 4 caldre (it
 // has the third person only), 5 deure and veure, 6 tenir, 7 tindre, 8 fer, 9
-// pegar, 10 moldre (whose participle molta is also the determiner).
+// pegar and trigar, 10 moldre (whose participle molta is also the determiner).
 inline constexpr std::string_view kRuleVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
@@ -110,6 +110,7 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 42, 'Part': PART_SUBS}
 {'IdMeta': 43, 'Part': PART_SUBS}
 {'IdMeta': 44, 'Part': PART_SUBS}
+{'IdMeta': 45, 'Part': PART_SUBS}
 {'IdMeta': 100, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 101, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 102, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
@@ -129,6 +130,7 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 116, 'Part': PART_VERB, 'ModelVb': 10, 'TipoVb': 0}
 {'IdMeta': 117, 'Part': PART_TOP}
 {'IdMeta': 118, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
+{'IdMeta': 119, 'Part': PART_VERB, 'ModelVb': 9, 'TipoVb': 0}
 )";
 inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'Girona'}
@@ -176,6 +178,7 @@ inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 42, 'Flexio': FLX_MSIN, 'Veu': 'blanc'}
 {'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'ens'}
 {'IdMeta': 44, 'Flexio': FLX_MPLU, 'Veu': 'anys'}
+{'IdMeta': 45, 'Flexio': FLX_FPLU, 'Veu': 'hores'}
 {'IdMeta': 100, 'Flexio': 0, 'Veu': 'acabar'}
 {'IdMeta': 101, 'Flexio': 0, 'Veu': 'començar'}
 {'IdMeta': 102, 'Flexio': 0, 'Veu': 'confiar'}
@@ -194,6 +197,7 @@ inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 115, 'Flexio': 0, 'Veu': 'pegar'}
 {'IdMeta': 116, 'Flexio': 0, 'Veu': 'moldre'}
 {'IdMeta': 118, 'Flexio': 0, 'Veu': 'portar'}
+{'IdMeta': 119, 'Flexio': 0, 'Veu': 'trigar'}
 )";
 // confiar governs "en"; començar takes "a" before an infinitive, and so does
 // primer.

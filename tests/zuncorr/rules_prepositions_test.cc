@@ -31,6 +31,11 @@ TEST_F(RulesPrepositionsTest, En) {
       // itself is wrong.
       {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer", "ús incorrecte de 'en'"},
       {"treballa [en] fer", CoReEn, "", "", 0, 0, ""},
+      // After trigar the time it takes may stand before en.
+      {"triga molt [en] fer", CoReEn, "en ", "a", 0, 1, "triga molt a fer", "ús incorrecte de 'en'"},
+      {"triga tres hores [en] fer", CoReEn, "en ", "a", 0, 1, "triga tres hores a fer", "ús incorrecte de 'en'"},
+      {"treballa molt [en] fer", CoReEn, "", "", 0, 0, ""},
+      {"triga tres . hores [en] fer", CoReEn, "", "", 0, 0, ""},
       {"el primer [en] trucar", CoReEn, "en ", "a", 0, 1, "el primer a trucar", "ús incorrecte de 'en'"},
       // Any other en que.
       {"treballa [en] que", CoReEn, "en que ", "que", 1, 2, "treballa que"},
