@@ -805,8 +805,74 @@ bool PlenoDeAnarSinEn(long k) {
   return fila != nullptr && ReflexivoPlenoDeAnar(host::LCase(TextoEn(k)), fila->personas) != nullptr;
 }
 
+namespace {
+
+// The verbs of what befalls a person unwilled, said with se and the
+// person's pronoun before them and their subject after them (se'm va
+// oblidar la clau, se'ns ha acabat el pa), by infinitive and participle.
+constexpr std::string_view kVerbosDeAccidente[] = {
+    "acabar",  "acabat",    "acudir", "acudit", "cremar",   "cremat",   "escapar", "escapat",   "espatllar",
+    "espatllat", "morir",   "mort",   "oblidar", "oblidat", "ocorregut", "ocórrer", "perdre",   "perdut",
+    "trencar", "trencat"};
+static_assert(std::ranges::is_sorted(kVerbosDeAccidente));
+
+// The datives that se takes written onto it (se'm, se'ns) and apart (se
+// li, se us).
+constexpr std::string_view kSeConDativo[] = {"se'ls", "se'm", "se'ns", "se't"};
+static_assert(std::ranges::is_sorted(kSeConDativo));
+constexpr std::string_view kDativosTrasSe[] = {"li", "us"};
+static_assert(std::ranges::is_sorted(kDativosTrasSe));
+
+// The auxiliaries in the third person singular, with the dative elided
+// onto them or not, and their plural; after va the infinitive follows, after
+// the others the participle.
+struct AuxiliarEnPlural {
+  std::string_view forma;
+  std::string_view plural;
+};
+constexpr AuxiliarEnPlural kAuxiliaresEnPlural[] = {
+    {"ha", "han"},       {"havia", "havien"},     {"m'ha", "m'han"}, {"m'havia", "m'havien"},
+    {"t'ha", "t'han"},   {"t'havia", "t'havien"}, {"va", "van"}};
+static_assert(std::ranges::is_sorted(kAuxiliaresEnPlural, {}, &AuxiliarEnPlural::forma));
+
+// The articles that open a plural subject.
+constexpr std::string_view kArticulosPlurales[] = {"els", "les", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kArticulosPlurales));
+
+// se and a dative at the cursor, one of kVerbosDeAccidente in a compound
+// tense or the periphrastic past of the third person singular, and a plural
+// subject after it opened by its article: the position of the auxiliary
+// after the cursor, which agrees with that subject (se'm va oblidar les
+// claus: van; se li ha trencat les ulleres: han); 0 when it is not so.
+long AuxiliarAntesDeSujetoPlural() {
+  const std::string pron = host::LCase(zungl.paltext(0));
+  long k = 1;
+  if (!InList(pron, kSeConDativo)) {
+    if (pron != "se" || SignoOFin(1)) return 0;
+    // The dative apart, or elided onto the auxiliary (se m'ha trencat).
+    if (InList(host::LCase(zungl.paltext(1)), kDativosTrasSe)) k = 2;
+  }
+  for (long j = k; j <= k + 3; ++j)
+    if (SignoOFin(j)) return 0;
+  const std::string aux(zungl.paltext(k));
+  const auto fila = std::ranges::lower_bound(kAuxiliaresEnPlural, aux, {}, &AuxiliarEnPlural::forma);
+  if (fila == std::end(kAuxiliaresEnPlural) || fila->forma != aux) return 0;
+  // One dative: onto se, after it, or onto the auxiliary (se m'ha).
+  const bool dativo_en_aux = aux.find('\'') != std::string::npos;
+  if ((pron != "se") + (k == 2) + dativo_en_aux != 1) return 0;
+  // The participles of the list end in t, its infinitives in r or re.
+  const std::string verbo = PalabraDic(k + 1);
+  if (!InList(verbo, kVerbosDeAccidente) || (aux == "va") == verbo.ends_with('t')) return 0;
+  if (!InList(host::LCase(zungen::PalabraEnLista(k + 2)), kArticulosPlurales)) return 0;
+  Proponer(static_cast<int>(k), 1, std::string(fila->plural));
+  return k;
+}
+
+}  // namespace
+
 bool CoReMeTeSe() {
   InicioRegla();
+  if (AuxiliarAntesDeSujetoPlural() != 0) return AvisoRegla("CoReMeTeSe", {}, kMensajeConcordanca);
   if (zungl.paltext(0).find('\'') != std::string::npos || zungl.paltext(1).find('\'') != std::string::npos)
     return SI;  // m'agrada, se'n va: the pronoun has its form
   if (CapitalesTrasMinusculas(0)) return SI;  // document d'entrada Troff ME: a name, no pronoun

@@ -340,6 +340,18 @@ TEST_F(PronounRulesTest, MeTeSeBeforeAVerbTakeTheFormOfTheirPlace) {
       {"[te] bonic", CoReMeTeSe, "", "", 0, 0, ""},
       {"[me]", CoReMeTeSe, "", "", 0, 0, ""},
       {"[se] l'ajuda", CoReMeTeSe, "", "", 0, 0, ""},
+      // se and a dative before a verb of what befalls one, in the singular
+      // before a plural subject: the auxiliary agrees with the subject.
+      {"[se'm] va oblidar les claus", CoReMeTeSe, "va ", "van", 1, 1, "se'm van oblidar les claus",
+       "Error de concordança"},
+      {"[se] li ha trencat els vidres", CoReMeTeSe, "ha ", "han", 2, 1, "se li han trencat els vidres",
+       "Error de concordança"},
+      {"[se] m'ha perdut unes claus", CoReMeTeSe, "m'ha ", "m'han", 1, 1, "se m'han perdut unes claus",
+       "Error de concordança"},
+      {"[se'm] va oblidar la clau", CoReMeTeSe, "", "", 0, 0, ""},       // a singular subject
+      {"[se'm] va pintar les cases", CoReMeTeSe, "", "", 0, 0, ""},      // a verb of what one does
+      {"[se'm] ha oblidar les claus", CoReMeTeSe, "", "", 0, 0, ""},     // no participle after ha
+      {"[se'm] va oblidar . les claus", CoReMeTeSe, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
