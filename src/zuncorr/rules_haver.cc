@@ -186,9 +186,13 @@ bool CoReHaver(std::string_view pvb) {
     return AvisoRegla("CoReHaver");
   }
 
-  // hi han tres cadires -> hi ha tres cadires
+  // hi han tres cadires -> hi ha tres cadires; and so the compound tenses
+  // of haver-hi, whose participle is hagut (hi han hagut queixes: hi ha
+  // hagut), but for haver de (hi han hagut d'anar, they have had to go).
   const std::string antes = host::LCase(zungl.paltext(-1));
-  if ((antes == "hi" || antes == "n'hi") && !DeDespues() && !ParticipioDespues()) {
+  const bool hagut = zungl.paldic(1) == "hagut" && !SignoOFin(1) &&
+                     (SignoOFin(2) || (zungl.paldic(2) != "de" && !host::LCase(zungl.paltext(2)).starts_with("d'")));
+  if ((antes == "hi" || antes == "n'hi") && !DeDespues() && (hagut || !ParticipioDespues())) {
     const std::string singular = Singular(pvb);
     if (!singular.empty()) {
       Proponer(0, 1, late.TrDamePersVb("haver", singular));

@@ -83,6 +83,10 @@ TEST_F(RulesHaverTest, ExistentialHaverDoesNotAgree) {
       {"hi [han] tres cadires", Pri6, "han ", "ha", 0, 1, "hi ha tres cadires"},
       {"Hi [han] tres cadires", Pri6, "han ", "ha", 0, 1, "Hi ha tres cadires"},
       {"n'hi [havien] molta", Pii6, "havien ", "havia", 0, 1, "n'hi havia molta"},
+      {"hi [han] hagut queixes", Pri6, "han ", "ha", 0, 1, "hi ha hagut queixes"},
+      {"n'hi [havien] hagut molta", Pii6, "havien ", "havia", 0, 1, "n'hi havia hagut molta"},
+      {"hi [han] hagut de fer", Pri6, "", "", 0, 0, ""},  // haver de: they have had to
+      {"hi [han] hagut d'anar", Pri6, "", "", 0, 0, ""},
       {"hi [han] acabat", Pri6, "", "", 0, 0, ""},  // they have finished there
       {"hi [han] de fer", Pri6, "", "", 0, 0, ""},
       {"hi [ha] tres cadires", Pri3, "", "", 0, 0, ""},
