@@ -1092,7 +1092,7 @@ bool CoReLaLesDativo() {
   InicioRegla();
   if (EnTraduccion()) return SI;
   const std::string pronombre = host::LCase(zungl.paltext(0));
-  const std::string_view dativo = pronombre == "la" ? "li" : pronombre == "les" ? "els" : "";
+  const std::string_view dativo = pronombre == "la" || pronombre == "el" ? "li" : pronombre == "les" ? "els" : "";
   if (dativo.empty() || SignoOFin(1)) return SI;
   // The verb, after the auxiliary of its past or compound tense (les vaig
   // dir, les he dit); alone, a form that is also a noun or an adjective
@@ -1104,9 +1104,19 @@ bool CoReLaLesDativo() {
                         std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   const long v = auxiliar ? 2 : 1;
   if (SignoOFin(v)) return SI;
+  // el stands for the one called too (el vaig trucar: li); beside a verb of
+  // saying it is what is said, the neuter ho of Spanish lo.  The forms of
+  // trucar and telefonar begin as their infinitives (truco, truqui,
+  // telefono): no other word after the article el is analysed.
+  const bool el = pronombre == "el";
+  if (el && std::ranges::none_of(kVerbosDeLlamar, [v](std::string_view inf) {
+        return PalabraDic(v).starts_with(inf.substr(0, 3));
+      }))
+    return SI;
   // trucar and telefonar take the one called as their indirect object
   // alone, no que after them (la vaig trucar: li vaig trucar).
   const bool de_llamar = FormaDe(v, kVerbosDeLlamar);
+  if (el && !de_llamar) return SI;
   if (!de_llamar && !FormaDe(v, kVerbosDeDecir)) return SI;
   // The one told may be named again after the verb, by a and a name with
   // its capital, perhaps after its personal article (la dic a la Maria
@@ -1120,9 +1130,10 @@ bool CoReLaLesDativo() {
   }
   if (!de_llamar && (SignoOFin(que) || PalabraDic(que) != "que")) return SI;
   const bool plural = pronombre == "les";
-  if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [plural](const Lectura& r) {
+  if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [plural, el](const Lectura& r) {
         if ((r.part & 255) == host::PART_VERB) return false;
         if (r.flexio == host::FLX_NO) return true;
+        if (el) return r.flexio == host::FLX_MSIN;  // el truc
         return plural ? r.flexio == host::FLX_FPLU || r.flexio == host::FLX_FPLUALT : r.flexio == host::FLX_FSIN;
       }))
     return SI;

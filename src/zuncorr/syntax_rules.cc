@@ -120,7 +120,8 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReDos() == NO ? NO : NumeralDeNombre({}); }},
     {Trigger::kWord, "el", 0, 0, "CoReDeterminanteNombre",
      [](std::string_view) {
-       if (CoReElPlural() == NO || CoReLoPosible() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       if (CoReLaLesDativo() == NO || CoReElPlural() == NO || CoReLoPosible() == NO) return NO;
+       if (DeterminanteYAdjetivo({}) == NO) return NO;
        if (CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},

@@ -606,6 +606,9 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       // trucar and telefonar, which take no que; the noun after the article
       {"La vaig trucar ahir. Les truco cada dia. La trucada va ser llarga.\n",
        "-:1:1: Error de sintaxi [La] -> Li\n-:1:22: Error de sintaxi [Les] -> Els\n"},
+      // el for the one called, not before the noun truc
+      {"El vaig trucar ahir. El truco cada dia. El truc va funcionar.\n",
+       "-:1:1: Error de sintaxi [El] -> Li\n-:1:22: Error de sintaxi [El] -> Li\n"},
       // the direct object, the article before a noun
       {"Les he vistes.\n", ""},
       {U8(u8"La pregunta que em fas és difícil.\n"), ""},
