@@ -892,6 +892,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        U8(u8"-:1:9: ús incorrecte de 'en' [en] -> a\n-:1:30: ús incorrecte de 'en' [en] -> a\n")},
       // quedar en of what is agreed, the Spanish turn
       {U8(u8"Vam quedar en trobar-nos a les sis.\n"), U8(u8"-:1:12: ús incorrecte de 'en' [en] -> a\n")},
+      // trigar, also past the time it takes; a moment before "when"
+      {U8(u8"Vam trigar en arribar. Va trigar dues hores en venir. Va dubtar un moment en veure-la.\n"),
+       U8(u8"-:1:12: ús incorrecte de 'en' [en] -> a\n-:1:45: ús incorrecte de 'en' [en] -> a\n")},
       {U8(u8"Ens vam quedar en silenci.\n"), ""},
       {U8(u8"Va callar en veure-ho.\n"), ""},
       // The noun after its contraction, no verb whose object "a" marks.
