@@ -3940,6 +3940,10 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
        U8(u8"-:1:1: Locució incorrecta [El 11 de] -> L'11 de\n-:1:36: Locució incorrecta [el 1 de] -> l'1 de\n")},
       {"check", U8(u8"Des del 11 de març. El 15 de maig. El 11 és el meu número."),
        U8(u8"-:1:5: Locució incorrecta [del 11 de] -> de l'11 de\n")},
+      // and de before them elides, but before a thousand (de 1.000)
+      {"check", "Obert de 11 a 13 h. Nens de 11 anys. De 1 a 3. Un premi de 1.000 euros.",
+       U8(u8"-:1:7: Locució incorrecta [de 11] -> d'11\n-:1:26: Locució incorrecta [de 11] -> d'11\n"
+          u8"-:1:38: Locució incorrecta [De 1 a] -> D'1 a\n")},
       {"check", "Mon pare se'n va.", ""},
       // es before a gerund, which its pronoun follows, is the verb.
       {"check", "Es important que vingueu.", U8(u8"-:1:1: Error de sintaxi [Es] -> És\n")},
