@@ -4015,11 +4015,22 @@ bool SaberEnElMomento(long k) {
   return true;
 }
 
+// `pal` is read as an imperative alone, of no other tense nor class (vine,
+// fes, vés): an order, which is done at a time to come.
+bool SoloImperativo(std::string_view pal) {
+  VbLecturas l;
+  if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO || l.modelo[0] == 0) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (!host::UCase(l.pers[i]).starts_with(host::VB_IMP)) return false;
+  return std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; });
+}
+
 // quan opens a clause of a future time, whose verb Catalan puts in the
 // present subjunctive: it opens a sentence or a clause that is no question
 // (Quan arribarà el tren, et trucaré), or it follows a verb in the future
-// other than one of an indirect question (Et trucaré quan arribarà; not No
-// sabré quan arribarà).
+// or an order other than one of an indirect question (Et trucaré quan
+// arribarà, vine quan podràs; not No sabré quan arribarà, digues quan
+// vindràs).
 bool QuanDeTiempoFuturo() {
   if (SignoOFin(-1)) {
     if (AbrePregunta() == SI) return false;
@@ -4032,7 +4043,8 @@ bool QuanDeTiempoFuturo() {
     return true;
   }
   const std::string antes = PalabraDic(-1);
-  return !InfinitivoEn(antes, kFuturo).empty() && !FormaDe(-1, kVerbosDePreguntaIndirecta);
+  return (!InfinitivoEn(antes, kFuturo).empty() || SoloImperativo(antes)) &&
+         !FormaDe(-1, kVerbosDePreguntaIndirecta);
 }
 
 }  // namespace

@@ -1161,6 +1161,8 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
        U8(u8"-:1:6: Error de sintaxi [arribarà] -> arribi\n-:1:45: Error de sintaxi [veurem] -> vegem\n")},
       {U8(u8"Et trucaré quan arribarà. Quan t'arribarà el paquet, avisa'm.\n"),
        U8(u8"-:1:17: Error de sintaxi [arribarà] -> arribi\n-:1:32: Error de sintaxi [t'arribarà] -> t'arribi\n")},
+      // and after an order, but for one of an indirect question
+      {U8(u8"Vine quan podràs. Digues quan vindràs.\n"), U8(u8"-:1:11: Error de sintaxi [podràs] -> puguis\n")},
       // a question, direct or indirect, keeps its future
       {U8(u8"Quan arribarà el tren? I tu, quan vindràs? No sé quan arribarà. No sabré quan vindrà.\n"), ""},
       // and so does one put first before its verb of knowing or asking
