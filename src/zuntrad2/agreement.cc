@@ -1612,7 +1612,8 @@ bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
-         (!w.Participle() && VerbAfterSubjectOfAnotherNumber()) || PredicateOfObjectRelative(w);
+         (MayBeVerbOfSubject(w.read) && !w.Participle() && VerbAfterSubjectOfAnotherNumber()) ||
+         PredicateOfObjectRelative(w);
 }
 
 namespace {
@@ -1629,7 +1630,7 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithFirstAdjective(BeforeTheConjunction());
   } else if (w && w->Participle() && SecondParticiple()) {
     changed = AgreeWithFirstParticiple();
-  } else if (w && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
+  } else if (w && MayBeVerbOfSubject(w->read) && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
     changed = AgreeVerbWithSubject();
   } else if (w && PredicateOfObjectRelative(*w)) {
     changed = AgreeWithObjectAntecedent();

@@ -1282,6 +1282,10 @@ std::string PersonOfSubject() {
 
 bool VerbAfterSubjectOfAnotherNumber() { return !PersonOfSubject().empty(); }
 
+bool MayBeVerbOfSubject(bool read) {
+  return read || (!host::LineEndAfter(-1) && host::InList(NounAt(-1), kPronounsBeforeTheVerb));
+}
+
 void AgreeVerbBeforeItsSubject() {
   if (!ClassAt(0, host::PART_SUBS)) return;
   const std::optional<long> opening = OpeningOfPhrase(0);

@@ -254,6 +254,10 @@ bool AgreeWithObjectAntecedent();
 // negation, after such a noun, its antecedent and subject (els diners que
 // ens falta: falten).
 bool VerbAfterSubjectOfAnotherNumber();
+// The word at the cursor may be such a verb: `read` says it reads as a verb
+// form, and a word read as no verb may still be one after a weak pronoun (em
+// falta els diners).  The cheap test before VerbAfterSubjectOfAnotherNumber.
+bool MayBeVerbOfSubject(bool read);
 
 // The queued verb of VerbAfterSubjectOfAnotherNumber takes the number of its
 // subject (les postres van arribar, els diners són).  The registers and the
