@@ -740,10 +740,13 @@ bool FirstNameBeforeSurname(std::string_view written) {
 // declarar), a town does (Reus és una ciutat: Reus es una ciudad, not the
 // defendants reos; Figueres té un castell), and heads a list of names
 // (Reus, Tarragona i Valls); before an adjective it is the noun of a
-// heading (Roses vermelles).
-bool PluralHeadsAsATown(const RSet& forms) {
+// heading (Roses vermelles). A bare singular noun or adjective opens a
+// sentence still less (Alemanya és gran: Alemania es grande, not the
+// German woman alemana), but a first name does (Pau és aquí).
+bool PluralHeadsAsATown(const RSet& forms, std::string_view written) {
   const int flexio = static_cast<int>(forms("Flexio").IntOr());
-  if (flexio != host::FLX_MPLU && flexio != host::FLX_FPLU && flexio != host::FLX_MPLUALT &&
+  const bool singular = (flexio == host::FLX_MSIN || flexio == host::FLX_FSIN) && !CapitalisedFirstName(written);
+  if (!singular && flexio != host::FLX_MPLU && flexio != host::FLX_FPLU && flexio != host::FLX_MPLUALT &&
       flexio != host::FLX_FPLUALT)
     return false;
   if (host::LineEndAfter(0)) return false;
@@ -765,7 +768,7 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // surname of a first name, or of a town's name before its verb, where the
   // word is a plural otherwise.
   const bool opens = OpensSentence();
-  const bool town_opens = opens && PluralHeadsAsATown(forms);
+  const bool town_opens = opens && PluralHeadsAsATown(forms, written);
   if (opens && !town_opens && !FirstNameBeforeSurname(written)) return;
   // Only after a preposition or a definite article, where a place, a team
   // or a person is named (a Reus, de Maó, contra l'Espanyol: contra el
@@ -774,11 +777,14 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // a program's message has its capital too (Bloc d'E/S, Massa petit).
   // A first name (rule class "ant") is a name anywhere inside its sentence:
   // one writes to it or calls it (Estimat Pau: Querido Pau; Hola, Pau!).
+  // Anywhere else inside its sentence the capital names a place the
+  // dictionary files under it, but no person (Conec Alemanya: Conozco
+  // Alemania, not the German woman alemana; Conec Figueres).
   const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
   const bool article = host::InListLowered(zungl.paldic(-1), kDefiniteArticles);
-  if (!opens && before != host::PART_PREP && before != host::PART_CONTR && !article && !AfterVerbOfAName() &&
-      !AfterAName() && !JoinedToAName() && !zungen::VerReglaPalId(host::LCase(written), "ant"))
-    return;
+  const bool place_only = !opens && before != host::PART_PREP && before != host::PART_CONTR && !article &&
+                          !AfterVerbOfAName() && !AfterAName() && !JoinedToAName() &&
+                          !zungen::VerReglaPalId(host::LCase(written), "ant");
   // A word whose Spanish spells the name too gives it its Spanish spelling
   // (València: Valencia, by valència; Maria: María).
   if (Folded(SpanishFormOf(forms)) == Folded(written)) return;
@@ -788,7 +794,8 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   for (; !forms.noesta && !forms.eof && host::LCase(host::Trim(forms("VeuOri").TextOr())) == host::LCase(written);
        forms.MoveNext())
     if (host::Trim(forms("VeuOri").TextOr()) == written &&
-        (town_opens ? TargetClass(forms("IdOri")) == host::PART_TOP : IsName(TargetClass(forms("IdOri")))))
+        (town_opens || place_only ? TargetClass(forms("IdOri")) == host::PART_TOP
+                                  : IsName(TargetClass(forms("IdOri")))))
       return;
   forms.Seek({pal});  // no name: back on the form sought
 }

@@ -507,11 +507,17 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       {U8(u8"La línia entre Girona i Figueres estarà tallada."),
        U8(u8"La línea entre Girona y Figueres estará cortada.")},
       {U8(u8"Les figueres del jardí."), U8(u8"Las higueras del jardín.")},
+      // so is a place's name after any other word, its Spanish name if it
+      // has one, its own spelling if not
+      {U8(u8"Conec Alemanya des de petit."), U8(u8"Conozco Alemania desde pequeño.")},
+      {U8(u8"Volem visitar Figueres aquest estiu."), U8(u8"Queremos visitar Figueres este verano.")},
       // a town's name spelt as a plural opens its sentence before its verb
       // or a list of names; before an adjective it is the plural
       {U8(u8"Reus és una ciutat."), "Reus es una ciudad."},
       {U8(u8"Figueres té un castell."), "Figueres tiene un castillo."},
       {"Reus, Tarragona i Valls.", "Reus, Tarragona y Valls."},
+      {U8(u8"Alemanya té molts rius."), U8(u8"Alemania tiene muchos ríos.")},
+      {U8(u8"Alemanya i França són veïnes."), U8(u8"Alemania y Francia son vecinas.")},
       {"Roses vermelles.", "Rosas rojas."},
       {"Roses, clavells i lliris.", "Rosas, claveles y lirios."},
       // the United States' abbreviation, with its points, the last one
