@@ -482,14 +482,15 @@ bool SpanishNumber(const std::string& word) {
 // diez: Compta de l'u al deu; cierra los ojos y cuenta de 1 a 20: i compta
 // d'1 a 20; la cuenta del uno al diez: el compte).
 bool CountsFromNumberToNumber() {
-  if (SpanishVerb(zungl.paldic(0)).infinitive != "contar") return false;
-  if (!SentenceOpensAt(0) &&
-      (host::LineEndAfter(-1) || (zungen::Palabra(-1) != "," && host::LCase(zungen::PalabraOri(-1)) != "y")))
-    return false;
+  // The words after first, the cheapest test.
   for (long k = 0; k < 4; ++k)
     if (host::LineEndAfter(k)) return false;
   const std::string from = host::LCase(zungen::PalabraEnLista(1)), to = host::LCase(zungen::PalabraEnLista(3));
   if ((from != "de" && from != "del") || (to != "a" && to != "al")) return false;
+  if (SpanishVerb(zungl.paldic(0)).infinitive != "contar") return false;
+  if (!SentenceOpensAt(0) &&
+      (host::LineEndAfter(-1) || (zungen::Palabra(-1) != "," && host::LCase(zungen::PalabraOri(-1)) != "y")))
+    return false;
   return SpanishNumber(host::LCase(zungen::PalabraEnLista(2))) && SpanishNumber(host::LCase(zungen::PalabraEnLista(4)));
 }
 
