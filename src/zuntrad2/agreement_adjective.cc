@@ -1287,7 +1287,9 @@ bool MayBeVerbOfSubject(bool read) {
 }
 
 void AgreeVerbBeforeItsSubject() {
-  if (!ClassAt(0, host::PART_SUBS)) return;
+  // The noun's number first: few nouns have another number in Catalan.
+  const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
+  if (!subject) return;
   const std::optional<long> opening = OpeningOfPhrase(0);
   if (!opening || host::LineEndAfter(*opening - 1)) return;
   long finite = *opening - 1;
@@ -1317,8 +1319,7 @@ void AgreeVerbBeforeItsSubject() {
       return;
     plural_demonstrative = &row->second;
   }
-  const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
-  if (!subject || (plural_demonstrative != nullptr && !subject->plural)) return;
+  if (plural_demonstrative != nullptr && !subject->plural) return;
   const std::string person = PersonInNumber(verb.person, subject->plural);
   if (person.empty()) return;
   const std::string form = AccentByTheOptions(zuntrad::TrDamePersVb(verb.infinitive, person));
