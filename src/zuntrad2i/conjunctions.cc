@@ -67,6 +67,21 @@ constexpr std::string_view kWeakPronouns[] = {"el",  "els", "em", "en", "ens", "
                                               "la",  "les", "li", "me", "ne",  "se", "te", "us"};
 static_assert(std::ranges::is_sorted(kWeakPronouns));
 
+// A determiner, or an article joined to its preposition (del, al, pel),
+// makes the word after it a noun (la sortida del sol).
+bool OpensNounPhrase(int part) { return zuntradi::IsDeterminer(part) || (part & 255) == host::PART_CONTR; }
+
+// An article that is also a weak pronoun (el, la, els, les) stands before
+// a verb form that the word tables hold as no noun (the conjugated forms
+// are read from the verb tables alone), which makes it the pronoun (abans
+// que una patrulla el pogués aturar), not before a noun that is a verb
+// form too (la data).
+bool WeakPronounBeforeVerbOnly(std::string_view before, std::string_view word) {
+  if (!std::ranges::binary_search(kWeakPronouns, before)) return false;
+  const int part = zuntrad::TrPart(word, 0).part;
+  return part == 0 || (part & host::PART_VERB) == host::PART_VERB;
+}
+
 // A Catalan finite verb stands after the cursor in its clause (up to a mark,
 // or the end of a line that the next does not go on from in small
 // letters), where a determiner does not make the word a noun (la data,
@@ -87,7 +102,9 @@ bool FiniteVerbAhead() {
     const zuntradi::VerbReading verb = zuntradi::CatalanVerb(word.substr(0, word.find('-')));
     const bool finite = verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
                         verb.persona != host::VB_GER;
-    if (finite && !after_article && !zuntradi::IsDeterminer(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part))
+    if (finite && !after_article &&
+        (!OpensNounPhrase(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part) ||
+         WeakPronounBeforeVerbOnly(host::LCase(zungen::PalabraEnLista(k - 1)), word)))
       return true;
     const std::string next = zungen::Palabra(k + 1);
     if (host::LineEndAfter(k) && (next.empty() || !std::islower(static_cast<unsigned char>(next.front())))) return false;

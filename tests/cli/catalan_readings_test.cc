@@ -197,6 +197,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Abans que es produeixi."), U8(u8"Antes de que se produzca.")},  // a weak pronoun opens a clause
       {U8(u8"abans que l'intèrpret\nsurti"), U8(u8"antes de que el intérprete\nsalga")},  // the next line goes on
       {U8(u8"abans que la data"), "antes que la fecha"},  // a noun after its article, though a verb form too
+      {U8(u8"Abans que la policia el veiés."), U8(u8"Antes de que la policía lo viera.")},  // el, the pronoun
+      {U8(u8"abans que la sortida del sol"), "antes que la salida del sol"},  // sol after del is no verb
       // que after a verb that takes de, its pronouns written after it or not
       {U8(u8"Us informem que la biblioteca tancarà."), U8(u8"Os informamos de que la biblioteca cerrará.")},
       {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
