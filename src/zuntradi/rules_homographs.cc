@@ -177,6 +177,10 @@ static_assert(std::ranges::is_sorted(kHomographNumerals, {}, &Rendering::catalan
 // debe); los and las, articles of an hour too, are left out.
 constexpr std::string_view kPronounsBeforeDeu[] = {"le", "les", "lo", "me", "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kPronounsBeforeDeu));
+// The Spanish subject pronouns after which "deu" is the verb of the subject
+// they name, whatever noun it owes (ell deu diners: él debe dinero).
+constexpr std::string_view kSubjectsBeforeDeu[] = {"ella", "quien", "quién", "usted", "él"};
+static_assert(std::ranges::is_sorted(kSubjectsBeforeDeu));
 // The Spanish verbs after which "set" is thirst (tener sed, pasar sed).
 constexpr std::string_view kThirstVerbs[] = {"pasar", "tener"};
 static_assert(std::ranges::is_sorted(kThirstVerbs));
@@ -2590,7 +2594,8 @@ bool TriReNumeral() {
   const int before_name = Low(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-2)), 0).part);
   const bool owed_by_name = CapitalisedFirstName(zungen::PalabraOri(-1)) && before_name != host::PART_PREP &&
                             before_name != host::PART_CONTR;
-  const bool owed = host::EqualIgnoringCase(zungl.paldic(0), "deu") && (owed_by_noun || owed_by_name);
+  const bool owed = host::EqualIgnoringCase(zungl.paldic(0), "deu") &&
+                    (owed_by_noun || owed_by_name || In(kSubjectsBeforeDeu, before));
   const bool before_plural = !owed && HomographNumeralCounts(0);
   const bool hour = before == "las" || before == "los";
   // A figure or a numeral, not the indefinite article: the words before
@@ -2617,6 +2622,11 @@ bool TriReNumeral() {
   // Ending its clause after per a, it counts those it is meant for, the
   // noun understood (una taula per a deu: una mesa para diez).
   const bool meant_for = before == "para" && EndsClause();
+  // After any other preposition deu is no verb, whose subject no
+  // preposition brings: it counts (el mínim és de deu: es de diez; de deu
+  // en deu: de diez en diez).
+  const bool after_preposition =
+      host::EqualIgnoringCase(zungl.paldic(0), "deu") && Low(zuntrad::TrPartVal(before, 0).part) == host::PART_PREP;
   // A share of a hundred (un deu per cent: un diez por ciento; el nou %).
   const bool percent = (host::LCase(zungl.paldic(1)) == "per" && host::LCase(zungl.paldic(2)) == "cent") ||
                        zungl.paltext(1) == "%";
@@ -2639,7 +2649,7 @@ bool TriReNumeral() {
   const std::string after = host::LCase(zungl.paldic(1));
   const bool counted_on = word == "set" && (after == "més" || after == "menys");
   if (!before_plural && !hour && !range_end && !range_start && !joined_to_number && !count_up_to && !meant_for &&
-      !percent && !after_verb && !understood && !counted_on && !PartOfTheDayAfter())
+      !after_preposition && !percent && !after_verb && !understood && !counted_on && !PartOfTheDayAfter())
     return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;

@@ -2522,6 +2522,11 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"La Maria deu diners.", U8(u8"María debe dinero.")},
       {"Avui el Joan deu diners al banc.", "Hoy Joan debe dinero al banco."},
       {"A la Maria deu persones li van escriure.", U8(u8"A María diez personas le escribieron.")},
+      // a subject pronoun makes it the verb; after a preposition it counts
+      {"Ella deu diners.", "Ella debe dinero."},
+      {"No sap qui deu diners.", U8(u8"No sabe quién debe dinero.")},
+      {U8(u8"El mínim és de deu."), U8(u8"El mínimo es de diez.")},
+      {"Grups de deu.", "Grupos de diez."},
       // after a noun a figure names one of, the number that names it; nou
       // after a noun it may make new stays new
       {"El primer gol va arribar al minut deu.", U8(u8"El primer gol llegó al minuto diez.")},
