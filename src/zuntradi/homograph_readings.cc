@@ -872,7 +872,10 @@ bool ObjectAfterNonFinite(const VerbReading& before, const VerbReading& word) {
 
 bool ObjectOfVerbBefore(std::span<const std::string_view> pronouns) {
   if (std::ranges::binary_search(pronouns, std::string_view(zungl.paldic(-1))) || host::LineEndAfter(-1)) return false;
-  const VerbReading before = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
+  // The verb before read without the weak pronouns written against it
+  // (cal fer-hi obres: hay que hacer obras).
+  const std::string verb_before = host::LCase(zungen::PalabraOri(-1));
+  const VerbReading before = CatalanVerb(verb_before.substr(0, verb_before.find('-')));
   if (!before.verb) return false;
   // A Spanish participle may spell a noun too (dado).
   const int before_class = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;

@@ -918,6 +918,7 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Estan fent obres al pis.", U8(u8"Están haciendo obras en el piso.")},
       {"Tu obres la finestra.", U8(u8"Tú abres la ventana.")},
       {"Per sortir obres la porta.", "Para salir abres la puerta."},
+      {"Cal fer-hi obres.", "Hay que hacer obras."},  // the infinitive with its weak pronoun
       // ... and so after the participle of a compound tense, and opening a
       // heading before a preposition; not opening a sentence
       {"Ha donat obres.", "Ha dado obras."},
