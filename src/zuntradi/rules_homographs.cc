@@ -2430,16 +2430,24 @@ static_assert(std::ranges::is_sorted(kAsideEnds));
 // The words after the interrogative open the clause it asks about: a verb,
 // or weak pronouns before one (on vas; com es fa; qui ho ha fet; com
 // s'escriu), not a noun phrase (es mostra com una cadena: como).
+// The Catalan word `k` places from the cursor is a weak pronoun written
+// apart, or two of them joined by an apostrophe (se'n, me'l), before the
+// verb.
+bool WeakPronounsAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  return In(kWeakPronouns, word.substr(0, word.find('\'')));
+}
+
 bool ClauseAhead() {
   long k = 1;
-  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k)))) ++k;
+  while (k <= kPronounsBeforeVerb && WeakPronounsAt(k)) ++k;
   return VerbAt(k);
 }
 
 // The clause after the interrogative has a verb in the subjunctive alone.
 bool SubjunctiveAhead() {
   long k = 1;
-  while (k <= kPronounsBeforeVerb && In(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k)))) ++k;
+  while (k <= kPronounsBeforeVerb && WeakPronounsAt(k)) ++k;
   return OnlySubjunctive(VerbFormAt(k));
 }
 

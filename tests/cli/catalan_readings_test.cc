@@ -2210,6 +2210,8 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"Seguiu les instruccions i, quan us ho demani, escolliu la carpeta."),
        U8(u8"Seguid las instrucciones y, cuando os lo pida, escoged la carpeta.")},
       {U8(u8"No sé on ens el deixen."), U8(u8"No sé dónde nos lo dejan.")},
+      {U8(u8"Ens preguntem qui se'n beneficia."), U8(u8"Nos preguntamos quién se beneficia.")},  // joined by '
+      {U8(u8"No sé quan se'ls menjarà."), U8(u8"No sé cuándo se los comerá.")},
       {"Ara ja sabeu com moure-us.", U8(u8"Ahora ya sabéis cómo moveros.")},
       {U8(u8"Digueu-me quan vindreu."), U8(u8"Decidme cuándo vendréis.")},
       {U8(u8"Informació sobre com configurar el programa."),
