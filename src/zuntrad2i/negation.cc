@@ -36,6 +36,13 @@ static_assert(std::ranges::is_sorted(kNegativeDeterminers));
 constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
 static_assert(std::ranges::is_sorted(kArticles));
 constexpr std::string_view kNo = "no";
+// The conjunctions that join another clause, whose negative words deny
+// their own verb (sin ninguna ayuda y no se arrepiente).
+constexpr std::string_view kJoiningConjunctions[] = {"e", "o", "pero", "sino", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+// sin before the negative word makes its phrase the negative one, which
+// denies nothing of the verb (sin ningún motivo no lo hizo).
+constexpr std::string_view kSin = "sin";
 // ni denies the verb where it opens the clause (ni él lo sabe); elsewhere
 // it joins what the verb's "no" denies (no tengo hambre ni sed).
 constexpr std::string_view kNi = "ni";
@@ -71,10 +78,11 @@ void Tr2iNoTrasNegativo() {
     if (host::LineEndAfter(k)) return;
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     // A mark or a "que" ends the clause; a finite verb has its own negation.
-    if (w.empty() || !HasLetters(w) || w == "que") return;
+    if (w.empty() || !HasLetters(w) || w == "que" || std::ranges::binary_search(kJoiningConjunctions, w)) return;
     const std::string before = host::LineEndAfter(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));
+    if (before == kSin && std::ranges::binary_search(kNegatives, std::string_view(w))) return;
     if (std::ranges::binary_search(kNegativeDeterminers, before)) {
-      negated = true;
+      negated = host::LineEndAfter(k - 2) || host::LCase(zungen::PalabraEnLista(k - 2)) != kSin;
       break;
     }
     if (FiniteVerb(w) && !std::ranges::binary_search(kArticles, before)) return;

@@ -3410,6 +3410,9 @@ TEST(CatalanReadingsTest, ANegativeWordBeforeTheVerbIsItsNegation) {
       {U8(u8"No ho sap ningú."), "No lo sabe nadie."},
       {"Qui neda no s'ofega.", "Quien nada no se ahoga."},  // nada, the verb
       {"No hi ha cap fitxer\nNo s'ha pogut obrir", U8(u8"No hay ningún fichero\nNo se ha podido abrir")},
+      // the negative word of another clause, or after sin, denies its own
+      {"Va venir sense cap ajuda i no ho va acabar.", U8(u8"Vino sin ninguna ayuda y no lo acabó.")},
+      {"Sense cap motiu no ho va fer.", U8(u8"Sin ningún motivo no lo hizo.")},
   });
 }
 
