@@ -3040,6 +3040,8 @@ TEST(CatalanSensesTest, FillingInAPaperAndTheCauseOfWhatWasDone) {
       {"Omple el got d'aigua.", "Llena el vaso de agua."},
       {"El van multar per haver aparcat malament.", "Lo multaron por haber aparcado mal."},
       {U8(u8"Per haver-hi tanta gent, va anar bé."), "Por haber tanta gente, fue bien."},
+      {"Per haver-ho fet tard, no va servir.", U8(u8"Por haberlo hecho tarde, no sirvió.")},
+      {"Es va enfadar per haver-se equivocat.", U8(u8"Se enfadó por haberse equivocado.")},
       {"Ho ha fet per no haver d'esperar.", "Lo ha hecho para no tener que esperar."},
       {"Ho fa per ajudar.", "Lo hace para ayudar."},
   });
