@@ -1808,6 +1808,102 @@ void Tr2iDemostrativoSujeto() {
 
 namespace {
 
+// The Spanish verbs that take their subject after them as often as before
+// (me falta el dinero, ¿dónde está el dinero?, llega el dinero).
+constexpr std::string_view kVerbsOfSubjectAfter[] = {"bastar", "estar", "faltar", "llegar",
+                                                     "quedar", "ser",   "sobrar", "venir"};
+static_assert(std::ranges::is_sorted(kVerbsOfSubjectAfter));
+
+// The Spanish interrogatives that may open a clause before such a verb
+// (¿dónde está el dinero?, ¿cuándo llega el dinero?).
+constexpr std::string_view kInterrogativesBeforeVerb[] = {"cuándo", "cómo", "dónde", "qué"};
+static_assert(std::ranges::is_sorted(kInterrogativesBeforeVerb));
+
+// The Spanish neuter demonstratives, which ser takes in the number of the
+// noun after it (esto es dinero, esto son problemas).
+constexpr std::string_view kNeuters[] = {"aquello", "eso", "esto"};
+static_assert(std::ranges::is_sorted(kNeuters));
+
+// The Spanish demonstratives in both genders and both numbers.
+struct DemonstrativeInNumbers {
+  std::string_view masculine;
+  std::string_view feminine;
+  std::string_view masculine_plural;
+  std::string_view feminine_plural;
+};
+constexpr DemonstrativeInNumbers kDemonstrativesInNumbers[] = {
+    {"aquel", "aquella", "aquellos", "aquellas"},
+    {"ese", "esa", "esos", "esas"},
+    {"este", "esta", "estos", "estas"},
+};
+static_assert(std::ranges::is_sorted(kDemonstrativesInNumbers, {}, &DemonstrativeInNumbers::masculine));
+
+// The row of kDemonstrativesInNumbers with `low` in the number `plural`.
+const DemonstrativeInNumbers* FindDemonstrativeIn(const std::string& low, bool plural) {
+  const auto it = std::ranges::find_if(kDemonstrativesInNumbers, [&](const DemonstrativeInNumbers& d) {
+    return plural ? d.masculine_plural == low || d.feminine_plural == low : d.masculine == low || d.feminine == low;
+  });
+  return it == std::end(kDemonstrativesInNumbers) ? nullptr : &*it;
+}
+
+}  // namespace
+
+void Tr2iVerboAntesSujeto() {
+  // The cheap tests first: a Catalan noun of another number than its
+  // Spanish one ends in s where the other does not (diners: dinero), and a
+  // verb of the list stands before it, or before its determiner, on its line.
+  const std::string source = SourceWord(0);
+  const std::string low = LowWord(0);
+  if (source.empty() || low.empty() || source.ends_with('s') == low.ends_with('s')) return;
+  const bool determiner = FindDeterminer(zungen::Palabra(-1)) != nullptr;
+  const long v = determiner ? -2 : -1;
+  if (host::LineEndAfter(-1) || host::LineEndAfter(v)) return;
+  const auto [person, infinitive] = VerbReading(LowWord(v));
+  if (!host::InList(infinitive, kVerbsOfSubjectAfter) || person.empty() || host::IsNonFinitePerson(host::UCase(person)))
+    return;
+  std::string persona = host::UCase(person);
+  const std::size_t digit = ThirdPersonDigit(persona);
+  if (digit == std::string::npos) return;
+  const bool verb_plural = persona[digit] == '6';
+  // The Spanish noun, of the other number (me faltan dinero).
+  bool plural = !verb_plural;
+  const Gender noun = determiner ? NounWithDeterminer(0, plural) : NounOfOneGender(0, plural);
+  if (noun == Gender::kNone || plural == verb_plural) return;
+  // The Catalan noun is of the verb's number.
+  bool source_plural = false;
+  if (SourceGender(source, IsNounClass, source_plural) == Gender::kNone || source_plural != verb_plural) return;
+  // Before the verb, past weak pronouns and the negation: the clause's
+  // start or an adverb or complement that opens it, an interrogative, a
+  // neuter demonstrative before ser, or a demonstrative of the verb's number
+  // before ser, its subject's pronoun.
+  long k = v - 1;
+  while (!host::LineEndAfter(k) && (LowWord(k) == "no" || host::InList(LowWord(k), kPersonsPronouns))) --k;
+  const DemonstrativeInNumbers* demonstrative = nullptr;
+  if (!ClauseStartsAt(k + 1) && !AfterOpeningAdverb(k + 1) && !AfterOpeningComplement(k + 1)) {
+    if (host::LineEndAfter(k)) return;
+    const std::string before = LowWord(k);
+    if (host::InList(before, kInterrogativesBeforeVerb) || (infinitive == "ser" && host::InList(before, kNeuters))) {
+      if (!ClauseStartsAt(k)) return;
+    } else {
+      demonstrative = FindDemonstrativeIn(before, verb_plural);
+      if (demonstrative == nullptr || k != v - 1 || infinitive != "ser" || !ClauseStartsAt(k)) return;
+    }
+  }
+  persona[digit] = plural ? '6' : '3';
+  const std::string form = zuntradi::TriDamePersVb(infinitive, persona);
+  if (form.empty()) return;
+  const std::string old = zungen::Palabra(v);
+  zuntrad2::Tr2Modif(v, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
+  if (demonstrative == nullptr) return;
+  const bool masculine = noun == Gender::kMasculine;
+  const std::string_view pronoun = plural ? (masculine ? demonstrative->masculine_plural : demonstrative->feminine_plural)
+                                          : (masculine ? demonstrative->masculine : demonstrative->feminine);
+  const std::string before = zungen::Palabra(v - 1);
+  zuntrad2::Tr2Modif(v - 1, 1, zuncorr::PonMayuscula(std::string(pronoun), zuncorr::VerMayuscula(before)), before);
+}
+
+namespace {
+
 // The Spanish pronouns of a part in both genders of one number, before de
 // and the noun phrase of the whole (uno de los dientes, una de las dudas).
 struct PartOfAWhole {

@@ -104,6 +104,7 @@ void Trad2i() {
   Tr2iDoler();
   Tr2iConcordArticulo();
   Tr2iDemostrativoSujeto();
+  Tr2iVerboAntesSujeto();
   Tr2iPronombrePartitivo();
   Tr2iQuienPlural();
   Tr2iConcordAdjetivo();

@@ -30,6 +30,19 @@ void Tr2iConcordArticulo();
 // dubte que tinc: Esta es la duda que tengo; aquests són els senyals: estas
 // son las señales).
 void Tr2iDemostrativoSujeto();
+// A Spanish noun just translated, after its determiner, of one number where
+// the Catalan noun has the other (els diners: el dinero), is the subject of
+// the finite verb right before its determiner, or right before it where it
+// has none, of the third person in the Catalan noun's number, when that
+// verb takes its subject after it (faltar, quedar, ser, estar...) and
+// nothing but weak pronouns, the negation, an interrogative, a neuter
+// demonstrative before ser (això són diners: esto es dinero) or an adverb
+// or complement that opens the clause stand between its start and it: the
+// verb takes the Spanish noun's number (em falten els diners: me falta el
+// dinero; on són els diners?: ¿dónde está el dinero?), and a demonstrative
+// before ser, its subject's pronoun, that number and gender too (aquests
+// són els diners: este es el dinero).  The cursor stays on the noun.
+void Tr2iVerboAntesSujeto();
 // A pronoun of a part before de and the noun after its article, the whole,
 // in the Catalan noun's gender, takes the Spanish noun's (un dels dubtes:
 // una de las dudas; una de les dents: uno de los dientes).

@@ -252,6 +252,16 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners de la rifa es van destinar a comprar llibres.",
        U8(u8"El dinero de la rifa se destinó a comprar libros.")},
       {"Els diners no arriben.", "El dinero no llega."},
+      // the subject after a verb that takes it there, with its determiner or
+      // without one, past weak pronouns, the negation, an interrogative or
+      // an adverb or complement that opens the clause
+      {"Ens sobren els diners.", "Nos sobra el dinero."},
+      {U8(u8"Quan arriben els diners?"), U8(u8"¿Cuándo llega el dinero?")},
+      {"No li queden diners.", "No le queda dinero."},
+      {"A la caixa falten els diners.", "En la caja falta el dinero."},
+      // a demonstrative before ser stands for the noun and takes its number
+      {U8(u8"Aquells són els diners que vam guanyar."), "Aquel es el dinero que ganamos."},
+      {U8(u8"Això són diners."), "Esto es dinero."},
       // past a relative clause with a verb of its own, and on a second verb
       // joined to the first with its subject left out
       {"Els diners que tenia a la butxaca han desaparegut.",
