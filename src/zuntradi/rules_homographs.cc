@@ -758,7 +758,9 @@ bool TriReAlgun() {
 namespace {
 
 // The Catalan quantities of either gender that stand alone for a noun
-// named before, and their Spanish forms of each gender.  tots and totes
+// named before, and their Spanish forms of each gender, plural and, for a
+// Spanish noun of the singular, singular (mucho, for the dinero of els
+// diners; none where Spanish has no such form for it).  tots and totes
 // stand for the noun of an object pronoun (els vaig menjar tots), the
 // others for that of the partitive en (en vam trobar molts).  uns and unes
 // stand so before a complement with de as well (en vull unes d'un número
@@ -767,22 +769,31 @@ struct QuantityPronoun {
   std::string_view catalan;
   bool feminine;
   std::string_view masculine_form, feminine_form;
-  bool all = false;
-  bool before_de = false;
+  bool all;
+  bool before_de;
+  std::string_view masculine_singular, feminine_singular;
 };
 constexpr QuantityPronoun kQuantityPronouns[] = {
-    {"algunes", true, "algunos", "algunas"}, {"alguns", false, "algunos", "algunas"},
-    {"moltes", true, "muchos", "muchas"},    {"molts", false, "muchos", "muchas"},
-    {"pocs", false, "pocos", "pocas"},       {"poques", true, "pocos", "pocas"},
-    {"tantes", true, "tantos", "tantas"},    {"tants", false, "tantos", "tantas"},
-    {"totes", true, "todos", "todas", true}, {"tots", false, "todos", "todas", true},
-    {"unes", true, "unos", "unas", false, true}, {"uns", false, "unos", "unas", false, true},
+    {"algunes", true, "algunos", "algunas", false, false, "", ""},
+    {"alguns", false, "algunos", "algunas", false, false, "", ""},
+    {"moltes", true, "muchos", "muchas", false, false, "mucho", "mucha"},
+    {"molts", false, "muchos", "muchas", false, false, "mucho", "mucha"},
+    {"pocs", false, "pocos", "pocas", false, false, "poco", "poca"},
+    {"poques", true, "pocos", "pocas", false, false, "poco", "poca"},
+    {"tantes", true, "tantos", "tantas", false, false, "tanto", "tanta"},
+    {"tants", false, "tantos", "tantas", false, false, "tanto", "tanta"},
+    {"totes", true, "todos", "todas", true, false, "todo", "toda"},
+    {"tots", false, "todos", "todas", true, false, "todo", "toda"},
+    {"unes", true, "unos", "unas", false, true, "", ""},
+    {"uns", false, "unos", "unas", false, true, "", ""},
 };
 static_assert(std::ranges::is_sorted(kQuantityPronouns, {}, &QuantityPronoun::catalan));
 
-// The Spanish object pronouns of a plural noun.
-constexpr std::string_view kPluralObjectPronouns[] = {"las", "los"};
-static_assert(std::ranges::is_sorted(kPluralObjectPronouns));
+// The Spanish object pronouns of a noun: of a plural one, or of one in the
+// singular in Spanish that the translation has already given its number
+// (els diners ... els vaig gastar tots: lo gasté todo).
+constexpr std::string_view kPronounsOfTheObject[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kPronounsOfTheObject));
 
 // The word before the cursor is the verb whose object the quantity is: the
 // partitive en stood before it, which its translation has dropped (en vam
@@ -797,7 +808,7 @@ bool VerbOfTheQuantityBefore(bool all) {
   const bool written_against = pronouns != std::string::npos && verb.ends_with("-ne");
   if (pronouns != std::string::npos) verb.resize(pronouns);
   if (!CatalanVerb(verb).verb) return false;
-  if (all) return !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraEnLista(-2), kPluralObjectPronouns);
+  if (all) return !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraEnLista(-2), kPronounsOfTheObject);
   // The en dropped stood between the verb and the word before it: its source
   // number lies between theirs (the verb's is that of its last word: en vam
   // trobar, n'hi havia), or is that of the auxiliary before the verb, elided
@@ -811,10 +822,17 @@ bool VerbOfTheQuantityBefore(bool all) {
   return written_against || (en != 0 && en <= number(-1) && (number(-2) < en || onto_auxiliary));
 }
 
+// The Spanish gender and number of a noun.
+struct SpanishInflection {
+  bool feminine;
+  bool plural;
+};
+
 // The nearest plural noun before the cursor of the Catalan gender
-// `feminine`, the one the quantity stands for, is of the other gender in
-// Spanish: the Spanish noun's gender then, nullopt otherwise.
-std::optional<bool> SpanishGenderOfTheAntecedent(bool feminine) {
+// `feminine`, the one the quantity stands for, is of the other gender or of
+// the singular in Spanish (les postres: el postre): the Spanish noun's
+// gender and number then, nullopt otherwise.
+std::optional<SpanishInflection> SpanishInflectionOfTheAntecedent(bool feminine) {
   for (long k = -1; k >= -kAntecedentReach; --k) {
     const std::string word = host::LCase(zungen::PalabraOri(k));
     if (zungen::PalabraEnLista(k).empty() || host::MessageBreakAfter(k)) return std::nullopt;
@@ -822,11 +840,19 @@ std::optional<bool> SpanishGenderOfTheAntecedent(bool feminine) {
     const zuntrad::PartFlexio noun = zuntrad::TrPart(word, 0);
     if (Low(noun.part) != host::PART_SUBS || !Plural(noun.flexio) || Feminine(noun.flexio) != feminine) continue;
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0);
-    if (Low(spanish.part) != host::PART_SUBS || !Plural(spanish.flexio) || Feminine(spanish.flexio) == feminine)
+    if (Low(spanish.part) != host::PART_SUBS || (Plural(spanish.flexio) && Feminine(spanish.flexio) == feminine))
       return std::nullopt;
-    return Feminine(spanish.flexio);
+    return SpanishInflection{Feminine(spanish.flexio), Plural(spanish.flexio)};
   }
   return std::nullopt;
+}
+
+// The Spanish gender of that noun where it is a plural of the other gender
+// in Spanish; nullopt otherwise.
+std::optional<bool> SpanishGenderOfTheAntecedent(bool feminine) {
+  const std::optional<SpanishInflection> found = SpanishInflectionOfTheAntecedent(feminine);
+  if (!found || !found->plural) return std::nullopt;
+  return found->feminine;
 }
 
 // The Catalan determiners that open a complement with de after uns or unes
@@ -854,9 +880,12 @@ bool TriReQuantityPronoun() {
   const bool alone = host::LineEndAfter(0) || std::ranges::none_of(zungl.paltext(1), host::IsLetter);
   if (!alone && !(row->before_de && !host::LineEndAfter(0) && DeterminedDeAfter())) return NO;
   if (!VerbOfTheQuantityBefore(row->all)) return NO;
-  const std::optional<bool> feminine = SpanishGenderOfTheAntecedent(row->feminine);
-  if (!feminine) return NO;
-  WriteInCase(*feminine ? row->feminine_form : row->masculine_form, zungl.infcomplact.tipoletra);
+  const std::optional<SpanishInflection> spanish = SpanishInflectionOfTheAntecedent(row->feminine);
+  if (!spanish) return NO;
+  const std::string_view form = spanish->plural ? (spanish->feminine ? row->feminine_form : row->masculine_form)
+                                                : (spanish->feminine ? row->feminine_singular : row->masculine_singular);
+  if (form.empty()) return NO;
+  WriteInCase(form, zungl.infcomplact.tipoletra);
   return SI;
 }
 

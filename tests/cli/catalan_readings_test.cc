@@ -278,8 +278,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
        U8(u8"—¿Dónde están los zapatos? —preguntó el pequeño. —Los dejaste en la entrada.")},
       // and tots after the verb of its object pronoun
       {U8(u8"Les postres eren boníssimes; me les vaig menjar totes."),
-       U8(u8"Los postres eran buenísimos; me los comí todos.")},
+       U8(u8"El postre era buenísimo; me lo comí todo.")},
       {"Vaig comprar bolets i els vaig menjar tots.", U8(u8"Compré setas y las comí todas.")},
+      {"Les sabates eren boniques; me les vaig provar totes.", U8(u8"Los zapatos eran bonitos; me los probé todos.")},
+      // in the singular for a Spanish noun of the singular
+      {"Els diners? Els vam repartir tots.", U8(u8"¿El dinero? Lo repartimos todo.")},
+      {"Buscava diners i en vaig trobar pocs.", U8(u8"Buscaba dinero y encontré poco.")},
       // un de nou after the partitive is a new one, in the same gender;
       // before a noun nou counts it
       {"Cal un compte. Si no en teniu cap, podeu crear-ne un de nou.",

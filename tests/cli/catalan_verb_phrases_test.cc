@@ -262,6 +262,9 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       // a demonstrative before ser stands for the noun and takes its number
       {U8(u8"Aquells són els diners que vam guanyar."), "Aquel es el dinero que ganamos."},
       {U8(u8"Això són diners."), "Esto es dinero."},
+      // the dessert, postres in Catalan and postre in Spanish
+      {"Les postres de la casa eren molt bones.", "El postre de la casa era muy bueno."},
+      {U8(u8"De postres hi havia fruita."), U8(u8"De postre había fruta.")},
       // past a relative clause with a verb of its own, and on a second verb
       // joined to the first with its subject left out
       {"Els diners que tenia a la butxaca han desaparegut.",
@@ -494,7 +497,7 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // the object written before hi, for the group of li
       {U8(u8"Les dents són blanques. Les hi rento cada nit."),
        U8(u8"Los dientes son blancos. Se los lavo cada noche.")},
-      {"Vaig comprar les postres i les hi vaig donar.", U8(u8"Compré los postres y se los di.")},
+      {"Vaig comprar les postres i les hi vaig donar.", U8(u8"Compré el postre y se lo di.")},
       // and the adjective after the verb that tells the state it keeps
       // or finds the object in, of the pronoun's gender
       {"Les dents, les tinc blanques.", "Los dientes, los tengo blancos."},
