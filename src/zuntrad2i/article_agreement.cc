@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1856,11 +1857,18 @@ void Tr2iVerboAntesSujeto() {
   const std::string low = LowWord(0);
   if (source.empty() || low.empty() || source.ends_with('s') == low.ends_with('s')) return;
   const bool determiner = FindDeterminer(zungen::Palabra(-1)) != nullptr;
-  const long v = determiner ? -2 : -1;
+  long v = determiner ? -2 : -1;
   if (host::LineEndAfter(-1) || host::LineEndAfter(v)) return;
-  const auto [person, infinitive] = VerbReading(LowWord(v));
-  if (!host::InList(infinitive, kVerbsOfSubjectAfter) || person.empty() || host::IsNonFinitePerson(host::UCase(person)))
-    return;
+  auto [person, infinitive] = VerbReading(LowWord(v));
+  if (!host::InList(infinitive, kVerbsOfSubjectAfter)) return;
+  // The participle of a compound tense: its auxiliary takes the number (han
+  // llegado el dinero: ha llegado).
+  if (IsParticiple(person) && !host::LineEndAfter(v - 1)) {
+    std::tie(person, infinitive) = VerbReading(LowWord(v - 1));
+    if (infinitive != kHaber) return;
+    --v;
+  }
+  if (person.empty() || host::IsNonFinitePerson(host::UCase(person))) return;
   std::string persona = host::UCase(person);
   const std::size_t digit = ThirdPersonDigit(persona);
   if (digit == std::string::npos) return;

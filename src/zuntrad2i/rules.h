@@ -38,7 +38,8 @@ void Tr2iDemostrativoSujeto();
 // nothing but weak pronouns, the negation, an interrogative, a neuter
 // demonstrative before ser (això són diners: esto es dinero) or an adverb
 // or complement that opens the clause stand between its start and it: the
-// verb takes the Spanish noun's number (em falten els diners: me falta el
+// verb, or the auxiliary of its participle (han arribat els diners: ha
+// llegado el dinero), takes the Spanish noun's number (em falten els diners: me falta el
 // dinero; on són els diners?: ¿dónde está el dinero?), and a demonstrative
 // before ser, its subject's pronoun, that number and gender too (aquests
 // són els diners: este es el dinero).  The cursor stays on the noun.

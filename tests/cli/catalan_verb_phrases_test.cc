@@ -259,6 +259,9 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {U8(u8"Quan arriben els diners?"), U8(u8"¿Cuándo llega el dinero?")},
       {"No li queden diners.", "No le queda dinero."},
       {"A la caixa falten els diners.", "En la caja falta el dinero."},
+      // the auxiliary of a compound tense takes the number
+      {"Encara no han arribat els diners.", U8(u8"Todavía no ha llegado el dinero.")},
+      {"Li han sobrat diners.", "Le ha sobrado dinero."},
       // a demonstrative before ser stands for the noun and takes its number
       {U8(u8"Aquells són els diners que vam guanyar."), "Aquel es el dinero que ganamos."},
       {U8(u8"Això són diners."), "Esto es dinero."},
