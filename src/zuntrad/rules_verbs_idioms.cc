@@ -191,7 +191,17 @@ bool EndsIrPeriphrasis(std::string_view persona) {
          InWords(host::LCase(zungl.paldic(-2)), kIrOfPeriphrasis);
 }
 
+// Thanks are for what was told (gracias por contarlo: gràcies per explicar-ho),
+// but for the trust of contar con, which has no pronoun joined (gracias por
+// contar conmigo: per comptar amb mi).
+bool ThankedFor(std::string_view pro) {
+  if (pro.empty() && host::LCase(zungen::PalabraOri(1)).starts_with("con")) return false;
+  return host::EqualIgnoringCase(zungen::PalabraOri(-1), "por") &&
+         host::EqualIgnoringCase(zungen::PalabraOri(-2), "gracias");
+}
+
 bool Tells(std::string_view persona, std::string_view pro) {
+  if (persona == host::VB_INF && ThankedFor(pro)) return true;
   if (!pro.empty()) return std::ranges::any_of(kDativesJoined, [&](std::string_view d) { return pro.starts_with(d); });
   long at = -1 - AuxiliaryBefore(persona);
   if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) at = -2;

@@ -4952,6 +4952,9 @@ TEST(ImportedTablesTest, NoVerbIsReadWhereTheWordBeforeOrTheLettersRuleItOut) {
       {"Os lo voy a contar todo.", U8(u8"Us ho explicaré tot.")},
       {"Te lo iba a contar.", "T'ho explicaria."},
       {"Voy a contar hasta diez.", U8(u8"Comptaré fins a deu.")},
+      // thanks are for what was told, with the accusative joined too
+      {"Gracias por contarlo.", U8(u8"Gràcies per explicar-ho.")},
+      {"Gracias por contarlo con detalle.", U8(u8"Gràcies per explicar-ho amb detall.")},
       // les, the dative, which the first pass wrote els; los is what is counted
       {U8(u8"Nunca les he contado cómo nos conocimos."), U8(u8"Mai els he explicat com ens vam conèixer.")},
       {"Los he contado dos veces.", "Els he comptat dues vegades."},
