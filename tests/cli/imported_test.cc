@@ -5280,6 +5280,15 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Pulse el botón que aparece abajo."), {"que apareix a sota."}},
       {"translate es-ca", "Como se indica arriba.", {U8(u8"s'indica més amunt.")}},
       {"translate es-ca", "Mueve la ventana hacia abajo.", {"cap avall."}},
+      // the way towards allá or acá, and reaching a place up or down
+      {"translate es-ca", U8(u8"Voy para allá."), {U8(u8"Vaig cap allà.")}},
+      {"translate es-ca", U8(u8"Ven para acá."), {U8(u8"Vine cap aquí.")}},
+      {"translate es-ca", U8(u8"Mira hacia allá."), {U8(u8"Mira cap allà.")}},
+      {"translate es-ca", "Al final llegaron arriba.", {"van arribar a dalt."}},
+      {"translate es-ca", "Cuando llegues abajo, llama.", {"Quan arribis a baix,"}},
+      // not a bite eaten
+      {"translate es-ca", "No ha probado bocado.", {"No ha provat mos."}},
+      {"translate es-ca", "Sin probar bocado.", {"Sense provar mos."}},
       // the feminine nouns written with el or un before their stressed a
       {"translate es-ca", "Tengo un hambre terrible.", {"Tinc una fam terrible."}},
       {"translate es-ca", "La lucha contra el hambre.", {"contra la fam."}},
