@@ -507,6 +507,27 @@ bool AfterAFaultOrWorks() {
          host::InListLowered(zungen::Palabra(-3), kFaultsAndWorks);
 }
 
+// The Catalan verbs of living or staying somewhere, after which a name no
+// table holds but as a proper noun, written with an initial capital, is the
+// place (vivo en Benimaclet: visc a Benimaclet; trabaja en Ruzafa: treballa a
+// Ruzafa); after other verbs it may be a person's (confío en Pedro).
+constexpr std::string_view kVerbsOfDwelling[] = {"néixer", "quedar", "residir", "treballar", "viure"};
+static_assert(std::ranges::is_sorted(kVerbsOfDwelling));
+
+bool UnknownPlaceAfterDwelling() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  const std::string& written = zungl.paltext(1);
+  if (zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return false;
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, zungl.paldic(-1), readings)) return false;
+  bool dwelling = false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    dwelling = dwelling || host::InList(readings.raiz[i] + readings.terminf[i], kVerbsOfDwelling);
+  if (!dwelling) return false;
+  const int part = LowClass(TrPart(written, 0));
+  return part == 0 || part == host::PART_NOMPR;
+}
+
 // The Spanish nouns that, written with no article, name a place as a place
 // name does: a before them; so do the offices and counters of a building
 // and the classroom (espere en conserjería: esperi a consergeria; pregunte
@@ -557,6 +578,7 @@ bool TrReEn() {
   // month is translated, and contracted, by the next steps); internet is
   // named as a place is (lo busqué en internet: el vaig buscar a internet).
   if (!governed && (PlaceNameAt(1) || host::InList(zungl.paldic(1), kSpanishMonths) || UnitedStatesAt(1) ||
+                    UnknownPlaceAfterDwelling() ||
                     (!host::LineEndAfter(0) && host::InListLowered(zungl.paldic(1), kPlacesNamedBare)))) {
     WriteCurrent("a");
     return SI;

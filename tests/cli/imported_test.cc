@@ -7900,6 +7900,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Lo haré antes del lunes."), U8(u8"Ho faré abans de dilluns.")},
       {U8(u8"Después del domingo iremos."), U8(u8"Després de diumenge anirem.")},
       {"Vivo en Valencia.", U8(u8"Visc a València.")},
+      // a name no table holds after a verb of living or working there
+      {"Vivo en Benimaclet.", "Visc a Benimaclet."},
+      {"Trabaja en Ruzafa desde enero.", "Treballa a Ruzafa des de gener."},
       {U8(u8"Estarán en el bolsillo de tu chaqueta."), U8(u8"Seran a la butxaca de la teva jaqueta.")},
       {"Pasaron la noche en el polideportivo municipal.", "Van passar la nit al poliesportiu municipal."},
       {U8(u8"Cocínelo en el horno durante una hora."), "Cuini'l al forn durant una hora."},
