@@ -5286,6 +5286,9 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Mira hacia allá."), {U8(u8"Mira cap allà.")}},
       {"translate es-ca", "Al final llegaron arriba.", {"van arribar a dalt."}},
       {"translate es-ca", "Cuando llegues abajo, llama.", {"Quan arribis a baix,"}},
+      // cariño said to someone loved; the fondness felt stays afecte
+      {"translate es-ca", U8(u8"Gracias, cariño."), {U8(u8"Gràcies, amor.")}},
+      {"translate es-ca", U8(u8"Hola, cariño, ¿vienes?"), {"Hola, amor,"}},
       // not a bite eaten
       {"translate es-ca", "No ha probado bocado.", {"No ha provat mos."}},
       {"translate es-ca", "Sin probar bocado.", {"Sense provar mos."}},
