@@ -5289,6 +5289,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // cariño said to someone loved; the fondness felt stays afecte
       {"translate es-ca", U8(u8"Gracias, cariño."), {U8(u8"Gràcies, amor.")}},
       {"translate es-ca", U8(u8"Hola, cariño, ¿vienes?"), {"Hola, amor,"}},
+      // the command of taking a walk, a turn or a shower, its pronoun written onto it
+      {"translate es-ca", U8(u8"Date una vuelta por aquí."), {"Fes un volt per"}},
+      {"translate es-ca", "Dese un paseo.", {"Faci un passeig."}},
+      {"translate es-ca", "Date una ducha.", {"Dutxa't."}},
       // not a bite eaten
       {"translate es-ca", "No ha probado bocado.", {"No ha provat mos."}},
       {"translate es-ca", "Sin probar bocado.", {"Sense provar mos."}},
