@@ -104,8 +104,12 @@ bool CommandOfTuAt(long offset) {
   if (host::LineEndAfter(offset) || !OpensSentenceAt(offset)) return false;
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
-  if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading))
-    return host::UCase(reading.Unpack<5>()[0].TextOr()) == std::string(host::VB_IMP) + "2";
+  // A set phrase the command opens may be written over a form the tables
+  // read otherwise (date prisa: afanya't, not datar's date): its Catalan
+  // tells, as below.
+  if (TrEsVb(host::LCase(zungen::PalabraOri(offset)), reading) &&
+      host::UCase(reading.Unpack<5>()[0].TextOr()) == std::string(host::VB_IMP) + "2")
+    return true;
   const std::string catalan = host::LCase(zungl.paltext(offset));
   const std::size_t mark = catalan.find_first_of("-'");
   if (mark == std::string::npos || mark == 0) return false;

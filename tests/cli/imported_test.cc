@@ -2584,6 +2584,9 @@ TEST(ImportedTablesTest, ParticiplesThatAreNounsAndQuantifiersOfAnotherGender) {
       // a command whose Catalan ends in -re, as infinitives do
       {U8(u8"Ábrela y ven."), "Obre-la i vine.\n"},
       {"Ellos miran y ven.", "Ells miren i hi veuen.\n"},
+      // a command a set phrase wrote over a form the tables read otherwise
+      {"Date prisa y ven.", "Afanya't i vine.\n"},
+      {"Date una ducha y ven.", "Dutxa't i vine.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
