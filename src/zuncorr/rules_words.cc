@@ -1977,17 +1977,33 @@ bool DeUnGrupoPropio(long k) {
 constexpr std::string_view kArticulosDeComplemento[] = {"el", "els", "en", "la", "les", "na"};
 static_assert(std::ranges::is_sorted(kArticulosDeComplemento));
 
+// The numerals that count the noun of a complement of de (de cinc anys, de
+// dues plantes).
+constexpr std::string_view kNumeralesDeComplemento[] = {"cinc", "deu",  "dos",  "dotze", "dues", "nou",  "onze",
+                                                        "quatre", "set", "sis", "tres", "vint", "vuit"};
+static_assert(std::ranges::is_sorted(kNumeralesDeComplemento));
+
+// The word `k` places from the cursor counts the noun after it: a numeral
+// or a figure (de cinc anys, de 5 anys; not de nou, again, before a verb).
+bool NumeralAnteNombre(long k) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return false;
+  const std::string pal = host::LCase(TextoEn(k));
+  const bool cifra = !pal.empty() && std::ranges::all_of(pal, [](char c) { return c >= '0' && c <= '9'; });
+  return (cifra || InList(pal, kNumeralesDeComplemento)) && TieneLectura(PalabraDic(k + 1), host::PART_SUBS);
+}
+
 // Where a complement of de that starts `k` places from the cursor, after a
 // noun, ends: one noun or name after de, del, dels or an elided d', perhaps
 // after its article and a possessive (de la Júlia, del poble, dels veïns,
-// de l'escola, d'en Pere, de la meva germana, de Reus); 0 when none starts
-// there.
+// de l'escola, d'en Pere, de la meva germana, de Reus) or after a numeral
+// (de cinc anys); 0 when none starts there.
 long FinDeComplemento(long k) {
   if (SignoOFin(k)) return 0;
   const std::string de = host::LCase(TextoEn(k));
   long n = k + 1;
   if (de == "de") {
     if (!SignoOFin(n) && InList(host::LCase(TextoEn(n)), kArticulosDeComplemento)) ++n;
+    else if (NumeralAnteNombre(n)) ++n;
   } else if (de.starts_with("d'")) {
     if (de != "d'en" && de != "d'na") return k;
   } else if (de != "del" && de != "dels") {

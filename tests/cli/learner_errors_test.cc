@@ -2788,6 +2788,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // before it, not with the complement's
       {U8(u8"Els avis de la Júlia treballa a Reus. El fill de les veïnes viuen a Reus.\n"),
        U8(u8"-:1:22: Error de concordança [treballa] -> treballen\n-:1:61: Error de concordança [viuen] -> viu\n")},
+      // and so does one with a numeral or a figure before its noun
+      {U8(u8"La nena de cinc anys van venir. El nen de 5 anys juguen al pati.\n"),
+       U8(u8"-:1:22: Error de concordança [van] -> va\n-:1:50: Error de concordança [juguen] -> juga\n")},
       {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
        U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
           u8"-:1:84: Error de concordança [juga] -> juguen\n")},
