@@ -1327,6 +1327,22 @@ bool MomentoEn(long n) {
   return InList(nombre, kMomentosConSetmana) && PalabraDic(n + 1) == "de" && PalabraDic(n + 2) == "setmana";
 }
 
+std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_view pal);
+
+// The impersonal verbs, which have no subject to be doing a thing: a gerund
+// of one after a copula is no periphrasis but the adjective spelt so
+// (l'aigua està calent: calenta; calent, also the gerund of caler and caldre).
+constexpr std::string_view kVerbosImpersonales[] = {"caldre", "caler"};
+static_assert(std::ranges::is_sorted(kVerbosImpersonales));
+
+// Every verb reading of `pal` is a gerund of an impersonal verb.
+bool GerundioDeImpersonal(std::string_view pal) {
+  const auto lecturas = LecturasDeVerbo(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const auto& lectura) {
+    return lectura.second.starts_with(host::VB_GER) && InList(lectura.first, kVerbosImpersonales);
+  });
+}
+
 // The other gender in the same number.
 int OtroGenero(int flexio) {
   switch (flexio) {
@@ -1411,13 +1427,23 @@ bool CoReCopulaAdjetivo() {
   const std::string pronombre = host::LCase(zungen::PalabraEnLista(s - 1));
   const auto pron = std::ranges::lower_bound(kPronombresDeSujetoConGenero, pronombre, {}, &Determinante::pal);
   const bool es_pronombre = pron != std::end(kPronombresDeSujetoConGenero) && pron->pal == pronombre;
-  if (!es_pronombre && SignoOFin(s - 2)) return SI;
-  const long d = es_pronombre ? s - 1 : con_posesivo ? s - 3 : s - 2;
+  // The article elided onto the noun (l'aigua, l'escola) tells no gender:
+  // the noun's own readings, all of one singular, do.
+  const std::string escrito_sujeto = SignoOFin(s - 1) ? "" : TextoEn(s - 1);
+  const bool elidido = !es_pronombre && !con_posesivo && escrito_sujeto.size() > 4 &&
+                       host::LCase(escrito_sujeto).starts_with("l'");
+  if (!es_pronombre && !elidido && SignoOFin(s - 2)) return SI;
+  const long d = es_pronombre || elidido ? s - 1 : con_posesivo ? s - 3 : s - 2;
   const std::string determinante = host::LCase(zungen::PalabraEnLista(d));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
-  if (!es_pronombre && (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante)) return SI;
+  if (!es_pronombre && !elidido && (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante)) return SI;
   if (!AbreLaOracion(d, true) || SegundoTermino(d - 1)) return SI;
-  const int flexio = es_pronombre ? pron->flexio : det->flexio;
+  int flexio = es_pronombre ? pron->flexio : elidido ? host::FLX_NO : det->flexio;
+  if (elidido) {
+    const auto lecturas = Lecturas(host::LCase(escrito_sujeto.substr(2)));
+    if (!lecturas.empty()) flexio = SinAlternativa(lecturas.front().flexio);
+    if (flexio != host::FLX_MSIN && flexio != host::FLX_FSIN) return SI;
+  }
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
   const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {
     return plural ? plurales : singular;
@@ -1428,9 +1454,9 @@ bool CoReCopulaAdjetivo() {
       : predicativo_conjugado ? !InList(copula, lista(kPredicativosSingular, kPredicativosPlural))
                    : !InList(copula, lista(kCopulasSingular, kCopulasPlural)))
     return SI;
-  const std::string nombre = TextoEn(s - 1);
-  const std::string dic_nombre = PalabraDic(s - 1);
-  if (!es_pronombre && (nombre != host::LCase(nombre) || MomentoEn(s - 1))) return SI;
+  const std::string nombre = elidido ? escrito_sujeto.substr(2) : TextoEn(s - 1);
+  const std::string dic_nombre = elidido ? host::LCase(nombre) : PalabraDic(s - 1);
+  if (!es_pronombre && (nombre != host::LCase(nombre) || (elidido ? InList(dic_nombre, kMomentosDelSujeto) : MomentoEn(s - 1)))) return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
   // the determiner and the copula.  So does a noun of a thing that is also
@@ -1461,7 +1487,7 @@ bool CoReCopulaAdjetivo() {
   // A participle after the copula tells the subject's state and agrees with
   // it as an adjective does (la porta està tancat: tancada); any other verb
   // form may be a verb of its own.
-  if (EsFormaVerbal(dic) && !EsParticipio(dic)) return SI;
+  if (EsFormaVerbal(dic) && !EsParticipio(dic) && !GerundioDeImpersonal(dic)) return SI;
   // After an adverb of degree a noun of the adjective's inflection is no
   // doubt (era molt estret, estret also the noun of the sea): the adverb
   // grades the adjective.  Without one, a noun may be the predicate (la

@@ -2052,6 +2052,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
   const Case kCases[] = {
       {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de concordança [bonic] -> bonica\n")},
       {"La cuina era molt estret.\n", U8(u8"-:1:19: Error de concordança [estret] -> estreta\n")},
+      // the article elided onto the noun, which then tells the gender alone
+      {U8(u8"L'escola és petit. L'arbre era molt alta.\n"),
+       U8(u8"-:1:13: Error de concordança [petit] -> petita\n-:1:37: Error de concordança [alta] -> alt\n")},
+      // calent, also a gerund of caler, which no subject does
+      {U8(u8"L'aigua està calent. Aquesta sopa està calent.\n"),
+       U8(u8"-:1:14: Error de concordança [calent] -> calenta\n-:1:40: Error de concordança [calent] -> calenta\n")},
       {"El cotxe era vermella.\n", U8(u8"-:1:14: Error de concordança [vermella] -> vermell\n")},
       // the form of the adjective's own lemma, not of another translation of
       // its Spanish word (ràpid, not rampell; guapo, not maco)
