@@ -108,11 +108,16 @@ static_assert(std::ranges::is_sorted(kVerbosSinCantidad));
 // (canta), none also of another tense (cantem, canteu: PRS too) nor of
 // another word, and its readings give one form (tindria, of the first and
 // the third person: tingués): "" otherwise.  Of a form of two verbs in one
-// person, the commoner verb's.
-std::string SubjuntivoDe(std::string_view pal, std::string_view indicativo, std::string_view subjuntivo) {
+// person, the commoner verb's.  `con_adjetivo`: a reading as an adjective
+// is let stand, where no adjective alone can stand (seré, also the
+// literary form of serè, as the verb after quan).
+std::string SubjuntivoDe(std::string_view pal, std::string_view indicativo, std::string_view subjuntivo,
+                         bool con_adjetivo = false) {
   VbLecturas l;
   if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
-  if (!std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; }))
+  if (!std::ranges::all_of(Lecturas(pal), [con_adjetivo](const Lectura& r) {
+        return (r.part & 255) == host::PART_VERB || (con_adjetivo && (r.part & 255) == host::PART_ADJ);
+      }))
     return "";
   struct Forma {
     std::string persona, forma;
@@ -4067,6 +4072,20 @@ bool SoloImperativo(std::string_view pal) {
   return std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; });
 }
 
+// `pal` has a reading as an imperative, and the word before quan carries a
+// pronoun attached after a hyphen or an apostrophe (fes-ho, truca'm): a
+// finite verb takes its pronouns after it only as an order.
+bool ImperativoConPronombre(std::string_view pal) {
+  const std::string& escrito = zungl.paltext(-1);
+  if (pal.empty() || escrito.size() <= pal.size() || (escrito[pal.size()] != '-' && escrito[pal.size()] != '\''))
+    return false;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]).starts_with(host::VB_IMP)) return true;
+  return false;
+}
+
 // quan opens a clause of a future time, whose verb Catalan puts in the
 // present subjunctive: it opens a sentence or a clause that is no question
 // (Quan arribarà el tren, et trucaré), or it follows a verb in the future
@@ -4085,7 +4104,7 @@ bool QuanDeTiempoFuturo() {
     return true;
   }
   const std::string antes = PalabraDic(-1);
-  return (!InfinitivoEn(antes, kFuturo).empty() || SoloImperativo(antes)) &&
+  return (!InfinitivoEn(antes, kFuturo).empty() || SoloImperativo(antes) || ImperativoConPronombre(antes)) &&
          !FormaDe(-1, kVerbosDePreguntaIndirecta);
 }
 
@@ -4120,7 +4139,7 @@ bool CoReQuan() {
     if (EsPronombreSujeto(PalabraDic(k))) ++k;
     if (PalabraDic(k) == "no") ++k;
     for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
-    const std::string subjuntivo = SignoOFin(k) ? "" : SubjuntivoDe(PalabraDic(k), "FS", "PRS");
+    const std::string subjuntivo = SignoOFin(k) ? "" : SubjuntivoDe(PalabraDic(k), "FS", "PRS", true);
     if (!subjuntivo.empty() && QuanDeTiempoFuturo()) {
       const std::string& escrito = zungl.paltext(k);
       const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";

@@ -1163,6 +1163,12 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
        U8(u8"-:1:17: Error de sintaxi [arribarà] -> arribi\n-:1:32: Error de sintaxi [t'arribarà] -> t'arribi\n")},
       // and after an order, but for one of an indirect question
       {U8(u8"Vine quan podràs. Digues quan vindràs.\n"), U8(u8"-:1:11: Error de sintaxi [podràs] -> puguis\n")},
+      // an order with its pronoun attached, whose form is also another
+      // tense's or another word's (fes, the bean; truca, of the present)
+      {U8(u8"Fes-ho quan podràs. Truca'm quan arribaràs.\n"),
+       U8(u8"-:1:13: Error de sintaxi [podràs] -> puguis\n-:1:34: Error de sintaxi [arribaràs] -> arribis\n")},
+      // seré, also the literary form of the adjective serè
+      {U8(u8"Quan seré gran, seré metge.\n"), U8(u8"-:1:6: Error de sintaxi [seré] -> sigui\n")},
       // a question, direct or indirect, keeps its future
       {U8(u8"Quan arribarà el tren? I tu, quan vindràs? No sé quan arribarà. No sabré quan vindrà.\n"), ""},
       // and so does one put first before its verb of knowing or asking
