@@ -3019,6 +3019,9 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
       {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
       {U8(u8"La fruita encara no és madura."), U8(u8"La fruta todavía no está madura.")},
+      // so is a being alive
+      {U8(u8"El gos encara és viu."), U8(u8"El perro todavía está vivo.")},
+      {U8(u8"Les plantes són vives."), U8(u8"Las plantas están vivas.")},
       // som-hi urges us on; per molts anys wishes a happy birthday
       {"Vinga, som-hi!", U8(u8"Venga, ¡vamos!")},
       {U8(u8"Som-hi, que és tard."), "Vamos, que es tarde."},
