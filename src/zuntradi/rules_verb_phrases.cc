@@ -1160,6 +1160,19 @@ constexpr const auto& kLovedPersons = zuntrad::kSpanishFirstAndSecondPersons;
 constexpr std::string_view kThirdPersonObjects[] = {"la", "las", "le", "les", "lo", "los"};
 static_assert(std::ranges::is_sorted(kThirdPersonObjects));
 
+// The Spanish object pronouns of the third person and the accusative querer
+// takes for each: a person loved is its direct object, lo where nothing
+// tells a woman (l'estimo molt: lo quiero mucho; els estimo: los quiero).
+struct LovedObject {
+  std::string_view pronoun, accusative;
+};
+constexpr LovedObject kLovedObjects[] = {{"la", "la"}, {"las", "las"}, {"le", "lo"},
+                                         {"les", "los"}, {"lo", "lo"}, {"los", "los"}};
+static_assert(std::ranges::is_sorted(kLovedObjects, {}, &LovedObject::pronoun));
+
+// estimar is to value a thing at a price after it (l'estimen en mil euros).
+constexpr std::string_view kValuedAt = "en";
+
 // How many determiners may open the noun phrase after estimar (la meva,
 // tots els).
 constexpr long kDeterminersOfTheLoved = 2;
@@ -1278,6 +1291,23 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
   // a los abuelos; without one, each other: s'estimen molt: se quieren).
   if (before == "se" && (digit == '3' || digit == '6') && PersonAfter()) {
     return WriteOverOwnPronoun(TriDamePersVb("querer", person));
+  }
+  // estimar with an object pronoun of the third person before it loves that
+  // one: querer, the pronoun its accusative (l'estimo molt: lo quiero mucho).
+  if (const auto loved = std::ranges::lower_bound(kLovedObjects, std::string_view(before), {}, &LovedObject::pronoun);
+      loved != std::end(kLovedObjects) && loved->pronoun == before &&
+      !host::EqualIgnoringCase(zungen::PalabraEnLista(1), kValuedAt)) {
+    const std::string querer = TriDamePersVb("querer", person);
+    if (querer.empty()) return NO;
+    if (loved->accusative != before) {
+      const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+      zungen::DamePalabra(-1);
+      zuncorr::ModiPalabra(zuncorr::PonMayuscula(std::string(loved->accusative), tipoletra), host::MODO_MODIFICAR);
+      zungen::DamePalabra(1);
+      zuncorr::CoInfCompl();
+    }
+    WriteCurrent(querer);
+    return SI;
   }
   if (!std::ranges::binary_search(kLovedPersons, std::string_view(before))) {
     if (!PersonAfter()) return NO;

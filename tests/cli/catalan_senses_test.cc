@@ -1092,6 +1092,10 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       // subject's own pronoun; the verb's noun reading is no article's
       {"Tothom se l'estima.", "Todo el mundo le quiere."},
       {"Me l'estimo molt.", "Le quiero mucho."},
+      // with the loved one's pronoun of the third person before it: its
+      // accusative, lo where nothing tells a woman
+      {"L'estimo molt.", "Lo quiero mucho."},
+      {"Els estimo a tots dos.", "Los quiero a los dos."},
       {U8(u8"Té l'estima de tothom."), "Tiene el aprecio de todo el mundo."},
       {"Els ocells volen cap al sud.", U8(u8"Los pájaros vuelan hacia el sur.")},
       {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},

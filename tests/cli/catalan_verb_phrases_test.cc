@@ -1178,15 +1178,16 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       {"Estima els seus fills.", "Quiere a sus hijos."},
       {"Estimo la meva feina.", "Estimo mi trabajo."},
       // l' after a subject pronoun or the negation is the object of the
-      // verb the word spells, the noun at the head of the sentence
-      {"Ell l'estima molt.", U8(u8"Él le estima mucho.")},
-      {"No l'estima.", "No le estima."},
+      // verb the word spells, querer of the one loved, the noun at the head
+      // of the sentence
+      {"Ell l'estima molt.", U8(u8"Él lo quiere mucho.")},
+      {"No l'estima.", "No lo quiere."},
       // ... or a conjunction after a finite verb that spells no noun
-      {"Ella el coneix i l'estima molt.", "Ella lo conoce y le estima mucho."},
+      {"Ella el coneix i l'estima molt.", "Ella lo conoce y lo quiere mucho."},
       {U8(u8"Compra la casa i l'estima de tothom."), U8(u8"Compra la casa y el aprecio de todo el mundo.")},
       // ... or the subject that opens the sentence, a noun after its article or a name
-      {"La mare l'estima molt.", "La madre le estima mucho."},
-      {"Joan l'estima.", "Joan le estima."},
+      {"La mare l'estima molt.", "La madre lo quiere mucho."},
+      {"Joan l'estima.", "Joan lo quiere."},
       {U8(u8"L'estima que li té és gran."), "El aprecio que le tiene es grande."},
       {"Veig la nostra mare.", "Veo a nuestra madre."},
       {"Conec el vostre pare.", "Conozco a vuestro padre."},
