@@ -22,6 +22,7 @@
 #include "zuntrad/verb_types.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 
 namespace zuntradi {
 namespace {
@@ -301,6 +302,9 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // object l' is (ell l'estima: él le estima, not el aprecio; no l'estima).
   const bool before_a_verb = finite && (host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) ||
                                         JoinedToVerbBefore() || SubjectOpensSentenceBefore());
+  // An ordinal that names the thing done or seen last takes the neuter
+  // (l'últim que vaig veure: lo último que vi).
+  if (!object && !before_a_verb && NeuterOrdinalBefore(bare, 1)) return "lo";
   // A noun of both genders that the running text means in the feminine.
   if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";

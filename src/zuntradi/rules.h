@@ -63,6 +63,12 @@ bool TriReAbrNum();
 // que" is "lo que" where it opens its line or sentence or follows "tot" or
 // a verb (fes el que vulguis: haz lo que quieras).  Always SI.
 bool TriReEl();
+// `ordinal` before a relative que `que_at` words from the cursor is the
+// thing done, said or seen first or last, Spanish lo before it, where the
+// clause is of such a verb (el primer que fa: lo primero que hace; l'últim
+// que vaig veure: lo último que vi); not where it names a person (el primer
+// que arriba: el primero que llega).
+bool NeuterOrdinalBefore(std::string_view ordinal, long que_at);
 // The article or pronoun "els" at the cursor: "les" before a verb followed
 // by a noun within four words (past determiners, adverbs and verbs: els
 // dono pa: les doy pan), or by "que" after a verb of saying or giving (els

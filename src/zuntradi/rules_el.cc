@@ -307,16 +307,22 @@ constexpr std::string_view kElidedObject = "l'";
 // va haver de dir).
 constexpr long kOrdinalsClauseReach = 5;
 
-bool NeuterOrdinal() {
-  if (!host::InListLowered(zungl.paltext(1), kNeuterOrdinals) || host::LineEndAfter(0)) return false;
-  if (host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(2)) != "que") return false;
-  for (long k = 3; k < 3 + kOrdinalsClauseReach && !host::LineEndAfter(k - 1); ++k) {
+}  // namespace
+
+bool NeuterOrdinalBefore(std::string_view ordinal, long que_at) {
+  if (!host::InListLowered(ordinal, kNeuterOrdinals) || host::LineEndAfter(que_at - 1)) return false;
+  if (host::LCase(zungen::PalabraEnLista(que_at)) != "que") return false;
+  for (long k = que_at + 1; k <= que_at + kOrdinalsClauseReach && !host::LineEndAfter(k - 1); ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (IsStop(word) || host::InList(word, kDirectObjectPronouns) || word.starts_with(kElidedObject)) return false;
     if (host::InList(CatalanVerb(word).infinitive, kVerbsOfTheThingDone)) return true;
   }
   return false;
 }
+
+namespace {
+
+bool NeuterOrdinal() { return !host::LineEndAfter(0) && NeuterOrdinalBefore(zungl.paltext(1), 2); }
 
 // "el mateix" with no noun after it is the thing, neuter, before the end of
 // the clause, a word that opens no noun phrase, or a que that no noun

@@ -3557,6 +3557,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       // el primer que of a verb of doing, saying or seeing is the thing done
       {U8(u8"Quan arriba, el primer que fa és dutxar-se."), U8(u8"Cuando llega, lo primero que hace es ducharse.")},
       {U8(u8"El primer que cal fer és llegir-ho."), "Lo primero que hay que hacer es leerlo."},
+      {U8(u8"L'últim que va dir és que tornaria."), U8(u8"Lo último que dijo es que volvería.")},  // elided
       // el mateix with no noun after it is the thing
       {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
