@@ -680,6 +680,8 @@ long SubjectOfCopula(long k) {
       return i - 1;
     if (adverbs_only && IsNounClass(part & 255)) return i;
     const bool adverb = (part & 255) == host::PART_ADV;
+    // So may an adverb right after a preposition (el dinero de hoy es bueno).
+    if (adverbs_only && adverb && (ClassOf(i - 1) & 255) == host::PART_PREP) return i;
     const bool link = (part & host::PART_PRON) == host::PART_PRON || adverb || !VerbReading(LowWord(i)).second.empty();
     if (words == kMaxRelativeWords || !link) return 0;
     adverbs_only = adverbs_only && adverb;
@@ -1579,7 +1581,12 @@ long SubjectRightBefore(long v) {
   long k = v - 1;
   for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !host::LineEndAfter(k); ++words) --k;
   if (host::LineEndAfter(k)) return 0;
-  if (!OpensClauseWithDeterminer(k)) k = HeadOfComplementOfModifier(k);
+  // An adverb passed over right after a preposition ends a complement of the
+  // noun before it, as a noun does (el dinero de hoy es bueno).
+  if (k + 1 < v && (ClassOf(k) & 255) == host::PART_PREP && (ClassOf(k + 1) & 255) == host::PART_ADV)
+    k = HeadOfComplement(k + 1);
+  else if (!OpensClauseWithDeterminer(k))
+    k = HeadOfComplementOfModifier(k);
   bool plural = false;
   if (k == 0 || NounWithDeterminer(k, plural) == Gender::kNone || !OpensClauseWithDeterminer(k)) return 0;
   return k;

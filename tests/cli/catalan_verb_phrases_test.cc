@@ -252,6 +252,9 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners de la rifa es van destinar a comprar llibres.",
        U8(u8"El dinero de la rifa se destinó a comprar libros.")},
       {"Els diners no arriben.", "El dinero no llega."},
+      // an adverb after de ends the complement as a noun does
+      {"Els diners d'abans eren pocs.", "El dinero de antes era poco."},
+      {U8(u8"Els diners d'aquí no arriben."), U8(u8"El dinero de aquí no llega.")},
       // the subject after a verb that takes it there, with its determiner or
       // without one, past weak pronouns, the negation, an interrogative or
       // an adverb or complement that opens the clause
