@@ -411,6 +411,46 @@ bool OpensDialogueTag(long k) {
          !host::LineEndAfter(-before - 1);
 }
 
+// The Spanish verbs that with se before them are the subject's own doing,
+// the noun phrase after them their subject (es va posar la mare a plorar:
+// se puso la madre a llorar), where without it that noun phrase is their
+// object (va posar la nena al llit: puso a la niña en la cama).
+constexpr std::string_view kOwnDoingWithSe[] = {"poner"};
+static_assert(std::ranges::is_sorted(kOwnDoingWithSe));
+
+// The Spanish verb `k` places back is such a verb with se before it or
+// before the form of haber of its compound tense (se ha puesto).
+bool OwnDoingWithSe(long k) {
+  if (!host::InList(zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k))).infinitive, kOwnDoingWithSe))
+    return false;
+  long before = k + 1;
+  if (zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-before))).infinitive == "haber") ++before;
+  return host::LCase(zungen::PalabraEnLista(-before)) == "se";
+}
+
+// The word `k` places back, `w`, is a preposition that opens a complement
+// of the verb right before it, of no person, between that verb and the
+// determiner at the cursor (ha condemnat a quatre anys l'exgerent: ha
+// condenado a cuatro años al exgerente; ha posat en còpia la directora).  A
+// person in it is the one the verb gives to (va presentar a la mare el
+// seu amic), which leaves the noun phrase after it no object of a person.
+bool ComplementOfTheVerbBefore(const std::string& w, long k) {
+  if (!host::InList(w, kPrepositionA) && LowByte(zuntrad::TrPartVal(w, 0).part) != host::PART_PREP) return false;
+  for (long j = 1; j < k; ++j)
+    if (IsPersonObject(zuntrad::TrPartVal(zungl.paldic(-j), 0).part)) return false;
+  return true;
+}
+
+// The Spanish word `v` places back is a verb of the class "vi1" whose
+// object is the noun phrase at the cursor, no object pronoun before it nor
+// a subject the noun phrase may be.
+bool ObjectOfVerbBeforeComplement(long v) {
+  if (host::MessageBreakAfter(-v)) return false;
+  if (!IsPersonalVerb(host::LCase(zungen::PalabraEnLista(-v)))) return false;
+  return !ObjectPronounBefore(v) && !OpensDialogueTag(v) && !OwnDoingWithSe(v) &&
+         !(FromCatalanVerbOfAPerson(v) && SubjectMayFollow(v));
+}
+
 // Walks back over at most three words before the determiner, over adverbs,
 // nouns, adjectives (noted in `adjective`) and verbs of another class, to a
 // verb of the class "vi1".  A preposition, an a already there, or a copula
@@ -442,6 +482,7 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     // aquí: Mira, tu hermano ya está aquí).  One after words between them
     // closes an aside (Saluda, si us plau, la teva mare).
     if (k == 1 && w == "," && IsPersonalVerb(zungl.paldic(-2))) return false;
+    if (person && k > 1 && ComplementOfTheVerbBefore(w, k)) return ObjectOfVerbBeforeComplement(k + 1);
     if (host::InList(w, kPrepositionA) || host::InList(w, kClauseOpeners)) return false;
     // que opens a clause of its own or a comparison (el mismo nombre que el
     // usuario); a verb right after it has the noun for its subject (los
@@ -462,7 +503,7 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     if (AsksTheName(k)) return false;
     if (club != Club::kNone && ContestVerbOfTheClub(k, club)) return !ObjectPronounBefore(k);
     if (IsPersonalVerb(w))
-      return person && !ObjectPronounBefore(k) && !OpensDialogueTag(k) &&
+      return person && !ObjectPronounBefore(k) && !OpensDialogueTag(k) && !OwnDoingWithSe(k) &&
              !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).

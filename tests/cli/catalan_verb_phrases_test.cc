@@ -739,6 +739,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Van ajudar el metge i la infermera.", U8(u8"Ayudaron al médico y a la enfermera.")},
       {"Va saludar el metge i la infermera va arribar.", U8(u8"Saludó al médico y la enfermera llegó.")},
       {U8(u8"Van contractar el traductor."), "Contrataron al traductor."},
+      // the verbs of a court and of a copy sent, past a complement of the
+      // verb before the object
+      {"Han condemnat el diputat.", "Han condenado al diputado."},
+      {"Han condemnat a dos anys el gerent.", U8(u8"Han condenado a dos años al gerente.")},
+      {U8(u8"Va posar en còpia la directora."), "Puso en copia a la directora."},
       // echar of fer fora throws a person out
       {"Fan fora el porter.", "Echan al portero."},
       {"Van fer fora el director.", "Echaron al director."},
