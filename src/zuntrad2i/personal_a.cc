@@ -89,6 +89,28 @@ bool ServiceCalledAhead() {
   return zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-1))).infinitive == kCalling;
 }
 
+// The nouns of a team, Catalan or Spanish as the noun is written yet, whose
+// players the verbs of the crowd's whistles and applause and of defeat take
+// as persons (van xiular l'equip: silbaron al equipo; van derrotar la
+// selecció: derrotaron a la selección); after any other verb the team is
+// no person (veig l'equip: veo el equipo).
+constexpr std::string_view kTeams[] = {"equip",       "equipo",     "equipos",  "equips",
+                                       "selecciones", "seleccions", "selecció", "selección"};
+static_assert(std::ranges::is_sorted(kTeams));
+constexpr std::string_view kVerbsOfTheCrowd[] = {"abuchear", "aplaudir", "derrotar", "silbar"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheCrowd));
+
+// A form of such a verb stands within the three words before the cursor,
+// with nothing but the team's determiner between (van xiular l'equip) or an
+// adverb (van xiular molt l'equip).
+bool VerbOfTheCrowdBefore() {
+  for (long k = 1; k <= 3; ++k) {
+    const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k)));
+    if (verb.verb) return host::InList(verb.infinitive, kVerbsOfTheCrowd);
+  }
+  return false;
+}
+
 // The Spanish possessives of the first and second persons plural, which
 // the dictionary holds as adjectives: they open the object as a
 // determiner does (veig la nostra mare: veo a nuestra madre).
@@ -622,9 +644,12 @@ void InsertA(bool noun_translated) {
   const bool person = (IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons)) ||
                       ServiceCalledAhead() || (!noun_translated && PersonAfterAdjective(next_part));
   const Club club = ClubAfterArticle();
-  if (!person && club == Club::kNone) return;
+  // A team after its article (not after mucho, a determiner too).
+  const bool team = !person && host::InList(zungl.paldic(0), kArticles) &&
+                    host::InListLowered(zungl.paldic(1), kTeams) && VerbOfTheCrowdBefore();
+  if (!person && !team && club == Club::kNone) return;
   bool adjective = false;
-  if (!FollowsPersonalVerb(adjective, person, club)) {
+  if (!FollowsPersonalVerb(adjective, person || team, club)) {
     if (!SecondMemberOfAPersonalObject()) return;
     adjective = false;  // the a goes right after y, before the determiner
   }

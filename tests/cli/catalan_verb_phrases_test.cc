@@ -730,6 +730,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Tothom va aplaudir el capità."), U8(u8"Todo el mundo aplaudió al capitán.")},
       {U8(u8"Els aficionats van xiular l'àrbitre."), U8(u8"Los aficionados silbaron al árbitro.")},
       {"Van xiular el jugador.", "Silbaron al jugador."},
+      // and a team after those verbs and after derrotar
+      {U8(u8"El públic va aplaudir l'equip."), U8(u8"El público aplaudió al equipo.")},
+      {U8(u8"Van derrotar la selecció."), U8(u8"Derrotaron a la selección.")},
       // and one after an adjective before it
       {"Vaig trobar-hi una antiga companya.", U8(u8"Encontré a una antigua compañera.")},
       {U8(u8"Vam conèixer un jove metge."), U8(u8"Conocimos a un joven médico.")},
