@@ -163,11 +163,12 @@ inline constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
 
 // The Catalan words before an elided or full object pronoun that make it
 // the object of a verb after it (ja el vol: ya lo quiere; no el pot: no lo
-// puede; ell l'estima: él la quiere): a subject pronoun, the negation and
-// the adverbs that stand before a verb.
-inline constexpr std::string_view kBeforeAPronoun[] = {"ell",  "ella",  "elles", "ells",      "encara", "ja",
-                                                       "jo",   "mai",   "no",    "nosaltres", "sempre", "també",
-                                                       "tu",   "vosaltres"};
+// puede; ell l'estima: él la quiere): a subject pronoun, one of anyone or
+// no one (tothom l'estima: todo el mundo lo quiere), the negation and the
+// adverbs that stand before a verb.
+inline constexpr std::string_view kBeforeAPronoun[] = {"algú",  "ell",  "ella",  "elles",     "ells",   "encara",
+                                                       "ja",    "jo",   "mai",   "ningú",     "no",     "nosaltres",
+                                                       "sempre", "també", "tothom", "tu",     "vosaltres"};
 
 // The Spanish word before the cursor is clic or a form of clicar, whose
 // "a" names the place pressed, which Spanish says with "en" (feu clic al

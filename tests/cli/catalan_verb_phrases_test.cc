@@ -1193,6 +1193,7 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       // of the sentence
       {"Ell l'estima molt.", U8(u8"Él lo quiere mucho.")},
       {"No l'estima.", "No lo quiere."},
+      {"Tothom l'estima molt.", "Todo el mundo lo quiere mucho."},  // a pronoun of anyone
       // ... or a conjunction after a finite verb that spells no noun
       {"Ella el coneix i l'estima molt.", "Ella lo conoce y lo quiere mucho."},
       {U8(u8"Compra la casa i l'estima de tothom."), U8(u8"Compra la casa y el aprecio de todo el mundo.")},
