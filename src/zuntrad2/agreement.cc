@@ -1552,24 +1552,27 @@ bool PredicateOfObjectRelative(const CursorWord& w) {
 }
 
 // The conjunctions between two adjectives of one noun or one subject (clara
-// i precisa, cansades però felices).
-constexpr std::string_view kJoiningAdjectives[] = {"i", "o", "però"};
+// i precisa, cansades però felices), and the comma of a list of them (alguna
+// cosa tranquil·la, barata).
+constexpr std::string_view kJoiningAdjectives[] = {",", "i", "o", "però"};
 static_assert(std::ranges::is_sorted(kJoiningAdjectives));
 
 // The Catalan adverbs of degree that may stand between the conjunction and
 // the second adjective (més petita però més dolça; cansades però molt
-// felices).
-constexpr std::string_view kDegreeBeforeAdjective[] = {"força", "massa", "menys", "molt", "més", "tan"};
+// felices), after no or not (tranquil·la, no gaire cara).
+constexpr std::string_view kDegreeBeforeAdjective[] = {"força", "gaire", "massa", "menys", "molt", "més", "tan"};
 static_assert(std::ranges::is_sorted(kDegreeBeforeAdjective));
 
-// Where the word before i, o or però stands from the cursor: two words
-// before, or three past an adverb of kDegreeBeforeAdjective after the
-// conjunction; 0 where no such conjunction stands there on the line.
+// Where the word before i, o, però or a comma stands from the cursor: two
+// words before, or one more past an adverb of kDegreeBeforeAdjective or no
+// after the conjunction, or two past no and such an adverb; 0 where no such
+// conjunction stands there on the line.
 long BeforeTheConjunction() {
-  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return 0;
-  if (host::InList(zungen::Palabra(-1), kJoiningAdjectives)) return -2;
-  if (!host::InList(zungen::Palabra(-1), kDegreeBeforeAdjective) || host::LineEndAfter(-3)) return 0;
-  return host::InList(zungen::Palabra(-2), kJoiningAdjectives) ? -3 : 0;
+  long k = -1;
+  if (!host::LineEndAfter(k) && host::InList(zungen::Palabra(k), kDegreeBeforeAdjective)) --k;
+  if (!host::LineEndAfter(k) && zungen::Palabra(k) == "no") --k;
+  if (host::LineEndAfter(k) || host::LineEndAfter(k - 1)) return 0;
+  return host::InList(zungen::Palabra(k), kJoiningAdjectives) ? k - 1 : 0;
 }
 
 // The Catalan word `at` places from the cursor reads as an infinitive that
@@ -1585,18 +1588,23 @@ bool InfinitiveAt(long at) {
   return source.empty() || zuntrad::TrEsVbInf(source);
 }
 
-// The word at the cursor reads as an adjective and stands after i, o or
-// però and an adjective, an adverb of degree between maybe, and its Spanish
-// word is an adjective of one gender or of both: the second adjective of the
-// noun the first one qualifies (una señal clara y precisa: un senyal clar i
-// precís; llegaron cansadas pero felices: cansades però felices; es más
-// pequeña pero más dulce: més petita però més dolça).  The walk from the
+// The word at the cursor reads as an adjective and stands after i, o, però
+// or a comma and an adjective, no or an adverb of degree between maybe, and
+// its Spanish word is an adjective of one gender or of both: the second
+// adjective of the noun the first one qualifies (una señal clara y precisa:
+// un senyal clar i precís; llegaron cansadas pero felices: cansades però
+// felices; es más pequeña pero más dulce: més petita però més dolça; algo
+// tranquilo, no muy caro: alguna cosa tranquil·la, no gaire cara).  The walk from the
 // noun may have ended before the first pass wrote it; a Catalan word that is
 // also a verb form (precisa, of precisar) is queued by no lemma of its own.
 bool SecondAdjective(const CursorWord& w) {
   if (!w.adjective) return false;
   const long first = BeforeTheConjunction();
   if (first == 0 || !FormHeldAs(Cut(first), kAdjectiveClasses) || InfinitiveAt(first)) return false;
+  // After a comma the word may say how the subject is or comes (llegó a la
+  // casa vieja, cansado): only a Spanish word of the first one's gender
+  // goes on with its list.
+  if (zungen::Palabra(first + 1) == "," && !OfTheSourceGenderOf(0, first)) return false;
   const std::string source = host::LCase(zungen::PalabraOri(0));
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) != host::PART_SUBS &&
          (OfOneSourceGender(0) || OfBothSourceGenders(0));

@@ -6013,6 +6013,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Es una señal clara y precisa."), U8(u8"És un senyal clar i precís.\n")},
       {U8(u8"La señal clara o precisa de la calle."), U8(u8"El senyal clar o precís del carrer.\n")},
       {"Busco algo sencillo y barato.", "Busco alguna cosa senzilla i barata.\n"},
+      // after a comma, or no and an adverb of degree, the second adjective
+      // of the list agrees too
+      {"Quiero algo sencillo, no muy caro.", "Vull alguna cosa senzilla, no gaire cara.\n"},
+      {U8(u8"Busco algo bonito, barato y cómodo."), U8(u8"Busco alguna cosa bonica, barata i còmoda.\n")},
+      {"Pide algo sencillo y no barato.", "Demana alguna cosa senzilla i no barata.\n"},
       {"Es alta y fuerte.", U8(u8"És alta i forta.\n")},
       {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
       {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
