@@ -328,13 +328,21 @@ bool GoesOnFrom(long mark) {
   return std::ranges::binary_search(kNarrativeNext, std::string_view(first));
 }
 
-// Whether the sentence that ends with the full stop at `mark`, on the same
-// line, tells the story the cursor's sentence goes on with: the cursor's
-// names no present time and holds no verb that only reads as a present (se
-// escapó el perro. Lo buscamos por todo el barrio: el vam buscar; not ayer
+// The marks after which the sentence or the clause of the cursor may go on
+// with the story of the one before: a full stop, and a semicolon, which
+// joins the two more closely still.
+constexpr std::string_view kStoryMarks[] = {".", ";"};
+static_assert(std::ranges::is_sorted(kStoryMarks));
+
+// Whether the sentence that ends with the full stop or the semicolon at
+// `mark`, on the same line, tells the story the cursor's sentence goes on
+// with: the cursor's names no present time and holds no verb that only
+// reads as a present (se escapó el perro. Lo buscamos por todo el barrio: el
+// vam buscar; todo quedó en silencio; nos miramos: ens vam mirar; not ayer
 // comimos. Hoy no encontramos nada).
 bool StoryGoesOnFrom(long mark) {
-  if (lspals.colTx[static_cast<std::size_t>(mark)].paltext != "." || mark >= lspals.ipa) return false;
+  if (!host::InList(lspals.colTx[static_cast<std::size_t>(mark)].paltext, kStoryMarks) || mark >= lspals.ipa)
+    return false;
   if (host::LineEndAfter(mark - lspals.ipa)) return false;
   return !PresentSentenceFrom(mark + 1);
 }

@@ -5201,6 +5201,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Se escapó el perro. Lo buscamos por todo el barrio. Pegamos carteles."),
        "El vam buscar per tot el barri. Vam enganxar cartells."},
       {U8(u8"El tren salió. Compramos pan."), "Vam comprar pa."},
+      {U8(u8"El tren salió; compramos pan."), "; vam comprar pa."},  // after a semicolon too
       {U8(u8"El año pasado visitamos Roma. Este año viajamos a París."), U8(u8"Enguany viatgem a París.")},
       {"Ayer fuimos al cine. Esperamos que os guste.", "Esperem que us agradi."},
       // a present after donde describes the place
