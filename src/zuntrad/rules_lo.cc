@@ -1021,6 +1021,24 @@ bool EarlierLoWasAThing() {
   return false;
 }
 
+// The Spanish verbs of a matter one talks over with someone, which take no
+// thing for their object then: with "con" after the verb and its "lo", the
+// "lo" is that matter, whatever noun stands before (vendió el piso sin
+// consultarlo con nadie: sense consultar-ho amb ningú).  Not discutir or
+// comentar, whose object may be the noun talked over (el plan, lo
+// discutimos con él: el vam discutir).
+constexpr std::string_view kVerbsOfAMatterTalkedOver[] = {"consultar", "hablar"};
+static_assert(std::ranges::is_sorted(kVerbsOfAMatterTalkedOver));
+
+// The verb of infinitive `infinitive`, with "lo", is one of
+// kVerbsOfAMatterTalkedOver and "con" follows it on its line, `at` places
+// from the cursor (lo consulté con mi padre: ho vaig consultar amb el meu
+// pare).
+bool MatterTalkedOverWithSomeone(std::string_view infinitive, long at = 1) {
+  return host::InList(infinitive, kVerbsOfAMatterTalkedOver) && OnTheLine(at) &&
+         host::LCase(zungen::PalabraOri(at)) == "con";
+}
+
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun, before
 // an adjective of the state of a thing, after a verb of seeing in a past,
@@ -1037,13 +1055,14 @@ bool ProcliticAsked(Replacement& r) {
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
+  const bool talked_over = OnTheLine(1) && MatterTalkedOverWithSomeone(SpanishInfinitive(zungl.paldic(1)), 2);
   zungen::DamePalabra(1);
   zuncorr::CoInfCompl();
   late.TradMec(true, true);
   TradMecAjustar("lo", -1);
   const bool thing_first =
-      feminine || seen || placed || earlier || MasculineNounBefore(-2) ||
-      StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter());
+      !talked_over && (feminine || seen || placed || earlier || MasculineNounBefore(-2) ||
+                       StateOfAThingAt(1 + WordsOfTheCurrentSourceWordAfter()));
   // The translations of the verb and their glosses.  A rule of the verb
   // that wrote a reading of its own in words of their own, which none of
   // the dictionary's translations spells, has chosen the verb: its words
@@ -1125,8 +1144,9 @@ bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
-  const bool thing_first = feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) ||
-                           StateOfAThingAt(1) || ThingInfinitiveTakesItUp() || EarlierLoWasAThing();
+  const bool thing_first = !MatterTalkedOverWithSomeone(infinitive) &&
+                           (feminine || seen || PlacedSomewhere(infinitive, 0) || MasculineNounBefore(-1) ||
+                            StateOfAThingAt(1) || ThingInfinitiveTakesItUp() || EarlierLoWasAThing());
   const std::string source = zungl.paltext(0);
   late.TradMec(true, true);
   zungl.ls_alt.clear();

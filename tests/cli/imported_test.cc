@@ -2971,6 +2971,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Apriétalo con la llave."), "Estreny-lo amb la clau.\n"},
       {"No lo aprietes demasiado.", "No l'estrenyis massa.\n"},
       {"No lo he tocado.", "No l'he tocat.\n"},  // tocar, what is touched
+      // consultar or hablar with con after it talks a matter over, whatever
+      // noun stands before
+      {U8(u8"Vendió el piso sin consultarlo con nadie."), U8(u8"Va vendre el pis sense consultar-ho amb ningú.\n")},
+      {U8(u8"Compré el coche y lo consulté con mi padre."),
+       U8(u8"Vaig comprar el cotxe i ho vaig consultar amb el meu pare.\n")},
       // viste, vestir's present too, is ver's past after lo, as its rule
       // wrote it; a question in three words loses its inverted mark too
       {U8(u8"¿Lo viste?"), "El vas veure?\n"},
