@@ -366,15 +366,53 @@ bool PastAuxiliaryPutInAt(long k) {
          !lspals.colTx[static_cast<std::size_t>(k + 1)].palori.empty();
 }
 
+// How many words a short exclamation between two sentences of a story may
+// hold between its marks (¡Qué susto!).
+constexpr long kShortExclamation = 4;
+
+// Where the "qué" stands that opens the short exclamation of no verb form
+// that ends with the "!" at `mark`, on the line (se apagó la luz. ¡Qué
+// susto! Nos miramos): a cry of the story that tells no time of its own; 0
+// where the words before the mark are none.
+long OpeningOfAShortExclamation(long mark) {
+  if (lspals.colTx[static_cast<std::size_t>(mark)].paltext != "!") return 0;
+  for (long k = mark - 1; k > 0 && k >= mark - kShortExclamation; --k) {
+    if (host::LineEndAfter(k - lspals.ipa)) return 0;
+    const std::string source = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
+    if (source == "qué") return k;
+    if (source.empty()) return 0;
+    zuncorr::VbLecturas readings;
+    if (zuncorr::CoAnalizaVb("vbmodcas", source, readings) == host::SI) return 0;
+  }
+  return 0;
+}
+
 bool PastSentence() {
   bool went_on = false;  // the sentence before the cursor's is read too
   for (long k = lspals.ipa - 1; k >= 0; --k) {
     const auto at = static_cast<std::size_t>(k);
     const std::string word = host::LCase(lspals.colTx[at].paltext);
     if (!went_on && std::ranges::binary_search(kNow, host::LCase(lspals.colTx[at].palori))) return false;
+    // A short exclamation of the story is passed over, to the full stop
+    // before it, for the cursor's sentence that names no present.
+    if (const long opening = went_on ? 0 : OpeningOfAShortExclamation(k); opening > 0) {
+      if (PresentSentenceFrom(k + 1)) return false;
+      k = opening - 1;
+      if (k > 0 && lspals.colTx[static_cast<std::size_t>(k)].palori == "¡") --k;
+      if (lspals.colTx[static_cast<std::size_t>(k)].paltext != "." || host::LineEndAfter(k - lspals.ipa))
+        return false;
+      while (k > 0 && lspals.colTx[static_cast<std::size_t>(k - 1)].paltext == ".") --k;
+      went_on = true;
+      continue;
+    }
     if (std::ranges::binary_search(kSentenceMarks, std::string_view(word))) {
       if (went_on || (!GoesOnFrom(k) && !StoryGoesOnFrom(k))) return false;
       went_on = true;
+      // the points of an ellipsis are one mark (se escapó el perro... Lo
+      // buscamos: el vam buscar)
+      while (k > 0 && lspals.colTx[static_cast<std::size_t>(k - 1)].paltext == "." &&
+             !host::LineEndAfter(k - 1 - lspals.ipa))
+        --k;
       continue;
     }
     if (CatalanPastMarker(word) || PastTimeAt(k, true) || AgoTimeAt(k) || YearAt(k) || PastAuxiliaryPutInAt(k))

@@ -5207,6 +5207,10 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
        "El vam buscar per tot el barri. Vam enganxar cartells."},
       {U8(u8"El tren salió. Compramos pan."), "Vam comprar pa."},
       {U8(u8"El tren salió; compramos pan."), "; vam comprar pa."},  // after a semicolon too
+      // the points of an ellipsis are one mark, and a short exclamation of
+      // no verb is a cry of the story, passed over
+      {U8(u8"Se escapó el perro... Lo buscamos por todo el barrio."), "El vam buscar per tot el barri."},
+      {U8(u8"Se apagó la luz. ¡Qué susto! Nos miramos."), "Ens vam mirar."},
       {U8(u8"El año pasado visitamos Roma. Este año viajamos a París."), U8(u8"Enguany viatgem a París.")},
       {"Ayer fuimos al cine. Esperamos que os guste.", "Esperem que us agradi."},
       // a present after donde describes the place
