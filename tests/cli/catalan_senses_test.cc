@@ -2167,6 +2167,12 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {U8(u8"De debò que no ho sabies?"), U8(u8"¿De verdad que no lo sabías?")},
       {"T'ho dic de veres.", "Te lo digo de verdad."},
       {"Tot d'una es va posar a ploure.", "De repente se puso a llover."},
+      {U8(u8"Tot i que plou, sortirem."), U8(u8"Aunque llueve, saldremos.")},
+      {U8(u8"Va venir tot i que plovia."), U8(u8"Vino aunque llovía.")},
+      // the same number twice, no verb nor adjective
+      {"Entraven de deu en deu.", "Entraban de diez en diez."},
+      {"Els comptava de nou en nou.", "Los contaba de nueve en nueve."},
+      {"Pugen de set en set.", "Suben de siete en siete."},
       {"Van entrar per la porta del darrere.", U8(u8"Entraron por la puerta de atrás.")},
       {"La part del davant.", "La parte de delante."},
       {U8(u8"El cotxe té una punxada a la roda del davant."), "El coche tiene un pinchazo en la rueda de delante."},
