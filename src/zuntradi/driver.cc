@@ -128,6 +128,25 @@ bool OthersOpenTheClause(const Elided& e) {
   return verb.verb && !host::IsNonFinitePerson(verb.persona);
 }
 
+// The Catalan words between d' and banda that order what is said, one side
+// of an argument and the other.
+constexpr std::string_view kSidesOfAnArgument[] = {"altra", "una"};
+static_assert(std::ranges::is_sorted(kSidesOfAnArgument));
+
+// d'altra banda, and d'una banda before a comma, opening a clause order what
+// is said, which Spanish says with por (D'altra banda, no ho sé: Por otra
+// parte, no lo sé; i d'una banda, sí: y por una parte, sí); after a noun
+// d'una banda is of a band (el líder d'una banda: de una banda), and with no
+// comma TriReBanda tells.
+bool OrdersWhatIsSaid(const Elided& e) {
+  if (e.ApoIzq != kSpanishDe || !host::InList(e.PalSinApo, kSidesOfAnArgument)) return false;
+  if (host::LCase(zungen::PalabraEnLista(1)) != "banda" || host::LineEndAfter(0)) return false;
+  if (e.PalSinApo == "una" && (zungen::PalabraEnLista(2) != "," || host::LineEndAfter(1))) return false;
+  const std::string before = host::LCase(zungen::PalabraEnLista(-1));
+  return before.empty() || host::LineEndAfter(-1) || std::ispunct(static_cast<unsigned char>(before[0])) ||
+         host::InList(before, kJoiningOthers);
+}
+
 bool DropsElidedDe(const Elided& e) {
   if (e.ApoIzq != kSpanishDe) return false;
   return TakesInfinitiveWithoutDe(host::LCase(e.PalSinApo.substr(0, e.PalSinApo.find('-')))) ||
@@ -152,9 +171,11 @@ void ExpandElided() {
     if (DropsElidedDe(e) || article_of_name)
       zungen::ModificaPalabra(word, host::MODO_MODIFICAR);
     else if (!ContractWithPreposition(e))
-      if (!e.ApoIzq.empty())
-        zungen::ModificaPalabra(zuncorr::PonMayuscula(e.ApoIzq, ElidedCase(written, zungl.paltext(1), zungl.paltext(-1))) + " " + word,
-                                host::MODO_MODIFICAR);
+      if (!e.ApoIzq.empty()) {
+        const std::string spanish = OrdersWhatIsSaid(e) ? "por" : e.ApoIzq;
+        const int letter_case = ElidedCase(written, zungl.paltext(1), zungl.paltext(-1));
+        zungen::ModificaPalabra(zuncorr::PonMayuscula(spanish, letter_case) + " " + word, host::MODO_MODIFICAR);
+      }
   }
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();

@@ -431,6 +431,11 @@ bool TriReBanda() {
   if (!OpensSentenceAt(-2) && before != "," && before != ";") return TriRePalDu();
   if (OpensDe(host::LCase(zungl.paltext(1)))) return TriRePalDu();
   WriteInCase("parte", zungl.infcomplact.tipoletra);
+  // Spanish orders it with por (D'una banda és car: Por una parte es caro).
+  zungen::DamePalabra(-2);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("por", zuncorr::VerMayuscula(zungen::Palabra(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
   return SI;
 }
 

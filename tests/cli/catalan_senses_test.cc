@@ -1807,11 +1807,13 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {"Vam anar a un bar del costat.", "Fuimos a un bar de al lado."},
       {U8(u8"La casa del costat és buida."), U8(u8"La casa de al lado está vacía.")},
       {"Del costat esquerre.", "Del lado izquierdo."},
-      {U8(u8"D'altra banda, no ho sé."), U8(u8"De otra parte, no lo sé.")},
-      {U8(u8"D'una banda, sí."), U8(u8"De una parte, sí.")},
+      {U8(u8"D'altra banda, no ho sé."), U8(u8"Por otra parte, no lo sé.")},
+      {U8(u8"D'una banda, sí."), U8(u8"Por una parte, sí.")},
+      // ... after a conjunction that opens the clause
+      {U8(u8"Ho vol, i d'altra banda ho paga."), U8(u8"Lo quiere, y por otra parte lo paga.")},
       // ... with no comma after it, where it opens a sentence or a clause
-      {U8(u8"D'una banda és car, de l'altra és lent."), "De una parte es caro, de la otra es lento."},
-      {U8(u8"És car; d'una banda no funciona."), U8(u8"Es caro; de una parte no funciona.")},
+      {U8(u8"D'una banda és car, de l'altra és lent."), "Por una parte es caro, de la otra es lento."},
+      {U8(u8"És car; d'una banda no funciona."), U8(u8"Es caro; por una parte no funciona.")},
       {U8(u8"El líder d'una banda va ser detingut."), U8(u8"El líder de una banda fue detenido.")},
       {U8(u8"D'una banda de música."), U8(u8"De una banda de música.")},
       {"Viu a l'altra banda del riu.", U8(u8"Vive al otro lado del río.")},
