@@ -433,7 +433,8 @@ bool TriReBanda() {
   WriteInCase("parte", zungl.infcomplact.tipoletra);
   // Spanish orders it with por (D'una banda és car: Por una parte es caro).
   zungen::DamePalabra(-2);
-  zungen::ModificaPalabra(zuncorr::PonMayuscula("por", zuncorr::VerMayuscula(zungen::Palabra(0))), host::MODO_MODIFICAR);
+  const int letter_case = zuncorr::VerMayuscula(zungen::Palabra(0));
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("por", letter_case), host::MODO_MODIFICAR);
   zungen::DamePalabra(2);
   zuncorr::CoInfCompl();
   return SI;

@@ -491,16 +491,29 @@ bool VerbKindAt(long k, std::string_view tipo) {
   return zuntrad::TrVerTipoVbCas(zungl.paldic(k), 0, "", "", tipo, SI, 0, 0, host::TIPOVB_NORMAL);
 }
 
+// The Catalan word after the "no" two places from the cursor is an
+// infinitive, also with its weak pronouns written against it (no saber-ho).
+bool NegatedInfinitiveAfterNo() {
+  const std::string written = host::LCase(zungen::Palabra(3));
+  return zuntrad::TrVerTipoVbCas(written.substr(0, written.find('-')), 0, "", "", host::VB_INF, SI, 0, 0,
+                                 host::TIPOVB_NORMAL);
+}
+
 }  // namespace
 
 bool TriReTot() {
   // "tot i" opening a clause concedes what the gerund or the infinitive
   // after it says: aun before the gerund (Tot i sent així: Aun siendo así),
-  // a pesar de before the infinitive (tot i ser tard: a pesar de ser tarde).
+  // a pesar de before the infinitive (tot i ser tard: a pesar de ser tarde),
+  // also a negated one (tot i no saber-ho: a pesar de no saberlo), and before
+  // a noun with its determiner (tot i la pluja: a pesar de la lluvia).
   // The verb is then translated as it comes (sent after aun: siendo).
   if (host::EqualIgnoringCase(zungl.paldic(1), "i") && OpensClause()) {
-    const bool gerund = VerbKindAt(2, host::VB_GER) || host::LCase(zungl.paldic(2)) == kGerundOfSer;
-    if (gerund || VerbKindAt(2, host::VB_INF)) {
+    const std::string next = host::LCase(zungl.paldic(2));
+    const bool gerund = VerbKindAt(2, host::VB_GER) || next == kGerundOfSer;
+    const bool infinitive = VerbKindAt(2, host::VB_INF) || (next == "no" && NegatedInfinitiveAfterNo());
+    const bool noun_phrase = host::LCase(zungl.paltext(2)).starts_with("l'") || IsDeterminer(CatalanClass(next));
+    if (gerund || infinitive || noun_phrase) {
       WriteInCase(gerund ? kConcedingGerund : "a pesar de", zungl.infcomplact.tipoletra);
       zungen::DamePalabra(1);  // onto "i"
       zungen::ModificaPalabra("", host::MODO_BORRAR);

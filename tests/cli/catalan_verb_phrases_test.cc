@@ -983,6 +983,10 @@ TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
       {"Jo sent un soroll.", "Yo oigo un ruido."},
       {U8(u8"Tot i sent així, no hi vaig anar."), U8(u8"Aun siendo así, no fui.")},
       {"Tot i ser tard, vam sortir.", "A pesar de ser tarde, salimos."},
+      {"Tot i no saber-ho, ho va fer.", "A pesar de no saberlo, lo hizo."},
+      // before a noun with its determiner
+      {"Tot i la pluja, vam sortir.", "A pesar de la lluvia, salimos."},
+      {U8(u8"Tot i l'esforç, van perdre."), "A pesar del esfuerzo, perdieron."},
       {U8(u8"Més de deu mil persones."), U8(u8"Más de diez mil personas.")},
       {"Nou milions d'euros.", "Nueve millones de euros."},
       {"Em deu mil euros.", "Me debe mil euros."},
