@@ -755,9 +755,17 @@ namespace {
 constexpr std::string_view kConjunctionsOfRule5[] = {"car"};
 static_assert(std::ranges::is_sorted(kConjunctionsOfRule5));
 
+// The Catalan conjunctions before which such a word after its verb is the
+// first reading too: no clause opens with the conjunction and another one
+// (ho va pagar car i ho sap: lo pagó caro y lo sabe; ens surt car perquè és
+// lluny: nos sale caro porque está lejos).
+constexpr std::string_view kAfterTheFirstReading[] = {"i", "ni", "o", "perquè", "però"};
+static_assert(std::ranges::is_sorted(kAfterTheFirstReading));
+
 bool ConjunctionClosingItsClause() {
   if (!In(kConjunctionsOfRule5, host::LCase(zungl.paldic(0)))) return false;
   const std::string& next = zungl.paltext(1);
+  if (!In(kClauseMarks, zungl.paltext(-1)) && In(kAfterTheFirstReading, host::LCase(next))) return true;
   return next.empty() || host::LineEndAfter(0) || In(kClauseMarks, next) || next == "!" || next == "?";
 }
 

@@ -345,6 +345,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Ho vull, car és bo."), U8(u8"Lo quiero, puesto que es bueno.")},
       {"Ens ho venen car.", "Nos lo venden caro."},
       {"Ho van pagar car!", U8(u8"¡Lo pagaron caro!")},
+      // ... or before a conjunction that goes on the clause
+      {"Ho van pagar car i se'n van penedir.", U8(u8"Lo pagaron caro y se arrepintieron.")},
+      {U8(u8"Ens surt car perquè és lluny."), U8(u8"Nos sale caro porque está lejos.")},
       // vaga the adjective after a word of degree, un poco too; molt after a
       // noun that spells a verb (una idea: idear's idea) grades
       {"Tenia una idea molt vaga.", U8(u8"Tenía una idea muy vaga.")},
