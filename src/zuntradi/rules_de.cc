@@ -249,10 +249,33 @@ bool PluralAdjectiveForTheNounLeftOut() {
   return CatalanVerb(word).verb && PartitiveDroppedBefore(verb);
 }
 
+// How far back the side of an argument that de l'altra answers is looked for.
+constexpr long kFarthestFirstSide = 40;
+
+// de l'altra after a pause answers a por una parte before it in its sentence
+// (D'una banda és car, de l'altra és lent: Por una parte es caro, por la otra
+// es lento); the words before are Spanish already.
+bool AnswersTheFirstSide() {
+  if (host::LCase(zungl.paltext(1)) != "l'altra" || host::LineEndAfter(0)) return false;
+  const std::string before = zungen::Palabra(-1);
+  if (before != "," && before != ";") return false;
+  for (long k = -2; k > -kFarthestFirstSide; --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || word == "." || word == "!" || word == "?") return false;
+    if (word == "parte" && host::LCase(zungen::Palabra(k - 1)) == "una" && host::LCase(zungen::Palabra(k - 2)) == "por")
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReDe() {
   const int tipoletra = zungl.infcomplact.tipoletra;
+  if (AnswersTheFirstSide()) {
+    WriteInCase("por", tipoletra);
+    return SI;
+  }
   if (AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);  // the adjective is the next word translated

@@ -58,7 +58,7 @@ bool TriReCami();
 
 // "banda" after "d'una" that opens a sentence, or a clause after a comma or
 // a semicolon, orders what is said: Spanish "por una parte" (D'una banda és
-// car, de l'altra és lent: Por una parte es caro, de la otra es lento), where
+// car, de l'altra és lent: Por una parte es caro, por la otra es lento), where
 // the set phrase of the comma after it is not written.  Elsewhere, or before the
 // "de" of what the band is, the band stays (el líder d'una banda: de una
 // banda; D'una banda de música).  SI when it wrote parte; otherwise the

@@ -1812,7 +1812,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       // ... after a conjunction that opens the clause
       {U8(u8"Ho vol, i d'altra banda ho paga."), U8(u8"Lo quiere, y por otra parte lo paga.")},
       // ... with no comma after it, where it opens a sentence or a clause
-      {U8(u8"D'una banda és car, de l'altra és lent."), "Por una parte es caro, de la otra es lento."},
+      {U8(u8"D'una banda és car, de l'altra és lent."), "Por una parte es caro, por la otra es lento."},
+      {U8(u8"D'una banda, vull anar-hi; de l'altra, no."), "Por una parte, quiero ir; por la otra, no."},
       {U8(u8"És car; d'una banda no funciona."), U8(u8"Es caro; por una parte no funciona.")},
       {U8(u8"El líder d'una banda va ser detingut."), U8(u8"El líder de una banda fue detenido.")},
       {U8(u8"D'una banda de música."), U8(u8"De una banda de música.")},
