@@ -1287,15 +1287,18 @@ bool MayBeVerbOfSubject(bool read) {
 }
 
 void AgreeVerbBeforeItsSubject() {
-  // The noun's number first: few nouns have another number in Catalan.
-  const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
-  if (!subject) return;
+  // The words before the noun first, an article and a verb of its subject:
+  // most nouns stand after no such verb, and reading the noun's number in
+  // both languages costs more.
   const std::optional<long> opening = OpeningOfPhrase(0);
   if (!opening || host::LineEndAfter(*opening - 1)) return;
   long finite = *opening - 1;
   VerbData verb;
   if (!ReadVerb(NounAt(finite), verb) && !FiniteVerbAt(finite, NounAt(finite), verb)) return;
   if (!host::InList(verb.infinitive, kVerbsOfTheirSubject)) return;
+  // Few nouns have another number in Catalan.
+  const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
+  if (!subject) return;
   // The infinitive of the periphrastic past or the participle of a compound
   // tense: their auxiliary takes the number (va arribar els diners: van).
   if (const std::string read = host::UCase(verb.person);
