@@ -1534,6 +1534,8 @@ struct CursorWord {
     read = ReadVerb(word, verb);
   }
   bool Participle() const { return read && IsParticiple(verb.person); }
+  // The word's reading as a verb form; null where it reads as none.
+  const VerbData* Reading() const { return read ? &verb : nullptr; }
 };
 
 bool PredicateOfCopula(const CursorWord& w) { return (w.adjective || w.Participle()) && AfterCopula(); }
@@ -1620,7 +1622,7 @@ bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
-         (MayBeVerbOfSubject(w.read) && !w.Participle() && VerbAfterSubjectOfAnotherNumber()) ||
+         (MayBeVerbOfSubject(w.read) && !w.Participle() && VerbAfterSubjectOfAnotherNumber(w.Reading())) ||
          PredicateOfObjectRelative(w);
 }
 
@@ -1638,7 +1640,7 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithFirstAdjective(BeforeTheConjunction());
   } else if (w && w->Participle() && SecondParticiple()) {
     changed = AgreeWithFirstParticiple();
-  } else if (w && MayBeVerbOfSubject(w->read) && !w->Participle() && VerbAfterSubjectOfAnotherNumber()) {
+  } else if (w && MayBeVerbOfSubject(w->read) && !w->Participle() && VerbAfterSubjectOfAnotherNumber(w->Reading())) {
     changed = AgreeVerbWithSubject();
   } else if (w && PredicateOfObjectRelative(*w)) {
     changed = AgreeWithObjectAntecedent();

@@ -1255,9 +1255,15 @@ std::string PersonInNumber(std::string_view read, bool plural) {
   return person;
 }
 
-std::string PersonOfSubject() {
+std::string PersonOfSubject(const VerbData* read) {
   VerbData verb;
-  if (!FiniteVerbAtCursor(verb)) return {};
+  if (read != nullptr) {
+    // The reading FiniteVerbAt would take first.
+    if (!IsFiniteReading(*read)) return {};
+    verb = *read;
+  } else if (!FiniteVerbAtCursor(verb)) {
+    return {};
+  }
   std::string person = host::UCase(verb.person);
   // The forms may read the third person of the present as the command it
   // also spells (arriba, està, serveix): after a subject it is the present.
@@ -1280,7 +1286,7 @@ std::string PersonOfSubject() {
 
 }  // namespace
 
-bool VerbAfterSubjectOfAnotherNumber() { return !PersonOfSubject().empty(); }
+bool VerbAfterSubjectOfAnotherNumber(const VerbData* read) { return !PersonOfSubject(read).empty(); }
 
 bool MayBeVerbOfSubject(bool read) {
   return read || (!host::LineEndAfter(-1) && host::InList(NounAt(-1), kPronounsBeforeTheVerb));
@@ -1341,7 +1347,7 @@ bool AgreeWithObjectAntecedent() {
 }
 
 bool AgreeVerbWithSubject() {
-  const std::string person = PersonOfSubject();
+  const std::string person = PersonOfSubject(nullptr);
   if (person.empty()) return false;
   VerbData verb;
   FiniteVerbAtCursor(verb);

@@ -252,8 +252,9 @@ bool AgreeWithObjectAntecedent();
 // left out (les postres estan fredes i és bones); or it is a verb of
 // coming, being left or lacking right after que, its weak pronouns and the
 // negation, after such a noun, its antecedent and subject (els diners que
-// ens falta: falten).
-bool VerbAfterSubjectOfAnotherNumber();
+// ens falta: falten).  `read`, where not null, is the word's reading as a
+// verb form, which the caller has read already (ReadVerb).
+bool VerbAfterSubjectOfAnotherNumber(const VerbData* read = nullptr);
 // The word at the cursor may be such a verb: `read` says it reads as a verb
 // form, and a word read as no verb may still be one after a weak pronoun (em
 // falta els diners).  The cheap test before VerbAfterSubjectOfAnotherNumber.
