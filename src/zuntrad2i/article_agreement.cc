@@ -322,6 +322,19 @@ std::string SourceWord(long i) {
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
 
+// One of the Catalan word in the source `i` places from the cursor, without
+// an article elided before it, and the word in the list there ends in s and
+// the other does not, neither of them empty: SourceWord and LowWord's test
+// of their last letters, without copying either.
+bool EndsInSAsTheOtherDoesNot(long i) {
+  const long at = host::lspals.ipa + i;
+  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
+  const std::string_view source = host::lspals.colTx[static_cast<std::size_t>(at)].palori;
+  const std::string_view low = zungen::PalabraEnLista(i);
+  if (source.empty() || source.find('\'') == source.size() - 1 || low.empty()) return false;
+  return (host::LCaseChar(source.back()) == 's') != (host::LCaseChar(low.back()) == 's');
+}
+
 // The class of the entry and the inflection of each form row of the Catalan
 // form `low` whose entry is there, in the order the table holds them.
 std::vector<host::FormLemma> ReadSourceClasses(const std::string& low) {
@@ -1860,9 +1873,11 @@ void Tr2iVerboAntesSujeto() {
   // The cheap tests first: a Catalan noun of another number than its
   // Spanish one ends in s where the other does not (diners: dinero), and a
   // verb of the list stands before it, or before its determiner, on its line.
+  // The last letters are read on the words as they stand, before either is
+  // copied in small letters.
+  if (!EndsInSAsTheOtherDoesNot(0)) return;
   const std::string source = SourceWord(0);
   const std::string low = LowWord(0);
-  if (source.empty() || low.empty() || source.ends_with('s') == low.ends_with('s')) return;
   const bool determiner = FindDeterminer(zungen::Palabra(-1)) != nullptr;
   long v = determiner ? -2 : -1;
   if (host::LineEndAfter(-1) || host::LineEndAfter(v)) return;
