@@ -317,7 +317,7 @@ void RewriteAtCursor(const std::string& form, const std::string& low) {
 std::string SourceWord(long i) {
   const long at = host::lspals.ipa + i;
   if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return "";
-  std::string word = host::LCase(host::lspals.colTx[static_cast<std::size_t>(at)].palori);
+  std::string word = host::LCase(std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori);
   const auto apostrophe = word.find('\'');
   return apostrophe == std::string::npos ? word : word.substr(apostrophe + 1);
 }
@@ -329,7 +329,7 @@ std::string SourceWord(long i) {
 bool EndsInSAsTheOtherDoesNot(long i) {
   const long at = host::lspals.ipa + i;
   if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
-  const std::string_view source = host::lspals.colTx[static_cast<std::size_t>(at)].palori;
+  const std::string_view source = std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori;
   const std::string_view low = zungen::PalabraEnLista(i);
   if (source.empty() || source.find('\'') == source.size() - 1 || low.empty()) return false;
   return (host::LCaseChar(source.back()) == 's') != (host::LCaseChar(low.back()) == 's');
@@ -1416,7 +1416,7 @@ namespace {
 bool IsNameAfter(long i, Gender gender) {
   const long at = host::lspals.ipa + i;
   if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
-  const std::string& written = host::lspals.colTx[static_cast<std::size_t>(at)].palori;
+  const std::string& written = std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].palori;
   if (written.empty() || written == host::LCase(written)) return false;
   bool plural = false;
   const Gender source = SourceGender(SourceWord(i), IsNounClass, plural);
