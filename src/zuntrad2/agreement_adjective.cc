@@ -304,6 +304,21 @@ std::string NounAt(long at) {
   return host::LCase(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1));
 }
 
+// The noun `at` places from the cursor (NounAt) is in the sorted list
+// `list`: the test without the copy in small letters.
+bool NounInList(long at, std::span<const std::string_view> list) {
+  const std::string_view word = zungen::PalabraEnLista(at);
+  const std::size_t apostrophe = word.find('\'');
+  return host::InListLowered(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1), list);
+}
+
+// The word `at` places from the cursor opens with `letter` and an
+// apostrophe, in either case (l'icona, D'avui), read in place.
+bool ElidedAt(long at, char letter) {
+  const std::string_view word = zungen::PalabraEnLista(at);
+  return word.size() >= 2 && host::LCaseChar(word[0]) == letter && host::LCaseChar(word[1]) == '\'';
+}
+
 // The first class of the word `k` places from the cursor, without an
 // elided article, is `part`.
 bool ClassAt(long k, int part) { return (zuntrad::TrPartVal(NounAt(k), 0).part & 255) == part; }
@@ -424,11 +439,11 @@ static_assert(std::ranges::is_sorted(kContractionsOfDe));
 // nullopt when no such relative stands there.
 std::optional<long> PossessedNounOfRelative() {
   const long copula = CopulaPlace();
-  if (copula == 0 || !host::InList(NounAt(copula - 1), kQual)) return std::nullopt;
+  if (copula == 0 || !NounInList(copula - 1, kQual)) return std::nullopt;
   long pos = copula - 2;
-  if (host::InList(NounAt(pos), kContractionsOfDe)) {
+  if (NounInList(pos, kContractionsOfDe)) {
     --pos;
-  } else if (host::InList(NounAt(pos), kArticlesAfterDe) && NounAt(pos - 1) == "de") {
+  } else if (NounInList(pos, kArticlesAfterDe) && NounAt(pos - 1) == "de") {
     pos -= 2;
   } else {
     return std::nullopt;
@@ -683,10 +698,7 @@ static_assert(std::ranges::is_sorted(kArticlesBeforeSubject));
 std::optional<int> InflectionOfTwoSubjects(long subject) {
   long k = subject - 1;
   // the article, the possessive or both (la seva filla)
-  for (int n = 0; n < 2 && (host::InList(NounAt(k), kArticlesBeforeSubject) ||
-                            host::InList(NounAt(k), zuncorr::kPosesivos));
-       ++n)
-    --k;
+  for (int n = 0; n < 2 && (NounInList(k, kArticlesBeforeSubject) || NounInList(k, zuncorr::kPosesivos)); ++n) --k;
   if (NounAt(k) != "i" || !ClassAt(k - 1, host::PART_SUBS)) return std::nullopt;
   for (long j = k - 1; j < 0; ++j)
     if (host::LineEndAfter(j)) return std::nullopt;
@@ -726,7 +738,7 @@ bool InflectionAsItsDeterminer(long at) {
 // word more than the Spanish and whose noun stands for no Spanish word: the
 // possessive's place holds the noun's.
 long SourcePlaceOfNoun(long at) {
-  if (!zungen::PalabraOri(at).empty() || !host::InList(NounAt(at - 1), kPossessivesAfterArticle)) return at;
+  if (!zungen::PalabraOri(at).empty() || !NounInList(at - 1, kPossessivesAfterArticle)) return at;
   return at - 1;
 }
 
@@ -851,7 +863,7 @@ bool AgreeWithNoun(long subject) {
     // and of one whose determiner says another gender than the dictionary
     // (la post de fusta).
     else if (head && BareComplement(subject) && InflectionAsItsDeterminer(*head) &&
-             !host::InList(NounAt(*head), kQuantityNouns) &&
+             !NounInList(*head, kQuantityNouns) &&
              head_tells(*head) && !OfAnotherSourceGender(0, *head, participle) &&
              ComplementedNoun(*head) == 0)
       subject = *head;
@@ -936,7 +948,7 @@ static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
 long BeforeVerbGroup(long verb) {
   long pos = verb - 1;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "es")) --pos;  // les postres es serveix
-  else if (host::InList(NounAt(pos), kPronounsBeforeTheVerb)) --pos;      // els diners no ens arriba
+  else if (NounInList(pos, kPronounsBeforeTheVerb)) --pos;  // els diners no ens arriba
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "no")) --pos;
   if (host::InListLowered(zungen::PalabraEnLista(pos), kAdverbsBeforeVerb)) --pos;
   if (host::LineEndBetween(pos, verb)) return 0;
@@ -962,7 +974,7 @@ bool NounOfComplement(long at) {
   if (ClassAt(at, host::PART_SUBSADJ) && !host::LineEndAfter(at - 1) && TranslatesPreposition(at - 1)) return true;
   constexpr int kNouns[] = {host::PART_SUBS};
   if (host::LineEndAfter(at - 1) || InflectionsHeldAs(NounAt(at), kNouns) == 0) return false;
-  return host::LCase(zungen::PalabraEnLista(at)).starts_with("l'") || zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1));
+  return ElidedAt(at, 'l') || zuntrad::TrEsArtDetVal(zungen::Palabra(at - 1));
 }
 
 // The noun `at` places from the cursor follows a preposition, alone or
@@ -997,9 +1009,9 @@ std::optional<SubjectOfAnotherNumber> NounOfAnotherNumber(long subject);
 // (els meus diners): the place of the phrase's first word; nullopt
 // otherwise.
 std::optional<long> OpeningOfPhrase(long noun) {
-  if (host::LCase(zungen::PalabraEnLista(noun)).starts_with("l'")) return noun;
+  if (ElidedAt(noun, 'l')) return noun;
   const bool possessive =
-      host::InList(NounAt(noun - 1), kPossessivesAfterArticle) && !host::LineEndAfter(noun - 2);
+      NounInList(noun - 1, kPossessivesAfterArticle) && !host::LineEndAfter(noun - 2);
   const long article = possessive ? noun - 2 : noun - 1;
   if (host::LineEndBetween(article, noun) || !FormHeldAs(NounAt(article), kArticlesAndDeterminers))
     return std::nullopt;
@@ -1016,7 +1028,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
   // An adverb after de is a complement of the noun before it, which says
   // when or where (les postres d'avui, els diners d'aquí).
   if (ClassAt(subject, host::PART_ADV)) {
-    const bool elided = host::LCase(zungen::PalabraEnLista(subject)).starts_with("d'");
+    const bool elided = ElidedAt(subject, 'd');
     const long noun = elided ? subject - 1 : subject - 2;
     if (!elided && !host::EqualIgnoringCase(zungen::PalabraEnLista(subject - 1), "de")) return std::nullopt;
     if (host::LineEndBetween(noun, subject)) return std::nullopt;
@@ -1032,7 +1044,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeVerb(long verb) {
     std::optional<long> head = NounBeforeOf(subject, kOf);
     // a possessive between de and its article and the noun (els diners del
     // meu pare és, les postres de la meva mare)
-    if (!head && host::InList(NounAt(subject - 1), kPossessivesAfterArticle) && !host::LineEndAfter(subject - 2))
+    if (!head && NounInList(subject - 1, kPossessivesAfterArticle) && !host::LineEndAfter(subject - 2))
       head = NounBeforeOf(subject - 1, kOf);
     // an adjective of the noun before de is that noun's (les postres
     // favorites dels nens és)
@@ -1142,7 +1154,7 @@ bool AgreePredicate() {
   // (el sopar d'amics va ser llarg): the noun's agreement tells which of the
   // two the predicate is.
   if (!before && verb < 0 && !host::LineEndAfter(verb - 1) &&
-      host::LCase(zungen::PalabraEnLista(verb - 1)).starts_with("d'") && ComplementedNoun(verb - 1) != 0)
+      ElidedAt(verb - 1, 'd') && ComplementedNoun(verb - 1) != 0)
     before = verb - 1;
   return AgreeWithNoun(before.value_or(frame.Text(Governor(frame, true))));
 }
@@ -1176,7 +1188,7 @@ static_assert(std::ranges::is_sorted(kDemonstrativesInPlural));
 std::optional<SubjectOfAnotherNumber> AntecedentOfSubjectRelative(std::string_view infinitive) {
   if (!host::InList(infinitive, kVerbsOfTheirSubject)) return std::nullopt;
   long pos = -1;
-  while (pos > -4 && host::InList(NounAt(pos), kPronounsBeforeTheVerb)) --pos;
+  while (pos > -4 && NounInList(pos, kPronounsBeforeTheVerb)) --pos;
   if (NounAt(pos) == kNegation) --pos;
   if (NounAt(pos) != "que" || host::LineEndBetween(pos - 1, 0)) return std::nullopt;
   if (!OpeningOfPhrase(pos - 1)) return std::nullopt;
@@ -1211,7 +1223,7 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeRelative() {
 // sobra, em falta els diners: faltar, sobrar).
 bool FiniteVerbAt(long at, const std::string& word, VerbData& verb) {
   if (ReadVerb(word, verb)) return IsFiniteReading(verb);
-  if (host::LineEndAfter(at - 1) || !host::InList(NounAt(at - 1), kPronounsBeforeTheVerb)) return false;
+  if (host::LineEndAfter(at - 1) || !NounInList(at - 1, kPronounsBeforeTheVerb)) return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   if (!zuntrad::TrEsVbVal(word, cell)) return false;
@@ -1289,7 +1301,7 @@ std::string PersonOfSubject(const VerbData* read) {
 bool VerbAfterSubjectOfAnotherNumber(const VerbData* read) { return !PersonOfSubject(read).empty(); }
 
 bool MayBeVerbOfSubject(bool read) {
-  return read || (!host::LineEndAfter(-1) && host::InList(NounAt(-1), kPronounsBeforeTheVerb));
+  return read || (!host::LineEndAfter(-1) && NounInList(-1, kPronounsBeforeTheVerb));
 }
 
 void AgreeVerbBeforeItsSubject() {
@@ -1318,7 +1330,7 @@ void AgreeVerbBeforeItsSubject() {
   // it names; a demonstrative before the copula points to that noun and
   // takes its plural with the copula (este es el dinero: aquests són els
   // diners), where any other pronoun keeps the verb (ell és els diners).
-  const bool pronoun = !host::LineEndAfter(finite - 1) && host::InList(NounAt(finite - 1), kPronounsOfOne);
+  const bool pronoun = !host::LineEndAfter(finite - 1) && NounInList(finite - 1, kPronounsOfOne);
   const std::string_view* plural_demonstrative = nullptr;
   if (pronoun) {
     const auto row = std::ranges::lower_bound(kDemonstrativesInPlural, NounAt(finite - 1), {},
@@ -1399,7 +1411,7 @@ bool AgreeWithLabelledNoun() {
   // A noun after de is the complement of another noun, whose word the
   // adjective may be (el log de ref %s finalitzat): it is left alone.
   if (!noun || host::InListLowered(zungen::PalabraEnLista(*noun - 1), kOf) ||
-      host::LCase(zungen::PalabraEnLista(*noun)).starts_with("d'"))
+      ElidedAt(*noun, 'd'))
     return false;
   return AgreeWithNoun(*noun);
 }
