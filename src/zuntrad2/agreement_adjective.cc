@@ -1217,12 +1217,10 @@ std::optional<SubjectOfAnotherNumber> SubjectBeforeRelative() {
   return NounOfAnotherNumber(*noun);
 }
 
-// The word `word`, `at` places from the cursor, as a finite verb form;
-// after a weak pronoun also a form of a verb of kVerbsOfTheirSubject that
-// the translation took for the noun it spells too (que ens falta, que li
-// sobra, em falta els diners: faltar, sobrar).
-bool FiniteVerbAt(long at, const std::string& word, VerbData& verb) {
-  if (ReadVerb(word, verb)) return IsFiniteReading(verb);
+// The word `word`, `at` places from the cursor, which reads as no verb form,
+// follows a weak pronoun and spells a finite form of a verb of
+// kVerbsOfTheirSubject too (FiniteVerbAt).
+bool FormOfTheirSubjectAfterPronoun(long at, const std::string& word, VerbData& verb) {
   if (host::LineEndAfter(at - 1) || !NounInList(at - 1, kPronounsBeforeTheVerb)) return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
@@ -1233,6 +1231,15 @@ bool FiniteVerbAt(long at, const std::string& word, VerbData& verb) {
   if (!host::InList(read.infinitive, kVerbsOfTheirSubject) || !IsFiniteReading(read)) return false;
   verb = std::move(read);
   return true;
+}
+
+// The word `word`, `at` places from the cursor, as a finite verb form;
+// after a weak pronoun also a form of a verb of kVerbsOfTheirSubject that
+// the translation took for the noun it spells too (que ens falta, que li
+// sobra, em falta els diners: faltar, sobrar).
+bool FiniteVerbAt(long at, const std::string& word, VerbData& verb) {
+  if (ReadVerb(word, verb)) return IsFiniteReading(verb);
+  return FormOfTheirSubjectAfterPronoun(at, word, verb);
 }
 
 // The word at the cursor as FiniteVerbAt reads it.
@@ -1312,7 +1319,9 @@ void AgreeVerbBeforeItsSubject() {
   if (!opening || host::LineEndAfter(*opening - 1)) return;
   long finite = *opening - 1;
   VerbData verb;
-  if (!ReadVerb(NounAt(finite), verb) && !FiniteVerbAt(finite, NounAt(finite), verb)) return;
+  if (const std::string word = NounAt(finite);
+      !ReadVerb(word, verb) && !FormOfTheirSubjectAfterPronoun(finite, word, verb))
+    return;
   if (!host::InList(verb.infinitive, kVerbsOfTheirSubject)) return;
   // Few nouns have another number in Catalan.
   const std::optional<SubjectOfAnotherNumber> subject = NounOfAnotherNumber(0);
