@@ -2149,9 +2149,9 @@ bool OnlyCommandsOpenTheTextBefore() {
 }  // namespace
 
 bool PutsAThingAtTheStart() {
-  // Every form of posar opens so.
+  // Every form of posar opens so (asked in place, before any copy).
   const std::string written = zungen::PalabraOri(0);
-  if (!host::LCase(written).starts_with("pos")) return false;
+  if (written.size() < 3 || !host::EqualIgnoringCase(std::string_view(written).substr(0, 3), "pos")) return false;
   // A program's message opens in small letters, and tells what an option or
   // a command does (posa el pedaç en el cos: pone el parche en el cuerpo).
   if (host::CasePattern(written) == host::TL_TODOMINUS) return false;
