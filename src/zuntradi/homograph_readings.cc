@@ -759,10 +759,13 @@ bool PluralHeadsAsATown(const RSet& forms, std::string_view written) {
 }  // namespace
 
 void NameWithItsCapital(RSet& forms, std::string_view pal) {
+  // The word's capital first, read in place: most words are written in
+  // small letters.
+  if (forms.noesta || zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_PRIMERAMAYUS) return;
   const std::string written = zungl.paltext(0);
   // The form sought is the written word in small letters: not a part of it
   // (cel of Excel, after its prefix ex).
-  if (forms.noesta || host::LCase(written) != pal || zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return;
+  if (host::LCase(written) != pal) return;
   if (IsName(TargetClass(forms("IdOri"))) || written.find('\'') != std::string::npos) return;
   // At the start of a sentence the capital tells nothing but before the
   // surname of a first name, or of a town's name before its verb, where the
