@@ -1252,12 +1252,6 @@ char PersonDigit(std::string_view person) {
   return at == std::string_view::npos ? '0' : person[at];
 }
 
-// The finite verb form at the cursor, of the third person, has a subject
-// whose Catalan noun has one number, another than the Spanish noun it
-// translates (SubjectBeforeVerb), before it or before a first
-// verb of the same subject (VerbOfSubjectLeftOut), and the first pass wrote
-// the verb in the Spanish number: the person code the verb takes in the
-// noun's number (PRI6 for PRI3); "" otherwise.
 // The person code the finite verb form of the third person read as `read`
 // takes in the number `plural` (PRI6 for PRI3), read as the present where
 // the forms read the command of tu it also spells (arriba); "" where it has
@@ -1274,6 +1268,13 @@ std::string PersonInNumber(std::string_view read, bool plural) {
   return person;
 }
 
+// The finite verb form at the cursor, of the third person, has a subject
+// whose Catalan noun has one number, another than the Spanish noun it
+// translates (SubjectBeforeVerb), before it or before a first
+// verb of the same subject (VerbOfSubjectLeftOut), and the first pass wrote
+// the verb in the Spanish number: the person code the verb takes in the
+// noun's number (PRI6 for PRI3); "" otherwise.  `read` is the verb reading
+// the cursor word already has, or nullptr.
 std::string PersonOfSubject(const VerbData* read) {
   VerbData verb;
   if (read != nullptr) {
@@ -1283,24 +1284,16 @@ std::string PersonOfSubject(const VerbData* read) {
   } else if (!FiniteVerbAtCursor(verb)) {
     return {};
   }
-  std::string person = host::UCase(verb.person);
-  // The forms may read the third person of the present as the command it
-  // also spells (arriba, està, serveix): after a subject it is the present.
-  if (person.starts_with(host::VB_IMP)) {
-    if (PersonDigit(person) != '2') return {};
-    person = "PRI3";
-  }
-  const char digit = PersonDigit(person);
-  if (digit != '3' && digit != '6') return {};
+  // Of the third person in one number or the other, before the subject is
+  // looked for (PersonInNumber reads the command of tu as the present).
+  if (PersonInNumber(verb.person, false).empty() && PersonInNumber(verb.person, true).empty()) return {};
   std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(0);
   if (!subject)
     if (const std::optional<long> first = VerbOfSubjectLeftOut(0)) subject = SubjectBeforeVerb(*first);
   if (!subject) subject = AntecedentOfSubjectRelative(verb.infinitive);
   if (!subject) subject = SubjectBeforeRelative();
-  if (!subject || (digit == '6') == subject->plural) return {};
-  std::string agreed = person;
-  agreed[person.find_last_of(digit)] = subject->plural ? '6' : '3';
-  return agreed;
+  if (!subject) return {};
+  return PersonInNumber(verb.person, subject->plural);
 }
 
 }  // namespace
