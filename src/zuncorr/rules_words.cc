@@ -2989,9 +2989,10 @@ bool CoReQual() {
 
 namespace {
 
-// The units of time that portar counts before a gerund (porto tres anys
-// estudiant).
-constexpr std::string_view kUnidadesDeTiempo[] = {"anys", "dies", "hores", "mesos", "minuts", "setmanes"};
+// The units of time that portar counts before a gerund, one or several
+// (porto tres anys estudiant, porta un mes treballant).
+constexpr std::string_view kUnidadesDeTiempo[] = {"any", "anys",  "dia",   "dies",   "hora",    "hores",
+                                                  "mes", "mesos", "minut", "minuts", "setmana", "setmanes"};
 static_assert(std::ranges::is_sorted(kUnidadesDeTiempo));
 constexpr std::string_view kGerundio[] = {"GER"};
 

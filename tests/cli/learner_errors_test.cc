@@ -1087,6 +1087,10 @@ TEST(LearnerErrorsTest, PortarATimeAndAGerundIsTheSpanishLlevar) {
        "-:1:1: Error de sintaxi [Porto tres anys estudiant] -> Fa tres anys que estudio\n"},
       {U8(u8"Portàvem dues hores esperant.\n"),
        U8(u8"-:1:1: Error de sintaxi [Portàvem dues hores esperant] -> Feia dues hores que esperàvem\n")},
+      // one unit of time
+      {"Porta un mes treballant a l'empresa.\n",
+       "-:1:1: Error de sintaxi [Porta un mes treballant] -> Fa un mes que treballa\n"},
+      {"Porto una hora esperant.\n", "-:1:1: Error de sintaxi [Porto una hora esperant] -> Fa una hora que espero\n"},
       // carrying, the compound tenses, a pronoun of the gerund's verb
       {"Porto tres llibres a la bossa.\n", ""},
       {"He portat tres anys estudiant.\n", ""},
