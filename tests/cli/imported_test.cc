@@ -8177,6 +8177,8 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
       {U8(u8"Al fin llegó."), "A la fi va arribar."},
       {U8(u8"El pasado mes de enero llovió."), "El mes de gener passat va ploure."},
+      {U8(u8"El accidente del pasado domingo fue grave."), "L'accident de diumenge passat va ser greu."},
+      {U8(u8"Bajo mi punto de vista, es un error."), U8(u8"Des del meu punt de vista, és un error.")},
       {U8(u8"Entrará en vigor el próximo mes de enero."), U8(u8"Entrarà en vigor el mes de gener vinent.")},
       {U8(u8"Érase una vez un rey."), "Hi havia una vegada un rei."},
       // mayor of age and of growing up is gran; a span of time before més

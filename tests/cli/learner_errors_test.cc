@@ -1109,6 +1109,10 @@ TEST(LearnerErrorsTest, PassatGoesAfterTheDayAndAViewpointIsTakenFromSomewhere) 
        U8(u8"-:1:1: Locució incorrecta [La passada setmana] -> La setmana passada\n")},
       {"Sota el meu punt de vista, no cal.\n",
        U8(u8"-:1:1: Locució incorrecta [Sota el meu punt de vista] -> Des del meu punt de vista\n")},
+      {"L'accident del passat diumenge va ser greu.\n",
+       U8(u8"-:1:12: Locució incorrecta [del passat diumenge] -> de diumenge passat\n")},
+      {"Davall el meu punt de vista, no cal.\n",  // the Valencian sota
+       U8(u8"-:1:1: Locució incorrecta [Davall el meu punt de vista] -> Des del meu punt de vista\n")},
       {"Dilluns passat vaig anar a Vic. Des del meu punt de vista, no cal.\n", ""},
   };
   ExpectFindings(kCases);
