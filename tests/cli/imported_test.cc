@@ -8187,6 +8187,10 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Somos dos años mayores que ellos."), U8(u8"Som dos anys més grans que ells.")},
       {U8(u8"Cuando sea mayor quiero ser médico."), "Quan sigui gran vull ser metge."},
       {U8(u8"¿Qué quieres ser de mayor?"), U8(u8"Què vols ser de gran?")},
+      {"Ahora que soy mayor, lo entiendo.", U8(u8"Ara que sóc gran, ho entenc.")},
+      // a reason stressed with que is per això alone
+      {"Es por eso que te lo digo.", U8(u8"Per això t'ho dic.")},
+      {U8(u8"Fue por eso que se marchó."), U8(u8"Per això va marxar.")},
       {U8(u8"Cuando sea mayor que cero, pare."), U8(u8"Quan sigui major que zero, pari.")},
       {U8(u8"Fueron unos días más tranquilos."), U8(u8"Van ser uns dies més tranquils.")},
       {U8(u8"Duerme a los pies de mi cama."), "Dorm als peus del meu llit."},
