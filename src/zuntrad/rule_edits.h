@@ -46,6 +46,18 @@ inline void InsertAfter(std::string_view text, int tl) {
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, tl), host::MODO_INSERTAR);
 }
 
+// The number of words after the cursor.
+long WordsAfterCursor();
+// The cursor on the word that has `from_end` words after it, read again.
+void CursorWithWordsAfter(long from_end);
+// The second pass on the word at the cursor, which the closing step of
+// the word being translated would not reach (it elides a pronoun before
+// it, queues it for the agreement); the cursor stays on that word, whatever
+// words the pass joined before it.
+void SecondPassHere();
+// The word at the cursor, translated in place, and the second pass on it.
+void TranslateHere();
+
 // Replaces the run of words that the phrase-replacement registers name
 // (`sustfrfin`, `sustfrnumpals`) by the words of `frase`; the cursor ends on
 // the first word of the replacement, or on its last when `to_last_word`.

@@ -162,27 +162,6 @@ std::string_view ReflexiveWithEn(std::string_view before, const std::string& tar
   return found->with_en;
 }
 
-// The number of words after the cursor.
-long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
-
-// The cursor on the word that has `from_end` words after it, read again.
-void CursorWithWordsAfter(long from_end) {
-  host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - from_end;
-  zungen::DamePalabra(0);
-  zuncorr::CoInfCompl();
-}
-
-// The second pass on the word at the cursor, which the closing step of
-// the word being translated would not reach (it elides a pronoun before
-// it, queues it for the agreement); the cursor stays on that word, whatever
-// words the pass joined before it.
-void SecondPassHere() {
-  if (!late.Trad2.bound()) return;
-  const long from_end = WordsAfterCursor();
-  late.Trad2();
-  CursorWithWordsAfter(from_end);
-}
-
 // The Spanish conjunctions that join a second infinitive to the one of the
 // periphrasis (voy a comer y descansar).
 constexpr const auto& kCoordinating = kSpanishCoordinatingConjunctions;
@@ -194,11 +173,6 @@ constexpr std::string_view kBeforeSecondInfinitive[] = {"además", "después", "
                                                         "luego",  "no",      "también"};
 static_assert(std::ranges::is_sorted(kBeforeSecondInfinitive));
 
-// The word at the cursor, translated in place, and the second pass on it.
-void TranslateHere() {
-  late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
-  SecondPassHere();
-}
 
 // The infinitive `ahead` words after the cursor, translated in place as a
 // verb, and the cursor then on its first word.  Its own verb rule may write
@@ -339,6 +313,26 @@ constexpr std::string_view kReflexivesOfEstar[] = {"me", "nos", "os", "se", "te"
 static_assert(std::ranges::is_sorted(kReflexivesOfEstar));
 
 }  // namespace
+
+long WordsAfterCursor() { return static_cast<long>(host::lspals.colTx.size()) - 1 - host::lspals.ipa; }
+
+void CursorWithWordsAfter(long from_end) {
+  host::lspals.ipa = static_cast<long>(host::lspals.colTx.size()) - 1 - from_end;
+  zungen::DamePalabra(0);
+  zuncorr::CoInfCompl();
+}
+
+void SecondPassHere() {
+  if (!late.Trad2.bound()) return;
+  const long from_end = WordsAfterCursor();
+  late.Trad2();
+  CursorWithWordsAfter(from_end);
+}
+
+void TranslateHere() {
+  late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+  SecondPassHere();
+}
 
 namespace {
 

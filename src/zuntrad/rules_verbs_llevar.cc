@@ -13,16 +13,21 @@
 #include "host/zungl.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lookups_forms.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/verb_types.h"
 
 namespace zuntrad {
 namespace {
@@ -225,6 +230,56 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
   choice.verbs[0] = "portar";
 }
 
+// The Spanish words that count the span of time llevar measures before a
+// gerund (llevo tres años viviendo aquí, lleva unos días lloviendo), besides
+// the figures.
+constexpr std::string_view kSpanCounts[] = {
+    "algunas", "algunos", "cinco", "cuatro", "diez", "doce", "dos",  "muchas", "muchos", "nueve", "ocho", "once",
+    "pocas",   "pocos",   "quince", "seis", "siete", "tres", "un",   "una",    "unas",   "unos",  "varias", "varios",
+    "veinte"};
+static_assert(std::ranges::is_sorted(kSpanCounts));
+// The units of that span.
+constexpr std::string_view kSpanUnits[] = {"año",  "años",   "día",     "días",    "hora",   "horas",  "mes",
+                                           "meses", "minuto", "minutos", "semana", "semanas"};
+static_assert(std::ranges::is_sorted(kSpanUnits));
+
+// llevar in the present or the imperfect before a span of time and a gerund
+// counts how long something has gone on up to now or up to then, which
+// Catalan says with fer ... que and the verb in llevar's person and tense
+// (llevo tres años viviendo aquí: fa tres anys que visc aquí; llevábamos
+// dos horas esperando: feia dues hores que esperàvem).  Not with a weak
+// pronoun before llevar or on the gerund, nor when the Catalan verb has no
+// such form.  The cursor ends on that form.
+bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
+  const std::string code = host::UCase(persona);
+  if (!pro.empty() || code.size() != 4 || (!code.starts_with("PRI") && !code.starts_with("PII"))) return false;
+  if (IsWeakPronounBefore(zungl.paldic(-1))) return false;
+  for (long k = 0; k < 3; ++k)
+    if (host::LineEndAfter(k)) return false;
+  const std::string& count = zungl.paldic(1);
+  if (!IsNumberText(count) && !InWords(count, kSpanCounts)) return false;
+  if (!InWords(zungl.paldic(2), kSpanUnits)) return false;
+  const std::string gerund = host::LCase(zungen::PalabraEnLista(3));
+  if (!gerund.ends_with("ndo") ||
+      !TrVerTipoVbCas(gerund, 0, host::VB_GER, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL))
+    return false;
+  WriteCurrent(code.starts_with("PRI") ? "fa" : "feia");
+  SecondPassHere();
+  for (long k = 1; k <= 3; ++k) {
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    TranslateHere();
+  }
+  // The gerund, now Catalan: its verb in llevar's person and tense.
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVbVal(host::LCase(zungl.paltext(0)), reading) != host::SI) return true;
+  const std::string form = TrDamePersVb(reading.Unpack<5>()[4].TextOr(), code);
+  if (form.empty()) return true;
+  zuncorr::ModiPalabra("que " + form, host::MODO_MODIFICAR);
+  return true;
+}
+
 }  // namespace
 
 bool SeLoLlevarTakesAway(long verb, long last) {
@@ -250,6 +305,7 @@ bool TrReLlevar(std::string_view persona, std::string_view pro) {
   choice.glosses = {std::string(kWithOneself), std::string(kWithAnother)};
   const bool aparejado = host::Left(next, kAparejado.size()) == kAparejado;
   const bool carry_out = next == "a" && zungl.paldic(2) == "cabo";
+  if (LlevarCountsTime(persona, pro)) return host::SI;
   // Pronouns written onto a form of the present are a command's: the tú
   // imperative reads as the third person of the present (llévate el libro:
   // emporta't el llibre; llévatelo: emporta-te'l).

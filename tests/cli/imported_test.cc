@@ -5168,9 +5168,12 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Las tardes que pasábamos juntas en el huerto."), U8(u8"Les tardes que passàvem juntes a l'hort.")},
       {U8(u8"La mujer que vimos bebe vino."), "La dona que vam veure beu vi."},
       // llevamos counts a span of time up to now, a sentence in the past
-      // before it or not; before anything else it is the past there.
-      {U8(u8"Nos dio pena, porque llevamos veinte años comprando allí."), U8(u8"perquè portem vint anys comprant")},
-      {U8(u8"Ayer llegamos tarde. Llevamos dos horas esperando."), "Portem dues hores esperant."},
+      // before it or not, said with fer ... que; before anything else it is
+      // the past there.
+      {U8(u8"Nos dio pena, porque llevamos veinte años comprando allí."), U8(u8"perquè fa vint anys que comprem")},
+      {U8(u8"Ayer llegamos tarde. Llevamos dos horas esperando."), "Fa dues hores que esperem."},
+      {U8(u8"Llevaba 3 horas leyendo el libro."), "Feia 3 hores que llegia el llibre."},
+      {U8(u8"Lleva un mes trabajando aquí."), U8(u8"Fa un mes que treballa aquí.")},
       {"Ayer llevamos la comida a casa.", "Ahir vam portar el menjar a casa."},
       // venir before the rare vengar, whose forms meet its own.
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
