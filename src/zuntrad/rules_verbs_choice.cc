@@ -231,8 +231,11 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
   const char* verb = "baixar";
   if (IsWeakPronounBefore(zungl.paldic(-1)) || !pro.empty() || next_class == host::PART_PRFEBLE) {
     verb = "abaixar";
-  } else if (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1))) {
-    verb = "abaixar";  // lo quiero bajar: el vull abaixar
+  } else if (IsWeakPronounBefore(zungl.paldic(-2)) && IsCatalanVerbForm(zungl.paldic(-1)) &&
+             (TrPart(host::LCase(zungen::PalabraOri(-1)), 0).part & 255) != host::PART_SUBS) {
+    // lo quiero bajar: el vull abaixar; not after an article and a noun that
+    // spells a verb too (por las tardes bajamos: a la tarda baixem)
+    verb = "abaixar";
   } else if (InWords(zungl.paldic(2), kStairs) || InWords(zungl.paldic(2), kSpansOfTime) || AmountGoneDown()) {
     verb = "baixar";
   } else if ((next_class & 255) == host::PART_DET || InWords(zungl.paldic(1), kSpanishArticles)) {

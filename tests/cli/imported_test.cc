@@ -521,6 +521,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La temperatura bajó tres grados."), {"La temperatura va baixar tres graus."}},
       {U8(u8"Lo bajó dos grados."), {"El va abaixar dos graus."}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},
+      // an article and a noun that spells a verb too are no pronoun and verb
+      {U8(u8"Por las tardes bajamos al río."), {U8(u8"A la tarda baixem al riu.")}},
       {"Tengo que bajar la basura.", {"He de baixar les escombraries."}},  // taking it down
       // getting off oneself: baixar alone, the verb's own reflexive gone,
       // unless an object follows
