@@ -566,7 +566,9 @@ bool TriRePalDu() {
   // subjunctive (Dubte que ho sàpiguen: Dudo que lo sepan, not Duda), and a
   // present after quan (Quan dubte, pregunte: Cuando dudo, not duda), and
   // a plural noun's present after que before its object (sé que portes pa:
-  // sé que llevas pan, not puertas).
+  // sé que llevas pan, not puertas), and the courteous command after an
+  // opening no before what tells the reader is spoken to (No dubte a
+  // preguntar: No dude en preguntar, not No duda).
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
@@ -574,7 +576,7 @@ bool TriRePalDu() {
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || VerbAfterArticleAndPossessive() ||
       PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
       CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key) ||
-      PresentAfterQuan() || PresentAfterQueBeforeItsObject()) {
+      PresentAfterQuan() || PresentAfterQueBeforeItsObject() || CourtesyForbiddingAfterNo()) {
     TradMeci(host::VBMissingArgument, true);
     return SI;
   }

@@ -107,6 +107,14 @@ bool SpokenWellOrIllOf() {
 constexpr std::string_view kPersonsBeforeEn[] = {"ens", "us", "vos"};
 static_assert(std::ranges::is_sorted(kPersonsBeforeEn));
 
+// The Catalan verbs whose complement takes en before an infinitive, as the
+// Spanish one does (insisteix en venir: insiste en venir; no dubte en
+// preguntar: no dude en preguntar; consisteix en pintar: consiste en
+// pintar), where en is no clause of time (al llegar).
+constexpr std::string_view kVerbsTakingEn[] = {"confiar", "consistir", "dubtar",    "entestar", "esforçar",
+                                               "insistir", "obstinar", "persistir", "vacil·lar"};
+static_assert(std::ranges::is_sorted(kVerbsTakingEn));
+
 // The Catalan verbs of coming or going away from a place, whose en is that
 // place, which Spanish leaves unsaid (ningú no en va sortir content: nadie
 // salió contento; en vinc ara: vengo ahora), not a complement of de ello.
@@ -179,6 +187,8 @@ bool TriReEn() {
   if (!after_person && HomographNumeralCounts(1)) return SI;  // en deu minuts: en diez minutos, not debe
   if (!verb.verb) return SI;
   if (verb.persona == "INF") {
+    if (host::InList(CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive, kVerbsTakingEn))
+      return SI;
     WriteInCase("al", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -217,7 +217,9 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // person after jo (jo combat: yo combato, not the noun), an indicative right after
     // si (si veus: si ves), and a present after a "que" that asks for the
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
-    // ser after on (on eres?: ¿dónde estás?, not the noun eras), and a
+    // ser after on (on eres?: ¿dónde estás?, not the noun eras), the
+    // courteous command after an opening no that forbids (No dubte a
+    // preguntar: No dude, not the noun duda), and a
     // gerund after a verb of the progressive (està millorant: está
     // mejorando, not the noun mejorante).  Those tests only read, and are
     // asked only of a form the dictionary holds: one it lacks goes on as a
@@ -227,7 +229,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
              PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
              FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) || PastSubjunctiveAfterQueOrSi() ||
              IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
-             SerAfterWhere(pal);
+             SerAfterWhere(pal) || CourtesyForbiddingAfterNo();
     };
     const SourceForm stage = Found(forms) && !verb() && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                        : SourceForm::kNoTranslation;

@@ -2420,6 +2420,75 @@ bool CourtesyOpeningAnInstruction() {
   return true;
 }
 
+namespace {
+
+// The Catalan verbs that notices forbid the reader before its object (No
+// toque el vidre, No llance papers, No deixe la porta oberta), whose
+// Valencian courteous command after no is spelt as the first person.
+constexpr std::string_view kForbiddenInNotices[] = {"abandonar", "alimentar", "aparcar", "deixar",   "llançar",
+                                                    "llençar",   "molestar",  "oblidar", "tocar",     "trepitjar"};
+static_assert(std::ranges::is_sorted(kForbiddenInNotices));
+
+// The Catalan verbs whose infinitive after a or en tells a courteous
+// exhortation after no (No dubte a preguntar: No dude en preguntar).
+constexpr std::string_view kUrgedAfterNo[] = {"dubtar", "vacil·lar"};
+static_assert(std::ranges::is_sorted(kUrgedAfterNo));
+
+// The weak pronouns of the speaker written against an infinitive (trucar-me,
+// escriure'ns, avisar-nos).
+constexpr std::string_view kSpeakersPronounsAfter[] = {"'m", "'ns", "-me", "-m'", "-nos", "-ns"};
+
+// The Catalan word `k` places from the cursor is an infinitive after a, en or
+// de, with the speaker's weak pronoun against it where `speaker` is set.
+bool InfinitiveComplementAt(long k, bool* speaker) {
+  const std::string word = host::LCase(zungen::Palabra(k));
+  const bool elided = word.starts_with("d'");
+  const std::string w = elided ? word.substr(2) : word;
+  if (!elided) {
+    const std::string prep = host::LCase(zungen::Palabra(k - 1));
+    if (prep != "a" && prep != "en" && prep != "de") return false;
+  }
+  std::string verb = w;
+  if (const std::size_t pronouns = verb.find_first_of("-'", 2); pronouns != std::string::npos) verb.resize(pronouns);
+  if (CatalanVerb(verb).persona != host::VB_INF) return false;
+  *speaker = std::ranges::any_of(kSpeakersPronounsAfter, [&](std::string_view p) {
+    return w.size() > verb.size() && w.find(p, verb.size()) == verb.size();
+  });
+  return true;
+}
+
+}  // namespace
+
+bool CourtesyForbiddingAfterNo() {
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no")) return false;
+  const std::string before = zungen::Palabra(-2);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-2)) return false;
+  if (host::LineEndAfter(0) || QuestionAhead()) return false;
+  const std::string source = host::LCase(host::zungl.paldic(0));
+  const CourteousReading own = CourteousReadingOf(source);
+  if (!own.command || !own.first_person || own.pronouns_after) return false;
+  const std::string infinitive = CatalanVerb(source).infinitive;
+  // An infinitive after a, en or de: the speaker's pronoun against it, or a
+  // verb that urges, tells the reader is spoken to.
+  bool speaker = false;
+  const long complement = host::LCase(zungen::Palabra(1)).starts_with("d'") ? 1 : 2;
+  if (!host::LineEndAfter(1) && InfinitiveComplementAt(complement, &speaker)) {
+    if (!speaker && !host::InList(infinitive, kUrgedAfterNo)) return false;
+  } else if (!host::InList(infinitive, kForbiddenInNotices) ||
+             (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'"))) {
+    return false;
+  }
+  // The speaker's words or those of tu elsewhere in the sentence tell the
+  // speaker's own doings (No deixe mai de pensar en tu: No dejo).
+  for (long n = 1; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return true;
+    if (host::InList(w, kSpeakersWords) || w == "tu" || w == "teu" || w == "teua" || w == "et" || w == "te")
+      return false;
+  }
+  return true;
+}
+
 bool TimeClauseBeforeInstruction() {
   const long cuando = BeforePronouns(-1);
   if (!CuandoOpens(cuando) || !OpensSentenceAtWord(cuando) || QuestionAhead() || HabitInTheSentence()) return false;

@@ -447,6 +447,17 @@ bool CourtesyWithPlease();
 // (Pense el mateix que tu: Pienso).
 bool CourtesyOpeningAnInstruction();
 
+// Whether the word at the cursor follows a "no" that opens its sentence, no
+// question, and reads in the Valencian forms as the courteous command of one
+// and as the first person of the present, before what tells the reader is
+// spoken to: an infinitive after a, en or de with the speaker's weak pronoun
+// against it (No deixe de visitar-nos: No deje), or of a verb that urges (No
+// dubte a preguntar: No dude), or an object of a verb that notices forbid
+// (No toque el vidre: No toque), with no word of the speaker, of tu or of
+// habit in the sentence.  Where nothing tells, the first person stays (No
+// fume aquí: No fumo aquí).
+bool CourtesyForbiddingAfterNo();
+
 // The cursor's verb follows a "cuando" that opens its sentence, and the main
 // clause after the comma opens with the courteous command of a verb of
 // instructions before its object (CourtesyOpeningAnInstruction), among

@@ -1940,6 +1940,9 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Al sopar vam parlar molt.", "Al cenar hablamos mucho."},
       {"Vull esmorzar.", "Quiero desayunar."},
       {"Error en parlar amb el servidor.", "Error al hablar con el servidor."},
+      // but en after a verb whose complement takes it
+      {"Insisteix en venir.", "Insiste en venir."},
+      {"Consisteix en pintar les parets.", "Consiste en pintar las paredes."},
       {"Nosaltres fem pa.", "Nosotros hacemos pan."},
       {"Sempre dic que no.", "Siempre digo que no."},  // dic after an adverb: dir, not the dike
       {U8(u8"Solc llevar-me aviat."), "Suelo levantarme pronto."},  // solc before an infinitive: soler

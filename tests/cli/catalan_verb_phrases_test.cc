@@ -1074,6 +1074,13 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      // after no, before the object of a verb that notices forbid, or an
+      // infinitive of a verb that urges or with the speaker's pronoun
+      {"No toque el vidre.", "No toque el vidrio."},
+      {"No deixe la porta oberta.", "No deje la puerta abierta."},
+      {"No dubte a trucar-me.", "No dude en llamarme."},
+      {"No dubte en preguntar-ho.", "No dude en preguntarlo."},
+      {"No deixe de visitar-nos.", "No deje de visitarnos."},
       // of a medicine's leaflet or a product's label too
       {U8(u8"Agite l'ampolla abans d'usar-la."), "Agite la botella antes de usarla."},
       {U8(u8"Netege la superfície amb un drap humit."), U8(u8"Limpie la superficie con un trapo húmedo.")},
