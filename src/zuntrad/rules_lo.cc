@@ -580,6 +580,11 @@ bool MasculineNounBefore(long from) {
     // as the thanks of an answer (—No, gràcies, ja me l'he pres), and no
     // thing named.
     if (SetApartMark(before) && SetApartMark(after)) continue;
+    // The noun right before the que that opens lo's clause is that
+    // relative's subject, not what lo stands for: the noun before it is
+    // sought (guarda el paquete para los vecinos que lo necesiten: que el
+    // necessitin).
+    if (after == "que" && at + 1 == start) continue;
     // A participle after haver is no noun, whatever noun the Catalan word
     // spells too (los niños se han resfriado: s'han constipat, the cold);
     // a weak pronoun may be elided onto haver.

@@ -3040,6 +3040,11 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"El archivo de configuración lo emplean varios programas."),
        U8(u8"El fitxer de configuració l'empren diversos programes.\n")},
       {U8(u8"Si no comprende la opción, no lo necesita."), U8(u8"Si no comprèn l'opció, no ho necessita.\n")},
+      // the noun right before the que of lo's clause is its subject, and the
+      // noun before it is sought
+      {U8(u8"Prepara el paquete para los vecinos que lo necesiten."),
+       U8(u8"Prepara el paquet per als veïns que el necessitin.\n")},
+      {U8(u8"Compra pan para los niños que lo quieran."), U8(u8"Compra pa per als nens que el vulguin.\n")},
       // a noun of a time says when, and one after a preposition where: no
       // thing named
       {U8(u8"Mañana tengo el día libre. Si lo necesitas, te ayudo."),
