@@ -750,12 +750,12 @@ namespace {
 // alimentos en el frigorífico; guárdelas para futuras consultas; guardar
 // rencor), and the things of a house or a shop one keeps (guarde el recibo:
 // guardi el rebut; guarda las llaves en el cajón; ¿me guardas la maleta?:
-// em guardes la maleta?).
+// em guardes la maleta?; hay que guardar el paquete: cal guardar el paquet).
 constexpr std::string_view kWordsOfKeeping[] = {
-    "alcance",  "armario",  "bolsillo",   "cajón",  "congelador", "consultas", "dinero",  "fresca",
-    "fresco",   "frescos",  "frigorífico", "garantía", "hermético", "herméticos", "llaves", "maleta", "maletas",
-    "nevera",   "oscuro",   "recibo",   "recibos",    "recuerdo", "rencor", "seca",       "secas",     "seco",
-    "secos",    "secreto",  "secretos", "temperatura",
+    "abrigo",   "alcance",   "armario",  "bolsillo", "cajón",  "congelador", "consultas", "dinero",  "fresca",
+    "fresco",   "frescos",   "frigorífico", "garantía", "hermético", "herméticos", "juguetes", "llaves", "maleta",
+    "maletas",  "nevera",    "oscuro",   "paquete",  "paquetes", "recibo",   "recibos",   "recuerdo", "rencor",
+    "ropa",     "seca",      "secas",    "seco",     "secos",  "secreto",    "secretos",  "temperatura",
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;

@@ -2383,6 +2383,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Guarde el recibo.", "Guardi el rebut.\n"},
       {U8(u8"Guarda las llaves en el cajón."), "Guarda les claus al calaix.\n"},
       {U8(u8"¿Me guardas la maleta?"), "Em guardes la maleta?\n"},
+      {"Hay que guardar el paquete.", "Cal guardar el paquet.\n"},
+      {"Guarda la ropa de invierno.", "Guarda la roba d'hivern.\n"},
       // kept for good: siempre closing the clause, a memory; siempre before
       // what a program saves each time is no such keeping
       {U8(u8"Me regaló un reloj. Lo guardaré siempre."), U8(u8"Em va regalar un rellotge. El guardaré sempre.\n")},
