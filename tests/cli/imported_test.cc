@@ -1153,6 +1153,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Echa sal a la sopa.", {"Posa sal a la sopa."}},
       {U8(u8"Echa un poco más de sal a la sopa."), {U8(u8"Posa una mica més de sal a la sopa.")}},
       {U8(u8"Echa un poco de aceite en la sartén."), {"Posa una mica d'oli"}},
+      {U8(u8"Echad un chorro de aceite en la sartén."), {"Poseu un raig d'oli a la paella."}},
+      {U8(u8"Añade un chorro de vino blanco."), {"Afegeix un raig de vi blanc."}},
       {"Eche la pasta cuando hierva el agua.", {"Posi la pasta"}},
       {U8(u8"Eche dos cucharadas de café molido."), {U8(u8"Posi dues cullerades de cafè mòlt.")}},
       {U8(u8"Echamos tres cucharaditas de azúcar."), {"Posem tres culleradetes de sucre."}},
