@@ -2462,7 +2462,9 @@ bool InfinitiveComplementAt(long k, bool* speaker) {
 bool CourtesyForbiddingAfterNo() {
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no")) return false;
   const std::string before = zungen::Palabra(-2);
-  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-2)) return false;
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-2) &&
+      !(before == "," && AfterImpersonalOpening(-2)))
+    return false;
   if (host::LineEndAfter(0) || QuestionAhead()) return false;
   const std::string source = host::LCase(host::zungl.paldic(0));
   const CourteousReading own = CourteousReadingOf(source);

@@ -447,8 +447,9 @@ bool CourtesyWithPlease();
 // (Pense el mateix que tu: Pienso).
 bool CourtesyOpeningAnInstruction();
 
-// Whether the word at the cursor follows a "no" that opens its sentence, no
-// question, and reads in the Valencian forms as the courteous command of one
+// Whether the word at the cursor follows a "no" that opens its sentence or
+// follows an opening phrase that speaks of nobody (Si necessita ajuda, no
+// dubte a trucar-nos), no question, and reads in the Valencian forms as the courteous command of one
 // and as the first person of the present, before what tells the reader is
 // spoken to: an infinitive after a, en or de with the speaker's weak pronoun
 // against it (No deixe de visitar-nos: No deje), or of a verb that urges (No

@@ -1081,6 +1081,7 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"No dubte a trucar-me.", "No dude en llamarme."},
       {"No dubte en preguntar-ho.", "No dude en preguntarlo."},
       {"No deixe de visitar-nos.", "No deje de visitarnos."},
+      {U8(u8"Si té qualsevol problema, no dubte a trucar-nos."), "Si tiene cualquier problema, no dude en llamarnos."},
       // of a medicine's leaflet or a product's label too
       {U8(u8"Agite l'ampolla abans d'usar-la."), "Agite la botella antes de usarla."},
       {U8(u8"Netege la superfície amb un drap humit."), U8(u8"Limpie la superficie con un trapo húmedo.")},
