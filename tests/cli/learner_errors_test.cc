@@ -951,6 +951,8 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
   const Case kCases[] = {
       {"Mentres tu dormies, jo treballava.\n", "-:1:1: Paraula incorrecta [Mentres] -> Mentre\n"},
       {"Ho va dir mentres menjava.\n", "-:1:11: Paraula incorrecta [mentres] -> mentre\n"},
+      {"Despuix dinarem.\n", U8(u8"-:1:1: Paraula incorrecta [Despuix] -> Després\n")},
+      {U8(u8"I despuès dinarem.\n"), U8(u8"-:1:3: Paraula incorrecta [despuès] -> després\n")},
       {"No tinc ninguna pressa.\n", "-:1:9: Paraula incorrecta [ninguna] -> cap\n"},
       {"Va pujar al barco.\n", "-:1:13: Paraula incorrecta [barco] -> vaixell | barca\n"},
       // a form of a verb of the dictionary; after an elided article the word
