@@ -5320,6 +5320,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Date una vuelta por aquí."), {"Fes un volt per"}},
       {"translate es-ca", "Dese un paseo.", {"Faci un passeig."}},
       {"translate es-ca", "Date una ducha.", {"Dutxa't."}},
+      // a walk or a turn one takes oneself, with no reflexive in Catalan
+      {"translate es-ca", U8(u8"Mañana me daré una vuelta."), {U8(u8"Demà faré un volt.")}},
+      {"translate es-ca", "Daos un paseo.", {"Feu un passeig."}},
+      {"translate es-ca", "Me he dado una vuelta.", {"He fet un volt."}},
       // not a bite eaten
       {"translate es-ca", "No ha probado bocado.", {"No ha provat mos."}},
       {"translate es-ca", "Sin probar bocado.", {"Sense provar mos."}},
