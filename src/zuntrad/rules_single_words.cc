@@ -188,8 +188,11 @@ bool TrReCamara() {
 
 namespace {
 
-// The call tío and its Catalan word, sorted by the Spanish.
+// The calls and their Catalan words, sorted by the Spanish: tío, and cariño
+// said to someone loved (Cariño, ¿vienes?: Amor, véns?), whose dictionary
+// word is the fondness felt (afecte).
 constexpr Plural kCalls[] = {
+    {"cariño", "amor"},
     {"tía", "tia"},
     {"tías", "ties"},
     {"tío", "tio"},

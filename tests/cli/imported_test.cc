@@ -5316,6 +5316,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // cariño said to someone loved; the fondness felt stays afecte
       {"translate es-ca", U8(u8"Gracias, cariño."), {U8(u8"Gràcies, amor.")}},
       {"translate es-ca", U8(u8"Hola, cariño, ¿vienes?"), {"Hola, amor,"}},
+      {"translate es-ca", U8(u8"Cariño, ¿cenamos?"), {"Amor, sopem?"}},
+      {"translate es-ca", U8(u8"Te quiero, cariño."), {U8(u8"T'estimo, amor.")}},
       // the command of taking a walk, a turn or a shower, its pronoun written onto it
       {"translate es-ca", U8(u8"Date una vuelta por aquí."), {"Fes un volt per"}},
       {"translate es-ca", "Dese un paseo.", {"Faci un passeig."}},
