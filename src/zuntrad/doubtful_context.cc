@@ -955,8 +955,13 @@ bool GoesOnAsAVerb() {
   // aquí.: Passejo per aquí), but for one that names a day, which after a
   // noun says how long it holds (Descuento hasta hoy.: Descompte fins avui).
   const bool adverb = (after_class & 255) == host::PART_ADV && !In(kDaysAsAdverbs, host::LCase(after));
+  // A word the dictionary lacks, with a capital inside the sentence, names a
+  // place or a firm as a known name does (Trabajo en Benimaclet.: Treballo a
+  // Benimaclet).
+  const bool unknown_name = after_class == 0 && name_class == 0 && !after.empty() &&
+                            host::LCaseChar(after[0]) != after[0];
   return IsDeterminer(after_class) || adverb || name_class == host::PART_NOMPR || name_class == host::PART_TOP ||
-         after == "casa";
+         unknown_name || after == "casa";
 }
 
 // The Spanish adverbs of time that, opening the sentence, say when what the

@@ -5604,6 +5604,7 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
           u8"centre. Aquest estiu volem viatjar a Portugal amb cotxe.\n")},
       {"Trabajo mucho.", "Treballo molt.\n"},
       {"Trabajo desde casa.", "Treballo des de casa.\n"},
+      {"Trabajo en Benimaclet.", "Treballo a Benimaclet.\n"},  // a name the dictionary lacks
       // a preposition before an adverb: until when the doing goes
       {"Trabajo hasta tarde.", "Treballo fins tard.\n"},
       {"Hoy trabajo hasta tarde.", "Avui treballo fins tard.\n"},
