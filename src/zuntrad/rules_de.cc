@@ -72,6 +72,11 @@ bool DeVerbInIndicative(std::string_view pal) {
 // class.
 int ContextClassBefore() { return Low(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)); }
 bool NounBefore() { return ContextClassBefore() == host::PART_SUBS; }
+// The Spanish word before the cursor is a name: a capital inside the sentence.
+bool NameBefore() {
+  const std::string before = zungen::PalabraOri(-1);
+  return !before.empty() && host::LCaseChar(before[0]) != before[0] && !OpensSentenceAt(-1);
+}
 bool AdjectiveBefore() { return ContextClassBefore() == host::PART_ADJ; }
 bool DeterminerBefore() { return Low(TrPartVal(zungl.paldic(-1), 0)) == host::PART_DET; }
 bool AdjectiveClassBefore() {
@@ -255,8 +260,9 @@ bool TrReDe() {
   // The person a verb of telling tells, its noun with its article or
   // possessive just after the verb, takes the fact with que, whatever verb
   // the fact has (convenció a su padre de que viniera: va convèncer el seu
-  // pare que vingués).
-  if (QueNext() && NounBefore() && VerbOfTellingBefore(-2, -4)) {
+  // pare que vingués); so does a person told by name (avisó a Juan de que
+  // llegaría: va avisar Juan que arribaria).
+  if (QueNext() && (NounBefore() || NameBefore()) && VerbOfTellingBefore(-2, -4)) {
     DropDeWrite("que");
     return SI;
   }

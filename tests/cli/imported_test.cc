@@ -6491,6 +6491,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // and after the person it tells, its noun alone
       {U8(u8"Convenció a su padre de que viniera."), "", U8(u8"Va convèncer el seu pare que vingués.")},
       {U8(u8"Persuadió a los socios de que vinieran."), "", U8(u8"Va persuadir els socis que vinguessin.")},
+      {U8(u8"Convenció a Marta de que viniera."), "", U8(u8"Va convèncer Marta que vingués.")},  // by name
       // a noun that announces a clause takes it with que, whatever verb
       // follows; a verb of a topic after it is the relative's
       {U8(u8"No hay duda de que vendrá."), "", U8(u8"No hi ha dubte que vindrà.")},
