@@ -558,6 +558,34 @@ bool ByTelephone(bool next_sentence_too) {
   return false;
 }
 
+// The Spanish words after llamar that go on with the one called: its a, or
+// the end of the clause (llamar a su hermano, ¿lo llamo?).
+constexpr std::string_view kAfterOneCalled[] = {"!", ",", ".", ";", "?", "a", "al"};
+static_assert(std::ranges::is_sorted(kAfterOneCalled));
+
+// The sentence names the telephone before llamar, or the sentence before it
+// does, and llamar goes on with the one called (Tengo el móvil sin batería.
+// No puedo llamar a su hermano.: No puc trucar al seu germà), not with what
+// it draws (llamar la atención).
+bool ByTelephoneBefore() {
+  const std::string next = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraOri(1));
+  if (!InWords(next, kAfterOneCalled)) return false;
+  long reach = kTelephoneReach;
+  bool ended = false;
+  for (long k = -1; k >= -reach && !host::LineEndAfter(k); --k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty()) continue;  // a word the translation added
+    if (word == "." || word == "?" || word == "!") {
+      if (ended) return false;
+      ended = true;
+      reach = -k + kNextSentenceReach;
+      continue;
+    }
+    if (InWords(word, kTelephones)) return true;
+  }
+  return false;
+}
+
 // The adverbs of when, or of one more, between llamar and the service or
 // number it calls or the door it knocks at (deberán llamar antes al
 // servicio: hauran de trucar abans al servei; llame ahora al 112; llamó
@@ -927,6 +955,7 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   std::string_view dative = ThirdCalledLater(pro);
   if (dative.empty()) dative = ThirdJoinedByTelephone(persona, pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone(false) &&
+      !ByTelephoneBefore() &&
       !CallsAPersonToTalk(persona, pro) && !CallsAtAnHour(persona, pro))
     return NO;
   std::string suffix;

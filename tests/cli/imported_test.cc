@@ -1474,6 +1474,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // after a command that ends its clause, the sentence after it may name it
       {U8(u8"Llámalo, anda, que me preocupa. Tiene el móvil apagado."), {"Truca-li, va, que em preocupa."}},
       {U8(u8"Llámala. No contesta al teléfono."), {"Truca-li. No contesta"}},
+      // the telephone named before, in the sentence or the one before it
+      {U8(u8"Tengo el móvil sin batería. No puedo llamar a su hermano."), {U8(u8"No puc trucar al seu germà.")}},
+      {U8(u8"Con el móvil nuevo llamó a su madre."), {U8(u8"Amb el mòbil nou va trucar a la seva mare.")}},
       {"Luego la llamaron a declarar.", {"la van cridar a declarar."}},
       // a third person before llamar where the sentence names the
       // telephone, whoever calls
