@@ -1399,6 +1399,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Antes de que se acueste."), {U8(u8"Abans que se'n vagi a dormir.")}},
       {"Antes de acostarme leo un rato.", {U8(u8"Abans d'anar a dormir llegeixo")}},
       {"Es hora de acostarse.", {U8(u8"És hora d'anar a dormir.")}},
+      // going to fetch the listener at a place is coming to them
+      {U8(u8"Mañana voy a buscarte a la estación."), {U8(u8"Demà et vindré a buscar a l'estació.")}},
+      {"Vamos a recogeros al aeropuerto.", {"Us vindrem a recollir a l'aeroport."}},
       // nos acostamos, present or simple past: the past where the sentence
       // tells of one
       {"Nos acostamos tarde.", {U8(u8"Ens n'anem a dormir tard.")}},
