@@ -5332,6 +5332,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Mañana me daré una vuelta."), {U8(u8"Demà faré un volt.")}},
       {"translate es-ca", "Daos un paseo.", {"Feu un passeig."}},
       {"translate es-ca", "Me he dado una vuelta.", {"He fet un volt."}},
+      {"translate es-ca", "Voy a darme una vuelta.", {U8(u8"Faré un volt.")}},
+      {"translate es-ca", "Luego nos vamos a dar un paseo.", {U8(u8"Després farem un passeig.")}},
       // not a bite eaten
       {"translate es-ca", "No ha probado bocado.", {"No ha provat mos."}},
       {"translate es-ca", "Sin probar bocado.", {"Sense provar mos."}},
