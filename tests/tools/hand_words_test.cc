@@ -45,7 +45,9 @@ TEST(HandWordsTest, AMalformedRowNamesItsLine) {
   }
   // The same word in two classes is two rows; a third field respells the model.
   EXPECT_EQ((std::vector<HandWord>{
-                {"tupla", "taula<n>"}, {"tupla", "tupar<vblex><inf>"}, {"visió", "missió<n>", "ss", "s"}}),
+                {"tupla", "taula<n>", "", ""},
+                {"tupla", "tupar<vblex><inf>", "", ""},
+                {"visió", "missió<n>", "ss", "s"}}),
             ParseHandWords("\r\n  tupla\ttaula<n>\r\n# c\ntupla tupar<vblex><inf>\nvisió missió<n> ss/s\n", "t"));
 }
 

@@ -135,7 +135,7 @@ std::vector<HandWord> ParseHandWords(std::string_view text, std::string_view nam
       fail("not an analysis: a lemma and the tags of its class, missatge<n>");
     if (!words.insert(std::string(fields[0]) + '\t' + model->tags.front()).second)
       fail(std::string(fields[0]) + " is given twice");
-    HandWord row{std::string(fields[0]), std::string(fields[1])};
+    HandWord row{std::string(fields[0]), std::string(fields[1]), {}, {}};
     if (fields.size() == 3) {
       const std::size_t slash = fields[2].find('/');
       if (slash == 0 || slash == std::string_view::npos || slash + 1 == fields[2].size() ||
