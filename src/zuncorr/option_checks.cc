@@ -64,9 +64,6 @@ constexpr std::string_view kSubjuntivos[] = {"FIS", "PIS"};
 constexpr std::string_view kSubjuntivosAlt[] = {"FISS", "PISS"};
 static_assert(std::ranges::is_sorted(kSubjuntivos) && std::ranges::is_sorted(kSubjuntivosAlt));
 
-// The auxiliary of the periphrastic past for each person, 1 to 6.
-constexpr std::array<std::string_view, 6> kAuxiliares = {"vaig", "vas", "va", "vam", "vau", "van"};
-
 // The words that ask for a subjunctive after them (vull que cantares, si
 // cantàrem), where a form that the simple past shares is the subjunctive.
 constexpr std::string_view kAntesDeSubjuntivo[] = {"que", "si"};
@@ -366,14 +363,14 @@ bool CoPp(std::string_view inf, std::string_view pers) {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 1;
     zungl.sustfrcorr =
-        PonMayuscula(pronombre + std::string(kAuxiliares[digito - '1']) + " " + std::string(inf), tl);
+        PonMayuscula(pronombre + std::string(kAuxiliarDePasadoDePersona[digito - '1']) + " " + std::string(inf), tl);
   } else if (!zungl.optpp && infinitivo) {
     // va cantar: cantà, in the person of the auxiliary before.
-    const auto aux = std::ranges::find(kAuxiliares, zungl.paldic(-1));
-    if (aux == kAuxiliares.end()) return SI;
+    const auto aux = std::ranges::find(kAuxiliarDePasadoDePersona, zungl.paldic(-1));
+    if (aux == kAuxiliarDePasadoDePersona.end()) return SI;
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 2;
-    const std::string code = "PPS" + std::to_string(aux - kAuxiliares.begin() + 1);
+    const std::string code = "PPS" + std::to_string(aux - kAuxiliarDePasadoDePersona.begin() + 1);
     zungl.sustfrcorr = PonMayuscula(late.TrDamePersVb(inf, code), tl);
   }
   if (zungl.sustfrcorr.empty()) return SI;

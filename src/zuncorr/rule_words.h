@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <span>
 #include <string_view>
@@ -64,6 +65,9 @@ static_assert(std::ranges::is_sorted(kVerbosDeInfinitivo));
 inline constexpr std::string_view kPastAuxiliaries[] = {"va",  "vaig", "vam", "van",   "varen",
                                                         "vares", "vas", "vau", "vàrem", "vàreu"};
 static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+// The auxiliary of the periphrastic past of each person, 1 to 6.
+inline constexpr std::array<std::string_view, 6> kAuxiliarDePasadoDePersona = {"vaig", "vas", "va",
+                                                                              "vam",  "vau", "van"};
 
 // The nouns of a time, after which que stands for when, not for an object
 // of the verb after it (el dia que et vaig parlar, fa temps que no hi veig).

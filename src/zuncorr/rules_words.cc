@@ -1461,7 +1461,9 @@ bool CoReCopulaAdjetivo() {
     return SI;
   const std::string nombre = elidido ? escrito_sujeto.substr(2) : TextoEn(s - 1);
   const std::string dic_nombre = elidido ? host::LCase(nombre) : PalabraDic(s - 1);
-  if (!es_pronombre && (nombre != host::LCase(nombre) || (elidido ? InList(dic_nombre, kMomentosDelSujeto) : MomentoEn(s - 1)))) return SI;
+  if (!es_pronombre &&
+      (nombre != host::LCase(nombre) || (elidido ? InList(dic_nombre, kMomentosDelSujeto) : MomentoEn(s - 1))))
+    return SI;
   // A noun that is also an adjective names a being of the determiner's
   // gender there (la senyora, la vella): no adjective stands alone between
   // the determiner and the copula.  So does a noun of a thing that is also
@@ -1936,15 +1938,6 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   return con_presente && !presentes_varios && !con_subjuntivo ? del_presente : "";
 }
 
-// The auxiliary of the periphrastic past of each person (anar gives the
-// others of the present: vas, anem, aneu).
-struct AuxiliarDePasado {
-  std::string_view forma;
-  char persona;
-};
-constexpr AuxiliarDePasado kAuxiliaresDePasado[] = {{"vaig", '1'}, {"vas", '2'}, {"va", '3'},
-                                                   {"vam", '4'},  {"vau", '5'}, {"van", '6'}};
-
 // The auxiliary `k` places from the cursor, in small letters before the
 // verb it carries the person for, when it is of another person than
 // `persona`: its form in that person; "" otherwise.  The auxiliary of the
@@ -1960,8 +1953,8 @@ std::string AuxiliarEnPersona(long k, char persona) {
     return "";
   if (InList(pal, kPastAuxiliaries)) {
     if (late.TrEsVbValInf(PalabraDic(k + 1)) != SI) return "";
-    const auto forma = std::ranges::find(kAuxiliaresDePasado, persona, &AuxiliarDePasado::persona);
-    return forma == std::end(kAuxiliaresDePasado) ? "" : std::string(forma->forma);
+    if (persona < '1' || persona > '6') return "";
+    return std::string(kAuxiliarDePasadoDePersona[persona - '1']);
   }
   if (!EsParticipio(PalabraDic(k + 1))) return "";
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal))

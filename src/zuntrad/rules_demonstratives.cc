@@ -79,7 +79,9 @@ std::string_view FarFormOf(std::string_view near) {
   return far != std::end(kFarForms) && far->near == near ? far->far : near;
 }
 
-bool OfTheEseSeries(const Demonstrative& d) { return !d.spanish.starts_with("est") && !d.spanish.starts_with("\xE9st"); }
+bool OfTheEseSeries(const Demonstrative& d) {
+  return !d.spanish.starts_with("est") && !d.spanish.starts_with("\xE9st");
+}
 
 // The demonstrative at the cursor is of the ese series and the Spanish noun
 // after it, past mismo, names a time.

@@ -954,9 +954,8 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   }
   std::string_view dative = ThirdCalledLater(pro);
   if (dative.empty()) dative = ThirdJoinedByTelephone(persona, pro);
-  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() && !ByTelephone(false) &&
-      !ByTelephoneBefore() &&
-      !CallsAPersonToTalk(persona, pro) && !CallsAtAnHour(persona, pro))
+  if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() &&
+      !ByTelephone(false) && !ByTelephoneBefore() && !CallsAPersonToTalk(persona, pro) && !CallsAtAnHour(persona, pro))
     return NO;
   std::string suffix;
   if (!pro.empty()) {

@@ -1926,8 +1926,9 @@ void Tr2iVerboAntesSujeto() {
   zuntrad2::Tr2Modif(v, 1, zuncorr::PonMayuscula(form, zuncorr::VerMayuscula(old)), old);
   if (demonstrative == nullptr) return;
   const bool masculine = noun == Gender::kMasculine;
-  const std::string_view pronoun = plural ? (masculine ? demonstrative->masculine_plural : demonstrative->feminine_plural)
-                                          : (masculine ? demonstrative->masculine : demonstrative->feminine);
+  const std::string_view pronoun =
+      plural ? (masculine ? demonstrative->masculine_plural : demonstrative->feminine_plural)
+             : (masculine ? demonstrative->masculine : demonstrative->feminine);
   const std::string before = zungen::Palabra(v - 1);
   zuntrad2::Tr2Modif(v - 1, 1, zuncorr::PonMayuscula(std::string(pronoun), zuncorr::VerMayuscula(before)), before);
 }

@@ -882,8 +882,9 @@ bool TriReQuantityPronoun() {
   if (!VerbOfTheQuantityBefore(row->all)) return NO;
   const std::optional<SpanishInflection> spanish = SpanishInflectionOfTheAntecedent(row->feminine);
   if (!spanish) return NO;
-  const std::string_view form = spanish->plural ? (spanish->feminine ? row->feminine_form : row->masculine_form)
-                                                : (spanish->feminine ? row->feminine_singular : row->masculine_singular);
+  const std::string_view form =
+      spanish->plural ? (spanish->feminine ? row->feminine_form : row->masculine_form)
+                      : (spanish->feminine ? row->feminine_singular : row->masculine_singular);
   if (form.empty()) return NO;
   WriteInCase(form, zungl.infcomplact.tipoletra);
   return SI;
@@ -1396,7 +1397,8 @@ bool AdjectiveAloneAfter() {
 // quin of an exclamation with no noun after it (Quin sol fa!: ¡Qué sol
 // hace!).
 bool SunAfterDeterminer() {
-  if (host::EqualIgnoringCase(zungen::PalabraOri(-1), "quin") && !host::LineEndAfter(-1)) return !NounOrAdjectiveAfter();
+  if (host::EqualIgnoringCase(zungen::PalabraOri(-1), "quin") && !host::LineEndAfter(-1))
+    return !NounOrAdjectiveAfter();
   if (!IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) || !NounAt(1)) return false;
   const int flexio = CatalanWord(1).flexio;
   return Feminine(flexio) || flexio == host::FLX_MPLU || flexio == host::FLX_MPLUALT;

@@ -857,7 +857,8 @@ constexpr long kBeforeTheVerbReach = 3;
 // An object pronoun may be elided against the auxiliary too (l'he fet).
 bool HoldsObject(std::string_view group) {
   if (group.starts_with("l'") || group.starts_with("n'")) return true;
-  return std::ranges::any_of(kObjectEnds, [&](std::string_view end) { return group.find(end) != std::string_view::npos; });
+  return std::ranges::any_of(kObjectEnds,
+                             [&](std::string_view end) { return group.find(end) != std::string_view::npos; });
 }
 
 // The quantities and counts that stand between the verb and voltes.

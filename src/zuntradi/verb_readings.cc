@@ -2118,13 +2118,19 @@ static_assert(std::ranges::is_sorted(kPlacesPutIn));
 // How far after the verb the place is looked for, over the thing put.
 constexpr long kThingPutReach = 5;
 
+// The Catalan verb form `pal` has an imperative of tu among its readings.
+bool AnalysedAsCommandOfTu(std::string_view pal) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
+  return std::ranges::any_of(vb.pers,
+                             [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });
+}
+
 // The Catalan `source`, in small letters, reads as an imperative of tu among
 // its readings, its weak pronouns written after it or not (renta, talla-la).
 bool ReadsAsCommandOfTu(std::string source) {
   source.erase(std::min(source.find_first_of("-'", 1), source.size()));
-  zuncorr::VbLecturas vb;
-  if (source.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb)) return false;
-  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });
+  return !source.empty() && AnalysedAsCommandOfTu(source);
 }
 
 // The sentences before the cursor on its line, back to the start of the
@@ -2547,9 +2553,7 @@ bool CommandOfTuBeforeItsObject(std::string_view pal) {
   // The elided article stands against its noun (l'oli).
   const bool determiner = IsDeterminer(CatalanWord(1).part) || host::LCase(zungen::PalabraEnLista(1)).starts_with("l'");
   if (!determiner || !(AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads())) return false;
-  zuncorr::VbLecturas vb;
-  if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
-  return std::ranges::any_of(vb.pers, [](const std::string& p) { return p.starts_with(kImperative) && Person(p) == '2'; });
+  return AnalysedAsCommandOfTu(pal);
 }
 
 bool Forbids() {
