@@ -2708,6 +2708,57 @@ bool CoReTotaEtc() {
 
 namespace {
 
+// The words before which mig is the noun, or the adverb of the locution a
+// mig (al mig camí, a mig pujada, a mig camí): mig agrees with nothing there.
+constexpr std::string_view kAntesDeMigInvariable[] = {"a", "al", "del", "el", "pel"};
+static_assert(std::ranges::is_sorted(kAntesDeMigInvariable));
+// The words before which mitja is the noun (la mitja, una mitja).
+constexpr std::string_view kAntesDeMitjaNombre[] = {"aquesta", "la", "una"};
+static_assert(std::ranges::is_sorted(kAntesDeMitjaNombre));
+
+// The word `k` places from the cursor is a noun of the inflection `flexio`
+// alone: no reading of another inflection, nor an adjective's or a verb's.
+// A participle (pujada, the noun and pujar's) counts when `participio`.
+bool SoloNombreDe(long k, int flexio, bool participio) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (TextoEn(k) != pal) return false;  // a name, a word with its apostrophe
+  const std::vector<Lectura> lecturas = Lecturas(pal);
+  if (lecturas.empty()) return false;
+  const bool solo_nombre = std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    return (l.part & 255) == host::PART_SUBS && SinAlternativa(l.flexio) == flexio;
+  });
+  return solo_nombre && (participio || (!EsParticipio(pal) && !EsFormaVerbal(pal)));
+}
+
+}  // namespace
+
+bool CoReMig() {
+  InicioRegla();
+  // mig before a feminine noun, mitja before a masculine one: the adjective
+  // agrees with it (mig hora -> mitja hora; mitja any -> mig any).  An
+  // adjective or a participle after it takes the adverb mig (mig adormida),
+  // which the word before tells apart only after a preposition or a
+  // determiner (de mig pujada: a noun; està mig pujada: the adverb).
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string escrito = host::LCase(zungl.paltext(0));
+  const std::string antes = SignoOFin(-1) ? "" : PalabraDic(-1);
+  if (escrito == "mig") {
+    if (InList(antes, kAntesDeMigInvariable)) return SI;
+    const bool tras_determinante = !antes.empty() && VaAntesDeNombre(antes);
+    if (!SoloNombreDe(1, host::FLX_FSIN, tras_determinante)) return SI;
+    Proponer(0, 1, PonMayuscula("mitja", zungl.infcomplact.tipoletra));
+  } else if (escrito == "mitja") {
+    if (InList(antes, kAntesDeMitjaNombre) || !SoloNombreDe(1, host::FLX_MSIN, false)) return SI;
+    Proponer(0, 1, PonMayuscula("mig", zungl.infcomplact.tipoletra));
+  } else {
+    return SI;
+  }
+  return AvisoRegla("CoReMig", {}, kMensajeConcordanca);
+}
+
+namespace {
+
 // The definite articles, each with the form of tot that goes before it.
 struct TotDeArticulo {
   std::string_view articulo, tot;

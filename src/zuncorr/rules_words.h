@@ -262,6 +262,11 @@ bool CoReSujetoPospuesto();
 // Europa; mitja Barcelona -> mig Barcelona).
 bool CoReTotaEtc();
 
+// mig before a feminine noun alone, mitja before a masculine one: the form
+// of the other gender (mig hora -> mitja hora; mitja any -> mig any); not
+// in the locution a mig (a mig pujada) nor the noun (al mig, la mitja).
+bool CoReMig();
+
 // A form of "tot" opening the sentence or after a preposition, before a
 // definite article of another gender or number and a noun that agrees with
 // the article and is no verb form: the form of the article's (Tots les

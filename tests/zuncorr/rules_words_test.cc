@@ -188,13 +188,17 @@ TEST_F(RulesWordsTest, TheHundredsTakeTheGenderOfTheNounAfterThem) {
   ExpectRule({"[dos-cents] cases", CoReCentenars, "dos-cents ", "dos-centes", 0, 1, "dos-centes cases", kMensajeConcordanca});
 }
 
-TEST_F(RulesWordsTest, TotaAndMitjaBeforeAPlaceName) {
+TEST_F(RulesWordsTest, TotaMitjaAndMigBeforeAPlaceOrANoun) {
   const RuleCase kCases[] = {
       {"[tota] Europa", CoReTotaEtc, "tota ", "tot", 0, 1, "tot Europa"},
       {"[Mitja] Barcelona", CoReTotaEtc, "Mitja ", "Mig", 0, 1, "Mig Barcelona"},
       {"[tota] Girona", CoReTotaEtc, "tota ", "tot", 0, 1, "tot Girona"},  // an official name
       {"[tota] la casa", CoReTotaEtc, "", "", 0, 0, ""},
       {"[mitja] gent", CoReTotaEtc, "", "", 0, 0, ""},
+      // Before a common noun mig and mitja take its gender.
+      {"[mig] taula", CoReMig, "mig ", "mitja", 0, 1, "mitja taula", kMensajeConcordanca},
+      {"de [Mig] taula", CoReMig, "Mig ", "Mitja", 0, 1, "de Mitja taula", kMensajeConcordanca},
+      {"[mitja] passeig", CoReMig, "mitja ", "mig", 0, 1, "mig passeig", kMensajeConcordanca},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
