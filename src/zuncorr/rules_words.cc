@@ -2066,19 +2066,52 @@ long FinDeTermino() {
 
 }  // namespace
 
+namespace {
+
+// The person of the subject pronoun `k` places from the cursor, written in
+// small letters or with the capital of the sentence's head ('1' for jo, '5'
+// for vosaltres); 0 when it is none.
+char PersonaDePronombre(long k) {
+  if (SignoOFin(k)) return 0;
+  const std::string escrito = host::LCase(TextoEn(k));
+  const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, escrito, {}, &PronombreSujeto::pronombre);
+  return pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == escrito ? pronombre->persona : 0;
+}
+
+// The person of a subject of two terms of the persons `a` and `b` (each a
+// person digit, or 0 for a noun): the first person plural with jo or
+// nosaltres among them, else the second with tu or vosaltres, else the
+// third (el meu germà i jo: nosaltres; tu i ell: vosaltres).
+char PersonaDeCoordinados(char a, char b) {
+  const auto es = [&](char p, char q) { return a == p || a == q || b == p || b == q; };
+  return es('1', '4') ? '4' : es('2', '5') ? '5' : '6';
+}
+
+}  // namespace
+
 bool CoReSujetoCoordinado() {
   InicioRegla();
   // Two terms joined by the current i that open the clause, and a verb right
-  // after them, or after no or an adverb, of no reading in the third person
-  // plural (la Maria i el Joan treballa: treballen).
+  // after them, or after no or an adverb, of no reading in the person of the
+  // two: the third plural (la Maria i el Joan treballa: treballen), the first
+  // with jo (el meu germà i jo van anar: vam), the second with tu.
   if (EnTraduccion() || zungl.paltext(0) != "i") return SI;
-  const long primero = InicioDeTermino(-1);
+  const char persona_primero = PersonaDePronombre(-1);
+  const long primero = persona_primero != 0 ? -1 : InicioDeTermino(-1);
   if (primero >= 0 || !AbreLaOracion(primero, false)) return SI;
-  long k = FinDeTermino();
+  const char persona_segundo = PersonaDePronombre(1);
+  long k = persona_segundo != 0 ? 1 : FinDeTermino();
   if (k == 0) return SI;
   ++k;
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
-  const std::string forma = VerboEnPersona(k, '6', true);
+  const char persona = PersonaDeCoordinados(persona_primero, persona_segundo);
+  // The auxiliary of the past carries the person for its infinitive (la
+  // Maria i jo van sortir: vam), as after one subject of a noun; the rules of
+  // the auxiliaries read two nouns before it themselves (la Maria i el Joan
+  // va sortir).
+  const bool de_nombres = persona_primero == 0 && persona_segundo == 0;
+  const std::string auxiliar = de_nombres ? "" : AuxiliarEnPersona(k, persona);
+  const std::string forma = !auxiliar.empty() ? auxiliar : VerboEnPersona(k, persona, persona_segundo == 0);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
   return AvisoRegla("CoReSujetoCoordinado", {}, kMensajeConcordanca);

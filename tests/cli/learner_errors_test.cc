@@ -2835,6 +2835,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"El pare i la mare està cansat.\n"), U8(u8"-:1:19: Error de concordança [està] -> estan\n")},
       {"Els alumnes i el professor treballa. Els dilluns i els dimarts treballa.\n",
        U8(u8"-:1:28: Error de concordança [treballa] -> treballen\n")},
+      // with jo the first person plural, with tu the second, with pronouns of
+      // the third the third; the auxiliary of the past carries it
+      {U8(u8"El meu germà i jo van anar al cine. Tu i el Joan treballa molt.\n"),
+       U8(u8"-:1:19: Error de concordança [van] -> vam\n-:1:50: Error de concordança [treballa] -> treballeu\n")},
+      {U8(u8"La Maria i jo no sempre treballa. Ell i ella va arribar tard.\n"),
+       U8(u8"-:1:25: Error de concordança [treballa] -> treballem\n-:1:46: Error de concordança [va] -> van\n")},
       {"Vaig veure el Joan i la Maria canta. La Maria va venir i el Joan canta.\n", ""},
       {U8(u8"El nen i la nena juguen. La gent diuen que plou. Perquè el nen juguen. El vol surten a les deu.\n"),
        ""},
