@@ -3072,6 +3072,7 @@ constexpr std::string_view kUnidadesDeTiempo[] = {"any", "anys",  "dia",   "dies
                                                   "mes", "mesos", "minut", "minuts", "setmana", "setmanes"};
 static_assert(std::ranges::is_sorted(kUnidadesDeTiempo));
 constexpr std::string_view kGerundio[] = {"GER"};
+constexpr std::string_view kInfinitivo[] = {"INF"};
 
 }  // namespace
 
@@ -3091,16 +3092,21 @@ bool CoRePortarTiempo(std::string_view pvb) {
   long k = 2;
   if ((cantidad == "uns" || cantidad == "unes") && (PalabraDic(2) == "quants" || PalabraDic(2) == "quantes")) k = 3;
   if (SignoOFin(k) || !InList(PalabraDic(k), kUnidadesDeTiempo) || SignoOFin(k + 1)) return SI;
-  const std::string gerundio = k + 1 <= 2 ? zungl.paltext(k + 1) : zungen::Palabra(k + 1);
-  if (gerundio.find_first_of("-'") != std::string::npos) return SI;
-  const std::string infinitivo = InfinitivoEn(host::LCase(gerundio), kGerundio);
+  // sense and an infinitive count the time something has not been done
+  // (porto tres dies sense dormir: fa tres dies que no dormo).
+  const bool sense = PalabraDic(k + 1) == "sense";
+  if (sense && SignoOFin(k + 2)) return SI;
+  const long v = sense ? k + 2 : k + 1;
+  const std::string verbo = TextoEn(v);
+  if (verbo.find_first_of("-'") != std::string::npos) return SI;
+  const std::string infinitivo = InfinitivoEn(host::LCase(verbo), sense ? kInfinitivo : kGerundio);
   if (infinitivo.empty()) return SI;
   const std::string forma = late.TrDamePersVb(infinitivo, persona);
   if (forma.empty()) return SI;
   std::string corr(fa);
-  for (long j = 1; j <= k; ++j) corr += " " + (j <= 2 ? zungl.paltext(j) : zungen::Palabra(j));
-  corr += " que " + forma;
-  Proponer(static_cast<int>(k + 1), static_cast<int>(k + 2), PonMayuscula(corr, zungl.infcomplact.tipoletra));
+  for (long j = 1; j <= k; ++j) corr += " " + TextoEn(j);
+  corr += (sense ? " que no " : " que ") + forma;
+  Proponer(static_cast<int>(v), static_cast<int>(v + 1), PonMayuscula(corr, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoRePortarTiempo");
 }
 

@@ -411,9 +411,11 @@ bool CoReParticipioOrden();
 // time and a gerund: the Spanish llevar, which Catalan says with fer ...
 // que and the verb of the gerund in portar's person and tense (Porto tres
 // anys estudiant -> Fa tres anys que estudio; portàvem dues hores esperant
-// -> feia dues hores que esperàvem).  `pvb` is the person code of the form.
-// Not with a weak pronoun before portar or on the gerund, nor before
-// anything but a number or a quantifier, a unit of time and the gerund.
+// -> feia dues hores que esperàvem), and before sense and an infinitive
+// the verb after no (Porto tres dies sense dormir -> Fa tres dies que no
+// dormo).  `pvb` is the person code of the form.  Not with a weak pronoun
+// before portar or on the verb, nor before anything but a number or a
+// quantifier, a unit of time and the gerund or sense and the infinitive.
 bool CoRePortarTiempo(std::string_view pvb);
 
 // "apart", "apunt" and "enlloc" before a complement with de (de, del,

@@ -1093,6 +1093,10 @@ TEST(LearnerErrorsTest, PortarATimeAndAGerundIsTheSpanishLlevar) {
       {"Porta un mes treballant a l'empresa.\n",
        "-:1:1: Error de sintaxi [Porta un mes treballant] -> Fa un mes que treballa\n"},
       {"Porto una hora esperant.\n", "-:1:1: Error de sintaxi [Porto una hora esperant] -> Fa una hora que espero\n"},
+      // sense and an infinitive: the time it has not been done
+      {"Porto tres dies sense dormir. Portava dues hores sense menjar.\n",
+       "-:1:1: Error de sintaxi [Porto tres dies sense dormir] -> Fa tres dies que no dormo\n"
+       "-:1:31: Error de sintaxi [Portava dues hores sense menjar] -> Feia dues hores que no menjava\n"},
       // carrying, the compound tenses, a pronoun of the gerund's verb
       {"Porto tres llibres a la bossa.\n", ""},
       {"He portat tres anys estudiant.\n", ""},

@@ -160,6 +160,8 @@ TEST_F(RulesWordsTest, PortarATimeAndAGerundIsFerQue) {
        "Fa 3 anys que treballa", 3, 4, "Fa 3 anys que treballa"},
       {"[portava] tres anys treballant", [] { return CoRePortarTiempo("PII3"); }, "portava tres anys treballant ",
        "feia tres anys que treballava", 3, 4, "feia tres anys que treballava"},
+      {"[porto] tres anys sense treballar", [] { return CoRePortarTiempo("PRI1"); },
+       "porto tres anys sense treballar ", "fa tres anys que no treballo", 4, 5, "fa tres anys que no treballo"},
       // Another tense, no unit of time, no gerund, a pronoun on the gerund
       // or before portar.
       {"[portaré] tres anys treballant", [] { return CoRePortarTiempo("FS1"); }, "", "", 0, 0, ""},
