@@ -1479,6 +1479,75 @@ bool TiempoTrasTardanza() {
   return InList(celda.Unpack<5>()[4].TextOr(), kVerbosDeTardanza);
 }
 
+// The months, the seasons and the parts of the day, which Catalan dates
+// with a and the article (a l'agost, al gener, a l'estiu, a la tarda), each
+// with its article; and whether en alone before it stands for them (en
+// agost, en estiu; not en nit).  mes only before de (al mes de juliol).
+struct Periodo {
+  std::string_view nombre, articulo;
+  bool sin_articulo;
+};
+constexpr Periodo kPeriodos[] = {
+    {"abril", "l'", true},     {"agost", "l'", true},   {"desembre", "el", true}, {"estiu", "l'", true},
+    {"febrer", "el", true},    {"gener", "el", true},   {"hivern", "l'", true},   {"juliol", "el", true},
+    {"juny", "el", true},      {"maig", "el", true},    {"març", "el", true},     {"matinada", "la", false},
+    {"matí", "el", false},     {"mes", "el", false},    {"migdia", "el", false},  {"nit", "la", false},
+    {"novembre", "el", true},  {"octubre", "l'", true}, {"primavera", "la", true}, {"setembre", "el", true},
+    {"tarda", "la", false},    {"tardor", "la", true},  {"vespre", "el", false}};
+static_assert(std::ranges::is_sorted(kPeriodos, {}, &Periodo::nombre));
+
+// The first and the last year that en before a number of four figures dates
+// (en 1990: el 1990); other numbers count what en measures (en 20 minuts).
+constexpr long kPrimerAnyo = 1000;
+constexpr long kUltimoAnyo = 2099;
+
+// The word `k` places from the cursor is a year written in figures.
+bool AnyoEn(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (pal.size() != 4 || !EsCifra(pal)) return false;
+  const long anyo = std::stol(pal);
+  return anyo >= kPrimerAnyo && anyo <= kUltimoAnyo;
+}
+
+// The current en dates a month, a season, a part of the day or a year,
+// which Catalan says with a and the article, or with the article alone
+// before a year (en agost: a l'agost; en el mes de maig: al mes de maig; en
+// la tarda: a la tarda; en l'estiu: a l'estiu; en 1990, en el 1990: el
+// 1990; en l'any 2000: l'any 2000).  Whether the run is en and the word
+// after it or en alone, and the words that replace it; "" when it dates
+// nothing.
+struct EnDeTiempo {
+  bool dos;
+  std::string corr;
+};
+EnDeTiempo AnteTiempo() {
+  if (SignoOFin(1)) return {};
+  const int tl = zungl.infcomplact.tipoletra;
+  const std::string escrito = zungl.paltext(1);
+  const std::string art = host::LCase(escrito);
+  if (AnyoEn(1)) return {false, PonMayuscula("el", tl)};
+  if (escrito != art) return {};  // a name (en Abril)
+  const bool elidido = art.starts_with("l'");
+  if ((art == "el" && AnyoEn(2)) || (elidido && zungl.paldic(1) == "any" && AnyoEn(2)))
+    return {true, PonMayuscula(elidido ? escrito : "el", tl)};
+  const bool articulo = elidido || art == "el" || art == "la";
+  const std::string nombre = articulo && !elidido ? zungl.paldic(2) : zungl.paldic(1);
+  const long n = articulo && !elidido ? 2 : 1;
+  const auto periodo = std::ranges::lower_bound(kPeriodos, nombre, {}, &Periodo::nombre);
+  if (periodo == std::end(kPeriodos) || periodo->nombre != nombre || SignoOFin(n)) return {};
+  if (TextoEn(n) != (elidido ? escrito : nombre)) return {};
+  if (!articulo && !periodo->sin_articulo) return {};
+  if (articulo && (elidido ? "l'" : art) != periodo->articulo) return {};
+  if (nombre == "mes" && PalabraDic(n + 1) != "de") return {};
+  // al replaces en or en el; a and the article replace en and the noun
+  // alone, or en and the article elided onto it or before it.
+  if (periodo->articulo == "el") return {articulo, PonMayuscula("al", tl)};
+  if (articulo && !elidido) return {true, PonMayuscula("a la", tl)};
+  const std::string con_articulo = periodo->articulo == "l'" ? "l'" + nombre : "la " + nombre;
+  return {true, PonMayuscula("a", tl) + " " + (elidido ? escrito : con_articulo)};
+}
+
 }  // namespace
 
 bool CoReEn() {
@@ -1514,6 +1583,11 @@ bool CoReEn() {
   }
   // The Valencian norm writes "en" before the article too (viu en la ciutat).
   if (!rige_en && zungl.modalitat != "v" && !InList(antes, kRigenEnSinSerVerbo)) {
+    if (const EnDeTiempo tiempo = AnteTiempo(); !tiempo.corr.empty()) {
+      if (tiempo.dos) Proponer(1, 2, tiempo.corr);  // en agost: a l'agost; en el gener: al
+      else Proponer(0, 1, tiempo.corr);             // en gener: al gener
+      return AvisoRegla("CoReEn");
+    }
     if (std::string con_a = AnteLugarConArticulo(); !con_a.empty()) {
       Proponer(1, 2, std::move(con_a));  // jugaven en el parc: al parc
       return AvisoRegla("CoReEn");

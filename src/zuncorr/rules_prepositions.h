@@ -133,6 +133,10 @@ bool PerquePregunta();
 // - before a definite article and a noun of place, unless after a verb of
 //   "vc2" or in the Valencian variety: "a" with the article (jugaven en el
 //   parc -> al parc; en la cuina -> a la cuina);
+// - there too, before a month, a season or a part of the day, with its
+//   article or alone, or a year: "a" and the article, or the article alone
+//   before the year (en agost -> a l'agost; en la tarda -> a la tarda; en
+//   1990 -> el 1990);
 // - after a verb form, before a verb: "a" when the first verb's infinitive
 //   is of the class "c2" (comença en fer -> a fer), otherwise nothing;
 // - after a word of the class "c3", before a verb: "a" (el primer en

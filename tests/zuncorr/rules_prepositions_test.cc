@@ -27,6 +27,18 @@ TEST_F(RulesPrepositionsTest, En) {
       {"[En] Barcelona", CoReEn, "En ", "A", 0, 1, "A Barcelona"},
       // Java, the island, is also the language a program is written in.
       {"el codi [en] Java", CoReEn, "", "", 0, 0, ""},
+      // A month, a season, a part of the day or a year: a and the article,
+      // the article alone before a year.
+      {"treballa [en] agost", CoReEn, "en agost ", "a l'agost", 1, 2, "treballa a l'agost"},
+      {"treballa [en] gener", CoReEn, "en ", "al", 0, 1, "treballa al gener"},
+      {"treballa [en] el juliol", CoReEn, "en el ", "al", 1, 2, "treballa al juliol"},
+      {"[En] l'estiu treballa", CoReEn, "En l'estiu ", "A l'estiu", 1, 2, "A l'estiu treballa"},
+      {"treballa [en] la tarda", CoReEn, "en la ", "a la", 1, 2, "treballa a la tarda"},
+      {"treballa [en] primavera", CoReEn, "en primavera ", "a la primavera", 1, 2, "treballa a la primavera"},
+      {"treballa [en] el mes de maig", CoReEn, "en el ", "al", 1, 2, "treballa al mes de maig"},
+      {"treballa [en] 1990", CoReEn, "en ", "el", 0, 1, "treballa el 1990"},
+      {"treballa [en] el 1990", CoReEn, "en el ", "el", 1, 2, "treballa el 1990"},
+      {"[En] l'any 2000 treballa", CoReEn, "En l'any ", "L'any", 1, 2, "L'any 2000 treballa"},
       // Before an infinitive, after a verb or a word that take a: the en
       // itself is wrong.
       {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer", "ús incorrecte de 'en'"},
