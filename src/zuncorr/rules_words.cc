@@ -751,7 +751,11 @@ namespace {
 
 // The adverbs of degree that stand before an adjective (molt ràpida, tan
 // bonica).
-constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", "molt", "tan"};
+constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", "menys", "molt", "més", "tan"};
+// The adverbs of degree of a comparison, which que follows after their
+// adjective (és més alta que jo).
+constexpr std::string_view kGradosComparativos[] = {"menys", "més"};
+static_assert(std::ranges::is_sorted(kGradosComparativos));
 static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
 
 // The contractions of a preposition and the article, which open a
@@ -1531,8 +1535,11 @@ bool CoReCopulaAdjetivo() {
   const std::string despues = host::LCase(zungen::PalabraEnLista(k + 1));
   const bool adverbio = TieneLectura(despues, host::PART_ADV) && !TieneLectura(despues, host::PART_SUBS) &&
                         !TieneLectura(despues, host::PART_SUBSADJ);
+  // que closes the adjective of a comparison (la noia és més alt que jo).
+  const bool comparacion =
+      k == 2 && despues == "que" && host::InListLowered(zungen::PalabraEnLista(1), kGradosComparativos);
   if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
-      !InList(despues, kConjuncionesTrasPredicado))
+      !InList(despues, kConjuncionesTrasPredicado) && !comparacion)
     return SI;
   if (!participio_concorde.empty()) {
     Proponer(static_cast<int>(k), 1, participio_concorde);

@@ -2152,6 +2152,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // graded after the copula
       {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de concordança [alt] -> alta\n")},
       {U8(u8"La noia és molt alta.\n"), ""},
+      // and so it is in a comparison, que after it
+      {U8(u8"La meva germana és més alt que jo. Les nenes són menys alts.\n"),
+       U8(u8"-:1:24: Error de concordança [alt] -> alta\n-:1:56: Error de concordança [alts] -> altes\n")},
       // a noun of a time tells when: the adjective is the unnamed subject's
       {"Aquella tarda estava content.\n", ""},
       {"El dilluns estava cansada.\n", ""},
