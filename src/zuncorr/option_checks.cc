@@ -113,6 +113,18 @@ bool CoPluralAlt() {
   return Informar("CoPluralAlt", host::CORR_PLURAL_ALT, "Plural alternatiu", formas("Veu").TextOr(""));
 }
 
+std::string AcentoDeLasOpciones(std::string_view pal) {
+  const std::string minusculas = host::LCase(pal);
+  std::size_t pos = minusculas.find('\xe9');  // é
+  if (pos == std::string::npos) pos = minusculas.find('\xe8');  // è
+  std::string out(pal);
+  if (pos == std::string::npos) return out;
+  const char letra = minusculas[pos];
+  const char cambiada = letra == '\xe9' && zungl.optacc ? '\xe8' : letra == '\xe8' && !zungl.optacc ? '\xe9' : letra;
+  out[pos] = out[pos] == letra ? cambiada : host::UCaseChar(cambiada);
+  return out;
+}
+
 bool CoDobleAcc(std::string_view persvb) {
   zungl.funcorract = host::CORR_DOBLE_ACC;
   // A conjugated verb form keeps its accent but in its accent variants.
@@ -123,18 +135,8 @@ bool CoDobleAcc(std::string_view persvb) {
   // The word alone, without the particle elided onto it, which the
   // finding dresses it with again (l'anglés: l'anglès, not el l'anglès).
   const std::string pal = zungl.paldic(0);
-  const std::string minusculas = host::LCase(pal);
-  std::size_t pos = minusculas.find('\xe9');  // é
-  if (pos == std::string::npos) pos = minusculas.find('\xe8');  // è
-  if (pos == std::string::npos) return SI;
-  std::string alt = pal;
-  if (minusculas[pos] == '\xe9' && zungl.optacc) {
-    alt[pos] = '\xe8';
-  } else if (minusculas[pos] == '\xe8' && !zungl.optacc) {
-    alt[pos] = '\xe9';
-  } else {
-    return SI;
-  }
+  const std::string alt = AcentoDeLasOpciones(pal);
+  if (alt == pal) return SI;
   return Informar("CoDobleAcc", host::CORR_DOBLE_ACC, "Accentuació no ajustada a les opcions de configuració",
                   alt);
 }

@@ -13,6 +13,7 @@
 // find the word there.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zuncorr {
@@ -26,6 +27,10 @@ bool CoPluralAlt();
 // é (else its first è): è when optacc is true, é when it is false.  A
 // conjugated verb form passes unless its person code `persvb` carries "%".
 bool CoDobleAcc(std::string_view persvb);
+// `pal`, a form of such a lemma, with its first é (else its first è) as
+// optacc wants it, in the case of the letter it replaces (anglés: anglès
+// when optacc is true; Època: Época when it is false).
+std::string AcentoDeLasOpciones(std::string_view pal);
 
 // The demonstratives este, eixe... against aquest, aqueix... by optdemostra.
 bool CoDemostratius();

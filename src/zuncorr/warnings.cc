@@ -5,6 +5,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/option_checks.h"
 #include "zuncorr/records.h"
 #include "zungen/warnings.h"
 
@@ -98,7 +99,12 @@ void CoAvisoPalNoReconocida(std::string_view pal, std::string_view mensaje, std:
         formas.Seek({lemas("IdMeta"), otro});
         if (formas.eof || formas.noesta) continue;
       }
-      Anadir(MontarPalAlt(formas("Veu").TextOr()));
+      // A lemma written with either accent takes the one the options want
+      // (inglés: anglès, or anglés with the acute accents); a verb's forms
+      // keep theirs.
+      const std::string veu(formas("Veu").TextOr());
+      const bool verbo = (lemas("Part").IntOr(0) & host::PART_VERB) == host::PART_VERB;
+      Anadir(MontarPalAlt(IsTrue(lemas("DobleAcc")) && !verbo ? AcentoDeLasOpciones(veu) : veu));
     }
   }
   Mostrar(pal, mensaje);

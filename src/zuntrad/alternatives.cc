@@ -6,6 +6,7 @@
 #include "host/text.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/option_checks.h"
 #include "zuncorr/records.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/catalog.h"
@@ -279,18 +280,7 @@ std::string TradMecDsDobleAcc(std::string_view pal, const RSet& rbas, std::strin
   const long code_length = static_cast<long>(host::VB_INF.size());
   const bool infinitive = host::UCase(host::Left(pers, code_length)) == host::VB_INF;
   if (verb && !infinitive && pers.find('%') == std::string_view::npos) return std::string(pal);
-  const std::string lower = host::LCase(pal);
-  std::size_t k = lower.find('é');
-  if (k == std::string::npos) k = lower.find('è');
-  if (k == std::string::npos) return std::string(pal);
-  std::string out(pal);
-  const char c = host::LCaseChar(out[k]);
-  char swapped = c;
-  if (c == 'é' && zungl.optacc) swapped = 'è';
-  else if (c == 'è' && !zungl.optacc) swapped = 'é';
-  // The new letter keeps the case of the one it replaces: Època, ÉPOCA.
-  out[k] = out[k] == c ? swapped : host::UCaseChar(swapped);
-  return out;
+  return zuncorr::AcentoDeLasOpciones(pal);  // Època, ÉPOCA keep their case
 }
 
 }  // namespace zuntrad

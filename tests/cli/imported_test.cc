@@ -4078,6 +4078,9 @@ TEST(ImportedTablesTest, GluedPronounsSpanishNounsAndAlgoByTheirContext) {
       {U8(u8"Aquesta mañana he anat al mercat."), U8(u8"-:1:9: Castellanisme [mañana] -> matí\n")},
       {U8(u8"Tota la mañana."), U8(u8"-:1:9: Castellanisme [mañana] -> matí\n")},
       {U8(u8"Ho farem mañana."), U8(u8"-:1:10: Castellanisme [mañana] -> demà\n")},
+      // a word written with either accent is offered with the standard's
+      {U8(u8"Parlo inglés. Aquest inglés és amic meu."),
+       U8(u8"-:1:7: Castellanisme [inglés] -> anglès\n-:1:22: Castellanisme [inglés] -> anglès\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
