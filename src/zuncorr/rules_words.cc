@@ -1386,6 +1386,81 @@ bool SegundoTermino(long k) {
          TieneLectura(PalabraDic(k - 1), host::PART_SUBSADJ);
 }
 
+// The predicate after a copula that starts `inicio` places from the
+// cursor, an adjective or a participle, perhaps after an adverb of degree
+// (molt estret), against the inflection `flexio` of the subject: where it
+// stands and its form in that inflection when it is of another and the
+// words after it close the clause; {0, ""} when it agrees, or may be
+// something else.  `de_predicativo`: the verb is one of coming, going or
+// ending up, or the adjective graded, after which a noun spelt as the
+// adjective is none.
+struct PredicadoDiscorde {
+  long k = 0;
+  std::string corr;
+};
+PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo) {
+  // An adverb of degree may stand before the adjective (era molt estret).
+  const bool graduado = host::InListLowered(zungen::PalabraEnLista(inicio), kGradosDeAdjetivo);
+  const long k = graduado ? inicio + 1 : inicio;
+  if (SignoOFin(k)) return {};
+  const std::string& adjetivo = zungen::Palabra(k);
+  const std::string dic = host::LCase(adjetivo);
+  // Without an adverb of degree an adjective that speech uses as an adverb
+  // may be one (està clar); graded after the copula it is the subject's
+  // (la noia és molt alt: alta).
+  if (adjetivo != dic || (!graduado && InList(dic, kAdjetivosAdverbiales))) return {};
+  // A participle after the copula tells the subject's state and agrees with
+  // it as an adjective does (la porta està tancat: tancada); any other verb
+  // form may be a verb of its own.
+  if (EsFormaVerbal(dic) && !EsParticipio(dic) && !GerundioDeImpersonal(dic)) return {};
+  // After an adverb of degree a noun of the adjective's inflection is no
+  // doubt (era molt estret, estret also the noun of the sea): the adverb
+  // grades the adjective.  Without one, a noun may be the predicate (la
+  // noia és metge).
+  // Of the other gender, or of the other number (els nens estan content:
+  // contents; la casa és bonics: bonica), every reading.  After a verb of
+  // coming, going or ending up a noun spelt as the adjective is no predicate
+  // of its own (la roba va sortir net, net also the grandson: neta).
+  const auto lecturas = LecturasAntesDelFinal(dic, k);
+  const auto es_adjetivo = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
+  };
+  const bool del_otro =
+      std::ranges::any_of(lecturas, es_adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+        const int f = SinAlternativa(l.flexio);
+        return f != flexio && f != host::FLX_NO &&
+               (es_adjetivo(l) ||
+                ((graduado || de_predicativo) && (l.part & 255) == host::PART_SUBS));
+      });
+  // A participle that reads as no adjective (ajornat, enviat) takes the
+  // subject's inflection as a participle (la reunió ha estat ajornat:
+  // ajornada).
+  std::string participio_concorde;
+  if (!del_otro) {
+    if (std::ranges::any_of(lecturas, es_adjetivo)) return {};
+    const auto [flexio_participio, infinitivo] = LecturaDeParticipio(dic);
+    if (flexio_participio == host::FLX_NO || flexio_participio == flexio || infinitivo.empty()) return {};
+    participio_concorde = late.TrDamePersVb(infinitivo, std::string(host::VB_PRT) + static_cast<char>('0' + flexio));
+    if (participio_concorde.empty() || participio_concorde == dic) return {};
+  }
+  // The clause ends after the adjective, or a preposition, i or an adverb
+  // that is no noun follows it (la nena estava molt cansat després de
+  // l'excursió, després also a participle of desprendre).
+  const std::string despues = host::LCase(zungen::PalabraEnLista(k + 1));
+  const bool adverbio = TieneLectura(despues, host::PART_ADV) && !TieneLectura(despues, host::PART_SUBS) &&
+                        !TieneLectura(despues, host::PART_SUBSADJ);
+  // que closes the adjective of a comparison (la noia és més alt que jo).
+  const bool comparacion =
+      graduado && despues == "que" && host::InListLowered(zungen::PalabraEnLista(inicio), kGradosComparativos);
+  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
+      !InList(despues, kConjuncionesTrasPredicado) && !comparacion)
+    return {};
+  if (!participio_concorde.empty()) return {k, participio_concorde};
+  const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
+  if (f.npal.empty() || f.npal == dic) return {};
+  return {k, f.npal};
+}
+
 }  // namespace
 
 bool CoReCopulaAdjetivo() {
@@ -1486,68 +1561,20 @@ bool CoReCopulaAdjetivo() {
     return EsNombreOSustantivable(l.part) && (del_determinante || SinAlternativa(l.flexio) == flexio);
   });
   if (!es_pronombre && ((CoReC1(dic_nombre) && !del_determinante) || !solo_nombre)) return SI;
-  // An adverb of degree may stand before the adjective (era molt estret).
-  const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;
-  if (SignoOFin(k)) return SI;
-  const std::string& adjetivo = zungen::Palabra(k);
-  const std::string dic = host::LCase(adjetivo);
-  // Without an adverb of degree an adjective that speech uses as an adverb
-  // may be one (està clar); graded after the copula it is the subject's
-  // (la noia és molt alt: alta).
-  if (adjetivo != dic || (k == 1 && InList(dic, kAdjetivosAdverbiales))) return SI;
-  // A participle after the copula tells the subject's state and agrees with
-  // it as an adjective does (la porta està tancat: tancada); any other verb
-  // form may be a verb of its own.
-  if (EsFormaVerbal(dic) && !EsParticipio(dic) && !GerundioDeImpersonal(dic)) return SI;
-  // After an adverb of degree a noun of the adjective's inflection is no
-  // doubt (era molt estret, estret also the noun of the sea): the adverb
-  // grades the adjective.  Without one, a noun may be the predicate (la
-  // noia és metge).
-  // Of the other gender, or of the other number (els nens estan content:
-  // contents; la casa és bonics: bonica), every reading.  After a verb of
-  // coming, going or ending up a noun spelt as the adjective is no predicate
-  // of its own (la roba va sortir net, net also the grandson: neta).
-  const auto lecturas = LecturasAntesDelFinal(dic, k);
-  const auto es_adjetivo = [](const Lectura& l) {
-    return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
-  };
-  const bool del_otro =
-      std::ranges::any_of(lecturas, es_adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
-        const int f = SinAlternativa(l.flexio);
-        return f != flexio && f != host::FLX_NO &&
-               (es_adjetivo(l) ||
-                ((k == 2 || predicativo || predicativo_conjugado) && (l.part & 255) == host::PART_SUBS));
-      });
-  // A participle that reads as no adjective (ajornat, enviat) takes the
-  // subject's inflection as a participle (la reunió ha estat ajornat:
-  // ajornada).
-  std::string participio_concorde;
-  if (!del_otro) {
-    if (std::ranges::any_of(lecturas, es_adjetivo)) return SI;
-    const auto [flexio_participio, infinitivo] = LecturaDeParticipio(dic);
-    if (flexio_participio == host::FLX_NO || flexio_participio == flexio || infinitivo.empty()) return SI;
-    participio_concorde = late.TrDamePersVb(infinitivo, std::string(host::VB_PRT) + static_cast<char>('0' + flexio));
-    if (participio_concorde.empty() || participio_concorde == dic) return SI;
-  }
-  // The clause ends after the adjective, or a preposition, i or an adverb
-  // that is no noun follows it (la nena estava molt cansat després de
-  // l'excursió, després also a participle of desprendre).
-  const std::string despues = host::LCase(zungen::PalabraEnLista(k + 1));
-  const bool adverbio = TieneLectura(despues, host::PART_ADV) && !TieneLectura(despues, host::PART_SUBS) &&
-                        !TieneLectura(despues, host::PART_SUBSADJ);
-  // que closes the adjective of a comparison (la noia és més alt que jo).
-  const bool comparacion =
-      k == 2 && despues == "que" && host::InListLowered(zungen::PalabraEnLista(1), kGradosComparativos);
-  if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
-      !InList(despues, kConjuncionesTrasPredicado) && !comparacion)
-    return SI;
-  if (!participio_concorde.empty()) {
-    Proponer(static_cast<int>(k), 1, participio_concorde);
+  const bool de_predicativo = predicativo || predicativo_conjugado;
+  if (const PredicadoDiscorde primero = AdjetivoDiscorde(1, flexio, de_predicativo); !primero.corr.empty()) {
+    Proponer(static_cast<int>(primero.k), 1, primero.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
   }
-  const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
-  if (f.npal.empty() || f.npal == dic) return SI;
-  Proponer(static_cast<int>(k), 1, f.npal);
+  // A second adjective joined by i to one that agrees agrees too (les cases
+  // són boniques i antics: antigues).
+  const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;
+  if (SignoOFin(k) || SignoOFin(k + 1) || host::LCase(zungen::PalabraEnLista(k + 1)) != "i" ||
+      !AdjetivoDe(host::LCase(zungen::Palabra(k)), k, flexio))
+    return SI;
+  const PredicadoDiscorde segundo = AdjetivoDiscorde(k + 2, flexio, de_predicativo);
+  if (segundo.corr.empty()) return SI;
+  Proponer(static_cast<int>(segundo.k), 1, segundo.corr);
   return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
 }
 

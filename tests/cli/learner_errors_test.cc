@@ -2152,6 +2152,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // graded after the copula
       {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de concordança [alt] -> alta\n")},
       {U8(u8"La noia és molt alta.\n"), ""},
+      // a second adjective joined by i to one that agrees
+      {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
+       U8(u8"-:1:26: Error de concordança [antics] -> antigues\n-:1:57: Error de concordança [simpàtic] -> simpàtica\n")},
       // and so it is in a comparison, que after it
       {U8(u8"La meva germana és més alt que jo. Les nenes són menys alts.\n"),
        U8(u8"-:1:24: Error de concordança [alt] -> alta\n-:1:56: Error de concordança [alts] -> altes\n")},
