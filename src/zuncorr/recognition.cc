@@ -547,15 +547,25 @@ std::string DesdeElidido(std::string_view pal) {
   return PonMayuscula("des d'", VerMayuscula(zungl.paltext(0))) + zungl.paltext(1);
 }
 
-// desde before the Spanish hace or hacía of the time gone by (Desde hace
-// dos anys: Des de fa dos anys), both words put right in one finding rather
-// than each in its own.
+// The Spanish words after desde that make one phrase with it, and the
+// Catalan phrase: hace and hacía of the time gone by (Desde hace dos anys:
+// Des de fa dos anys), and luego, of course (Desde luego que sí: Per
+// descomptat que sí).
+struct DesdeYSiguiente {
+  std::string_view siguiente, catalan;
+};
+constexpr DesdeYSiguiente kDesdeYSiguiente[] = {
+    {"hace", "des de fa"}, {"hacía", "des de feia"}, {"luego", "per descomptat"}};
+static_assert(std::ranges::is_sorted(kDesdeYSiguiente, {}, &DesdeYSiguiente::siguiente));
+
+// desde and the word after it that make such a phrase, both words put right
+// in one finding rather than each in its own.
 std::string DesdeHace(std::string_view pal) {
   if (!host::EqualIgnoringCase(pal, "desde") || host::LineEndAfter(0)) return {};
   const std::string& siguiente = zungl.paldic(1);
-  const char* verbo = siguiente == "hace" ? "fa" : siguiente == "hacía" ? "feia" : nullptr;
-  if (verbo == nullptr) return {};
-  return PonMayuscula(std::string("des de ") + verbo, VerMayuscula(zungl.paltext(0)));
+  const auto fila = std::ranges::lower_bound(kDesdeYSiguiente, siguiente, {}, &DesdeYSiguiente::siguiente);
+  if (fila == std::end(kDesdeYSiguiente) || fila->siguiente != siguiente) return {};
+  return PonMayuscula(fila->catalan, VerMayuscula(zungl.paltext(0)));
 }
 
 // The Catalan alto, spelt as the Spanish adjective: the interjection that

@@ -938,6 +938,9 @@ TEST(LearnerErrorsTest, DesdeBeforeQueIsDesQueAndDesDeElsewhere) {
       // hace and hacía of the time gone by are put right in the same finding
       {"Desde hace dos anys.\n", "-:1:1: Castellanisme [Desde hace] -> Des de fa\n"},
       {U8(u8"Ho sabia desde hacía temps.\n"), U8(u8"-:1:10: Castellanisme [desde hacía] -> des de feia\n")},
+      // and luego, of course
+      {U8(u8"Desde luego que sí. I desde luego.\n"),
+       "-:1:1: Castellanisme [Desde luego] -> Per descomptat\n-:1:23: Castellanisme [desde luego] -> per descomptat\n"},
       // el contracts with de, the semivowel of hui keeps it whole
       {"Desde el principi.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
       {"Desde hui no et veig.\n", "-:1:1: Castellanisme [Desde] -> Des de\n"},
