@@ -920,6 +920,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Dinem en la cuina i dormim en l'habitació.\n"),
        U8(u8"-:1:7: Error de sintaxi [en la] -> a la\n-:1:28: Error de sintaxi [en l'habitació] -> a l'habitació\n")},
       {U8(u8"En el menjador.\n"), U8(u8"-:1:1: Error de sintaxi [En el] -> Al\n")},
+      {U8(u8"La conferència és en l'auditori i ens veiem en el cine.\n"),
+       U8(u8"-:1:19: Error de sintaxi [en l'auditori] -> a l'auditori\n-:1:45: Error de sintaxi [en el] -> al\n")},
       {U8(u8"Pensa en la casa. Viu en aquella ciutat. En el fons té raó.\n"), ""},
       // What something becomes, and what an adjective or a noun that governs
       // en is of, name no place.
