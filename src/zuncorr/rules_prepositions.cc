@@ -751,6 +751,8 @@ bool CoReA() {
     } else if (seguent == "que" && zungl.paldic(-1) == "per" && !SignoOFin(-1)) {
       // per a que of a purpose is the conjunction perquè.
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
+    } else if (seguent == "que" && AbrePregunta()) {
+      Proponer(1, 2, "a què");  // a que et dediques?: the question asks què
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
     } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) || EstatAntePasiva() ||

@@ -26,6 +26,7 @@ namespace zuncorr {
 //   preposition or contraction before it (Espera a que vingui);
 // - before "els": "als";
 // - after "per", before "que": "perquè" (per a que ho sàpigues);
+// - at the head of a question, before "que": "a què" (A que et dediques?);
 // - before "que": "que";
 // - before a participle, or de and an infinitive: haver's "ha" (la
 //   temperatura a pujat, algun alumne a de prendre -> ha), before a

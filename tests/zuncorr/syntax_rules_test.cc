@@ -212,6 +212,7 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"[de] que parla ?", CoReDe, "de que ", "de què", 1, 2, "de què parla ?"},
       {"segur [de] que parla ?", CoReDe, "de que ", "que", 1, 2, "segur que parla ?"},  // not its start
       {"[en] que parla ?", CoReEn, "en que ", "en què", 1, 2, "en què parla ?"},
+      {"[A] que va ?", CoReA, "A que ", "A què", 1, 2, "A què va ?"},
       {"[en] que parla", CoReEn, "en que ", "que", 1, 2, "que parla"},
       // de que: de què before a verb with "de" in the right tense.
       {"la manera [de] que parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlava"},
