@@ -707,6 +707,42 @@ void FuturoPorInfinitivoConEm() {
   Proponer(1, 1, infinitivo + "'m");
 }
 
+// The verbs after which "de que" opens an indirect question, whose que is
+// the interrogative què (no sé de què parles, pregunta de què va).
+constexpr std::string_view kVerbosDePreguntaIndirecta[] = {"entendre", "explicar", "imaginar", "preguntar",
+                                                           "saber"};
+static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
+
+// The word before the current one is a form of a verb of
+// kVerbosDePreguntaIndirecta.
+bool TrasVerboDePreguntaIndirecta() {
+  zungen::ByRef celda;
+  celda.a({"", 0, 0, 0, ""});
+  if (SignoOFin(-1) || late.TrEsVbVal(zungl.paldic(-1), celda) == NO) return false;
+  return host::InListLowered(celda.Unpack<5>()[4].TextOr(), kVerbosDePreguntaIndirecta);
+}
+
+// The "que" after the cursor's preposition comes before an infinitive and nothing
+// after it but the infinitive's own words up to a mark: the question of
+// what to do (no tinc ni idea de que fer: de què fer).  A conjugated verb
+// after the infinitive makes the infinitive the subject of a clause that
+// que opens (segur de que anar-hi és bo: que).
+bool InterrogativoAnteInfinitivo() {
+  if (SignoOFin(2) || late.TrEsVbValInf(PalabraDic(2)) != SI) return false;
+  for (long k = 3; k <= 6 && !SignoOFin(k); ++k)
+    if (EsFormaVerbal(PalabraDic(k)) && !InList(PalabraDic(k), kPosesivos) && late.TrEsVbValInf(PalabraDic(k)) != SI)
+      return false;
+  return true;
+}
+
+// The "que" after the cursor's preposition is the interrogative què: it
+// opens a question, or an indirect one after saber and its like, or asks
+// what to do before an infinitive (de que parles?, no sé en que pensa, no
+// tinc amb que escriure).
+bool QueInterrogativo() {
+  return AbrePregunta() || TrasVerboDePreguntaIndirecta() || InterrogativoAnteInfinitivo();
+}
+
 }  // namespace
 
 bool CoReA() {
@@ -751,8 +787,8 @@ bool CoReA() {
     } else if (seguent == "que" && zungl.paldic(-1) == "per" && !SignoOFin(-1)) {
       // per a que of a purpose is the conjunction perquè.
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
-    } else if (seguent == "que" && AbrePregunta()) {
-      Proponer(1, 2, "a què");  // a que et dediques?: the question asks què
+    } else if (seguent == "que" && QueInterrogativo()) {
+      Proponer(1, 2, "a què");  // a que et dediques?, no sé a que jugar: the question asks què
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
     } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) || EstatAntePasiva() ||
@@ -933,8 +969,8 @@ bool CoReAmb() {
   } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo() &&
              !host::LCase(zungl.paltext(1)).starts_with("l'")) {
     Proponer(0, 1, "a");  // amb anar; not amb l'esmorzar, the noun after its article
-  } else if (seguent == "que" && AbrePregunta()) {
-    Proponer(1, 2, "amb què");  // amb que escrius?
+  } else if (seguent == "que" && QueInterrogativo()) {
+    Proponer(1, 2, "amb què");  // amb que escrius?, no tinc amb que escriure
   } else if (seguent == "que" && zungl.paldic(-1) != "prou") {
     Proponer(1, 2, "que");
   }
@@ -1028,21 +1064,6 @@ bool CoReDel() {
 
 namespace {
 
-// The verbs after which "de que" opens an indirect question, whose que is
-// the interrogative què (no sé de què parles, pregunta de què va).
-constexpr std::string_view kVerbosDePreguntaIndirecta[] = {"entendre", "explicar", "imaginar", "preguntar",
-                                                           "saber"};
-static_assert(std::ranges::is_sorted(kVerbosDePreguntaIndirecta));
-
-// The word before the current one is a form of a verb of
-// kVerbosDePreguntaIndirecta.
-bool TrasVerboDePreguntaIndirecta() {
-  zungen::ByRef celda;
-  celda.a({"", 0, 0, 0, ""});
-  if (SignoOFin(-1) || late.TrEsVbVal(zungl.paldic(-1), celda) == NO) return false;
-  return host::InListLowered(celda.Unpack<5>()[4].TextOr(), kVerbosDePreguntaIndirecta);
-}
-
 // Nouns of a fact, a belief, a feeling or a chance, which open the clause
 // that tells it far more often than a relative tells of them: "de que" after
 // them is the clause's que (tinc la sensació de que parla massa: la sensació
@@ -1052,19 +1073,6 @@ constexpr std::string_view kNombresDeClausula[] = {
     "certesa",   "convenciment", "convicció",    "esperança", "fet",       "impressió", "por",
     "possibilitat", "probabilitat", "risc",      "seguretat", "sensació",  "sospita",   "temor"};
 static_assert(std::ranges::is_sorted(kNombresDeClausula));
-
-// The "que" after the cursor's "de" comes before an infinitive and nothing
-// after it but the infinitive's own words up to a mark: the question of
-// what to do (no tinc ni idea de que fer: de què fer).  A conjugated verb
-// after the infinitive makes the infinitive the subject of a clause that
-// que opens (segur de que anar-hi és bo: que).
-bool InterrogativoAnteInfinitivo() {
-  if (SignoOFin(2) || late.TrEsVbValInf(PalabraDic(2)) != SI) return false;
-  for (long k = 3; k <= 6 && !SignoOFin(k); ++k)
-    if (EsFormaVerbal(PalabraDic(k)) && !InList(PalabraDic(k), kPosesivos) && late.TrEsVbValInf(PalabraDic(k)) != SI)
-      return false;
-  return true;
-}
 
 }  // namespace
 
@@ -1082,7 +1090,7 @@ bool CoReDe() {
   if (zungl.paldic(1) != "que") return SI;
   if (NombreODetAntes() && !InList(zungl.paldic(-1), kNombresDeClausula) && ClausulaConVerboDeDe(2, false)) {
     Proponer(1, 2, "de què");  // la manera de que parlava, el cotxe de que et parlava
-  } else if (AbrePregunta() || TrasVerboDePreguntaIndirecta() || InterrogativoAnteInfinitivo()) {
+  } else if (QueInterrogativo()) {
     Proponer(1, 2, "de què");  // de que parles?, no sé de que parles, idea de que fer
   } else {
     Proponer(1, 2, "que");  // segur de que vindrà
@@ -1610,8 +1618,8 @@ bool CoReEn() {
   } else if (verbo_despues && zungen::VerReglaPalId(antes, "c3")) {
     Proponer(0, 1, "a");  // el primer en arribar
     return AvisoRegla("CoReEn", {}, kMensajeEn);
-  } else if (que && AbrePregunta()) {
-    Proponer(1, 2, "en què");  // en que penses?
+  } else if (que && QueInterrogativo()) {
+    Proponer(1, 2, "en què");  // en que penses?, no sé en que pensar
   } else if (que) {
     Proponer(1, 2, "que");
   }

@@ -26,7 +26,9 @@ namespace zuncorr {
 //   preposition or contraction before it (Espera a que vingui);
 // - before "els": "als";
 // - after "per", before "que": "perquè" (per a que ho sàpigues);
-// - at the head of a question, before "que": "a què" (A que et dediques?);
+// - before "que" that opens a question, or an indirect one after saber and
+//   its like, or asks what to do before an infinitive: "a què" (A que et
+//   dediques?, no sé a que jugar);
 // - before "que": "que";
 // - before a participle, or de and an infinitive: haver's "ha" (la
 //   temperatura a pujat, algun alumne a de prendre -> ha), before a
@@ -142,6 +144,8 @@ bool PerquePregunta();
 //   is of the class "c2" (comença en fer -> a fer), otherwise nothing;
 // - after a word of the class "c3", before a verb: "a" (el primer en
 //   arribar -> a arribar);
+// - before a "que" that asks (a question, an indirect one, what to do
+//   before an infinitive): "en què" (no sé en que pensar);
 // - before "que": "que".
 bool CoReEn();
 

@@ -213,6 +213,10 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"segur [de] que parla ?", CoReDe, "de que ", "que", 1, 2, "segur que parla ?"},  // not its start
       {"[en] que parla ?", CoReEn, "en que ", "en què", 1, 2, "en què parla ?"},
       {"[A] que va ?", CoReA, "A que ", "A què", 1, 2, "A què va ?"},
+      // So is the que of what to do before an infinitive.
+      {"no [en] que parlar", CoReEn, "en que ", "en què", 1, 2, "no en què parlar"},
+      {"no [amb] que parlar", CoReAmb, "amb que ", "amb què", 1, 2, "no amb què parlar"},
+      {"no [a] que parlar", CoReA, "a que ", "a què", 1, 2, "no a què parlar"},
       {"[en] que parla", CoReEn, "en que ", "que", 1, 2, "que parla"},
       // de que: de què before a verb with "de" in the right tense.
       {"la manera [de] que parlava", CoReDe, "de que ", "de què", 1, 2, "la manera de què parlava"},
