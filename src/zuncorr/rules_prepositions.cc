@@ -1401,13 +1401,19 @@ bool LugarEnOtroSentido(long nombre) {
 
 // The adjectives that stand between an article and its noun, which leave
 // the noun after them to name the place (en la segona meitat, en el primer
-// pis, en l'últim pis, en la mateixa sala).
+// pis, en el quart pis, en l'últim pis, en la mateixa sala), and so do the
+// possessives (en el vostre centre, en la meva habitació).
 constexpr std::string_view kAdjetivosAntesDeNombre[] = {
-    "altra",   "altre",   "altres",  "mateix",  "mateixa", "mateixes", "mateixos", "nou",     "nous",
-    "nova",    "noves",   "primer",  "primera", "primeres", "primers", "proper",   "propera", "properes",
-    "propers", "segon",   "segona",  "segones", "segons",  "tercer",   "tercera",  "terceres", "tercers",
-    "últim",   "última",  "últimes", "últims"};
+    "altra",   "altre",    "altres",   "cinquena", "cinquè",  "mateix",  "mateixa", "mateixes", "mateixos",
+    "nou",     "nous",     "nova",     "noves",   "primer",   "primera", "primeres", "primers", "proper",
+    "propera", "properes", "propers",  "quart",   "quarta",   "segon",   "segona",  "segones",  "segons",
+    "tercer",  "tercera",  "terceres", "tercers", "últim",    "última",  "últimes", "últims"};
 static_assert(std::ranges::is_sorted(kAdjetivosAntesDeNombre));
+
+// The word is one of kAdjetivosAntesDeNombre or a possessive.
+bool AntesDelNombreDeLugar(std::string_view pal) {
+  return InList(pal, kAdjetivosAntesDeNombre) || InList(pal, kPosesivos);
+}
 
 // The noun `nombre` places from the cursor, after one of
 // kAdjetivosAntesDeNombre, names a place where something is or happens, in
@@ -1430,7 +1436,7 @@ std::string AnteLugarConArticulo() {
   const std::string art = host::LCase(zungl.paltext(1));
   if (art.starts_with("l'")) {
     const std::string& lugar = zungl.paldic(1);
-    if (InList(lugar, kAdjetivosAntesDeNombre)) {
+    if (AntesDelNombreDeLugar(lugar)) {
       if (!LugarTrasAdjetivo(2)) return "";  // en l'últim pis
     } else {
       if (late.TrPartValSubsAdj(lugar, "l'", zungl.paldic(2), 0).part != host::PART_SUBSPREPA) return "";
@@ -1440,8 +1446,8 @@ std::string AnteLugarConArticulo() {
   }
   const auto a = std::ranges::find(kAConArticulo, art, &AConArticulo::articulo);
   if (a == std::end(kAConArticulo) || SignoOFin(2)) return "";
-  if (InList(zungl.paldic(2), kAdjetivosAntesDeNombre)) {
-    if (!LugarTrasAdjetivo(3)) return "";  // en la segona meitat
+  if (AntesDelNombreDeLugar(zungl.paldic(2))) {
+    if (!LugarTrasAdjetivo(3)) return "";  // en la segona meitat, en la meva casa
   } else {
     if (late.TrPartValSubsAdj(zungl.paldic(2), art, host::LCase(zungen::Palabra(3)), 0).part != host::PART_SUBSPREPA)
       return "";

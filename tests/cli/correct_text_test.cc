@@ -942,6 +942,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        U8(u8"-:1:12: Error de sintaxi [en la] -> a la\n-:1:40: Error de sintaxi [en l'altra] -> a l'altra\n")},
       {U8(u8"Viuen en el primer pis. En els altres casos, en la mateixa classe de caràcter.\n"),
        U8(u8"-:1:7: Error de sintaxi [en el] -> al\n")},
+      // and so do the ordinals after tercer, and the possessives
+      {U8(u8"Dormo en la meva habitació i visc en el quart pis.\n"),
+       U8(u8"-:1:7: Error de sintaxi [en la] -> a la\n-:1:35: Error de sintaxi [en el] -> al\n")},
       // a before a being that a verb of a person or a thing has for object.
       {U8(u8"Cal avisar a la policia.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
       {U8(u8"Va ajudar a la seva mare.\n"), U8(u8"-:1:4: Error de sintaxi [ajudar a] -> ajudar\n")},
