@@ -242,11 +242,13 @@ bool WeakPronounInSource() {
 }
 
 // The Spanish verbs of an obligation, a likelihood, an achievement, an
-// attempt or a wish whose forms are nouns or pronouns too (el debe, los
-// deberes; consigo, amb si; el deseo, el intento, el logro): before an
-// infinitive they are the verb (consigo abrirla: aconsegueixo obrir-la;
-// deseo ver: desitjo veure; intento abrir: intento obrir).
-constexpr std::string_view kModalsBeforeInfinitive[] = {"conseguir", "deber", "desear", "intentar", "lograr"};
+// attempt, a wish or an intent whose forms are nouns or pronouns too (el
+// debe, los deberes; consigo, amb si; el deseo, el intento, el logro, el
+// pienso): before an infinitive they are the verb (consigo abrirla:
+// aconsegueixo obrir-la; deseo ver: desitjo veure; intento abrir: intento
+// obrir; el mes que viene pienso ir: el mes que ve penso anar).
+constexpr std::string_view kModalsBeforeInfinitive[] = {"conseguir", "deber", "desear", "intentar", "lograr",
+                                                        "pensar"};
 static_assert(std::ranges::is_sorted(kModalsBeforeInfinitive));
 
 // The word is a form of such a verb and the Spanish word after it, on the
@@ -441,6 +443,25 @@ bool VerbAfterSubjectClause() {
   return false;
 }
 
+// The Spanish verbs of thinking whose forms are nouns too (el pienso, the
+// feed).
+constexpr std::string_view kThinkingBeforeAClause[] = {"pensar"};
+static_assert(std::ranges::is_sorted(kThinkingBeforeAClause));
+
+// The word is a form of such a verb, the Spanish word after it, on the same
+// line, que, and no article or determiner before it: the verb and the clause
+// of what one thinks, after another verb too (la semana que viene pienso que
+// iré: la setmana que ve penso que aniré), where a noun has its determiner
+// (el pienso que compré).
+bool ThoughtBeforeSourceClause() {
+  if (host::LineEndAfter(0) || host::LCase(zungen::PalabraOri(1)) != "que") return false;
+  zungen::ByRef reading;
+  if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
+  if (!In(kThinkingBeforeAClause, host::LCase(reading.Unpack<5>()[4].TextOr()))) return false;
+  const int before = ClassBefore() & 255;
+  return before != host::PART_ART && before != host::PART_DET;
+}
+
 // The word is a form of desear and the Spanish words after it, on the same
 // line, que and a subjunctive: the wish of the verb (deseo que vengas:
 // desitjo que vinguis), where a relative clause on the noun has its own verb
@@ -508,11 +529,11 @@ bool SubjectComesToDo() {
 }
 
 // The Spanish word after tells the verb reading: an infinitive after a
-// modal, a participle after haber, que and a subjunctive after desear, a
-// count after contar, a and an infinitive after a subject.
+// modal, a participle after haber, que and a subjunctive after desear, que
+// after pensar, a count after contar, a and an infinitive after a subject.
 bool VerbBySourceNext() {
   return ModalBeforeSourceInfinitive() || AuxiliaryBeforeSourceParticiple() || WishBeforeSourceSubjunctive() ||
-         CountsFromNumberToNumber() || SubjectComesToDo();
+         ThoughtBeforeSourceClause() || CountsFromNumberToNumber() || SubjectComesToDo();
 }
 
 constexpr NounOrVerbCode k1a{true, kPronounsJo, kPluralArticles};

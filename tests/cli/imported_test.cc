@@ -4615,6 +4615,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Ella duda mucho.", "", "Ella dubta molt."},
       {"La empresa duda entre dos ofertas.", "", "L'empresa dubta entre"},
       {"Pienso que", "", "Penso que"},               // not pinso
+      // pienso after another verb: the verb before an infinitive or que
+      {U8(u8"El sábado que viene pienso ir a verte."), "", "que ve penso anar"},
+      {"La semana que viene pienso que iremos.", "", "que ve penso que anirem"},
       // otro after como of a comparison takes its article, as elsewhere
       {"Es tan segura como otra.", "", U8(u8"com una altra.")},
       {"Como otro cualquiera.", "", "Com un altre qualsevol."},
