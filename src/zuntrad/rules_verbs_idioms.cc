@@ -778,12 +778,15 @@ namespace {
 // alimentos en el frigorífico; guárdelas para futuras consultas; guardar
 // rencor), and the things of a house or a shop one keeps (guarde el recibo:
 // guardi el rebut; guarda las llaves en el cajón; ¿me guardas la maleta?:
-// em guardes la maleta?; hay que guardar el paquete: cal guardar el paquet).
+// em guardes la maleta?; hay que guardar el paquete: cal guardar el paquet),
+// and what one stores or spares for later (guardar agua, comida, fuerzas:
+// guardar aigua, menjar, forces; guárdame un sitio: guarda'm un lloc).
 constexpr std::string_view kWordsOfKeeping[] = {
-    "abrigo",   "alcance",   "armario",  "bolsillo", "cajón",  "congelador", "consultas", "dinero",  "fresca",
-    "fresco",   "frescos",   "frigorífico", "garantía", "hermético", "herméticos", "juguetes", "llaves", "maleta",
-    "maletas",  "nevera",    "oscuro",   "paquete",  "paquetes", "recibo",   "recibos",   "recuerdo", "rencor",
-    "ropa",     "seca",      "secas",    "seco",     "secos",  "secreto",    "secretos",  "temperatura",
+    "abrigo",   "agua",      "alcance",  "alimentos", "armario", "bolsillo", "cajón",   "comida",  "congelador",
+    "consultas", "dinero",   "fresca",   "fresco",   "frescos", "frigorífico", "fuerzas", "garantía", "hermético",
+    "herméticos", "juguetes", "leche",   "llaves",   "maleta",  "maletas",  "nevera",   "oscuro",  "paquete",
+    "paquetes", "provisiones", "recibo", "recibos",  "recuerdo", "rencor",  "ropa",     "seca",    "secas",
+    "seco",     "secos",     "secreto",  "secretos", "sitio",   "temperatura",
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;

@@ -2392,6 +2392,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {U8(u8"Guarda las llaves en el cajón."), "Guarda les claus al calaix.\n"},
       {U8(u8"¿Me guardas la maleta?"), "Em guardes la maleta?\n"},
       {"Hay que guardar el paquete.", "Cal guardar el paquet.\n"},
+      // what one stores or spares for later
+      {"Hay que guardar agua.", "Cal guardar aigua.\n"},
+      {U8(u8"Guárdame un sitio."), "Guarda'm un lloc.\n"},
       {"Guarda la ropa de invierno.", "Guarda la roba d'hivern.\n"},
       // kept for good: siempre closing the clause, a memory; siempre before
       // what a program saves each time is no such keeping
