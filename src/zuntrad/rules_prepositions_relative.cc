@@ -45,6 +45,17 @@ static_assert(std::ranges::is_sorted(kSpanishArticles));
 constexpr std::string_view kStairs[] = {"lasescaleras", "losescalones"};
 static_assert(std::ranges::is_sorted(kStairs));
 
+// The Spanish words after "bajo" that name where one goes down to, which
+// the preposition never takes (bajo a la calle: baixo al carrer; bajo hasta
+// el río: baixo fins al riu).
+constexpr std::string_view kWhereOneGoesDown[] = {"a", "al", "hasta"};
+static_assert(std::ranges::is_sorted(kWhereOneGoesDown));
+// The Spanish adverbs of degree, after which "bajo" is the adjective (muy
+// bajo a la vista).
+constexpr std::string_view kAdverbsOfDegree[] = {"algo", "bastante", "demasiado", "menos", "muy", "más", "poco",
+                                                 "tan"};
+static_assert(std::ranges::is_sorted(kAdverbsOfDegree));
+
 bool BeforeTheNounAnt(std::string_view pal) { return host::InList(pal, kBeforeTheNounAnt); }
 
 // The class of the Catalan word before the cursor, its noun-or-adjective
@@ -81,6 +92,16 @@ bool GetsOffAfterItsPronoun() {
 }
 
 bool AtOrAboveConvergent() { return zungl.optnoptimo >= host::optconvergent; }
+
+// "bajo" before where one goes down to, with no noun, adjective, verb or
+// adverb of degree before it that would make it the adjective (un precio
+// bajo a corto plazo, habla bajo a su hijo): the verb of going down.
+bool GoesDownSomewhere(int before, bool verb_before) {
+  if (host::LineEndAfter(0) || !host::InList(zungl.paldic(1), kWhereOneGoesDown) || verb_before) return false;
+  const int low = before & 255;
+  if (low == host::PART_SUBS || low == host::PART_ADJ || low == host::PART_SUBSADJ) return false;
+  return host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kAdverbsOfDegree);
+}
 
 // The three readings of "bajo", central / Valencian.
 std::string_view GoDownForm() { return zungl.modalitat == "c" ? "baixo" : "baixe"; }
@@ -152,6 +173,8 @@ bool TrReBajo() {
     // le bajo el precio -> li abaixo el preu.  The dictionary may class the
     // weak pronouns with the other pronouns: the list of them counts too.
     WriteCurrent(LowerForm());
+  } else if (GoesDownSomewhere(before, verb_before)) {
+    WriteCurrent(GoDownForm());  // bajo a la calle -> baixo al carrer
   } else if (verb_before && ((next & 255) == host::PART_DET || article_next || (next & 255) == host::PART_SUBS)) {
     WriteCurrent(Under());  // está bajo la mesa -> està sota la taula
   } else if ((before & 255) == host::PART_SUBS && article_next && zungl.paldic(2) == "que") {

@@ -327,6 +327,8 @@ TEST_F(ParticleRulesRunTest, BajoIsTheVerbOrThePrepositionByItsNeighbours) {
       {"mira bajo mesa", "mira sota taula"},
       {"la mesa bajo la que", "la taula sota la qual"},
       {"la mesa bajo los que", "la taula davall els quals", "v"},
+      {"bajo a la mesa", "baixo a la taula"},      // where one goes down to: the verb
+      {"bajo a la mesa", "baixe a la taula", "v"},
   });
   zungl.modalitat = "c";
   ExpectRuleCalls({
