@@ -519,9 +519,13 @@ bool CountsFromNumberToNumber() {
 // also adjectives), and the Spanish words after are a and an infinitive:
 // what its subject comes or goes to do (mi hermano vino a vernos: el meu
 // germà va venir a veure'ns), all on one line.  After a determiner the word
-// is a noun of a thing to do (los temas a tratar), which this leaves be.
+// is a noun of a thing to do (los temas a tratar), which this leaves be;
+// after the article and seu, the possessive, which is a noun too (the see),
+// the word is the possessive's noun (ayudé a su hermano a estudiar: el seu
+// germà).
 bool SubjectComesToDo() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0) || host::LineEndAfter(1) || zungl.paldic(1) != "a") return false;
+  if (PossessiveSeu(host::LCase(zungl.paldic(-1)), host::LCase(zungl.paldic(-2)))) return false;
   const int before = TrPartVal(zungl.paldic(-1), 0).part;
   if (!Masked(before, host::PART_SUBS) && !Masked(before, host::PART_SUBSADJ) && !Masked(before, host::PART_NOMPR))
     return false;

@@ -1983,6 +1983,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // to do, it is the verb
       {U8(u8"Mi hermano vino a vernos."), U8(u8"El meu germà va venir a veure'ns.\n")},
       {"El vecino vino a ayudarnos.", U8(u8"El veí va venir a ajudar-nos.\n")},
+      // but after a possessive the word is its noun (su: seu, a noun too)
+      {U8(u8"Ayudé a su hermano a estudiar."), U8(u8"Vaig ajudar el seu germà a estudiar.\n")},
       // a conjugated form is no infinitive with a word after it (servía:
       // not ser and vía)
       {U8(u8"Era un objeto que servía para cortar."), U8(u8"Era un objecte que servia per tallar.\n")},
