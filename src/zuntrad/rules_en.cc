@@ -32,7 +32,9 @@
 #include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_titles.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
+#include "zuntrad/word_rules.h"
 
 namespace zuntrad {
 namespace {
@@ -61,9 +63,27 @@ bool RelativeQue(bool drop_article) {
   return SI;
 }
 
+// The Catalan verbs of agreeing on something, which take the clause of what
+// is agreed with que alone (hemos quedado en que vendrás: hem quedat que
+// vindràs).
+constexpr std::string_view kVerbsOfAgreeing[] = {"convenir", "quedar"};
+static_assert(std::ranges::is_sorted(kVerbsOfAgreeing));
+
+// "en" and "que" after such a verb: "en" goes, and "que" opens the clause.
+bool AgreedOnBefore() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || zungl.paldic(1) != "que") return false;
+  return VerbBeforeIsOneOf(kVerbsOfAgreeing);
+}
+
 // The relative after "en": cases in order, the first that holds rewrites.
 bool EnRelative() {
   const std::string& next = zungl.paldic(1);
+  if (AgreedOnBefore()) {
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(-1);
+    BackOnTranslatedWord();
+    return SI;
+  }
   // confia en que vindràs -> confia en el fet que vindràs
   if (TrVerTipoVbValTabla(zungl.paldic(-1), "v2") == SI && next == "que") {
     InsertAfter("el", zungl.infcomplact.tipoletra);

@@ -6436,6 +6436,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Le ganó a su rival."), "", "Va guanyar el seu rival."},
       {U8(u8"Ganó a todos los rivales."), "", "Va guanyar tots els rivals."},
       {U8(u8"Le ganó la apuesta a su hermano."), "", U8(u8"Li va guanyar l'aposta al seu germà.")},  // no rival after the verb
+      // en and que after a verb of agreeing: que alone
+      {U8(u8"Hemos quedado en que vendrás mañana."), "", U8(u8"Hem quedat que vindràs demà.")},
+      {U8(u8"Quedó en que lo haría."), "", U8(u8"Va quedar que ho faria.")},
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
       {"Vio a los agentes.", "", "Va veure els agents."},
