@@ -208,9 +208,22 @@ bool IsInfinitive(const Reading& r) { return r.verb && host::UCase(r.persona) ==
 // The backward half of the test: a personal-object verb at most three words
 // back from `first`, with adverbs, adjectives, determiners or participles
 // between.
+// The Catalan weak pronouns elided onto a verb that leave its personal
+// object to the person after a: the impersonal or reflexive es, me, te (se
+// informa a los usuarios: s'informa els usuaris; se ayuda a los pobres:
+// s'ajuda els pobres).  An elided l' is the object itself.
+constexpr std::string_view kElidedNonObjects[] = {"m'", "s'", "t'"};
+static_assert(std::ranges::is_sorted(kElidedNonObjects));
+
+// `pal` without such a pronoun elided onto it.
+std::string WithoutElidedNonObject(const std::string& pal) {
+  if (pal.size() > 2 && host::InList(pal.substr(0, 2), kElidedNonObjects)) return pal.substr(2);
+  return pal;
+}
+
 bool VerbBefore(long first = -1) {
   for (long k = first; k >= first - 2; --k) {
-    const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
+    const std::string pal = WithoutElidedNonObject(Word(k)), before = Word(k - 1), after = Word(k + 1);
     // fer fora, throwing someone out, takes its object as a personal-object
     // verb does (va fer fora a l'intrús: va fer fora l'intrús).
     if (pal == "fora" && CatalanVerb(before).verb && CatalanVerb(before).infinitive == "fer") return SI;

@@ -6410,6 +6410,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Conozco a tu padre y al vecino.", "", U8(u8"Conec el teu pare i el veí.")},
       {"Dio un regalo a su madre y a su padre.", "", "Va donar un regal a la seva mare i al seu pare."},
       {"Informaremos a los usuarios.", "", "Informarem els usuaris."},
+      {"Se informa a los usuarios de que cierra.", "", "S'informa els usuaris que tanca."},  // es elided onto the verb
       // a verb of sending keeps the a of the person the thing sent follows
       {U8(u8"Envió a María un mensaje."), "", U8(u8"Va enviar a María un missatge.")},
       {"Enviamos al director una carta.", "", "Enviem al director una carta."},
@@ -6509,7 +6510,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Informamos a los usuarios de la biblioteca municipal de que cierra.", "",
        "Informem els usuaris de la biblioteca municipal que tanca."},
       {U8(u8"Se avisa a los vecinos del barrio antiguo de que no habrá agua."), "",
-       U8(u8"S'avisa als veïns del barri antic que no hi haurà aigua.")},
+       U8(u8"S'avisa els veïns del barri antic que no hi haurà aigua.")},
       // and after the person it tells, its noun alone
       {U8(u8"Convenció a su padre de que viniera."), "", U8(u8"Va convèncer el seu pare que vingués.")},
       {U8(u8"Persuadió a los socios de que vinieran."), "", U8(u8"Va persuadir els socis que vinguessin.")},
