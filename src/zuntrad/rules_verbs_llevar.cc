@@ -243,40 +243,94 @@ constexpr std::string_view kSpanUnits[] = {"año",  "años",   "día",     "día
                                            "meses", "minuto", "minutos", "semana", "semanas"};
 static_assert(std::ranges::is_sorted(kSpanUnits));
 
+// The units that count a span on their own, in the plural with no number
+// (llevamos semanas discutiendo: fa setmanes que discutim).
+constexpr std::string_view kBareSpanUnits[] = {"años", "días", "horas", "meses", "minutos", "semanas"};
+static_assert(std::ranges::is_sorted(kBareSpanUnits));
+
+// A Catalan weak pronoun joined after a verb, and the forms it takes before
+// one, in full and elided before a vowel (discutint-ho: ho discutim;
+// esperant-te: t'espero).
+struct JoinedPronoun {
+  std::string_view after, before, elided;
+};
+constexpr JoinedPronoun kJoinedPronouns[] = {
+    {"'l", "el", "l'"},    {"'ls", "els", "els"}, {"'m", "em", "m'"},     {"'n", "en", "n'"},
+    {"'ns", "ens", "ens"}, {"'s", "es", "s'"},    {"-hi", "hi", "hi"},    {"-ho", "ho", "ho"},
+    {"-la", "la", "l'"},   {"-les", "les", "les"}, {"-li", "li", "li"},   {"-lo", "el", "l'"},
+    {"-los", "els", "els"}, {"-me", "em", "m'"},  {"-ne", "en", "n'"},    {"-nos", "ens", "ens"},
+    {"-se", "es", "s'"},   {"-te", "et", "t'"},   {"-us", "us", "us"},    {"-vos", "us", "us"},
+};
+static_assert(std::ranges::is_sorted(kJoinedPronouns, {}, &JoinedPronoun::after));
+
+// The Spanish gerund `word`, alone or with one weak pronoun joined to it
+// (discutiendo, discutiéndolo): true when it is one.
+bool SpanishGerundWithOnePronoun(const std::string& word) {
+  if (word.ends_with("ndo")) return TrVerTipoVbCas(word, 0, host::VB_GER, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL);
+  for (const std::string_view pronoun : kSpanishWeakPronouns) {
+    if (!word.ends_with(pronoun) || !std::string_view(word).substr(0, word.size() - pronoun.size()).ends_with("ndo"))
+      continue;
+    const std::string gerund = TrQuitaAcentos(word.substr(0, word.size() - pronoun.size()));
+    return TrVerTipoVbCas(gerund, 0, host::VB_GER, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL);
+  }
+  return false;
+}
+
+// The vowels a verb form may begin with, after which a pronoun elides.
+constexpr std::string_view kVowels = "aeiouàèéíòóú";
+
+// `form`, a finite Catalan verb, after the pronoun that stood joined after the
+// gerund as `joined`: "" when `joined` is none of kJoinedPronouns.
+std::string AfterItsPronoun(std::string_view joined, const std::string& form) {
+  if (joined.empty()) return form;
+  const auto it = std::ranges::lower_bound(kJoinedPronouns, joined, {}, &JoinedPronoun::after);
+  if (it == std::end(kJoinedPronouns) || it->after != joined) return "";
+  const std::size_t first = form.starts_with('h') ? 1 : 0;
+  const bool vowel = form.size() > first && kVowels.find(form[first]) != std::string_view::npos;
+  if (vowel && it->elided.ends_with('\'')) return std::string(it->elided) + form;
+  return std::string(it->before) + " " + form;
+}
+
 // llevar in the present or the imperfect before a span of time and a gerund
 // counts how long something has gone on up to now or up to then, which
 // Catalan says with fer ... que and the verb in llevar's person and tense
 // (llevo tres años viviendo aquí: fa tres anys que visc aquí; llevábamos
-// dos horas esperando: feia dues hores que esperàvem).  Not with a weak
-// pronoun before llevar or on the gerund, nor when the Catalan verb has no
-// such form.  The cursor ends on that form.
+// dos horas esperando: feia dues hores que esperàvem; llevamos semanas
+// discutiéndolo: fa setmanes que ho discutim), a pronoun joined to the
+// gerund going before that verb.  The span is a count and its unit, or a
+// unit alone in the plural.  Not with a weak pronoun before llevar, nor
+// when the Catalan verb has no such form.  The cursor ends on that form.
 bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
   const std::string code = host::UCase(persona);
   if (!pro.empty() || code.size() != 4 || (!code.starts_with("PRI") && !code.starts_with("PII"))) return false;
   if (IsWeakPronounBefore(zungl.paldic(-1))) return false;
-  for (long k = 0; k < 3; ++k)
-    if (host::LineEndAfter(k)) return false;
   const std::string& count = zungl.paldic(1);
-  if (!IsNumberText(count) && !InWords(count, kSpanCounts)) return false;
-  if (!InWords(zungl.paldic(2), kSpanUnits)) return false;
-  const std::string gerund = host::LCase(zungen::PalabraEnLista(3));
-  if (!gerund.ends_with("ndo") ||
-      !TrVerTipoVbCas(gerund, 0, host::VB_GER, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL))
+  const long words = InWords(count, kBareSpanUnits) ? 2 : 3;
+  for (long k = 0; k < words; ++k)
+    if (host::LineEndAfter(k)) return false;
+  if (words == 3 && ((!IsNumberText(count) && !InWords(count, kSpanCounts)) || !InWords(zungl.paldic(2), kSpanUnits)))
     return false;
+  if (!SpanishGerundWithOnePronoun(host::LCase(zungen::PalabraEnLista(words)))) return false;
   WriteCurrent(code.starts_with("PRI") ? "fa" : "feia");
   SecondPassHere();
-  for (long k = 1; k <= 3; ++k) {
+  for (long k = 1; k <= words; ++k) {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
     TranslateHere();
   }
-  // The gerund, now Catalan: its verb in llevar's person and tense.
+  // The gerund, now Catalan: its verb in llevar's person and tense, after
+  // the pronoun joined to it.
+  const std::string written = host::LCase(zungl.paltext(0));
+  const std::size_t joint = written.find_first_of("-'");
+  const std::string gerund = written.substr(0, joint);
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
-  if (TrEsVbVal(host::LCase(zungl.paltext(0)), reading) != host::SI) return true;
+  if (TrEsVbVal(gerund, reading) != host::SI) return true;
   const std::string form = TrDamePersVb(reading.Unpack<5>()[4].TextOr(), code);
   if (form.empty()) return true;
-  zuncorr::ModiPalabra("que " + form, host::MODO_MODIFICAR);
+  const std::string clause = AfterItsPronoun(joint == std::string::npos ? "" : written.substr(joint), form);
+  if (clause.empty()) return true;
+  zuncorr::ModiPalabra("que " + clause, host::MODO_MODIFICAR);
   return true;
 }
 

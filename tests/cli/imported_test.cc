@@ -5202,6 +5202,11 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Ayer llegamos tarde. Llevamos dos horas esperando."), "Fa dues hores que esperem."},
       {U8(u8"Llevaba 3 horas leyendo el libro."), "Feia 3 hores que llegia el llibre."},
       {U8(u8"Lleva un mes trabajando aquí."), U8(u8"Fa un mes que treballa aquí.")},
+      // a unit alone in the plural counts a span too, and a pronoun joined
+      // to the gerund goes before the verb
+      {U8(u8"Llevo años esperándote."), U8(u8"Fa anys que t'espero.")},
+      {U8(u8"Llevábamos horas buscándola."), U8(u8"Feia hores que la buscàvem.")},
+      {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que")},
       {"Ayer llevamos la comida a casa.", "Ahir vam portar el menjar a casa."},
       // venir before the rare vengar, whose forms meet its own.
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
