@@ -2481,6 +2481,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
        U8(u8"Enviï el seu currículum a l'adreça que apareix a sota.\n")},  // where one writes to
       {U8(u8"Indique su nombre y dirección."), U8(u8"Indiqui el seu nom i adreça.\n")},
       {U8(u8"La dirección de la empresa decidió."), U8(u8"La direcció de l'empresa va decidir.\n")},
+      // the address of a person or an office, one's own or a new one
+      {U8(u8"Recibirán un mensaje con la nueva dirección."), U8(u8"Rebran un missatge amb la nova adreça.\n")},
+      {U8(u8"Escriba su dirección en el formulario."), U8(u8"Escrigui la seva adreça al formulari.\n")},
       {U8(u8"Haga clic en el botón."), U8(u8"Faci clic al botó.\n")},
       {"La persona arriba nombrada.", U8(u8"La persona anomenada més amunt.\n")},
   };
