@@ -1985,6 +1985,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"El vecino vino a ayudarnos.", U8(u8"El veí va venir a ajudar-nos.\n")},
       // but after a possessive the word is its noun (su: seu, a noun too)
       {U8(u8"Ayudé a su hermano a estudiar."), U8(u8"Vaig ajudar el seu germà a estudiar.\n")},
+      {U8(u8"Me comí un bizcocho."), U8(u8"Em vaig menjar un pa de pessic.\n")},  // the sponge cake, not bescuit
       // a conjugated form is no infinitive with a word after it (servía:
       // not ser and vía)
       {U8(u8"Era un objeto que servía para cortar."), U8(u8"Era un objecte que servia per tallar.\n")},
@@ -6445,6 +6446,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Le ganó a su rival."), "", "Va guanyar el seu rival."},
       {U8(u8"Ganó a todos los rivales."), "", "Va guanyar tots els rivals."},
       {U8(u8"Le ganó la apuesta a su hermano."), "", U8(u8"Li va guanyar l'aposta al seu germà.")},  // no rival after the verb
+      // no a after the de of en lugar de, en vez de
+      {U8(u8"Vendré en lugar de a las ocho."), "", U8(u8"Vindré en lloc de les vuit.")},
+      {U8(u8"Iremos al teatro en vez de al cine."), "", "Anirem al teatre en comptes del cinema."},
       // en and que after a verb of agreeing: que alone
       {U8(u8"Hemos quedado en que vendrás mañana."), "", U8(u8"Hem quedat que vindràs demà.")},
       {U8(u8"Quedó en que lo haría."), "", U8(u8"Va quedar que ho faria.")},
