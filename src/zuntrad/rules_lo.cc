@@ -626,6 +626,32 @@ static_assert(std::ranges::is_sorted(kComplementOpeners));
 // drummer), no referent of lo.
 constexpr std::string_view kFeminineSingularDeterminers[] = {"aquella", "esa", "esta", "la", "una"};
 static_assert(std::ranges::is_sorted(kFeminineSingularDeterminers));
+// The Spanish forms of ser before a noun phrase that says what the subject
+// is: the noun is a predicate, no thing named that lo takes up (un animal
+// no es un juguete y hay que sacarlo: cal treure'l, of the animal).
+constexpr std::string_view kFormsOfSer[] = {"era",  "eran", "eres", "es",   "fue", "fueron", "sea",
+                                            "sean", "ser",  "será", "serán", "sería", "son", "soy"};
+static_assert(std::ranges::is_sorted(kFormsOfSer));
+// The Spanish adverbs that stand between a subject and its ser.
+constexpr std::string_view kBeforeSer[] = {"no", "nunca", "ya"};
+static_assert(std::ranges::is_sorted(kBeforeSer));
+
+// The Spanish word `at` places from the cursor is a form of ser after a
+// noun, its subject, with no or another such adverb between (un animal no
+// es): the noun phrase after it is that subject's predicate.  Without a
+// subject named (es un juguete y hay que cuidarlo) the predicate names the
+// thing itself.
+bool PredicateOfANounSubject(long at) {
+  if (host::LineEndAfter(at) || !host::InList(host::LCase(zungen::PalabraOri(at)), kFormsOfSer)) return false;
+  long subject = at - 1;
+  while (subject > at - 3 && !host::LineEndAfter(subject) &&
+         host::InList(host::LCase(zungen::PalabraOri(subject)), kBeforeSer))
+    --subject;
+  if (host::LineEndAfter(subject)) return false;
+  const int part = LowClass(TrPart(host::LCase(zungen::PalabraOri(subject)), 0));
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ;  // animal, a noun and an adjective
+}
+
 // The Spanish words of thanks, which por after them joins to what one is
 // thanked for.
 constexpr std::string_view kThanks[] = {"gracias"};
@@ -652,6 +678,7 @@ bool ReferentFeminineInCatalan(bool outside_a_complement) {
     if (const int part = LowClass(TrPart(before, 0)); part != host::PART_ART && part != host::PART_DET &&
                                                       !host::InList(before, kSpanishPossessives) && !written_determiner)
       return std::nullopt;
+    if (PredicateOfANounSubject(at - 1)) return std::nullopt;
     if (spanish.flexio != host::FLX_MSIN || host::InList(before, kFeminineSingularDeterminers)) return false;
     if (outside_a_complement) {
       // The Spanish word before the determiner, past a word the

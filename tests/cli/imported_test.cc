@@ -3514,6 +3514,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        U8(u8"Gràcies per la seva comanda. La tindrà preparada demà.\n")},
       {U8(u8"Abrí el paquete del pedido y lo tiré."), U8(u8"Vaig obrir el paquet de la comanda i el vaig tirar.\n")},
       {U8(u8"Compré un libro y lo leí."), "Vaig comprar un llibre i el vaig llegir.\n"},
+      // a noun that says what its subject is names no thing lo takes up: the
+      // subject does
+      {U8(u8"Un animal no es un juguete y habrá que sacarlo a pasear."),
+       U8(u8"Un animal no és una joguina i caldrà treure'l a passejar.\n")},
+      {U8(u8"El perro no es un juguete: hay que cuidarlo."), U8(u8"El gos no és una joguina: cal cuidar-lo.\n")},
       // so does the lo of se lo
       {U8(u8"Hemos recibido su pedido. Se lo enviaremos mañana."),
        U8(u8"Hem rebut la seva comanda. La hi enviarem demà.\n")},
