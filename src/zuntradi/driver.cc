@@ -278,18 +278,6 @@ bool StepInicio() {
   return SI;
 }
 
-// de after a quantity, before an adjective that ends the noun phrase, is
-// the de of a noun en left out, which Spanish does not write, and opens no
-// set phrase (heu trobat algun de nou?: ¿habéis encontrado alguno nuevo?,
-// not de nuevo, again); before a noun the adjective is a numeral (algun de
-// nou candidats: alguno de nueve candidatos).
-bool DeOfTheNounLeftOut() {
-  if (host::LCase(zungl.paldic(0)) != kSpanishDe) return false;
-  if (!AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) return false;
-  const int after = CatalanWordAt(GradedWordPlace(1) + 1).part & 255;
-  return after != host::PART_SUBS && after != host::PART_SUBSADJ;
-}
-
 // "la" at the cursor, before the name of a feast that spells a Valencian
 // simple past (zuncorr::kFestivalNouns; la cremà: la quema, but la cremà: la
 // quemó), which the set phrases read after "la", is the object pronoun of
@@ -332,6 +320,9 @@ bool ClearIsTheSubjectsState() {
 void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
+  // de after a quantity before an adjective standing for the noun en left
+  // out opens no set phrase (heu trobat algun de nou?: ¿habéis encontrado
+  // alguno nuevo?, not de nuevo, again).
   if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState() ||
       PlaceAfterAPossessiveAhead())
     return;

@@ -1153,6 +1153,13 @@ bool AdjectiveForTheNounLeftOut(std::string_view before, int part) {
   return (part & 255) == host::PART_ADJ || (part & 255) == host::PART_SUBSADJ;
 }
 
+bool DeOfTheNounLeftOut() {
+  if (host::LCase(zungl.paldic(0)) != "de") return false;
+  if (!AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) return false;
+  const int after = CatalanWordAt(GradedWordPlace(1) + 1).part & 255;
+  return after != host::PART_SUBS && after != host::PART_SUBSADJ;
+}
+
 void WriteInCase(std::string_view text, int tipoletra) {
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(text, tipoletra), host::MODO_MODIFICAR);
 }

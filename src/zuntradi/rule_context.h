@@ -320,6 +320,11 @@ bool IsIndefiniteArticle(std::string_view word);
 // n'hi ha cap d'interessant: no hay ninguno interesante.  Spanish writes no
 // de there.
 bool AdjectiveForTheNounLeftOut(std::string_view before, int part);
+// The word at the cursor is that de, before an adjective that ends the
+// noun phrase; before a noun the adjective is its own (algun de nou
+// candidats: alguno de nueve candidatos; al cap de mitja hora: al cabo de
+// media hora), and the de stays.
+bool DeOfTheNounLeftOut();
 
 // Writes `text` over the current word in the letter-case pattern
 // `tipoletra` (a text of several words becomes several words, the cursor

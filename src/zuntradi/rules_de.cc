@@ -276,7 +276,7 @@ bool TriReDe() {
     WriteInCase("por", tipoletra);
     return SI;
   }
-  if (AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) {
+  if (DeOfTheNounLeftOut()) {
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);  // the adjective is the next word translated
     // Standing for the noun, algún and ningún take their full form (si en

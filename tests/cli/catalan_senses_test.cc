@@ -236,6 +236,8 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Si en veieu algun de trencat, aviseu-nos.", "Si veis alguno roto, avisadnos."},
       {"N'hi ha dos de trencats.", "Hay dos rotos."},
       {"No en tinc cap de bo.", "No tengo ninguno bueno."},
+      // ... but not before the adjective's noun: there the de stays
+      {"Al cap de mitja hora vam sortir.", "Al cabo de media hora salimos."},
       // the elided de too, and de before nou, which is no de nuevo there
       {"No n'hi ha cap d'interessant.", "No hay ninguno interesante."},
       {U8(u8"En tinc un d'econòmic."), U8(u8"Tengo uno económico.")},
