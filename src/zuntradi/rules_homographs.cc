@@ -617,6 +617,34 @@ bool OnTheHead() {
   return part == host::PART_SUBS || part == host::PART_SUBSADJ;
 }
 
+// The Spanish verbs of what comes to the head or goes into it, before al
+// cap, and the preposition the head takes after them (em vénen al cap
+// aquells dies: me vienen a la cabeza aquellos días; no em cap al cap: no me
+// cabe en la cabeza; se li va ficar al cap: se le metió en la cabeza).
+struct VerbOfTheHead {
+  std::string_view infinitive;
+  std::string_view preposition;
+};
+constexpr VerbOfTheHead kVerbsOfTheHead[] = {
+    {"caber", "en"}, {"entrar", "en"}, {"meter", "en"}, {"venir", "a"}};
+static_assert(std::ranges::is_sorted(kVerbsOfTheHead, {}, &VerbOfTheHead::infinitive));
+
+// The preposition of the head after the Spanish verb before al cap, or
+// nothing where no such verb stands there.
+std::string_view PrepositionOfTheHead() {
+  const std::string verb = SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive;
+  const auto row = std::ranges::lower_bound(kVerbsOfTheHead, verb, {}, &VerbOfTheHead::infinitive);
+  return row != std::end(kVerbsOfTheHead) && row->infinitive == verb ? row->preposition : std::string_view();
+}
+
+// The Catalan weak pronouns written apart that only a verb follows, before
+// which cap is cabre (no em cap al cap: no me cabe en la cabeza; ens cap
+// tot: nos cabe todo); the articles among them are left out, and en and
+// es, which also spell a preposition and an article (en cap cas), and hi,
+// whose own rule reads cabre after it and whose hi ha the word before spells.
+constexpr std::string_view kPronounsBeforeCabre[] = {"em", "ens", "et", "li", "me", "te", "us"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeCabre));
+
 // The Spanish verbs of throwing, whose thing thrown goes a la cabeza (li va
 // tirar una pedra al cap: le echó una piedra a la cabeza).
 constexpr std::string_view kThrowingVerbs[] = {"arrojar", "echar", "lanzar", "tirar"};
@@ -921,6 +949,18 @@ bool TriReCap() {
       WriteInCase("cabeza", tipoletra);
       return SI;
     }
+    // After a verb of what comes to the head, al cap is the head; before
+    // de, the end of a time (va tornar al cap de dos dies).
+    if (const std::string_view preposition = before == "al" && !OpensDe(next) ? PrepositionOfTheHead() : "";
+        !preposition.empty()) {
+      zungen::DamePalabra(-1);
+      zuncorr::CoInfCompl();
+      WriteInCase(std::string(preposition) + " la", zungl.infcomplact.tipoletra);
+      zungen::DamePalabra(1);
+      zuncorr::CoInfCompl();
+      WriteInCase("cabeza", tipoletra);
+      return SI;
+    }
     if (before == "al" && next != "de" && OnTheHead()) {
       const bool thrown = ThrownAtTheHead();
       zungen::DamePalabra(-1);
@@ -946,7 +986,9 @@ bool TriReCap() {
     text = "cabo";
   } else if (Headlong()) {
     text = "cabeza";
-  } else if (host::EqualIgnoringCase(zungl.paldic(-1), "no") && !host::LineEndAfter(-1)) {
+  } else if ((host::EqualIgnoringCase(zungl.paldic(-1), "no") ||
+              host::InListLowered(zungen::PalabraOri(-1), kPronounsBeforeCabre)) &&
+             !host::LineEndAfter(-1)) {
     // Right after no, cap is the verb cabre, which the negation stands
     // before; the determiner and the pronoun follow a verb or open their
     // clause (no cap en la caixa: no cabe en la caja; no cap dubte: no cabe

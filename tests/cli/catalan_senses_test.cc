@@ -2434,6 +2434,12 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Ens veurem a les vacances.", "Nos veremos en las vacaciones."},
       {"No em ve al cap.", "No me viene a la cabeza."},
       {"Em va venir al cap el seu nom.", "Me vino a la cabeza su nombre."},
+      // ... whatever comes, and the head a thing goes into or fits in
+      {U8(u8"Sempre em vénen al cap aquells dies."), U8(u8"Siempre me vienen a la cabeza aquellos días.")},
+      {"Se li va ficar al cap.", U8(u8"Se le metió en la cabeza.")},
+      // after a weak pronoun cap is cabre
+      {U8(u8"Això no em cap al cap."), "Esto no me cabe en la cabeza."},
+      {"Ens cap tot.", "Nos cabe todo."},
       {"Va anar fins al cap del carrer.", "Fue hasta el final de la calle."},
       {U8(u8"La sortida és a mà dreta."), U8(u8"La salida está a mano derecha.")},
       {U8(u8"Els lavabos són a mà esquerra."), U8(u8"Los lavabos están a mano izquierda.")},
