@@ -1443,10 +1443,11 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
 // olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
-// nespla a níspero, pebrera and pebrer a pimiento, albergina a berenjena,
-// pisca a pizca, cabeça a cabeza, safa a palangana, ausades claro, acurtar
-// acortar, arrecerar resguardar, oir oír, dèneu diecinueve, dos-centes
-// doscientas, and trobar molt a faltar echar mucho de menos.
+// nespla a níspero, mongetera, the bean plant, a judía, pebrera and pebrer
+// a pimiento, albergina a berenjena, pisca a pizca, cabeça a cabeza, safa a
+// palangana, ausades claro, acurtar acortar, arrecerar resguardar, oir oír,
+// dèneu diecinueve, dos-centes doscientas, and trobar molt a faltar echar
+// mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1761,6 +1762,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
       {U8(u8"La meua nóvia és de Xàtiva."), U8(u8"Mi novia es de Xàtiva.")},
       {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
+      {U8(u8"L'avi regava les mongeteres de l'hort."), U8(u8"El abuelo regaba las judías del huerto.")},
       {"Pebreres i albergines, una pisca de sal.", "Pimientos y berenjenas, una pizca de sal."},
       {"Un pebrer roig.", "Un pimiento rojo."},
       {"He comprat tomaques, pebrers i bajoques.", U8(u8"He comprado tomates, pimientos y judías.")},
