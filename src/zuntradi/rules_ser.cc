@@ -254,6 +254,26 @@ bool BeforeOnASurface() {
   return host::InListLowered(zungen::PalabraEnLista(k), kSurfaces);
 }
 
+// The Catalan definite articles, written whole.
+constexpr std::string_view kDefiniteArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kDefiniteArticles));
+// The Catalan units of a distance, in length or in the time it takes to
+// go, after "a" and a count: ser says how far something is (el mar és a deu
+// minuts a peu: el mar está a diez minutos a pie; Girona és a 100 km: está a
+// 100 km; és a mitja hora: está a media hora; és a un pas: está a un paso).
+constexpr std::string_view kUnitsOfDistance[] = {
+    "hora",  "hores",   "km",     "metre",  "metres",      "milla",       "milles", "minut",
+    "minuts", "pas",    "passes", "passos", "quart", "quilòmetre", "quilòmetres"};
+static_assert(std::ranges::is_sorted(kUnitsOfDistance));
+
+// "a", a count that is no definite article, and a unit of distance.
+bool BeforeDistance() {
+  if (!host::EqualIgnoringCase(zungl.paldic(1), "a") || host::LineEndAfter(1) || host::LineEndAfter(2)) return false;
+  const std::string count = host::LCase(zungen::PalabraEnLista(2));
+  if (count.empty() || count.starts_with("l'") || InList(count, kDefiniteArticles)) return false;
+  return host::InListLowered(zungen::PalabraEnLista(3), kUnitsOfDistance);
+}
+
 bool BeforePlaceAdverb() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (InList(next, kPlaceAdverbs) || BeforeOnASurface()) return true;
@@ -269,12 +289,9 @@ bool BeforePlaceAdverb() {
       OpensDe(host::LCase(zungen::Palabra(3))))
     return true;
   if (InList(next, kHereAndThere)) return !host::InListLowered(zungl.paldic(2), kCleftWords);
-  return BeforeNamedPlace();
+  return BeforeNamedPlace() || BeforeDistance();
 }
 
-// The Catalan definite articles, written whole.
-constexpr std::string_view kDefiniteArticles[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kDefiniteArticles));
 // How many words the complement with de of the noun may take before the
 // clause ends (la causa de l'incendi, el motiu del retard).
 constexpr long kComplementReach = 3;

@@ -3372,6 +3372,10 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
       {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
       {"Viu molt a prop.", "Vive muy cerca."},
+      // how far, in length or in the time it takes to go
+      {U8(u8"El mar és a deu minuts a peu."), U8(u8"El mar está a diez minutos a pie.")},
+      {U8(u8"La platja era a pocs metres de l'hotel."), U8(u8"La playa estaba a pocos metros del hotel.")},
+      {U8(u8"L'estació és a mitja hora."), U8(u8"La estación está a media hora.")},
       {U8(u8"L'hotel és a tocar de la platja."), U8(u8"El hotel está junto a la playa.")},
       {"Era a tocar del mar.", U8(u8"Estaba junto al mar.")},
       {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las llaves están encima de la mesa.")},
