@@ -2312,11 +2312,13 @@ namespace {
 // un vistazo), each with that verb; in byte order of the code page (petó
 // after petons).
 // The feelings that fer gives one are given in Spanish (em fa por: me da
-// miedo; em fa molta pena: me da mucha pena).
+// miedo; em fa molta pena: me da mucha pena), and the siesta is slept (fer
+// la migdiada: dormir la siesta).
 constexpr NounVerb kActsDone[] = {
     {"abraçada", "dar"}, {"abraçades", "dar"}, {"angúnia", "dar"},  {"becaina", "echar"}, {"crit", "dar"},
     {"crits", "dar"},
     {"enveja", "dar"},   {"fàstic", "dar"},    {"glop", "echar"},   {"llàstima", "dar"}, {"mandra", "dar"},
+    {"migdiada", "dormir"},
     {"passejada", "dar"}, {"pena", "dar"},     {"petons", "dar"},   {"petó", "dar"},     {"por", "dar"},
     {"ràbia", "dar"},    {"salt", "dar"},      {"salts", "dar"},    {"ullada", "echar"}, {"vergonya", "dar"},
     {"volta", "dar"}};
@@ -2324,8 +2326,10 @@ static_assert(std::ranges::is_sorted(kActsDone, {}, &NounVerb::noun));
 // The turns fer takes or gives, which Spanish gives (fer voltes: dar
 // vueltas).
 constexpr NounVerb kTurnsTaken[] = {{"voltes", "dar"}};
-// The code of the past subjunctive.
+// The code of the past subjunctive, and of the command of tu that fes
+// spells too.
 constexpr std::string_view kPastSubjunctive = "PIS";
+constexpr std::string_view kImperativeOfTu = "IMP2";
 
 // The Spanish subject pronouns of the third person singular, which may
 // stand for the one whose birthday it is.
@@ -2466,9 +2470,12 @@ bool TriReFer(std::string_view persona, std::string_view pro) {
   if (const std::string turns = FormOfNounAhead(kTurnsTaken, persona);
       !turns.empty() && !subjunctive_opening && GivesTurnsAt(0))
     return WriteWithPronouns(turns, persona, pro);
-  const std::string form = FormOfNounAhead(kActsDone, persona);
+  // So is it before an act done (Fes un salt: Da un salto; Fes la
+  // migdiada: Duerme la siesta).
+  const std::string_view act_persona = subjunctive_opening ? kImperativeOfTu : persona;
+  const std::string form = FormOfNounAhead(kActsDone, act_persona);
   if (form.empty()) return NO;
-  return WriteWithPronouns(form, persona, pro);
+  return WriteWithPronouns(form, act_persona, pro);
 }
 
 namespace {

@@ -3472,8 +3472,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {U8(u8"El senyal feble era vàlid."), U8(u8"La señal débil era válida.")},  // débil, a noun too
       // and past the infinitive after de that tells what the subject is of,
       // with its object
-      {U8(u8"El costum de fer la migdiada és molt antic."), U8(u8"La costumbre de hacer la siesta es muy antigua.")},
-      {U8(u8"El costum de fer migdiada és antic."), "La costumbre de hacer siesta es antigua."},
+      {U8(u8"El costum de fer la migdiada és molt antic."), U8(u8"La costumbre de dormir la siesta es muy antigua.")},
+      {U8(u8"El costum de fer migdiada és antic."), "La costumbre de dormir siesta es antigua."},
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},

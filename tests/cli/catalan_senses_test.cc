@@ -663,7 +663,8 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
 }
 
 // fer a gesture or a short act is dar or echar in Spanish, its pronouns
-// kept; fer anything else is hacer.
+// kept, and the siesta dormir; fer anything else is hacer.  els grans
+// before their verb are los mayores.
 TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
   ExpectCatalanTranslations({
       {U8(u8"Fes-me un petó."), "Dame un beso."},
@@ -672,6 +673,10 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
       {"L'he passejada per la platja.", "La he paseado por la playa."},  // the participle
       {"Va fer un salt.", "Dio un salto."},
       {U8(u8"Vull fer un pastís."), "Quiero hacer un pastel."},
+      // the siesta is slept; fes opening its clause is the command
+      {U8(u8"Mentre els grans feien la migdiada, jugàvem."), U8(u8"Mientras los mayores dormían la siesta, jugábamos.")},
+      {"Fes un salt.", "Da un salto."},
+      {"Els grans i els petits.", U8(u8"Los mayores y los pequeños.")},
       // the turns given or taken, a count between or not, dar vueltas, where
       // no pronoun names what was done, which makes them times
       {"Hi he donat moltes voltes.", "Le he dado muchas vueltas."},
