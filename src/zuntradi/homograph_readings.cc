@@ -734,6 +734,15 @@ bool FirstNameBeforeSurname(std::string_view written) {
          zungen::VerReglaPalId(host::LCase(zungl.paltext(2)), "ant");
 }
 
+// The written word is a first name (rule class "ant") before a finite verb
+// that is no adjective: the person the sentence opens with, its subject
+// (Pau és aquí: Pau está aquí, not the peace paz; Pau treballa aquí).
+bool FirstNameBeforeItsVerb(std::string_view written) {
+  if (host::LineEndAfter(0) || !CapitalisedFirstName(written)) return false;
+  const std::string next = host::LCase(zungl.paldic(1));
+  return FiniteVerb(next) && !HasReading(next, IsAdjective);
+}
+
 // The form of the row `forms` is on is a plural, and a finite verb that is
 // no adjective follows it, or a comma, i or o and a word with its capital:
 // a bare plural noun seldom opens a sentence as its subject (Els reus van
@@ -742,7 +751,8 @@ bool FirstNameBeforeSurname(std::string_view written) {
 // (Reus, Tarragona i Valls); before an adjective it is the noun of a
 // heading (Roses vermelles). A bare singular noun or adjective opens a
 // sentence still less (Alemanya és gran: Alemania es grande, not the
-// German woman alemana), but a first name does (Pau és aquí).
+// German woman alemana); a first name does, but as the person
+// (FirstNameBeforeItsVerb).
 bool PluralHeadsAsATown(const RSet& forms, std::string_view written) {
   const int flexio = static_cast<int>(forms("Flexio").IntOr());
   const bool singular = (flexio == host::FLX_MSIN || flexio == host::FLX_FSIN) && !CapitalisedFirstName(written);
@@ -772,7 +782,7 @@ void NameWithItsCapital(RSet& forms, std::string_view pal) {
   // word is a plural otherwise.
   const bool opens = OpensSentence();
   const bool town_opens = opens && PluralHeadsAsATown(forms, written);
-  if (opens && !town_opens && !FirstNameBeforeSurname(written)) return;
+  if (opens && !town_opens && !FirstNameBeforeSurname(written) && !FirstNameBeforeItsVerb(written)) return;
   // Only after a preposition or a definite article, where a place, a team
   // or a person is named (a Reus, de Maó, contra l'Espanyol: contra el
   // Espanyol), after a verb that names a person, after a name or joined to

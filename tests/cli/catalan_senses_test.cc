@@ -520,6 +520,9 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       {"Reus, Tarragona i Valls.", "Reus, Tarragona y Valls."},
       {U8(u8"Alemanya té molts rius."), U8(u8"Alemania tiene muchos ríos.")},
       {U8(u8"Alemanya i França són veïnes."), U8(u8"Alemania y Francia son vecinas.")},
+      // a first name opening its sentence before its verb is the person
+      {U8(u8"Pau és aquí."), U8(u8"Pau está aquí.")},
+      {"Pau treballa a Girona.", "Pau trabaja en Girona."},
       {"Roses vermelles.", "Rosas rojas."},
       {"Roses, clavells i lliris.", "Rosas, claveles y lirios."},
       // the United States' abbreviation, with its points, the last one
