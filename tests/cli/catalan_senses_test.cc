@@ -2498,6 +2498,11 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
        U8(u8"Cuando la leche rompa a hervir, añadid el arroz.")},
       {"Aprovem l'ordre del dia.", U8(u8"Aprobamos el orden del día.")},
       {"Els punts de l'ordre del dia.", U8(u8"Los puntos del orden del día.")},
+      // where an item stands, and after estar or ser what is common
+      {"A l'ordre del dia hi ha dos punts.", U8(u8"En el orden del día hay dos puntos.")},
+      {U8(u8"A l'ordre del dia hi ha la votació dels comptes."),
+       U8(u8"En el orden del día figura la votación de las cuentas.")},
+      {U8(u8"Els robatoris són a l'ordre del dia."), U8(u8"Los robos están a la orden del día.")},
       {"Netegeu l'estable.", "Limpiad el establo."},
       {"La porta de l'estable.", "La puerta del establo."},
       {"Una feina estable.", "Un trabajo estable."},
