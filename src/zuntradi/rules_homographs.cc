@@ -1298,6 +1298,14 @@ bool TriReMolt() {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }
+  // Before an article or a pronoun elided against its word molt grades no
+  // adjective: it is the adverb of quantity (ha plogut molt l'última
+  // setmana: ha llovido mucho la última semana; ha crescut molt l'empresa:
+  // ha crecido mucho la empresa).
+  if (host::LCase(zungl.paltext(1)).starts_with("l'")) {
+    WriteInCase(kMucho, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // Before "a prop", the adverb of place with its a, molt grades it (viu
   // molt a prop: vive muy cerca; és molt a prop: está muy cerca).
   if (host::EqualIgnoringCase(zungl.paltext(1), "a") && host::EqualIgnoringCase(zungl.paltext(2), "prop")) {

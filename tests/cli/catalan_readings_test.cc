@@ -354,6 +354,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"És una mica vaga."), "Es un poco vaga."},
       {"La vaga general.", "La huelga general."},
       {"Treballa molt.", "Trabaja mucho."},
+      // before an article elided against its noun molt grades nothing
+      {U8(u8"Ha plogut molt l'última setmana."), U8(u8"Ha llovido mucho la última semana.")},
+      {"Ha crescut molt l'empresa.", "Ha crecido mucho la empresa."},
       // tornar with an object pronoun before it gives back: devolver; with
       // a dative only before a noun phrase, and not for a reflexive nor
       // before a and an infinitive
