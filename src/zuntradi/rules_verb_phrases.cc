@@ -1173,6 +1173,23 @@ static_assert(std::ranges::is_sorted(kLovedObjects, {}, &LovedObject::pronoun));
 // estimar is to value a thing at a price after it (l'estimen en mil euros).
 constexpr std::string_view kValuedAt = "en";
 
+// The Catalan numerals that open a price (en mil euros, en un milió, en
+// uns dos-cents euros), a hyphenated one by its first word.
+constexpr std::string_view kPriceOpeners[] = {
+    "cent", "cinc", "cinquanta", "deu", "dos", "dues", "mig", "mil", "milers", "milions", "milió", "noranta",
+    "quaranta", "quatre", "seixanta", "set", "setanta", "sis", "trenta", "tres", "un", "una", "unes", "uns",
+    "vint", "vuitanta"};
+static_assert(std::ranges::is_sorted(kPriceOpeners));
+
+// The Catalan word `k` places from the cursor opens a price: a figure or a
+// numeral (l'estimen en mil euros; en 300 euros), not any noun (els estimo
+// en silenci).
+bool PriceAt(long k) {
+  if (host::LineEndAfter(k - 1)) return false;
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  return zuntrad::IsNumberText(word) || host::InList(word.substr(0, word.find('-')), kPriceOpeners);
+}
+
 // How many determiners may open the noun phrase after estimar (la meva,
 // tots els).
 constexpr long kDeterminersOfTheLoved = 2;
@@ -1291,6 +1308,22 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
   // a los abuelos; without one, each other: s'estimen molt: se quieren).
   if (before == "se" && (digit == '3' || digit == '6') && PersonAfter()) {
     return WriteOverOwnPronoun(TriDamePersVb("querer", person));
+  }
+  // estimar before en and a price values a thing at it: valorar, the pronoun
+  // its accusative (l'estimen en mil euros: lo valoran en mil euros).
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(1), kValuedAt) && PriceAt(2)) {
+    const std::string valorar = TriDamePersVb("valorar", person);
+    if (valorar.empty()) return NO;
+    if (const auto object = std::ranges::lower_bound(kLovedObjects, std::string_view(before), {}, &LovedObject::pronoun);
+        object != std::end(kLovedObjects) && object->pronoun == before && object->accusative != before) {
+      const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+      zungen::DamePalabra(-1);
+      zuncorr::ModiPalabra(zuncorr::PonMayuscula(std::string(object->accusative), tipoletra), host::MODO_MODIFICAR);
+      zungen::DamePalabra(1);
+      zuncorr::CoInfCompl();
+    }
+    WriteCurrent(valorar);
+    return SI;
   }
   // estimar with an object pronoun of the third person before it loves that
   // one: querer, the pronoun its accusative (l'estimo molt: lo quiero mucho).

@@ -1106,6 +1106,8 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       // accusative, lo where nothing tells a woman
       {"L'estimo molt.", "Lo quiero mucho."},
       {"Els estimo a tots dos.", "Los quiero a los dos."},
+      // ... but before en and a price it values the thing
+      {"L'estimen en mil euros.", "Lo valoran en mil euros."},
       {U8(u8"Té l'estima de tothom."), "Tiene el aprecio de todo el mundo."},
       {"Els ocells volen cap al sud.", U8(u8"Los pájaros vuelan hacia el sur.")},
       {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},
