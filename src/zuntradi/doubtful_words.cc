@@ -764,8 +764,20 @@ static_assert(std::ranges::is_sorted(kConjunctionsOfRule5));
 constexpr std::string_view kAfterTheFirstReading[] = {"i", "ni", "o", "perquè", "però"};
 static_assert(std::ranges::is_sorted(kAfterTheFirstReading));
 
+// The Catalan verbs of a price, after which car says how dear a thing is
+// sold, bought or paid, whatever follows (va vendre car el pa: vendió caro
+// el pan; ven car el pa: vende caro el pan).
+constexpr std::string_view kVerbsOfAPrice[] = {"cobrar", "comprar", "costar", "pagar", "sortir", "valer", "vendre"};
+static_assert(std::ranges::is_sorted(kVerbsOfAPrice));
+
 bool ConjunctionClosingItsClause() {
   if (!In(kConjunctionsOfRule5, host::LCase(zungl.paldic(0)))) return false;
+  // The source side's look-up, Catalan here, of the words as written; a
+  // finite verb after car is its clause's (surto car tinc pressa).
+  if (In(kVerbsOfAPrice, SpanishVerb(host::LCase(zungen::PalabraOri(-1))).infinitive)) {
+    const VerbReading after = SpanishVerb(host::LCase(zungen::PalabraOri(1)));
+    if (!after.verb || host::IsNonFinitePerson(after.code)) return true;
+  }
   const std::string& next = zungl.paltext(1);
   if (!In(kClauseMarks, zungl.paltext(-1)) && In(kAfterTheFirstReading, host::LCase(next))) return true;
   return next.empty() || host::LineEndAfter(0) || In(kClauseMarks, next) || next == "!" || next == "?";

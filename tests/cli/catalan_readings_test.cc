@@ -348,6 +348,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // ... or before a conjunction that goes on the clause
       {"Ho van pagar car i se'n van penedir.", U8(u8"Lo pagaron caro y se arrepintieron.")},
       {U8(u8"Ens surt car perquè és lluny."), U8(u8"Nos sale caro porque está lejos.")},
+      // ... and after a verb of a price whatever follows
+      {"Ven car el pa.", "Vende caro el pan."},
       // vaga the adjective after a word of degree, un poco too; molt after a
       // noun that spells a verb (una idea: idear's idea) grades
       {"Tenia una idea molt vaga.", U8(u8"Tenía una idea muy vaga.")},
