@@ -256,15 +256,17 @@ bool TriReVaigEtc();
 // past and the word after it an infinitive (en va parlar: va, parlar).
 bool PeriphrasticPastAt(long k);
 
-// The simple past that TriReVaigEtc wrote last: the word's index and text
-// and the auxiliary's person code.  Its Catalan form may read otherwise too
-// (feu: also the present of fer; foren: also the old conditional of ser;
-// anàrem: also the -ra subjunctive), so dictionary translation takes that
-// person first.
+// The simple past that TriReVaigEtc wrote last: the word's index and text,
+// the auxiliary's person code and the infinitive it was written for.  Its
+// Catalan form may read otherwise too (feu: also the present of fer; foren:
+// also the old conditional of ser; anàrem: also the -ra subjunctive;
+// vengué, of vendre, also a past of venir), so dictionary translation takes
+// that person of that verb first.
 struct PeriphrasticPast {
   long ipa = -1;
   std::string text;
   std::string pers;
+  std::string infinitive;
 };
 extern PeriphrasticPast _TriReVaigEtc_pasado;
 // The infinitives coordinated with a periphrastic past's (va carregar i

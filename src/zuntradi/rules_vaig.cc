@@ -167,7 +167,7 @@ void WriteCoordinatedPast(long k, std::string_view person) {
   const std::string text = zuncorr::PonMayuscula(form + pronouns, zungl.infcomplact.tipoletra);
   zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
   const long from_end = host::lspals.ipa - static_cast<long>(host::lspals.colTx.size());
-  _TriReVaigEtc_coordinados.push_back({from_end, text, std::string(person)});
+  _TriReVaigEtc_coordinados.push_back({from_end, text, std::string(person), std::string(DictionaryFormAt(k))});
   zungen::DamePalabra(-k);
 }
 
@@ -180,7 +180,8 @@ bool TriReVaigEtc() {
   // The pronouns attached to the infinitive (dir-ho: -ho) stay behind the
   // new form; the dictionary form of the infinitive is without them.
   const std::string pronouns = TriEsVbPron(zungl.paltext(1), "", "").pr;
-  const std::string form = SourceFormForPerson(zungl.paldic(1), person);
+  const std::string infinitive = zungl.paldic(1);  // a copy: the word is written over
+  const std::string form = SourceFormForPerson(infinitive, person);
   // A verb the tables cannot conjugate keeps its auxiliary: the infinitive
   // alone would lose the tense and the person.
   if (form.empty()) return NO;
@@ -192,7 +193,7 @@ bool TriReVaigEtc() {
   for (const long k : CoordinatedInfinitives()) WriteCoordinatedPast(k, person);
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
-  _TriReVaigEtc_pasado = {host::lspals.ipa, text, std::string(person)};
+  _TriReVaigEtc_pasado = {host::lspals.ipa, text, std::string(person), infinitive};
   return NO;
 }
 
@@ -237,14 +238,20 @@ void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
     }
   }
   if (!written_here) return;
-  // A stable partition of the readings before the first empty person code.
+  // A stable ordering of the readings before the first empty person code:
+  // the auxiliary's person of the infinitive written, then that person of
+  // another verb the form spells too, then the rest.
   int n = 0;
   while (n < host::VB_NTREP && !vb.pers[n].empty()) ++n;
   const zuncorr::VbLecturas was = vb;
+  const auto rank = [&](int i) {
+    if (was.pers[i] != past.pers) return 2;
+    return past.infinitive.empty() || was.raiz[i] + was.terminf[i] == past.infinitive ? 0 : 1;
+  };
   int to = 0;
-  for (const bool wanted : {true, false}) {
+  for (const int wanted : {0, 1, 2}) {
     for (int from = 0; from < n; ++from) {
-      if ((was.pers[from] == past.pers) != wanted) continue;
+      if (rank(from) != wanted) continue;
       vb.CopyReading(to++, was, from);
     }
   }

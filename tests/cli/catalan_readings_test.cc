@@ -350,6 +350,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Ens surt car perquè és lluny."), U8(u8"Nos sale caro porque está lejos.")},
       // ... and after a verb of a price whatever follows
       {"Ven car el pa.", "Vende caro el pan."},
+      // the periphrastic past is the infinitive's, whatever verb its simple
+      // past spells too (vengué, of vendre and of venir)
+      {"Va vendre barat.", U8(u8"Vendió barato.")},
+      {"Va vendre car el pa.", U8(u8"Vendió caro el pan.")},
       // vaga the adjective after a word of degree, un poco too; molt after a
       // noun that spells a verb (una idea: idear's idea) grades
       {"Tenia una idea molt vaga.", U8(u8"Tenía una idea muy vaga.")},
