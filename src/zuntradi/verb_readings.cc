@@ -2364,12 +2364,12 @@ static_assert(std::ranges::is_sorted(kSpeakersWords));
 // the speaker's mind (Pense el mateix que tu: Pienso; Trobe el llibre
 // interessant: Encuentro; Necessite ajuda: Necesito).
 constexpr std::string_view kInstructionVerbs[] = {
-    "activar",   "agitar",      "apagar",       "aplicar",   "canviar",   "comprovar",  "connectar",
-    "consultar", "copiar",      "desactivar",   "desar",     "descarregar", "desconnectar", "emplenar",
-    "esborrar",  "escalfar",    "guardar",      "indicar",   "instal·lar", "marcar",    "mesclar",
-    "netejar",   "pelar",       "polsar",       "posar",     "reiniciar", "remenar",    "retirar",
-    "revisar",   "seleccionar", "tallar",       "tancar",    "teclejar",  "triar",      "utilitzar",
-    "validar",   "verificar"};
+    "activar", "adjuntar", "agitar", "apagar", "aplicar", "barrejar", "canviar", "col·locar", "completar",
+    "comprovar", "connectar", "conservar", "consultar", "copiar", "desactivar", "desar", "descarregar",
+    "desconnectar", "emplenar", "enfornar", "entregar", "enviar", "esborrar", "escalfar", "guardar", "indicar",
+    "instal·lar", "lliurar", "marcar", "mesclar", "mostrar", "netejar", "pagar", "pelar", "picar", "polsar", "portar",
+    "posar", "presentar", "ratllar", "reiniciar", "remenar", "rentar", "retirar", "revisar", "seleccionar", "signar",
+    "tallar", "tancar", "tapar", "teclejar", "triar", "trossejar", "utilitzar", "validar", "verificar"};
 static_assert(std::ranges::is_sorted(kInstructionVerbs));
 
 // The Spanish words of the speaker or of tu and vosotros, which tell an
@@ -2391,7 +2391,12 @@ bool AfterImpersonalOpening(long comma) {
   for (long j = comma - 1; j >= comma - kOpeningClauseReach; --j) {
     const std::string w = host::LCase(zungen::PalabraEnLista(j));
     if (w.empty() || !HasLetters(w) || host::LineEndAfter(j) || host::InList(w, kSpeakerOrTuWords)) return false;
-    if (const VerbReading verb = SpanishVerb(w); Finite(verb)) {
+    // No command stands in such a phrase or clause: a form that spells one
+    // is the present (Si el sistema lo pide), and a form right after a
+    // finite verb is its object (Si tiene dudas).
+    if (const VerbReading verb = SpanishVerb(w);
+        Finite(verb) && !verb.persona.starts_with(kImperative) &&
+        !Finite(SpanishVerb(host::LCase(zungen::PalabraEnLista(j - 1))))) {
       const char person = Person(verb.persona);
       if (person == '2' || person == '5' || (person == '1' && verb.persona.starts_with(kPresentIndicative)))
         return false;

@@ -1082,6 +1082,8 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"No dubte en preguntar-ho.", "No dude en preguntarlo."},
       {"No deixe de visitar-nos.", "No deje de visitarnos."},
       {U8(u8"Si té qualsevol problema, no dubte a trucar-nos."), "Si tiene cualquier problema, no dude en llamarnos."},
+      {U8(u8"Si necessita ajuda, no dubte a trucar."), "Si necesita ayuda, no dude en llamar."},  // ayuda: no command
+      {U8(u8"Si té dubtes, no dubte a preguntar."), "Si tiene dudas, no dude en preguntar."},  // dudas: the object
       // of a medicine's leaflet or a product's label too
       {U8(u8"Agite l'ampolla abans d'usar-la."), "Agite la botella antes de usarla."},
       {U8(u8"Netege la superfície amb un drap humit."), U8(u8"Limpie la superficie con un trapo húmedo.")},
@@ -1089,6 +1091,10 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
        "Para preparar la crema, ponga la leche en un cazo."},
       {U8(u8"Quan acabe la instal·lació, reinicie l'ordinador."),
        U8(u8"Cuando acabe la instalación, reinicie el ordenador.")},
+      {"Si el sistema ho demana, pose el document.", "Si el sistema lo pide, ponga el documento."},
+      {"Porte el document.", "Lleve el documento."},
+      {"Pague la factura.", "Pague la factura."},
+      {U8(u8"Envie la sol·licitud abans del dia 5."), U8(u8"Envíe la solicitud antes del día 5.")},
       {"Compre el pa cada dia.", U8(u8"Compro el pan cada día.")},
       {"Si vols, compre el pa.", "Si quieres, compro el pan."},
       {"Quan arribe a casa, prepare el sopar.", "Cuando llego a casa, preparo la cena."},
