@@ -645,6 +645,46 @@ std::string VerbInTheVarietysForms(const std::string& verb, std::string_view spa
   return form == verb ? "" : form;
 }
 
+// The Spanish weak pronouns written against a verb, longest first where one
+// ends another (nos, os).
+constexpr std::string_view kSpanishEnclitics[] = {"las", "les", "los", "nos", "la", "le", "lo", "me", "os", "se", "te"};
+// How many of them a verb form carries at the most (déselo).
+constexpr int kMostEnclitics = 2;
+
+// The phrase's first word `source` is a conjugated Spanish verb, alone or
+// with weak pronouns against it (dese prisa, dense una vuelta: dé, den), by
+// the reading `cell` is filled with.
+bool SpanishVerbWithPronouns(std::string_view source, zungen::ByRef& cell) {
+  if (ConjugatedVerb(source, false, cell)) return true;
+  std::string verb(source);
+  for (int n = 0; n < kMostEnclitics; ++n) {
+    const auto pronoun = std::ranges::find_if(kSpanishEnclitics, [&](std::string_view e) {
+      return verb.size() > e.size() + 1 && verb.ends_with(e);
+    });
+    if (pronoun == std::end(kSpanishEnclitics)) return false;
+    verb.resize(verb.size() - pronoun->size());
+    // The accent the pronouns put on the verb goes (hága: haga), and that of
+    // dé, which they leave out, comes back (dese: dé).
+    const std::string accented = verb.ends_with('e') ? verb.substr(0, verb.size() - 1) + "é" : verb;
+    for (const std::string& form : {zuntrad::TrQuitaAcentos(verb), verb, accented})
+      if (ConjugatedVerb(form, false, cell)) return true;
+  }
+  return false;
+}
+
+// A Catalan verb of a phrase's translation in the variety's forms, as
+// VerbInTheVarietysForms, with the weak pronouns written against it kept
+// (afanyi's: afanye's; faci-ho: faça-ho).
+std::string VerbWithPronounsInTheVarietysForms(const std::string& word, std::string_view spanish_tense) {
+  const std::size_t cut = word.find_first_of("'-", 1);
+  if (cut == std::string::npos) return VerbInTheVarietysForms(word, spanish_tense);
+  const std::string form = VerbInTheVarietysForms(word.substr(0, cut), spanish_tense);
+  // A pronoun elided onto the verb stands after a vowel alone.
+  constexpr std::string_view kVowels = "aeiouàèéíòóú";
+  if (form.empty() || (word[cut] == '\'' && kVowels.find(form.back()) == std::string_view::npos)) return "";
+  return form + word.substr(cut);
+}
+
 // A phrase that opens with a conjugated verb is translated in the central
 // forms (echo de menos: trobo a faltar); outside them the verb takes the
 // forms of the variety and the options (trobe a faltar), and so does the
@@ -660,8 +700,8 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
     std::string form;
     if (k == 0) {
       zungen::ByRef spanish;
-      if (ConjugatedVerb(source, false, spanish))
-        form = VerbInTheVarietysForms(words[0], host::UCase(spanish.Unpack<5>()[0].TextOr()));
+      if (SpanishVerbWithPronouns(source, spanish))
+        form = VerbWithPronounsInTheVarietysForms(words[0], host::UCase(spanish.Unpack<5>()[0].TextOr()));
     } else if (host::InList(words[k - 1], kBeforeAClausesVerb)) {
       form = VerbInTheVarietysForms(words[k], "");
     }

@@ -136,6 +136,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
        {"trobara a faltar"}},
+      // and one with pronouns written against it, in both languages
+      {"Dese prisa, por favor.", "--variety valencian", {"Afanyi's,"}, {"Afanye's,"}},
+      {"Dense una vuelta.", "--variety valencian", {"Facin un volt."}, {"Facen un volt."}},
+      {"Dese una vuelta.", "--variety valencian", {"Faci un volt."}, {U8(u8"Faça un volt.")}},
       // the Valencian noun of a doubtful word, as the dictionary's of the noun
       {U8(u8"Esta tarde vendré."), "--variety valencian", {"Aquesta tarda"}, {U8(u8"vesprada vindré.")}},
       {"Las tardes son largas.", "--variety valencian", {"Les tardes"}, {"Les vesprades"}},
