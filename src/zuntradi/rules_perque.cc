@@ -83,7 +83,7 @@ std::string_view ConjunctionFor(std::string_view code) {
 // one decides, the reading `verb` does, or the cause where a verb spells
 // the form in both moods, but for a noun phrase after it or right after
 // perquè (`subject`)
-// or a command before perquè in a Valencian text (`after_command`), or a
+// or a command opening the sentence before perquè (`after_command`), or a
 // clause before it that hands something over to its person (`aimed`),
 // below.
 std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& verb, bool subject,
@@ -135,16 +135,17 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
   // the Valencian first person of the present (entre, funcione) with a
   // noun phrase after it or before it, its subject, is the subjunctive of
   // the third (tanca la porta perquè no entre el fred: para que no entre el
-  // frío; perquè l'aigua no s'embrute: para que no se ensucie), and
-  // in a Valencian text, after a command, the form tells what the command is
-  // for (Cliqueu ací perquè es guarden els canvis: para que se guarden),
-  // and so after a clause that hands something over (Us ho envio perquè ho
-  // reviseu: para que lo reviséis).
-  if (subject && std::ranges::any_of(verbs, [](const Verb& v) {
+  // frío; perquè l'aigua no s'embrute: para que no se ensucie), and so
+  // after a command (Remene-ho perquè no es creme: para que no se queme);
+  // in a Valencian text, after a command, any form of both moods tells
+  // what the command is for (Cliqueu ací perquè es guarden els canvis: para
+  // que se guarden), and so after a clause that hands something over (Us
+  // ho envio perquè ho reviseu: para que lo reviséis).
+  if ((subject || after_command) && std::ranges::any_of(verbs, [](const Verb& v) {
         return v.cause && v.purpose && !v.cause_of_others && v.purpose_of_third;
       }))
     return kPurpose;
-  if (both && (after_command || aimed)) return kPurpose;
+  if (both && ((after_command && zungl.modalitat == "v") || aimed)) return kPurpose;
   return both ? kCause : ConjunctionFor(verb.persona);
 }
 
@@ -158,12 +159,10 @@ bool NounPhraseAt(long k) {
 // How far back the first word of the sentence before "perquè" is sought.
 constexpr long kCommandReach = 12;
 
-// In a Valencian text (the variety asked for), the sentence of "perquè"
-// opens with a command: its first word, Spanish already, was a Catalan
-// imperative, its pronouns after it or not (Cliqueu ací, Tanca la porta,
-// Posa-li sal).
-bool ValencianAfterCommand() {
-  if (zungl.modalitat != "v") return false;
+// The sentence of "perquè" opens with a command: its first word, Spanish
+// already, was a Catalan imperative, its pronouns after it or not (Cliqueu
+// ací, Tanca la porta, Posa-li sal).
+bool AfterCommand() {
   for (long k = 1; k <= kCommandReach; ++k) {
     const std::string before = zungen::Palabra(-k - 1);
     if (!before.empty() && std::ranges::any_of(before, [](unsigned char c) { return std::isalnum(c); }) &&
@@ -476,7 +475,7 @@ bool TriRePerque() {
       const bool subject = NounPhraseAt(k + 1) || (k > 1 && NounPhraseAt(1));
       const bool aimed = !verb.persona.empty() && !host::InList(verb.infinitive, kVerbsOfAState) &&
                          AimedClauseBefore(verb.persona.back());
-      choice = ConjunctionForVerb(word, verb, subject, ValencianAfterCommand(), aimed);
+      choice = ConjunctionForVerb(word, verb, subject, AfterCommand(), aimed);
       if (relative && relative_choice.empty()) {
         relative_choice = choice;
         continue;

@@ -3367,8 +3367,8 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
 
 // What perquè says, the cause or the purpose, where the Valencian
 // subjunctive is spelt as a present: the first person with a noun phrase
-// after it is the subjunctive of the third; in a Valencian text, after a
-// command, the purpose.  And where something is near, with estar.
+// after it or after a command is the subjunctive of the third; in a
+// Valencian text, after a command, the purpose.  And where something is near, with estar.
 TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
   ExpectCatalanTranslations({
       {U8(u8"Tanca la porta perquè no entre el fred."), U8(u8"Cierra la puerta para que no entre el frío.")},
@@ -3378,6 +3378,9 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"Ho fem perquè l'aigua no s'embrute."), "Lo hacemos para que el agua no se ensucie."},
       {U8(u8"Tanca la porta perquè el fred no entre."), U8(u8"Cierra la puerta para que el frío no entre.")},
       {U8(u8"Cliqueu ací perquè es guarden els canvis."), U8(u8"Clicad aquí porque se guardan los cambios.")},
+      // ... and so is the first person after a command, in any text
+      {U8(u8"Remene la salsa perquè no es creme."), "Remueva la salsa para que no se queme."},
+      {U8(u8"Remeneu-ho perquè no es creme."), "Removedlo para que no se queme."},
       {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
       {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
       {"Viu molt a prop.", "Vive muy cerca."},
