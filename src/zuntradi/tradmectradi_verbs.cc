@@ -809,7 +809,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
       !SubjectBeforeFiniteVerb() &&
       (time_to_come || SubjunctiveAfterQue() || (ThirdPersonOnly(t.vb) && SubjunctiveAfterQueAndSubject()) ||
        CourtesyOpening() || CourtesyAmongCommands() || CourtesyWithPlease() ||
-       CourtesyOpeningAnInstruction() || CourtesyForbiddingAfterNo());
+       CourtesyOpeningAnInstruction() || CourtesyForbiddingAfterNo() || CourtesyReminding());
   // A sentence that a verb opens and "!" closes commands the reader as tu
   // where the form is the imperative too (Surt d'aquí!: ¡Sal de aquí!), or
   // exhorts us (Mengem!: ¡Comamos!), but for a noun phrase after the verb,

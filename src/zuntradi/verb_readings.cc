@@ -2406,14 +2406,29 @@ bool AfterImpersonalOpening(long comma) {
   return false;
 }
 
+// The Spanish adverbs of the order of the steps, which may stand before an
+// instruction that opens its sentence (Primer pele les creïlles: Primero
+// pele; Després, pose l'oli).
+constexpr std::string_view kStepAdverbs[] = {"después", "entonces", "finalmente", "luego", "primero",
+                                             "seguidamente"};
+static_assert(std::ranges::is_sorted(kStepAdverbs));
+
+// The place of the word before an adverb of the steps, and a comma after
+// it, that stand `k` places from the cursor (k itself when there is none).
+long BeforeStepAdverb(long k) {
+  const long adverb = zungen::Palabra(k) == "," ? k - 1 : k;
+  return Lower(adverb, kStepAdverbs) ? adverb - 1 : k;
+}
+
 }  // namespace
 
 bool CourtesyOpeningAnInstruction() {
   // A command forbids after no (No esborre la carpeta: No borre).
   const long head = host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no") ? -1 : 0;
-  const std::string before = zungen::Palabra(head - 1);
-  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(head - 1) &&
-      !(before == "," && AfterImpersonalOpening(head - 1)))
+  const long opening = BeforeStepAdverb(head - 1);
+  const std::string before = zungen::Palabra(opening);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(opening) &&
+      !(before == "," && AfterImpersonalOpening(opening)))
     return false;
   if (host::LineEndAfter(0) || QuestionAhead()) return false;
   if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'")) return false;
@@ -2500,6 +2515,47 @@ bool CourtesyForbiddingAfterNo() {
       return false;
   }
   return true;
+}
+
+namespace {
+
+// The Catalan verbs whose Valencian courteous command, spelt as the first
+// person of the present, reminds the reader of what que says (Recorde que
+// el termini acaba demà: Recuerde; No oblide que: No olvide).
+constexpr std::string_view kRemindingVerbs[] = {"oblidar", "recordar"};
+static_assert(std::ranges::is_sorted(kRemindingVerbs));
+// The tenses of what a reminder tells: the present and the future (acaba,
+// acabarà), where the speaker remembers the past (jugava, va jugar).
+constexpr std::string_view kTensesOfAReminder[] = {"FS", "PRI"};
+
+}  // namespace
+
+bool CourtesyReminding() {
+  const long head = host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no") ? -1 : 0;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "que") || host::LineEndAfter(0)) return false;
+  const std::string before = zungen::Palabra(head - 1);
+  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(head - 1)) return false;
+  const std::string source = host::LCase(host::zungl.paldic(0));
+  const CourteousReading own = CourteousReadingOf(source);
+  if (!own.command || !own.first_person || own.pronouns_after) return false;
+  if (!host::InList(CatalanVerb(source).infinitive, kRemindingVerbs) || QuestionAhead()) return false;
+  // The first finite verb of the clause of que, but a noun after its
+  // determiner (les portes), tells it in a reading of a third person; the
+  // speaker's words tell the speaker's own mind.
+  for (long n = 2; n <= kSentenceReach; ++n) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1) || host::InList(w, kSpeakersWords) ||
+        w.starts_with("m'"))
+      return false;
+    if (IsDeterminer(CatalanWordAt(n - 1).part) || !Finite(CatalanVerb(w))) continue;
+    zuncorr::VbLecturas vb;
+    if (zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, w, vb) != host::SI) return false;
+    return std::ranges::any_of(vb.pers, [](const std::string& p) {
+      return (Person(p) == '3' || Person(p) == '6') &&
+             std::ranges::any_of(kTensesOfAReminder, [&](std::string_view t) { return p.starts_with(t); });
+    });
+  }
+  return false;
 }
 
 bool TimeClauseBeforeInstruction() {

@@ -1074,6 +1074,10 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      // after an adverb of the order of the steps too
+      {U8(u8"Primer pele les creïlles."), "Primero pele las patatas."},
+      {U8(u8"Després pose l'oli a la paella."), U8(u8"Después ponga el aceite en la sartén.")},
+      {U8(u8"Per a fer la salsa, primer talle la ceba."), "Para hacer la salsa, primero corte la cebolla."},
       // after no, before the object of a verb that notices forbid, or an
       // infinitive of a verb that urges or with the speaker's pronoun
       {"No toque el vidre.", "No toque el vidrio."},
@@ -1084,6 +1088,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {U8(u8"Si té qualsevol problema, no dubte a trucar-nos."), "Si tiene cualquier problema, no dude en llamarnos."},
       {U8(u8"Si necessita ajuda, no dubte a trucar."), "Si necesita ayuda, no dude en llamar."},  // ayuda: no command
       {U8(u8"Si té dubtes, no dubte a preguntar."), "Si tiene dudas, no dude en preguntar."},  // dudas: the object
+      // a reminder before que and a present or a future of a third person
+      {U8(u8"Recorde que el termini acaba el dia trenta."), U8(u8"Recuerde que el plazo acaba el día treinta.")},
+      {"No oblide que les portes tanquen a les deu.", "No olvide que las puertas cierran a las diez."},
       // of a medicine's leaflet or a product's label too
       {U8(u8"Agite l'ampolla abans d'usar-la."), "Agite la botella antes de usarla."},
       {U8(u8"Netege la superfície amb un drap humit."), U8(u8"Limpie la superficie con un trapo húmedo.")},
