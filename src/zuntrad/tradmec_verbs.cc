@@ -269,17 +269,33 @@ bool TakesPronoun(std::string_view pers, std::string_view pronoun) {
 // forms the verb tables may also hold as a present (mira, vamos); a verb
 // part read in any other person is no verb with an enclitic (bloqueante is
 // no bloquean + te), and a reflexive `pronoun` alone rules out the persons
-// it does not go with.  The readings of such persons are dropped, the
-// others kept in order; false when none is left.
+// it does not go with.  A present stands for the imperative of its own
+// verb alone: where another verb reads the form as an imperative and the
+// present's verb does not, the present goes (sálelas: salar's command, not
+// salir's sale).  The readings of such persons are dropped, the others kept
+// in order; false when none is left.
 bool KeepEncliticReadings(zuncorr::VbLecturas& vb, std::string_view pronoun = "") {
-  const auto takes_enclitic = [pronoun](std::string_view pers) {
+  const auto as_present = [](std::string_view pers) { return pers == "PRI3" || pers == "PRI4"; };
+  const auto takes_enclitic = [pronoun, as_present](std::string_view pers) {
     return (pers == host::VB_INF || pers == host::VB_GER || pers.starts_with(host::VB_IMP) ||
-            pers.starts_with("PRS") || pers == "PRI3" || pers == "PRI4") &&
+            pers.starts_with("PRS") || as_present(pers)) &&
            TakesPronoun(pers, pronoun);
   };
+  const std::size_t n = static_cast<std::size_t>(std::ranges::count_if(vb.pers, [](const std::string& p) {
+    return !p.empty();
+  }));
+  const auto verb_of = [&vb](std::size_t i) { return vb.raiz[i] + vb.terminf[i]; };
+  // Some reading of a verb is an enclitic's person other than the present.
+  const auto commands = [&](std::size_t i) {
+    for (std::size_t j = 0; j < n; ++j)
+      if (takes_enclitic(vb.pers[j]) && !as_present(vb.pers[j]) && (i == n || verb_of(j) == verb_of(i))) return true;
+    return false;
+  };
+  const bool another_commands = commands(n);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < vb.pers.size() && !vb.pers[i].empty(); ++i) {
     if (!takes_enclitic(vb.pers[i])) continue;
+    if (as_present(vb.pers[i]) && another_commands && !commands(i)) continue;
     if (kept != i) vb.CopyReading(kept, vb, i);
     ++kept;
   }

@@ -1600,6 +1600,9 @@ TEST(ImportedTablesTest, AVerbWithItsPronounsWrittenOntoItKeepsVerbAndPronouns) 
       {U8(u8"Siéntese aquí."), U8(u8"Assegui's aquí.\n")},
       {U8(u8"Siéntense, por favor."), U8(u8"Asseguin-se, si us plau.\n")},
       {U8(u8"Siéntete bien."), U8(u8"Sent-te bé.\n")},
+      // a present stands for no command where another verb's command spells it
+      // (salar's sale, not salir's)
+      {U8(u8"Sálelas al gusto."), "Sali-les al gust.\n"},
       {U8(u8"Sentarse aquí."), U8(u8"Asseure's aquí.\n")},
       // os: the imperative of vosotros, which drops its d before it.
       {"Sentaos.", "Asseieu-vos.\n"},
