@@ -2413,6 +2413,23 @@ constexpr std::string_view kStepAdverbs[] = {"después", "entonces", "finalmente
                                              "seguidamente"};
 static_assert(std::ranges::is_sorted(kStepAdverbs));
 
+// A sentence before the word `k` places from the cursor, on its line, is an
+// instruction: a word heading its clause there is a courteous command by
+// itself, or was translated as one already (Per a accedir, mostre el
+// carnet. Deixe la roba: Deje la ropa).
+bool AfterAnInstruction(long k) {
+  for (long n = k - 1; n >= k - kCommandsAroundReach; --n) {
+    if (zungen::Palabra(n).empty() || host::LineEndAfter(n)) return false;
+    if (!HeadsClauseAt(n, true)) continue;
+    const std::string source = host::LCase(zungen::PalabraOri(n));
+    if (CourteousCommand(source, true) ||
+        (CourteousReadingOf(source).command &&
+         SpanishVerb(host::LCase(zungen::PalabraEnLista(n))).persona.starts_with(kPresentSubjunctive)))
+      return true;
+  }
+  return false;
+}
+
 // The place of the word before an adverb of the steps, and a comma after
 // it, that stand `k` places from the cursor (k itself when there is none).
 long BeforeStepAdverb(long k) {
@@ -2434,7 +2451,10 @@ bool CourtesyOpeningAnInstruction() {
   if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'")) return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!own.command || !own.first_person || own.pronouns_after) return false;
-  if (!host::InList(CatalanVerb(host::LCase(host::zungl.paldic(0))).infinitive, kInstructionVerbs)) return false;
+  // A verb of instructions, or any verb after an instruction.
+  if (!host::InList(CatalanVerb(host::LCase(host::zungl.paldic(0))).infinitive, kInstructionVerbs) &&
+      !AfterAnInstruction(opening))
+    return false;
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w)) return true;
@@ -2502,8 +2522,10 @@ bool CourtesyForbiddingAfterNo() {
   const long complement = host::LCase(zungen::Palabra(1)).starts_with("d'") ? 1 : 2;
   if (!host::LineEndAfter(1) && InfinitiveComplementAt(complement, &speaker)) {
     if (!speaker && !host::InList(infinitive, kUrgedAfterNo)) return false;
-  } else if (!host::InList(infinitive, kForbiddenInNotices) ||
-             (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'"))) {
+  } else if ((!host::InList(infinitive, kForbiddenInNotices) ||
+              (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'"))) &&
+             !AfterAnInstruction(-1)) {
+    // After an instruction any verb forbids (Dutxe's. No menge ací: No coma).
     return false;
   }
   // The speaker's words or those of tu elsewhere in the sentence tell the

@@ -1074,6 +1074,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      // or of any verb after an instruction on its line
+      {"Mostre el carnet. Deixe la roba a la taquilla.", U8(u8"Muestre el carné. Deje la ropa en la taquilla.")},
+      {U8(u8"Seleccione una opció. Escolte el missatge."), U8(u8"Seleccione una opción. Escuche el mensaje.")},
       // after an adverb of the order of the steps too
       {U8(u8"Primer pele les creïlles."), "Primero pele las patatas."},
       {U8(u8"Després pose l'oli a la paella."), U8(u8"Después ponga el aceite en la sartén.")},
@@ -1085,6 +1088,7 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {"No dubte a trucar-me.", "No dude en llamarme."},
       {"No dubte en preguntar-ho.", "No dude en preguntarlo."},
       {"No deixe de visitar-nos.", "No deje de visitarnos."},
+      {U8(u8"Dutxe's. No menge ací."), U8(u8"Dúchese. No coma aquí.")},  // after an instruction, any verb
       {U8(u8"Si té qualsevol problema, no dubte a trucar-nos."), "Si tiene cualquier problema, no dude en llamarnos."},
       {U8(u8"Si necessita ajuda, no dubte a trucar."), "Si necesita ayuda, no dude en llamar."},  // ayuda: no command
       {U8(u8"Si té dubtes, no dubte a preguntar."), "Si tiene dudas, no dude en preguntar."},  // dudas: the object
