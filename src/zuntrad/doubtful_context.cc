@@ -196,12 +196,22 @@ static_assert(std::ranges::is_sorted(kNounsRatherThanParticiples));
 // The Spanish word at the cursor is one of those.
 bool NounRatherThanParticiple() { return In(kNounsRatherThanParticiples, host::LCase(zungl.paldic(0))); }
 
+// The Spanish verbs of "que" after a time that tell the one to come (el
+// sábado que viene, las semanas que vienen), which close the phrase of time:
+// the word after them opens the clause (el sábado que viene pienso ir: el
+// dissabte que ve penso anar, not pinso).
+constexpr std::string_view kTimeToComeVerbs[] = {"viene", "vienen"};
+static_assert(std::ranges::is_sorted(kTimeToComeVerbs));
+
 bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // The tables hold few Catalan verb forms: a word they class as another
   // part of speech (la casa llama) is taken for that, unless its Spanish is
   // a verb alone (Bebo agua: Bec aigua).
   const int before_class = ClassBefore();
   if (host::MessageBreakAfter(-1) || In(code.pronouns, zungl.paldic(-1))) return false;
+  if (In(kTimeToComeVerbs, host::LCase(zungen::PalabraOri(-1))) && host::LCase(zungen::PalabraOri(-2)) == "que" &&
+      !host::LineEndAfter(-2))
+    return false;
   const bool source_verb = SourceFiniteVerbBefore();
   if (before_class != 0 && !Masked(before_class, host::PART_VERB) && !source_verb) return false;
   const VerbReading before = CatalanVerb(zungl.paldic(-1));

@@ -7958,6 +7958,8 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
   } kCases[] = {
       // bec is a noun too: agua after it is its object, not aguar's
       {U8(u8"Bebo agua todos los días."), "Bec aigua tots els dies."},
+      // but a first person after the time to come of que viene opens the clause
+      {U8(u8"El sábado que viene pienso ir."), "El dissabte que ve penso anar."},
       {"Trabajo en Barcelona.", "Treballo a Barcelona."},
       {U8(u8"Río cuando me cuenta chistes."), "Ric quan m'explica acudits."},
       {U8(u8"Baño al perro."), "Banyo el gos."},
