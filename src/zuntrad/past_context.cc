@@ -102,7 +102,10 @@ constexpr std::string_view kPresentTenses[] = {"IMP", "PRI", "PRS"};
 static_assert(std::ranges::is_sorted(kPresentTenses));
 // After "donde" the present of the indicative describes the place as it is
 // and sets nothing (cenamos en una casa donde sirven un guiso: vam sopar);
-// the subjunctive and the imperative still do.
+// the subjunctive and the imperative still do.  So does the first present
+// after "que", the verb of a relative clause that describes a thing as it
+// always is (probamos un plato que te deja lleno: vam provar un plat que et
+// deixa ple); a present after that one is the sentence's own again.
 constexpr std::string_view kPresentTensesAfterWhere[] = {"IMP", "PRS"};
 static_assert(std::ranges::is_sorted(kPresentTensesAfterWhere));
 
@@ -195,17 +198,24 @@ bool PastAhead() {
 bool PresentSentenceFrom(long first) {
   const auto count = static_cast<long>(lspals.colTx.size());
   bool after_where = false;
+  bool after_that = false;  // no present yet after the last "que"
   for (long k = first; k < count; ++k) {
     // The source word: the words before the cursor are Catalan already.
     const std::string word = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
     after_where = after_where || word == "donde";
+    after_that = after_that || word == "que";
     // A question or an exclamation speaks to someone now (¿Cenamos?).
     if (word == "?" || word == "!" || word == "¿" || word == "¡") return true;
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
     if (std::ranges::binary_search(kPresentTimes, std::string_view(word))) return true;
-    if (k != lspals.ipa && OnlyOfTenses(word, after_where ? std::span<const std::string_view>(kPresentTensesAfterWhere)
-                                                          : std::span<const std::string_view>(kPresentTenses)))
-      return true;
+    if (k != lspals.ipa && word != "que") {
+      if (after_where) {
+        if (OnlyOfTenses(word, kPresentTensesAfterWhere)) return true;
+      } else if (OnlyOfTenses(word, kPresentTenses)) {
+        if (!after_that || OnlyOfTenses(word, kPresentTensesAfterWhere)) return true;
+        after_that = false;  // the relative clause's verb
+      }
+    }
     if (host::LineEndAfter(k - lspals.ipa)) return false;
   }
   return false;

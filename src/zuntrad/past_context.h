@@ -24,9 +24,9 @@ bool PastOnly(std::string_view word);
 // the source text, names a present or future time (hoy, ahora, este año,
 // mañana) or holds a verb form, other than the cursor's, that only reads as
 // a present or an imperative (estamos, esperamos que os guste; after
-// "donde", only a subjunctive or an imperative counts), or is a
-// question or an exclamation: its sentence is set in the present, not in
-// the story of the one before it.
+// "donde", only a subjunctive or an imperative counts, and so for the first
+// present after "que"), or is a question or an exclamation: its sentence is
+// set in the present, not in the story of the one before it.
 bool PresentSentenceFrom(long first);
 
 // The word `k` of the word list, in small letters, is pasado or pasada

@@ -5269,6 +5269,9 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Ayer subimos a un lago. Cenamos en una casa donde sirven un guiso."),
        "Vam sopar en una casa on serveixen un guisat."},
       {U8(u8"Ayer fuimos al pueblo. Buscamos una casa donde vivan niños."), "Busquem una casa on visquin nens."},
+      // and so does the first present after que, of a relative clause
+      {U8(u8"Comimos en el puerto. Probamos un pescado que sabe muy bien."), "Vam provar un peix que sap"},
+      {U8(u8"Subimos ayer a la torre. Para comer, probamos un plato que te deja lleno."), "vam provar un plat que et"},
       // desde entonces looks back on a past
       {U8(u8"Te escribo desde el pueblo. Llegamos el martes y desde entonces llueve."), "Vam arribar dimarts"},
       {U8(u8"Ayer fuimos al cine. ¿Cenamos?"), "Sopem?"},
