@@ -52,6 +52,20 @@ using host::zungl;
 // when it must change (del -> de la) and goes no further.
 constexpr std::string_view kContractions[] = {"al", "als", "del", "dels", "pel", "pels"};
 static_assert(std::ranges::is_sorted(kContractions));
+// The words of a part of a whole named after de, which take the gender of
+// the whole's noun in their own number (una de las bodegas: un dels
+// cellers; algunas de las calles: alguns dels carrers; la primera de las
+// calles: el primer dels carrers), in their masculine and feminine forms.
+struct Partitive {
+  std::string_view masculine, feminine;
+};
+constexpr Partitive kPartitives[] = {
+    {"algun", "alguna"},       {"alguns", "algunes"}, {"altre", "altra"},         {"cadascun", "cadascuna"},
+    {"diversos", "diverses"}, {"el", "la"},          {"molts", "moltes"},        {"pocs", "poques"},
+    {"primer", "primera"},     {"primers", "primeres"}, {"quants", "quantes"},    {"quin", "quina"},
+    {"quins", "quines"},       {"segon", "segona"},   {"tants", "tantes"},        {"un", "una"},
+    {"uns", "unes"},           {"últim", "última"},   {"últims", "últimes"}};
+static_assert(std::ranges::is_sorted(kPartitives, {}, &Partitive::masculine));
 // The contractions of a with the article.
 constexpr std::string_view kContractionsOfA[] = {"al", "als"};
 static_assert(std::ranges::is_sorted(kContractionsOfA));
@@ -690,7 +704,9 @@ class NounPhrase {
         // Its Spanish article may tell the word taken for the noun was none,
         // as a determiner's does (del siguiente muestra: del, not de la).
         e.form = PerWithTheArticle(e.word, e.form, target_);
-        if (e.form != e.word && !OfAnotherSourceGender(pos, 0)) Prepend(Cased(e, e.form), true);
+        const bool changes = e.form != e.word && !OfAnotherSourceGender(pos, 0);
+        if (changes) Prepend(Cased(e, e.form), true);
+        if (host::InList(e.word, kOf)) TakePartitiveBefore(pos, !changes);
         return;  // a contraction that agrees is not part of the run
       }
       // A numeral or an adverb that also spells an adjective (nou, nine;
@@ -835,8 +851,13 @@ class NounPhrase {
           return;
       }
       // A word written with an elided de opens the phrase: what stands
-      // before that de is none of it (un d'aquests dies: un stays).
-      if (e.prefix == "d") return;
+      // before that de is none of it (un d'aquests dies: un stays), but for
+      // a part of the whole it names (una de estas calles: un d'aquests
+      // carrers).
+      if (e.prefix == "d") {
+        TakePartitiveBefore(pos, false);
+        return;
+      }
       // A determiner is the last word taken unless a determiner stands
       // before it (tots els, aquests meus).  A numeral, which follows the
       // determiners of its noun (les dues tardes), stands for a quantity of
@@ -845,6 +866,10 @@ class NounPhrase {
       if (word_class == host::PART_DET &&
           ((part_before & 255) != host::PART_DET ||
            (e.part != host::PART_DETQUAN && host::InListLowered(before, kNumerals)))) {
+        if (before == "de") {
+          TakePartitiveBefore(pos - 1, true);
+          return;
+        }
         TakeParticipleBeforeArticle(pos);
         return;
       }
@@ -1149,6 +1174,40 @@ class NounPhrase {
       Prepend(zungen::Palabra(pos - 2), false);
     }
     Prepend(Cased(e, e.form), true);
+  }
+
+  // The words before the de of the phrase, `de` places from the cursor
+  // (de, a contraction of it, or a word with de elided onto it), name a
+  // part of the noun's whole, one of kPartitives, and the article or un
+  // before it too: where the Spanish noun has another gender than the
+  // Catalan one, and their Spanish words none but the noun's, they take the
+  // Catalan noun's gender in their own number (una de las bodegas: un dels
+  // cellers; cada una de las calles: cadascun dels carrers; la primera de
+  // las calles: el primer dels carrers).  `with_de`: the de is no word of
+  // the run yet, and comes into it.
+  void TakePartitiveBefore(long de, bool with_de) {
+    if (NounOfTime(head_) || !SourceOfAnotherGender(head_, target_)) return;
+    const bool feminine = target_ == host::FLX_FSIN || target_ == host::FLX_FPLU || target_ == host::FLX_FPLUALT;
+    for (long at = de - 1; at >= de - 2; --at) {
+      if (host::LineEndAfter(at)) return;
+      Examined e;
+      e.written = zungen::Palabra(at);
+      e.word = host::LCase(e.written);
+      if (const std::size_t apostrophe = e.word.find('\''); apostrophe != std::string::npos) {
+        e.prefix = e.word.substr(0, apostrophe);
+        e.word.erase(0, apostrophe + 1);
+      }
+      const auto row = std::ranges::find_if(
+          kPartitives, [&](const Partitive& p) { return p.masculine == e.word || p.feminine == e.word; });
+      if (row == std::end(kPartitives) || OfAnotherSourceGender(at, head_)) return;
+      const std::string_view form = feminine ? row->feminine : row->masculine;
+      if (form == e.word) return;
+      if (with_de) Prepend(zungen::Palabra(de), false);
+      with_de = false;
+      const std::string text = e.prefix.empty() ? std::string(form) : e.prefix + "'" + std::string(form);
+      Prepend(zuncorr::PonMayuscula(text, zuncorr::VerMayuscula(e.written)), true);
+      if (!e.prefix.empty()) return;  // l'altra: the article is on the word
+    }
   }
 
   // The word `at` places from the cursor is an adjective and no verb form,

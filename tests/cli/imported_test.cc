@@ -3540,6 +3540,14 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // a noun of both genders after a feminine determiner is the feminine
       // one, which lo does not stand for
       {U8(u8"Creo que es la batería. Lo compraré."), U8(u8"Crec que és la bateria. El compraré.\n")},
+      // a part of a whole named after de takes the Catalan gender of the
+      // whole's noun in its own number, with the article or un before it
+      {"Visitamos una de las bodegas.", "Visitem un dels cellers.\n"},
+      {"Cada una de las calles tiene nombre.", U8(u8"Cadascun dels carrers té nom.\n")},
+      {"La primera de sus calles.", "El primer dels seus carrers.\n"},
+      {"Otra de las calles.", "Un altre dels carrers.\n"},
+      {"Una de estas calles.", "Un d'aquests carrers.\n"},
+      {U8(u8"Algunos de los análisis."), U8(u8"Algunes de les anàlisis.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
