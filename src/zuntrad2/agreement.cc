@@ -1499,6 +1499,20 @@ bool TranslatesAPreposition() {
   return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) == host::PART_CONJ;
 }
 
+}  // namespace
+
+bool AdjectiveAfterAComma() {
+  if (Cut(-1) != "," || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  if (!FormHeldAs(zungl.paldic(0), kAdjectiveClasses)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  if (source.empty()) return false;
+  const int part = zuntrad::TrPart(source, 0).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ ||
+         zuntrad::TrVerTipoVbCas(source, 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
+}
+
+namespace {
+
 // The class and inflection of the queued word, its noun or adjective
 // reading decided by its neighbours.  The dictionary gives a word of several
 // lemmas the class of its first one, so homographs are settled here:
@@ -1540,6 +1554,8 @@ zuntrad::PartFlexio Head() {
     // A noun-or-adjective after a conjunction that follows an adjective is
     // the second adjective of the same noun (una casa blanca i verda, not
     // the colour el verd that the adjective before would agree with).
+    head.part = host::PART_ADJ;
+  } else if (word_class == host::PART_SUBS && AdjectiveAfterAComma()) {
     head.part = host::PART_ADJ;
   } else if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;

@@ -1432,6 +1432,52 @@ std::string Predicative(const std::string& form) {
   return found != std::end(kBeforeNounForms) && found->before_noun == form ? std::string(found->elsewhere) : form;
 }
 
+// How many nouns back, each the complement of the one after it through de,
+// an adjective after them may belong to.
+constexpr int kComplementLevels = 3;
+
+// The word `at` places from the cursor is a name written after de (la
+// plaça de Catalunya, el barri de la Ribeira), the complement of the noun
+// before it.
+bool NameAfterDe(long at) {
+  if (zuncorr::VerMayuscula(zungen::Palabra(at)) != host::TL_PRIMERAMAYUS || host::LineEndAfter(at - 1)) return false;
+  const std::string before = NounAt(at - 1);
+  return host::InList(before, kOf) ||
+         (host::InList(before, kArticles) && !host::LineEndAfter(at - 2) && NounAt(at - 2) == "de");
+}
+
+// The adjective or participle at the cursor translates a Spanish word of
+// the gender and number of the Spanish word of the noun `at` places back.
+bool OfTheSourceOf(long at, bool participle) {
+  return OfTheSourceGenderOf(0, at, participle) && !OfAnotherNumber(0, at, participle);
+}
+
+// The adjective or participle at the cursor translates a Spanish word of
+// another gender or number than its governor's, `governor` places back, a
+// complement through de of another noun: the nearest noun of that chain
+// whose Spanish word has the Spanish adjective's gender and number is the
+// one it qualifies (las calles del barrio llenas de gente: els carrers del
+// barri plens de gent), its place; nullopt when there is none.
+// `after_comma`: the governor stands before a comma right before the
+// adjective, and is the one it qualifies where the Spanish words agree (las
+// calles del centro, llenas de gente: els carrers del centre, plens de
+// gent).
+std::optional<long> NounBeforeTheComplement(long governor, bool participle, bool after_comma) {
+  if (after_comma && OfTheSourceOf(governor, participle)) return governor;
+  // A name, of no Spanish gender, governs nothing (las calles de Madrid,
+  // llenas de gente: els carrers de Madrid, plens de gent).
+  if (!OfAnotherNumber(0, governor, participle) && !OfAnotherSourceGender(0, governor, participle) &&
+      (OfOneSourceGender(governor) || !NameAfterDe(governor)))
+    return std::nullopt;
+  std::optional<long> noun = governor;
+  for (int level = 0; level < kComplementLevels; ++level) {
+    noun = NounBeforeOf(*noun, kOf);
+    if (!noun) return std::nullopt;
+    if (OfTheSourceOf(*noun, participle)) return noun;
+  }
+  return std::nullopt;
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long in_frame = Governor(frame, CopularBefore());
@@ -1456,6 +1502,22 @@ bool AgreeAdjective() {
   if (governor < 0 && host::EqualIgnoringCase(zungen::PalabraOri(-1), kVez) &&
       !host::LineEndAfter(0) && FormHeldAs(zungl.paldic(1), kArticlesAndDeterminers))
     return false;
+  // One of another gender or number than a governor that is the
+  // complement of another noun through de may be that noun's; after a
+  // comma the noun before it is the governor.
+  const bool after_comma = governor == 0 && AdjectiveAfterAComma() &&
+                           (ClassAt(-2, host::PART_SUBS) || NameAfterDe(-2));
+  if (governor < 0 || after_comma)
+    if (const std::optional<long> noun = NounBeforeTheComplement(after_comma ? -2 : governor, is_participle,
+                                                                 after_comma)) {
+      const int flexio = zuntrad::TrPartVal(NounAt(*noun), 0).flexio;
+      if (flexio < host::FLX_MSIN || flexio > host::FLX_FPLUALT) return false;
+      const std::string& adjective = zungl.paldic(0);
+      std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal;
+      if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
+        form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective);
+      return WriteForm(Predicative(form));
+    }
   if (governor == 0 || frame[in_frame].flexio == host::FLX_NO || IsSlashEnding(governor) ||
       OfAnotherNumber(0, governor, is_participle))
     return false;

@@ -79,6 +79,13 @@ bool IsLabel(long offset);
 // after it.  0 when a gender or number is left open that no word tells.
 int PhraseInflection(int flexio);
 
+// The word at the cursor, a noun or an adjective, stands right after a
+// comma that follows a word, on its line, and translates a Spanish word that
+// is an adjective or a participle: with no determiner before it, it is the
+// adjective of the noun before the comma (els carrers del barri, plens de
+// gent; not the noun la plena).
+bool AdjectiveAfterAComma();
+
 // The noun `at` places from the cursor is the complement of a noun through
 // de (un conjunt de caràcters, el valor de la variable, el flux d'entrada):
 // the inflections (1 << Flexio) that noun's form has; 0 when it is none.

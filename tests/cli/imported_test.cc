@@ -3548,6 +3548,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Otra de las calles.", "Un altre dels carrers.\n"},
       {"Una de estas calles.", "Un d'aquests carrers.\n"},
       {U8(u8"Algunos de los análisis."), U8(u8"Algunes de les anàlisis.\n")},
+      // an adjective of the Spanish gender and number of the noun before a
+      // complement with de, or of the noun before its comma, is that noun's
+      {"Vimos las calles del barrio llenas de gente.", "Vam veure els carrers del barri plens de gent.\n"},
+      {"Las calles del centro, llenas de gente.", "Els carrers del centre, plens de gent.\n"},
+      {"Las calles de Madrid, llenas de gente.", "Els carrers de Madrid, plens de gent.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
