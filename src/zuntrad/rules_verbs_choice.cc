@@ -1,9 +1,10 @@
 // The verb rules that choose between two Catalan verbs by the pronouns and
 // words around the Spanish one: acordar (recordar, acordar), apoyar
 // (recolzar, secundar), bajar (abaixar, baixar), detener (detenir, aturar),
-// cruzar (encreuar, creuar), dormir (adormir, dormir) and quitarse (treure's, not llevar-se);
-// acostarse commanded, anar-se'n a dormir; volverse, going back, tornar
-// without its pronoun; and asomarse, leaning out, abocar-se.  The words
+// cruzar (encreuar, creuar), dormir (adormir, dormir), tender (estendre,
+// tendir) and quitarse (treure's, not llevar-se); acostarse commanded,
+// anar-se'n a dormir; volverse, going back, tornar without its pronoun; and
+// asomarse, leaning out, abocar-se.  The words
 // before the verb are Catalan, those after it Spanish.
 #include <algorithm>
 #include <cctype>
@@ -408,6 +409,25 @@ bool TrReCruzar(std::string_view persona, std::string_view pro) {
       (InWords(zungen::Palabra(-3), kCruzarBefore) && IsPronounVal(two_before) && IsCatalanVerbForm(before)) ||
       InWords(first, kCruzarAttached);
   return Write(reciprocal ? "encreuar" : "creuar", persona, pro);
+}
+
+namespace {
+
+// --- tender ---
+
+// The Spanish words after tender of what a thing inclines to (tiende a
+// olvidar: tendeix a oblidar; los precios tienden al alza).
+constexpr std::string_view kTendTowards[] = {"a", "al", "hacia"};
+static_assert(std::ranges::is_sorted(kTendTowards));
+
+}  // namespace
+
+// tender is estendre, of laying or hanging a thing out (tender la ropa:
+// estendre la roba; tender la mano: estendre la mà; la ropa tendida: la roba
+// estesa), but tendir before what it inclines to.
+bool TrReTender(std::string_view persona, std::string_view pro) {
+  if (!host::LineEndAfter(0) && InWords(zungl.paldic(1), kTendTowards)) return NO;
+  return Write("estendre", persona, pro);
 }
 
 namespace {

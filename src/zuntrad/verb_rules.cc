@@ -102,6 +102,7 @@ constexpr VerbRule kVerbRules[] = {
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
     {"subir", TrReSubir},
     {"surtir", TrReSurtir},
+    {"tender", TrReTender},
     {"tener", TrReTener},  // given no pronoun: tenerlo que hacer is no obligation of its own
     {"tirar", TrReTirar},
     {"tomar", TrReTomar},

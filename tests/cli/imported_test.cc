@@ -2012,6 +2012,10 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Después dobló la ropa."), U8(u8"Després va plegar la roba.\n")},
       {U8(u8"Ayúdame a doblar la ropa."), U8(u8"Ajuda'm a plegar la roba.\n")},
       {"La ropa tiende a encoger.", "La roba tendeix a encongir.\n"},
+      // in every form, and whatever is laid or held out
+      {"Ayer tendimos la ropa al sol.", "Ahir vam estendre la roba al sol.\n"},
+      {U8(u8"Hay ropa tendida en el balcón."), U8(u8"Hi ha roba estesa al balcó.\n")},
+      {U8(u8"Me tendió la mano."), U8(u8"Em va estendre la mà.\n")},
       {U8(u8"Alguien llamó al timbre."), U8(u8"Algú va tocar el timbre.\n")},
       // solo after a verb of being or feeling is alone, elsewhere only
       {"Me siento solo.", "Em sento sol.\n"},
