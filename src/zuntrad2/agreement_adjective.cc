@@ -1075,6 +1075,9 @@ std::optional<SubjectOfAnotherNumber> NounOfAnotherNumber(long subject) {
   if (held == 0) held = InflectionsHeldAs(NounAt(subject), kNouns);
   constexpr unsigned kSingular = (1U << host::FLX_MSIN) | (1U << host::FLX_FSIN);
   if (held == 0) return std::nullopt;
+  // A form of both numbers takes the number of its article (les
+  // escombraries, written for la basura).
+  if ((held & kSingular) != 0 && (held & ~kSingular) != 0) held = NarrowedByWordBefore(subject, held);
   const bool plural = (held & kSingular) == 0;
   if (!plural && (held & ~kSingular) != 0) return std::nullopt;  // el tipus, els tipus: the noun tells no number
   if (!SourceOfAnotherNumber(SourcePlaceOfNoun(subject), std::countr_zero(held))) return std::nullopt;

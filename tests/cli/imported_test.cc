@@ -3557,6 +3557,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Vimos las calles del barrio llenas de gente.", "Vam veure els carrers del barri plens de gent.\n"},
       {"Las calles del centro, llenas de gente.", "Els carrers del centre, plens de gent.\n"},
       {"Las calles de Madrid, llenas de gente.", "Els carrers de Madrid, plens de gent.\n"},
+      // a noun the forms hold in both numbers takes its article's, which
+      // the verb after it takes too
+      {U8(u8"La basura está en la calle."), U8(u8"Les escombraries són al carrer.\n")},
+      {"La basura debe salir de casa.", "Les escombraries han de sortir de casa.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
