@@ -518,13 +518,6 @@ bool ReadParticiple(std::string_view pal, VerbData& verb) {
   return true;
 }
 
-namespace {
-
-// The word `pos` places from the cursor translates a Spanish participle
-// that the first pass took for the noun the dictionary also holds (herido,
-// the wounded one), and the Catalan word is a participle too: after a noun
-// it is that noun's participle, no apposition of its own (un zorro herido:
-// una guineu ferida, not ferit).  `verb` gets its reading.
 bool TranslatesASourceParticiple(long pos, VerbData& verb) {
   const std::string source = host::LCase(zungen::PalabraOri(pos));
   if (source.empty() ||
@@ -539,6 +532,8 @@ bool TranslatesASourceParticiple(long pos, VerbData& verb) {
           std::string(infinitive.TextOr())};
   return true;
 }
+
+namespace {
 
 // What the look-ups give for the word being examined.
 struct Examined {
@@ -1613,7 +1608,13 @@ struct CursorWord {
   const VerbData* Reading() const { return read ? &verb : nullptr; }
 };
 
-bool PredicateOfCopula(const CursorWord& w) { return (w.adjective || w.Participle()) && AfterCopula(); }
+// So is a word that translates a Spanish participle, taken for another
+// word it also spells (el dinero está recogido: els diners estan recollits).
+bool PredicateOfCopula(const CursorWord& w) {
+  if (w.adjective || w.Participle()) return AfterCopula();
+  VerbData verb;
+  return !w.read && AfterCopula() && TranslatesASourceParticiple(0, verb);
+}
 
 bool AfterLabelledNoun(const CursorWord& w) {
   // A verb form other than a participle is the noun's verb, whatever

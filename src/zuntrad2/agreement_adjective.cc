@@ -894,7 +894,7 @@ bool AgreeWithNoun(long subject) {
   if (!std::has_single_bit(held)) return false;
   const int flexio = std::countr_zero(held);
   VerbData verb;
-  const bool participle = ReadParticiple(zungl.paldic(0), verb);
+  const bool participle = ReadParticiple(zungl.paldic(0), verb) || TranslatesASourceParticiple(0, verb);
   // The first pass wrote the predicate in the Spanish gender: it changes
   // where the Catalan subject has the other one, and where the Spanish
   // adjective has one form for both, which the first pass wrote masculine

@@ -29,6 +29,14 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 // True and the reading when `pal` is read as a participle by ReadVerb.
 bool ReadParticiple(std::string_view pal, VerbData& verb);
 
+// The word `pos` places from the cursor translates a Spanish participle
+// that the first pass took for another word the dictionary also holds
+// (herido, the wounded one; recogido), and the Catalan word is a participle
+// too: after a noun it is that noun's participle, no apposition of its own
+// (un zorro herido: una guineu ferida, not ferit), and after a copula its
+// predicate.  `verb` gets its reading.
+bool TranslatesASourceParticiple(long pos, VerbData& verb);
+
 // The first pass translated `pal` as a verb form (pot, of poder; era, of
 // ésser), whatever noun the form also spells (the jar; the era).
 bool TranslatedAsVerb(std::string_view pal);

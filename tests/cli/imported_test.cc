@@ -3561,6 +3561,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // the verb after it takes too
       {U8(u8"La basura está en la calle."), U8(u8"Les escombraries són al carrer.\n")},
       {"La basura debe salir de casa.", "Les escombraries han de sortir de casa.\n"},
+      // a participle after the copula that the first pass took for another
+      // word is the predicate too
+      {U8(u8"La basura está tirada en la calle."), U8(u8"Les escombraries estan tirades al carrer.\n")},
+      {U8(u8"El dinero está recogido."), U8(u8"Els diners estan recollits.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
