@@ -311,11 +311,13 @@ bool PersonNamedByItsAdjective(long k) {
 // The Spanish nouns of a body of people, which a verb of a person takes as
 // its object as it takes a person (animó al equipo: va animar l'equip;
 // saludó al público: va saludar el públic; evacuaron a la población: van
-// evacuar la població).
+// evacuar la població; ganaron al colista, the team at the bottom: van
+// guanyar el cuer).
 constexpr std::string_view kBodiesOfPeople[] = {
-    "afición",   "alumnado",  "ciudadanía", "equipo",      "equipos",     "familia",   "familias",
-    "gobierno",  "grupo",     "grupos",     "jurado",      "plantilla",   "plantillas", "población",
-    "prensa",    "profesorado", "pueblo",   "público",     "selección",   "tripulación", "vecindario",
+    "afición",   "alumnado",    "ciudadanía", "colista", "colistas",  "equipo",      "equipos",
+    "familia",   "familias",    "gobierno",   "grupo",   "grupos",    "jurado",      "plantilla",
+    "plantillas", "población",  "prensa",     "profesorado", "pueblo", "público",    "selección",
+    "tripulación", "vecindario",
 };
 static_assert(std::ranges::is_sorted(kBodiesOfPeople));
 

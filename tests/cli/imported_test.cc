@@ -6388,6 +6388,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Evacuaron a la población."), "", U8(u8"Van evacuar la població.")},
       {U8(u8"Convocaron a la prensa."), "", "Van convocar la premsa."},
       {U8(u8"Reunió al vecindario."), "", U8(u8"Va reunir el veïnat.")},
+      {U8(u8"El equipo ganó al colista."), "", "L'equip va guanyar el cuer."},
       // and before a person whose Catalan word names a thing too (cap)
       {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
       {"Conoce a los jefes.", "", "Coneix els caps."},
