@@ -3,7 +3,9 @@
 // between (te echamos mucho de menos: et trobem molt a faltar), echar de
 // a place (fer fora de: lo echaron de casa, el van fer fora de casa), and
 // those of donar, fer and posar (echar una mano: donar un cop de mà; echar
-// sal: posar sal; echarse a reír: posar-se a riure).
+// sal: posar sal; echarse a reír: posar-se a riure), and carregar of a load
+// taken on the back (se echó la mochila a la espalda: es va carregar la
+// motxilla a l'esquena).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -128,9 +130,33 @@ static_assert(std::ranges::is_sorted(kPutIn) && std::ranges::is_sorted(kBeforePu
 // poco más de sal).
 constexpr long kPutInReach = 5;
 
+// How many words on the load may stand between echar and a la espalda.
+constexpr long kLoadReach = 6;
+
+// The Spanish word `k` places on, in small letters: the dictionary form in
+// the window, the text further on.
+std::string SpanishWordAt(long k) { return k <= 2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k)); }
+
+// echar, with a load after it, before a la espalda, a cuestas, al hombro or
+// a hombros, taking it on one's back or shoulder: carregar (se echó la
+// mochila a la espalda: es va carregar la motxilla a l'esquena; el base se
+// echó el equipo a la espalda: es va carregar l'equip a l'esquena).
+bool LoadOnTheBack() {
+  for (long k = 2; k <= kLoadReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = SpanishWordAt(k);
+    if (word == "al" && SpanishWordAt(k + 1) == "hombro") return true;
+    if (word != "a") continue;
+    const std::string next = SpanishWordAt(k + 1);
+    return next == "cuestas" || next == "hombros" || (next == "la" && SpanishWordAt(k + 2) == "espalda");
+  }
+  return false;
+}
+
 // The infinitive echar takes for the words after it; "" for none.
 std::string_view IdiomVerb() {
   if (const PhraseIdiom* row = PhraseIdiomAfter()) return row->verb;
+  if (zungl.paldic(1) != "a" && LoadOnTheBack()) return "carregar";
   for (long k = 1; k <= kPutInReach; ++k) {
     const std::string word = k <= 2 ? zungl.paldic(k) : host::LCase(zungen::PalabraEnLista(k));
     if (InWords(word, kPutIn)) return "posar";

@@ -1164,6 +1164,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Echamos tres cucharaditas de azúcar."), {"Posem tres culleradetes de sucre."}},
       {"Echa los huevos batidos.", {"Posa els ous batuts."}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
+      // a load taken on the back or the shoulder is carregar
+      {U8(u8"Se echó la mochila a la espalda."), {"Es va carregar la motxilla a l'esquena."}},
+      {U8(u8"Se echó el saco al hombro."), {"Es va carregar el sac a l'espatlla."}},
       {"Echamos una siesta.", {"Fem una migdiada."}},
       // a nap takes the reflexive in Spanish, none in Catalan; the dative
       // of another idiom stays
