@@ -11,6 +11,8 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/window.h"
+#include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
@@ -90,6 +92,14 @@ bool TrReAlgo() {
   const bool a_little = after == "de" || ((after == "más" || after == "menos") && QualityWord(zungl.paldic(2))) ||
                         ((VerbBeforeIsOneOf(kStateVerbs) || VerbBeforeIsOneOf(kBeing)) && QualityAfter());
   WriteCurrent(a_little ? "una mica" : "alguna cosa");
+  if (a_little) return SI;
+  // The closing step reaches cosa alone: alguna gets its second pass here,
+  // which elides the word before it (de algo: d'alguna cosa).
+  zungen::DamePalabra(-1);
+  zuncorr::CoInfCompl();
+  SecondPassHere();
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
   return SI;
 }
 

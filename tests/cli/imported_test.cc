@@ -1327,6 +1327,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Trae algo de la nevera.", {"Porta alguna cosa de la nevera."}},
       {"Dame algo de beber.", {"alguna cosa per beure."}},
       {"Quiero algo de dinero.", {"Vull una mica de diners."}},
+      // the de before alguna cosa elides onto it
+      {"Hablamos de algo importante.", {"Parlem d'alguna cosa important."}},
+      {U8(u8"Antes de algo así, piénsalo."), {U8(u8"Abans d'alguna cosa així, pensa-ho.")}},
       // en el trabajo, the place, is a la feina after estar or quedar and
       // before its clause's verb; a governed en and a complement keep it
       {U8(u8"Estoy en el trabajo."), {"Estic a la feina."}},
