@@ -86,9 +86,13 @@ bool IsParticiple(const Reading& r) {
 // Catalan verbs that take a person or an animal as their object as often as
 // a thing, which the dictionary's verb types leave out (hemos perdido al
 // gato: hem perdut el gat; adoptaron a una niña: van adoptar una nena;
-// persuadió a los socios: va persuadir els socis).
-constexpr std::string_view kMorePersonalObjectVerbs[] = {"adoptar",  "alimentar", "criar",     "entrenar", "mossegar",
-                                                         "pentinar", "perdre",    "persuadir", "premiar",  "vestir"};
+// persuadió a los socios: va persuadir els socis; multaron a los
+// conductores: van multar els conductors; indemnizará a los afectados:
+// indemnitzarà els afectats).
+constexpr std::string_view kMorePersonalObjectVerbs[] = {
+    "adoptar",   "agredir",     "alimentar",   "colpejar",  "criar",    "entrenar",   "homenatjar",
+    "identificar", "indemnitzar", "investigar", "localitzar", "mossegar", "multar",     "operar",
+    "pentinar",  "perdre",      "persuadir",   "premiar",   "representar", "sancionar", "substituir", "vestir"};
 static_assert(std::ranges::is_sorted(kMorePersonalObjectVerbs));
 
 // The Catalan word is a form of a personal-object verb, a participle when

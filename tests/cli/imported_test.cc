@@ -6429,6 +6429,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"El perro mordió al cartero."), "", "El gos va mossegar el carter."},
       {U8(u8"Vistió a los niños."), "", "Va vestir els nens."},
       {U8(u8"Vistió a la moda."), "", "Va vestir a la moda."},
+      {U8(u8"La empresa indemnizará a los afectados."), "", U8(u8"L'empresa indemnitzarà els afectats.")},
+      {"Multaron a los conductores.", "", "Van multar els conductors."},
+      {U8(u8"La policía identificó a los ladrones."), "", U8(u8"La policia va identificar els lladres.")},
+      {"Sancionaron a los jugadores.", "", "Van sancionar els jugadors."},
       {"Perdimos a los penaltis.", "", "Vam perdre als penals."},
       // los demás and las demás are the other people
       {U8(u8"Por favor, avisad a los demás."), "", "Si us plau, aviseu els altres."},
