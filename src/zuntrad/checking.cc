@@ -45,9 +45,10 @@ using zuncorr::Stage;
 
 // The checks whose proposals are written as they are: they come in the
 // letter case the check gave them (capitals, apostrophes across two words,
-// runs of words).
-constexpr int kWrittenAsGiven[] = {host::CORR_APOSTROFE, host::CORR_CONCORDANCIA, host::CORR_LOCS,
-                                   host::CORR_REGLAS, host::CORR_USO_MAYUSCULAS};
+// runs of words, a contraction in the letter case of its preposition: a
+// El Corte Inglés -> al Corte Inglés).
+constexpr int kWrittenAsGiven[] = {host::CORR_APOSTROFE, host::CORR_CONCORDANCIA, host::CORR_CONTRACCION,
+                                   host::CORR_LOCS,      host::CORR_REGLAS,       host::CORR_USO_MAYUSCULAS};
 static_assert(std::ranges::is_sorted(kWrittenAsGiven));
 
 // The warning panel's proposal and alternatives, emptied before each check

@@ -105,6 +105,9 @@ TEST_F(CheckingTest, EachFindingIsPutRightAtOnce) {
        {"ús incorrecte de l'apòstrof [la escola] 1.l'escola",
         "Error de concordança [l'escola bonic] 1.l'escola bonica"}},
       {"a el mercat", "al mercat", {"Error de contracció [a el] 1.al"}},
+      // The contraction takes the preposition's letter case, not the article's.
+      {"treballa a El Mercat", "treballa al Mercat", {"Error de contracció [a El] 1.al"}},
+      {"A el mercat", "Al mercat", {"Error de contracció [A el] 1.Al"}},
       // A punctuation mark gets the contraction check alone.
       {"el mercat , la escola", "el mercat , l'escola",
        {"ús incorrecte de l'apòstrof [la escola] 1.l'escola"}},
