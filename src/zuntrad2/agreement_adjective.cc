@@ -941,13 +941,17 @@ static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 constexpr std::string_view kPronounsBeforeTheVerb[] = {"els", "em", "ens", "et", "li", "us"};
 static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
 
+// The reflexive of the third person, es, se before a verb in s (se serveix).
+constexpr std::string_view kReflexiveSe[] = {"es", "se"};
+static_assert(std::ranges::is_sorted(kReflexiveSe));
+
 // The place before the verb `verb` places from the cursor that the
 // reflexive es, a weak pronoun, the negation and such an adverb leave (les
 // postres no es serveix, els diners no ens arriba, els diners ja va ser
 // cobrats).
 long BeforeVerbGroup(long verb) {
   long pos = verb - 1;
-  if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "es")) --pos;  // les postres es serveix
+  if (host::InListLowered(zungen::PalabraEnLista(pos), kReflexiveSe)) --pos;  // les postres es serveix
   else if (NounInList(pos, kPronounsBeforeTheVerb)) --pos;  // els diners no ens arriba
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(pos), "no")) --pos;
   if (host::InListLowered(zungen::PalabraEnLista(pos), kAdverbsBeforeVerb)) --pos;

@@ -147,6 +147,12 @@ std::optional<std::string> CorrectionOf(const std::string& group, int pos, int a
   return std::nullopt;
 }
 
+// A lone "es" before a verb that begins with s is written se, or the two s
+// would be heard as one (es sap -> se sap, es situa -> se situa).
+bool SeBeforeS(const std::string& group, std::string_view verb) {
+  return !verb.empty() && host::LCaseChar(verb.front()) == 's' && host::EqualIgnoringCase(group, "es");
+}
+
 // A group before a verb: an elided one is joined to it, a full one stands
 // apart.
 std::string Join(const std::string& group, const std::string& verb) {
@@ -332,6 +338,13 @@ int Tr2Pronoms(int palrec) {
     if (IsMeTeSe(zungl.prpron)) {
       keep.MeTeSe();
       return PR_NO;
+    }
+    if (answer == PR_CORR && SeBeforeS(zungl.prpron, dic)) {
+      // Only the pronoun's word changes: the verb keeps what agreement reads of it.
+      zungl.prpronok = "se";
+      Tr2Modif(-1, 1, zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(zungl.prpron)));
+      keep.Reloaded();
+      return PR_ERR;
     }
     const std::optional<std::string> vos = answer == PR_CORR ? VosGroup(zungl.prpron) : std::nullopt;
     if (answer == PR_CORR && !vos) return PR_CORR;

@@ -2979,9 +2979,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {U8(u8"Sírvelo caliente."), "Serveix-lo calent.\n"},
       {U8(u8"Lo dejé demasiado caliente."), "El vaig deixar massa calent.\n"},  // past an adverb of degree
       // the feminine subject of a passive with se
-      {"La sopa se sirve caliente.", "La sopa es serveix calenta.\n"},
-      {"Las patatas se sirven muy calientes.", "Les patates es serveixen molt calentes.\n"},
-      {U8(u8"El café se sirve caliente."), U8(u8"El cafè es serveix calent.\n")},
+      {"La sopa se sirve caliente.", "La sopa se serveix calenta.\n"},
+      {"Las patatas se sirven muy calientes.", "Les patates se serveixen molt calentes.\n"},
+      {U8(u8"El café se sirve caliente."), U8(u8"El cafè se serveix calent.\n")},
       {"Vi la casa grande.", "Vaig veure la casa gran.\n"},
       // So does one of the state a person is seen in, past the participle
       // of a compound tense.
@@ -3406,7 +3406,7 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre llegó frío."), "Les postres van arribar fredes.\n"},
       {U8(u8"El postre está frío."), "Les postres estan fredes.\n"},
       {U8(u8"El postre no llegó."), "Les postres no van arribar.\n"},
-      {"El postre no se sirve.", "Les postres no es serveixen.\n"},
+      {"El postre no se sirve.", "Les postres no se serveixen.\n"},
       {U8(u8"El pantalón está sucio."), "Els pantalons estan bruts.\n"},
       // and the Catalan gender, past a weak pronoun of a person before the
       // verb; not after a, whose noun is no subject
@@ -3860,17 +3860,17 @@ TEST(ImportedTablesTest, SeSientaBeforeAWordOfHowIsSentirSe) {
   const struct {
     std::string text, want;
   } kCases[] = {
-      {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que es senti còmode.\n")},
-      {U8(u8"Que se sientan seguros."), "Que es sentin segurs.\n"},
+      {U8(u8"Siga hasta que se sienta cómodo."), U8(u8"Segueixi fins que se senti còmode.\n")},
+      {U8(u8"Que se sientan seguros."), "Que se sentin segurs.\n"},
       {"Se sienta en la silla.", "S'asseu a la cadira.\n"},  // where: sentar
       // the subjunctive needs a word that asks it before it: in a main
       // clause the subject sits
       {"Juan se sienta mal en la silla.", "Juan s'asseu malament a la cadira.\n"},
-      {U8(u8"Ojalá no se sienta mal."), "Tant de bo no es senti malament.\n"},
-      {"Cuando se sienta mejor, vuelva.", "Quan es senti millor, torni.\n"},
-      {"Aunque se sienta cansado, siga.", "Encara que es senti cansat, segueixi.\n"},  // a participle says how too
+      {U8(u8"Ojalá no se sienta mal."), "Tant de bo no se senti malament.\n"},
+      {"Cuando se sienta mejor, vuelva.", "Quan se senti millor, torni.\n"},
+      {"Aunque se sienta cansado, siga.", "Encara que se senti cansat, segueixi.\n"},  // a participle says how too
       {U8(u8"El niño se sienta."), "El nen s'asseu.\n"},
-      {"Si se siente seguro.", "Si es sent segur.\n"},  // a form of sentir alone
+      {"Si se siente seguro.", "Si se sent segur.\n"},  // a form of sentir alone
       // what suits someone or does them good goes well with them: anar
       {"Me sienta bien.", U8(u8"Em va bé.\n")},
       {U8(u8"Le sentó mal la comida."), "Li va anar malament el menjar.\n"},
@@ -3897,8 +3897,8 @@ TEST(ImportedTablesTest, SharedFormsOfSentirAndVestirByTheirContext) {
     std::string text, want;
   } kCases[] = {
       {"Espera que el asistente se siente a negociar.", "Espera que l'assistent s'assegui a negociar.\n"},
-      {"Se siente bien.", U8(u8"Es sent bé.\n")},
-      {"Se siente a gusto.", "Es sent a gust.\n"},
+      {"Se siente bien.", U8(u8"Se sent bé.\n")},
+      {"Se siente a gusto.", "Se sent a gust.\n"},
       // after a word that asks the subjunctive, of sentar
       {U8(u8"Conviene que se siente con la espalda recta."), U8(u8"Convé que s'assegui amb l'esquena recta.\n")},
       {U8(u8"Quiero que te sientes aquí."), U8(u8"Vull que t'asseguis aquí.\n")},
@@ -6892,7 +6892,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
       u8"Me gusta la historia antigua de la ciudad, pero me parece que te equivocas: la hija del médico no "
       u8"vive en esta casa. Los estudiantes han escrito unas cartas largas a sus amigos y las niñas comieron "
       u8"las manzanas rojas que el hombre había traído del mercado. Quiero comprar una camisa azul y unos "
-      u8"pantalones negros, y mi hermano me ha dado una idea nueva. No se sabe nada.");
+      u8"pantalones negros, y mi hermano me ha dado una idea nueva. No se sabe nada. Trabaja para El Corte Inglés.");
   std::vector<std::string> before;
   for (const std::string& f : CheckedBy(Translate(paragraph, ""))) {
     if (ByAWalkCheck(f)) before.push_back(f);
@@ -6907,7 +6907,7 @@ TEST(ImportedTablesTest, TheCheckingDuringTranslationLeavesNothingTheCheckerFind
   EXPECT_TRUE(after.empty()) << checked;
   // Among them the agreement of the noun phrases.
   EXPECT_TRUE(Holds(checked, {"M'agrada", "t'equivoques", "una camisa blava", "als seus amics", "han escrit unes",
-                              "No se sap"}))
+                              "No se sap", "per al Corte"}))
       << checked;
 }
 

@@ -234,16 +234,16 @@ TEST_F(ZunTest, TheValencianVarietyConjugatesWithItsOwnVerbModels) {
 }
 
 TEST_F(ZunTest, CheckingDuringTranslationPutsTheFindingsRight) {
-  // The translation leaves "es salta" (Catalan writes se before s); --check
-  // writes what the checker proposes, and --verbose lists it where its
-  // source word stands.
-  Write("es.txt", U8(u8"La casa es bonita.\nEl hombre se salta.\n"));
+  // The sample's translation leaves "la carrer" (its article kept from the
+  // Spanish feminine); --check writes what the checker proposes, and
+  // --verbose lists it where its source word stands.
+  Write("es.txt", U8(u8"La casa es bonita.\nLa calle.\n"));
   const Result plain = Zun("translate es-ca " + DataArg() + Path("es.txt"));
-  EXPECT_EQ(U8(u8"La casa és bonica.\nL'home es salta.\n"), plain.out);
+  EXPECT_EQ(U8(u8"La casa és bonica.\nLa carrer.\n"), plain.out);
   const Result checked = Zun("translate es-ca --check -v " + DataArg() + Path("es.txt"));
   EXPECT_EQ(0, checked.status) << checked.err;
-  EXPECT_EQ(U8(u8"La casa és bonica.\nL'home se salta.\n"), checked.out);
-  EXPECT_EQ(Path("es.txt") + U8(u8":2:11: ús incorrecte de pronoms [es salta] -> se salta\n"), checked.err);
+  EXPECT_EQ(U8(u8"La casa és bonica.\nEl carrer.\n"), checked.out);
+  EXPECT_EQ(Path("es.txt") + U8(u8":2:1: Error de concordança [La ] -> El\n"), checked.err);
   const Result quiet = Zun("translate es-ca --check " + DataArg() + Path("es.txt"));
   EXPECT_EQ(checked.out, quiet.out);
   EXPECT_EQ("", quiet.err);

@@ -44,6 +44,7 @@ using host::zungl;
 //   9       casa     noun      casa
 //   10      ignorar  verb 1    ignorar (ignora)
 //   11-19   em en es et la li me se te: pronouns
+//   20      salvar   verb 1    salvar (salva)
 // Verb models: 1 (INF ar, PRI1 o, PRI3 a, PART1 at); 2 haver (INF aver,
 // PRI3 a, PRI6 an).
 constexpr std::string_view kMetaBas = R"(
@@ -66,6 +67,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 17, 'IdOri': 0, 'Part': PART_PRON}
 {'IdMeta': 18, 'IdOri': 0, 'Part': PART_PRON}
 {'IdMeta': 19, 'IdOri': 0, 'Part': PART_PRON}
+{'IdMeta': 20, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_NO, 'Veu': 'haver'}
@@ -88,6 +90,7 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 17, 'Flexio': FLX_NO, 'Veu': 'me'}
 {'IdMeta': 18, 'Flexio': FLX_NO, 'Veu': 'se'}
 {'IdMeta': 19, 'Flexio': FLX_NO, 'Veu': 'te'}
+{'IdMeta': 20, 'Flexio': FLX_NO, 'Veu': 'salvar'}
 )";
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
@@ -224,6 +227,11 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeTheVerbTakesItsForm) {
       {"es [l'ignora]", "se [l'ignora]", PR_ERR},
       {"es els [dona]", "se'ls [dona]", PR_ERR},
       {"es casa [dona]", "es casa [dona]", PR_NO},   // no object pronoun after es
+      // es before a verb in s is se: the two s would be one.
+      {"es [salva]", "se [salva]", PR_ERR},
+      {"no es [salva]", "no se [salva]", PR_ERR},
+      {"Es [salva]", "Se [salva]", PR_ERR},
+      {"em [salva]", "em [salva]", PR_CORR},
       {"la [casa]", "la [casa]", PR_NO},            // no verb
       {"en [estat]", "en [estat]", PR_NO},          // a participle takes no group before it
       {"/ a es [han]", "/ a es [han]", PR_NO},      // one of two forms given with a bar
