@@ -1612,8 +1612,17 @@ struct CursorWord {
 // word it also spells (el dinero está recogido: els diners estan recollits).
 bool PredicateOfCopula(const CursorWord& w) {
   if (w.adjective || w.Participle()) return AfterCopula();
+  if (w.read) return false;
+  // A Spanish participle ends in -do, -to, -cho or -so and their feminine
+  // and plural forms (recogido, escrito, hecho, impreso): its source's last
+  // letters tell most other words before any reading.
+  std::string source = host::LCase(zungen::PalabraOri(0));
+  if (source.ends_with('s')) source.pop_back();
+  if (source.size() < 3 || !(source.ends_with('o') || source.ends_with('a')) ||
+      std::string_view("dths").find(source[source.size() - 2]) == std::string_view::npos)
+    return false;
   VerbData verb;
-  return !w.read && AfterCopula() && TranslatesASourceParticiple(0, verb);
+  return TranslatesASourceParticiple(0, verb) && AfterCopula();
 }
 
 bool AfterLabelledNoun(const CursorWord& w) {
