@@ -157,6 +157,20 @@ struct VerbModelRows {
     // meet the same rows again and again.
     mutable bool infinitive_asked = false;
     mutable const std::string* infinitive = nullptr;
+    // The place of that infinitive ending among the `infinitives` of the
+    // row's ending once they are listed; kNoInfinitive for a model with
+    // none.
+    mutable std::uint16_t group = kNoInfinitive;
+  };
+  static constexpr std::uint16_t kNoInfinitive = 0xFFFF;
+  // The rows of one ending, and the distinct infinitive endings of their
+  // models, in the order their rows first name them, listed at the first
+  // question (the rows' `group` then tells theirs): the rows of a cut give
+  // one infinitive each of these, a few for some tens of rows.
+  struct EndingKey {
+    std::vector<Ending> rows;
+    mutable bool listed = false;
+    mutable std::vector<const std::string*> infinitives;
   };
   Db* termin = nullptr;         // the ending index the rows were read from
   Db* model_persona = nullptr;  // the model rows
@@ -169,7 +183,7 @@ struct VerbModelRows {
   // rows, in the order the index holds them; none for a key it lacks.  Only
   // the keys looked up are read: a short text meets a few hundred endings
   // of the tens of thousands the index holds.
-  TextMap<std::vector<Ending>> by_ending;
+  TextMap<EndingKey> by_ending;
   // A model's infinitive ending, trimmed, as `infinitive_endings` holds it;
   // null when the model has no infinitive row.
   std::unordered_map<int, const std::string*> infinitive_ending;

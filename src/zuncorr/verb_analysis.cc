@@ -134,14 +134,14 @@ bool DeModelo(const std::vector<int>& models, int modelo) {
 // What the tables tell of stem + infinitive ending, whatever the model: the
 // models of which it is a dictionary verb and the infinitive ending as
 // confirmed.  On the source side an infinitive ending with "è" whose form is
-// not there is retried with "é", and the ending is then that one.
+// not there is retried with "é", and the ending is then that one.  `inf` is
+// the caller's text to put the infinitive together in, kept from one
+// question to the next.
 struct Confirmacion {
   std::vector<int> models;
   std::string abierta;  // the ending with "é" when that one was asked; else empty
 };
-Confirmacion Confirma(std::size_t lado, std::string_view raiz, const std::string& terminf) {
-  std::string inf;
-  inf.reserve(raiz.size() + terminf.size());
+Confirmacion Confirma(std::size_t lado, std::string_view raiz, const std::string& terminf, std::string& inf) {
   inf.assign(raiz);
   inf += terminf;
   const host::VerbInfinitive& v = Infinitivo(lado, inf);
@@ -190,15 +190,15 @@ std::size_t PrimerCorte(const host::VerbModelRows& filas, std::string_view pal) 
 // `corte` letters, or null.  The key is the ending filled out with blanks
 // to the index's key width, as a key of that width is written
 // (zungen::AppendClave), put together in place.
-const std::vector<host::VerbModelRows::Ending>* FilasDelCorte(host::VerbModelRows& filas, std::string_view pal,
-                                                              std::size_t corte) {
+const host::VerbModelRows::EndingKey* FilasDelCorte(host::VerbModelRows& filas, std::string_view pal,
+                                                    std::size_t corte) {
   const std::string_view termin = pal.substr(corte);
   constexpr auto kWidth = static_cast<std::size_t>(zungen::kTerminWidth);
-  if (termin.size() >= kWidth) return EndingRows(filas, termin);
+  if (termin.size() >= kWidth) return EndingKeyRows(filas, termin);
   std::array<char, kWidth> clave;
   clave.fill(' ');
   std::ranges::copy(termin, clave.begin());
-  return EndingRows(filas, std::string_view(clave.data(), clave.size()));
+  return EndingKeyRows(filas, std::string_view(clave.data(), clave.size()));
 }
 
 // The readings of `pal` against the model rows, confirmed on `lado`: every
@@ -211,7 +211,9 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
   // (PrimerCorte), so there are at most as many as that width and one.
   struct CorteConFilas {
     std::size_t corte;
-    const std::vector<host::VerbModelRows::Ending>* rows;
+    const host::VerbModelRows::EndingKey* filas;
+    std::size_t primera;  // the place of its first infinitive in `confirmadas`
+    bool confirmada;      // whether one of its infinitives is a verb
   };
   std::array<CorteConFilas, zungen::kTerminWidth + 1> cortes;
   std::size_t ncortes = 0;
@@ -220,40 +222,47 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
     // A stem that begins no form makes no infinitive: its ending is not
     // looked up.
     if (RaizSinFormas(lado, pal, corte, compartida)) continue;
-    if (const auto* rows = FilasDelCorte(filas, pal, corte)) cortes.at(ncortes++) = {corte, rows};
+    if (const auto* rows = FilasDelCorte(filas, pal, corte)) cortes.at(ncortes++) = {corte, rows, 0, false};
   }
   std::vector<host::VerbReading> lecturas;
-  // The persons of a model at a cut, and the models of an infinitive
-  // ending, give one infinitive: each is asked of the tables once.
-  struct Confirmada {
-    std::size_t corte;
-    const std::string* terminf;  // as InfinitiveEnding keeps it: one text, one address
-    Confirmacion c;
-  };
-  std::vector<Confirmada> confirmadas;
-  if (ncortes > 0) confirmadas.reserve(8);  // most words give a few
-  // Whether the readings are full; else adds that of row `e` at `corte` if
-  // its infinitive is confirmed.
-  const auto examina = [&](const host::VerbModelRows::Ending& e, std::size_t corte) {
+  if (ncortes == 0) return lecturas;
+  // The persons of the models at a cut whose infinitive ending is the same
+  // give one infinitive: each is asked of the tables once, and the rows of
+  // a cut none of whose infinitives is a verb are not read.
+  std::vector<Confirmacion> confirmadas;
+  confirmadas.reserve(16);  // most words give a few
+  std::string inf;
+  for (CorteConFilas& c : std::span(cortes.data(), ncortes)) {
+    c.primera = confirmadas.size();
+    for (const std::string* ti : InfinitiveEndings(filas, *c.filas)) {
+      confirmadas.push_back(Confirma(lado, pal.substr(0, c.corte), *ti, inf));
+      c.confirmada = c.confirmada || !confirmadas.back().models.empty();
+    }
+  }
+  // Whether the readings are full; else adds that of row `e` at `c` if its
+  // infinitive is confirmed.
+  const auto examina = [&](const host::VerbModelRows::Ending& e, const CorteConFilas& c) {
     if (lecturas.size() >= host::VB_NTREP - 1) return true;
-    const std::string* ti = InfinitiveEnding(filas, e);
-    if (!ti) return false;
-    auto it =
-        std::ranges::find_if(confirmadas, [&](const Confirmada& h) { return h.corte == corte && h.terminf == ti; });
-    if (it == confirmadas.end()) it = confirmadas.insert(it, {corte, ti, Confirma(lado, pal.substr(0, corte), *ti)});
-    if (DeModelo(it->c.models, e.model))
-      lecturas.push_back({e.model, e.person, static_cast<std::uint32_t>(corte),
-                          it->c.abierta.empty() ? *it->terminf : it->c.abierta});
+    if (e.group == host::VerbModelRows::kNoInfinitive) return false;
+    const Confirmacion& h = confirmadas[c.primera + e.group];
+    if (DeModelo(h.models, e.model))
+      lecturas.push_back(
+          {e.model, e.person, static_cast<std::uint32_t>(c.corte), h.abierta.empty() ? *e.infinitive : h.abierta});
     return false;
   };
   // The present-indicative rows, the last found first.
-  for (std::size_t i = ncortes; i-- > 0;)
-    for (auto e = cortes[i].rows->rbegin(); e != cortes[i].rows->rend(); ++e)
-      if (e->present && examina(*e, cortes[i].corte)) return lecturas;
+  for (std::size_t i = ncortes; i-- > 0;) {
+    if (!cortes[i].confirmada) continue;
+    const std::vector<host::VerbModelRows::Ending>& rows = cortes[i].filas->rows;
+    for (auto e = rows.rbegin(); e != rows.rend(); ++e)
+      if (e->present && examina(*e, cortes[i])) return lecturas;
+  }
   // Then the others in the order found.
-  for (std::size_t i = 0; i < ncortes; ++i)
-    for (const host::VerbModelRows::Ending& e : *cortes[i].rows)
-      if (!e.present && examina(e, cortes[i].corte)) return lecturas;
+  for (std::size_t i = 0; i < ncortes; ++i) {
+    if (!cortes[i].confirmada) continue;
+    for (const host::VerbModelRows::Ending& e : cortes[i].filas->rows)
+      if (!e.present && examina(e, cortes[i])) return lecturas;
+  }
   return lecturas;
 }
 
@@ -364,7 +373,7 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     const auto* rows = FilasDelCorte(filas, pal, corte);
     if (rows == nullptr) continue;
-    for (const host::VerbModelRows::Ending& e : *rows)
+    for (const host::VerbModelRows::Ending& e : rows->rows)
       if (e.person.starts_with(prefijo)) return true;
   }
   return false;
@@ -387,7 +396,7 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
     if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return inf.starts_with(raiz); })) break;
     const auto* rows = FilasDelCorte(filas, pal, corte);
     if (rows == nullptr) continue;
-    for (const host::VerbModelRows::Ending& e : *rows) {
+    for (const host::VerbModelRows::Ending& e : rows->rows) {
       const std::string* ti = InfinitiveEnding(filas, e);
       if (!ti) continue;
       // Confirma may take the ending with é for è.
@@ -485,7 +494,7 @@ bool LecturaConTerminacionCatalana(const std::string& pal, RSet& formas, RSet& l
       if (corte < 3) break;  // a stem of two letters is no verb's
       const auto* rows = FilasDelCorte(filas, pal, corte);
       if (rows == nullptr) continue;
-      for (const host::VerbModelRows::Ending& e : *rows) {
+      for (const host::VerbModelRows::Ending& e : rows->rows) {
         if (e.present != presente || !ContextoAdmiteTras(antes, e.person)) continue;
         const std::string* ti = InfinitiveEnding(filas, e);
         if (!ti || ti->empty()) continue;

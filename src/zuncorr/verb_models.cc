@@ -2,6 +2,7 @@
 
 #include <db_cxx.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -163,15 +164,30 @@ host::VerbModelRows& VerbModels(std::size_t slot, Db* termin, Db* model_persona)
   return rows;
 }
 
-const std::vector<host::VerbModelRows::Ending>* EndingRows(host::VerbModelRows& rows, std::string_view key) {
+const host::VerbModelRows::EndingKey* EndingKeyRows(host::VerbModelRows& rows, std::string_view key) {
   auto it = rows.by_ending.find(key);
   if (it == rows.by_ending.end()) {
     // Most cuts of a word are no ending: the index's keys alone tell, and
     // tell it again at little more than the store's cost.
     if (zungen::IndexLacksKey(rows.termin, key)) return nullptr;
-    it = rows.by_ending.emplace(std::string(key), ReadEnding(rows.termin, key)).first;
+    it = rows.by_ending.emplace(std::string(key), host::VerbModelRows::EndingKey{ReadEnding(rows.termin, key), false, {}})
+             .first;
   }
-  return it->second.empty() ? nullptr : &it->second;
+  return it->second.rows.empty() ? nullptr : &it->second;
+}
+
+const std::vector<const std::string*>& InfinitiveEndings(host::VerbModelRows& rows,
+                                                         const host::VerbModelRows::EndingKey& k) {
+  if (k.listed) return k.infinitives;
+  for (const host::VerbModelRows::Ending& e : k.rows) {
+    const std::string* ending = InfinitiveEnding(rows, e);
+    if (ending == nullptr) continue;
+    const auto at = std::ranges::find(k.infinitives, ending);
+    e.group = static_cast<std::uint16_t>(at - k.infinitives.begin());
+    if (at == k.infinitives.end()) k.infinitives.push_back(ending);
+  }
+  k.listed = true;
+  return k.infinitives;
 }
 
 std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key) {

@@ -26,7 +26,11 @@ host::VerbModelRows& VerbModels(std::size_t slot, Db* termin, Db* model_persona)
 // missing or that does not parse ends the group there), read at the key's
 // first look-up; null when the index holds none.  A row stays where it is
 // while `rows` is not emptied.
-const std::vector<host::VerbModelRows::Ending>* EndingRows(host::VerbModelRows& rows, std::string_view key);
+const host::VerbModelRows::EndingKey* EndingKeyRows(host::VerbModelRows& rows, std::string_view key);
+inline const std::vector<host::VerbModelRows::Ending>* EndingRows(host::VerbModelRows& rows, std::string_view key) {
+  const host::VerbModelRows::EndingKey* k = EndingKeyRows(rows, key);
+  return k == nullptr ? nullptr : &k->rows;
+}
 
 // A model row's model and person read from its key text: the key of its
 // Model and Persona values, the number zero-filled to zungen::kModelWidth
@@ -55,5 +59,11 @@ inline const std::string* InfinitiveEnding(host::VerbModelRows& rows, const host
   }
   return e.infinitive;
 }
+
+// The distinct infinitive endings of the models of the rows of `k` (an
+// ending of `rows`), in the order the rows first name them, each row's
+// `group` its place among them; listed at the first question.
+const std::vector<const std::string*>& InfinitiveEndings(host::VerbModelRows& rows,
+                                                         const host::VerbModelRows::EndingKey& k);
 
 }  // namespace zuncorr

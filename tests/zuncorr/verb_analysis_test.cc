@@ -505,6 +505,13 @@ TEST_F(CoAnalizaVbTest, AnInfinitiveEndingIsOneTextForTheModelsThatShareIt) {
   ASSERT_NE(nullptr, again);
   EXPECT_EQ(std::size(kWant), again->size());
   EXPECT_TRUE(std::ranges::all_of(*again, &host::VerbModelRows::Ending::infinitive_asked));
+  // The rows of the ending name one infinitive ending, ar, the first in
+  // their list; the row of a model with none names none.
+  const host::VerbModelRows::EndingKey* listed = EndingKeyRows(rows, key);
+  ASSERT_NE(nullptr, listed);
+  EXPECT_EQ(std::vector<const std::string*>{ar}, InfinitiveEndings(rows, *listed));
+  for (const host::VerbModelRows::Ending& e : listed->rows)
+    EXPECT_EQ(e.model == 5 ? host::VerbModelRows::kNoInfinitive : 0, e.group) << e.model << " " << e.person;
 }
 
 TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
