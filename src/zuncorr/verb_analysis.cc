@@ -141,15 +141,22 @@ struct Confirmacion {
   std::vector<int> models;
   std::string abierta;  // the ending with "é" when that one was asked; else empty
 };
-Confirmacion Confirma(std::size_t lado, std::string_view raiz, const std::string& terminf, std::string& inf) {
+// With `formas`, the keys of the side's form index that begin with the
+// stem: an infinitive not among them is no form there, as Infinitivo
+// answers, and is not asked of it.
+Confirmacion Confirma(std::size_t lado, std::string_view raiz, const std::string& terminf, std::string& inf,
+                      const std::optional<zungen::KeyBlock>& formas) {
+  const auto infinitivo = [&]() -> const host::VerbInfinitive& {
+    return formas && zungen::BlockLacksWord(*formas, inf) ? kSinInfinitivo : Infinitivo(lado, inf);
+  };
   inf.assign(raiz);
   inf += terminf;
-  const host::VerbInfinitive& v = Infinitivo(lado, inf);
+  const host::VerbInfinitive& v = infinitivo();
   if (lado == kTargetSide || v.found || terminf.find("è") == std::string::npos) return {v.models, {}};
   std::string abierta = Reemplaza(terminf, "è", "é");
   inf.assign(raiz);
   inf += abierta;
-  const host::VerbInfinitive& w = Infinitivo(lado, inf);
+  const host::VerbInfinitive& w = infinitivo();
   // An infinitive not there has no models.
   return {w.models, std::move(abierta)};
 }
@@ -234,8 +241,17 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
   std::string inf;
   for (CorteConFilas& c : std::span(cortes.data(), ncortes)) {
     c.primera = confirmadas.size();
-    for (const std::string* ti : InfinitiveEndings(filas, *c.filas)) {
-      confirmadas.push_back(Confirma(lado, pal.substr(0, c.corte), *ti, inf));
+    const std::vector<const std::string*>& tis = InfinitiveEndings(filas, *c.filas);
+    // Most infinitives are no word: where a stem makes several, the keys of
+    // the form index that begin with it are sought once, and each is looked
+    // for among those alone.
+    const std::string_view raiz = pal.substr(0, c.corte);
+    const std::optional<zungen::KeyBlock> formas =
+        tis.size() < 2 ? std::nullopt
+                       : zungen::IndexKeysBeginning(lado == kSourceSide ? zungl.bd_oriflex_VeuOri : zungl.bd_metaflex_Veu,
+                                                    raiz);
+    for (const std::string* ti : tis) {
+      confirmadas.push_back(Confirma(lado, raiz, *ti, inf, formas));
       c.confirmada = c.confirmada || !confirmadas.back().models.empty();
     }
   }

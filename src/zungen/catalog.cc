@@ -900,6 +900,78 @@ bool IndexLacksWord(Db* index, std::string_view word) {
   return IndexLacksKey(index, std::string_view(key.data(), key.size()));
 }
 
+std::optional<KeyBlock> IndexKeysBeginning(Db* index, std::string_view prefix) {
+  const host::Zungl::KeyProbe* p = ProbeOf(index);
+  if (p == nullptr || p->cursor == nullptr || p->keys.keys == nullptr) return std::nullopt;
+  const host::Zungl::KeyList& list = p->keys;
+  if (prefix.size() > list.width || prefix.find('\0') != std::string_view::npos) return std::nullopt;
+  KeyBlock block{list.keys, list.count, list.width, list.width + list.row_width, prefix.size(), 0, 0};
+  // The keys that begin with the prefix stand together from the first not
+  // below it to the first not below the least text past them all: the
+  // prefix with its last byte raised that is not the highest, and the
+  // bytes after that one left out.
+  block.first = ListedPlace(list, prefix);
+  std::array<char, host::Zungl::kMaxListedKeyWidth> past;
+  std::size_t n = prefix.size();
+  std::ranges::copy(prefix, past.begin());
+  while (n > 0 && static_cast<unsigned char>(past[n - 1]) == 0xFF) --n;
+  if (n == 0) {
+    block.end = list.count;
+  } else {
+    past[n - 1] = static_cast<char>(static_cast<unsigned char>(past[n - 1]) + 1);
+    block.end = std::max(block.first, ListedPlace(list, std::string_view(past.data(), n)));
+  }
+  return block;
+}
+
+bool BlockLacksWord(const KeyBlock& block, std::string_view word) {
+  if (word.size() > kKeyTextWidth) return false;
+  // The key IndexLacksWord builds, filled out with NUL bytes to the list's
+  // width as ListedPlace compares it.
+  std::array<char, host::Zungl::kMaxListedKeyWidth> filled;
+  const std::size_t width = block.width;
+  std::memset(filled.data(), ' ', std::min(kKeyTextWidth, width));
+  if (width > kKeyTextWidth) std::memset(filled.data() + kKeyTextWidth, 0, width - kKeyTextWidth);
+  std::memcpy(filled.data(), word.data(), std::min(word.size(), width));
+  const bool longer = kKeyTextWidth > width;
+  // Every key before the block is below the word and every key after it
+  // past the word: the place ListedPlace finds is in the block or its end.
+  // The keys of the block and the word begin alike, so they are compared
+  // from there, eight bytes as one number first, as ListedPlace does.
+  const bool by_head = width >= sizeof(std::uint64_t);
+  const std::size_t from = by_head ? std::min(block.prefix, width - sizeof(std::uint64_t)) : 0;
+  const std::size_t rest = by_head ? width - from - sizeof(std::uint64_t) : 0;
+  const std::uint64_t head = by_head ? HeadOf(filled.data() + from) : 0;
+  std::size_t low = block.first, high = block.end;
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    const char* entry = block.keys + mid * block.entry_width;
+    int order;
+    if (by_head) {
+      const std::uint64_t h = HeadOf(entry + from);
+      order = h < head   ? -1
+              : h > head ? 1
+              : rest == 0 ? 0
+                         : std::memcmp(entry + from + sizeof h, filled.data() + from + sizeof h, rest);
+    } else {
+      order = std::memcmp(entry, filled.data(), width);
+    }
+    if (order < 0 || (order == 0 && longer))
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low == block.count) return true;
+  const char* at = block.keys + low * block.entry_width;
+  const std::string_view found(at, strnlen(at, width));
+  // The key IndexLacksWord asks, of the key text's width.
+  std::array<char, kKeyTextWidth> key;
+  key.fill(' ');
+  std::ranges::copy(word, key.begin());
+  const std::string_view sought(key.data(), key.size());
+  return found != sought && !host::EqualIgnoringCase(sought, found);
+}
+
 std::size_t IndexSharedPrefix(Db* index, std::string_view text) {
   host::Zungl::KeyProbe* p = ProbeOf(index);
   if (p == nullptr || p->cursor == nullptr) return std::string_view::npos;

@@ -156,6 +156,24 @@ bool IndexLacksKey(Db* index, std::string_view key);
 // written in place; false for a word longer than the key, which the search
 // tells apart from the words of the cut key.
 bool IndexLacksWord(Db* index, std::string_view word);
+// The keys of the dictionary index `index` that begin with `prefix`, byte
+// for byte, as places in the set's key list of the index, for
+// IndexLacksWord asked of several words that begin so (the infinitives
+// made on one stem): each is then sought among those keys alone.  The
+// list's pages stay mapped while the tables are open.
+struct KeyBlock {
+  const char* keys = nullptr;  // the list's entries, as KeyList holds them
+  std::size_t count = 0, width = 0, entry_width = 0;
+  std::size_t prefix = 0;          // the prefix's length
+  std::size_t first = 0, end = 0;  // the keys that begin with the prefix
+};
+// nullopt when IndexLacksKey does not answer from a key list there (no
+// list, no handle of the index's own file) or `prefix` is longer than the
+// keys.
+std::optional<KeyBlock> IndexKeysBeginning(Db* index, std::string_view prefix);
+// IndexLacksWord of the index of `block` for a word that begins with the
+// block's prefix, answered as that does.
+bool BlockLacksWord(const KeyBlock& block, std::string_view word);
 // The length of the longest beginning of `text` that some key of the
 // dictionary index `index` begins with, byte for byte (a key begins with a
 // beginning of `text` no longer than that); std::string_view::npos when it

@@ -467,6 +467,47 @@ TEST(CatalogTest, TheSharedBeginningOfATextIsTheLongestAnyKeyOfTheIndexBeginsWit
   EXPECT_EQ(std::string_view::npos, IndexSharedPrefix(nullptr, "cantar"));
 }
 
+TEST(CatalogTest, AWordIsSoughtAmongTheKeysThatBeginWithItsPrefixAsInTheWholeIndex) {
+  const std::vector<std::string_view> forms = {"cantar", "Cantes", "cantava", "canten", "dormir", "menjar", "cantar"};
+  std::string rows;
+  for (std::size_t i = 0; i < forms.size(); ++i)
+    rows += "{'Veu': '" + std::string(forms[i]) + "', 'IdMeta': " + std::to_string(i + 1) + ", 'Flexio': 1}\n";
+  FixtureTables tables({{"d_metaflex_IdMetaFlex", rows}});
+  AbrirBd();
+  Db* index = host::zungl.bd_d_metaflex_Veu;
+  // Without the key list the keys are not told apart in blocks.
+  EXPECT_FALSE(IndexKeysBeginning(index, "cant").has_value());
+  WriteIndexKeys(tables.folder());
+  AbrirBd();
+  index = host::zungl.bd_d_metaflex_Veu;
+  const struct {
+    std::string_view prefix;
+    std::size_t keys;  // that begin with it
+    std::vector<std::string_view> words;
+  } kCases[] = {
+      {"cant", 4, {"cantar", "cantes", "cantava", "cantavaxx", "canta", "cant", "cantz"}},
+      {"canta", 3, {"cantar", "cantara", "canta", "cantava"}},
+      {"cantes", 0, {"cantes", "cantesa"}},   // a key with a capital only
+      {"Cant", 1, {"Cantes", "Cantar", "Cant"}},  // a capital: cantar is no Cantar
+      {"", 7, {"dormir", "dorm", "menjar", "zurcir", "a", "cantar"}},
+      {"zz", 0, {"zzz"}},    // past every key
+      {"\xFF", 0, {"\xFF"}},  // the highest byte
+      {"a", 0, {"abril"}},   // below every key
+      {"menjar", 1, {"menjar", "menjars", "cantarcantarcantarcantarcantar"}},  // longer than the key: not told
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.prefix);
+    const std::optional<KeyBlock> block = IndexKeysBeginning(index, c.prefix);
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(c.keys, block->end - block->first);
+    for (std::string_view word : c.words) {
+      SCOPED_TRACE(word);
+      EXPECT_EQ(IndexLacksWord(index, word), BlockLacksWord(*block, word));
+    }
+  }
+  EXPECT_FALSE(IndexKeysBeginning(host::zungl.bd_d_metaflex_IdMetaFlex, "cant").has_value());  // no index
+}
+
 TEST(CatalogTest, ASearchOfAKeyListStandsWhereTheCursorOfItsIndexStands) {
   // The forms all begin with cant, and the endings with the blanks that
   // fill them out in front: a list is searched past the beginning its keys
