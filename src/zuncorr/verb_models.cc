@@ -35,9 +35,13 @@ constexpr std::string_view kColumns[] = {"Model", "Persona"};
 constexpr std::string_view kTermin[] = {"Termin"};
 
 // A row of the ending index as the analysis holds it.
-host::VerbModelRows::Ending MakeEnding(int model, std::string person) {
-  const bool present = person.find("PRI") != std::string::npos;
-  return {model, std::move(person), present};
+host::VerbModelRows::Ending MakeEnding(int model, std::string_view person) {
+  // A person code is a few letters: each place is looked at, without the
+  // search of a general text.
+  bool present = false;
+  for (std::size_t i = 0; !present && i + 3 <= person.size(); ++i)
+    present = person[i] == 'P' && person[i + 1] == 'R' && person[i + 2] == 'I';
+  return {model, std::string(person), present};
 }
 
 // Closes a cursor however the search ends.
@@ -137,7 +141,7 @@ std::vector<host::VerbModelRows::Ending> ReadEnding(Db* termin, std::string_view
       std::array<std::optional<host::Value>, 2> v;
       zungen::ReadRecordColumns(std::string_view(static_cast<const char*>(data.get_data()), data.get_size()),
                                 kColumns, v);
-      rows.push_back(MakeEnding(ModelOf(v[0]), std::string(v[1] ? v[1]->TextOr() : std::string_view())));
+      rows.push_back(MakeEnding(ModelOf(v[0]), v[1] ? v[1]->TextOr() : std::string_view()));
     } catch (const host::ScriptError&) {
       return rows;  // not a row
     }
@@ -202,7 +206,7 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key) {
   while (person.back() == ' ') person.remove_suffix(1);
   int model = 0;
   for (const char d : key.substr(0, digits)) model = model * 10 + (d - '0');
-  return MakeEnding(model, std::string(person));
+  return MakeEnding(model, person);
 }
 
 const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model) {
