@@ -134,16 +134,15 @@ bool DeModelo(const std::vector<int>& models, int modelo) {
 // What the tables tell of stem + infinitive ending, whatever the model: the
 // models of which it is a dictionary verb and the infinitive ending as
 // confirmed.  On the source side an infinitive ending with "è" whose form is
-// not there is retried with "é", and the ending is then that one.  `inf` is
-// the caller's text to put the infinitive together in, kept from one
-// question to the next.
+// not there is retried with "é", and the ending is then that one.
 struct Confirmacion {
   std::vector<int> models;
   std::string abierta;  // the ending with "é" when that one was asked; else empty
 };
-// With `formas`, the keys of the side's form index that begin with the
-// stem: an infinitive not among them is no form there, as Infinitivo
-// answers, and is not asked of it.
+// `inf` is the caller's text to put the infinitive together in, kept from
+// one question to the next.  With `formas`, the keys of the side's form
+// index that begin with the stem: an infinitive not among them is no form
+// there, as Infinitivo answers, and is not asked of it.
 Confirmacion Confirma(std::size_t lado, std::string_view raiz, const std::string& terminf, std::string& inf,
                       const std::optional<zungen::KeyBlock>& formas) {
   const auto infinitivo = [&]() -> const host::VerbInfinitive& {

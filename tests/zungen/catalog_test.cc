@@ -487,13 +487,13 @@ TEST(CatalogTest, AWordIsSoughtAmongTheKeysThatBeginWithItsPrefixAsInTheWholeInd
   } kCases[] = {
       {"cant", 4, {"cantar", "cantes", "cantava", "cantavaxx", "canta", "cant", "cantz"}},
       {"canta", 3, {"cantar", "cantara", "canta", "cantava"}},
-      {"cantes", 0, {"cantes", "cantesa"}},   // a key with a capital only
+      {"cantes", 0, {"cantes", "cantesa"}},       // a key with a capital only
       {"Cant", 1, {"Cantes", "Cantar", "Cant"}},  // a capital: cantar is no Cantar
       {"", 7, {"dormir", "dorm", "menjar", "zurcir", "a", "cantar"}},
-      {"zz", 0, {"zzz"}},    // past every key
-      {"\xFF", 0, {"\xFF"}},  // the highest byte
-      {"a", 0, {"abril"}},   // below every key
-      {"menjar", 1, {"menjar", "menjars", "cantarcantarcantarcantarcantar"}},  // longer than the key: not told
+      {"zz", 0, {"zzz"}},                         // past every key
+      {"\xFF", 0, {"\xFF"}},                      // the highest byte
+      {"a", 0, {"abril"}},                        // below every key
+      {"menjar", 1, {"menjar", "menjars", "menjarmenjarmenjarmenjarmenjar"}},  // longer than the key: not told
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.prefix);
