@@ -3203,7 +3203,8 @@ static_assert(std::ranges::is_sorted(kNombresDeSuceso));
 struct EstarSer {
   std::string_view estar, ser;
 };
-constexpr EstarSer kEstarSer[] = {{"estan", "són"}, {"estava", "era"}, {"estaven", "eren"}, {"està", "és"}};
+constexpr EstarSer kEstarSer[] = {{"estan", "són"},   {"estaran", "seran"}, {"estarà", "serà"},
+                                  {"estava", "era"},  {"estaven", "eren"},  {"està", "és"}};
 static_assert(std::ranges::is_sorted(kEstarSer, {}, &EstarSer::estar));
 // The adjectives that judge a whole event once it is over (el concert va
 // ser genial), which Catalan tells with ser: the event was so, it did not
@@ -3216,6 +3217,10 @@ constexpr std::string_view kJuiciosDeSuceso[] = {
 static_assert(std::ranges::is_sorted(kJuiciosDeSuceso));
 constexpr std::string_view kBueno[] = {"bo", "bona", "bones", "bons"};
 static_assert(std::ranges::is_sorted(kBueno));
+// The auxiliaries of the past of the third person, which carry the person of
+// an event's estar (la festa va estar a casa meva).
+constexpr std::string_view kAuxiliaresConSuceso[] = {"va", "van"};
+static_assert(std::ranges::is_sorted(kAuxiliaresConSuceso));
 
 // estar of the past with va or van after a noun of an event, d'ahir or
 // d'avui after it or not, and before a judgement of it (el concert va estar
@@ -3235,6 +3240,34 @@ bool EstarSucesoJuicio() {
 
 }  // namespace
 
+namespace {
+
+// The noun `k` places from the cursor, after the article `articulo`, names
+// a place where something is or happens, as its neighbours decide it
+// (PART_SUBSPREPA: la plaça, el parc, l'auditori).
+bool LugarConArticulo(long k, std::string_view articulo) {
+  if (SignoOFin(k)) return false;
+  const std::string nombre = PalabraDic(k);
+  const std::string siguiente = SignoOFin(k + 1) ? "" : PalabraDic(k + 1);
+  return late.TrPartValSubsAdj(nombre, std::string(articulo), siguiente, 0).part == host::PART_SUBSPREPA;
+}
+
+// The words right after the cursor say where an event takes place: a and a
+// place name or casa, a or al and the article and a noun of place (a la
+// plaça, al parc, a l'auditori, a casa meva, a Girona).
+bool LugarTrasVerbo() {
+  const std::string a = PalabraDic(1);
+  if (SignoOFin(2)) return false;
+  if (a == "al" || a == "als") return LugarConArticulo(2, a == "al" ? "el" : "els");
+  if (a != "a") return false;
+  if (EsToponimo(2) || (TextoEn(2) == "casa" && !SignoOFin(3))) return true;
+  const std::string escrito = host::LCase(TextoEn(2));
+  if (escrito.starts_with("l'")) return LugarConArticulo(2, "l'");
+  return (escrito == "la" || escrito == "les" || escrito == "els") && LugarConArticulo(3, escrito);
+}
+
+}  // namespace
+
 bool CoReEstarSuceso() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
@@ -3243,17 +3276,26 @@ bool CoReEstarSuceso() {
     return AvisoRegla("CoReEstarSuceso");
   }
   const std::string& verbo = zungl.paldic(0);
-  const auto fila = std::ranges::lower_bound(kEstarSer, verbo, {}, &EstarSer::estar);
-  if (fila == std::end(kEstarSer) || fila->estar != verbo) return SI;
-  if (host::LCase(zungl.paltext(0)) != verbo || !InList(PalabraDic(-1), kNombresDeSuceso)) return SI;
-  // a les cinc, a les 17 h, a la una: the hour of a clock.
-  if (PalabraDic(1) != "a") return SI;
+  if (host::LCase(zungl.paltext(0)) != verbo) return SI;
+  // A form of estar right after the noun of the event, or the infinitive
+  // after the auxiliary of the past (la festa va estar a casa meva: ser).
+  std::string ser;
+  if (const auto fila = std::ranges::lower_bound(kEstarSer, verbo, {}, &EstarSer::estar);
+      fila != std::end(kEstarSer) && fila->estar == verbo && InList(PalabraDic(-1), kNombresDeSuceso)) {
+    ser = fila->ser;
+  } else if (verbo == "estar" && !SignoOFin(-2) && InList(PalabraDic(-1), kAuxiliaresConSuceso) &&
+             InList(PalabraDic(-2), kNombresDeSuceso)) {
+    ser = "ser";
+  } else {
+    return SI;
+  }
+  // a les cinc, a les 17 h, a la una: the hour of a clock; or the place.
   const std::string articulo = PalabraDic(2), hora = PalabraDic(3);
-  const bool de_reloj = (articulo == "les" && hora != "una" &&
-                         (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2))) ||
-                        (articulo == "la" && (hora == "una" || hora == "1"));
-  if (!de_reloj) return SI;
-  Proponer(0, 1, std::string(fila->ser));
+  const bool de_reloj = PalabraDic(1) == "a" && ((articulo == "les" && hora != "una" &&
+                                                  (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2))) ||
+                                                 (articulo == "la" && (hora == "una" || hora == "1")));
+  if (!de_reloj && !LugarTrasVerbo()) return SI;
+  Proponer(0, 1, ser);
   return AvisoRegla("CoReEstarSuceso");
 }
 

@@ -427,9 +427,11 @@ bool CoRePortarTiempo(std::string_view pvb);
 // comptabilitat), nor elided (l'apunt).
 bool CoReLocucionJunta();
 
-// A form of estar after a noun of an event and before the hour of a clock is
-// the form of ser in its person and tense (La reunió està a les cinc -> és;
-// les classes estaven a les nou -> eren): an event is at an hour.  estar
+// A form of estar after a noun of an event, or estar after va or van and
+// such a noun, before the hour of a clock or a place is the form of ser in
+// its person and tense (La reunió està a les cinc -> és; les classes
+// estaven a les nou -> eren; el concert està a la plaça -> és; la festa va
+// estar a casa meva -> ser): an event is at an hour and in a place.  estar
 // after va or van and such a noun, before a judgement of the event over
 // (genial, fantàstic, molt bo, un èxit), is ser (El concert va estar genial
 // -> va ser).

@@ -318,6 +318,10 @@ TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
       {"Les classes estaven a les nou.\n", "-:1:13: Error de sintaxi [estaven] -> eren\n"},
       {U8(u8"El concert està a les 21 h.\n"), U8(u8"-:1:12: Error de sintaxi [està] -> és\n")},
       {U8(u8"El partit està a la una.\n"), U8(u8"-:1:11: Error de sintaxi [està] -> és\n")},
+      // and so in a place, and after va, and in the future
+      {U8(u8"El concert està a la plaça. La festa va estar a casa meva. La classe estarà a les nou.\n"),
+       U8(u8"-:1:12: Error de sintaxi [està] -> és\n-:1:41: Error de sintaxi [estar] -> ser\n"
+          u8"-:1:70: Error de sintaxi [estarà] -> serà\n")},
       // no hour after it, or no event before it
       {U8(u8"La festa està a punt de començar.\n"), ""},
       {U8(u8"La classe està en silenci.\n"), ""},
