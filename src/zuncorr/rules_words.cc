@@ -3330,6 +3330,25 @@ constexpr std::string_view kVerbosDeDeseo[] = {"demanar", "desitjar",  "esperar"
                                                "necessitar", "preferir", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosDeDeseo));
 
+// The forms of the present indicative of creure that, after no, deny a
+// belief whose clause with que is in the present subjunctive (no crec que
+// sigui veritat); not its orders (no creguis que és fàcil), whose clause may
+// state a fact, nor its past, whose clause takes the imperfect.
+constexpr std::string_view kCreenciaNegada[] = {"crec", "creiem", "creieu", "creu", "creuen", "creus"};
+static_assert(std::ranges::is_sorted(kCreenciaNegada));
+// The verb of doubt, whose clause with que is in the subjunctive (dubto que
+// vingui).
+constexpr std::string_view kVerbosDeDuda[] = {"dubtar"};
+
+// The verb right before the current que asks for the subjunctive after it:
+// a wish, a doubt, or a belief denied.
+bool SubjuntivoTrasVerbo() {
+  if (SignoOFin(-1)) return false;
+  if (FormaDe(-1, kVerbosDeDeseo) || FormaDe(-1, kVerbosDeDuda)) return true;
+  return !SignoOFin(-2) && PalabraDic(-2) == "no" && InList(PalabraDic(-1), kCreenciaNegada) &&
+         TextoEn(-1) == PalabraDic(-1);
+}
+
 // The verbs of telling and asking whose clause with que, after one told or
 // asked, may be what that one is to do (li va dir que callés, em va demanar
 // que l'esperés).
@@ -3496,8 +3515,9 @@ bool CoReQue() {
   // Espero que vens -> Espero que vinguis: the present indicative after a
   // verb of wish, right after que or after one weak pronoun (vull que ho
   // fas -> ho facis), elided onto it or not (espero que t'agrada ->
-  // t'agradi).
-  if (!SignoOFin(-1) && FormaDe(-1, kVerbosDeDeseo)) {
+  // t'agradi); so after one of doubt or a belief denied (no crec que és
+  // veritat -> sigui).
+  if (SubjuntivoTrasVerbo()) {
     const long k = !SignoOFin(1) && PronombreDebil(PalabraDic(1)) ? 2 : 1;
     if (!SignoOFin(k)) {
       const std::string& escrito = zungl.paltext(k);

@@ -423,6 +423,9 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {U8(u8"Esperem que és veritat.\n"), U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n")},
       {"Necessito que vens.\n", "-:1:15: Error de sintaxi [vens] -> vinguis\n"},
       {U8(u8"Et demano que ho fas.\n"), "-:1:18: Error de sintaxi [fas] -> facis\n"},
+      // and so does a doubt, or a belief denied
+      {U8(u8"No crec que és veritat. Dubto que ho saps.\n"),
+       U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n-:1:38: Error de sintaxi [saps] -> sàpigues\n")},
       {U8(u8"Espero que vindràs.\n"), ""},
       {"Espero que vinguis.\n", ""},
       {"Vull que cantem.\n", ""},
