@@ -3301,6 +3301,70 @@ bool CoReEstarSuceso() {
 
 namespace {
 
+// The present of haver, the auxiliary of the perfect, with the person of
+// each form.
+struct HaverPresente {
+  std::string_view forma;
+  char persona;
+};
+constexpr HaverPresente kHaverPresente[] = {{"ha", '3'}, {"han", '6'}, {"has", '2'},
+                                            {"he", '1'}, {"hem", '4'}, {"heu", '5'}};
+static_assert(std::ranges::is_sorted(kHaverPresente, {}, &HaverPresente::forma));
+// The participles of two verbs, whose past the perfect does not tell (ha
+// estat: va estar or va ser).
+constexpr std::string_view kParticipiosDeDos[] = {"estat", "sigut"};
+static_assert(std::ranges::is_sorted(kParticipiosDeDos));
+// The words before ahir that count from it up to now, which the perfect
+// goes with (des d'ahir, fins ahir).
+constexpr std::string_view kDesdeAhir[] = {"de", "des", "fins"};
+static_assert(std::ranges::is_sorted(kDesdeAhir));
+
+// The perfect `k` places from the cursor, the present of haver in small
+// letters and a participle, with nothing elided onto the auxiliary: the
+// periphrastic past in its person (he fet: vaig fer; ha plogut: va
+// ploure); "" when it is none.
+std::string PasadoDelPerfecto(long k) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return "";
+  const std::string aux = PalabraDic(k), participio = PalabraDic(k + 1);
+  if (TextoEn(k) != aux || TextoEn(k + 1) != participio || InList(participio, kParticipiosDeDos)) return "";
+  const auto fila = std::ranges::lower_bound(kHaverPresente, aux, {}, &HaverPresente::forma);
+  if (fila == std::end(kHaverPresente) || fila->forma != aux) return "";
+  // A participle of two verbs (vist, of veure and vore) is the commoner's,
+  // or none.
+  std::vector<std::string> infinitivos;
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(participio))
+    if (codigo.starts_with(host::VB_PRT) && std::ranges::find(infinitivos, infinitivo) == infinitivos.end())
+      infinitivos.push_back(infinitivo);
+  if (infinitivos.size() > 1) std::erase_if(infinitivos, [](const std::string& i) { return !InList(i, kVerbosComunes); });
+  if (infinitivos.size() != 1) return "";
+  return std::string(kAuxiliarDePasadoDePersona[fila->persona - '1']) + " " + infinitivos.front();
+}
+
+}  // namespace
+
+bool CoReAhir() {
+  InicioRegla();
+  // ahir dates a past over, which Catalan tells with the periphrastic past,
+  // not the perfect of a time that lasts up to now (ahir he anat al cine:
+  // vaig anar; ho he fet ahir: ho vaig fer).  The perfect right after it,
+  // after its weak pronouns, or right before it.
+  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "ahir") return SI;
+  if (!SignoOFin(-1) && InList(PalabraDic(-1), kDesdeAhir)) return SI;  // des d'ahir he treballat
+  long k = 1;
+  while (k < 3 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)) && TextoEn(k) == PalabraDic(k)) ++k;
+  if (const std::string pasado = PasadoDelPerfecto(k); !pasado.empty()) {
+    Proponer(static_cast<int>(k + 1), 2, pasado);
+    return AvisoRegla("CoReAhir");
+  }
+  if (const std::string pasado = PasadoDelPerfecto(-2); !pasado.empty()) {
+    Proponer(0, 3, pasado + " " + zungl.paltext(0));
+    return AvisoRegla("CoReAhir");
+  }
+  return SI;
+}
+
+namespace {
+
 constexpr std::string_view kSaber[] = {"saber"};
 
 // "que" after a form of saber, before an infinitive and nothing after it

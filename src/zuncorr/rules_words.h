@@ -437,6 +437,12 @@ bool CoReLocucionJunta();
 // -> va ser).
 bool CoReEstarSuceso();
 
+// "ahir" right before the present perfect, after its weak pronouns, or right
+// after it: the periphrastic past in the auxiliary's person (Ahir he anat
+// al cine -> Ahir vaig anar; ho he fet ahir -> ho vaig fer ahir).  Not after
+// des d', fins, nor with the participle estat, of estar and ser both.
+bool CoReAhir();
+
 // "que" opening a question before a verb that asks for a thing, with
 // nothing but a demonstrative pronoun after the verb, or before voler and
 // the infinitive dir or fer, or after a weak pronoun of a person (et, li)

@@ -56,6 +56,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "acostat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "afanyat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
+    {Trigger::kWord, "ahir", 0, 0, "CoReAhir", [](std::string_view) { return CoReAhir(); }},
     {Trigger::kWord, "aixecat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
     {Trigger::kWord, "al", 0, 0, "CoReAl",
      [](std::string_view) { return CoReAl() == NO ? NO : CoReDeterminanteNombre(); }},

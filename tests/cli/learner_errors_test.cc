@@ -311,6 +311,20 @@ TEST(LearnerErrorsTest, APronounAfterAFormThatTakesNoneGoesBeforeIt) {
   ExpectFindings(kCases);
 }
 
+// ahir dates a past over: the periphrastic past, not the perfect, before or
+// after it.
+TEST(LearnerErrorsTest, AhirTakesThePastNotThePerfect) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Ahir he anat al cine. Ahir ens han trucat. Ho he fet ahir.\n",
+       "-:1:6: Error de sintaxi [he anat] -> vaig anar\n-:1:32: Error de sintaxi [han trucat] -> van trucar\n"
+       "-:1:47: Error de sintaxi [he fet ahir] -> vaig fer ahir\n"},
+      {U8(u8"Què has fet ahir? Ahir ha plogut.\n"),
+       U8(u8"-:1:5: Error de sintaxi [has fet ahir] -> vas fer ahir\n-:1:24: Error de sintaxi [ha plogut] -> va ploure\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AnEventAtAnHourTakesSerNotEstar) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
