@@ -4426,6 +4426,12 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
       {"Arribarem avants de les deu. Abants de sortir.",
        "-:1:11: Paraula incorrecta [avants] -> abans\n-:1:30: Paraula incorrecta [Abants] -> Abans\n"},
+      // the Spanish interjections, demasiado with a Catalan ending, gràcies
+      // and guai spelt the Spanish way
+      {U8(u8"Vaya, quina sorpresa. Oye, què fas? He menjat demasiat. Grasies, és molt guay."),
+       U8(u8"-:1:1: Paraula incorrecta [Vaya] -> Vaja | Vagi\n-:1:23: Paraula incorrecta [Oye] -> Escolta\n"
+          u8"-:1:47: Paraula incorrecta [demasiat] -> massa\n-:1:57: Paraula incorrecta [Grasies] -> Gràcies\n"
+          u8"-:1:74: Paraula incorrecta [guay] -> guai | genial\n")},
       // a participle made regular
       {"He obrit la porta. Has escrivit la carta? Ha morit el gat.",
        "-:1:4: Paraula incorrecta [obrit] -> obert\n-:1:24: Paraula incorrecta [escrivit] -> escrit\n"
