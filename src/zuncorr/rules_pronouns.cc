@@ -1117,18 +1117,21 @@ bool CoReLaLesDativo() {
   // alone, no que after them (la vaig trucar: li vaig trucar).
   const bool de_llamar = FormaDe(v, kVerbosDeLlamar);
   if (el && !de_llamar) return SI;
-  if (!de_llamar && !FormaDe(v, kVerbosDeDecir)) return SI;
+  // The verbs of liking and minding take the one who likes as their
+  // indirect object, with no que after them (les agrada jugar: els agrada).
+  const bool de_gusto = !el && FormaDe(v, kVerbosDeGusto);
+  if (!de_llamar && !de_gusto && !FormaDe(v, kVerbosDeDecir)) return SI;
   // The one told may be named again after the verb, by a and a name with
   // its capital, perhaps after its personal article (la dic a la Maria
   // que: li dic).
   long que = v + 1;
-  if (!de_llamar && PalabraDic(que) == "a") {
+  if (!de_llamar && !de_gusto && PalabraDic(que) == "a") {
     const long nombre = InList(PalabraDic(que + 1), kArticulosPersonalesTrasA) ? que + 2 : que + 1;
     const std::string escrito = nombre <= 2 ? zungl.paltext(nombre) : zungen::Palabra(nombre);
     if (SignoOFin(nombre) || VerMayuscula(escrito) != host::TL_PRIMERAMAYUS) return SI;
     que = nombre + 1;
   }
-  if (!de_llamar && (SignoOFin(que) || PalabraDic(que) != "que")) return SI;
+  if (!de_llamar && !de_gusto && (SignoOFin(que) || PalabraDic(que) != "que")) return SI;
   const bool plural = pronombre == "les";
   if (!auxiliar && std::ranges::any_of(Lecturas(PalabraDic(v)), [plural, el](const Lectura& r) {
         if ((r.part & 255) == host::PART_VERB) return false;

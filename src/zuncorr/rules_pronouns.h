@@ -95,7 +95,9 @@ bool CoReFaltaEn(std::string_view pvb);
 // the clause is the direct object, and the pronoun the indirect one of the
 // Spanish la, les, which Catalan says li, els (les he dit que vinguin ->
 // els he dit; la vaig demanar que vingués -> li vaig demanar).  So before
-// trucar or telefonar, with no que (la vaig trucar -> li vaig trucar).  A
+// trucar or telefonar, with no que (la vaig trucar -> li vaig trucar), and
+// before a verb of liking or minding (les agrada jugar -> els agrada; la
+// interessa -> li interessa).  A
 // form that is also a noun, with no auxiliary before it, may be one after
 // the article (la pregunta que em fas, la trucada).
 bool CoReLaLesDativo();

@@ -627,6 +627,9 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       // trucar and telefonar, which take no que; the noun after the article
       {"La vaig trucar ahir. Les truco cada dia. La trucada va ser llarga.\n",
        "-:1:1: Error de sintaxi [La] -> Li\n-:1:22: Error de sintaxi [Les] -> Els\n"},
+      // the verbs of liking and minding, which take no que either
+      {U8(u8"Als nens les agrada jugar. A la Maria la interessa molt.\n"),
+       "-:1:10: Error de sintaxi [les] -> els\n-:1:39: Error de sintaxi [la] -> li\n"},
       // el for the one called, not before the noun truc
       {"El vaig trucar ahir. El truco cada dia. El truc va funcionar.\n",
        "-:1:1: Error de sintaxi [El] -> Li\n-:1:22: Error de sintaxi [El] -> Li\n"},
@@ -653,9 +656,9 @@ TEST(LearnerErrorsTest, AParticipleAfterLesAndHaverAgreesWithIt) {
       // an infinitive or an object after it
       {"Les he fet venir. Les he comprat per a tu. Les he hagut de fer.\n", ""},
       // a verb of an indirect object, whose les may be the Spanish one: no
-      // agreement, and of trucar the dative els
+      // agreement, and of trucar and agradar the dative els
       {U8(u8"Les he trucat. Les ha agradat. Les ha passat. Les he donat.\n"),
-       "-:1:1: Error de sintaxi [Les] -> Els\n"},
+       "-:1:1: Error de sintaxi [Les] -> Els\n-:1:16: Error de sintaxi [Les] -> Els\n"},
   };
   ExpectFindings(kCases);
 }
