@@ -1041,6 +1041,62 @@ bool CoReMeTeSe() {
   return Avisar("CoReMeTeSe", PonMayuscula(zungl.sustfrcorr, zungl.infcomplact.tipoletra));
 }
 
+namespace {
+
+// The numerals and quantifiers that stand alone for a noun left out, after
+// a verb of having, wanting or taking, which en then stands for before the
+// verb (en tinc dos, no en vull cap, en vaig comprar molts).
+constexpr std::string_view kCantidadesSinNombre[] = {
+    "algunes", "alguns", "bastants", "cap",  "cinc",   "deu",    "diverses", "diversos", "dos",
+    "dues",    "moltes", "molts",    "pocs", "poques", "quatre", "sis",      "tantes",   "tants",
+    "tres",    "un",     "una",      "vint"};
+static_assert(std::ranges::is_sorted(kCantidadesSinNombre));
+// The letters that en elides before (n'he comprat dos, n'agafo un).
+constexpr std::string_view kVocalesDeElision = "aeiouh\xe0\xe8\xe9\xed\xf2\xf3\xfa";
+
+}  // namespace
+
+bool CoReEnPartitivo(std::string_view pvb) {
+  InicioRegla();
+  // A quantity alone closing the clause after the verb: the noun it counts
+  // is left out, and en stands for it before the verb, or before the
+  // auxiliary of its past (Sí, tinc dos: en tinc dos; vaig comprar tres: en
+  // vaig comprar tres; no tinc cap: no en tinc cap).
+  if (EnTraduccion() || SignoOFin(1) || !SignoOFin(2)) return SI;
+  if (TextoEn(2) == ":") return SI;  // the things counted named after it (tinc tres: pomes, peres)
+  const std::string cantidad = PalabraDic(1);
+  if (TextoEn(1) != cantidad || (!InList(cantidad, kCantidadesSinNombre) && !EsCifra(cantidad))) return SI;
+  const std::string persona = host::UCase(PersonaSimple(pvb));
+  if (persona.empty() || persona.starts_with(host::VB_IMP)) return SI;  // an order's pronouns go after it
+  long v = 0;
+  if (host::IsNonFinitePerson(persona)) {
+    if (!persona.starts_with(host::VB_INF) || SignoOFin(-1) ||
+        !InList(host::LCase(zungl.paltext(-1)), kPastAuxiliaries))
+      return SI;
+    v = -1;
+  } else if (SignoOFin(-1)) {
+    // At the head of the sentence a form that is also an order's is the
+    // order, whose en goes after it (Agafa dos: agafa'n dos).
+    VbLecturas l;
+    if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == SI)
+      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r)
+        if (host::UCase(l.pers[r]).starts_with(host::VB_IMP)) return SI;
+  }
+  // A weak pronoun before it, or on it, is the object already (els tinc
+  // tots, n'hi ha tres, tinc-ne dos).
+  if (!SignoOFin(v - 1) && PronombreDebil(PalabraDic(v - 1))) return SI;
+  std::string corr;
+  for (long k = v; k <= 1; ++k) {
+    const std::string escrito = TextoEn(k);
+    if (escrito.find_first_of("-'") != std::string::npos) return SI;
+    corr += (corr.empty() ? "" : " ") + host::LCase(escrito);
+  }
+  const bool elide = kVocalesDeElision.find(corr.front()) != std::string_view::npos;
+  corr = (elide ? "n'" : "en ") + corr;
+  Proponer(1, static_cast<int>(2 - v), PonMayuscula(corr, VerMayuscula(zungl.paltext(v))));
+  return AvisoRegla("CoReEnPartitivo");
+}
+
 bool CoReFaltaEn(std::string_view pvb) {
   InicioRegla();
   if (EnTraduccion() || !SinComplementoDespues()) return SI;

@@ -90,6 +90,14 @@ bool CoReEnDe();
 // the verb's person code.
 bool CoReFaltaEn(std::string_view pvb);
 
+// A verb of having, wanting or taking (`pvb` its person code), or the
+// infinitive after the auxiliary of the past, before a numeral or a
+// quantifier alone that closes the clause: the noun counted is left out,
+// and en stands for it before the verb (Sí, tinc dos -> en tinc dos; vaig
+// comprar tres -> en vaig comprar tres; no vull cap -> no en vull cap).
+// Not with a weak pronoun before it or on it, nor in an order.
+bool CoReEnPartitivo(std::string_view pvb);
+
 // "la" and "les" before a verb of saying or asking (dir, demanar,
 // explicar, contestar, respondre), or its auxiliary, and "que" after it:
 // the clause is the direct object, and the pronoun the indirect one of the

@@ -291,13 +291,23 @@ constexpr SyntaxRule kRules[] = {
     // The article elided onto a noun of beings that opens the clause, its
     // subject (l'home viuen: viu).
     {Trigger::kElided, "l", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    // The verbs of taking a quantity, whose noun left out en stands for
+    // (agafar, comprar, menjar, necessitar; tenir and voler below).
+    {Trigger::kInfinitive, "agafar", 0, 0, "CoReEnPartitivo",
+     [](std::string_view pvb) { return CoReEnPartitivo(pvb); }},
     {Trigger::kInfinitive, "anar", 0, 0, "CoReAnarA",
      [](std::string_view pvb) { return CoReAnarA(pvb) == NO ? NO : CoReAnarseSinEn(pvb); }},
+    {Trigger::kInfinitive, "comprar", 0, 0, "CoReEnPartitivo",
+     [](std::string_view pvb) { return CoReEnPartitivo(pvb); }},
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure", [](std::string_view pvb) { return CoReDeure(pvb); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "dormir", 0, 0, "CoReDormir", [](std::string_view pvb) { return CoReDormir(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver",
      [](std::string_view pvb) { return CoReHaver(pvb) == NO ? NO : CoReHaSujetoPlural(); }},
+    {Trigger::kInfinitive, "menjar", 0, 0, "CoReEnPartitivo",
+     [](std::string_view pvb) { return CoReEnPartitivo(pvb); }},
+    {Trigger::kInfinitive, "necessitar", 0, 0, "CoReEnPartitivo",
+     [](std::string_view pvb) { return CoReEnPartitivo(pvb); }},
     // The modal verbs that carry the weak pronouns of their infinitive, which
     // may not stand on both (ho vull fer-ho), as after the auxiliary of the
     // past.
@@ -308,11 +318,20 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "saber", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "soler", 0, 0, "CoRePronomsDoblats", [](std::string_view) { return CoRePronomsDoblats(); }},
     {Trigger::kInfinitive, "tenir", 0, 0, "CoReTenir",
-     [](std::string_view pvb) { return CoReTenir(pvb) == NO ? NO : CoReObjetoSinDeterminante(); }},
+     [](std::string_view pvb) {
+       if (CoReTenir(pvb) == NO || CoReObjetoSinDeterminante() == NO) return NO;
+       return CoReEnPartitivo(pvb);
+     }},
     {Trigger::kInfinitive, "tindre", 0, 0, "CoReTenir",
-     [](std::string_view pvb) { return CoReTenir(pvb) == NO ? NO : CoReObjetoSinDeterminante(); }},
+     [](std::string_view pvb) {
+       if (CoReTenir(pvb) == NO || CoReObjetoSinDeterminante() == NO) return NO;
+       return CoReEnPartitivo(pvb);
+     }},
     {Trigger::kInfinitive, "voler", 0, 0, "CoRePronomsDoblats",
-     [](std::string_view) { return CoRePronomsDoblats() == NO ? NO : CoReObjetoSinDeterminante(); }},
+     [](std::string_view pvb) {
+       if (CoRePronomsDoblats() == NO || CoReObjetoSinDeterminante() == NO) return NO;
+       return CoReEnPartitivo(pvb);
+     }},
     // The verbs whose complement with de the pronoun en stands for, which a
     // writer may give both (me'n recordo de tu), by both spellings of their
     // infinitive.

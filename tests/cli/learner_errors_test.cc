@@ -313,6 +313,21 @@ TEST(LearnerErrorsTest, APronounAfterAFormThatTakesNoneGoesBeforeIt) {
 
 // ahir dates a past over: the periphrastic past, not the perfect, before or
 // after it.
+// A numeral or a quantifier alone after a verb of having, wanting or taking
+// counts a noun left out, which en stands for before the verb.
+TEST(LearnerErrorsTest, AQuantityAloneAfterItsVerbTakesEn) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Tens germans? Sí, tinc dos. No tinc cap.\n"),
+       U8(u8"-:1:19: Error de sintaxi [tinc dos] -> en tinc dos\n-:1:32: Error de sintaxi [tinc cap] -> en tinc cap\n")},
+      // before the auxiliary of the past
+      {U8(u8"Vaig comprar tres. Vols pomes? Sí, vull una.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Vaig comprar tres] -> En vaig comprar tres\n"
+          u8"-:1:36: Error de sintaxi [vull una] -> en vull una\n")},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AhirTakesThePastNotThePerfect) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
