@@ -1512,6 +1512,11 @@ constexpr Periodo kPeriodos[] = {
     {"tarda", "la", false},    {"tardor", "la", true},  {"vespre", "el", false}};
 static_assert(std::ranges::is_sorted(kPeriodos, {}, &Periodo::nombre));
 
+// The tens that name a decade after els anys (els anys vuitanta).
+constexpr std::string_view kDecadas[] = {"cinquanta", "noranta", "quaranta", "seixanta",
+                                         "setanta",   "trenta",  "vint",     "vuitanta"};
+static_assert(std::ranges::is_sorted(kDecadas));
+
 // The first and the last year that en before a number of four figures dates
 // (en 1990: el 1990); other numbers count what en measures (en 20 minuts).
 constexpr long kPrimerAnyo = 1000;
@@ -1526,13 +1531,13 @@ bool AnyoEn(long k) {
   return anyo >= kPrimerAnyo && anyo <= kUltimoAnyo;
 }
 
-// The current en dates a month, a season, a part of the day or a year,
-// which Catalan says with a and the article, or with the article alone
-// before a year (en agost: a l'agost; en el mes de maig: al mes de maig; en
-// la tarda: a la tarda; en l'estiu: a l'estiu; en 1990, en el 1990: el
-// 1990; en l'any 2000: l'any 2000).  Whether the run is en and the word
-// after it or en alone, and the words that replace it; "" when it dates
-// nothing.
+// The current en dates a month, a season, a part of the day, a decade or a
+// year, which Catalan says with a and the article, or with the article
+// alone before a year (en agost: a l'agost; en el mes de maig: al mes de
+// maig; en la tarda: a la tarda; en l'estiu: a l'estiu; en els anys
+// vuitanta: als anys; en 1990, en el 1990: el 1990; en l'any 2000: l'any
+// 2000).  Whether the run is en and the word after it or en alone, and the
+// words that replace it; "" when it dates nothing.
 struct EnDeTiempo {
   bool dos;
   std::string corr;
@@ -1547,6 +1552,10 @@ EnDeTiempo AnteTiempo() {
   const bool elidido = art.starts_with("l'");
   if ((art == "el" && AnyoEn(2)) || (elidido && zungl.paldic(1) == "any" && AnyoEn(2)))
     return {true, PonMayuscula(elidido ? escrito : "el", tl)};
+  // A decade: en els anys vuitanta, en els anys 80: als anys.
+  if (art == "els" && PalabraDic(2) == "anys" && !SignoOFin(3) &&
+      (InList(PalabraDic(3), kDecadas) || (EsCifra(PalabraDic(3)) && PalabraDic(3).size() == 2)))
+    return {true, PonMayuscula("als", tl)};
   const bool articulo = elidido || art == "el" || art == "la";
   const std::string nombre = articulo && !elidido ? zungl.paldic(2) : zungl.paldic(1);
   const long n = articulo && !elidido ? 2 : 1;

@@ -39,6 +39,7 @@ TEST_F(RulesPrepositionsTest, En) {
       {"treballa [en] 1990", CoReEn, "en ", "el", 0, 1, "treballa el 1990"},
       {"treballa [en] el 1990", CoReEn, "en el ", "el", 1, 2, "treballa el 1990"},
       {"[En] l'any 2000 treballa", CoReEn, "En l'any ", "L'any", 1, 2, "L'any 2000 treballa"},
+      {"treballa [en] els anys vuitanta", CoReEn, "en els ", "als", 1, 2, "treballa als anys vuitanta"},
       // Before an infinitive, after a verb or a word that take a: the en
       // itself is wrong.
       {"comença [en] fer", CoReEn, "en ", "a", 0, 1, "comença a fer", "ús incorrecte de 'en'"},
