@@ -23,6 +23,7 @@
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_numbers.h"
+#include "zuntrad/rules_object_pronouns.h"
 #include "zuntrad/rules_verbs.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
@@ -316,6 +317,12 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
   for (long k = 1; k <= words; ++k) {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
+    // lo on the gerund is a thing or a matter by the words around it, as
+    // its own rule reads them (discutiéndolo: discutint-ho).
+    if (k == words && host::LCase(zungl.paltext(0)).ends_with("lo") && TrReLo()) {
+      SecondPassHere();
+      continue;
+    }
     TranslateHere();
   }
   // The gerund, now Catalan: its verb in llevar's person and tense, after

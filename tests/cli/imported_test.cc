@@ -5259,7 +5259,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // to the gerund goes before the verb
       {U8(u8"Llevo años esperándote."), U8(u8"Fa anys que t'espero.")},
       {U8(u8"Llevábamos horas buscándola."), U8(u8"Feia hores que la buscàvem.")},
-      {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que")},
+      {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que ho discutim.")},
       {"Ayer llevamos la comida a casa.", "Ahir vam portar el menjar a casa."},
       // venir before the rare vengar, whose forms meet its own.
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
