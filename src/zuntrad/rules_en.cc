@@ -69,10 +69,12 @@ bool RelativeQue(bool drop_article) {
 constexpr std::string_view kVerbsOfAgreeing[] = {"convenir", "quedar"};
 static_assert(std::ranges::is_sorted(kVerbsOfAgreeing));
 
-// "en" and "que" after such a verb: "en" goes, and "que" opens the clause.
+// "en" and "que" after such a verb or after d'acord (estoy de acuerdo en que
+// lo hagas: estic d'acord que ho facis): "en" goes, and "que" opens the
+// clause.
 bool AgreedOnBefore() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0) || zungl.paldic(1) != "que") return false;
-  return VerbBeforeIsOneOf(kVerbsOfAgreeing);
+  return host::LCase(zungl.paltext(-1)) == "d'acord" || VerbBeforeIsOneOf(kVerbsOfAgreeing);
 }
 
 // The relative after "en": cases in order, the first that holds rewrites.

@@ -6509,6 +6509,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // en and que after a verb of agreeing: que alone
       {U8(u8"Hemos quedado en que vendrás mañana."), "", U8(u8"Hem quedat que vindràs demà.")},
       {U8(u8"Quedó en que lo haría."), "", U8(u8"Va quedar que ho faria.")},
+      {"Estamos de acuerdo en que es caro.", "", U8(u8"Estem d'acord que és car.")},
       // nouns of people of every trade and standing: agents, the police,
       // suspects, a thief
       {"Vio a los agentes.", "", "Va veure els agents."},
