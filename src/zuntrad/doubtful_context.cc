@@ -269,7 +269,10 @@ bool ModalBeforeSourceInfinitive() {
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   if (!In(kModalsBeforeInfinitive, host::LCase(reading.Unpack<5>()[4].TextOr()))) return false;
-  return !host::LineEndAfter(0) && TrEsVbInf(host::LCase(zungen::PalabraOri(1)));
+  if (host::LineEndAfter(0)) return false;
+  // with its pronouns too (cuando llegue pienso decírselo: penso dir-li-ho)
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  return TrEsVbInf(next) || IsSourceInfinitive(next);
 }
 
 // The Spanish words that open a clause, before its verb: the conjunctions

@@ -4676,6 +4676,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // pienso after another verb: the verb before an infinitive or que
       {U8(u8"El sábado que viene pienso ir a verte."), "", "que ve penso anar"},
       {"La semana que viene pienso que iremos.", "", "que ve penso que anirem"},
+      {U8(u8"Cuando llegue pienso decírselo."), "", "arribi penso dir-li-ho"},  // an infinitive with its pronouns
       // otro after como of a comparison takes its article, as elsewhere
       {"Es tan segura como otra.", "", U8(u8"com una altra.")},
       {"Como otro cualquiera.", "", "Com un altre qualsevol."},
