@@ -780,13 +780,16 @@ namespace {
 // guardi el rebut; guarda las llaves en el cajón; ¿me guardas la maleta?:
 // em guardes la maleta?; hay que guardar el paquete: cal guardar el paquet),
 // and what one stores or spares for later (guardar agua, comida, fuerzas:
-// guardar aigua, menjar, forces; guárdame un sitio: guarda'm un lloc).
+// guardar aigua, menjar, forces; guárdame un sitio: guarda'm un lloc), and
+// a bearing one keeps (guarda la calma, guardar las formas, las distancias).
 constexpr std::string_view kWordsOfKeeping[] = {
-    "abrigo",   "agua",      "alcance",  "alimentos", "armario", "bolsillo", "cajón",   "comida",  "congelador",
-    "consultas", "dinero",   "fresca",   "fresco",   "frescos", "frigorífico", "fuerzas", "garantía", "hermético",
-    "herméticos", "juguetes", "leche",   "llaves",   "maleta",  "maletas",  "nevera",   "oscuro",  "paquete",
-    "paquetes", "provisiones", "recibo", "recibos",  "recuerdo", "rencor",  "ropa",     "seca",    "secas",
-    "seco",     "secos",     "secreto",  "secretos", "sitio",   "temperatura",
+    "abrigo",    "agua",       "alcance",   "alimentos", "armario",  "ayuno",       "bolsillo", "cajón",
+    "calma",     "comida",     "compostura", "congelador", "consultas", "dinero",    "distancia", "distancias",
+    "formas",    "fresca",     "fresco",    "frescos",   "frigorífico", "fuerzas",  "garantía", "hermético",
+    "herméticos", "juguetes",  "leche",     "llaves",    "luto",     "maleta",      "maletas",  "nevera",
+    "oscuro",    "paquete",    "paquetes",  "provisiones", "recibo", "recibos",     "recuerdo", "rencor",
+    "reposo",    "ropa",       "seca",      "secas",     "seco",     "secos",       "secreto",  "secretos",
+    "sitio",     "temperatura",
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;

@@ -2415,6 +2415,8 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       // what one stores or spares for later
       {"Hay que guardar agua.", "Cal guardar aigua.\n"},
       {U8(u8"Guárdame un sitio."), "Guarda'm un lloc.\n"},
+      {"Guarda la calma.", "Guarda la calma.\n"},  // a bearing one keeps
+      {"Hay que guardar las formas.", "Cal guardar les formes.\n"},
       {"Guarda la ropa de invierno.", "Guarda la roba d'hivern.\n"},
       // kept for good: siempre closing the clause, a memory; siempre before
       // what a program saves each time is no such keeping
