@@ -50,6 +50,12 @@ static_assert(std::ranges::is_sorted(kStairs));
 // el río: baixo fins al riu).
 constexpr std::string_view kWhereOneGoesDown[] = {"a", "al", "hasta"};
 static_assert(std::ranges::is_sorted(kWhereOneGoesDown));
+// The Spanish adverbs of when after "bajo" that open a sentence or a clause:
+// the verb, going down soon (bajo enseguida: baixo de seguida; bajo ahora
+// mismo a abrirte).
+constexpr std::string_view kSoonAfterGoingDown[] = {"ahora", "ahorita", "después", "enseguida", "luego", "pronto",
+                                                    "ya"};
+static_assert(std::ranges::is_sorted(kSoonAfterGoingDown));
 // The Spanish adverbs of degree, after which "bajo" is the adjective (muy
 // bajo a la vista).
 constexpr std::string_view kAdverbsOfDegree[] = {"algo", "bastante", "demasiado", "menos", "muy", "más", "poco",
@@ -93,11 +99,13 @@ bool GetsOffAfterItsPronoun() {
 
 bool AtOrAboveConvergent() { return zungl.optnoptimo >= host::optconvergent; }
 
-// "bajo" before where one goes down to, with no noun, adjective, verb or
-// adverb of degree before it that would make it the adjective (un precio
-// bajo a corto plazo, habla bajo a su hijo): the verb of going down.
+// "bajo" before where one goes down to or when, with no noun, adjective,
+// verb or adverb of degree before it that would make it the adjective (un
+// precio bajo a corto plazo, habla bajo a su hijo): the verb of going down.
 bool GoesDownSomewhere(int before, bool verb_before) {
-  if (host::LineEndAfter(0) || !host::InList(zungl.paldic(1), kWhereOneGoesDown) || verb_before) return false;
+  if (host::LineEndAfter(0) || verb_before) return false;
+  if (!host::InList(zungl.paldic(1), kWhereOneGoesDown) && !host::InList(zungl.paldic(1), kSoonAfterGoingDown))
+    return false;
   const int low = before & 255;
   if (low == host::PART_SUBS || low == host::PART_ADJ || low == host::PART_SUBSADJ) return false;
   return host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kAdverbsOfDegree);

@@ -329,6 +329,7 @@ TEST_F(ParticleRulesRunTest, BajoIsTheVerbOrThePrepositionByItsNeighbours) {
       {"la mesa bajo los que", "la taula davall els quals", "v"},
       {"bajo a la mesa", "baixo a la taula"},      // where one goes down to: the verb
       {"bajo a la mesa", "baixe a la taula", "v"},
+      {"bajo enseguida", "baixo enseguida"},  // going down soon
   });
   zungl.modalitat = "c";
   ExpectRuleCalls({
