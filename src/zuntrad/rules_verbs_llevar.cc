@@ -232,13 +232,20 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
 }
 
 // The Spanish words that count the span of time llevar measures before a
-// gerund (llevo tres años viviendo aquí, lleva unos días lloviendo), besides
-// the figures.
+// gerund (llevo tres años viviendo aquí, lleva unos días lloviendo, llevo
+// media hora esperando), besides the figures.
 constexpr std::string_view kSpanCounts[] = {
-    "algunas", "algunos", "cinco", "cuatro", "diez", "doce", "dos",  "muchas", "muchos", "nueve", "ocho", "once",
-    "pocas",   "pocos",   "quince", "seis", "siete", "tres", "un",   "una",    "unas",   "unos",  "varias", "varios",
-    "veinte"};
+    "algunas", "algunos", "cinco", "cuatro", "diez", "doce",  "dos",  "media", "medio", "muchas", "muchos",
+    "nueve",   "ocho",    "once",  "pocas",  "pocos", "quince", "seis", "siete", "tres",  "un",     "una",
+    "unas",    "unos",    "varias", "varios", "veinte"};
 static_assert(std::ranges::is_sorted(kSpanCounts));
+// The halves among those counts, which the dictionary alone reads as the
+// adjective of the mean (mitjana): mitja hora, mig any.
+struct Half {
+  std::string_view spanish, catalan;
+};
+constexpr Half kHalves[] = {{"media", "mitja"}, {"medio", "mig"}};
+static_assert(std::ranges::is_sorted(kHalves, {}, &Half::spanish));
 // The units of that span.
 constexpr std::string_view kSpanUnits[] = {"año",  "años",   "día",     "días",    "hora",   "horas",  "mes",
                                            "meses", "minuto", "minutos", "semana", "semanas"};
@@ -320,6 +327,12 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
     // lo on the gerund is a thing or a matter by the words around it, as
     // its own rule reads them (discutiéndolo: discutint-ho).
     if (k == words && host::LCase(zungl.paltext(0)).ends_with("lo") && TrReLo()) {
+      SecondPassHere();
+      continue;
+    }
+    if (const auto half = std::ranges::find(kHalves, host::LCase(zungl.paltext(0)), &Half::spanish);
+        k == 1 && half != std::end(kHalves)) {
+      WriteCurrent(half->catalan);
       SecondPassHere();
       continue;
     }

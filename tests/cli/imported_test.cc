@@ -5260,6 +5260,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Lleva un mes trabajando aquí."), U8(u8"Fa un mes que treballa aquí.")},
       // a unit alone in the plural counts a span too, and a pronoun joined
       // to the gerund goes before the verb
+      {"Llevo media hora esperando.", "Fa mitja hora que espero."},  // half a unit
       {U8(u8"Llevo años esperándote."), U8(u8"Fa anys que t'espero.")},
       {U8(u8"Llevábamos horas buscándola."), U8(u8"Feia hores que la buscàvem.")},
       {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que ho discutim.")},
