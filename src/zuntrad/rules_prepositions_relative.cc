@@ -83,8 +83,9 @@ constexpr std::string_view kThingsGotOff[] = {"autobús", "avión",   "barca",  
                                               "tranvía", "tren"};
 static_assert(std::ranges::is_sorted(kThingsGotOff));
 
-bool GetsOffAfterItsPronoun() {
-  if (!IsWeakPronounBefore(zungl.paldic(-1)) || host::LineEndAfter(0)) return false;
+// de or del and what one gets off follow the cursor on its line.
+bool GetsOffAThing() {
+  if (host::LineEndAfter(0)) return false;
   long at = 1;
   const std::string& from = zungl.paldic(at);
   if (from == "de") {
@@ -97,14 +98,18 @@ bool GetsOffAfterItsPronoun() {
   return host::InList(host::LCase(zungen::PalabraEnLista(at + 1)), kThingsGotOff);
 }
 
+bool GetsOffAfterItsPronoun() { return IsWeakPronounBefore(zungl.paldic(-1)) && GetsOffAThing(); }
+
 bool AtOrAboveConvergent() { return zungl.optnoptimo >= host::optconvergent; }
 
-// "bajo" before where one goes down to or when, with no noun, adjective,
-// verb or adverb of degree before it that would make it the adjective (un
-// precio bajo a corto plazo, habla bajo a su hijo): the verb of going down.
+// "bajo" before where one goes down to or when, or what one gets off (bajo
+// del autobús: baixo de l'autobús), with no noun, adjective, verb or adverb
+// of degree before it that would make it the adjective (un precio bajo a
+// corto plazo, habla bajo a su hijo): the verb of going down.
 bool GoesDownSomewhere(int before, bool verb_before) {
   if (host::LineEndAfter(0) || verb_before) return false;
-  if (!host::InList(zungl.paldic(1), kWhereOneGoesDown) && !host::InList(zungl.paldic(1), kSoonAfterGoingDown))
+  if (!host::InList(zungl.paldic(1), kWhereOneGoesDown) && !host::InList(zungl.paldic(1), kSoonAfterGoingDown) &&
+      !GetsOffAThing())
     return false;
   const int low = before & 255;
   if (low == host::PART_SUBS || low == host::PART_ADJ || low == host::PART_SUBSADJ) return false;

@@ -330,6 +330,7 @@ TEST_F(ParticleRulesRunTest, BajoIsTheVerbOrThePrepositionByItsNeighbours) {
       {"bajo a la mesa", "baixo a la taula"},      // where one goes down to: the verb
       {"bajo a la mesa", "baixe a la taula", "v"},
       {"bajo enseguida", "baixo enseguida"},  // going down soon
+      {"bajo del tren", "baixo del tren"},    // getting off
   });
   zungl.modalitat = "c";
   ExpectRuleCalls({
