@@ -23,6 +23,7 @@
 #include "zuncorr/syntax_rules.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/warnings.h"
+#include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zunloc/bindings.h"
@@ -689,7 +690,8 @@ std::string VerbWithPronounsInTheVarietysForms(const std::string& word, std::str
 // forms (echo de menos: trobo a faltar); outside them the verb takes the
 // forms of the variety and the options (trobe a faltar), and so does the
 // verb of a clause inside the translation (lo mejor posible: tan bé com
-// sigui possible -> tan bé com siga possible).  `source` is the phrase's
+// sigui possible -> tan bé com siga possible), and its feminine possessives
+// the variety's (la seva adreça: la seua adreça).  `source` is the phrase's
 // first word in the text.
 std::string InTheVarietysForms(const std::string& translation, std::string_view source) {
   if (zungl.modalitat == "c") return translation;
@@ -704,6 +706,12 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
         form = VerbWithPronounsInTheVarietysForms(words[0], host::UCase(spanish.Unpack<5>()[0].TextOr()));
     } else if (host::InList(words[k - 1], kBeforeAClausesVerb)) {
       form = VerbInTheVarietysForms(words[k], "");
+    }
+    // So does a feminine possessive (hasta su vuelta: fins a la seua tornada),
+    // which the agreement of the noun phrase, where it runs, writes so too.
+    if (form.empty()) {
+      form = zuncorr::PosesivoDeLaVariedad(words[k]);
+      if (form == words[k]) form.clear();
     }
     if (form.empty()) continue;
     words[k] = form;

@@ -156,6 +156,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
        {U8(u8"tan bé com siga possible")}},
       {"Cuando sea mayor, quiero ser piloto.", "--variety valencian", {"Quan sigui gran,"}, {"Quan siga gran,"}},
       {"Sea como fuere, iremos.", "--variety valencian", {"Sigui com sigui,"}, {"Siga com siga,"}},
+      // and its feminine possessive, after a verb too
+      {U8(u8"Esperaré hasta su vuelta."), "--variety valencian", {"fins a la seva tornada"},
+       {"fins a la seua tornada"}},
       // but not a noun that spells a verb form (casco, of cascar) before
       // a phrase that opens with another (barri, of barrar)
       {U8(u8"Pasé por el casco antiguo."), "--variety valencian", {"pel barri antic"}, {"pel barri antic"}},
