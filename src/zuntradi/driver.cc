@@ -317,6 +317,18 @@ bool ClearIsTheSubjectsState() {
   return !host::InList(before, kBeforeClaroGranted);
 }
 
+// hi ha before an elided definite article says where a thing known is,
+// which hi's rule writes with estar (hi ha l'aprovació: está la
+// aprobación), as the set phrases do before el, la, els and les, whose
+// patterns cannot read the article written against its noun: the phrase
+// hi ha, hay, is left out there.
+bool HiHaBeforeElidedArticle() {
+  if (!host::EqualIgnoringCase(zungl.paltext(0), "hi") || host::LineEndAfter(0)) return false;
+  if (!host::EqualIgnoringCase(zungl.paltext(1), "ha") || host::LineEndAfter(1)) return false;
+  const std::string article = host::LCase(zungl.paltext(2));
+  return article.size() > 2 && article.starts_with("l'");
+}
+
 void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
@@ -324,7 +336,7 @@ void StepFrHechas() {
   // out opens no set phrase (heu trobat algun de nou?: ¿habéis encontrado
   // alguno nuevo?, not de nuevo, again).
   if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState() ||
-      PlaceAfterAPossessiveAhead())
+      PlaceAfterAPossessiveAhead() || HiHaBeforeElidedArticle())
     return;
   zunloc::TrLocCarga();
   const long first = lspals.ipa;

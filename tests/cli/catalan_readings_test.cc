@@ -1062,6 +1062,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Allà hi ha els formularis."), U8(u8"Allá están los formularios.")},
       {U8(u8"Aquí hi ha el sabó."), U8(u8"Aquí está el jabón.")},
       {U8(u8"Allà hi havia l'ordinador."), U8(u8"Allá estaba el ordenador.")},
+      {U8(u8"A casa hi ha l'àvia."), U8(u8"En casa está la abuela.")},  // the present too
+      {U8(u8"No hi ha l'opció de desar."), U8(u8"No está la opción de guardar.")},
       {U8(u8"Hi haurà les cadires."), U8(u8"Estarán las sillas.")},
       {U8(u8"Allà hi ha uns formularis."), U8(u8"Allá hay unos formularios.")},
       {"Hi ha els que diuen que no.", "Hay quienes dicen que no."},
