@@ -2301,7 +2301,7 @@ namespace {
 // of the code page (música after motor).
 constexpr NounVerb kSoundsHeard[] = {
     {"alarma", "oír"},   {"alarmes", "oír"}, {"campana", "oír"}, {"campanes", "oír"}, {"cant", "oír"},
-    {"cants", "oír"},    {"crit", "oír"},    {"crits", "oír"},   {"explosió", "oír"}, {"lladruc", "oír"},
+    {"cants", "oír"},    {"cançons", "oír"}, {"cançó", "oír"},   {"crit", "oír"},    {"crits", "oír"},   {"explosió", "oír"}, {"lladruc", "oír"},
     {"lladrucs", "oír"}, {"motor", "oír"},   {"música", "oír"},  {"passos", "oír"},   {"remor", "oír"},
     {"sirena", "oír"},   {"sirenes", "oír"}, {"so", "oír"},      {"soroll", "oír"},   {"sorolls", "oír"},
     {"timbre", "oír"},   {"tro", "oír"},     {"trons", "oír"},   {"veu", "oír"},      {"veus", "oír"},

@@ -2983,6 +2983,7 @@ TEST(CatalanSensesTest, SentirOfASoundIsOir) {
       {"Sentia cantar el gall.", U8(u8"Oía cantar el gallo.")},
       {"He sentit dir que ve.", U8(u8"He oído decir que viene.")},
       {"No sento la teva veu.", "No oigo tu voz."},
+      {U8(u8"Quan sento aquesta cançó, ploro."), U8(u8"Cuando oigo esta canción, lloro.")},
       {U8(u8"Ho he sentit a la ràdio."), U8(u8"Lo he oído en la radio.")},
       {U8(u8"Ho vam sentir a les notícies."), U8(u8"Lo oímos en las noticias.")},
       // in the mood its place asks for, as agafar before an illness
