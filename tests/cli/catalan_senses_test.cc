@@ -680,6 +680,8 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
       {U8(u8"Mentre els grans feien la migdiada, jugàvem."), U8(u8"Mientras los mayores dormían la siesta, jugábamos.")},
       {"Fes un salt.", "Da un salto."},
       {"Els grans i els petits.", U8(u8"Los mayores y los pequeños.")},
+      {U8(u8"Els grans sempre ens deien que no anéssim al riu."),
+       U8(u8"Los mayores siempre nos decían que no fuéramos al río.")},
       // the turns given or taken, a count between or not, dar vueltas, where
       // no pronoun names what was done, which makes them times
       {"Hi he donat moltes voltes.", "Le he dado muchas vueltas."},
