@@ -260,10 +260,11 @@ static_assert(std::ranges::is_sorted(kDefiniteArticles));
 // The Catalan units of a distance, in length or in the time it takes to
 // go, after "a" and a count: ser says how far something is (el mar és a deu
 // minuts a peu: el mar está a diez minutos a pie; Girona és a 100 km: está a
-// 100 km; és a mitja hora: está a media hora; és a un pas: está a un paso).
+// 100 km; és a mitja hora: está a media hora; és a un pas: está a un paso;
+// és a mig camí: está a medio camino).
 constexpr std::string_view kUnitsOfDistance[] = {
-    "hora",  "hores",   "km",     "metre",  "metres",      "milla",       "milles", "minut",
-    "minuts", "pas",    "passes", "passos", "quart", "quilòmetre", "quilòmetres"};
+    "camí",  "hora",    "hores",  "km",     "metre",  "metres",      "milla",       "milles",
+    "minut", "minuts",  "pas",    "passes", "passos", "quart",       "quilòmetre", "quilòmetres"};
 static_assert(std::ranges::is_sorted(kUnitsOfDistance));
 
 // "a", a count that is no definite article, and a unit of distance.

@@ -3390,6 +3390,8 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"El mar és a deu minuts a peu."), U8(u8"El mar está a diez minutos a pie.")},
       {U8(u8"La platja era a pocs metres de l'hotel."), U8(u8"La playa estaba a pocos metros del hotel.")},
       {U8(u8"L'estació és a mitja hora."), U8(u8"La estación está a media hora.")},
+      {U8(u8"El poble és a mig camí entre Girona i Figueres."),
+       U8(u8"El pueblo está a medio camino entre Girona y Figueres.")},
       {U8(u8"L'hotel és a tocar de la platja."), U8(u8"El hotel está junto a la playa.")},
       {"Era a tocar del mar.", U8(u8"Estaba junto al mar.")},
       {U8(u8"Les claus són a sobre de la taula."), U8(u8"Las llaves están encima de la mesa.")},
