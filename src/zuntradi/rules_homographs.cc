@@ -637,6 +637,20 @@ std::string_view PrepositionOfTheHead() {
   return row != std::end(kVerbsOfTheHead) && row->infinitive == verb ? row->preposition : std::string_view();
 }
 
+// The Catalan verbs of what leaves the head or is taken out of it, before
+// del cap (aquesta idea no em surt del cap: no me sale de la cabeza; treu-te
+// això del cap: sácate eso de la cabeza; se'm va anar del cap: se me fue de
+// la cabeza), read in the words as written: the Spanish sale spells salar
+// too.
+constexpr std::string_view kVerbsOutOfTheHead[] = {"anar", "esborrar", "sortir", "treure"};
+static_assert(std::ranges::is_sorted(kVerbsOutOfTheHead));
+
+bool OutOfTheHead() {
+  std::string verb = host::LCase(zungen::PalabraOri(-2));
+  if (const std::size_t pronouns = verb.find_first_of("-'", 1); pronouns != std::string::npos) verb.resize(pronouns);
+  return In(kVerbsOutOfTheHead, CatalanVerb(verb).infinitive);
+}
+
 // The Catalan weak pronouns written apart that only a verb follows, before
 // which cap is cabre (no em cap al cap: no me cabe en la cabeza; ens cap
 // tot: nos cabe todo); the articles among them are left out, and en and
@@ -956,6 +970,15 @@ bool TriReCap() {
       zungen::DamePalabra(-1);
       zuncorr::CoInfCompl();
       WriteInCase(std::string(preposition) + " la", zungl.infcomplact.tipoletra);
+      zungen::DamePalabra(1);
+      zuncorr::CoInfCompl();
+      WriteInCase("cabeza", tipoletra);
+      return SI;
+    }
+    if (before == "del" && !OpensDe(next) && OutOfTheHead()) {
+      zungen::DamePalabra(-1);
+      zuncorr::CoInfCompl();
+      WriteInCase("de la", zungl.infcomplact.tipoletra);
       zungen::DamePalabra(1);
       zuncorr::CoInfCompl();
       WriteInCase("cabeza", tipoletra);

@@ -2451,6 +2451,9 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       // ... whatever comes, and the head a thing goes into or fits in
       {U8(u8"Sempre em vénen al cap aquells dies."), U8(u8"Siempre me vienen a la cabeza aquellos días.")},
       {"Se li va ficar al cap.", U8(u8"Se le metió en la cabeza.")},
+      // ... and the one a thing leaves
+      {"Aquesta idea no em surt del cap.", "Esta idea no me sale de la cabeza."},
+      {"Se'm va anar del cap.", "Se me fue de la cabeza."},
       // after a weak pronoun cap is cabre
       {U8(u8"Això no em cap al cap."), "Esto no me cabe en la cabeza."},
       {"Ens cap tot.", "Nos cabe todo."},
