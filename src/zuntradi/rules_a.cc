@@ -735,10 +735,14 @@ bool TriReA() {
   // A word translated from a Catalan adverb is no verb, whatever it spells
   // (arriba tard a classe: tarde, not tardar's, which takes en), nor is one
   // translated from a noun alone (bona vesprada a tots: buenas tardes a
-  // todos).
-  const VerbReading before =
-      FromCatalanAdverb(-1) || FromCatalanNounAlone(-1) ? VerbReading{} : SpanishVerb(zungl.paldic(-1));
+  // todos), nor a finite form right after another, as a set phrase writes
+  // it (vaig fer tard a la reunió: llegué tarde a la reunión, not tardar's
+  // subjunctive).
   const VerbReading two_before = SpanishVerb(zungl.paldic(-2));
+  const auto finite = [](const VerbReading& verb) { return verb.verb && !host::IsNonFinitePerson(verb.persona); };
+  VerbReading before =
+      FromCatalanAdverb(-1) || FromCatalanNounAlone(-1) ? VerbReading{} : SpanishVerb(zungl.paldic(-1));
+  if (finite(before) && finite(two_before)) before = VerbReading{};
   // After a verb that takes "en" (tardó en venir, vive en la ciudad), also
   // with an adverb between, and after a click (haced clic en la barra).
   if (InfinitiveAfterGoing()) return JoinsTheArticle(tipoletra);

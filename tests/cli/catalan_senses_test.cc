@@ -2325,6 +2325,7 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"És molt i molt bonic."), "Es muy, muy bonito."},
       {U8(u8"M'agrada molt i molt."), "Me gusta mucho, mucho."},
       {"Aquest noi sempre fa tard.", "Este chico siempre llega tarde."},
+      {U8(u8"Vaig fer tard a la reunió."), U8(u8"Llegué tarde a la reunión.")},  // where one arrives late
       {"Es fa tard.", "Se hace tarde."},
       {"Ja s'ha fet tard.", "Ya se ha hecho tarde."},
       {"Se'ns feia tard.", U8(u8"Se nos hacía tarde.")},
