@@ -599,6 +599,29 @@ bool TriReEnlairar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Spanish datives of the one a thing comes to mind to.
+constexpr std::string_view kMindsComeTo[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kMindsComeTo));
+
+}  // namespace
+
+bool TriReAcudir(std::string_view persona, std::string_view pro) {
+  if (!pro.empty()) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  // A participle has haber between the pronouns and it (se m'ha acudit).
+  const long dative =
+      person.starts_with(host::VB_PRT) && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "haber" ? -2 : -1;
+  if (!host::InListLowered(zungen::Palabra(dative), kMindsComeTo) ||
+      !host::EqualIgnoringCase(zungen::Palabra(dative - 1), "se"))
+    return NO;
+  const std::string ocurrir = TriDamePersVb("ocurrir", person);
+  if (ocurrir.empty()) return NO;
+  WriteCurrent(ocurrir);
+  return SI;
+}
+
 bool TriReGitar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string person = TriPersonaMeta(persona);

@@ -58,6 +58,12 @@ bool TriReCaldre(std::string_view persona);
 
 namespace zuntradi {
 
+// acudir at the cursor after se and a dative, Spanish already, comes to
+// mind: ocurrir (se m'acut una idea: se me ocurre una idea; no se'm va
+// acudir: no se me ocurrió; se li ha acudit: se le ha ocurrido).  NO, and
+// the dictionary's acudir, of one who comes (van acudir a la crida).
+bool TriReAcudir(std::string_view persona, std::string_view pro);
+
 // gitar at the cursor, of the islands, with no reflexive pronoun before it
 // throws, Spanish tirar (gità la pilota: tiró la pelota; l'ha gitat: lo ha
 // tirado).  NO, and the dictionary's acostar, with the reflexive of lying

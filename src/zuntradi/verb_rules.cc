@@ -9,6 +9,7 @@ namespace {
 // written.
 constexpr zuntrad::VerbRule kVerbRules[] = {
     {"abocar", TriReAbocar},
+    {"acudir", TriReAcudir},
     {"adonar", TriReAdonar},
     {"adormir", TriReDormir},
     {"agafar", TriReAgafar},

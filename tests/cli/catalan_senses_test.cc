@@ -2876,8 +2876,8 @@ TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
 // hi ha and a participle before a noun with no determiner is a compound
 // tense; "el que" after ser said of a masculine subject, a relative clause
 // after it or not, is the one that;
-// marxi is another's leaving; gitar with no reflexive throws; a weak
-// pronoun attached to the verb of being somewhere.
+// marxi is another's leaving; acudir-se comes to mind; gitar with no
+// reflexive throws; a weak pronoun attached to the verb of being somewhere.
 TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
   ExpectCatalanTranslations({
       {"Diu que hi ha trobat feina.", "Dice que ha encontrado trabajo."},
@@ -2896,6 +2896,9 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {"Ho farem abans que no marxi.", "Lo haremos antes de que se vaya."},  // the no that denies nothing
       {"Abans que no sigui tard, truca.", "Antes de que sea tarde, llama."},
       {U8(u8"Després que no vingués, vam marxar."), U8(u8"Después de que no viniera, nos fuimos.")},
+      // acudir-se with a dative comes to mind; acudir alone comes
+      {"No se'm va acudir.", U8(u8"No se me ocurrió.")},
+      {U8(u8"Se m'ha acudit una cosa."), U8(u8"Se me ha ocurrido una cosa.")},
       {U8(u8"Gità la pilota."), U8(u8"Tiró la pelota.")},
       {"Ha gitat la pedra.", "Ha tirado la piedra."},
       {U8(u8"Es gità tard."), U8(u8"Se acostó tarde.")},
