@@ -2716,6 +2716,8 @@ TEST(CatalanReadingsTest, WhereSomethingIsBehindAPossessiveAndAlCapDe) {
       {"Al cap d'uns segons.", "Al cabo de unos segundos."},
       {U8(u8"Al cap d'una hora va tornar."), U8(u8"Al cabo de una hora volvió.")},
       {"Al cap de dos dies.", U8(u8"Al cabo de dos días.")},
+      {"Al cap de poc va ploure.", U8(u8"Al poco llovió.")},  // a short while after
+      {"Tinc el cap a tres quarts de quinze.", "Tengo la cabeza en las nubes."},
       // after a verb of the head too, whose head is el cap
       {"Gireu-la al cap de cinc minuts.", "Giradla al cabo de cinco minutos."},
       {"Va tornar al cap de dos dies.", U8(u8"Volvió al cabo de dos días.")},
