@@ -174,6 +174,10 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Una colla d'obrers.", "Una cuadrilla de obreros."},
       {U8(u8"Preneu les pastilles en dejú."), "Tomad las pastillas en ayunas."},
       {"Caminava a quatre potes.", "Andaba a cuatro patas."},
+      // what one holds or leaves to someone is en las manos; what is hard to tell
+      {"Portava un llibre a les mans.", "Llevaba un libro en las manos."},
+      {"Ho deixo a les teves mans.", "Lo dejo en tus manos."},
+      {U8(u8"Fa de mal dir qui guanyarà."), U8(u8"Es difícil de decir quién ganará.")},
       {"Recordeu que heu de ser a la porta d'embarcament.",
        U8(u8"Recordad que debéis estar en la puerta de embarque.")},
       {"La targeta d'embarcament.", "La tarjeta de embarque."},
