@@ -2449,6 +2449,7 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Ho farem al cap de setmana.", "Lo haremos el fin de semana."},
       {U8(u8"Fins al cap de setmana no vindrà."), U8(u8"Hasta el fin de semana no vendrá.")},
       {"Em va passar pel cap.", U8(u8"Me pasó por la cabeza.")},
+      {"Em va passar pel cap de trucar-te.", U8(u8"Me pasó por la cabeza llamarte.")},  // no de
       {"Em ve al cap una idea.", "Me viene a la cabeza una idea."},
       {"Ens veurem a les vacances.", "Nos veremos en las vacaciones."},
       {"No em ve al cap.", "No me viene a la cabeza."},
