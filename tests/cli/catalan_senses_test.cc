@@ -2349,6 +2349,8 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"La cordà de Paterna comença a les onze."), U8(u8"La cordá de Paterna empieza a las once.")},
       {U8(u8"La tradicional cremà de les falles."), U8(u8"La tradicional quema de las fallas.")},
       {U8(u8"Anirem a la gran despertà."), U8(u8"Iremos a la gran despertá.")},
+      {U8(u8"Hi haurà una despertà a les huit."), U8(u8"Habrá una despertá a las ocho.")},
+      {U8(u8"Farem una cremà al final de la festa."), "Haremos una quema al final de la fiesta."},
       {"A les cinc, bou embolat; els bous embolats.", "A las cinco, toro embolado; los toros embolados."},
       // such a feast spells a Valencian past, whose object la is after a
       // subject, a first name or no
