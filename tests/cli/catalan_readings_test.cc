@@ -2976,6 +2976,10 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
 TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
   ExpectCatalanTranslations({
       {U8(u8"Contesteu com més aviat millor."), "Contestad cuanto antes."},
+      {U8(u8"Contesteu com més prompte millor."), "Contestad cuanto antes."},  // the Valencian prompte
+      {U8(u8"Més prompte o més tard ho sabrà."), U8(u8"Tarde o temprano lo sabrá.")},
+      {U8(u8"Més tard o més d'hora ho sabrà."), U8(u8"Tarde o temprano lo sabrá.")},
+      {U8(u8"Amb tot i això, ho farem."), U8(u8"Aun así, lo haremos.")},
       {U8(u8"Vine com més aviat possible."), "Ven lo antes posible."},
       {U8(u8"Com més aviat arribis, millor."), U8(u8"Cuanto más pronto llegues, mejor.")},
       {"Ho has vist, oi?", U8(u8"Lo has visto, ¿verdad?")},
