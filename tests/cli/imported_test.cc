@@ -1342,6 +1342,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Pienso en el trabajo."), {"Penso en el treball."}},
       {U8(u8"Participó en el trabajo de campo."), {"Va participar en el treball de camp."}},
       {U8(u8"Se centró en el trabajo realizado."), {"Es va centrar en el treball realitzat."}},
+      // quedar en que, to agree on it, is quedar que
+      {U8(u8"Hemos quedado en que vendrás."), {U8(u8"Hem quedat que vindràs.")}},
+      {U8(u8"Quedaron en que lo harían."), {"Van quedar que ho farien."}},
       // and before the end of the sentence or a comma, but after a verb that
       // governs en
       {U8(u8"¿Dónde estás? En el trabajo."), {"On ets? A la feina."}},
