@@ -2406,6 +2406,11 @@ bool AfterImpersonalOpening(long comma) {
   return false;
 }
 
+// The Catalan possessives of the person spoken to as vosté, after the
+// article of the object (el seu torn).
+constexpr std::string_view kCourteousPossessives[] = {"seu", "seua", "seues", "seus", "seva", "seves"};
+static_assert(std::ranges::is_sorted(kCourteousPossessives));
+
 // The Spanish adverbs of the order of the steps, which may stand before an
 // instruction that opens its sentence (Primer pele les creïlles: Primero
 // pele; Després, pose l'oli).
@@ -2451,9 +2456,10 @@ bool CourtesyOpeningAnInstruction() {
   if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'")) return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!own.command || !own.first_person || own.pronouns_after) return false;
-  // A verb of instructions, or any verb after an instruction.
+  // A verb of instructions, or any verb after an instruction or before the
+  // reader's own things (Espere el seu torn: Espere su turno).
   if (!host::InList(CatalanVerb(host::LCase(host::zungl.paldic(0))).infinitive, kInstructionVerbs) &&
-      !AfterAnInstruction(opening))
+      !AfterAnInstruction(opening) && !host::InListLowered(zungen::PalabraEnLista(2), kCourteousPossessives))
     return false;
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));

@@ -1074,6 +1074,8 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      // or of any verb before the reader's own things
+      {"Espere el seu torn.", "Espere su turno."},
       // or of any verb after an instruction on its line
       {"Mostre el carnet. Deixe la roba a la taquilla.", U8(u8"Muestre el carné. Deje la ropa en la taquilla.")},
       {U8(u8"Seleccione una opció. Escolte el missatge."), U8(u8"Seleccione una opción. Escuche el mensaje.")},
