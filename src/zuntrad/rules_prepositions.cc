@@ -69,6 +69,26 @@ int CaseAfterFins() {
 // mitja hora; hasta medio litro: fins a mig litre).
 constexpr std::string_view kHalfForms[] = {"media", "medias", "medio", "medios"};
 
+// The Spanish nouns of a time, which hasta after an adverb still reaches as
+// a preposition (estaré aquí hasta la noche: fins a la nit), where before
+// anything else it is even (aquí hasta los niños trabajan: fins i tot).
+constexpr std::string_view kTimesReached[] = {"amanecer", "año",      "día",    "fin",     "final",  "hora",
+                                              "invierno", "madrugada", "mañana", "mediodía", "mes",    "momento",
+                                              "noche",    "otoño",    "primavera", "semana", "tarde",  "verano"};
+static_assert(std::ranges::is_sorted(kTimesReached));
+
+// The Spanish words after hasta name a time it reaches: a month, a weekday
+// or a noun of kTimesReached after an article, or the hours (las cinco).
+bool TimeReachedAfter() {
+  const std::string& next = zungl.paldic(1);
+  if (host::InList(next, kSpanishMonths)) return true;
+  if (next != "el" && next != "la" && next != "las" && next != "los") return false;
+  if (host::LineEndAfter(1)) return false;
+  const std::string& noun = zungl.paldic(2);
+  if (next == "las" && (host::InList(noun, kSpanishNumerals) || host::IsNumeric(noun))) return true;
+  return host::InList(noun, kSpanishWeekdays) || host::InList(noun, kTimesReached);
+}
+
 // entre, sin, sobre before an article and "que": the preposition (sense for
 // sin, the others as written), the Catalan article, qual or quals.
 bool PrepositionAndQual(bool noun_before, std::string_view preposition) {
@@ -152,7 +172,7 @@ bool TrReHasta() {
     }
     return SI;
   }
-  if (next == "que" || TrPart(zungl.paldic(-1), 0).part == host::PART_ADV) {
+  if (next == "que" || (TrPart(zungl.paldic(-1), 0).part == host::PART_ADV && !TimeReachedAfter())) {
     WriteCurrent("fins");  // fins que, ara fins
     return SI;
   }

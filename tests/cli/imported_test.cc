@@ -2028,6 +2028,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Ayer tendimos la ropa al sol.", "Ahir vam estendre la roba al sol.\n"},
       {U8(u8"Hay ropa tendida en el balcón."), U8(u8"Hi ha roba estesa al balcó.\n")},
       {U8(u8"Me tendió la mano."), U8(u8"Em va estendre la mà.\n")},
+      // hasta after an adverb is fins a before a time it reaches
+      {U8(u8"Estaremos aquí hasta el martes."), U8(u8"Serem aquí fins al dimarts.\n")},
+      {U8(u8"Trabajo aquí hasta las cinco."), U8(u8"Treballo aquí fins a les cinc.\n")},
       {U8(u8"Alguien llamó al timbre."), U8(u8"Algú va tocar el timbre.\n")},
       // solo after a verb of being or feeling is alone, elsewhere only
       {"Me siento solo.", "Em sento sol.\n"},
