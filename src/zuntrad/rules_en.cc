@@ -286,12 +286,12 @@ void APlaceAfterEstar() {
 }
 
 // The Spanish adjectives that stand between an article and its noun (en el
-// último piso, en la misma mesa, en la otra habitación).
+// último piso, en la misma mesa, en la otra habitación, en la única taberna).
 constexpr std::string_view kAdjectivesBeforeNoun[] = {
     "misma",   "mismas",  "mismo",   "mismos",  "nueva",   "nuevas",   "nuevo",   "nuevos",   "otra",
     "otras",   "otro",    "otros",   "primer",  "primera", "primeras", "primeros", "próxima", "próximas",
     "próximo", "próximos", "segunda", "segundas", "segundo", "segundos", "tercer",  "tercera",  "última",
-    "últimas", "último",  "últimos"};
+    "últimas", "último",  "últimos", "única",   "únicas",  "único",    "únicos"};
 static_assert(std::ranges::is_sorted(kAdjectivesBeforeNoun));
 
 // The noun `at` words after the cursor translates as a noun of place, one

@@ -3605,6 +3605,9 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {U8(u8"Duerme en el camión."), U8(u8"Dorm al camió.\n")},
       {"Vive en el campo.", "Viu al camp.\n"},
       {"Las entradas se compran en la taquilla.", "Les entrades es compren a la taquilla.\n"},
+      {"Cenamos en la taberna.", "Sopem a la taverna.\n"},
+      {"Dormimos en el albergue.", "Dormim a l'alberg.\n"},
+      {U8(u8"Cenamos en la única taberna del pueblo."), U8(u8"Sopem a l'única taverna del poble.\n")},
       {"Vive en la vida.", "Viu en la vida.\n"},            // no place: en stays
       {"Piensa en la frontera.", "Pensa en la frontera.\n"},  // pensar en: governed
       // a possessive that Catalan writes after the article
