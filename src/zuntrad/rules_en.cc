@@ -516,12 +516,21 @@ constexpr std::string_view kFaultsAndWorks[] = {"avaria", "avaries",  "fuga",   
                                                 "fuites", "obres",    "reformes",   "reparacions"};
 static_assert(std::ranges::is_sorted(kFaultsAndWorks));
 
+// The Spanish nouns of a time or a span, which after "en" say when or how
+// soon, no place (comunicar la avería en un plazo de quince días: en un
+// termini).
+constexpr std::string_view kTimesAfterEn[] = {"año",     "día",     "hora",  "horas",  "mes",    "momento",
+                                              "periodo", "período", "plazo", "semana", "término"};
+static_assert(std::ranges::is_sorted(kTimesAfterEn));
+
 // The word before "en" is one of those nouns, or its complement with de
 // is (una fuga de agua en la tubería: una fuita d'aigua a la canonada), and
-// an article or an indefinite article follows "en", on its line.
+// an article or an indefinite article follows "en", on its line, before no
+// noun of a time.
 bool AfterAFaultOrWorks() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
   if (TrEsArtDet(zungl.paldic(1)) != SI && !host::InList(zungl.paldic(1), kIndefiniteArticles)) return false;
+  if (!host::LineEndAfter(1) && host::InList(zungl.paldic(2), kTimesAfterEn)) return false;
   if (host::InList(zungl.paldic(-1), kFaultsAndWorks)) return true;
   if (host::LineEndAfter(-2)) return false;
   if (host::LCase(zungl.paltext(-1)).starts_with("d'")) return host::InList(zungl.paldic(-2), kFaultsAndWorks);

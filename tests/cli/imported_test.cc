@@ -1316,6 +1316,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Hay una avería en el motor."), {U8(u8"Hi ha una avaria al motor.")}},
       {U8(u8"Hay una fuga de agua en la tubería."), {U8(u8"Hi ha una fuita d'aigua a la canonada.")}},
       {U8(u8"Hay obras en una calle del centro."), {"Hi ha obres a un carrer del centre."}},
+      // but not a span of time, which says how soon
+      {U8(u8"Comunique la avería en un plazo de diez días."), {U8(u8"Comuniqui l'avaria en un termini de deu dies.")}},
       {U8(u8"Vive en el sur de Francia."), {U8(u8"Viu al sud de França.")}},
       {U8(u8"Nieva en el oeste del país."), {U8(u8"Neva a l'oest del país.")}},
       {U8(u8"El norte es frío."), {U8(u8"El nord és fred.")}},
