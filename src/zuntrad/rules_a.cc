@@ -202,6 +202,46 @@ bool AccusativeOnTheVerb() {
   return false;
 }
 
+// The Spanish nouns of the persons one is taken to, as to a place (te
+// llevo al médico: et porto al metge).
+constexpr std::string_view kPersonsVisited[] = {
+    "abogada",    "abogado",    "dentista",  "fisioterapeuta", "ginecóloga", "ginecólogo", "médica",    "médico",
+    "oculista",   "pediatra",   "peluquera", "peluquero",      "psicóloga",  "psicólogo",  "veterinaria",
+    "veterinario"};
+static_assert(std::ranges::is_sorted(kPersonsVisited));
+// The Catalan verbs of taking or sending someone somewhere.
+constexpr std::string_view kVerbsOfTakingTo[] = {"acompanyar", "dur", "enviar", "portar"};
+static_assert(std::ranges::is_sorted(kVerbsOfTakingTo));
+// The Catalan pronouns of the first and second persons, before the verb and
+// joined after it.
+constexpr std::string_view kFirstAndSecondBefore[] = {"em", "ens", "et", "us", "vos"};
+static_assert(std::ranges::is_sorted(kFirstAndSecondBefore));
+constexpr std::string_view kFirstAndSecondAfter[] = {"'m", "'ns", "'t", "-me", "-nos", "-te", "-us", "-vos"};
+
+// The verb just before "a" or "al" takes someone somewhere, its object a
+// pronoun of the first or second person before it or its auxiliary or
+// joined after it, and the noun after the article is a person one is
+// taken to as to a place: the a stays (te llevo al médico: et porto al
+// metge; nos acompañó al dentista: ens va acompanyar al dentista).
+bool TakenToAPersonVisited() {
+  const long noun = Word(0) == "al" ? 1 : 2;
+  if (host::LineEndAfter(0) || (noun == 2 && (Word(1) != "la" || host::LineEndAfter(1)))) return false;
+  if (!host::InList(Word(noun), kPersonsVisited)) return false;
+  const std::string verb = Word(-1);
+  for (const std::string_view after : kFirstAndSecondAfter)
+    if (verb.size() > after.size() && verb.ends_with(after))
+      return host::InList(CatalanVerb(verb.substr(0, verb.size() - after.size())).infinitive, kVerbsOfTakingTo);
+  if (!host::InList(CatalanVerb(verb).infinitive, kVerbsOfTakingTo)) return false;
+  for (long k = -2; k >= -3; --k) {
+    const std::string pal = Word(k);
+    if (host::InList(pal, kFirstAndSecondBefore) ||
+        (k == -2 && (pal.starts_with("m'") || pal.starts_with("t'")) && IsAuxiliaryOrModal(pal.substr(2))))
+      return true;
+    if (k == -3 || !IsAuxiliaryOrModal(pal)) return false;
+  }
+  return false;
+}
+
 // The Catalan verbs of perception, which take the person seen or heard
 // doing something as their object before or after its infinitive.
 constexpr std::string_view kPerceptionVerbs[] = {"escoltar", "mirar", "observar", "sentir", "veure"};
@@ -862,6 +902,7 @@ bool TrReA() {
     return SI;
   }
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
+      !TakenToAPersonVisited() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
        (CoordinatedPersonalObject() && (PersonAfter() || CapitalisedAfter())))) {    DropTrigger();
     return SI;
@@ -894,6 +935,7 @@ bool TrReAl() {
     return SI;
   }
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
+      !TakenToAPersonVisited() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;

@@ -6419,6 +6419,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Convocaron a la prensa."), "", "Van convocar la premsa."},
       {U8(u8"Reunió al vecindario."), "", U8(u8"Va reunir el veïnat.")},
       {U8(u8"El equipo ganó al colista."), "", "L'equip va guanyar el cuer."},
+      // one taken to the doctor, as to a place, after a pronoun of the first
+      // or second person, keeps it
+      {U8(u8"Si te duele, te llevo al médico."), "", "Si et dol, et porto al metge."},
+      {U8(u8"Nos acompañó al dentista."), "", "Ens va acompanyar al dentista."},
       // and before a person whose Catalan word names a thing too (cap)
       {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
       {"Conoce a los jefes.", "", "Coneix els caps."},
