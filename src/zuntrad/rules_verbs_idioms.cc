@@ -1288,11 +1288,15 @@ bool TrReDespegar(std::string_view persona, std::string_view pro) {
   return form.empty() ? NO : WriteVerb(PronounBefore("es", form));
 }
 
+// doler is fer mal before its subject, before mucho of the pain, and where
+// its clause or sentence ends with it (si te sigue doliendo, avísame: si et
+// continua fent mal); em dol, of a grief, before que.
 bool TrReDoler(std::string_view persona, std::string_view pro) {
   const std::string& next = zungl.paldic(1);
   const bool much = next == "mucho";
   if (much && !MuchPain()) return NO;
-  if (!much && LowClass(TrPart(next, 0)) != host::PART_DET && !InWords(next, kArticles)) return NO;
+  const bool ends = host::LineEndAfter(0) || next.empty() || InWords(next, kClauseEnds);
+  if (!much && !ends && LowClass(TrPart(next, 0)) != host::PART_DET && !InWords(next, kArticles)) return NO;
   const std::optional<std::string> suffix = CarriedPronoun(pro);
   if (!suffix) return NO;
   const std::string form = ConjugateCandidate("fer", persona, *suffix);
@@ -1306,8 +1310,10 @@ bool TrReDoler(std::string_view persona, std::string_view pro) {
     return SI;
   }
   // "mal" in the letter case of the Spanish verb (Me duele: Em fa mal, ME
-  // DUELE: EM FA MAL).
-  InsertAfter("mal", zungl.infcomplact.tipoletra);
+  // DUELE: EM FA MAL); where the clause ends with the verb, small after a
+  // capital that opens the sentence (Duele, pero pasa: Fa mal, però passa).
+  const int case_of_verb = zungl.infcomplact.tipoletra;
+  InsertAfter("mal", ends && case_of_verb != host::TL_TODOMAYUS ? host::TL_TODOMINUS : case_of_verb);
   zungen::DamePalabra(1);
   return SI;
 }

@@ -98,8 +98,9 @@ bool TrReDespegar(std::string_view persona, std::string_view pro);
 // on the last word written.
 bool TrRePoner(std::string_view persona, std::string_view pro);
 
-// doler before a determiner or an article: the form of "fer" and "mal"
-// (me duele la cabeza: em fa mal el cap), the cursor on "mal".
+// doler before a determiner or an article, before mucho of the pain, or
+// ending its clause: the form of "fer" and "mal" (me duele la cabeza: em fa
+// mal el cap; si te duele, avísame: si et fa mal), the cursor on "mal".
 bool TrReDoler(std::string_view persona, std::string_view pro);
 
 // chantajear: the form of "fer" and "xantatge" (lo chantajean: el fan

@@ -789,6 +789,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Me duele la muñeca."), {"Em fa mal el canell."}},
       {U8(u8"Me he torcido la muñeca."), {U8(u8"M'he torçat el canell.")}},
       {U8(u8"Le duelen mucho las muñecas."), {"Li fan molt de mal els canells."}},
+      // doler ending its clause is fer mal too
+      {U8(u8"Si te sigue doliendo, avísame."), {U8(u8"Si et continua fent mal, avisa'm.")}},
+      {U8(u8"¿Te duele?"), {"Et fa mal?"}},
+      {"Duele, pero pasa.", {U8(u8"Fa mal, però passa.")}},
       {U8(u8"Juega con su muñeca."), {"Juga amb la seva nina."}},
       {U8(u8"La niña rompió la muñeca."), {"La nena va trencar la nina."}},
       {U8(u8"Se le rompió la muñeca."), {"Se li va trencar la nina."}},
@@ -6421,7 +6425,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"El equipo ganó al colista."), "", "L'equip va guanyar el cuer."},
       // one taken to the doctor, as to a place, after a pronoun of the first
       // or second person, keeps it
-      {U8(u8"Si te duele, te llevo al médico."), "", "Si et dol, et porto al metge."},
+      {U8(u8"Si te duele, te llevo al médico."), "", "Si et fa mal, et porto al metge."},
       {U8(u8"Nos acompañó al dentista."), "", "Ens va acompanyar al dentista."},
       // and before a person whose Catalan word names a thing too (cap)
       {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
