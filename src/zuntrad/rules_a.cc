@@ -894,8 +894,27 @@ bool ThingSentAfterThePerson() {
   return false;
 }
 
+namespace {
+
+// The Catalan words before the a of a score: a figure's name or what is
+// counted (ganó dos a uno: va guanyar dos a u; por dos goles a uno: per dos
+// gols a u).
+constexpr std::string_view kBeforeAScore[] = {"cinc", "deu",  "dos",  "gols", "nou",  "punts", "quatre",
+                                              "set",  "sets", "sis",  "tres", "vuit", "zero"};
+static_assert(std::ranges::is_sorted(kBeforeAScore));
+
+// The uno after the trigger is the second figure of a score, no person.
+bool ScoreOfUno() {
+  if (Word(1) != "uno" || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  const std::string before = Word(-1);
+  return host::IsNumeric(before) || host::InList(before, kBeforeAScore);
+}
+
+}  // namespace
+
 bool TrReA() {
   if (TrReBarraAAs()) return SI;  // director / a: the ending of a feminine
+  if (ScoreOfUno()) return NO;    // the a stays as written
   if (TrReSecondAOfIrFuture()) return SI;  // pintarem la casa i arreglarem el jardí
   if (RivalDativeBeforeVerb() && DropDativeOfARival()) {
     DropTrigger();  // le ganó a Nadal: va guanyar Nadal

@@ -6519,6 +6519,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Llevó al Cairo."), "", "Va portar al Caire."},
       {U8(u8"Ganó a las cartas."), "", "Va guanyar a les cartes."},
       {U8(u8"Ganó al ajedrez."), "", "Va guanyar als escacs."},  // chess, a plural
+      // a score's a before uno stays
+      {U8(u8"Ganó por dos goles a uno."), "", "Va guanyar per dos gols a un."},
+      {"Perdimos tres a uno.", "", "Vam perdre tres a un."},
       {U8(u8"Juega una partida de ajedrez."), "", "Juga una partida d'escacs."},
       // the dative that doubles the rival goes
       {U8(u8"Le ganó al Sevilla por dos goles."), "", "Va guanyar el Sevilla per dos gols."},
