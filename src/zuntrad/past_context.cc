@@ -117,6 +117,21 @@ constexpr std::string_view kPresentTimes[] = {"actualmente", "ahora", "cada", "e
                                               "siempre"};
 static_assert(std::ranges::is_sorted(kPresentTimes));
 
+// mañana after an article is the morning, a noun that names no present
+// time (estábamos cansados. A la mañana siguiente bajamos: Al matí següent
+// vam baixar; una mañana salimos: un matí vam sortir); alone it is
+// tomorrow.  The article before it is Catalan already, or Spanish where the
+// translation has not reached it, contracted with a preposition or not.
+constexpr std::string_view kMorning = "mañana";
+constexpr std::string_view kArticlesOfTheMorning[] = {"al", "del", "el", "la", "pel", "un", "una"};
+static_assert(std::ranges::is_sorted(kArticlesOfTheMorning));
+bool MorningAt(long k, std::string_view word) {
+  if (word != kMorning || k <= 0) return false;
+  const zunfr::infopal& before = lspals.colTx[static_cast<std::size_t>(k - 1)];
+  return host::InList(host::LCase(before.palori), kArticlesOfTheMorning) ||
+         host::InList(host::LCase(before.paltext), kArticlesOfTheMorning);
+}
+
 // Every reading of `word` whose infinitive is a Spanish verb is of one of
 // `tenses`, and at least one is; the word is no form the dictionary holds
 // in another class (vino, the noun, beside the past of venir).
@@ -207,7 +222,7 @@ bool PresentSentenceFrom(long first) {
     // A question or an exclamation speaks to someone now (¿Cenamos?).
     if (word == "?" || word == "!" || word == "¿" || word == "¡") return true;
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
-    if (std::ranges::binary_search(kPresentTimes, std::string_view(word))) return true;
+    if (std::ranges::binary_search(kPresentTimes, std::string_view(word)) && !MorningAt(k, word)) return true;
     if (k != lspals.ipa && word != "que") {
       if (after_where) {
         if (OnlyOfTenses(word, kPresentTensesAfterWhere)) return true;

@@ -5323,6 +5323,9 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Se escapó el perro... Lo buscamos por todo el barrio."), "El vam buscar per tot el barri."},
       {U8(u8"Se apagó la luz. ¡Qué susto! Nos miramos."), "Ens vam mirar."},
       {U8(u8"El año pasado visitamos Roma. Este año viajamos a París."), U8(u8"Enguany viatgem a París.")},
+      // mañana after an article is the morning, no present time
+      {U8(u8"Estábamos cansados. A la mañana siguiente bajamos a desayunar."), U8(u8"Al matí següent vam baixar")},
+      {U8(u8"Era de noche. Una mañana salimos a pasear."), U8(u8"Un matí vam sortir")},
       {"Ayer fuimos al cine. Esperamos que os guste.", "Esperem que us agradi."},
       // a present after donde describes the place
       {U8(u8"Ayer subimos a un lago. Cenamos en una casa donde sirven un guiso."),
