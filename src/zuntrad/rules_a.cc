@@ -88,11 +88,13 @@ bool IsParticiple(const Reading& r) {
 // gato: hem perdut el gat; adoptaron a una niña: van adoptar una nena;
 // persuadió a los socios: va persuadir els socis; multaron a los
 // conductores: van multar els conductors; indemnizará a los afectados:
-// indemnitzarà els afectats).
+// indemnitzarà els afectats; concienciar a los niños: conscienciar els nens).
 constexpr std::string_view kMorePersonalObjectVerbs[] = {
-    "adoptar",   "agredir",     "alimentar",   "colpejar",  "criar",    "entrenar",   "homenatjar",
-    "identificar", "indemnitzar", "investigar", "localitzar", "mossegar", "multar",     "operar",
-    "pentinar",  "perdre",      "persuadir",   "premiar",   "representar", "sancionar", "substituir", "vestir"};
+    "acollir",     "adoptar",     "agredir",     "alimentar",  "allotjar",   "assessorar",    "colpejar",
+    "conscienciar", "criar",      "divertir",    "entrenar",   "entretenir", "homenatjar",    "identificar",
+    "indemnitzar", "investigar",  "localitzar",  "mossegar",   "motivar",    "multar",        "operar",
+    "orientar",    "pentinar",    "perdre",      "persuadir",  "premiar",    "representar",   "sancionar",
+    "sensibilitzar", "socórrer",  "substituir",  "vestir"};
 static_assert(std::ranges::is_sorted(kMorePersonalObjectVerbs));
 
 // The Catalan word is a form of a personal-object verb, a participle when

@@ -6468,6 +6468,8 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Multaron a los conductores.", "", "Van multar els conductors."},
       {U8(u8"La policía identificó a los ladrones."), "", U8(u8"La policia va identificar els lladres.")},
       {"Sancionaron a los jugadores.", "", "Van sancionar els jugadors."},
+      {"Quieren concienciar a los vecinos.", "", U8(u8"Volen conscienciar els veïns.")},
+      {"Motivaron a los alumnos.", "", "Van motivar els alumnes."},
       {"Perdimos a los penaltis.", "", "Vam perdre als penals."},
       // los demás and las demás are the other people
       {U8(u8"Por favor, avisad a los demás."), "", "Si us plau, aviseu els altres."},
