@@ -275,8 +275,10 @@ bool VerbBefore(long first = -1) {
     if (pal == "fora" && CatalanVerb(before).verb && CatalanVerb(before).infinitive == "fer") return SI;
     if (PersonalObjectVerb(pal, true)) {
       // ha felicitat a: the participle counts after a form of haver only
-      // (é felicitat a is no object).
-      const Reading aux = CatalanVerb(before);
+      // (é felicitat a is no object), the impersonal's elided s' on it too
+      // (se ha avisado a los vecinos: s'ha avisat els veïns).
+      const std::size_t elided = before.rfind('\'');
+      const Reading aux = CatalanVerb(elided == std::string::npos ? before : before.substr(elided + 1));
       return aux.verb && aux.infinitive == "haver";
     }
     if (PersonalObjectVerb(pal, false) || NounSpellingAPersonalObjectVerb(pal, before)) return SI;
@@ -360,10 +362,10 @@ bool PersonNamedByItsAdjective(long k) {
 // evacuar la població; ganaron al colista, the team at the bottom: van
 // guanyar el cuer).
 constexpr std::string_view kBodiesOfPeople[] = {
-    "afición",   "alumnado",    "ciudadanía", "colista", "colistas",  "equipo",      "equipos",
-    "familia",   "familias",    "gobierno",   "grupo",   "grupos",    "jurado",      "plantilla",
-    "plantillas", "población",  "prensa",     "profesorado", "pueblo", "público",    "selección",
-    "tripulación", "vecindario",
+    "afición",   "alumnado",    "ciudadanía", "colista",     "colistas",  "comité",      "equipo",
+    "equipos",   "familia",     "familias",   "gobierno",    "grupo",     "grupos",      "jurado",
+    "plantilla", "plantillas",  "población",  "prensa",      "profesorado", "pueblo",    "público",
+    "selección", "sindicato",   "sindicatos", "tripulación", "vecindario",
 };
 static_assert(std::ranges::is_sorted(kBodiesOfPeople));
 

@@ -6470,6 +6470,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Sancionaron a los jugadores.", "", "Van sancionar els jugadors."},
       {"Quieren concienciar a los vecinos.", "", U8(u8"Volen conscienciar els veïns.")},
       {"Motivaron a los alumnos.", "", "Van motivar els alumnes."},
+      // the participle after the impersonal's s'ha, and a body of people
+      {"No se ha consultado a los sindicatos.", "", "No s'ha consultat els sindicats."},
+      {"Se ha avisado a los vecinos.", "", U8(u8"S'ha avisat els veïns.")},
       {"Perdimos a los penaltis.", "", "Vam perdre als penals."},
       // los demás and las demás are the other people
       {U8(u8"Por favor, avisad a los demás."), "", "Si us plau, aviseu els altres."},
