@@ -132,6 +132,14 @@ bool MorningAt(long k, std::string_view word) {
          host::InList(host::LCase(before.paltext), kArticlesOfTheMorning);
 }
 
+// The si of "a ver si", which proposes or hopes: what follows is to come
+// (la fiesta duró mucho. A ver si quedamos pronto: A veure si quedem aviat).
+bool HopeAt(long k, std::string_view word) {
+  if (word != "si" || k < 2) return false;
+  const auto source = [](long at) { return host::LCase(lspals.colTx[static_cast<std::size_t>(at)].palori); };
+  return source(k - 1) == "ver" && source(k - 2) == "a";
+}
+
 // Every reading of `word` whose infinitive is a Spanish verb is of one of
 // `tenses`, and at least one is; the word is no form the dictionary holds
 // in another class (vino, the noun, beside the past of venir).
@@ -223,6 +231,7 @@ bool PresentSentenceFrom(long first) {
     if (word == "?" || word == "!" || word == "¿" || word == "¡") return true;
     if (std::ranges::binary_search(kSentenceEnds, std::string_view(word))) return false;
     if (std::ranges::binary_search(kPresentTimes, std::string_view(word)) && !MorningAt(k, word)) return true;
+    if (HopeAt(k, word)) return true;
     if (k != lspals.ipa && word != "que") {
       if (after_where) {
         if (OnlyOfTenses(word, kPresentTensesAfterWhere)) return true;

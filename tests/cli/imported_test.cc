@@ -5337,6 +5337,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // desde entonces looks back on a past
       {U8(u8"Te escribo desde el pueblo. Llegamos el martes y desde entonces llueve."), "Vam arribar dimarts"},
       {U8(u8"Ayer fuimos al cine. ¿Cenamos?"), "Sopem?"},
+      {U8(u8"La fiesta duró mucho. A ver si quedamos pronto."), "A veure si quedem aviat."},  // a hope
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
