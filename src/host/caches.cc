@@ -67,6 +67,7 @@ void Caches::ForgetDirection() {
   form_readings.clear();
   noun_inflections.clear();
   form_lemmas.clear();
+  forgotten_letters.clear();
   technical_loans.clear();
   source_forms.clear();
   source_inflections.clear();

@@ -414,6 +414,19 @@ struct Caches {
   // Part, kept only while both tables are opened to be read: the rules ask
   // of the words around each word again and again.
   TextMap<std::vector<FormLemma>> form_lemmas;
+  // The one word the checker found an unknown word to be with a letter put
+  // back (zuncorr::ConLetraOlvidada), "" for none, under the word in small
+  // letters, kept while both of those tables are only read and no word of
+  // a translation has its lemma chosen: a misspelt word, a name or a word of
+  // another language mostly comes again, and each time some three hundred
+  // words are tried.  Kept only when no word tried was a verb form, with the
+  // last one the verb analysis was asked of ("" for none), so that asking it
+  // again leaves the verb queries as the first time left them.
+  struct ForgottenLetter {
+    std::string found;
+    std::string last_asked;
+  };
+  TextMap<ForgottenLetter> forgotten_letters;
   // Whether the rules table marks a word, as written, a loan of computing
   // (zuncorr::PrestamoTecnico), kept while that table is only read: Spanish
   // to Catalan asks it of every word left to the dictionary, the checker of

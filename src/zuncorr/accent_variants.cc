@@ -6,10 +6,13 @@
 
 #include "host/constants.h"
 #include "host/vbfunctions.h"
+#include "host/zungl.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/weak_pronouns.h"
 
 namespace zuncorr {
+
+using host::zungl;
 
 namespace {
 
@@ -257,13 +260,23 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
   return out;
 }
 
-std::string ConLetraOlvidada(std::string_view pal) {
-  if (pal.size() < 6 || pal.size() > 30) return {};
-  const std::string base = host::LCase(pal);
+namespace {
+
+// ConLetraOlvidada of `base`, in small letters.  `preguntas` is given the
+// last word the verb analysis was asked of; `verbo` is set when one of the
+// words asked was a verb form.
+std::string LetraOlvidada(const std::string& base, host::Caches::ForgottenLetter& preguntas, bool& verbo) {
+  const auto conocida = [&](const std::string& variante) {
+    if (!Lecturas(variante).empty()) return true;
+    preguntas.last_asked = variante;
+    if (!EsFormaVerbal(variante)) return false;
+    verbo = true;
+    return true;
+  };
   // A word that one letter taken out makes known may as well have a letter
   // too many (dolentt: dolent, not dolentot): neither is offered.
   for (std::size_t at = 0; at < base.size(); ++at)
-    if (Conocida(std::string(base).erase(at, 1))) return {};
+    if (conocida(std::string(base).erase(at, 1))) return {};
   std::string hallada;
   // Not before the first letter: a word that lacks its first is seldom a
   // slip, more often a word of another language (current: ocurrent).
@@ -274,12 +287,36 @@ std::string ConLetraOlvidada(std::string_view pal) {
       if (at > 0 && base[at - 1] == c) continue;
       std::string variante = base;
       variante.insert(at, 1, c);
-      if (variante == hallada || !Conocida(variante)) continue;
+      if (variante == hallada || !conocida(variante)) continue;
       if (!hallada.empty()) return {};
       hallada = std::move(variante);
     }
   }
   return hallada;
+}
+
+}  // namespace
+
+std::string ConLetraOlvidada(std::string_view pal) {
+  if (pal.size() < 6 || pal.size() > 30) return {};
+  const std::string base = host::LCase(pal);
+  host::Caches& caches = zungl.caches;
+  const bool guardable = zungl.colval.empty() && caches.seekable.contains(zungl.bd_metaflex_Veu) &&
+                         caches.seekable.contains(zungl.bd_metabas_IdMeta);
+  if (guardable) {
+    if (const auto it = caches.forgotten_letters.find(base); it != caches.forgotten_letters.end()) {
+      std::string hallada = it->second.found;
+      // Asked again of the last word, which is no verb form, the verb
+      // queries are left as the words tried left them.
+      if (const std::string ultima = it->second.last_asked; !ultima.empty()) EsFormaVerbal(ultima);
+      return hallada;
+    }
+  }
+  host::Caches::ForgottenLetter preguntas;
+  bool verbo = false;
+  preguntas.found = LetraOlvidada(base, preguntas, verbo);
+  if (!guardable || verbo) return preguntas.found;
+  return host::Keep(caches.forgotten_letters, base, std::move(preguntas)).found;
 }
 
 std::string ConVocalTrocada(std::string_view pal) {
