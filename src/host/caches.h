@@ -419,11 +419,12 @@ struct Caches {
   // letters, kept while both of those tables are only read and no word of
   // a translation has its lemma chosen: a misspelt word, a name or a word of
   // another language mostly comes again, and each time some three hundred
-  // words are tried.  Kept only when no word tried was a verb form, with the
-  // last one the verb analysis was asked of ("" for none), so that asking it
-  // again leaves the verb queries as the first time left them.
+  // words are tried.  Kept with the last word tried that was a verb form and
+  // the last one the verb analysis was asked of ("" for none), so that
+  // asking those again leaves the verb queries as the first time left them.
   struct ForgottenLetter {
     std::string found;
+    std::string last_verb;
     std::string last_asked;
   };
   TextMap<ForgottenLetter> forgotten_letters;

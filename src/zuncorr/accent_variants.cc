@@ -263,14 +263,14 @@ std::vector<std::string> VariantesDeAcento(std::string_view pal) {
 namespace {
 
 // ConLetraOlvidada of `base`, in small letters.  `preguntas` is given the
-// last word the verb analysis was asked of; `verbo` is set when one of the
-// words asked was a verb form.
-std::string LetraOlvidada(const std::string& base, host::Caches::ForgottenLetter& preguntas, bool& verbo) {
+// last word the verb analysis was asked of, and the last of those that was
+// a verb form.
+std::string LetraOlvidada(const std::string& base, host::Caches::ForgottenLetter& preguntas) {
   const auto conocida = [&](const std::string& variante) {
     if (!Lecturas(variante).empty()) return true;
     preguntas.last_asked = variante;
     if (!EsFormaVerbal(variante)) return false;
-    verbo = true;
+    preguntas.last_verb = variante;
     return true;
   };
   // A word that one letter taken out makes known may as well have a letter
@@ -305,17 +305,18 @@ std::string ConLetraOlvidada(std::string_view pal) {
                          caches.seekable.contains(zungl.bd_metabas_IdMeta);
   if (guardable) {
     if (const auto it = caches.forgotten_letters.find(base); it != caches.forgotten_letters.end()) {
-      std::string hallada = it->second.found;
-      // Asked again of the last word, which is no verb form, the verb
-      // queries are left as the words tried left them.
-      if (const std::string ultima = it->second.last_asked; !ultima.empty()) EsFormaVerbal(ultima);
-      return hallada;
+      const host::Caches::ForgottenLetter kept = it->second;
+      // A verb form's answer sets the verb queries whole and another's only
+      // says it is none: asked again of the last verb form and then of the
+      // last word, they are left as the words tried left them.
+      if (!kept.last_verb.empty()) EsFormaVerbal(kept.last_verb);
+      if (kept.last_asked != kept.last_verb) EsFormaVerbal(kept.last_asked);
+      return kept.found;
     }
   }
   host::Caches::ForgottenLetter preguntas;
-  bool verbo = false;
-  preguntas.found = LetraOlvidada(base, preguntas, verbo);
-  if (!guardable || verbo) return preguntas.found;
+  preguntas.found = LetraOlvidada(base, preguntas);
+  if (!guardable) return preguntas.found;
   return host::Keep(caches.forgotten_letters, base, std::move(preguntas)).found;
 }
 
