@@ -110,12 +110,14 @@ class BoundedArray {
   BoundedArray(long lower, long upper, const std::function<T()>& make = [] { return T(); })
       : lo1_(lower), hi1_(upper), lo2_(0), hi2_(0), two_dims_(false) {
     Fill(make);
+    CountRows();
   }
   BoundedArray(std::pair<long, long> d1, std::pair<long, long> d2,
                const std::function<T()>& make = [] { return T(); })
       : lo1_(d1.first), hi1_(d1.second), lo2_(d2.first), hi2_(d2.second), two_dims_(true),
         width_(hi2_ >= lo2_ ? hi2_ - lo2_ + 1 : 0) {
     Fill(make);
+    CountRows();
   }
 
   T& operator()(long i) { return items_[Offset(i)]; }
@@ -136,6 +138,7 @@ class BoundedArray {
     if (n < items_.size()) items_[n] = make();
     else items_.push_back(make());
     ++hi1_;
+    CountRows();
   }
   // The same with a default element, made without a call through `make`:
   // a pool grows by one at a time, many times a run.
@@ -145,6 +148,7 @@ class BoundedArray {
     if (n < items_.size()) items_[n] = T();
     else items_.emplace_back();
     ++hi1_;
+    CountRows();
   }
 
   // A one-dimensional array whose last index is `upper` (not above the one
@@ -154,6 +158,7 @@ class BoundedArray {
     if (two_dims_) throw IndexError("only a one-dimensional array is shrunk");
     if (upper > hi1_ || upper < lo1_ - 1) throw IndexError("array index out of range");
     hi1_ = upper;
+    CountRows();
     const auto n = static_cast<std::size_t>(hi1_ - lo1_ + 1);
     if (items_.size() - n > kept) {
       items_.resize(n + kept);
@@ -167,22 +172,34 @@ class BoundedArray {
     items_.reserve(static_cast<std::size_t>(n1 * width_));
     for (long k = 0; k < n1 * width_; ++k) items_.push_back(make());
   }
+  // The rows that may be read by one index: none in a two-dimensional array
+  // without a column.
+  void CountRows() { rows_ = hi1_ >= lo1_ && width_ != 0 ? static_cast<std::size_t>(hi1_ - lo1_ + 1) : 0; }
   // The place of element `i` of a one-dimensional array, or of the first
   // element of row `i` of a two-dimensional one.  Elements are read by one
-  // index far more often than by two: this reads two bounds and the width.
+  // index far more often than by two: this reads the first bound, the rows
+  // and the width, and compares once, as an index below the first bound
+  // wraps round to a row past the last.
   std::size_t Offset(long i) const {
-    if (i < lo1_ || i > hi1_ || width_ == 0) throw IndexError("array index out of range");
-    return static_cast<std::size_t>((i - lo1_) * width_);
+    const std::size_t row = static_cast<std::size_t>(i) - static_cast<std::size_t>(lo1_);
+    if (row >= rows_) throw IndexError("array index out of range");
+    return row * static_cast<std::size_t>(width_);
   }
+  // The place of element `i`, `j`; a one-dimensional array reads only `i`.
+  // A two-dimensional array without a column counts no row: it has no
+  // element.
   std::size_t Offset(long i, long j) const {
-    if (i < lo1_ || i > hi1_ || (two_dims_ && (j < lo2_ || j > hi2_)))
+    const std::size_t row = static_cast<std::size_t>(i) - static_cast<std::size_t>(lo1_);
+    const std::size_t column = two_dims_ ? static_cast<std::size_t>(j) - static_cast<std::size_t>(lo2_) : 0;
+    if (row >= rows_ || (two_dims_ && column >= static_cast<std::size_t>(width_)))
       throw IndexError("array index out of range");
-    return static_cast<std::size_t>((i - lo1_) * width_ + (two_dims_ ? j - lo2_ : 0));
+    return row * static_cast<std::size_t>(width_) + column;
   }
 
   long lo1_ = 0, hi1_ = -1, lo2_ = 0, hi2_ = 0;
   bool two_dims_ = false;
   long width_ = 1;  // elements of a row: 1 in one dimension; 0 with no column
+  std::size_t rows_ = 0;  // CountRows
   std::vector<T> items_;
 };
 
