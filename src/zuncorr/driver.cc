@@ -73,9 +73,10 @@ struct FinDeRun {
   ~FinDeRun() { zungl.ctvmodocorrtrad = 0; }
 };
 
+// The rows of a stage stand together in the table, which is kept in stage
+// order: at each stage of every word only theirs are walked.
 bool RunStage(Stage stage, CheckState& w) {
-  for (const Check& check : corr1_checks) {
-    if (check.stage != stage) continue;
+  for (const Check& check : std::ranges::equal_range(corr1_checks, stage, {}, &Check::stage)) {
     if (check.gate != nullptr && !check.gate(w)) continue;
     if (check.run(w) == NO) return NO;
   }

@@ -135,7 +135,8 @@ struct Check {
 };
 
 // The checks Corr1 runs, in order: the table of check_table.cc.  Tests point
-// it at a table of their own.
+// it at a table of their own, kept in stage order as well: a stage walks
+// only its own rows.
 extern std::span<const Check> corr1_checks;
 
 // --- The words the option checks look at, whatever the switches ---

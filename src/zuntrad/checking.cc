@@ -145,9 +145,11 @@ constexpr Check kChecks[] = {
 };
 static_assert(std::ranges::is_sorted(kChecks, {}, &Check::stage), "rows out of stage order");
 
+// Only the rows of the stage, which stand together in the table's stage
+// order, are walked.
 bool RunStage(Stage stage, CheckState& w) {
-  for (const Check& check : kChecks) {
-    if (check.stage != stage || (check.gate != nullptr && !check.gate(w))) continue;
+  for (const Check& check : std::ranges::equal_range(kChecks, stage, {}, &Check::stage)) {
+    if (check.gate != nullptr && !check.gate(w)) continue;
     EmptyPanel();
     if (check.run(w) == NO) return NO;
   }
