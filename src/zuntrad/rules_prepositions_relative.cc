@@ -113,6 +113,8 @@ bool GoesDownSomewhere(int before, bool verb_before) {
     return false;
   const int low = before & 255;
   if (low == host::PART_SUBS || low == host::PART_ADJ || low == host::PART_SUBSADJ) return false;
+  // After an article or a determiner it is the noun (un bajo a buen precio).
+  if (low == host::PART_ART || low == host::PART_DET) return false;
   return host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kAdverbsOfDegree);
 }
 
@@ -200,13 +202,15 @@ bool TrReBajo() {
     zuncorr::CoAltDobleteSemantico(zuncorr::PonMayuscula(GoDownForm(), tl), "verbo");
     // The proposal, which a run that asks nobody writes: the adjective after
     // a noun, an adverb or a verb (guión bajo, muy bajo, habla bajo: guió
-    // baix, molt baix, parla baix), else the preposition.  Before an article
-    // or another determiner "bajo" opens a noun phrase, and is the
-    // preposition even after a noun (el carácter bajo el cursor: el caràcter
-    // sota el cursor).
+    // baix, molt baix, parla baix), and the noun after an article or a
+    // determiner (un bajo a buen precio: un baix), else the preposition.
+    // Before an article or another determiner "bajo" opens a noun phrase,
+    // and is the preposition even after a noun (el carácter bajo el cursor:
+    // el caràcter sota el cursor).
     const bool determiner_next = article_next || (next & 255) == host::PART_DET;
-    const bool adjective =
-        !determiner_next && ((before & 255) == host::PART_SUBS || before == host::PART_ADV || verb_before);
+    const bool determiner_before = (before & 255) == host::PART_ART || (before & 255) == host::PART_DET;
+    const bool adjective = !determiner_next && ((before & 255) == host::PART_SUBS || before == host::PART_ADV ||
+                                                verb_before || determiner_before);
     const std::string answer = TrPidePal(adjective ? "baix" : Under(), zungl.paltext(0));
     // An answer that keeps the word (the prompt closed with nothing chosen)
     // leaves it as written rather than erasing it.

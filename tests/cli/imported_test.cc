@@ -4697,6 +4697,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"El sábado que viene pienso ir a verte."), "", "que ve penso anar"},
       {"La semana que viene pienso que iremos.", "", "que ve penso que anirem"},
       {U8(u8"Cuando llegue pienso decírselo."), "", "arribi penso dir-li-ho"},  // an infinitive with its pronouns
+      {"Se vende un bajo a buen precio.", "", "un baix a bon preu"},  // bajo after its article: the noun
       // otro after como of a comparison takes its article, as elsewhere
       {"Es tan segura como otra.", "", U8(u8"com una altra.")},
       {"Como otro cualquiera.", "", "Com un altre qualsevol."},
