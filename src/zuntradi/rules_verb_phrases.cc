@@ -1337,7 +1337,8 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(1), kValuedAt) && PriceAt(2)) {
     const std::string valorar = TriDamePersVb("valorar", person);
     if (valorar.empty()) return NO;
-    if (const auto object = std::ranges::lower_bound(kLovedObjects, std::string_view(before), {}, &LovedObject::pronoun);
+    if (const auto object =
+            std::ranges::lower_bound(kLovedObjects, std::string_view(before), {}, &LovedObject::pronoun);
         object != std::end(kLovedObjects) && object->pronoun == before && object->accusative != before) {
       const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
       zungen::DamePalabra(-1);
@@ -2323,12 +2324,11 @@ namespace {
 // ruido), where sentir is feeling (sento fred: siento frío); in byte order
 // of the code page (música after motor).
 constexpr NounVerb kSoundsHeard[] = {
-    {"alarma", "oír"},   {"alarmes", "oír"}, {"campana", "oír"}, {"campanes", "oír"}, {"cant", "oír"},
-    {"cants", "oír"},    {"cançons", "oír"}, {"cançó", "oír"},   {"crit", "oír"},    {"crits", "oír"},   {"explosió", "oír"}, {"lladruc", "oír"},
-    {"lladrucs", "oír"}, {"motor", "oír"},   {"música", "oír"},  {"passos", "oír"},   {"remor", "oír"},
-    {"sirena", "oír"},   {"sirenes", "oír"}, {"so", "oír"},      {"soroll", "oír"},   {"sorolls", "oír"},
-    {"timbre", "oír"},   {"tro", "oír"},     {"trons", "oír"},   {"veu", "oír"},      {"veus", "oír"},
-    {"xiulet", "oír"}};
+    {"alarma", "oír"}, {"alarmes", "oír"}, {"campana", "oír"}, {"campanes", "oír"}, {"cant", "oír"},
+    {"cants", "oír"}, {"cançons", "oír"}, {"cançó", "oír"}, {"crit", "oír"}, {"crits", "oír"}, {"explosió", "oír"},
+    {"lladruc", "oír"}, {"lladrucs", "oír"}, {"motor", "oír"}, {"música", "oír"}, {"passos", "oír"},
+    {"remor", "oír"}, {"sirena", "oír"}, {"sirenes", "oír"}, {"so", "oír"}, {"soroll", "oír"}, {"sorolls", "oír"},
+    {"timbre", "oír"}, {"tro", "oír"}, {"trons", "oír"}, {"veu", "oír"}, {"veus", "oír"}, {"xiulet", "oír"}};
 static_assert(std::ranges::is_sorted(kSoundsHeard, {}, &NounVerb::noun));
 
 // The Catalan infinitives of a sound made, which sentir before them hears

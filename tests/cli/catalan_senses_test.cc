@@ -681,7 +681,8 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
       {"Va fer un salt.", "Dio un salto."},
       {U8(u8"Vull fer un pastís."), "Quiero hacer un pastel."},
       // the siesta is slept; fes opening its clause is the command
-      {U8(u8"Mentre els grans feien la migdiada, jugàvem."), U8(u8"Mientras los mayores dormían la siesta, jugábamos.")},
+      {U8(u8"Mentre els grans feien la migdiada, jugàvem."),
+       U8(u8"Mientras los mayores dormían la siesta, jugábamos.")},
       {"Fes un salt.", "Da un salto."},
       {"Els grans i els petits.", U8(u8"Los mayores y los pequeños.")},
       {U8(u8"Els grans sempre ens deien que no anéssim al riu."),
