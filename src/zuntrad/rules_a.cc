@@ -90,11 +90,11 @@ bool IsParticiple(const Reading& r) {
 // conductores: van multar els conductors; indemnizará a los afectados:
 // indemnitzarà els afectats; concienciar a los niños: conscienciar els nens).
 constexpr std::string_view kMorePersonalObjectVerbs[] = {
-    "acollir",     "adoptar",     "agredir",     "alimentar",  "allotjar",   "assessorar",    "colpejar",
-    "conscienciar", "criar",      "divertir",    "entrenar",   "entretenir", "homenatjar",    "identificar",
-    "indemnitzar", "investigar",  "localitzar",  "mossegar",   "motivar",    "multar",        "operar",
-    "orientar",    "pentinar",    "perdre",      "persuadir",  "premiar",    "representar",   "sancionar",
-    "sensibilitzar", "socórrer",  "substituir",  "vestir"};
+    "acollir",     "adoptar",      "agredir",    "alimentar",  "allotjar",     "assessorar", "atreure",
+    "colpejar",    "conscienciar", "criar",      "divertir",   "entrenar",     "entretenir", "homenatjar",
+    "identificar", "indemnitzar",  "investigar", "localitzar", "mossegar",     "motivar",    "multar",
+    "operar",      "orientar",     "pentinar",   "perdre",     "persuadir",    "premiar",    "representar",
+    "sancionar",   "sensibilitzar", "socórrer",  "substituir", "vestir"};
 static_assert(std::ranges::is_sorted(kMorePersonalObjectVerbs));
 
 // The Catalan word is a form of a personal-object verb, a participle when

@@ -6472,6 +6472,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Sancionaron a los jugadores.", "", "Van sancionar els jugadors."},
       {"Quieren concienciar a los vecinos.", "", U8(u8"Volen conscienciar els veïns.")},
       {"Motivaron a los alumnos.", "", "Van motivar els alumnes."},
+      {"La feria atrae a miles de personas.", "", "La fira atreu milers de persones."},
       // the participle after the impersonal's s'ha, and a body of people
       {"No se ha consultado a los sindicatos.", "", "No s'ha consultat els sindicats."},
       {"Se ha avisado a los vecinos.", "", U8(u8"S'ha avisat els veïns.")},
