@@ -75,7 +75,8 @@ constexpr NounIdiom kNounIdioms[] = {
     {"celos", "fer", "gelosia"},      {"clase", "fer", "classe"},    {"envidia", "fer", "enveja"},
     {"frío", "fer", "fred"},          {"hambre", "fer", "fam"},      {"limosna", "fer", "almoina"},
     {"lástima", "fer", "llàstima"},   {"masajes", "fer", "massatges"}, {"miedo", "fer", "por"},
-    {"pena", "fer", "pena"},          {"rabia", "fer", "ràbia"},     {"risa", "fer", "riure"},
+    {"pena", "fer", "pena"},          {"pánico", "fer", "pànic"},    {"rabia", "fer", "ràbia"},
+    {"risa", "fer", "riure"},
     {"saltos", "fer", "salts", "bots"}, {"sed", "fer", "set"},       {"sueño", "fer", "son"},
     {"vergüenza", "fer", "vergonya"},
 };

@@ -484,6 +484,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and so is the command date, which spells datar too
       {"Date la vuelta.", {"Gira't."}},
       {"Me da asco.", {U8(u8"Em fa fàstic.")}},
+      {U8(u8"Eso me da mucho pánico."), {U8(u8"Això em fa molt pànic.")}},
       // acordarse in a compound tense, its pronoun elided onto haver
       {U8(u8"¿Te has acordado de comprar pan?"), {"T'has recordat de comprar pa?"}},
       {"Se ha acordado de todo.", {"S'ha recordat de tot."}},
