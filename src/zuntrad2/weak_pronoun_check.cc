@@ -148,9 +148,12 @@ std::optional<std::string> CorrectionOf(const std::string& group, int pos, int a
 }
 
 // A lone "es" before a verb that begins with s is written se, or the two s
-// would be heard as one (es sap -> se sap, es situa -> se situa).
-bool SeBeforeS(const std::string& group, std::string_view verb) {
-  return !verb.empty() && host::LCaseChar(verb.front()) == 's' && host::EqualIgnoringCase(group, "es");
+// would be heard as one (es sap -> se sap, es situa -> se situa).  A word
+// written with a capital and small letters after it is a name, and its es
+// the article of the islands (sopem a Es Saler).
+bool SeBeforeS(const std::string& group, std::string_view verb, std::string_view written) {
+  if (verb.empty() || host::LCaseChar(verb.front()) != 's' || !host::EqualIgnoringCase(group, "es")) return false;
+  return written.empty() || written.front() == 's' || host::UCase(written) == written;
 }
 
 // A group before a verb: an elided one is joined to it, a full one stands
@@ -339,7 +342,7 @@ int Tr2Pronoms(int palrec) {
       keep.MeTeSe();
       return PR_NO;
     }
-    if (answer == PR_CORR && SeBeforeS(zungl.prpron, dic)) {
+    if (answer == PR_CORR && SeBeforeS(zungl.prpron, dic, zungl.paltext(0))) {
       // Only the pronoun's word changes: the verb keeps what agreement reads of it.
       zungl.prpronok = "se";
       Tr2Modif(-1, 1, zuncorr::PonMayuscula(zungl.prpronok, zuncorr::VerMayuscula(zungl.prpron)));

@@ -232,6 +232,7 @@ TEST_F(WeakPronounCheckTest, TheGroupBeforeTheVerbTakesItsForm) {
       {"no es [salva]", "no se [salva]", PR_ERR},
       {"Es [salva]", "Se [salva]", PR_ERR},
       {"em [salva]", "em [salva]", PR_CORR},
+      {"a es [Salva]", "a es [Salva]", PR_CORR},  // a name in capitals, its es the article
       {"la [casa]", "la [casa]", PR_NO},            // no verb
       {"en [estat]", "en [estat]", PR_NO},          // a participle takes no group before it
       {"/ a es [han]", "/ a es [han]", PR_NO},      // one of two forms given with a bar
