@@ -378,7 +378,7 @@ static_assert(std::ranges::is_sorted(kReasonsOfANotice));
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que
 // viene) or its part (el viernes por la tarde, el sábado a las diez, el
-// domingo a mediodía), or what it is for, an infinitive after para (la
+// domingo a mediodía, el lunes temprano), or what it is for, an infinitive after para (la
 // necesito el lunes para ir a trabajar) or the reason of a notice after por
 // (estará cerrada el lunes por inventario), or the end of its clause, where
 // a conjunction joins no second day to it (el lunes y el martes).
@@ -392,7 +392,7 @@ bool DayTold() {
     const std::string day = p2 == "el" && !host::LineEndAfter(2) ? host::LCase(zungen::PalabraEnLista(3)) : p2;
     return FindSorted(kWeekdays, day, &Weekday::spanish) == nullptr;
   }
-  if (p1 == "pasado" || p1 == "próximo") return true;
+  if (p1 == "pasado" || p1 == "próximo" || p1 == "temprano") return true;
   if (p1 == "que") return p2 == "viene";
   if (p1 == "por") return p2 == "la" || (!host::LineEndAfter(1) && host::InList(p2, kReasonsOfANotice));
   if (p1 == "al") return p2 == "mediodía";

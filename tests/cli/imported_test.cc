@@ -7512,6 +7512,7 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Llegó el viernes por la tarde."), "Va arribar divendres a la tarda."},
       {U8(u8"Vuelvo el domingo a mediodía."), "Torno diumenge al migdia."},
       {"La necesito el lunes para ir a trabajar.", "La necessito dilluns per anar a treballar."},
+      {"Salieron de Barcelona el lunes temprano.", "Van sortir de Barcelona dilluns d'hora."},  // how early
       // and so does one after the verb and its object
       {U8(u8"¿Me prestas tu bicicleta el domingo?"), "Em prestes la teva bicicleta diumenge?"},
       {U8(u8"Compré el periódico el domingo."), U8(u8"Vaig comprar el periòdic diumenge.")},
