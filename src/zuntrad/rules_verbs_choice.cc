@@ -188,6 +188,23 @@ static_assert(std::ranges::is_sorted(kPlacesDownloadedFrom));
 // The Spanish word `k` places on, in small letters; "" past the line.
 std::string SourceAt(long k) { return host::LineEndAfter(k - 1) ? std::string() : host::LCase(zungen::PalabraEnLista(k)); }
 
+// The Catalan forms of the third person of the modals before an infinitive
+// with de or without (ha de, han de, deu, deuen, pot, poden).
+constexpr std::string_view kModalsOfAThing[] = {"deu", "deuen", "ha", "han", "poden", "pot"};
+static_assert(std::ranges::is_sorted(kModalsOfAThing));
+
+// The infinitive at the cursor follows a modal of the third person, with de
+// or without, right after a noun of a thing, its subject: the se on it is
+// the passive's, which the verb keeps (la persiana debe bajarse: la persiana
+// ha d'abaixar-se).  The subject's place, or 0 where there is none.
+long SubjectOfAPassiveAfterAModal() {
+  const long modal = zungl.paldic(-1) == "de" ? -2 : -1;
+  if (host::LineEndAfter(modal - 1) || host::LineEndAfter(modal) || !InWords(zungl.paldic(modal), kModalsOfAThing))
+    return 0;
+  const std::string subject = modal == -1 ? zungl.paldic(-2) : host::LCase(zungen::PalabraEnLista(-3));
+  return TrPartVal(subject, 0).part == host::PART_SUBS ? modal - 1 : 0;
+}
+
 }  // namespace
 
 bool TakenFromTheNet() {
@@ -217,7 +234,14 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
   // pantalones: es va abaixar els pantalons).
   const bool object = next_class == host::PART_PRFEBLE || (next_class & 255) == host::PART_DET ||
                       InWords(zungl.paldic(1), kSpanishArticles);
-  if (!object && !pro.empty() && OwnReflexiveOnto(pro, persona)) return Write("baixar", persona, "");
+  const long passive_subject =
+      host::UCase(persona) == host::VB_INF && pro == "se" ? SubjectOfAPassiveAfterAModal() : 0;
+  // The rubbish taken down is baixar, in the passive too (la basura debe
+  // bajarse: les escombraries han de baixar-se).
+  if (passive_subject != 0 && InWords(host::LCase(zungen::PalabraOri(passive_subject)), kStairs))
+    return Write("baixar", persona, pro);
+  if (!object && !pro.empty() && OwnReflexiveOnto(pro, persona) && passive_subject == 0)
+    return Write("baixar", persona, "");
   // Before the verb, se is also the passive of taking down (el archivo se
   // bajó bien: es va baixar): only de, what one gets off, tells.
   const bool from = zungl.paldic(1) == "de" || zungl.paldic(1) == "del";

@@ -581,6 +581,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Si bajas el volumen, no molesta.", {"Si abaixes el volum,"}},
       {"Baja las escaleras.", {"Baixa les escales."}},
       {"Baja la basura.", {"Baixa les escombraries."}},
+      // the se of a thing after a modal is the passive's, which stays
+      {"La basura debe bajarse en bolsas.", {"Les escombraries han de baixar-se en bosses."}},
+      {"La persiana tiene que bajarse.", {"La persiana ha d'abaixar-se."}},
       {U8(u8"Está de baja."), {U8(u8"Està de baixa.")}},
       {"En la planta baja la luz no funciona.", {"A la planta baixa la llum"}},
       {U8(u8"Dio de baja la línea."), {U8(u8"Va donar de baixa la línia.")}},
