@@ -15,6 +15,7 @@
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -49,6 +50,20 @@ bool MarkAt(long offset) {
          static_cast<unsigned char>(word[0]) < 0x80;
 }
 
+// The Spanish verbs of a state, after which bien before a word that is a
+// noun and an adjective is the adverb of that adjective (es bien pequeña:
+// és ben petita), where after another verb it says how the thing named is
+// done (habla bien inglés: parla bé anglès).
+constexpr std::string_view kVerbsOfAState[] = {"estar", "parecer", "quedar", "resultar", "ser"};
+static_assert(std::ranges::is_sorted(kVerbsOfAState));
+
+// The Spanish word before the cursor is no verb, or one of a state.
+bool NoVerbOfDoingBefore() {
+  zungen::ByRef reading;
+  if (!TrEsVb(host::LCase(zungen::PalabraOri(-1)), reading.a({"", 0, 0, 0, ""}))) return true;
+  return host::InList(std::string(reading.Unpack<5>()[4].TextOr()), kVerbsOfAState);
+}
+
 }  // namespace
 
 bool TrReBien() {
@@ -62,11 +77,11 @@ bool TrReBien() {
     word = "bé";
   } else if (host::InListLowered(next, kBeforeOrAfter) && MarkAt(2)) {
     word = "bé";
-  } else if (TrPart(next, 0).part == host::PART_ADJ ||
+  } else if (const int part = TrPart(next, 0).part; part == host::PART_ADJ || ((part & 255) == host::PART_SUBSADJ && NoVerbOfDoingBefore()) ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
              TrEsAdv(next) == SI || IsDoubtfulAdjectiveOrVerb(next)) {
-    // bien hecho, bien claro, bien temprano; bien fría, where fría is also
-    // a form of freír
+    // bien hecho, bien claro, bien temprano; bien pequeña, an adjective that
+    // is a noun too; bien fría, where fría is also a form of freír
     word = "ben";
   }
   WriteCurrent(word);

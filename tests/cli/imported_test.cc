@@ -8334,6 +8334,9 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Sirva la crema bien fría."), "Serveixi la crema ben freda."},
       {U8(u8"Una falda bien corta."), "Una faldilla ben curta."},
       {"Eso queda bien.", U8(u8"Això queda bé.")},
+      // ... and before one that is a noun too
+      {U8(u8"Corta la cebolla bien pequeña."), "Talla la ceba ben petita."},
+      {U8(u8"Es bien pequeña."), U8(u8"És ben petita.")},
       {U8(u8"Lo más difícil fue convencer a mis padres."), U8(u8"El més difícil va ser convèncer els meus pares.")},
       {"Fue a ver a su madre.", "Va anar a veure la seva mare."},
       {"Al fin y al cabo, ganamos.", "Al cap i a la fi, guanyem."},
