@@ -2560,13 +2560,25 @@ constexpr std::string_view kTensesOfAReminder[] = {"FS", "PRI"};
 
 bool CourtesyReminding() {
   const long head = host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no") ? -1 : 0;
-  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "que") || host::LineEndAfter(0)) return false;
+  std::string next = host::LCase(zungen::PalabraEnLista(1));
+  next.resize(std::min(next.find_first_of("-'", 2), next.size()));
+  if ((next != "que" && CatalanVerb(next).persona != host::VB_INF) || host::LineEndAfter(0)) return false;
   const std::string before = zungen::Palabra(head - 1);
   if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(head - 1)) return false;
   const std::string source = host::LCase(host::zungl.paldic(0));
   const CourteousReading own = CourteousReadingOf(source);
   if (!own.command || !own.first_person || own.pronouns_after) return false;
   if (!host::InList(CatalanVerb(source).infinitive, kRemindingVerbs) || QuestionAhead()) return false;
+  // An infinitive after it is what the reader is to do (Recorde portar el
+  // document: Recuerde llevar), but for the speaker's words.
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "que")) {
+    for (long n = 2; n <= kSentenceReach; ++n) {
+      const std::string w = host::LCase(zungen::PalabraEnLista(n));
+      if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) break;
+      if (host::InList(w, kSpeakersWords) || w.starts_with("m'")) return false;
+    }
+    return true;
+  }
   // The first finite verb of the clause of que, but a noun after its
   // determiner (les portes), tells it in a reading of a third person; the
   // speaker's words tell the speaker's own mind.

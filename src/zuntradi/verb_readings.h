@@ -460,14 +460,14 @@ bool CourtesyOpeningAnInstruction();
 bool CourtesyForbiddingAfterNo();
 
 // Whether the word at the cursor opens its sentence, after a "no" or not,
-// before que, and reads in the Valencian forms as the courteous command of
-// one and as the first person of the present of a verb of reminding
-// (recordar, oblidar), and the first verb of the clause of que is a present
-// or a future of a third person, with no word of the speaker or of habit:
-// a reminder to the reader (Recorde que el termini acaba demà: Recuerde
-// que; No oblide que les portes tanquen a les deu: No olvide), where the
-// past tells the speaker's memories (Recorde que de xiquet jugava:
-// Recuerdo).
+// before que or an infinitive, and reads in the Valencian forms as the
+// courteous command of one and as the first person of the present of a
+// verb of reminding (recordar, oblidar), and the first verb of the clause
+// of que is a present or a future of a third person, with no word of the
+// speaker or of habit: a reminder to the reader (Recorde que el termini
+// acaba demà: Recuerde que; No oblide que les portes tanquen a les deu: No
+// olvide; Recorde portar el document: Recuerde llevar), where the past
+// tells the speaker's memories (Recorde que de xiquet jugava: Recuerdo).
 bool CourtesyReminding();
 
 // The cursor's verb follows a "cuando" that opens its sentence, and the main

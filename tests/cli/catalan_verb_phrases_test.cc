@@ -1097,6 +1097,7 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // a reminder before que and a present or a future of a third person
       {U8(u8"Recorde que el termini acaba el dia trenta."), U8(u8"Recuerde que el plazo acaba el día treinta.")},
       {"No oblide que les portes tanquen a les deu.", "No olvide que las puertas cierran a las diez."},
+      {"Recorde portar el document.", "Recuerde llevar el documento."},  // or an infinitive
       // of a medicine's leaflet or a product's label too
       {U8(u8"Agite l'ampolla abans d'usar-la."), "Agite la botella antes de usarla."},
       {U8(u8"Netege la superfície amb un drap humit."), U8(u8"Limpie la superficie con un trapo húmedo.")},
