@@ -532,6 +532,11 @@ bool ObjetoPluralAntes(bool masculino = false) {
 // them.
 constexpr std::string_view kVerbosDeGusto[] = {"agradar", "apetir", "encantar", "importar", "interessar"};
 static_assert(std::ranges::is_sorted(kVerbosDeGusto));
+// Of those, the ones that take a direct object of the one they interest as
+// well as an indirect one.
+constexpr std::string_view kVerbosDeGustoTransitivos[] = {"interessar"};
+// importar, which is also bringing goods in from abroad.
+constexpr std::string_view kVerbosDeImportar[] = {"importar"};
 // The personal articles before a name.
 constexpr std::string_view kArticulosDePersona[] = {"el", "en", "la", "na"};
 static_assert(std::ranges::is_sorted(kArticulosDePersona));
@@ -1174,8 +1179,12 @@ bool CoReLaLesDativo() {
   const bool de_llamar = FormaDe(v, kVerbosDeLlamar);
   if (el && !de_llamar) return SI;
   // The verbs of liking and minding take the one who likes as their
-  // indirect object, with no que after them (les agrada jugar: els agrada).
-  const bool de_gusto = !el && FormaDe(v, kVerbosDeGusto);
+  // indirect object, with no que after them (les agrada jugar: els agrada);
+  // interessar takes either object (la interessa, li interessa), and
+  // importar before de is the verb of bringing goods in (les importa de la
+  // Xina), whose object la and les are.
+  const bool de_gusto = !el && FormaDe(v, kVerbosDeGusto) && !FormaDe(v, kVerbosDeGustoTransitivos) &&
+                        !(FormaDe(v, kVerbosDeImportar) && !SignoOFin(v + 1) && PalabraDic(v + 1).starts_with("de"));
   if (!de_llamar && !de_gusto && !FormaDe(v, kVerbosDeDecir)) return SI;
   // The one told may be named again after the verb, by a and a name with
   // its capital, perhaps after its personal article (la dic a la Maria

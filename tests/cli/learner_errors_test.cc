@@ -643,8 +643,9 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       {"La vaig trucar ahir. Les truco cada dia. La trucada va ser llarga.\n",
        "-:1:1: Error de sintaxi [La] -> Li\n-:1:22: Error de sintaxi [Les] -> Els\n"},
       // the verbs of liking and minding, which take no que either
-      {U8(u8"Als nens les agrada jugar. A la Maria la interessa molt.\n"),
-       "-:1:10: Error de sintaxi [les] -> els\n-:1:39: Error de sintaxi [la] -> li\n"},
+      {U8(u8"Als nens les agrada jugar. A la Maria la interessa molt.\n"), "-:1:10: Error de sintaxi [les] -> els\n"},
+      // interessar of either object, importar of goods brought in
+      {U8(u8"Aquest tema la interessa. L'empresa les importa de la Xina. La fruita, la importen del Marroc.\n"), ""},
       // el for the one called, not before the noun truc
       {"El vaig trucar ahir. El truco cada dia. El truc va funcionar.\n",
        "-:1:1: Error de sintaxi [El] -> Li\n-:1:22: Error de sintaxi [El] -> Li\n"},
