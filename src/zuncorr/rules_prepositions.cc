@@ -745,6 +745,10 @@ bool QueInterrogativo() {
 
 }  // namespace
 
+// The words after the a que of a wager (A que no ho endevines?, A que sí?).
+constexpr std::string_view kApuesta[] = {"no", "sí"};
+static_assert(std::ranges::is_sorted(kApuesta));
+
 bool CoReA() {
   InicioRegla();
   const std::string& p1 = zungl.paltext(-1);
@@ -787,8 +791,10 @@ bool CoReA() {
     } else if (seguent == "que" && zungl.paldic(-1) == "per" && !SignoOFin(-1)) {
       // per a que of a purpose is the conjunction perquè.
       Proponer(1, 3, PonMayuscula("perquè", VerMayuscula(zungl.paltext(-1))));
-    } else if (seguent == "que" && QueInterrogativo()) {
-      Proponer(1, 2, "a què");  // a que et dediques?, no sé a que jugar: the question asks què
+    } else if (seguent == "que" && QueInterrogativo() && !(AbrePregunta() && InList(zungl.paldic(2), kApuesta))) {
+      // a que et dediques?, no sé a que jugar: the question asks què; not the
+      // wager of A que no ho endevines?, A que sí?, which asks nothing
+      Proponer(1, 2, "a què");
     } else if (seguent == "que") {
       Proponer(1, 2, "que");
     } else if (DeAnteInfinitivo() || (seguent == "fet" && InList(zungl.paldic(2), kTiempoDeFer)) || EstatAntePasiva() ||

@@ -213,6 +213,7 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"segur [de] que parla ?", CoReDe, "de que ", "que", 1, 2, "segur que parla ?"},  // not its start
       {"[en] que parla ?", CoReEn, "en que ", "en què", 1, 2, "en què parla ?"},
       {"[A] que va ?", CoReA, "A que ", "A què", 1, 2, "A què va ?"},
+      {"[A] que no ho saps ?", CoReA, "A que ", "Que", 1, 2, "Que no ho saps ?"},  // a wager asks nothing
       // So is the que of what to do before an infinitive.
       {"no [en] que parlar", CoReEn, "en que ", "en què", 1, 2, "no en què parlar"},
       {"no [amb] que parlar", CoReAmb, "amb que ", "amb què", 1, 2, "no amb què parlar"},
