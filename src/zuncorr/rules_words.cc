@@ -3403,12 +3403,19 @@ static_assert(std::ranges::is_sorted(kCreenciaNegada));
 // The verb of doubt, whose clause with que is in the subjunctive (dubto que
 // vingui).
 constexpr std::string_view kVerbosDeDuda[] = {"dubtar"};
+// The words before it that deny it.
+constexpr std::string_view kNegacionDeDuda[] = {"ningú", "no"};
+static_assert(std::ranges::is_sorted(kNegacionDeDuda));
 
 // The verb right before the current que asks for the subjunctive after it:
 // a wish, a doubt, or a belief denied.
 bool SubjuntivoTrasVerbo() {
   if (SignoOFin(-1)) return false;
-  if (FormaDe(-1, kVerbosDeDeseo) || FormaDe(-1, kVerbosDeDuda)) return true;
+  if (FormaDe(-1, kVerbosDeDeseo)) return true;
+  // A doubt denied is a certainty, whose clause states the fact (no dubto
+  // que és veritat, ningú dubta que ho saps).
+  const bool negada = !SignoOFin(-2) && InList(PalabraDic(-2), kNegacionDeDuda);
+  if (!negada && FormaDe(-1, kVerbosDeDuda)) return true;
   return !SignoOFin(-2) && PalabraDic(-2) == "no" && InList(PalabraDic(-1), kCreenciaNegada) &&
          TextoEn(-1) == PalabraDic(-1);
 }

@@ -455,6 +455,8 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       // and so does a doubt, or a belief denied
       {U8(u8"No crec que és veritat. Dubto que ho saps.\n"),
        U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n-:1:38: Error de sintaxi [saps] -> sàpigues\n")},
+      // a doubt denied is a certainty, stated in the indicative
+      {U8(u8"No dubto que és veritat. Ningú dubta que ho saps.\n"), ""},
       {U8(u8"Espero que vindràs.\n"), ""},
       {"Espero que vinguis.\n", ""},
       {"Vull que cantem.\n", ""},
