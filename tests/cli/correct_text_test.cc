@@ -929,6 +929,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Escriu línies consistents en les línies del fitxer. Es va convertir en la cuina.\n"), ""},
       // What one takes part in is an event or a work, no place.
       {U8(u8"Va participar en la festa, va intervenir en la reunió i col·laboren en la festa major.\n"), ""},
+      // What one works in, draws on or is split into names no place either.
+      {U8(u8"S'especialitza en el cine negre, s'inspira en el parlament britànic i es divideix en la planta "
+          u8"baixa.\n"),
+       ""},
       // A noun of place in another sense before a complement that names no
       // place; a place or a name there keeps the place.
       {U8(u8"Treballa en el camp de la medicina, en la classe de caràcter i en el passeig per revisions.\n"), ""},
