@@ -538,6 +538,42 @@ std::size_t WrittenPlace(const host::Zungl::KeyList& list, std::size_t n) {
   return written == 0 ? 0 : std::min<std::size_t>(written - 1, list.count);
 }
 
+// The first place among the keys `low` to `high` (at `stride` bytes from
+// one another, each `width` bytes wide) whose key is not below `filled`, or
+// is past it where the text is `longer` than the width.  The keys and the
+// text begin alike for `alike` bytes.  Most keys differ from the text in
+// eight bytes, compared as one number whose most significant byte is the
+// first: those after the shared beginning, or the last eight of the key
+// where fewer follow it.  It is the run's busiest loop, so it is inlined in
+// both callers.
+[[gnu::always_inline]] inline std::size_t SearchKeys(const char* keys, std::size_t stride, std::size_t width,
+                                                  std::size_t alike, std::size_t low, std::size_t high,
+                                                  const char* filled, bool longer) {
+  const bool by_head = width >= sizeof(std::uint64_t);
+  const std::size_t from = by_head ? std::min(alike, width - sizeof(std::uint64_t)) : 0;
+  const std::size_t rest = by_head ? width - from - sizeof(std::uint64_t) : 0;
+  const std::uint64_t head = by_head ? HeadOf(filled + from) : 0;
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    const char* entry = keys + mid * stride;
+    int order;
+    if (by_head) {
+      const std::uint64_t h = HeadOf(entry + from);
+      order = h < head   ? -1
+              : h > head ? 1
+              : rest == 0 ? 0
+                         : std::memcmp(entry + from + sizeof h, filled + from + sizeof h, rest);
+    } else {
+      order = std::memcmp(entry, filled, width);
+    }
+    if (order < 0 || (order == 0 && longer))
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low;
+}
+
 // The place of `text` in a key list: the first key not below it, or the
 // list's length when every key is.  The keys hold no NUL byte, so with
 // `text` filled out with NUL bytes to their width a comparison of the whole
@@ -555,13 +591,6 @@ std::size_t ListedPlace(const host::Zungl::KeyList& list, std::string_view text)
     if (const int order = std::memcmp(filled.data(), list.keys, list.shared); order != 0)
       return order < 0 ? 0 : list.count;
   }
-  // Most keys differ from the text in eight bytes, compared as one number
-  // whose most significant byte is the first: those after the shared
-  // beginning, or the last eight of the key where fewer follow it.
-  const bool by_head = width >= sizeof(std::uint64_t);
-  const std::size_t from = by_head ? std::min(list.shared, width - sizeof(std::uint64_t)) : 0;
-  const std::size_t rest = by_head ? width - from - sizeof(std::uint64_t) : 0;
-  const std::uint64_t head = by_head ? HeadOf(filled.data() + from) : 0;
   // The keys whose first bytes after the shared beginning are the text's
   // are those it may come among: those before are below it, those after
   // past it.  The set's list file gives their places for a few bytes read as
@@ -586,25 +615,7 @@ std::size_t ListedPlace(const host::Zungl::KeyList& list, std::string_view text)
     low = PairPlace(list, pair);
     high = PairPlace(list, pair + 1);
   }
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    const char* entry = ListedEntry(list, mid);
-    int order;
-    if (by_head) {
-      const std::uint64_t h = HeadOf(entry + from);
-      order = h < head   ? -1
-              : h > head ? 1
-              : rest == 0 ? 0
-                         : std::memcmp(entry + from + sizeof h, filled.data() + from + sizeof h, rest);
-    } else {
-      order = std::memcmp(entry, filled.data(), width);
-    }
-    if (order < 0 || (order == 0 && longer))
-      low = mid + 1;
-    else
-      high = mid;
-  }
-  return low;
+  return SearchKeys(list.keys, width + list.row_width, width, list.shared, low, high, filled.data(), longer);
 }
 std::size_t ListedPlace(const host::Zungl::KeyProbe& p, std::string_view text) { return ListedPlace(p.keys, text); }
 
@@ -937,30 +948,9 @@ bool BlockLacksWord(const KeyBlock& block, std::string_view word) {
   // Every key before the block is below the word and every key after it
   // past the word: the place ListedPlace finds is in the block or its end.
   // The keys of the block and the word begin alike, so they are compared
-  // from there, eight bytes as one number first, as ListedPlace does.
-  const bool by_head = width >= sizeof(std::uint64_t);
-  const std::size_t from = by_head ? std::min(block.prefix, width - sizeof(std::uint64_t)) : 0;
-  const std::size_t rest = by_head ? width - from - sizeof(std::uint64_t) : 0;
-  const std::uint64_t head = by_head ? HeadOf(filled.data() + from) : 0;
-  std::size_t low = block.first, high = block.end;
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    const char* entry = block.keys + mid * block.entry_width;
-    int order;
-    if (by_head) {
-      const std::uint64_t h = HeadOf(entry + from);
-      order = h < head   ? -1
-              : h > head ? 1
-              : rest == 0 ? 0
-                         : std::memcmp(entry + from + sizeof h, filled.data() + from + sizeof h, rest);
-    } else {
-      order = std::memcmp(entry, filled.data(), width);
-    }
-    if (order < 0 || (order == 0 && longer))
-      low = mid + 1;
-    else
-      high = mid;
-  }
+  // from there, as ListedPlace does.
+  const std::size_t low =
+      SearchKeys(block.keys, block.entry_width, width, block.prefix, block.first, block.end, filled.data(), longer);
   if (low == block.count) return true;
   const char* at = block.keys + low * block.entry_width;
   const std::string_view found(at, strnlen(at, width));
