@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,19 @@ struct CursorCloser {
                            zungen::TableFault(code) + "): build the dictionary tables again");
 }
 
+// The rows named by the model row keys the set's key list gives for an
+// ending; nullopt when one of them is not of a model row key's form.
+std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfRowKeys(std::span<const std::string_view> listed) {
+  std::vector<host::VerbModelRows::Ending> rows;
+  rows.reserve(listed.size());
+  for (const std::string_view row_key : listed) {
+    std::optional<host::VerbModelRows::Ending> e = EndingOfKey(row_key);
+    if (!e) return std::nullopt;
+    rows.push_back(std::move(*e));
+  }
+  return rows;
+}
+
 // The rows of the ending index key `key` read from the index's own entries:
 // each holds the key of its model row, which is made of the row's model and
 // person, so the row itself is not read.  nullopt when the index cannot be
@@ -74,16 +90,8 @@ struct CursorCloser {
 // not of that form): the rows are read then.
 std::optional<std::vector<host::VerbModelRows::Ending>> EndingsOfKeys(Db* termin, std::string_view key) {
   // The set's key list of the index names the rows without a read of it.
-  if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowKeys(termin, key)) {
-    std::vector<host::VerbModelRows::Ending> rows;
-    rows.reserve(listed->size());
-    for (const std::string_view row_key : *listed) {
-      std::optional<host::VerbModelRows::Ending> e = EndingOfKey(row_key);
-      if (!e) return std::nullopt;
-      rows.push_back(std::move(*e));
-    }
-    return rows;
-  }
+  if (const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowKeys(termin, key))
+    return EndingsOfRowKeys(*listed);
   bool on_key = false;
   Dbc* c = zungen::IndexKeyCursor(termin, key, on_key);
   if (c == nullptr) return std::nullopt;
@@ -172,10 +180,15 @@ const host::VerbModelRows::EndingKey* EndingKeyRows(host::VerbModelRows& rows, s
   auto it = rows.by_ending.find(key);
   if (it == rows.by_ending.end()) {
     // Most cuts of a word are no ending: the index's keys alone tell, and
-    // tell it again at little more than the store's cost.
-    if (zungen::IndexLacksKey(rows.termin, key)) return nullptr;
-    it = rows.by_ending.emplace(std::string(key), host::VerbModelRows::EndingKey{ReadEnding(rows.termin, key), false, {}})
-             .first;
+    // tell it again at little more than the store's cost.  The set's key
+    // list tells it with the search that finds an ending's row keys, so an
+    // ending it holds is not sought twice.
+    const std::optional<std::vector<std::string_view>> listed = zungen::ListedRowKeys(rows.termin, key);
+    if (listed ? listed->empty() : zungen::IndexLacksKey(rows.termin, key)) return nullptr;
+    std::optional<std::vector<host::VerbModelRows::Ending>> read;
+    if (listed) read = EndingsOfRowKeys(*listed);
+    if (!read) read = ReadEnding(rows.termin, key);
+    it = rows.by_ending.emplace(std::string(key), host::VerbModelRows::EndingKey{std::move(*read), false, {}}).first;
   }
   return it->second.rows.empty() ? nullptr : &it->second;
 }
