@@ -20,6 +20,7 @@
 #include "zungen/catalog.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 
@@ -47,12 +48,16 @@ namespace {
 
 std::vector<Lectura> LeeLecturas(std::string_view pal) {
   std::vector<Lectura> out;
-  zungen::RSet formas(zungl.bd_metaflex_Veu);
+  // The record sets are kept from one word to the next: each word's first
+  // move on them is a search.
+  zungen::KeptRSet kept_formas("LeeLecturas formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
   // Many words asked are no form (each variant of a word not recognised
   // that the checker tries): the form index's keys tell without a search.
   if (pal.empty() || zungen::IndexLacksWord(zungl.bd_metaflex_Veu, pal) || !SeekPalabra(formas, pal, "Veu"))
     return out;
-  zungen::RSet lemas(zungl.bd_metabas_IdMeta);
+  zungen::KeptRSet kept_lemas("LeeLecturas lemas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemas = *kept_lemas;
   for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), pal); formas.MoveNext()) {
     lemas.Seek({formas("IdMeta")});
     if (!lemas.noesta)
