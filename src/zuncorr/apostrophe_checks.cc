@@ -99,6 +99,19 @@ bool LetraSola() {
   return pal[0] != host::LCaseChar(pal[0]) || kPalabrasDeUnaLetra.find(pal[0]) == std::string_view::npos;
 }
 
+// After the feminine article a lone letter is a letter's name (la i
+// llatina, la a oberta), or the preposition or a conjunction after the note
+// la (fa, sol, la i si), and so is ics, the name of x (la ics): the article
+// keeps its full form before the names of the letters, and no apostrophe is
+// missing.
+constexpr std::string_view kNombresDeLetraConVocal[] = {"ics"};
+static_assert(std::ranges::is_sorted(kNombresDeLetraConVocal));
+bool LetraTrasLa() {
+  if (!host::EqualIgnoringCase(zungl.paltext(-1), "la")) return false;
+  const std::string& pal = zungl.paltext(0);
+  return (pal.size() == 1 && EsLetra(pal[0])) || host::InListLowered(pal, kNombresDeLetraConVocal);
+}
+
 // The hour one is la una (a la una, és la una i cinc), the pronoun l'una
 // (l'una i l'altra): either form is right, and the article is not judged.
 bool LaUna() {
@@ -278,7 +291,7 @@ bool CoApostrofe() {
   // in lower case, and the proposal takes the word's case pattern.
   const std::string pre = Prefijo();
   if (pre == "m" || pre == "t" || pre == "s") return SI;
-  if (SiglaDeDobleLectura() || LetraSola() || HacheAspirada() || LaUna()) return SI;
+  if (SiglaDeDobleLectura() || LetraSola() || HacheAspirada() || LaUna() || LetraTrasLa()) return SI;
   {
     const zungen::KeptRSet formas("CoApostrofe formes", zungl.bd_metaflex_Veu);
     formas->Seek({zungl.paldic(0)});
@@ -335,7 +348,7 @@ bool CoApostrofePalNorec() {
   inicial += ':';
   const ElidableParticle* e = FindElidableParticle(p);
   if (e == nullptr || e->check_initials.find(inicial) == std::string_view::npos) return SI;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || LetraTrasLa() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
       ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas() ||
       DeAnteFormaPersonal())
     return SI;

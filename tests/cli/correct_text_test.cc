@@ -329,6 +329,8 @@ TEST(CorrectTextTest, TheErrorsOfProgramsMessagesAreFound) {
       // The negative prefix a- keeps the article whole.
       {U8(u8"La asimetria de l'arbre i la anormalitat de l'aspiració.\n"), ""},
       {U8(u8"L'asimetria de l'arbre.\n"), U8(u8"-:1:1: ús incorrecte de l'apòstrof [L'asimetria] -> La asimetria\n")},
+      // So does it before the name of a letter, a lone one or ics.
+      {U8(u8"La i llatina, la a oberta i la ics.\n"), ""},
       {U8(u8"Ho he enviat a els usuaris de git.\n"), U8(u8"-:1:14: Error de sintaxi [a els] -> als\n")},
       // A weak pronoun written together with its verb, a Spanish accent, a
       // misspelling and a calque.
