@@ -1088,8 +1088,11 @@ bool CoReEnPartitivo(std::string_view pvb) {
         if (host::UCase(l.pers[r]).starts_with(host::VB_IMP)) return SI;
   }
   // A weak pronoun before it, or on it, is the object already (els tinc
-  // tots, n'hi ha tres, tinc-ne dos).
-  if (!SignoOFin(v - 1) && PronombreDebil(PalabraDic(v - 1))) return SI;
+  // tots, n'hi ha tres, tinc-ne dos), and so is en elided onto me, te or se
+  // (me'n vaig menjar dos, se'n va endur tres).
+  if (!SignoOFin(v - 1) &&
+      (PronombreDebil(PalabraDic(v - 1)) || host::LCase(TextoEn(v - 1)).ends_with("'n")))
+    return SI;
   std::string corr;
   for (long k = v; k <= 1; ++k) {
     const std::string escrito = TextoEn(k);

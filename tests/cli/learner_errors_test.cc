@@ -324,6 +324,8 @@ TEST(LearnerErrorsTest, AQuantityAloneAfterItsVerbTakesEn) {
       {U8(u8"Vaig comprar tres. Vols pomes? Sí, vull una.\n"),
        U8(u8"-:1:1: Error de sintaxi [Vaig comprar tres] -> En vaig comprar tres\n"
           u8"-:1:36: Error de sintaxi [vull una] -> en vull una\n")},
+      // en elided onto me, te or se before the auxiliary is there already
+      {U8(u8"Me'n vaig menjar dos. Se'n va menjar tres.\n"), ""},
   };
   ExpectFindings(kCases);
 }
