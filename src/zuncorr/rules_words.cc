@@ -3350,9 +3350,12 @@ bool CoReAhir() {
   // after its weak pronouns, or right before it.
   if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "ahir") return SI;
   if (!SignoOFin(-1) && InList(PalabraDic(-1), kDesdeAhir)) return SI;  // des d'ahir he treballat
+  // After the periphrastic past ahir dates that verb, and the perfect after
+  // it is another clause's (l'article que va sortir ahir ha tingut ressò).
+  const bool de_pasado_antes = !SignoOFin(-1) && !SignoOFin(-2) && host::InListLowered(TextoEn(-2), kPastAuxiliaries);
   long k = 1;
   while (k < 3 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)) && TextoEn(k) == PalabraDic(k)) ++k;
-  if (const std::string pasado = PasadoDelPerfecto(k); !pasado.empty()) {
+  if (const std::string pasado = de_pasado_antes ? "" : PasadoDelPerfecto(k); !pasado.empty()) {
     Proponer(static_cast<int>(k + 1), 2, pasado);
     return AvisoRegla("CoReAhir");
   }

@@ -338,6 +338,8 @@ TEST(LearnerErrorsTest, AhirTakesThePastNotThePerfect) {
        "-:1:47: Error de sintaxi [he fet ahir] -> vaig fer ahir\n"},
       {U8(u8"Què has fet ahir? Ahir ha plogut.\n"),
        U8(u8"-:1:5: Error de sintaxi [has fet ahir] -> vas fer ahir\n-:1:24: Error de sintaxi [ha plogut] -> va ploure\n")},
+      // ahir after a periphrastic past dates that verb, not the perfect after it
+      {U8(u8"L'article que va sortir ahir ha tingut ressò. El que va passar ahir ha canviat tot.\n"), ""},
   };
   ExpectFindings(kCases);
 }
