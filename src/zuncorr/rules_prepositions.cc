@@ -1528,13 +1528,20 @@ static_assert(std::ranges::is_sorted(kDecadas));
 constexpr long kPrimerAnyo = 1000;
 constexpr long kUltimoAnyo = 2099;
 
-// The word `k` places from the cursor is a year written in figures.
+// The word `k` places from the cursor is a year written in figures: not
+// before a plural noun in small letters, which it counts (es xifra en 1990
+// euros, ha augmentat en 1500 persones).
 bool AnyoEn(long k) {
   if (SignoOFin(k)) return false;
   const std::string pal = PalabraDic(k);
   if (pal.size() != 4 || !EsCifra(pal)) return false;
   const long anyo = std::stol(pal);
-  return anyo >= kPrimerAnyo && anyo <= kUltimoAnyo;
+  if (anyo < kPrimerAnyo || anyo > kUltimoAnyo) return false;
+  if (SignoOFin(k + 1) || TextoEn(k + 1) != PalabraDic(k + 1)) return true;
+  return std::ranges::none_of(Lecturas(PalabraDic(k + 1)), [](const Lectura& l) {
+    return (l.part & 255) == host::PART_SUBS && (l.flexio == host::FLX_MPLU || l.flexio == host::FLX_FPLU ||
+                                                 l.flexio == host::FLX_MPLUALT || l.flexio == host::FLX_FPLUALT);
+  });
 }
 
 // The current en dates a month, a season, a part of the day, a decade or a
