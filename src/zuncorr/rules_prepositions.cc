@@ -1588,6 +1588,33 @@ EnDeTiempo AnteTiempo() {
 
 }  // namespace
 
+// The words that part a verb from an en further on, which then is no
+// complement of that verb (pensa com viure en el pis, creu que viu en la
+// casa).
+constexpr std::string_view kCortanObjeto[] = {"a", "amb", "com", "de", "en", "i", "o", "per", "quan", "que", "si"};
+static_assert(std::ranges::is_sorted(kCortanObjeto));
+// The most words of an object between a verb and its en (molts diners, el
+// garatge vell).
+constexpr long kPalabrasDeObjeto = 4;
+
+// A verb that governs en, before the object it turns or puts into what en
+// names (va transformar el garatge en la seva oficina, inverteix molts
+// diners en el lavabo): a few words back, none a preposition, a conjunction
+// or a word that is only a verb.
+bool RigeEnTrasObjeto() {
+  for (long k = -2; k >= -1 - kPalabrasDeObjeto; --k) {
+    if (SignoOFin(k)) return false;
+    const std::string pal = PalabraDic(k);
+    if (late.TrVerTipoVbValTabla(pal, "vc2") == SI) return true;
+    if (InList(pal, kCortanObjeto)) return false;
+    const std::vector<Lectura> lecturas = Lecturas(pal);
+    if (!lecturas.empty() &&
+        std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }))
+      return false;
+  }
+  return false;
+}
+
 bool CoReEn() {
   InicioRegla();
   const std::string& antes = zungl.paldic(-1);
@@ -1626,7 +1653,7 @@ bool CoReEn() {
       else Proponer(0, 1, tiempo.corr);             // en gener: al gener
       return AvisoRegla("CoReEn");
     }
-    if (std::string con_a = AnteLugarConArticulo(); !con_a.empty()) {
+    if (std::string con_a = AnteLugarConArticulo(); !con_a.empty() && !RigeEnTrasObjeto()) {
       Proponer(1, 2, std::move(con_a));  // jugaven en el parc: al parc
       return AvisoRegla("CoReEn");
     }

@@ -925,6 +925,8 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"La conferència és en l'auditori i ens veiem en el cine.\n"),
        U8(u8"-:1:19: Error de sintaxi [en l'auditori] -> a l'auditori\n-:1:45: Error de sintaxi [en el] -> al\n")},
       {U8(u8"Pensa en la casa. Viu en aquella ciutat. En el fons té raó.\n"), ""},
+      // What a verb that governs en turns its object into, or puts it in.
+      {U8(u8"Va transformar el garatge en la seva oficina i van invertir molts diners en el lavabo nou.\n"), ""},
       // A number of four figures before a plural noun counts it: no year.
       {U8(u8"El preu es xifra en 1990 euros i la població ha augmentat en 1500 persones.\n"), ""},
       // What something becomes, and what an adjective or a noun that governs
