@@ -1528,9 +1528,14 @@ static_assert(std::ranges::is_sorted(kDecadas));
 constexpr long kPrimerAnyo = 1000;
 constexpr long kUltimoAnyo = 2099;
 
+// The classes of the words that follow a year as they follow any
+// complement of time (en 1990 fins ara, en 1990 segons l'informe).
+constexpr int kClasesTrasComplemento[] = {host::PART_ADV, host::PART_ART, host::PART_DET,
+                                          host::PART_PREP, host::PART_PRON, host::PART_CONJ};
+
 // The word `k` places from the cursor is a year written in figures: not
-// before a plural noun in small letters, which it counts (es xifra en 1990
-// euros, ha augmentat en 1500 persones).
+// before a plural noun in small letters that is no particle too, which it
+// counts (es xifra en 1990 euros, ha augmentat en 1500 persones).
 bool AnyoEn(long k) {
   if (SignoOFin(k)) return false;
   const std::string pal = PalabraDic(k);
@@ -1538,10 +1543,17 @@ bool AnyoEn(long k) {
   const long anyo = std::stol(pal);
   if (anyo < kPrimerAnyo || anyo > kUltimoAnyo) return false;
   if (SignoOFin(k + 1) || TextoEn(k + 1) != PalabraDic(k + 1)) return true;
-  return std::ranges::none_of(Lecturas(PalabraDic(k + 1)), [](const Lectura& l) {
-    return (l.part & 255) == host::PART_SUBS && (l.flexio == host::FLX_MPLU || l.flexio == host::FLX_FPLU ||
-                                                 l.flexio == host::FLX_MPLUALT || l.flexio == host::FLX_FPLUALT);
+  const std::vector<Lectura> lecturas = Lecturas(PalabraDic(k + 1));
+  const bool nombre_plural = std::ranges::any_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+           (l.flexio == host::FLX_MPLU || l.flexio == host::FLX_FPLU || l.flexio == host::FLX_MPLUALT ||
+            l.flexio == host::FLX_FPLUALT);
   });
+  const bool particula = std::ranges::any_of(lecturas, [](const Lectura& l) {
+    return std::ranges::find(kClasesTrasComplemento, l.part & 255) != std::end(kClasesTrasComplemento);
+  });
+  return !nombre_plural || particula;
 }
 
 // The current en dates a month, a season, a part of the day, a decade or a
