@@ -3410,6 +3410,19 @@ constexpr std::string_view kVerbosDeDuda[] = {"dubtar"};
 constexpr std::string_view kNegacionDeDuda[] = {"ningú", "no"};
 static_assert(std::ranges::is_sorted(kNegacionDeDuda));
 
+// The sentence of the current word ends in a question mark: a belief denied
+// in a question asks the other to grant it, and its clause states the fact
+// (No creus que és massa tard?).
+bool AcabaEnPregunta() {
+  for (long k = 1; k <= kLargoPregunta; ++k) {
+    if (!SignoOFin(k)) continue;
+    const std::string signo = zungen::Palabra(k);
+    if (signo.find('?') != std::string::npos) return true;
+    if (signo.empty() || signo.find_first_of(".!;") != std::string::npos) return false;
+  }
+  return false;
+}
+
 // The verb right before the current que asks for the subjunctive after it:
 // a wish, a doubt, or a belief denied.
 bool SubjuntivoTrasVerbo() {
@@ -3420,7 +3433,7 @@ bool SubjuntivoTrasVerbo() {
   const bool negada = !SignoOFin(-2) && InList(PalabraDic(-2), kNegacionDeDuda);
   if (!negada && FormaDe(-1, kVerbosDeDuda)) return true;
   return !SignoOFin(-2) && PalabraDic(-2) == "no" && InList(PalabraDic(-1), kCreenciaNegada) &&
-         TextoEn(-1) == PalabraDic(-1);
+         TextoEn(-1) == PalabraDic(-1) && !AcabaEnPregunta();
 }
 
 // The verbs of telling and asking whose clause with que, after one told or

@@ -461,6 +461,8 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
        U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n-:1:38: Error de sintaxi [saps] -> sàpigues\n")},
       // a doubt denied is a certainty, stated in the indicative
       {U8(u8"No dubto que és veritat. Ningú dubta que ho saps.\n"), ""},
+      // so is a belief denied in a question, which asks the other to grant it
+      {U8(u8"No creus que és massa tard? No creieu que és una bona idea?\n"), ""},
       {U8(u8"Espero que vindràs.\n"), ""},
       {"Espero que vinguis.\n", ""},
       {"Vull que cantem.\n", ""},
