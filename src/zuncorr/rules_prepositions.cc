@@ -1464,10 +1464,13 @@ std::string AnteLugarConArticulo() {
 
 // The adjectives and nouns that govern "en": the article after it opens
 // what they are of, which names no place (expert en la cuina, interessat en
-// la pintura, línies consistents en les línies d'un fitxer).
+// la pintura, línies consistents en les línies d'un fitxer, la fe en el
+// parlament, la inversió en el lavabo, l'interès en la cuina catalana).
 constexpr std::string_view kRigenEnSinSerVerbo[] = {
-    "confiança", "consistent", "consistents", "especialista", "especialistes", "expert",   "experta",
-    "expertes",  "experts",    "interessada", "interessades", "interessat",    "interessats"};
+    "confiança",    "consistent",   "consistents", "especialista", "especialistes", "especialització",
+    "experiència",  "experiències", "expert",      "experta",      "expertes",      "experts",
+    "fe",           "interessada",  "interessades", "interessat",  "interessats",   "interès",
+    "inversions",   "inversió",     "participació"};
 static_assert(std::ranges::is_sorted(kRigenEnSinSerVerbo));
 
 // The adverbs of quantity that say how long a thing takes (triga molt, va

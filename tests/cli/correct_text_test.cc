@@ -935,6 +935,7 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // en is of, name no place.
       {U8(u8"Està interessat en la cuina, són experts en el parc i es converteix en el nou directori.\n"), ""},
       {U8(u8"Escriu línies consistents en les línies del fitxer. Es va convertir en la cuina.\n"), ""},
+      {U8(u8"Tenen poca fe en el parlament, la inversió en el lavabo va ser alta i hi ha interès en la cuina.\n"), ""},
       // What one takes part in is an event or a work, no place.
       {U8(u8"Va participar en la festa, va intervenir en la reunió i col·laboren en la festa major.\n"), ""},
       // What one works in, draws on or is split into names no place either.
