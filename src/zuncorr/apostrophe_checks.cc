@@ -348,9 +348,9 @@ bool CoApostrofePalNorec() {
   inicial += ':';
   const ElidableParticle* e = FindElidableParticle(p);
   if (e == nullptr || e->check_initials.find(inicial) == std::string_view::npos) return SI;
-  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || LetraTrasLa() || TrasCodigo() || EsCodigo() || AlDeInfinitivo() ||
-      ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() || ParticulaEnMayusculas() ||
-      DeAnteFormaPersonal())
+  if (!Prefijo().empty() || SiglaDeDobleLectura() || LetraSola() || LetraTrasLa() || TrasCodigo() || EsCodigo() ||
+      AlDeInfinitivo() || ParticulaAFinDeLinea() || PrestamoTecnico(zungl.paldic(0)) || NombreDeCodigo() ||
+      ParticulaEnMayusculas() || DeAnteFormaPersonal())
     return SI;
   if (e->pass_elides != nullptr && !e->pass_elides(zungl.paldic(0))) return SI;  // la història, el iogurt
   // te after a word that goes before a noun or after quin is the noun, the
