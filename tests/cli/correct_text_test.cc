@@ -938,10 +938,12 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Tenen poca fe en el parlament, la inversió en el lavabo va ser alta i hi ha interès en la cuina.\n"), ""},
       // What one takes part in is an event or a work, no place.
       {U8(u8"Va participar en la festa, va intervenir en la reunió i col·laboren en la festa major.\n"), ""},
-      // What one works in, draws on or is split into names no place either.
+      // What one works in, draws on, is split into or sinks into names no
+      // place either.
       {U8(u8"S'especialitza en el cine negre, s'inspira en el parlament britànic i es divideix en la planta "
           u8"baixa.\n"),
        ""},
+      {U8(u8"La ciutat es va submergir en la nit i ens vam endinsar en el bosc.\n"), ""},
       // A noun of place in another sense before a complement that names no
       // place; a place or a name there keeps the place.
       {U8(u8"Treballa en el camp de la medicina, en la classe de caràcter i en el passeig per revisions.\n"), ""},
