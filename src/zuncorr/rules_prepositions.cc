@@ -1553,7 +1553,9 @@ bool AnyoEn(long k) {
            (l.flexio == host::FLX_MPLU || l.flexio == host::FLX_FPLU || l.flexio == host::FLX_MPLUALT ||
             l.flexio == host::FLX_FPLUALT);
   });
-  const bool particula = std::ranges::any_of(lecturas, [](const Lectura& l) {
+  // A particle opens words of its own after it; closing the clause, the word
+  // is the noun (es va omplir en 1800 segons).
+  const bool particula = !SignoOFin(k + 2) && std::ranges::any_of(lecturas, [](const Lectura& l) {
     return std::ranges::find(kClasesTrasComplemento, l.part & 255) != std::end(kClasesTrasComplemento);
   });
   return !nombre_plural || particula;

@@ -931,6 +931,7 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"El preu es xifra en 1990 euros i la població ha augmentat en 1500 persones.\n"), ""},
       // A plural noun that is a particle too follows a year as any time does.
       {U8(u8"En 2024 fins ara no ha plogut.\n"), U8(u8"-:1:1: Error de sintaxi [En] -> El\n")},
+      {U8(u8"El dipòsit es va omplir en 1800 segons.\n"), ""},
       // What something becomes, and what an adjective or a noun that governs
       // en is of, name no place.
       {U8(u8"Està interessat en la cuina, són experts en el parc i es converteix en el nou directori.\n"), ""},
