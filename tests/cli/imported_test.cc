@@ -1450,6 +1450,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Se lo has contado a tus padres?"), {"Els ho has explicat als teus pares?"}},
       {"Los ha contado dos veces.", {"Els ha comptat dues vegades."}},
       {U8(u8"Cuenta los días."), {"Compta els dies."}},
+      // cuentas after a weak pronoun is the verb's
+      {U8(u8"¿Me cuentas lo que pasó?"), {"M'expliques el que va passar?"}},
       // A noun in -s read in the number the article before it does not
       // have is a noun of one form for both numbers.
       {"Desactive el cortafuegos.", {"Desactivi el tallafoc."}},
