@@ -952,6 +952,13 @@ static_assert(std::ranges::is_sorted(kClausesAfterTheVerb));
 // amb tu.).
 constexpr std::string_view kWithPronouns[] = {"conmigo", "consigo", "contigo"};
 static_assert(std::ranges::is_sorted(kWithPronouns));
+// The Spanish strong pronouns a preposition takes, someone the verb goes
+// with or counts on (Cuento con vosotros.: Compto amb vosaltres.; Trabajo
+// para ellos.: Treballo per a ells.).
+constexpr std::string_view kPronounsAfterAPreposition[] = {
+    "ella", "ellas", "ellos", "nosotras", "nosotros", "usted", "ustedes", "vosotras", "vosotros", "\xE9l",
+};
+static_assert(std::ranges::is_sorted(kPronounsAfterAPreposition));
 // The prepositions before an infinitive that the verb governs (Sueño con
 // ser médico.: Somio de ser metge.; Paso a verte.), where en and de go on a
 // noun (Fallo en cargar el archivo.).
@@ -999,7 +1006,7 @@ bool GoesOnAsAVerb() {
   const bool unknown_name = after_class == 0 && name_class == 0 && !after.empty() &&
                             host::LCaseChar(after[0]) != after[0];
   return IsDeterminer(after_class) || adverb || name_class == host::PART_NOMPR || name_class == host::PART_TOP ||
-         unknown_name || after == "casa";
+         unknown_name || after == "casa" || In(kPronounsAfterAPreposition, host::LCase(after));
 }
 
 // The Spanish adverbs of time that, opening the sentence, say when what the

@@ -8195,6 +8195,9 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       // infinitive, or a pronoun that holds its preposition
       {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},
       {"Canto contigo.", "Canto amb tu."},
+      // or a preposition before a strong pronoun
+      {"Cuento con vosotros.", "Compto amb vosaltres."},
+      {"Trabajo con ellos.", "Treballo amb ells."},
       // or a noun and a preposition other than de after it
       {U8(u8"Desayuno café con leche."), U8(u8"Esmorzo cafè amb llet.")},
       {U8(u8"Cambio contraseña de usuario."), U8(u8"Canvi contrasenya d'usuari.")},
