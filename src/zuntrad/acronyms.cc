@@ -105,6 +105,11 @@ bool KeptAcronym() {
 
 bool ReadsAsAcronym() { return AcronymAt(host::zungl.paltext(0), lspals.ipa); }
 
+bool SmallThenCapital(std::string_view written) {
+  if (written.size() < kFewestLetters || !IsSmall(written[0])) return false;
+  return std::ranges::any_of(written.substr(1), [](char c) { return IsLetter(c) && !IsSmall(c); });
+}
+
 bool KeptLettersAt(long offset) {
   return ReadsAsAcronymAt(offset) && zungen::Palabra(offset) == zungen::PalabraOri(offset);
 }

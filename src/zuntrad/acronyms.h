@@ -3,6 +3,8 @@
 // a Spanish word set in capitals.
 #pragma once
 
+#include <string_view>
+
 namespace zuntrad {
 
 // Whether the current word, as written, reads as an acronym: two to five
@@ -25,5 +27,10 @@ bool KeptLettersAt(long offset);
 // word in capitals stands beside it on its line (in AQUÍ SE PERDERÁ the
 // capitals are a run of words).
 bool KeptAcronym();
+
+// Whether `written` is a name written with a small letter first and a
+// capital after it, as brands and systems write theirs (iOS, eBay, macOS):
+// no Spanish word is so written, and no verb or pronoun is read in it.
+bool SmallThenCapital(std::string_view written);
 
 }  // namespace zuntrad

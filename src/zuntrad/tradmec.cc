@@ -14,6 +14,7 @@
 #include "zungen/frame.h"
 #include "zungen/rset.h"
 #include "zungen/warnings.h"
+#include "zuntrad/acronyms.h"
 #include "zuntrad/alternatives.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_class.h"
@@ -190,6 +191,10 @@ TradMecResult TradMecTrad(bool EsRegla, std::optional<bool> LlDesdeRegla, std::o
   Reopen(zungl.rmetabas, "rmetabas", zungl.bd_metabas_IdOri);
   zungl.ls_alt.clear();
 
+  if (SmallThenCapital(written)) {
+    if (from_rule) zungl.arralt(0, 0) = written;
+    return {written, false};
+  }
   if (!PlaceNameAsWritten(forms, pal, written)) forms.Seek({pal});
   if (Found(forms) && !as_verb) {
     NounOfTheDeterminer(forms, pal);

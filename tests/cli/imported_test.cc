@@ -5015,7 +5015,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
 // preposition so stays as written; in a run of capitals the words are
 // Spanish words.  One that spells se, me, te or lo stays so inside a
 // sentence, and no later pass elides it or writes it as a pronoun; at the
-// start of a sentence it is the pronoun.
+// start of a sentence it is the pronoun.  A name with a small letter first
+// and a capital after it stays as written too.
 TEST(ImportedTablesTest, AnAcronymThatSpellsAPronounOrSoStaysAsWritten) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -5032,6 +5033,8 @@ TEST(ImportedTablesTest, AnAcronymThatSpellsAPronounOrSoStaysAsWritten) {
       {U8(u8"Compré el iPhone SE ayer."), "Vaig comprar l'iPhone SE ahir.\n"},
       {U8(u8"La versión SE es más barata."), U8(u8"La versió SE és més barata.\n")},
       {U8(u8"Usa Windows ME todavía."), "Usa Windows ME encara.\n"},
+      // a name with a small letter first and a capital after it
+      {U8(u8"La versión para iOS sale hoy."), U8(u8"La versió per a iOS surt avui.\n")},
       {"Pulse TE para continuar.", "Premi TE per continuar.\n"},
       {U8(u8"EL GOBIERNO SE REÚNE HOY."), "EL GOVERN ES REUNEIX AVUI.\n"},  // all in capitals
       {"SE vende piso.", "ES ven pis.\n"},                         // opening the sentence
