@@ -5732,6 +5732,8 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"Quien más trabaja gana."), U8(u8"Qui més treballa guanya.\n")},
       {U8(u8"Es el que más vasos llena."), U8(u8"És el que més gots omple.\n")},
       {"Tengo una caja de libros llena.", "Tinc una caixa de llibres plena.\n"},
+      // a plural after two nouns joined by y qualifies the two
+      {U8(u8"Quiero el té y el café calientes."), U8(u8"Vull el te i el cafè calents.\n")},
       // after los and a weekday, what is done every week
       {"Los domingos descanso.", "Els diumenges descanso.\n"},
       {"Los lunes trabajo en casa.", "Els dilluns treballo a casa.\n"},
