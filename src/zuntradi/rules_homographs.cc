@@ -2831,6 +2831,10 @@ bool JoinedToQuestion(std::string_view spanish) {
 
 }  // namespace
 
+// The Spanish datives of the one a verb of saying tells.
+constexpr std::string_view kDativesOfTheOneTold[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kDativesOfTheOneTold));
+
 bool TriReInterrogativa() {
   const std::string word = host::LCase(zungl.paldic(0));
   if (word == kQui && In(kBeforeRelativeQue, host::LCase(zungen::PalabraEnLista(-1)))) {
@@ -2849,6 +2853,14 @@ bool TriReInterrogativa() {
   // cuándo viene).
   if (word == "quan" && In(kThingPronouns, host::LCase(zungen::PalabraEnLista(-2))) &&
       !NegatedPronounAt(-2))
+    return NO;
+  // decir after querer means, and what is meant is told, not asked (el que
+  // vull dir quan parlo: lo que quiero decir cuando hablo; vol dir quan
+  // plou: quiere decir cuando llueve); with the dative of the one told it
+  // is a wish to tell (em vol dir quan arriba: me quiere decir cuándo llega).
+  if (word == "quan" && before == "decir" &&
+      SpanishVerb(host::LCase(zungen::PalabraEnLista(-2))).infinitive == "querer" &&
+      !In(kDativesOfTheOneTold, host::LCase(zungen::PalabraEnLista(-3))))
     return NO;
   // A preposition may stand between the verb that asks and the
   // interrogative (no sé amb qui parlar: no sé con quién hablar; no sé d'on

@@ -853,6 +853,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"T'ho diré quan arribe."), U8(u8"Te lo diré cuando llegue.")},
       {U8(u8"El vaig veure quan arribava."), "Lo vi cuando llegaba."},
       {U8(u8"No ho sé quan ve."), U8(u8"No lo sé cuándo viene.")},
+      // nor does voler dir, which means
+      {U8(u8"És el que vull dir quan parlo de tu."), U8(u8"Es lo que quiero decir cuando hablo de ti.")},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
