@@ -107,7 +107,11 @@ bool ReadsAsAcronym() { return AcronymAt(host::zungl.paltext(0), lspals.ipa); }
 
 bool SmallThenCapital(std::string_view written) {
   if (written.size() < kFewestLetters || !IsSmall(written[0])) return false;
-  return std::ranges::any_of(written.substr(1), [](char c) { return IsLetter(c) && !IsSmall(c); });
+  // Letters and figures alone: a word joined by a mark to a piece of its
+  // own (perro.Xyz) is translated piece by piece.
+  const auto letter_or_figure = [](char c) { return IsLetter(c) || (c >= '0' && c <= '9'); };
+  return std::ranges::all_of(written, letter_or_figure) &&
+         std::ranges::any_of(written.substr(1), [](char c) { return IsLetter(c) && !IsSmall(c); });
 }
 
 bool KeptLettersAt(long offset) {

@@ -28,8 +28,9 @@ bool KeptLettersAt(long offset);
 // capitals are a run of words).
 bool KeptAcronym();
 
-// Whether `written` is a name written with a small letter first and a
-// capital after it, as brands and systems write theirs (iOS, eBay, macOS):
+// Whether `written` is a name of letters and figures written with a small
+// letter first and a capital after it, as brands and systems write theirs
+// (iOS, eBay, macOS):
 // no Spanish word is so written, and no verb or pronoun is read in it.
 bool SmallThenCapital(std::string_view written);
 
