@@ -1485,6 +1485,23 @@ std::optional<long> NounBeforeTheComplement(long governor, bool participle, bool
   return std::nullopt;
 }
 
+// The inflection a plural adjective takes after two nouns joined by a
+// conjunction, each after its article or not, that it qualifies both of:
+// the feminine where both are feminine (la llet i la mel calentes), else the
+// masculine (el pa i la llet calents).  FLX_NO where the words before are
+// not so.
+int JoinedNounsInflection(const Frame& f) {
+  if (f.shift != 0 || !f.Class(-1, host::PART_SUBS)) return host::FLX_NO;
+  const long joint = f.Article(-2) || f.Class(-2, host::PART_DET) ? -3 : -2;
+  if (!Coordinates(joint == -2 ? f.dic_m2 : f.lower_m3)) return host::FLX_NO;
+  const long first = joint - 1;
+  if (!f.Class(first, host::PART_SUBS)) return host::FLX_NO;
+  const auto feminine = [](int flexio) {
+    return flexio == host::FLX_FSIN || flexio == host::FLX_FPLU || flexio == host::FLX_FPLUALT;
+  };
+  return feminine(f[-1].flexio) && feminine(f[first].flexio) ? host::FLX_FPLU : host::FLX_MPLU;
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long in_frame = Governor(frame, CopularBefore());
@@ -1492,6 +1509,13 @@ bool AgreeAdjective() {
   // Written with an initial capital inside a sentence it is a name or a
   // surname, which agrees with nothing (Rosa Blanca, not Rosa Blanc).
   if (zuntrad::CapitalInsideSentence()) return false;
+  // A plural after two nouns joined by a conjunction qualifies both.
+  if (host::LCase(zungen::PalabraOri(0)).ends_with('s')) {
+    if (const int joined = JoinedNounsInflection(frame); joined != host::FLX_NO) {
+      const std::string form = zuncorr::VerFlexion(zungl.paldic(0), 0, 0, host::NO, joined, "").npal;
+      if (!form.empty()) return WriteForm(Predicative(form));
+    }
+  }
   // A governor without gender and number (a word the dictionary lacks)
   // tells nothing, nor one of another number than the Spanish word, whose
   // ending tells it where it is a participle (el paquete de datos mal

@@ -7974,7 +7974,8 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
 }
 
 // Two adjectives joined by a conjunction after a noun agree with it both,
-// the second one too where it also spells a noun (verd, the colour).
+// the second one too where it also spells a noun (verd, the colour); one
+// after two nouns joined so agrees with the two.
 TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -8002,6 +8003,10 @@ TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
       // a noun that is an adjective too, after a contraction, is a noun of
       // its own that the conjunction joins to the next one
       {U8(u8"Habrá lluvias en el litoral y nieve."), U8(u8"Hi haurà pluges al litoral i neu.")},
+      // a plural adjective after two nouns joined so qualifies both: the
+      // feminine where both are feminine
+      {U8(u8"Compré una mesa y una silla verdes."), U8(u8"Vaig comprar una taula i una cadira verdes.")},
+      {"La mesa y la silla verdes", "La taula i la cadira verdes"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
