@@ -100,15 +100,19 @@ bool ChooseSense(const NounSenses& m) {
 // a team (equipo) from a computer: nouns of the game, of the team's members,
 // its work and those it tends, the adjectives of its trade and of how its
 // people feel (la labor del equipo; el equipo médico atendió a los heridos:
-// l'equip mèdic; el equipo llegó cansado: l'equip va arribar cansat), and the
-// infinitives of playing, winning, leading it and cheering it on.
+// l'equip mèdic; el equipo llegó cansado: l'equip va arribar cansat), the
+// back or the shoulders one carries it on (el base se echó el equipo a la
+// espalda: es va carregar l'equip a l'esquena), and the infinitives of
+// playing, winning, leading it and cheering it on.
 constexpr std::string_view kWordsOfATeam[] = {
-    "aficionados", "afición", "agotado", "agotados", "ascenso", "baloncesto", "balonmano", "campeonato",
-    "campeones", "cansado", "cansados", "compañeros", "copa", "delantero", "derrota", "descenso", "dinámico",
-    "división", "empate", "entrenador", "estadio", "fichaje", "fichajes", "fútbol", "gol", "goles", "heridos",
+    "aficionados", "afición", "agotado", "agotados", "alero", "aleros", "ascenso", "baloncesto", "balonmano",
+    "campeonato", "campeones", "canasta", "canastas", "cansado", "cansados", "clasificación", "compañeros", "copa",
+    "delantero", "derrota", "descenso", "dinámico", "división", "eliminatoria", "empate", "entrenador", "espalda",
+    "estadio", "fichaje", "fichajes", "fútbol", "gol", "goleada", "goles", "heridos", "hinchas", "hombros",
     "integrantes", "jornada", "jugador", "jugadores", "labor", "liga", "marcador", "miembros", "multidisciplinar",
-    "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "rescate", "rival",
-    "rivales", "sanitario", "sanitarios", "temporada", "torneo", "victoria", "visitante", "árbitro",
+    "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "pívot", "rebote",
+    "rebotes", "remontada", "rescate", "rival", "rivales", "sanitario", "sanitarios", "semifinal", "temporada",
+    "torneo", "triple", "triples", "victoria", "visitante", "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {
     "animar", "atender", "derrotar", "empatar", "entrenar", "felicitar", "fichar", "ganar", "golear", "jugar",

@@ -703,6 +703,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llame al servicio técnico y reinicie el equipo."), {U8(u8"reiniciï l'ordinador.")}},
       // people who come tired, a team of doctors, one cheered on or trusted
       {U8(u8"El equipo llegó cansado."), {"L'equip va arribar cansat."}},
+      {U8(u8"El base se echó el equipo a la espalda."), {"l'equip a l'esquena."}},  // the team one carries
+      {U8(u8"El pívot cogió diez rebotes para su equipo."), {"per al seu equip."}},
+      {U8(u8"El equipo quedó segundo en la clasificación."), {"L'equip va quedar"}},
       {U8(u8"El equipo médico llegó."), {U8(u8"L'equip mèdic va arribar.")}},
       {U8(u8"Animó al equipo a luchar."), {"Va animar l'equip a lluitar."}},
       {U8(u8"Confía en el equipo."), {"Confia en l'equip."}},
