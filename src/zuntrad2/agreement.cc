@@ -792,6 +792,9 @@ class NounPhrase {
       if ((word_class == host::PART_ADJ || word_class == host::PART_SUBSADJ || word_class == host::PART_VERB) &&
           host::LineEndAfter(pos))
         return;
+      // tot of fins i tot is the adverb even, none of the noun's, which keeps
+      // its form (incluso los niños: fins i tot els nens, not tots).
+      if (e.word == "fins i tot" || (e.word == "tot" && before == "i" && Cut(pos - 2) == "fins")) return;
       switch (word_class) {
         case host::PART_ADJ:
         case host::PART_SUBSADJ:

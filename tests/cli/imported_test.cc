@@ -3514,6 +3514,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
        "Els diners que guanyem no ens arriben per pagar el lloguer.\n"},
       {"El postre que hizo mi madre llega tarde.", "Les postres que va fer la meva mare arriben tard.\n"},
       {"Todo el dinero que tengo es tuyo.", U8(u8"Tots els diners que tinc són teus.\n")},
+      // but tot of fins i tot, the adverb even, keeps its form
+      {U8(u8"Incluso los vecinos lo saben."), "Fins i tot els veïns ho saben.\n"},
       // and so does the copula or such a verb before its subject, or their
       // auxiliary
       {"Llega el dinero.", "Arriben els diners.\n"},
