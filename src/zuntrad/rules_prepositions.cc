@@ -89,6 +89,28 @@ bool TimeReachedAfter() {
   return host::InList(noun, kSpanishWeekdays) || host::InList(noun, kTimesReached);
 }
 
+// The Spanish nouns of a place, an edge or a degree that hasta reaches as a
+// preposition even opening its sentence (hasta la plaza hay un kilómetro:
+// fins a la plaça; hasta el punto de: fins al punt de), and the adjectives
+// of the next or the last time (hasta la próxima: fins a la pròxima).
+constexpr std::string_view kPlacesReached[] = {
+    "aeropuerto", "borde", "casa", "centro", "cima", "ciudad", "costa", "cuello", "esquina", "estación",
+    "extremo", "fecha", "fondo", "frontera", "hotel", "límite", "mar", "meta", "montaña", "orilla", "playa",
+    "plaza", "próxima", "próximo", "pueblo", "puente", "puerta", "puerto", "punto", "río", "salida", "suelo",
+    "techo", "vista", "última", "último"};
+static_assert(std::ranges::is_sorted(kPlacesReached));
+
+// The Spanish words after hasta, opening its sentence or after an adverb,
+// are a definite article and a noun of no time or place it reaches: hasta
+// is then even, fins i tot (aquí hasta los niños trabajan: aquí fins i tot
+// els nens treballen; Hasta el alcalde vino: Fins i tot l'alcalde va venir).
+bool EvenBefore() {
+  const std::string& next = zungl.paldic(1);
+  if (next != "el" && next != "la" && next != "las" && next != "los") return false;
+  if (host::LineEndAfter(1) || TimeReachedAfter()) return false;
+  return !host::InList(zungl.paldic(2), kPlacesReached);
+}
+
 // entre, sin, sobre before an article and "que": the preposition (sense for
 // sin, the others as written), the Catalan article, qual or quals.
 bool PrepositionAndQual(bool noun_before, std::string_view preposition) {
@@ -172,7 +194,16 @@ bool TrReHasta() {
     }
     return SI;
   }
-  if (next == "que" || (TrPart(zungl.paldic(-1), 0).part == host::PART_ADV && !TimeReachedAfter())) {
+  const bool after_adverb = TrPart(zungl.paldic(-1), 0).part == host::PART_ADV;
+  // An opening ¡ or ¿ opens the sentence as well (¡Hasta los perros lo saben!).
+  const bool opens = OpensSentence() || zungl.paltext(-1) == "¡" || zungl.paltext(-1) == "¿";
+  if ((after_adverb || opens) && EvenBefore()) {
+    TwoWords("fins", "i", tl);
+    InsertAfter("tot", tl);
+    zungen::DamePalabra(1);
+    return SI;
+  }
+  if (next == "que" || (after_adverb && !TimeReachedAfter())) {
     WriteCurrent("fins");  // fins que, ara fins
     return SI;
   }

@@ -2046,6 +2046,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // hasta after an adverb is fins a before a time it reaches
       {U8(u8"Estaremos aquí hasta el martes."), U8(u8"Serem aquí fins al dimarts.\n")},
       {U8(u8"Trabajo aquí hasta las cinco."), U8(u8"Treballo aquí fins a les cinc.\n")},
+      // and before an article and anything else, or opening its sentence, it
+      // is even
+      {U8(u8"Aquí hasta los niños saben nadar."), U8(u8"Aquí fins i tot els nens saben nedar.\n")},
+      {U8(u8"Hasta el alcalde vino a la fiesta."), U8(u8"Fins i tot l'alcalde va venir a la festa.\n")},
+      {U8(u8"¡Hasta los perros lo saben!"), U8(u8"Fins i tot els gossos ho saben!\n")},
       {U8(u8"Alguien llamó al timbre."), U8(u8"Algú va tocar el timbre.\n")},
       // solo after a verb of being or feeling is alone, elsewhere only
       {"Me siento solo.", "Em sento sol.\n"},
