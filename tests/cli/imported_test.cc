@@ -3520,7 +3520,7 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"El postre que hizo mi madre llega tarde.", "Les postres que va fer la meva mare arriben tard.\n"},
       {"Todo el dinero que tengo es tuyo.", U8(u8"Tots els diners que tinc són teus.\n")},
       // but tot of fins i tot, the adverb even, keeps its form
-      {U8(u8"Incluso los vecinos lo saben."), "Fins i tot els veïns ho saben.\n"},
+      {U8(u8"Incluso los vecinos lo saben."), U8(u8"Fins i tot els veïns ho saben.\n")},
       // and so does the copula or such a verb before its subject, or their
       // auxiliary
       {"Llega el dinero.", "Arriben els diners.\n"},
