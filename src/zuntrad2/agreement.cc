@@ -511,6 +511,17 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun) {
   return true;
 }
 
+// `pal` read as a verb form whatever lemma the first pass chose for it.
+bool ReadAnyVerb(std::string_view pal, VerbData& verb) {
+  zungen::ByRef cell;
+  cell.a({"", 0, 0, 0, ""});
+  if (zuntrad::TrEsVbVal(pal, cell) != SI) return false;
+  const auto [person, model, part, type, infinitive] = cell.Unpack<5>();
+  verb = {std::string(person.TextOr()), model.IntOr(0), part.IntOr(0), type.IntOr(0),
+          std::string(infinitive.TextOr())};
+  return true;
+}
+
 bool ReadParticiple(std::string_view pal, VerbData& verb) {
   VerbData read;
   if (!ReadVerb(pal, read) || !IsParticiple(read.person)) return false;
@@ -1600,15 +1611,24 @@ struct CursorWord {
   bool adjective = false;
   bool read = false;
   VerbData verb;
+  // The word, which the first pass took for the noun or the adjective it
+  // also spells, translates a Spanish form of a person: its reading as a
+  // verb form of that person, for its subject alone (la basura se baja: les
+  // escombraries es baixen, whose baixa is also the adjective and the noun).
+  bool finite = false;
+  VerbData finite_verb;
 
   CursorWord() {
     const std::string& word = zungl.paldic(0);
     adjective = FormHeldAs(word, kAdjectiveClasses);
     read = ReadVerb(word, verb);
+    if (!read && TranslatesAPersonalForm(0)) finite = ReadAnyVerb(word, finite_verb);
   }
   bool Participle() const { return read && IsParticiple(verb.person); }
   // The word's reading as a verb form; null where it reads as none.
   const VerbData* Reading() const { return read ? &verb : nullptr; }
+  // The reading its subject agrees it by.
+  const VerbData* ReadingForSubject() const { return read ? &verb : finite ? &finite_verb : nullptr; }
 };
 
 // So is a word that translates a Spanish participle, taken for another
@@ -1710,7 +1730,8 @@ bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
-         (MayBeVerbOfSubject(w.read) && !w.Participle() && VerbAfterSubjectOfAnotherNumber(w.Reading())) ||
+         (MayBeVerbOfSubject(w.read || w.finite) && !w.Participle() &&
+          VerbAfterSubjectOfAnotherNumber(w.ReadingForSubject())) ||
          PredicateOfObjectRelative(w);
 }
 
@@ -1728,8 +1749,9 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithFirstAdjective(BeforeTheConjunction());
   } else if (w && w->Participle() && SecondParticiple()) {
     changed = AgreeWithFirstParticiple();
-  } else if (w && MayBeVerbOfSubject(w->read) && !w->Participle() && VerbAfterSubjectOfAnotherNumber(w->Reading())) {
-    changed = AgreeVerbWithSubject();
+  } else if (w && MayBeVerbOfSubject(w->read || w->finite) && !w->Participle() &&
+             VerbAfterSubjectOfAnotherNumber(w->ReadingForSubject())) {
+    changed = AgreeVerbWithSubject(w->ReadingForSubject());
   } else if (w && PredicateOfObjectRelative(*w)) {
     changed = AgreeWithObjectAntecedent();
   } else {

@@ -1367,11 +1367,14 @@ bool AgreeWithObjectAntecedent() {
   return antecedent && AgreeWithNoun(*antecedent);
 }
 
-bool AgreeVerbWithSubject() {
-  const std::string person = PersonOfSubject(nullptr);
+bool AgreeVerbWithSubject(const VerbData* read) {
+  const std::string person = PersonOfSubject(read);
   if (person.empty()) return false;
   VerbData verb;
-  FiniteVerbAtCursor(verb);
+  if (read != nullptr)
+    verb = *read;
+  else
+    FiniteVerbAtCursor(verb);
   return WriteForm(zuntrad::TrDamePersVb(verb.infinitive, person));
 }
 

@@ -28,6 +28,9 @@ bool ReadVerb(std::string_view pal, VerbData& verb, bool before_noun = false);
 
 // True and the reading when `pal` is read as a participle by ReadVerb.
 bool ReadParticiple(std::string_view pal, VerbData& verb);
+// True and the reading when `pal` spells a verb form, whatever lemma the
+// first pass chose for it.
+bool ReadAnyVerb(std::string_view pal, VerbData& verb);
 
 // The word `pos` places from the cursor translates a Spanish participle
 // that the first pass took for another word the dictionary also holds
@@ -277,8 +280,9 @@ bool MayBeVerbOfSubject(bool read);
 
 // The queued verb of VerbAfterSubjectOfAnotherNumber takes the number of its
 // subject (les postres van arribar, els diners són).  The registers and the
-// answer as for AgreeAdjective.
-bool AgreeVerbWithSubject();
+// answer as for AgreeAdjective.  `read`, where not null, is the word's
+// reading as a verb form, which the caller has read already.
+bool AgreeVerbWithSubject(const VerbData* read = nullptr);
 
 // The noun at the cursor, opened by an article or a determiner, has one
 // number in Catalan, another than the Spanish noun's, and stands right after

@@ -3524,6 +3524,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // and so does the copula or such a verb before its subject, or their
       // auxiliary
       {"Llega el dinero.", "Arriben els diners.\n"},
+      // a verb that also spells a noun or an adjective too
+      {"La basura se baja por la noche.", "Les escombraries es baixen a la nit.\n"},
+      {U8(u8"La basura no se tira al río."), U8(u8"Les escombraries no es tiren al riu.\n")},
       {"Es mi dinero.", U8(u8"Són els meus diners.\n")},
       {"Me falta el dinero.", "Em falten els diners.\n"},
       {"Nos sobra el dinero.", "Ens sobren els diners.\n"},
