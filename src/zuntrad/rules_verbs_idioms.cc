@@ -1131,6 +1131,49 @@ namespace {
 constexpr std::string_view kAfterUrgingAnda[] = {"!", ",", ".", "?"};
 static_assert(std::ranges::is_sorted(kAfterUrgingAnda));
 
+// The weak pronouns a Spanish command of tu may carry.
+constexpr std::string_view kAttachedToACommand[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "se", "te"};
+static_assert(std::ranges::is_sorted(kAttachedToACommand));
+
+// The Spanish word `k` places from the cursor is a command: one of its verb
+// readings is the imperative, or that of the word without the weak pronoun
+// it carries (ven, vete, déjame).
+bool CommandAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (word.empty()) return false;
+  const auto imperative = [](const std::string& form) {
+    zuncorr::VbLecturas readings;
+    if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, form, readings)) return false;
+    for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+      if (host::UCase(readings.pers[i]).starts_with(host::VB_IMP)) return true;
+    return false;
+  };
+  if (imperative(word)) return true;
+  // A command with a weak pronoun attached, which loses the accent it wrote
+  // for it (déjame: deja; siéntate: sienta).
+  for (const std::string_view pronoun : kAttachedToACommand)
+    if (word.size() > pronoun.size() + 1 && word.ends_with(pronoun) &&
+        word.find_first_of("áéíóú") != std::string::npos &&
+        imperative(TrQuitaAcentos(word.substr(0, word.size() - pronoun.size()))))
+      return true;
+  return false;
+}
+
+// The commands that call one to look or listen, after which anda is still
+// the word of surprise (Anda, mira quién ha venido: Vaja, mira qui ha vingut).
+constexpr std::string_view kCallsToLook[] = {"fíjate", "mira", "mire", "oiga", "oye"};
+static_assert(std::ranges::is_sorted(kCallsToLook));
+
+// anda opening its sentence before a comma and a command urges the listener
+// to do it: au (Anda, vete: Au, vés-te'n; ¡Anda, ven aquí!: Au, vine aquí!),
+// not the word of surprise.
+bool UrgesACommand() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || zungen::Palabra(1) != ",") return false;
+  const std::string before = zungl.paltext(-1);
+  if (!OpensSentence() && before != "¡" && before != "—") return false;
+  return !host::InListLowered(zungen::PalabraEnLista(2), kCallsToLook) && CommandAt(2);
+}
+
 }  // namespace
 
 // anda set apart by commas after its sentence has begun, or closing it,
@@ -1138,6 +1181,7 @@ static_assert(std::ranges::is_sorted(kAfterUrgingAnda));
 // que em preocupa; Ven aquí, anda.: Vine aquí, va.); opening the sentence
 // it is the word of surprise; elsewhere the verb andar.
 bool TrReAnda() {
+  if (UrgesACommand()) return WriteVerb("au");
   if (WriteCallingWord("", "") == SI) return SI;
   if (zungen::Palabra(-1) != "," || host::LineEndAfter(-1) || host::LineEndAfter(0) ||
       !InWords(zungen::Palabra(1), kAfterUrgingAnda))

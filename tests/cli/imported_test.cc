@@ -1077,6 +1077,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¡Anda! No lo sabía."), {U8(u8"Vaja! No ho sabia.")}},
       {U8(u8"Ven aquí, anda."), {U8(u8"Vine aquí, va.")}},
       {U8(u8"Llámalo, anda, que me preocupa."), {", va, que em preocupa."}},
+      // opening the sentence before a command, it urges: au; before a call to
+      // look it is still surprise
+      {"Anda, vete.", {U8(u8"Au, vés-te'n.")}},
+      {U8(u8"—Anda, siéntate."), {U8(u8"—Au, asseu-te.")}},
+      {U8(u8"¡Anda, ven aquí!"), {"Au, vine"}},
       {U8(u8"Anda por la calle."), {"Camina pel carrer."}},
       {U8(u8"El niño ya no gatea, anda solo."), {"camina sol."}},
       {"Que te vaya bien.", {U8(u8"Que et vagi bé.")}},
