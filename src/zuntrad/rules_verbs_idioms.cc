@@ -1149,14 +1149,20 @@ bool CommandAt(long k) {
     return false;
   };
   if (imperative(word)) return true;
-  // A command with a weak pronoun attached, which loses the accent it wrote
-  // for it (déjame: deja; siéntate: sienta).
-  for (const std::string_view pronoun : kAttachedToACommand)
-    if (word.size() > pronoun.size() + 1 && word.ends_with(pronoun) &&
-        word.find_first_of("áéíóú") != std::string::npos &&
-        imperative(TrQuitaAcentos(word.substr(0, word.size() - pronoun.size()))))
-      return true;
-  return false;
+  // A command with one or two weak pronouns attached, which loses the
+  // accent it wrote for them (déjame: deja; siéntate: sienta; dímelo: di).
+  if (word.find_first_of("áéíóú") == std::string::npos) return false;
+  const auto cut = [](std::string_view form) {
+    for (const std::string_view pronoun : kAttachedToACommand)
+      if (form.size() > pronoun.size() + 1 && form.ends_with(pronoun))
+        return form.substr(0, form.size() - pronoun.size());
+    return std::string_view();
+  };
+  const std::string_view once = cut(word);
+  if (once.empty()) return false;
+  if (imperative(TrQuitaAcentos(once))) return true;
+  const std::string_view twice = cut(once);
+  return !twice.empty() && imperative(TrQuitaAcentos(twice));
 }
 
 // The commands that call one to look or listen, after which anda is still

@@ -1082,6 +1082,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Anda, vete.", {U8(u8"Au, vés-te'n.")}},
       {U8(u8"—Anda, siéntate."), {U8(u8"—Au, asseu-te.")}},
       {U8(u8"¡Anda, ven aquí!"), {"Au, vine"}},
+      {U8(u8"Anda, dímelo."), {U8(u8"Au, digues-m'ho.")}},  // two pronouns attached
       {U8(u8"Anda por la calle."), {"Camina pel carrer."}},
       {U8(u8"El niño ya no gatea, anda solo."), {"camina sol."}},
       {"Que te vaya bien.", {U8(u8"Que et vagi bé.")}},
