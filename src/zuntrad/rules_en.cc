@@ -285,13 +285,15 @@ void APlaceAfterEstar() {
   if (const std::string ser = estar.empty() ? "" : TrDamePersVb("ser", estar); !ser.empty()) SerOverEstar(1, ser);
 }
 
-// The Spanish adjectives that stand between an article and its noun (en el
-// último piso, en la misma mesa, en la otra habitación, en la única taberna).
+// The Spanish adjectives that stand between an article and its noun, the
+// ordinals among them (en el último piso, en la misma mesa, en la otra
+// habitación, en la única taberna, en el cuarto piso).
 constexpr std::string_view kAdjectivesBeforeNoun[] = {
-    "misma",   "mismas",  "mismo",   "mismos",  "nueva",   "nuevas",   "nuevo",   "nuevos",   "otra",
-    "otras",   "otro",    "otros",   "primer",  "primera", "primeras", "primeros", "próxima", "próximas",
-    "próximo", "próximos", "segunda", "segundas", "segundo", "segundos", "tercer",  "tercera",  "última",
-    "últimas", "último",  "últimos", "única",   "únicas",  "único",    "únicos"};
+    "cuarta", "cuartas", "cuarto", "cuartos", "décima", "décimo", "misma", "mismas", "mismo", "mismos", "novena",
+    "noveno", "nueva", "nuevas", "nuevo", "nuevos", "octava", "octavo", "otra", "otras", "otro", "otros", "primer",
+    "primera", "primeras", "primeros", "próxima", "próximas", "próximo", "próximos", "quinta", "quinto", "segunda",
+    "segundas", "segundo", "segundos", "sexta", "sexto", "séptima", "séptimo", "tercer", "tercera", "última",
+    "últimas", "último", "últimos", "única", "únicas", "único", "únicos"};
 static_assert(std::ranges::is_sorted(kAdjectivesBeforeNoun));
 
 // The noun `at` words after the cursor translates as a noun of place, one
@@ -457,12 +459,13 @@ bool VehicleWithDeterminerAfter() {
   return host::InListLowered(zungen::PalabraOri(at), kVehicles);
 }
 
-// The Spanish nouns of a century or a season, which after "en" and an
-// article tell when something happens, and take "a" as a place does (en el
-// siglo XIII: al segle XIII; en el verano: a l'estiu; en la primavera: a la
-// primavera).
-constexpr std::string_view kTimesTakingA[] = {"invierno", "minutos", "otoño",  "primavera", "siglo",
-                                              "siglos",   "verano"};
+// The Spanish nouns of a century, a season or a part of the day, which after
+// "en" and an article tell when something happens, and take "a" as a place
+// does (en el siglo XIII: al segle XIII; en el verano: a l'estiu; en la
+// primavera: a la primavera; en la noche del martes: a la nit del dimarts).
+constexpr std::string_view kTimesTakingA[] = {"invierno", "madrugada", "mañana",    "mañanas", "minutos", "noche",
+                                              "noches",   "otoño",     "primavera", "siglo",   "siglos",  "tarde",
+                                              "tardes",   "verano"};
 static_assert(std::ranges::is_sorted(kTimesTakingA));
 
 // The Spanish adjectives of the first or the last, before a noun of a

@@ -1317,6 +1317,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"En los siglos XV y XVI hubo guerras."), {"Als segles XV i XVI hi va haver guerres."}},
       {U8(u8"En el verano hace calor."), {U8(u8"A l'estiu fa calor.")}},
       {U8(u8"En el otoño caen las hojas."), {"A la tardor cauen les fulles."}},
+      // and a part of the day
+      {U8(u8"Llegó en la noche del martes."), {"Va arribar a la nit del dimarts."}},
+      {"Nos vemos en la tarde.", {"Ens veiem a la tarda."}},
+      {U8(u8"Estudio en las mañanas."), {U8(u8"Estudio als matins.")}},
       // the part of the day in the plural after por or a, day after day, is
       // said in the singular
       {"Por las tardes hace los deberes.", {"A la tarda fa els deures."}},
@@ -8164,6 +8168,8 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
       {U8(u8"Lo dejé en la misma mesa."), "El vaig deixar a la mateixa taula."},
       {U8(u8"En el último momento."), U8(u8"A l'últim moment.")},  // the last moment, when: a
+      {"Vive en el cuarto piso.", "Viu al quart pis."},  // an ordinal past the third
+      {U8(u8"Está en la sexta planta."), U8(u8"És a la sisena planta.")},
       // what a user goes into on a screen after entrar
       {"Entre en su cuenta y busque el pedido.", "Entri al seu compte i busqui la comanda."},
       {U8(u8"Para entrar en la aplicación, pulse aquí."), U8(u8"Per entrar a l'aplicació, premi aquí.")},
