@@ -41,6 +41,11 @@ static_assert(std::ranges::is_sorted(kBeforeTheNounAnt));
 // The Spanish definite articles.
 constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticles));
+// The Spanish articles that are never a pronoun: "bajo" after one is the
+// noun, though the Catalan el written over it is a pronoun too (el bajo
+// está alquilado: el baix està llogat).
+constexpr std::string_view kArticlesOnly[] = {"al", "del", "el", "un"};
+static_assert(std::ranges::is_sorted(kArticlesOnly));
 // The steps one goes down: bajo las escaleras is the verb.
 constexpr std::string_view kStairs[] = {"lasescaleras", "losescalones"};
 static_assert(std::ranges::is_sorted(kStairs));
@@ -179,12 +184,14 @@ bool TrReBajo() {
   const int next = TrPart(zungl.paldic(1), 0).part;
   const bool verb_before = TrVerTipoVbVal(zungl.paldic(-1), 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
   const bool article_next = host::InList(zungl.paldic(1), kSpanishArticles);
+  const bool article_before =
+      !host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kArticlesOnly);
   if (host::InList(zungl.paldic(1) + zungl.paldic(2), kStairs)) {
     WriteCurrent(GoDownForm());
   } else if ((GetsOffAfterItsPronoun() || (IsWeakPronounBefore(zungl.paldic(-1)) && TakenFromTheNet())) &&
              VerbRuleReading() == SI) {
     return SI;  // me bajo la aplicación: em baixo l'aplicació
-  } else if (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1))) {
+  } else if (!article_before && (before == host::PART_PRFEBLE || IsWeakPronounBefore(zungl.paldic(-1)))) {
     // le bajo el precio -> li abaixo el preu.  The dictionary may class the
     // weak pronouns with the other pronouns: the list of them counts too.
     WriteCurrent(LowerForm());
@@ -208,7 +215,8 @@ bool TrReBajo() {
     // and is the preposition even after a noun (el carácter bajo el cursor:
     // el caràcter sota el cursor).
     const bool determiner_next = article_next || (next & 255) == host::PART_DET;
-    const bool determiner_before = (before & 255) == host::PART_ART || (before & 255) == host::PART_DET;
+    const bool determiner_before =
+        article_before || (before & 255) == host::PART_ART || (before & 255) == host::PART_DET;
     const bool adjective = !determiner_next && ((before & 255) == host::PART_SUBS || before == host::PART_ADV ||
                                                 verb_before || determiner_before);
     const std::string answer = TrPidePal(adjective ? "baix" : Under(), zungl.paltext(0));

@@ -4727,6 +4727,8 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"La semana que viene pienso que iremos.", "", "que ve penso que anirem"},
       {U8(u8"Cuando llegue pienso decírselo."), "", "arribi penso dir-li-ho"},  // an infinitive with its pronouns
       {"Se vende un bajo a buen precio.", "", "un baix a bon preu"},  // bajo after its article: the noun
+      {U8(u8"El bajo está alquilado."), "", U8(u8"El baix està llogat.")},  // el, no pronoun in Spanish
+      {"Alquilan el bajo.", "", "Lloguen el baix."},
       // otro after como of a comparison takes its article, as elsewhere
       {"Es tan segura como otra.", "", U8(u8"com una altra.")},
       {"Como otro cualquiera.", "", "Com un altre qualsevol."},
