@@ -258,13 +258,13 @@ static_assert(std::ranges::is_sorted(kBareSpanUnits));
 
 // A Catalan weak pronoun joined after a verb, and the forms it takes before
 // one, in full and elided before a vowel (discutint-ho: ho discutim;
-// esperant-te: t'espero).
+// esperant-te: t'espero; veure't: et veiem).
 struct JoinedPronoun {
   std::string_view after, before, elided;
 };
 constexpr JoinedPronoun kJoinedPronouns[] = {
     {"'l", "el", "l'"},    {"'ls", "els", "els"}, {"'m", "em", "m'"},     {"'n", "en", "n'"},
-    {"'ns", "ens", "ens"}, {"'s", "es", "s'"},    {"-hi", "hi", "hi"},    {"-ho", "ho", "ho"},
+    {"'ns", "ens", "ens"}, {"'s", "es", "s'"},    {"'t", "et", "t'"},     {"-hi", "hi", "hi"},    {"-ho", "ho", "ho"},
     {"-la", "la", "l'"},   {"-les", "les", "les"}, {"-li", "li", "li"},   {"-lo", "el", "l'"},
     {"-los", "els", "els"}, {"-me", "em", "m'"},  {"-ne", "en", "n'"},    {"-nos", "ens", "ens"},
     {"-se", "es", "s'"},   {"-te", "et", "t'"},   {"-us", "us", "us"},    {"-vos", "us", "us"},
@@ -306,8 +306,11 @@ std::string AfterItsPronoun(std::string_view joined, const std::string& form) {
 // dos horas esperando: feia dues hores que esperàvem; llevamos semanas
 // discutiéndolo: fa setmanes que ho discutim), a pronoun joined to the
 // gerund going before that verb.  The span is a count and its unit, or a
-// unit alone in the plural.  Not with a weak pronoun before llevar, nor
-// when the Catalan verb has no such form.  The cursor ends on that form.
+// unit alone in the plural.  sin and an infinitive in place of the gerund
+// count how long something has not happened, said with que no (llevamos un
+// mes sin verte: fa un mes que no et veiem).  Not with a weak pronoun before
+// llevar, nor when the Catalan verb has no such form.  The cursor ends on
+// that form.
 bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
   const std::string code = host::UCase(persona);
   if (!pro.empty() || code.size() != 4 || (!code.starts_with("PRI") && !code.starts_with("PII"))) return false;
@@ -318,15 +321,23 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
     if (host::LineEndAfter(k)) return false;
   if (words == 3 && ((!IsNumberText(count) && !InWords(count, kSpanCounts)) || !InWords(zungl.paldic(2), kSpanUnits)))
     return false;
-  if (!SpanishGerundWithOnePronoun(host::LCase(zungen::PalabraEnLista(words)))) return false;
+  const bool without = host::LCase(zungen::PalabraEnLista(words)) == "sin" && !host::LineEndAfter(words) &&
+                       IsSourceInfinitive(host::LCase(zungen::PalabraEnLista(words + 1)));
+  if (!without && !SpanishGerundWithOnePronoun(host::LCase(zungen::PalabraEnLista(words)))) return false;
+  const long last = without ? words + 1 : words;
   WriteCurrent(code.starts_with("PRI") ? "fa" : "feia");
   SecondPassHere();
-  for (long k = 1; k <= words; ++k) {
+  for (long k = 1; k <= last; ++k) {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
+    if (without && k == words) {
+      WriteCurrent("que no");
+      SecondPassHere();
+      continue;
+    }
     // lo on the gerund is a thing or a matter by the words around it, as
     // its own rule reads them (discutiéndolo: discutint-ho).
-    if (k == words && host::LCase(zungl.paltext(0)).ends_with("lo") && TrReLo()) {
+    if (k == last && host::LCase(zungl.paltext(0)).ends_with("lo") && TrReLo()) {
       SecondPassHere();
       continue;
     }
@@ -338,8 +349,8 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
     }
     TranslateHere();
   }
-  // The gerund, now Catalan: its verb in llevar's person and tense, after
-  // the pronoun joined to it.
+  // The gerund or the infinitive, now Catalan: its verb in llevar's person
+  // and tense, after the pronoun joined to it.
   const std::string written = host::LCase(zungl.paltext(0));
   const std::size_t joint = written.find_first_of("-'");
   const std::string gerund = written.substr(0, joint);
@@ -350,7 +361,7 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
   if (form.empty()) return true;
   const std::string clause = AfterItsPronoun(joint == std::string::npos ? "" : written.substr(joint), form);
   if (clause.empty()) return true;
-  zuncorr::ModiPalabra("que " + clause, host::MODO_MODIFICAR);
+  zuncorr::ModiPalabra(without ? clause : "que " + clause, host::MODO_MODIFICAR);
   return true;
 }
 

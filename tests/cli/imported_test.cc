@@ -5317,6 +5317,10 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Llevo años esperándote."), U8(u8"Fa anys que t'espero.")},
       {U8(u8"Llevábamos horas buscándola."), U8(u8"Feia hores que la buscàvem.")},
       {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que ho discutim.")},
+      // sin and an infinitive: how long something has not happened
+      {"Llevamos un mes sin verte.", "Fa un mes que no et veiem."},
+      {U8(u8"Llevo dos días sin dormir."), "Fa dos dies que no dormo."},
+      {U8(u8"Llevábamos semanas sin vernos."), U8(u8"Feia setmanes que no ens vèiem.")},
       {"Ayer llevamos la comida a casa.", "Ahir vam portar el menjar a casa."},
       // venir before the rare vengar, whose forms meet its own.
       {U8(u8"Vengo mañana."), U8(u8"Vinc demà.")},
