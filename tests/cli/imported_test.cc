@@ -8169,6 +8169,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       // the porter's lodge and the hall of a building
       {U8(u8"El cartero dejó un paquete en la portería."), "El carter va deixar un paquet a la porteria."},
       {U8(u8"Espérame en el vestíbulo."), U8(u8"Espera'm al vestíbul.")},
+      // the box of a form one writes in and the window one hands it in at
+      {"Escriba su nombre en la casilla.", "Escrigui el seu nom a la casella."},
+      {"Entregue el impreso en la ventanilla.", U8(u8"Lliuri l'imprès a la finestreta.")},
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
