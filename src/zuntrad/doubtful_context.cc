@@ -1246,6 +1246,17 @@ bool AfterSourceArticleEl() {
   return !host::LineEndAfter(-2) && In(kContractionsOfEl, host::LCase(zungen::PalabraOri(-2)));
 }
 
+// The word reads as the Spanish first person of the present and the word
+// before, which opens the sentence, as a verb of another person, a command
+// or a statement (Compra pienso para gatos: Compra pinso per a gats; Busca
+// trabajo: Busca feina): no first person follows another verb so, and the
+// word is its object.
+bool ObjectOfAnOpeningVerb() {
+  if (host::LineEndAfter(-1) || !SentenceOpensAt(-1) || SourceVerbPerson(zungl.paldic(0)) != "PRI1") return false;
+  const std::string before = SourceVerbPerson(host::LCase(zungen::PalabraOri(-1)));
+  return before.size() == 4 && (before.starts_with("PRI") || before.starts_with("IMP")) && before.back() != '1';
+}
+
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -1258,7 +1269,8 @@ bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
   // (la radio: la ràdio, el radio: el radi).
   const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
   alt1 = noun;
-  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl() || ObjectOfAnOpeningVerb())
+    return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {

@@ -4726,6 +4726,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"El sábado que viene pienso ir a verte."), "", "que ve penso anar"},
       {"La semana que viene pienso que iremos.", "", "que ve penso que anirem"},
       {U8(u8"Cuando llegue pienso decírselo."), "", "arribi penso dir-li-ho"},  // an infinitive with its pronouns
+      {"Compra pienso para gatos.", "", "Compra pinso per a gats."},  // the object of an opening command
       {"Se vende un bajo a buen precio.", "", "un baix a bon preu"},  // bajo after its article: the noun
       {U8(u8"El bajo está alquilado."), "", U8(u8"El baix està llogat.")},  // el, no pronoun in Spanish
       {"Alquilan el bajo.", "", "Lloguen el baix."},
