@@ -8173,6 +8173,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       // the box of a form one writes in and the window one hands it in at
       {"Escriba su nombre en la casilla.", "Escrigui el seu nom a la casella."},
       {"Entregue el impreso en la ventanilla.", U8(u8"Lliuri l'imprès a la finestreta.")},
+      {U8(u8"Nos reunimos en el local de la asociación."), U8(u8"Ens reunim al local de l'associació.")},  // premises
       // an adjective between the article and the noun of place
       {"Vive en el primer piso.", "Viu al primer pis."},
       {U8(u8"Está en la otra habitación."), U8(u8"És a l'altra habitació.")},
