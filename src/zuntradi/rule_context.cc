@@ -631,6 +631,18 @@ constexpr std::string_view kCatalanGoingVerbs[] = {"anar", "arribar", "pujar", "
 static_assert(std::ranges::is_sorted(kCatalanGoingVerbs));
 constexpr std::string_view kGoingAuxiliary = "anar";
 
+// The Catalan verb `k` places from the cursor, or the verb whose tense it
+// is the auxiliary of: the infinitive after the anar of the periphrastic
+// past (hi van anar) or the participle after haver (hi hem anat).
+VerbReading CatalanMainVerbAt(long k) {
+  const VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraEnLista(k)));
+  if ((verb.infinitive != kGoingAuxiliary && verb.infinitive != "haver") || host::LineEndAfter(k)) return verb;
+  const VerbReading after = CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
+  const bool main_verb =
+      verb.infinitive == "haver" ? after.persona.starts_with(kParticiple) : after.persona == host::VB_INF;
+  return main_verb ? after : verb;
+}
+
 // The clause that "a" opens has hi before a verb of going.  The words after
 // the cursor are still Catalan.
 bool HiOfGoingAhead() {
@@ -638,12 +650,37 @@ bool HiOfGoingAhead() {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || zungen::InStr(kClauseMarks, word) > 0 || host::LineEndAfter(k - 1)) return false;
     if (word != "hi") continue;
-    VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
-    if (verb.infinitive == kGoingAuxiliary && !host::LineEndAfter(k + 1)) {
-      const VerbReading after = CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 2)));
-      if (after.persona == host::VB_INF) verb = after;
-    }
+    const VerbReading verb = CatalanMainVerbAt(k + 1);
     return verb.verb && host::InList(verb.infinitive, kCatalanGoingVerbs);
+  }
+  return false;
+}
+
+// The Spanish conjunctions that open a clause of their own: a phrase of "a"
+// right after one is set before that clause's verb, which says whether it
+// tells where something is or where it goes (Fa sol, però al Pirineu
+// plourà: pero en el Pirineo lloverá; quan a Lleida fa fred: cuando en
+// Lleida hace frío; hem tornat i a casa ens esperaven: y en casa nos
+// esperaban; i a la platja hi anirem: y a la playa iremos).
+constexpr std::string_view kClauseOpeningConjunctions[] = {"aunque", "cuando", "e",  "mientras", "pero",
+                                                           "porque", "que",    "si", "y"};
+static_assert(std::ranges::is_sorted(kClauseOpeningConjunctions));
+
+// The word before the cursor is such a conjunction, and the clause it opens
+// has a finite verb after the phrase of "a", which is not one of going, nor
+// a dative that the phrase doubles.  With no verb after it (vam anar a
+// Girona però a Lleida no) the verb before the conjunction says.  The words
+// after the cursor are still Catalan.
+bool OpensAClauseOfBeingSomewhere() {
+  if (!host::InListLowered(zungl.paldic(-1), kClauseOpeningConjunctions) || DativeAhead()) return false;
+  const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
+  for (long k = noun + 1; k <= kClauseReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
+    const VerbReading verb = CatalanVerb(word);
+    if (!verb.verb || host::IsNonFinitePerson(verb.persona)) continue;
+    return !host::InList(CatalanMainVerbAt(k).infinitive, kCatalanGoingVerbs);
   }
   return false;
 }
@@ -668,7 +705,13 @@ constexpr std::string_view kFrameEnds[] = {",", ":"};
 // podria haver, whose podria the dictionary reads first as podrir's).
 bool HaverAt(long k) {
   const VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraEnLista(k)));
-  if (verb.infinitive == "haver") return true;
+  // haver before the participle of another verb is the auxiliary of its
+  // compound tense, whose hi is that verb's (A casa hi hem arribat tard: A
+  // casa hemos llegado tarde), not haver of what there is (hi ha hagut).
+  if (verb.infinitive == "haver") {
+    const VerbReading next = CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
+    return host::LineEndAfter(k) || !next.persona.starts_with(kParticiple) || next.infinitive == "haver";
+  }
   return verb.verb && !host::IsNonFinitePerson(verb.persona) && !host::LineEndAfter(k) &&
          host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "haver");
 }
@@ -774,6 +817,7 @@ bool WhereSomethingIs(bool in_a_container) {
   // (arriba tard a la feina: llega tarde al trabajo) or is there.
   if (two_before.verb && AdverbBefore()) return !GoingSomewhere(two_before, -2);
   if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead() && !HiOfGoingAhead();
+  if (OpensAClauseOfBeingSomewhere()) return true;
   // After a figure "a" closes a range (de 2 a 5), but for the year that
   // dates a stretch of time, which the verb before the phrase says of as it
   // does of pasado (ens vam casar l'estiu del 2010 a Sitges: nos casamos el

@@ -1057,6 +1057,17 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Al poble hi tornarem a l'estiu.", "Al pueblo volveremos en verano."},
       {U8(u8"A la fàbrica hi treballen cent persones."), U8(u8"En la fábrica trabajan cien personas.")},
       {U8(u8"A la fàbrica hi van treballar cent persones."), U8(u8"En la fábrica trabajaron cien personas.")},
+      // and past the haver of a compound tense, which is no haver of what
+      // there is
+      {U8(u8"A la platja hi hem anat."), "A la playa hemos ido."},
+      {U8(u8"Vam sortir i a casa hi hem arribat tard."), U8(u8"Salimos y a casa hemos llegado tarde.")},
+      // a phrase of where after a conjunction that opens a clause: its verb
+      // says where something is, a verb before it no more
+      {U8(u8"Fa sol, però al Pirineu plourà."), U8(u8"Hace sol, pero en el Pirineo lloverá.")},
+      {"Quan a Lleida fa fred, plou.", U8(u8"Cuando en Lleida hace frío, llueve.")},
+      {U8(u8"Si a Girona plou, no sortirem."), "Si en Girona llueve, no saldremos."},
+      {U8(u8"Hem tornat i a casa ens esperaven."), "Hemos vuelto y en casa nos esperaban."},
+      {U8(u8"Va baixar i a la plaça es va trobar un amic."), U8(u8"Bajó y en la plaza se encontró a un amigo.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       // hi ha before a definite article is estar in its number: hay takes
@@ -3331,6 +3342,8 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Quan arribe, sopem.", "Cuando llego, cenamos."},
       {"Vull que les meues germanes estudien.", "Quiero que mis hermanas estudien."},
       {"Els fitxers que veu l'usuari.", "Los ficheros que ve el usuario."},
+      // a noun phrase of another number than the verb is its object
+      {U8(u8"Els xuts que van sorprendre el porter."), U8(u8"Los chuts que sorprendieron al portero.")},
       {U8(u8"La dona que ajudes és la meva veïna."), U8(u8"La mujer que ayudas es mi vecina.")},
       {U8(u8"Bat els ous i afegeix-hi sal. Posa l'oli a la paella."),
        U8(u8"Bate los huevos y añade sal. Pon el aceite en la sartén.")},
