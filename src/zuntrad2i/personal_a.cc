@@ -359,6 +359,29 @@ bool NoNounsPerson(long k) {
   return person;
 }
 
+// The Spanish determiners of the plural and of the singular that the rule
+// knows without a look-up.
+constexpr std::string_view kPluralDeterminers[] = {"las", "los", "unas", "unos"};
+constexpr std::string_view kSingularDeterminers[] = {"el", "la", "un", "una"};
+static_assert(std::ranges::is_sorted(kPluralDeterminers) && std::ranges::is_sorted(kSingularDeterminers));
+
+// The Spanish verb `k` places back, of the third person, differs in number
+// from the determiner at the cursor: the noun phrase it opens is no subject
+// of that verb but its object (els xuts que van sorprendre el porter: los
+// chuts que sorprendieron al portero; el gol que celebren els jugadors: the
+// players' own, the subject).
+bool NumberPartsVerbAndNounPhrase(long k) {
+  const std::string& persona = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k))).persona;
+  if (persona.empty() || (persona.back() != '3' && persona.back() != '6')) return false;
+  const std::string determiner = host::LCase(zungl.paldic(0));
+  int flexio = zuntrad::TrPartVal(determiner, 0).flexio;
+  if (host::InList(determiner, kPluralDeterminers)) flexio = host::FLX_MPLU;
+  if (host::InList(determiner, kSingularDeterminers)) flexio = host::FLX_MSIN;
+  const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
+  const bool singular = flexio == host::FLX_MSIN || flexio == host::FLX_FSIN;
+  return persona.back() == '3' ? plural : singular;
+}
+
 // The Spanish verbs that make, let, see or hear someone do what the
 // infinitive after them says: the noun phrase after that infinitive is
 // their object, the one who does it (va fer venir el metge: hizo venir al
@@ -512,7 +535,8 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     // vosaltres, which no noun is the subject of (vull que ajudes la mare:
     // quiero que ayudes a la madre), and for the que of hay que.
     if (w == kQue) return false;
-    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue && !NoNounsPerson(k) && !ObligationQue(k))
+    if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue && !NoNounsPerson(k) && !ObligationQue(k) &&
+        !NumberPartsVerbAndNounPhrase(k))
       return false;
     // After a copula the noun phrase says what the subject is, no object
     // (el hombre a quien saludé es mi vecino).

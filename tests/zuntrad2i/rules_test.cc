@@ -180,6 +180,10 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"ve que [el] nen", "ve que [el] nen"},
       {"que ve [el] nen", "que ve [el] nen"},
       {"que ve el [niño]", "que ve el [niño]"},
+      // but for a noun phrase of another number than the verb's, which is
+      // no subject of it
+      {"que ve [los] nens", "que ve a [los] nens"},
+      {"que ayudan [el] nen", "que ayudan [al] nen"},
       // alguien and nadie take the a with no determiner
       {"ve [alguien]", "ve a [alguien]"},
       {"no ve [nadie]", "no ve a [nadie]"},

@@ -18,6 +18,7 @@ constexpr std::string_view kVbModCas = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
 {'Model': 1, 'Persona': 'PRI1', 'Termin': 'o'}
 {'Model': 1, 'Persona': 'PRI3', 'Termin': 'a'}
+{'Model': 1, 'Persona': 'PRI6', 'Termin': 'an'}
 {'Model': 1, 'Persona': 'PPS3', 'Termin': 'ó'}
 {'Model': 1, 'Persona': 'PART1', 'Termin': 'ado'}
 {'Model': 1, 'Persona': 'PART2', 'Termin': 'ada'}
