@@ -125,6 +125,7 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
       {"Proveu de sortir.", "Probad a salir."},
       {"Proveu d'establir la variable.", "Probad a establecer la variable."},
       {"Va decidir d'anar.", U8(u8"Decidió ir.")},
+      {"He pensat de venir a veure-us.", "He pensado venir a veros."},  // pensar of what one means to do
       {"Proveu de nou.", "Probad de nuevo."},
       {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
       // hi ha de and an infinitive: debe, not hay de; hay de before anything else
