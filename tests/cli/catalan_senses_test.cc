@@ -265,6 +265,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {U8(u8"No és gaire cosa."), U8(u8"No es gran cosa.")},
       {"Van sortir amb molta empenta.", "Salieron con mucho empuje."},
       {"Juga amb empenta.", "Juega con empuje."},
+      {U8(u8"Va sortir amb més empenta."), U8(u8"Salió con más empuje.")},
+      // the breaks in the clouds of a forecast
+      {U8(u8"S'aniran obrint clarianes."), U8(u8"Se irán abriendo claros.")},
       {"Dos de cada tres.", "Dos de cada tres."},
       {"Tres de vosaltres.", "Tres de vosotros."},
       {"El dos de gener.", "El dos de enero."},
