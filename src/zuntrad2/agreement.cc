@@ -1604,6 +1604,10 @@ void StartRun() {
 
 namespace {
 
+// The reflexive of the third person before a verb (se serveix, es baixen).
+constexpr std::string_view kReflexives[] = {"es", "se"};
+static_assert(std::ranges::is_sorted(kReflexives));
+
 // What the predicate and the labelled-noun tests ask of the word at the
 // cursor, read once for both: whether it spells an adjective, and whether
 // it reads as a verb form and which.
@@ -1611,24 +1615,34 @@ struct CursorWord {
   bool adjective = false;
   bool read = false;
   VerbData verb;
-  // The word, which the first pass took for the noun or the adjective it
-  // also spells, translates a Spanish form of a person: its reading as a
-  // verb form of that person, for its subject alone (la basura se baja: les
-  // escombraries es baixen, whose baixa is also the adjective and the noun).
-  bool finite = false;
-  VerbData finite_verb;
-
   CursorWord() {
     const std::string& word = zungl.paldic(0);
     adjective = FormHeldAs(word, kAdjectiveClasses);
     read = ReadVerb(word, verb);
-    if (!read && TranslatesAPersonalForm(0)) finite = ReadAnyVerb(word, finite_verb);
   }
   bool Participle() const { return read && IsParticiple(verb.person); }
   // The word's reading as a verb form; null where it reads as none.
   const VerbData* Reading() const { return read ? &verb : nullptr; }
-  // The reading its subject agrees it by.
-  const VerbData* ReadingForSubject() const { return read ? &verb : finite ? &finite_verb : nullptr; }
+  // Whether the word may be a verb that agrees with its subject: read as a
+  // verb form, or, after the reflexive es or se, taken by the first pass for
+  // the noun or the adjective it also spells (la basura se baja: les
+  // escombraries es baixen, whose baixa is also the adjective and the noun).
+  bool MayBeFinite() const {
+    return read || (!host::LineEndAfter(-1) && host::InListLowered(zungl.paldic(-1), kReflexives));
+  }
+  // The reading its subject agrees it by: after the reflexive, where the
+  // word translates a Spanish form of a person, its reading as a verb form
+  // of that person.  The Spanish is analysed only when asked, after the
+  // cheaper tests of a verb's subject.
+  const VerbData* ReadingForSubject() const {
+    if (read) return &verb;
+    if (!finite) finite = MayBeFinite() && TranslatesAPersonalForm(0) && ReadAnyVerb(zungl.paldic(0), finite_verb);
+    return *finite ? &finite_verb : nullptr;
+  }
+
+ private:
+  mutable std::optional<bool> finite;
+  mutable VerbData finite_verb;
 };
 
 // So is a word that translates a Spanish participle, taken for another
@@ -1730,7 +1744,7 @@ bool AgreesWithAnotherWord() {
   if (!CatalanWords()) return false;
   const CursorWord w;
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
-         (MayBeVerbOfSubject(w.read || w.finite) && !w.Participle() &&
+         (MayBeVerbOfSubject(w.MayBeFinite()) && !w.Participle() &&
           VerbAfterSubjectOfAnotherNumber(w.ReadingForSubject())) ||
          PredicateOfObjectRelative(w);
 }
@@ -1749,7 +1763,7 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithFirstAdjective(BeforeTheConjunction());
   } else if (w && w->Participle() && SecondParticiple()) {
     changed = AgreeWithFirstParticiple();
-  } else if (w && MayBeVerbOfSubject(w->read || w->finite) && !w->Participle() &&
+  } else if (w && MayBeVerbOfSubject(w->MayBeFinite()) && !w->Participle() &&
              VerbAfterSubjectOfAnotherNumber(w->ReadingForSubject())) {
     changed = AgreeVerbWithSubject(w->ReadingForSubject());
   } else if (w && PredicateOfObjectRelative(*w)) {
