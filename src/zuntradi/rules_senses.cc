@@ -326,7 +326,10 @@ bool DoorWordAt(long k) {
         kPersonsOfSpeech.find(spanish.persona.back()) != std::string_view::npos)
       return true;
   }
-  return host::InList(word, kDoorWords) || host::InList(InfinitiveOf(verb), kDoorVerbs);
+  // An article or a de elided onto the word is no part of it (sota l'estora, a l'armari).
+  const std::string_view bare =
+      word.starts_with("l'") || word.starts_with("d'") ? std::string_view(word).substr(2) : std::string_view(word);
+  return host::InList(bare, kDoorWords) || host::InList(InfinitiveOf(verb), kDoorVerbs);
 }
 
 bool KeyDataWordAt(long k) {

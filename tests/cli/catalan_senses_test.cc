@@ -783,6 +783,8 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {U8(u8"La clau és dessota la catifa."), U8(u8"La llave está debajo de la alfombra.")},
       {"La clau era dins la motxilla.", "La llave estaba dentro de la mochila."},
       {U8(u8"La clau és a la bústia."), U8(u8"La llave está en el buzón.")},
+      {U8(u8"La clau és sota l'estora."), U8(u8"La llave está bajo la estera.")},
+      {U8(u8"La clau és a l'armari."), U8(u8"La llave está en el armario.")},
       // the wrench of screws, nuts and pieces
       {U8(u8"Cargoleu la peça amb la clau que trobareu a la caixa."),
        U8(u8"Atornillad la pieza con la llave que encontraréis en la caja.")},
