@@ -688,6 +688,9 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
        U8(u8"Mientras los mayores dormían la siesta, jugábamos.")},
       {"Fes un salt.", "Da un salto."},
       {"Els grans i els petits.", U8(u8"Los mayores y los pequeños.")},
+      // ... but the grains of a seed or a dust
+      {U8(u8"Els grans de cafè són bons."), U8(u8"Los granos de café son buenos.")},
+      {U8(u8"Compta uns grans d'arròs."), U8(u8"Cuenta unos granos de arroz.")},
       {U8(u8"Els grans sempre ens deien que no anéssim al riu."),
        U8(u8"Los mayores siempre nos decían que no fuéramos al río.")},
       // the turns given or taken, a count between or not, dar vueltas, where
@@ -1990,6 +1993,10 @@ TEST(CatalanSensesTest, TimeFromNowAndTheHouseOfAPerson) {
       // Can with its capital is a name's, not a title's
       {"Sopem a Can Roca.", "Cenamos en Casa de Roca."},
       {"Vine a ca nostra.", "Ven a nuestra casa."},
+      // at one's ease as at home
+      {"Vull que la gent se senti com a casa.", "Quiero que la gente se sienta como en casa."},
+      {"Fes com a casa teva.", "Haz como en tu casa."},
+      {U8(u8"Aquí estàs com a ca teva."), U8(u8"Aquí estás como en casa.")},
       // ... and after a verb of doing something there, the owner's article
       // elided too
       {"Sopem a ca la iaia.", "Cenamos en casa de la yaya."},
@@ -2465,6 +2472,7 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       // ... whatever comes, and the head a thing goes into or fits in
       {U8(u8"Sempre em vénen al cap aquells dies."), U8(u8"Siempre me vienen a la cabeza aquellos días.")},
       {"Se li va ficar al cap.", U8(u8"Se le metió en la cabeza.")},
+      {"Em ve al cap de seguida.", U8(u8"Me viene a la cabeza enseguida.")},
       // ... and the one a thing leaves
       {"Aquesta idea no em surt del cap.", "Esta idea no me sale de la cabeza."},
       {"Se'm va anar del cap.", "Se me fue de la cabeza."},
