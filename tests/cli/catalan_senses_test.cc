@@ -2479,6 +2479,8 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       // after a weak pronoun cap is cabre
       {U8(u8"Això no em cap al cap."), "Esto no me cabe en la cabeza."},
       {"Ens cap tot.", "Nos cabe todo."},
+      {"Li cap a la maleta.", "Le cabe en la maleta."},
+      {"Ja no em cap a la bossa.", "Ya no me cabe en la bolsa."},
       {"Va anar fins al cap del carrer.", "Fue hasta el final de la calle."},
       {U8(u8"La sortida és a mà dreta."), U8(u8"La salida está a mano derecha.")},
       {U8(u8"Els lavabos són a mà esquerra."), U8(u8"Los lavabos están a mano izquierda.")},
