@@ -111,6 +111,29 @@ bool PlaceAhead(bool (*of_class)(int)) {
 }
 bool IsPlaceName(int part) { return (part & host::PART_TOP) == host::PART_TOP; }
 
+// The forms of haver after hi that tell what stands somewhere (hi ha, hi
+// havia, hi haurà).
+constexpr std::string_view kHaverOfWhatIsThere[] = {"ha", "haurà", "havia"};
+static_assert(std::ranges::is_sorted(kHaverOfWhatIsThere));
+
+// The Spanish copulas of where a thing is, ser before its own rule writes
+// estar (és a la primera: está en la primera).
+constexpr std::string_view kBeingThere[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kBeingThere));
+
+// A floor or a room of a building named by its ordinal alone after the
+// article, where hi ha follows it (a la primera hi ha la sala infantil: en
+// la primera está) or ser or estar stands right before and the clause ends
+// with it (la sala és a la segona: está en la segunda); at the first try it
+// keeps a (ho va aconseguir a la primera).
+bool FloorByItsOrdinalAhead() {
+  if (!IsOrdinalWord(zungl.paldic(2)) || !IsDeterminer(CatalanWord(1).part) || host::LineEndAfter(1)) return false;
+  if (host::LCase(zungen::PalabraEnLista(3)) == "hi" && !host::LineEndAfter(2))
+    return host::InListLowered(zungen::PalabraEnLista(4), kHaverOfWhatIsThere);
+  if (!host::LineEndAfter(2) && !host::InList(zungen::PalabraEnLista(3), zuntrad::kClauseEnds)) return false;
+  return !host::LineEndAfter(-1) && host::InList(SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, kBeingThere);
+}
+
 // The Catalan words of a share of a place: a great share before part, and
 // the determiners that open them (gran part, bona part, la major part, una
 // bona part); the nouns of a share after the article (la meitat, la
@@ -795,6 +818,10 @@ bool TriReA() {
   // The stairs of a building are a place too (l'escala: la escalera).
   const bool stairs = StairsAt(1) || (IsDeterminer(CatalanWord(1).part) && StairsAt(2));
   if (GroupToldAhead(before)) return JoinsTheArticle(tipoletra);
+  if (FloorByItsOrdinalAhead()) {
+    WriteInCase("en", tipoletra);
+    return SI;
+  }
   if ((container || named || stairs || HomeAhead() || SeeAhead() || PlaceAhead(IsNounOfPlace) ||
        (PlaceAhead(IsPlaceName) && !person) || ShareOfAPlaceAhead(IsNounOfPlace) || ShareOfAPlaceAhead(IsPlaceName) ||
        NearlyTheWholeOfAPlaceAhead(IsNounOfPlace) || NearlyTheWholeOfAPlaceAhead(IsPlaceName)) &&

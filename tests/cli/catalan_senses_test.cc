@@ -1642,6 +1642,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Ho va vendre a estrangers.", U8(u8"Lo vendió a extranjeros.")},
       {"La finestra dona al carrer.", "La ventana da a la calle."},
       {"A la segona planta hi ha les exposicions.", U8(u8"En la segunda planta están las exposiciones.")},
+      // ... named by its ordinal alone
+      {"A la primera hi ha la sala infantil.", U8(u8"En la primera está la sala infantil.")},
+      {U8(u8"La sala és a la segona."), U8(u8"La sala está en la segunda.")},
       {"Les bosses s'han de deixar a la consigna.", "Las bolsas se deben dejar en la consigna."},
       {"Organitzen activitats al municipi.", "Organizan actividades en el municipio."},
       {"Queda prohibit fumar a tot el recinte.", "Queda prohibido fumar en todo el recinto."},
