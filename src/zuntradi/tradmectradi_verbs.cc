@@ -776,8 +776,18 @@ bool PersonMayFollow() {
 // nor, where none stands before, one of the third person before a person
 // named after the form, who is its subject (em perd la mare: me pierde la
 // madre, not me pierdo a la madre).
+// The Catalan verbs whose em before the third person is the dative of what
+// befalls the speaker, not the reflexive of the Balearic first person spelt
+// as that person (no em surt del cap: no me sale de la cabeza; em surt bé:
+// me sale bien; em fuig: me huye), where no subject tells another person.
+constexpr std::string_view kVerbsOfTheSpeakersDative[] = {"fugir", "sortir"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheSpeakersDative));
+
 bool KeptReading(const zuncorr::VbLecturas& vb, int i, char subject) {
   if (subject != 0 && PersonOf(vb.pers[i]) == subject) return true;
+  if ((subject == 0 || subject == '3') && PersonOf(vb.pers[i]) == '3' &&
+      host::InList(vb.raiz[i] + vb.terminf[i], kVerbsOfTheSpeakersDative))
+    return true;
   if (subject == 0 && PersonOf(vb.pers[i]) == '3' && PersonMayFollow()) return true;
   return TriComprPersona(PersonsOfTheSameVerb(vb, i), i);
 }

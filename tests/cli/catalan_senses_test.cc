@@ -2479,6 +2479,8 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       // ... and the one a thing leaves
       {"Aquesta idea no em surt del cap.", "Esta idea no me sale de la cabeza."},
       {"Se'm va anar del cap.", "Se me fue de la cabeza."},
+      {"No em surt del cap.", "No me sale de la cabeza."},  // with no subject before
+      {"Sempre em surt malament.", "Siempre me sale mal."},
       // after a weak pronoun cap is cabre
       {U8(u8"Això no em cap al cap."), "Esto no me cabe en la cabeza."},
       {"Ens cap tot.", "Nos cabe todo."},
