@@ -1015,8 +1015,14 @@ bool TriReCap() {
     // Right after no, cap is the verb cabre, which the negation stands
     // before; the determiner and the pronoun follow a verb or open their
     // clause (no cap en la caixa: no cabe en la caja; no cap dubte: no cabe
-    // duda; no en tinc cap).
+    // duda; no en tinc cap).  Before al or als, the place a thing goes in
+    // takes en and the article (no cap al maleter: no cabe en el maletero),
+    // but the head, read by its own rule (no em cap al cap).
     text = "cabe";
+    if ((next == "al" || next == "als") && !host::EqualIgnoringCase(zungl.paltext(2), "cap")) {
+      SplitContractionAfter();
+      text = "cabe en";
+    }
   } else if (host::MessageBreakAfter(0)) {
     text = "ninguno";  // the word on the next line is no noun of cap's (Paquets afectats: cap)
   } else if (next == "al" || next == "als") {

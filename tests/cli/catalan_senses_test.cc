@@ -2485,6 +2485,8 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {U8(u8"Això no em cap al cap."), "Esto no me cabe en la cabeza."},
       {"Ens cap tot.", "Nos cabe todo."},
       {"Li cap a la maleta.", "Le cabe en la maleta."},
+      {"La maleta no cap al maleter.", "La maleta no cabe en el maletero."},
+      {"Li cap als calaixos?", U8(u8"¿Le cabe en los cajones?")},
       {"Ja no em cap a la bossa.", "Ya no me cabe en la bolsa."},
       {"Va anar fins al cap del carrer.", "Fue hasta el final de la calle."},
       {U8(u8"La sortida és a mà dreta."), U8(u8"La salida está a mano derecha.")},
