@@ -153,9 +153,13 @@ static_assert(std::ranges::is_sorted(kTimesOfDay));
 
 bool BeforePlace() {
   const std::string prep = host::LCase(zungl.paldic(1));
+  // An ordinal before the noun is read with it (és al primer pis: está en
+  // el primer piso).
   if (InList(prep, kPlaceContractions))
     return (NounOrAdjective(CatalanWord(2).part) && !host::InListLowered(zungl.paldic(2), kTimesOfDay)) ||
-           CapitalisedPlaceName(zungl.paltext(2));
+           CapitalisedPlaceName(zungl.paltext(2)) ||
+           (IsOrdinalWord(zungl.paldic(2)) && NounOrAdjective(CatalanClass(host::LCase(zungen::PalabraEnLista(3)))) &&
+            !InList(host::LCase(zungen::PalabraEnLista(3)), kTimesOfDay));
   if (!InList(prep, kPlacePrepositions)) return false;
   const std::string noun = host::LCase(zungen::PalabraEnLista(3));
   // The article elided before a vowel is written with its noun (a l'esquerra),

@@ -3420,6 +3420,7 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"Els llibres són sobre la taula."), U8(u8"Los libros están sobre la mesa.")},  // a thing put on
       {U8(u8"La carta era sobre la meva taula."), U8(u8"La carta estaba sobre mi mesa.")},
       {U8(u8"L'àvia és a dalt."), U8(u8"La abuela está arriba.")},
+      {U8(u8"El bar és al primer pis."), U8(u8"El bar está en el primer piso.")},  // an ordinal before the noun
       {U8(u8"Són a fora."), U8(u8"Están fuera.")},  // dentro and fuera, as Spain says them
       // dins, davant and sota with nothing after them in their clause
       {"Vam posar les cadires dins.", "Pusimos las sillas dentro."},
