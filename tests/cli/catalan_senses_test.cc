@@ -3100,6 +3100,10 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       // so is a being alive
       {U8(u8"El gos encara és viu."), U8(u8"El perro todavía está vivo.")},
       {U8(u8"Les plantes són vives."), U8(u8"Las plantas están vivas.")},
+      // ... and a thing hung or hidden, one kneeling
+      {U8(u8"El quadre és penjat a la paret."), U8(u8"El cuadro está colgado en la pared.")},
+      {U8(u8"La clau és amagada sota l'estora."), U8(u8"La llave está escondida bajo la estera.")},
+      {"Era agenollada davant l'altar.", "Estaba arrodillada ante el altar."},
       // som-hi urges us on; per molts anys wishes a happy birthday
       {"Vinga, som-hi!", U8(u8"Venga, ¡vamos!")},
       {U8(u8"Som-hi, que és tard."), "Vamos, que es tarde."},
