@@ -3335,7 +3335,8 @@ std::string PasadoDelPerfecto(long k) {
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(participio))
     if (codigo.starts_with(host::VB_PRT) && std::ranges::find(infinitivos, infinitivo) == infinitivos.end())
       infinitivos.push_back(infinitivo);
-  if (infinitivos.size() > 1) std::erase_if(infinitivos, [](const std::string& i) { return !InList(i, kVerbosComunes); });
+  if (infinitivos.size() > 1)
+    std::erase_if(infinitivos, [](const std::string& i) { return !InList(i, kVerbosComunes); });
   if (infinitivos.size() != 1) return "";
   return std::string(kAuxiliarDePasadoDePersona[fila->persona - '1']) + " " + infinitivos.front();
 }

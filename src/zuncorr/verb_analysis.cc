@@ -245,10 +245,9 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
     // the form index that begin with it are sought once, and each is looked
     // for among those alone.
     const std::string_view raiz = pal.substr(0, c.corte);
+    Db* const indice = lado == kSourceSide ? zungl.bd_oriflex_VeuOri : zungl.bd_metaflex_Veu;
     const std::optional<zungen::KeyBlock> formas =
-        tis.size() < 2 ? std::nullopt
-                       : zungen::IndexKeysBeginning(lado == kSourceSide ? zungl.bd_oriflex_VeuOri : zungl.bd_metaflex_Veu,
-                                                    raiz);
+        tis.size() < 2 ? std::nullopt : zungen::IndexKeysBeginning(indice, raiz);
     for (const std::string* ti : tis) {
       confirmadas.push_back(Confirma(lado, raiz, *ti, inf, formas));
       c.confirmada = c.confirmada || !confirmadas.back().models.empty();

@@ -77,7 +77,8 @@ bool TrReBien() {
     word = "bé";
   } else if (host::InListLowered(next, kBeforeOrAfter) && MarkAt(2)) {
     word = "bé";
-  } else if (const int part = TrPart(next, 0).part; part == host::PART_ADJ || ((part & 255) == host::PART_SUBSADJ && NoVerbOfDoingBefore()) ||
+  } else if (const int part = TrPart(next, 0).part;
+             part == host::PART_ADJ || ((part & 255) == host::PART_SUBSADJ && NoVerbOfDoingBefore()) ||
              TrVerTipoVbCas(next, 0, host::VB_PRT, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI ||
              TrEsAdv(next) == SI || IsDoubtfulAdjectiveOrVerb(next)) {
     // bien hecho, bien claro, bien temprano; bien pequeña, an adjective that

@@ -319,7 +319,8 @@ TEST(LearnerErrorsTest, AQuantityAloneAfterItsVerbTakesEn) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
       {U8(u8"Tens germans? Sí, tinc dos. No tinc cap.\n"),
-       U8(u8"-:1:19: Error de sintaxi [tinc dos] -> en tinc dos\n-:1:32: Error de sintaxi [tinc cap] -> en tinc cap\n")},
+       U8(u8"-:1:19: Error de sintaxi [tinc dos] -> en tinc dos\n"
+          u8"-:1:32: Error de sintaxi [tinc cap] -> en tinc cap\n")},
       // before the auxiliary of the past
       {U8(u8"Vaig comprar tres. Vols pomes? Sí, vull una.\n"),
        U8(u8"-:1:1: Error de sintaxi [Vaig comprar tres] -> En vaig comprar tres\n"
@@ -337,7 +338,8 @@ TEST(LearnerErrorsTest, AhirTakesThePastNotThePerfect) {
        "-:1:6: Error de sintaxi [he anat] -> vaig anar\n-:1:32: Error de sintaxi [han trucat] -> van trucar\n"
        "-:1:47: Error de sintaxi [he fet ahir] -> vaig fer ahir\n"},
       {U8(u8"Què has fet ahir? Ahir ha plogut.\n"),
-       U8(u8"-:1:5: Error de sintaxi [has fet ahir] -> vas fer ahir\n-:1:24: Error de sintaxi [ha plogut] -> va ploure\n")},
+       U8(u8"-:1:5: Error de sintaxi [has fet ahir] -> vas fer ahir\n"
+          u8"-:1:24: Error de sintaxi [ha plogut] -> va ploure\n")},
       // ahir after a periphrastic past dates that verb, not the perfect after it
       {U8(u8"L'article que va sortir ahir ha tingut ressò. El que va passar ahir ha canviat tot.\n"), ""},
   };
@@ -2205,7 +2207,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La noia és molt alta.\n"), ""},
       // a second adjective joined by i to one that agrees
       {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
-       U8(u8"-:1:26: Error de concordança [antics] -> antigues\n-:1:57: Error de concordança [simpàtic] -> simpàtica\n")},
+       U8(u8"-:1:26: Error de concordança [antics] -> antigues\n"
+          u8"-:1:57: Error de concordança [simpàtic] -> simpàtica\n")},
       // and so it is in a comparison, que after it
       {U8(u8"La meva germana és més alt que jo. Les nenes són menys alts.\n"),
        U8(u8"-:1:24: Error de concordança [alt] -> alta\n-:1:56: Error de concordança [alts] -> altes\n")},
