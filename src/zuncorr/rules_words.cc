@@ -2798,6 +2798,19 @@ bool SoloNombreDe(long k, int flexio, bool participio) {
   return solo_nombre && (participio || (!EsParticipio(pal) && !EsFormaVerbal(pal)));
 }
 
+// The i before the cursor joins the half to an hour of the clock (les tres
+// i, la una i, les 5 i) or to the noun hora (una hora i, dues hores i): the
+// half is of the feminine hora, mitja.
+bool MitjaDeHora() {
+  if (SignoOFin(-2) || PalabraDic(-1) != "i") return false;
+  const std::string hora = PalabraDic(-2);
+  if (hora == "hora" || hora == "hores") return true;
+  if (SignoOFin(-3)) return false;
+  const std::string articulo = PalabraDic(-3);
+  return (articulo == "les" && hora != "una" && (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2))) ||
+         (articulo == "la" && (hora == "una" || hora == "1"));
+}
+
 }  // namespace
 
 bool CoReMig() {
@@ -2807,8 +2820,14 @@ bool CoReMig() {
   // adjective or a participle after it takes the adverb mig (mig adormida),
   // which the word before tells apart only after a preposition or a
   // determiner (de mig pujada: a noun; està mig pujada: the adverb).
-  if (EnTraduccion() || SignoOFin(1)) return SI;
+  if (EnTraduccion()) return SI;
   const std::string escrito = host::LCase(zungl.paltext(0));
+  // Half an hour after the hour or after hora (les tres i mig: i mitja).
+  if (escrito == "mig" && MitjaDeHora()) {
+    Proponer(0, 1, PonMayuscula("mitja", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReMig", {}, kMensajeConcordanca);
+  }
+  if (SignoOFin(1)) return SI;
   const std::string antes = SignoOFin(-1) ? "" : PalabraDic(-1);
   if (escrito == "mig") {
     if (InList(antes, kAntesDeMigInvariable)) return SI;

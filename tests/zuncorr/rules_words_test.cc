@@ -201,6 +201,11 @@ TEST_F(RulesWordsTest, TotaMitjaAndMigBeforeAPlaceOrANoun) {
       {"[mig] taula", CoReMig, "mig ", "mitja", 0, 1, "mitja taula", kMensajeConcordanca},
       {"de [Mig] taula", CoReMig, "Mig ", "Mitja", 0, 1, "de Mitja taula", kMensajeConcordanca},
       {"[mitja] passeig", CoReMig, "mitja ", "mig", 0, 1, "mig passeig", kMensajeConcordanca},
+      // The half after an hour of the clock or after hora is of hora.
+      {"les tres i [mig] .", CoReMig, "mig ", "mitja", 0, 1, "les tres i mitja .", kMensajeConcordanca},
+      {"la una i [mig]", CoReMig, "mig ", "mitja", 0, 1, "la una i mitja", kMensajeConcordanca},
+      {"dues hores i [mig] .", CoReMig, "mig ", "mitja", 0, 1, "dues hores i mitja .", kMensajeConcordanca},
+      {"un any i [mig] .", CoReMig, "", "", 0, 0, ""},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
