@@ -4281,6 +4281,19 @@ bool CoReCuantificador() {
   // The de of molt de, tant de written elided before its noun (molt d'aigua)
   // or in a set phrase (molt d'hora): the quantifier agrees with nothing.
   if (host::LCase(zungl.paltext(1)).starts_with("d'")) return SI;
+  // molt de, poc de, tant de before a plural noun in small letters: the
+  // quantifier agrees with the noun and takes no de (molt de coses: moltes
+  // coses).  Before a singular noun the partitive stands (molt de temps).
+  if (host::LCase(zungl.paltext(1)) == "de") {
+    if (FlexionDe(*fila, pal) != host::FLX_MSIN || SignoOFin(2) || TextoEn(2) != PalabraDic(2)) return SI;
+    const std::vector<int> plurales = FlexionesDeNombreSolo(PalabraDic(2), true);
+    const auto plural = [&](int f) {
+      return f == plurales.front() && (f == host::FLX_MPLU || f == host::FLX_FPLU) && FormaEn(*fila, f) != pal;
+    };
+    if (plurales.empty() || !std::ranges::all_of(plurales, plural)) return SI;
+    Proponer(1, 2, PonMayuscula(FormaEn(*fila, plurales.front()), zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReCuantificador", {}, kMensajeConcordanca);
+  }
   // tant ... com joins two terms, and tant is the adverb there (tant homes
   // com dones).
   if (fila->ms == "tant")

@@ -87,6 +87,11 @@ TEST_F(RulesWordsTest, AQuantifierTakesTheGenderAndNumberOfTheNounAfterIt) {
       {"[algunes] cases", CoReCuantificador, "", "", 0, 0, ""},
       {"[molta] gent", CoReCuantificador, "", "", 0, 0, ""},
       {"[moltes] cases", CoReCuantificador, "", "", 0, 0, ""},
+      // molt de before a plural noun: the quantifier agrees and takes no de.
+      {"[molt] de cases", CoReCuantificador, "molt de ", "moltes", 1, 2, "moltes cases", kMensajeConcordanca},
+      {"[Poc] de llibres", CoReCuantificador, "Poc de ", "Pocs", 1, 2, "Pocs llibres", kMensajeConcordanca},
+      {"[molt] de temps", CoReCuantificador, "", "", 0, 0, ""},
+      {"[tant] de gent", CoReCuantificador, "", "", 0, 0, ""},
       {"[molt] grans", CoReCuantificador, "", "", 0, 0, ""},  // an adjective
       {"[tant] cases com llibres", CoReCuantificador, "", "", 0, 0, ""},  // tant ... com
       {"[molt] Girona", CoReCuantificador, "", "", 0, 0, ""},
