@@ -2843,6 +2843,26 @@ bool CoReMig() {
   return AvisoRegla("CoReMig", {}, kMensajeConcordanca);
 }
 
+bool CoReMasses() {
+  InicioRegla();
+  // The quantifier massa is invariable: masses before a plural noun in small
+  // letters is it given the noun's number (masses cotxes: massa cotxes).  A
+  // determiner or an adjective before it keeps the noun massa (les masses
+  // populars, grans masses d'aire), and so does a noun that is an adjective
+  // too after it (masses obreres).
+  if (EnTraduccion() || SignoOFin(1) || TextoEn(1) != PalabraDic(1)) return SI;
+  if (!SignoOFin(-1) && (VaAntesDeNombre(PalabraDic(-1)) || TieneLectura(PalabraDic(-1), host::PART_ADJ) ||
+                          TieneLectura(PalabraDic(-1), host::PART_SUBSADJ)))
+    return SI;
+  const std::vector<int> flexiones = FlexionesDeNombreSolo(PalabraDic(1), true);
+  if (flexiones.empty() || !std::ranges::all_of(flexiones, [](int f) {
+        return f == host::FLX_MPLU || f == host::FLX_FPLU;
+      }))
+    return SI;
+  Proponer(0, 1, PonMayuscula("massa", zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReMasses", {}, kMensajeConcordanca);
+}
+
 namespace {
 
 // The definite articles, each with the form of tot that goes before it.

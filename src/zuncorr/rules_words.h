@@ -267,6 +267,11 @@ bool CoReTotaEtc();
 // in the locution a mig (a mig pujada) nor the noun (al mig, la mitja).
 bool CoReMig();
 
+// masses, the plural of the noun massa, before a plural noun with no
+// determiner before it: the adverb massa, which is invariable (masses cotxes
+// -> massa cotxes); not the noun (les masses populars).
+bool CoReMasses();
+
 // A form of "tot" opening the sentence or after a preposition, before a
 // definite article of another gender or number and a noun that agrees with
 // the article and is no verb form: the form of the article's (Tots les

@@ -185,6 +185,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "li", 0, 0, "CoReLi",
      [](std::string_view) { return CoReLi() == NO ? NO : CoReLiPlural(); }},
     {Trigger::kWord, "lo", 0, 0, "CoReLo", [](std::string_view) { return CoReLo(); }},
+    {Trigger::kWord, "masses", 0, 0, "CoReMasses", [](std::string_view) { return CoReMasses(); }},
     {Trigger::kWord, "me", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "mes", 0, 0, "CoReSonMes", [](std::string_view) { return CoReSonMes(); }},
     {Trigger::kWord, "mig", 0, 0, "CoReMig", [](std::string_view) { return CoReMig(); }},

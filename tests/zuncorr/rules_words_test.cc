@@ -92,6 +92,9 @@ TEST_F(RulesWordsTest, AQuantifierTakesTheGenderAndNumberOfTheNounAfterIt) {
       {"[Poc] de llibres", CoReCuantificador, "Poc de ", "Pocs", 1, 2, "Pocs llibres", kMensajeConcordanca},
       {"[molt] de temps", CoReCuantificador, "", "", 0, 0, ""},
       {"[tant] de gent", CoReCuantificador, "", "", 0, 0, ""},
+      // massa is invariable; masses is the noun's plural only after a determiner.
+      {"ha [masses] cases", CoReMasses, "masses ", "massa", 0, 1, "ha massa cases", kMensajeConcordanca},
+      {"les [masses] cases", CoReMasses, "", "", 0, 0, ""},
       {"[molt] grans", CoReCuantificador, "", "", 0, 0, ""},  // an adjective
       {"[tant] cases com llibres", CoReCuantificador, "", "", 0, 0, ""},  // tant ... com
       {"[molt] Girona", CoReCuantificador, "", "", 0, 0, ""},
