@@ -2798,6 +2798,36 @@ bool SoloNombreDe(long k, int flexio, bool participio) {
   return solo_nombre && (participio || (!EsParticipio(pal) && !EsFormaVerbal(pal)));
 }
 
+// The word `k` places from the cursor is a feminine noun that is a verb
+// form or an adjective too (casa, of casar; cara, of car), which the word
+// after it shows to be the noun after mig: a feminine adjective or
+// participle that agrees with it (mig cara pintada), or, for a verb form
+// that is no adjective, the clause's verb, a noun too (era), or its end
+// (mig casa era buida, mig casa.); not an object after it (mig tanca la
+// porta: the adverb).
+bool NombreFemeninoConOtraLectura(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (TextoEn(k) != pal || EsParticipio(pal)) return false;
+  bool nombre = false, adjetivo = false;
+  for (const Lectura& l : Lecturas(pal)) {
+    const int clase = l.part & 255;
+    const int flexio = SinAlternativa(l.flexio);
+    if (clase == host::PART_VERB) continue;
+    if (clase == host::PART_SUBS && flexio == host::FLX_FSIN) nombre = true;
+    else if ((clase == host::PART_ADJ || clase == host::PART_SUBSADJ) && flexio == host::FLX_FSIN) adjetivo = true;
+    else return false;
+  }
+  if (!nombre || (!adjetivo && !EsFormaVerbal(pal))) return false;
+  if (SignoOFin(k + 1)) return !adjetivo;
+  const std::string despues = PalabraDic(k + 1);
+  if (TextoEn(k + 1) != despues) return false;
+  const bool concuerda = DeAdjetivo(despues, host::FLX_FSIN) || (EsParticipio(despues) && despues.ends_with('a'));
+  if (concuerda || adjetivo) return concuerda;
+  return EsFormaVerbal(despues) && !EsParticipio(despues) && !VaAntesDeNombre(despues) &&
+         !TieneLectura(despues, host::PART_ADJ);
+}
+
 // The i before the cursor joins the half to an hour of the clock (les tres
 // i, la una i, les 5 i) or to the noun hora (una hora i, dues hores i): the
 // half is of the feminine hora, mitja.
@@ -2832,7 +2862,11 @@ bool CoReMig() {
   if (escrito == "mig") {
     if (InList(antes, kAntesDeMigInvariable)) return SI;
     const bool tras_determinante = !antes.empty() && VaAntesDeNombre(antes);
-    if (!SoloNombreDe(1, host::FLX_FSIN, tras_determinante)) return SI;
+    // After a subject or a weak pronoun a word that is a verb too is the verb
+    // (ella mig tanca, la mig tanca).
+    const bool tras_sujeto = PersonaDePronombre(-1) != 0 || (!antes.empty() && PronombreDebil(antes));
+    if (!SoloNombreDe(1, host::FLX_FSIN, tras_determinante) && (tras_sujeto || !NombreFemeninoConOtraLectura(1)))
+      return SI;
     Proponer(0, 1, PonMayuscula("mitja", zungl.infcomplact.tipoletra));
   } else if (escrito == "mitja") {
     if (InList(antes, kAntesDeMitjaNombre) || !SoloNombreDe(1, host::FLX_MSIN, false)) return SI;

@@ -2435,6 +2435,20 @@ TEST(LearnerErrorsTest, TheSubjectBeforeItsVerbAndAPhraseWithAComplementAgreeWit
   ExpectFindings(kCases);
 }
 
+// mig before a feminine noun that is a verb form or an adjective too is
+// mitja when the word after the noun shows it the noun: the clause's verb or
+// an adjective that agrees; not the adverb before a verb and its object, or
+// after a subject.
+TEST(LearnerErrorsTest, MigBeforeAFeminineNounThatIsAVerbOrAnAdjectiveTooTakesItsGender) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {"Mig casa era buida. Tenia mig cara pintada.\n",
+       U8(u8"-:1:1: Error de concordança [Mig] -> Mitja\n-:1:27: Error de concordança [mig] -> mitja\n")},
+      {"Ell mig tanca la porta. Ella mig tanca. La porta era mig tancada.\n", ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, AltreTakesTheGenderOfTheNounAfterItAndSoDoesItsDeterminer) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
