@@ -1461,6 +1461,33 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
   return {k, f.npal};
 }
 
+// The noun that ends right before `s`, places from the cursor, is the plural
+// of una de les or un dels that open the clause (una de les amigues, un
+// dels nois), in small letters and of no other reading: the inflection of
+// una or un; FLX_NO otherwise.
+int UnoDeLos(long s) {
+  if (SignoOFin(s - 1) || SignoOFin(s - 2) || SignoOFin(s - 3)) return host::FLX_NO;
+  const std::string de = host::LCase(TextoEn(s - 2));
+  long d = s - 3;
+  int flexio = host::FLX_MSIN, plural = host::FLX_MPLU;
+  if (de == "les" && host::LCase(TextoEn(s - 3)) == "de") {
+    d = s - 4;
+    flexio = host::FLX_FSIN;
+    plural = host::FLX_FPLU;
+    if (SignoOFin(d) || host::LCase(TextoEn(d)) != "una") return host::FLX_NO;
+  } else if (de != "dels" || host::LCase(TextoEn(d)) != "un") {
+    return host::FLX_NO;
+  }
+  if (!AbreLaOracion(d, true)) return host::FLX_NO;
+  const std::string nombre = TextoEn(s - 1);
+  if (nombre != PalabraDic(s - 1)) return host::FLX_NO;
+  const auto lecturas = Lecturas(nombre);
+  const bool del_plural = !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+    return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == plural;
+  });
+  return del_plural ? flexio : host::FLX_NO;
+}
+
 }  // namespace
 
 bool CoReCopulaAdjetivo() {
@@ -1502,6 +1529,21 @@ bool CoReCopulaAdjetivo() {
   else if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && !SignoOFin(s - 3) && InList(PalabraDic(s - 1), kDiasDeLaSemana) &&
            TextoEn(s - 1) == PalabraDic(s - 1) && PalabraDic(s - 2) == "de")
     s -= 2;
+  // One of a plural noun phrase that opens the clause (una de les amigues,
+  // un dels nois) is the subject: the predicate agrees with una or un, of
+  // the noun's gender, in the singular (una de les amigues és alt: alta).
+  if (const int uno = UnoDeLos(s); uno != host::FLX_NO) {
+    const std::string auxiliar = host::LCase(zungen::PalabraEnLista(aux));
+    if (infinitivo ? !InList(auxiliar, kAuxiliaresPasadoSingular)
+        : participio ? !InList(auxiliar, kAuxiliaresHaverSingular)
+        : predicativo_conjugado ? !InList(copula, kPredicativosSingular)
+                     : !InList(copula, kCopulasSingular))
+      return SI;
+    const PredicadoDiscorde predicado = AdjetivoDiscorde(1, uno, predicativo || predicativo_conjugado);
+    if (predicado.corr.empty()) return SI;
+    Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
+    return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
+  }
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).
   const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(s - 2)), kPosesivos) && !SignoOFin(s - 3) &&

@@ -2179,6 +2179,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:34: Error de concordança [simpàtics] -> simpàtiques\n"
           u8"-:1:58: Error de concordança [cansada] -> cansat\n")},
       {U8(u8"Ella és metge. Ella està clar que vindrà. Per a ella està bé.\n"), ""},
+      // one of a plural noun phrase: una or un, of the noun's gender
+      {U8(u8"Una de les amigues és bonic. Un dels nois està cansada.\n"),
+       U8(u8"-:1:23: Error de concordança [bonic] -> bonica\n-:1:48: Error de concordança [cansada] -> cansat\n")},
+      {U8(u8"Una de les amigues és bonica. Un dels nois està cansat. Una de les amigues és metge.\n"), ""},
       // no or an adverb between the subject and the copula
       {U8(u8"Ella sempre està cansat. La porta no està tancat. Ell ja no és alta.\n"),
        U8(u8"-:1:18: Error de concordança [cansat] -> cansada\n"
