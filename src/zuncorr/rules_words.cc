@@ -2193,6 +2193,27 @@ bool CoReSujetoCoordinado() {
   return AvisoRegla("CoReSujetoCoordinado", {}, kMensajeConcordanca);
 }
 
+namespace {
+
+// The i before the cursor joins two clauses: a conjugated verb, after no
+// determiner, stands before it since the last punctuation mark or que, and
+// the word right before it is no subject pronoun nor name (ell va riure i
+// jo vaig plorar; not tu i jo, vull que el Joan i jo anem).
+bool ClausulaAntesDeI() {
+  if (SignoOFin(-1) || host::LCase(TextoEn(-1)) != "i" || SignoOFin(-2) || PersonaDePronombre(-2) != 0 ||
+      EscritoComoNombre(TextoEn(-2)))
+    return false;
+  for (long k = -2; !SignoOFin(k); --k) {
+    const std::string pal = PalabraDic(k);
+    if (pal == "que") return false;
+    if (TextoEn(k) == pal && !PersonasDeForma(pal).empty() && (SignoOFin(k - 1) || !VaAntesDeNombre(PalabraDic(k - 1))))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CoReSujetoPersona() {
   InicioRegla();
   // A subject pronoun, or the plural article and a noun of beings, opening
@@ -2220,7 +2241,7 @@ bool CoReSujetoPersona() {
   const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo) &&
                        SujetoPluralDeSer(0, con_posesivo, false);
   if (!elidido && !de_cosa &&
-      (es_pronombre ? !AbreLaOracion(0, false)
+      (es_pronombre ? !AbreLaOracion(0, false) && !ClausulaAntesDeI()
        : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
                     : !SujetoPluralDeSer(0, con_posesivo)))
     return SI;

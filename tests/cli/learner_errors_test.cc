@@ -2862,6 +2862,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
        U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
       {U8(u8"Jo era feliç. Si jo fos ric. Tu i jo anirem. Ells sols ho van fer.\n"), ""},
+      // a pronoun after the i that joins it to a clause before it
+      {"Ell riu i nosaltres plora. Ella canta i ells balla.\n",
+       U8(u8"-:1:21: Error de concordança [plora] -> plorem\n-:1:46: Error de concordança [balla] -> ballen\n")},
+      {U8(u8"Vull que el Joan i jo anem. Ell va riure i jo plorava. La Maria i jo anem.\n"), ""},
       {U8(u8"Els nens cal que vinguin. Els avis fa temps que no hi són. Tu calla!\n"), ""},
       {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n", ""},
       // the copula after a pronoun, and a verb before que, whose clause is
