@@ -413,6 +413,35 @@ bool AfterDarseCuenta() {
          SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(-2))).verb.infinitive == "dar";
 }
 
+// The Catalan imperatives of esperar said to tu or to vosaltres, which
+// spell its present of ell and of vosaltres too, and how many words after
+// que its subjunctive may stand.
+constexpr std::string_view kCommandsToWait[] = {"espera", "espereu"};
+static_assert(std::ranges::is_sorted(kCommandsToWait));
+constexpr long kAwaitedReach = 5;
+
+// The Catalan word before the cursor is esperar opening its clause, a
+// command with no subject before it, and a subjunctive follows its que: an
+// event waited for, which Spanish tells with a (espereu que les fulles
+// s'aturin: esperad a que las hojas se paren; but espero que vinguis:
+// espero que vengas, a wish; espera que t'ho explico: the indicative).
+bool WaitedForEvent() {
+  if (!host::InListLowered(zungen::PalabraOri(-1), kCommandsToWait)) return false;
+  const std::string before = zungen::PalabraOri(-2);
+  const bool subject_before =
+      std::ranges::any_of(before, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+  if (subject_before && !host::LineEndAfter(-2)) return false;
+  for (long k = 1; k <= kAwaitedReach && !host::LineEndAfter(k - 1); ++k) {
+    std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1)
+      word.erase(0, elided + 1);
+    const VerbReading verb = CatalanVerb(word);
+    if (verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(word))
+      return verb.persona.starts_with("PRS");
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -431,7 +460,7 @@ bool TriReQue() {
   // The verb may carry its weak pronouns (per informar-lo que: para
   // informarle de que).
   const VerbReading before = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb;
-  if (Marked(before, "a3")) {
+  if (Marked(before, "a3") || WaitedForEvent()) {
     WriteInCase("a que", tipoletra);
     return SI;
   }
