@@ -26,6 +26,7 @@
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules.h"
+#include "zuntradi/verb_readings.h"
 
 namespace zuntradi {
 namespace {
@@ -413,24 +414,17 @@ bool AfterDarseCuenta() {
          SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(-2))).verb.infinitive == "dar";
 }
 
-// The Catalan imperatives of esperar said to tu or to vosaltres, which
-// spell its present of ell and of vosaltres too, and how many words after
-// que its subjunctive may stand.
-constexpr std::string_view kCommandsToWait[] = {"espera", "espereu"};
-static_assert(std::ranges::is_sorted(kCommandsToWait));
+// The Catalan imperatives of esperar said to tu and to vosaltres, which
+// spell its present of ell and of vosaltres too, the Spanish imperative of
+// vosaltres, which the verb's translation has told from its present, and
+// how many words after que the subjunctive of the event may stand.
+constexpr std::string_view kWaitToTu = "espera";
+constexpr std::string_view kWaitToVosaltres = "espereu";
+constexpr std::string_view kSpanishWaitToVosaltres = "esperad";
 constexpr long kAwaitedReach = 5;
 
-// The Catalan word before the cursor is esperar opening its clause, a
-// command with no subject before it, and a subjunctive follows its que: an
-// event waited for, which Spanish tells with a (espereu que les fulles
-// s'aturin: esperad a que las hojas se paren; but espero que vinguis:
-// espero que vengas, a wish; espera que t'ho explico: the indicative).
-bool WaitedForEvent() {
-  if (!host::InListLowered(zungen::PalabraOri(-1), kCommandsToWait)) return false;
-  const std::string before = zungen::PalabraOri(-2);
-  const bool subject_before =
-      std::ranges::any_of(before, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
-  if (subject_before && !host::LineEndAfter(-2)) return false;
+// A subjunctive follows the cursor's que, the first finite verb after it.
+bool SubjunctiveAhead() {
   for (long k = 1; k <= kAwaitedReach && !host::LineEndAfter(k - 1); ++k) {
     std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (const std::size_t elided = word.find('\''); elided != std::string::npos && elided <= 1)
@@ -440,6 +434,30 @@ bool WaitedForEvent() {
       return verb.persona.starts_with("PRS");
   }
   return false;
+}
+
+// The word before the cursor is a command of esperar and a subjunctive
+// follows its que: an event waited for, which Spanish tells with a
+// (espereu que les fulles s'aturin: esperad a que las hojas se paren; but
+// espero que vinguis: espero que vengas, a wish; espera que t'ho explico:
+// the indicative).  The imperative of vosaltres opens its clause, with no
+// subject before it; espera, the present of ell too (la Maria espera que
+// tot surti bé: a hope), commands only among other commands of tu (seu i
+// espera que acabi: siéntate y espera a que acabe).
+bool WaitedForEvent() {
+  const std::string catalan = host::LCase(zungen::PalabraOri(-1));
+  if (catalan != kWaitToTu && catalan != kWaitToVosaltres) return false;
+  if (!SubjunctiveAhead()) return false;
+  if (catalan == kWaitToVosaltres) {
+    const std::string before = zungen::PalabraOri(-2);
+    const bool subject_before =
+        std::ranges::any_of(before, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    return host::LCase(zungl.paldic(-1)) == kSpanishWaitToVosaltres && (!subject_before || host::LineEndAfter(-2));
+  }
+  if (!zungen::DamePalabra(-1)) return false;
+  const bool command = AmongCommandsOfTu() || JoinedToCommandOfTu();
+  zungen::DamePalabra(1);
+  return command;
 }
 
 }  // namespace

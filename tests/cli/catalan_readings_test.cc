@@ -3115,10 +3115,11 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Espero que vens demà."), U8(u8"Espero que vengas mañana.")},
       {U8(u8"Espero que estàs bé."), U8(u8"Espero que estés bien.")},
       {U8(u8"Espero que vindràs."), U8(u8"Espero que vendrás.")},
-      // a command to wait for what the subjunctive tells takes a before que
+      // a command to wait for what the subjunctive tells takes a before que;
+      // espera, the present too, commands among commands of tu
       {U8(u8"Espereu que s'apagui el llum."), U8(u8"Esperad a que se apague la luz.")},
-      {U8(u8"Espera que acabi la pel·lícula."), U8(u8"Espera a que acabe la película.")},
-      {"Espera que vinga el metge.", U8(u8"Espera a que venga el médico.")},
+      {U8(u8"Vine aquí i espera que acabi la pel·lícula."), U8(u8"Ven aquí y espera a que acabe la película.")},
+      {"Digues-li que pugi. Espera que vinga el metge.", U8(u8"Dile que suba. Espera a que venga el médico.")},
       // so does it after que of a verb of proposing, achieving or preventing
       {"Proposa que anem al cine.", "Propone que vayamos al cine."},
       {U8(u8"Ha proposat que escriguem una carta i que anem tots junts a l'ajuntament."),
