@@ -329,6 +329,11 @@ bool HiHaBeforeElidedArticle() {
   return article.size() > 2 && article.starts_with("l'");
 }
 
+// The Catalan reflexives of one person that stand before a verb: the
+// person they are of is the verb's (es quede: se quede, not quedo).
+constexpr std::string_view kReflexivesBeforeTheVerb[] = {"em", "es", "et", "me", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexivesBeforeTheVerb));
+
 void StepFrHechas() {
   _TriTrad_estado = host::TR_REGLAS;
   if (zungl.ctvnivel != host::CTV_QUALITAT) return;
@@ -341,9 +346,18 @@ void StepFrHechas() {
   zunloc::TrLocCarga();
   const long first = lspals.ipa;
   const std::string verb = zungl.paldic(0);
+  // A set phrase is written in its verb's first reading, which a reflexive
+  // before it may tell is another person's (No es quede fora: No se quede
+  // fuera, not quedo), as for a doubtful verb.  Only a word after a
+  // reflexive is analysed.
+  const PersonChoice person = host::InListLowered(zungen::PalabraOri(-1), kReflexivesBeforeTheVerb) &&
+                                      !host::LineEndAfter(-1)
+                                  ? PersonChosenBefore()
+                                  : PersonChoice{};
   if (zunloc::TrLocAnalisisOfNoun(&NounAfterArticleAfterVerb)) {
     _TriTrad_estado = host::TR_OTRAPAL;
     SetPhraseMood(first, verb);
+    SetPhrasePerson(first, person.first, person.chosen);
     TakeOffAfterGettingUp();
     LetGoTowards();
     OnTopOfThePlaceOfHi(first);

@@ -981,6 +981,9 @@ TEST(CatalanVerbPhrasesTest, SentOfSerAndNumeralsBeforeMil) {
       {"Em sent una mica cansada.", "Me siento un poco cansada."},
       {U8(u8"Jo sent que no és així."), U8(u8"Yo siento que no es así.")},
       {"Jo sent un soroll.", "Yo oigo un ruido."},
+      // a set phrase's verb takes the person of the reflexive before it too
+      {"No es quede fora.", "No se quede fuera."},
+      {"Vull que es quede fora.", "Quiero que se quede fuera."},
       {U8(u8"Tot i sent així, no hi vaig anar."), U8(u8"Aun siendo así, no fui.")},
       {"Tot i ser tard, vam sortir.", "A pesar de ser tarde, salimos."},
       {"Tot i no saber-ho, ho va fer.", "A pesar de no saberlo, lo hizo."},
