@@ -2393,9 +2393,10 @@ bool AfterImpersonalOpening(long comma) {
     if (w.empty() || !HasLetters(w) || host::LineEndAfter(j) || host::InList(w, kSpeakerOrTuWords)) return false;
     // No command stands in such a phrase or clause: a form that spells one
     // is the present (Si el sistema lo pide), and a form right after a
-    // finite verb is its object (Si tiene dudas).
+    // finite verb is its object (Si tiene dudas), one after a determiner
+    // its noun (Si no encuentra el documento).
     if (const VerbReading verb = SpanishVerb(w);
-        Finite(verb) && !verb.persona.starts_with(kImperative) &&
+        Finite(verb) && !verb.persona.starts_with(kImperative) && !Lower(j - 1, kDeterminers) &&
         !Finite(SpanishVerb(host::LCase(zungen::PalabraEnLista(j - 1))))) {
       const char person = Person(verb.persona);
       if (person == '2' || person == '5' || (person == '1' && verb.persona.starts_with(kPresentIndicative)))
@@ -2442,6 +2443,37 @@ long BeforeStepAdverb(long k) {
   return Lower(adverb, kStepAdverbs) ? adverb - 1 : k;
 }
 
+// The Spanish verbs of the weather and of what there is, whose third
+// person after si has no one for its subject (Si fa sol: Si hace sol; Si hi
+// ha cua: Si hay cola).
+constexpr std::string_view kVerbsWithNoSubject[] = {"haber", "hacer", "llover", "nevar"};
+static_assert(std::ranges::is_sorted(kVerbsWithNoSubject));
+// The command of tu, which the Spanish present of the third person spells.
+constexpr std::string_view kCommandOfTu = "IMP2";
+// How many weak pronouns may stand between si and its verb (si se lo pide).
+constexpr long kPronounsAfterSi = 2;
+
+// The comma `comma` places from the cursor closes a clause of si, Spanish
+// already, that opens its sentence with the verb after si, no and its weak
+// pronouns, in the third person singular of the present: its subject left
+// unsaid is the reader spoken to as vosté (Si perd alguna cosa: Si pierde
+// algo; Si es queda: Si se queda), to whom the main clause speaks too.
+bool AfterConditionOfTheReader(long comma) {
+  for (long j = comma - 1; j >= comma - kOpeningClauseReach; --j) {
+    if (!OpensSentenceAtWord(j)) continue;
+    if (!host::EqualIgnoringCase(zungen::PalabraEnLista(j), "si")) return false;
+    long k = host::EqualIgnoringCase(zungen::PalabraEnLista(j + 1), "no") ? j + 2 : j + 1;
+    for (const long verb = k; k < verb + kPronounsAfterSi && Lower(k, zuntrad::kSpanishWeakPronouns);) ++k;
+    if (k >= comma) return false;
+    const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
+    // The Spanish form is the command of tu too, read first (pierde).
+    const bool third = (verb.persona.starts_with(kPresentIndicative) && Person(verb.persona) == '3') ||
+                       verb.persona == kCommandOfTu;
+    return third && !host::InList(verb.infinitive, kVerbsWithNoSubject);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CourtesyOpeningAnInstruction() {
@@ -2452,14 +2484,21 @@ bool CourtesyOpeningAnInstruction() {
   if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(opening) &&
       !(before == "," && AfterImpersonalOpening(opening)))
     return false;
-  if (host::LineEndAfter(0) || QuestionAhead()) return false;
-  if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'")) return false;
+  if (QuestionAhead()) return false;
+  // After a condition of the reader's own any verb, with its object or none,
+  // speaks to them (Si perd alguna cosa, pregunte a recepció: pregunte).
+  const bool readers_condition = before == "," && head == 0 && AfterConditionOfTheReader(opening);
+  if (host::LineEndAfter(0) && !readers_condition) return false;
+  if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'") &&
+      !readers_condition)
+    return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!own.command || !own.first_person || own.pronouns_after) return false;
   // A verb of instructions, or any verb after an instruction or before the
   // reader's own things (Espere el seu torn: Espere su turno).
   if (!host::InList(CatalanVerb(host::LCase(host::zungl.paldic(0))).infinitive, kInstructionVerbs) &&
-      !AfterAnInstruction(opening) && !host::InListLowered(zungen::PalabraEnLista(2), kCourteousPossessives))
+      !AfterAnInstruction(opening) && !host::InListLowered(zungen::PalabraEnLista(2), kCourteousPossessives) &&
+      !readers_condition)
     return false;
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));

@@ -1109,6 +1109,11 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {U8(u8"Quan acabe la instal·lació, reinicie l'ordinador."),
        U8(u8"Cuando acabe la instalación, reinicie el ordenador.")},
       {"Si el sistema ho demana, pose el document.", "Si el sistema lo pide, ponga el documento."},
+      {"Si no rep el pagament, revise el compte.", "Si no recibe el pago, revise la cuenta."},
+      // any verb, with its object or none, after a condition whose subject
+      // left unsaid is the reader
+      {"Si no troba la maleta, pregunte al conserge.", "Si no encuentra la maleta, pregunte al conserje."},
+      {"Si arriba tard, espere.", "Si llega tarde, espere."},
       {"Porte el document.", "Lleve el documento."},
       {"Pague la factura.", "Pague la factura."},
       {U8(u8"Envie la sol·licitud abans del dia 5."), U8(u8"Envíe la solicitud antes del día 5.")},
