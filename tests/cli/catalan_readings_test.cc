@@ -3152,6 +3152,9 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       // and the Valencian naixca, naixquen, néixer's beside nasca
       {U8(u8"Espere que el xiquet naixca bé."), U8(u8"Espero que el niño nazca bien.")},
       {U8(u8"Quan naixquen els xiquets, vindrem."), U8(u8"Cuando nazcan los niños, vendremos.")},
+      // veure's Valencian imperfect subjunctive veiera, veieres, beside vera
+      {"Volia que ho veiera.", U8(u8"Quería que lo viera.")},
+      {"Volia que ho veieres.", U8(u8"Quería que lo vieras.")},
       // ... and eixir's eixen, beside ixen, and ixca, ixquen, beside isca
       {U8(u8"Els pescadors eixen al llac."), "Los pescadores salen al lago."},
       {U8(u8"No crec que ixca el sol demà."), U8(u8"No creo que salga el sol mañana.")},

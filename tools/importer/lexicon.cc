@@ -651,7 +651,9 @@ std::string RegionalSubjunctive(std::string_view code, const std::vector<std::st
 // ixiria beside eixiré, eixiria, the Balearic first persons tenc, venc and
 // faç beside tinc, vinc and faig, the Balearic nosaltres and vosaltres of
 // veure and dur (veim, veis; duim, duis) beside veiem, veieu (not creure's
-// creis, which is crear's creïs misspelt more often), the participle duit
+// creis, which is crear's creïs misspelt more often), the Valencian
+// imperfect subjunctive of veure in -iera (volia que ho veiera) beside
+// veiés and vera, the participle duit
 // of the islands and of Valencia beside dut (m'ha duit un regal), and the
 // Valencian naixc, naixca of néixer and renéixer beside nasc, nasca (espere
 // que naixca bé), not of conéixer, whose first person is conec.  A form
@@ -674,6 +676,9 @@ constexpr ExtraForm kExtraForms[] = {
     {"eixir", "CS6", "ixirien", "isc"}, {"dur", "PART1", "duit", "duc"}, {"dur", "PART2", "duita", "duc"},
     {"dur", "PART3", "duits", "duc"},  {"dur", "PART4", "duites", "duc"},
     {"veure", "PRI4", "veim", "veig"}, {"veure", "PRI5", "veis", "veig"}, {"dur", "PRI4", "duim", "duc"},
+    {"veure", "PIS1", "veiera", "veig"}, {"veure", "PIS2", "veieres", "veig"},
+    {"veure", "PIS3", "veiera", "veig"}, {"veure", "PIS4", "veiérem", "veig"},
+    {"veure", "PIS5", "veiéreu", "veig"}, {"veure", "PIS6", "veieren", "veig"},
     {"dur", "PRI5", "duis", "duc"},    {"néixer", "PRI1", "naixc", "neixo"},
     {"néixer", "PRS1", "naixca", "neixo", true},   {"néixer", "PRS2", "naixques", "neixo", true},
     {"néixer", "PRS3", "naixca", "neixo", true},   {"néixer", "PRS4", "naixquem", "neixo", true},
