@@ -59,6 +59,9 @@ bool TrReAndando();
 // al darrere.
 bool TrReDelante();
 bool TrReDetras();
+// "ahí", the place near the one spoken to, Valencian variety: allí, since
+// the Valencian ací is the speaker's aquí (ponlo ahí: posa'l allí).
+bool TrReAhi();
 // "dentro de" + quantity + unit of time -> d'aquí a (central) or d'ací a:
 // dentro de dos días -> d'aquí a dos dies.
 bool TrReDentro();

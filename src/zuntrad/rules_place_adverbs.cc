@@ -109,6 +109,14 @@ bool TrReAndando() {
   return SI;
 }
 
+bool TrReAhi() {
+  // The dictionary gives aquí, whose Valencian form ací is the speaker's
+  // place, not the one near the listener.
+  if (zungl.modalitat != "v") return NO;
+  WriteCurrent("allí");
+  return SI;
+}
+
 bool TrReDelante() { return WithoutComplement("al davant"); }
 bool TrReDetras() { return WithoutComplement("al darrere"); }
 

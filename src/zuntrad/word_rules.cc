@@ -62,7 +62,7 @@ bool back_on_translated_word = false;
 // One row per trigger word, in byte order (accented words after the plain
 // ones); a rule is added as one row ({"desde", TrReDesde}).
 constexpr WordRule kWordRules[] = {
-    {"a", TrReA}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"algunas", TrRePartitive, true}, {"alguno", TrReAlguno}, {"algunos", TrRePartitive, true},
+    {"a", TrReA}, {"ahí", TrReAhi}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"algunas", TrRePartitive, true}, {"alguno", TrReAlguno}, {"algunos", TrRePartitive, true},
     {"anda", TrReAnda}, {"andando", TrReAndando}, {"ante", TrReAnte}, {"arriba", TrReArriba, true}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"baja", TrReBaja, true}, {"bajas", TrReBaja, true}, {"bajo", TrReBajo}, {"bastantes", TrRePartitive, true},
     {"bien", TrReBien}, {"boletín", TrReBOE}, {"bolsa", TrReSenseBySentence, true}, {"bolsas", TrReSenseBySentence, true}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"cada", TrReCada, true}, {"cariño", TrReTio, true}, {"carteo", TrReCarteo},
     {"celestes", TrRePluralEsp}, {"cien", TrRePartitive, true}, {"cierto", TrReOi}, {"cinco", TrRePartitive, true}, {"cincuenta", TrRePartitive, true}, {"cola", TrReSenseBySentence, true}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},

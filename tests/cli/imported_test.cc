@@ -69,6 +69,8 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // the neuter of the near degree, which Valencian keeps apart: the
       // demonstratives option alone leaves the central one
       {"Esto es importante.", "--variety valencian", {U8(u8"Això és")}, {U8(u8"Açò és")}},
+      // ahí, the place near the listener, is allí, not ací, the speaker's
+      {U8(u8"Ponlo ahí."), "--variety valencian", {U8(u8"Posa'l aquí.")}, {U8(u8"Posa'l allí.")}},
       {"Esto es importante.", "--demonstratives este", {U8(u8"Això és")}, {U8(u8"Això és")}},
       {"Estos textos.", "--plurals alternative", {"textos"}, {"texts"}},
       {"Han ofrecido ayuda.", "--participles second", {"ofert"}, {"oferit"}},
