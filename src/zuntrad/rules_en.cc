@@ -662,6 +662,10 @@ bool TrReEn() {
     return LowClass(TrPartSubsAdj(zungl.paldic(2), zungl.paldic(1), host::LCase(zungen::PalabraEnLista(3)), 0)) ==
            host::PART_SUBS;
   };
+  // An ordinal or the like between the article and a place comes first: the
+  // ordinal may be read as a noun too (la segona), whose phrase would keep
+  // "en" (en la segunda planta: a la segona planta).
+  if (!governed && EnBeforeAdjectiveAndPlace() == SI) return SI;
   const bool article = TrEsArtDet(zungl.paldic(1)) == SI;
   if (!governed && (article || zungl.paldic(1) == "su" || zungl.paldic(1) == "sus") && noun_after()) {
     const std::string estar = EstarBefore();
@@ -674,7 +678,6 @@ bool TrReEn() {
       return SI;
     }
   }
-  if (!governed && EnBeforeAdjectiveAndPlace() == SI) return SI;
   if (!governed && EnBeforePossessiveAndPlace() == SI) return SI;
   if (!governed && EnBeforeAllOfAPlace() == SI) return SI;
   if (!governed && EstarBeforeEnIndefiniteAndPlace() == SI) return SI;

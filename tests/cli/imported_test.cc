@@ -174,6 +174,10 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // but a place that opens one still takes a
       {U8(u8"Una reunión en el salón de actos."), "--variety valencian", {U8(u8"al saló d'actes.")},
        {U8(u8"al saló d'actes.")}},
+      // and so does one after an ordinal, which is read as a noun too
+      {"Vivo en el cuarto piso.", "--variety valencian", {"al quart pis."}, {"al quart pis."}},
+      {U8(u8"Está en la segunda planta."), "--variety valencian", {U8(u8"És a la segona planta.")},
+       {U8(u8"És a la segona planta.")}},
       // a possessive the agreement puts in the feminine, where the Catalan
       // noun's gender is not the Spanish one's
       {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},
