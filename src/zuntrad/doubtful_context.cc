@@ -976,6 +976,13 @@ static_assert(std::ranges::is_sorted(kBeforeAnInfinitive));
 constexpr std::string_view kDaysAsAdverbs[] = {"anteayer", "ayer", "hoy", "mañana", "pasado"};
 static_assert(std::ranges::is_sorted(kDaysAsAdverbs));
 
+// The Spanish verbs that take an object, whose first person is no verb
+// before a preposition with no object between: the word is the noun, the
+// heading of an offer or a notice (Descuento en Zalando.: Descompte a
+// Zalando; Envío en todas las tiendas.).
+constexpr std::string_view kVerbsNeedingAnObject[] = {"descontar", "enviar", "regalar", "registrar"};
+static_assert(std::ranges::is_sorted(kVerbsNeedingAnObject));
+
 // The Spanish words after the cursor are what a verb goes on with (see
 // FirstPersonOpensSentence).
 bool GoesOnAsAVerb() {
@@ -999,6 +1006,7 @@ bool GoesOnAsAVerb() {
   // infinitive it says when, after a noun (Fallo al abrir el archivo.).
   if (next == "al") return !host::LineEndAfter(1) && TrEsVbInf(host::LCase(zungen::PalabraOri(2))) != host::SI;
   if (!IsPreposition(next_class) || next == "de" || next == "del" || host::LineEndAfter(1)) return false;
+  if (In(kVerbsNeedingAnObject, SpanishVerb(zungl.paldic(0)).infinitive)) return false;
   const std::string after = zungen::PalabraOri(2);
   const int after_class = TrPart(host::LCase(after), 0).part;
   const int name_class = TrPart(after, 0).part & 255;

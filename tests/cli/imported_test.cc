@@ -5761,6 +5761,9 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {"Trabajo hasta tarde.", "Treballo fins tard.\n"},
       {"Hoy trabajo hasta tarde.", "Avui treballo fins tard.\n"},
       {"Descuento hasta hoy.", "Descompte fins avui.\n"},  // a day it holds till: the label's noun
+      // a verb that takes an object, none before the preposition: the noun
+      {"Descuento en todas las tiendas.", "Descompte a totes les botigues.\n"},
+      {"Regalo en la tienda.", "Regal a la botiga.\n"},
       // after el que or quien and más, whose clause ends in its verb: the
       // verb of that subject, and the object a noun that is an adjective too
       // (vaso); after a complement of de the adjective of the noun before it
