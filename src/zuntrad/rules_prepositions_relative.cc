@@ -184,8 +184,14 @@ bool TrReBajo() {
   const int next = TrPart(zungl.paldic(1), 0).part;
   const bool verb_before = TrVerTipoVbVal(zungl.paldic(-1), 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL);
   const bool article_next = host::InList(zungl.paldic(1), kSpanishArticles);
+  // lo after a preposition is the neuter article, no pronoun of a verb (por
+  // lo bajo: per baix; but lo bajo del armario: el baixo de l'armari).
+  const bool neuter_after_preposition = !host::LineEndAfter(-1) && !host::LineEndAfter(-2) &&
+                                        host::LCase(zungen::PalabraOri(-1)) == "lo" &&
+                                        (TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part & 255) == host::PART_PREP;
   const bool article_before =
-      !host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kArticlesOnly);
+      neuter_after_preposition ||
+      (!host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kArticlesOnly));
   if (host::InList(zungl.paldic(1) + zungl.paldic(2), kStairs)) {
     WriteCurrent(GoDownForm());
   } else if ((GetsOffAfterItsPronoun() || (IsWeakPronounBefore(zungl.paldic(-1)) && TakenFromTheNet())) &&

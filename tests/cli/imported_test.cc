@@ -4735,6 +4735,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Compra pienso para gatos.", "", "Compra pinso per a gats."},  // the object of an opening command
       {"Se vende un bajo a buen precio.", "", "un baix a bon preu"},  // bajo after its article: the noun
       {U8(u8"El bajo está alquilado."), "", U8(u8"El baix està llogat.")},  // el, no pronoun in Spanish
+      {"Lo calculaba por lo bajo.", "", "pel baix."},  // lo after a preposition: the neuter article
       {"Alquilan el bajo.", "", "Lloguen el baix."},
       // otro after como of a comparison takes its article, as elsewhere
       {"Es tan segura como otra.", "", U8(u8"com una altra.")},
