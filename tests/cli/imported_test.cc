@@ -1997,6 +1997,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"No me apetece salir.", "No em ve de gust sortir.\n"},
       {U8(u8"¿Te apetece venir?"), "Et ve de gust venir?\n"},
       {U8(u8"Nos apetecería ir al cine."), "Ens vindria de gust anar al cinema.\n"},
+      // and so is dar la gana
+      {"No me da la gana.", "No em ve de gust.\n"},
+      {"Hizo lo que le dio la gana.", "Va fer el que li va venir de gust.\n"},
       {U8(u8"¿Lleva a cabo la tarea?"), "Duu a terme la tasca?\n"},
       // words of the kitchen the open dictionaries lack
       {"Ralla el queso.", "Ratlla el formatge.\n"},
