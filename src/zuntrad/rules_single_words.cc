@@ -200,6 +200,11 @@ constexpr Plural kCalls[] = {
 };
 static_assert(std::ranges::is_sorted(kCalls, {}, &Plural::spanish));
 
+// The Spanish possessives that may follow a call before what closes it
+// (Ven, cariño mío.: Vine, amor meu.).
+constexpr std::string_view kPossessivesAfterACall[] = {"mía", "mío"};
+static_assert(std::ranges::is_sorted(kPossessivesAfterACall));
+
 // The marks that close a call at the end of its sentence.
 constexpr std::string_view kClosingMarks[] = {"!", ".", "?", "…"};
 static_assert(std::ranges::is_sorted(kClosingMarks));
@@ -210,7 +215,9 @@ bool TrReTio() {
   const Plural* call = FindSorted(kCalls, host::LCase(zungl.paltext(0)), &Plural::spanish);
   if (call == nullptr) return NO;
   const std::string before = zungl.paltext(-1);
-  const std::string after = host::LineEndAfter(0) ? std::string() : zungl.paltext(1);
+  std::string after = host::LineEndAfter(0) ? std::string() : zungl.paltext(1);
+  if (host::InListLowered(after, kPossessivesAfterACall))
+    after = host::LineEndAfter(1) ? std::string() : zungl.paltext(2);
   const bool closes = after.empty() || host::InList(after, kClosingMarks);
   const bool opens = OpensSentence() || before == "¡" || before == "¿";
   const bool plural = call->spanish.back() == 's';

@@ -1271,6 +1271,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Vale, tía."), {", tia."}},
       {U8(u8"Oye, tío, ¿vienes o no?"), {", tio, "}},
       {U8(u8"¡Tíos, venid aquí!"), {"Tios, veniu"}},
+      // and so does cariño, with a possessive after it too
+      {U8(u8"Ven aquí, cariño mío."), {", amor meu."}},
+      {U8(u8"Cariño mío, ¿vienes?"), {"Amor meu, "}},
       {U8(u8"Mi tío vive en Madrid."), {"El meu oncle viu a Madrid."}},
       {U8(u8"El tío de Juan es médico."), {"L'oncle de Juan"}},
       {U8(u8"Vinieron mis padres, tíos y abuelos."), {"pares, oncles i avis."}},
