@@ -221,6 +221,15 @@ bool TrReTio() {
   const bool closes = after.empty() || host::InList(after, kClosingMarks);
   const bool opens = OpensSentence() || before == "¡" || before == "¿";
   const bool plural = call->spanish.back() == 's';
+  // mi before cariño that opens the sentence calls too, the el meu written
+  // for it going after the call (Mi cariño, ven: Amor meu, vine).
+  if (call->spanish == "cariño" && before == "meu" && !host::LineEndAfter(-1) && !host::LineEndAfter(-2) &&
+      host::LCase(zungl.paltext(-2)) == "el" && OpensSentenceAt(-2) && (closes || after == ",")) {
+    zungl.sustfrfin = 0;
+    zungl.sustfrnumpals = 3;
+    ReplaceRun(zuncorr::PonMayuscula("amor meu", zuncorr::VerMayuscula(zungl.paltext(-2))), true);
+    return SI;
+  }
   bool address = false;
   if (opens) {
     // Tíos, primos y abuelos opens with a list: a plural before a comma

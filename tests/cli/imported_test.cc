@@ -1274,6 +1274,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and so does cariño, with a possessive after it too
       {U8(u8"Ven aquí, cariño mío."), {", amor meu."}},
       {U8(u8"Cariño mío, ¿vienes?"), {"Amor meu, "}},
+      {U8(u8"Mi cariño, ven aquí."), {U8(u8"Amor meu, vine aquí.")}},  // mi opening the sentence
       {U8(u8"Mi tío vive en Madrid."), {"El meu oncle viu a Madrid."}},
       {U8(u8"El tío de Juan es médico."), {"L'oncle de Juan"}},
       {U8(u8"Vinieron mis padres, tíos y abuelos."), {"pares, oncles i avis."}},
