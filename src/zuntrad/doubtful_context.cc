@@ -601,16 +601,13 @@ bool SourceArticleOfTheOtherGender() { return zuntrad::ArticleOfTheOtherGender(z
 // after a noun joined to another one by a conjunction, or after its
 // determiner joined so, qualifies the two (la leche y la miel calientes: la
 // llet i la mel calentes).
-constexpr std::string_view kSourceJoiningConjunctions[] = {"e", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kSourceJoiningConjunctions));
-
 bool SourceNounOfAnotherInflection() {
   if (host::LineEndAfter(-1)) return false;
   long at = -2;
   if (!host::LineEndAfter(at) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(at)), 0).part)) --at;
   const std::string de = host::LineEndAfter(at) ? std::string() : host::LCase(zungen::PalabraOri(at));
   if (de == "de" || de == "del") return false;
-  if (zungl.paldic(0).ends_with('s') && In(kSourceJoiningConjunctions, de)) return false;
+  if (zungl.paldic(0).ends_with('s') && In(kSpanishJoiningConjunctions, de)) return false;
   return zuntrad::AdjectiveOfAnotherInflection(host::LCase(zungen::PalabraOri(-1)), zungl.paldic(0));
 }
 

@@ -1604,10 +1604,6 @@ void StartRun() {
 
 namespace {
 
-// The reflexive of the third person before a verb (se serveix, es baixen).
-constexpr std::string_view kReflexives[] = {"es", "se"};
-static_assert(std::ranges::is_sorted(kReflexives));
-
 // What the predicate and the labelled-noun tests ask of the word at the
 // cursor, read once for both: whether it spells an adjective, and whether
 // it reads as a verb form and which.
@@ -1628,7 +1624,7 @@ struct CursorWord {
   // the noun or the adjective it also spells (la basura se baja: les
   // escombraries es baixen, whose baixa is also the adjective and the noun).
   bool MayBeFinite() const {
-    return read || (!host::LineEndAfter(-1) && host::InListLowered(zungl.paldic(-1), kReflexives));
+    return read || (!host::LineEndAfter(-1) && host::InListLowered(zungl.paldic(-1), kReflexiveSe));
   }
   // The reading its subject agrees it by: after the reflexive, where the
   // word translates a Spanish form of a person, its reading as a verb form

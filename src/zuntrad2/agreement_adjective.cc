@@ -941,9 +941,6 @@ static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 constexpr std::string_view kPronounsBeforeTheVerb[] = {"els", "em", "ens", "et", "li", "us"};
 static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
 
-// The reflexive of the third person, es, se before a verb in s (se serveix).
-constexpr std::string_view kReflexiveSe[] = {"es", "se"};
-static_assert(std::ranges::is_sorted(kReflexiveSe));
 
 // The place before the verb `verb` places from the cursor that the
 // reflexive es, a weak pronoun, the negation and such an adverb leave (les

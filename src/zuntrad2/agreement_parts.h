@@ -1,6 +1,7 @@
 // What the phases of the third pass's noun-phrase agreement share.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,6 +9,11 @@
 #include <string_view>
 
 namespace zuntrad2 {
+
+// The reflexive of the third person, es, se before a verb in s (se serveix,
+// es baixen).
+inline constexpr std::string_view kReflexiveSe[] = {"es", "se"};
+static_assert(std::ranges::is_sorted(kReflexiveSe));
 
 // A word's reading as a target-language verb form.
 struct VerbData {

@@ -831,11 +831,6 @@ constexpr QuantityPronoun kQuantityPronouns[] = {
 };
 static_assert(std::ranges::is_sorted(kQuantityPronouns, {}, &QuantityPronoun::catalan));
 
-// The Spanish object pronouns of a noun: of a plural one, or of one in the
-// singular in Spanish that the translation has already given its number
-// (els diners ... els vaig gastar tots: lo gasté todo).
-constexpr std::string_view kPronounsOfTheObject[] = {"la", "las", "lo", "los"};
-static_assert(std::ranges::is_sorted(kPronounsOfTheObject));
 
 // The word before the cursor is the verb whose object the quantity is: the
 // partitive en stood before it, which its translation has dropped (en vam
@@ -850,7 +845,7 @@ bool VerbOfTheQuantityBefore(bool all) {
   const bool written_against = pronouns != std::string::npos && verb.ends_with("-ne");
   if (pronouns != std::string::npos) verb.resize(pronouns);
   if (!CatalanVerb(verb).verb) return false;
-  if (all) return !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraEnLista(-2), kPronounsOfTheObject);
+  if (all) return !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraEnLista(-2), kThingPronouns);
   // The en dropped stood between the verb and the word before it: its source
   // number lies between theirs (the verb's is that of its last word: en vam
   // trobar, n'hi havia), or is that of the auxiliary before the verb, elided

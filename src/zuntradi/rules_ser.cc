@@ -258,9 +258,6 @@ bool BeforeOnASurface() {
   return host::InListLowered(zungen::PalabraEnLista(k), kSurfaces);
 }
 
-// The Catalan definite articles, written whole.
-constexpr std::string_view kDefiniteArticles[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kDefiniteArticles));
 // The Catalan units of a distance, in length or in the time it takes to
 // go, after "a" and a count: ser says how far something is (el mar és a deu
 // minuts a peu: el mar está a diez minutos a pie; Girona és a 100 km: está a
@@ -275,7 +272,7 @@ static_assert(std::ranges::is_sorted(kUnitsOfDistance));
 bool BeforeDistance() {
   if (!host::EqualIgnoringCase(zungl.paldic(1), "a") || host::LineEndAfter(1) || host::LineEndAfter(2)) return false;
   const std::string count = host::LCase(zungen::PalabraEnLista(2));
-  if (count.empty() || count.starts_with("l'") || InList(count, kDefiniteArticles)) return false;
+  if (count.empty() || count.starts_with("l'") || InList(count, zuncorr::kArticulosDefinidos)) return false;
   return host::InListLowered(zungen::PalabraEnLista(3), kUnitsOfDistance);
 }
 
@@ -335,7 +332,7 @@ static_assert(std::ranges::is_sorted(kRankingWords));
 // after.  That noun phrase is what ser says.
 bool DefiniteAttributeAt(long k) {
   const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
-  if (!elided && !host::InListLowered(zungl.paldic(k), kDefiniteArticles)) return false;
+  if (!elided && !host::InListLowered(zungl.paldic(k), zuncorr::kArticulosDefinidos)) return false;
   long noun = elided ? k : k + 1;
   if (!elided && host::InListLowered(zungen::PalabraEnLista(noun), zuncorr::kPosesivos)) ++noun;
   const std::string first = host::LCase(zungen::PalabraEnLista(noun));
@@ -433,7 +430,7 @@ static_assert(std::ranges::is_sorted(kSpanishHereAndThere));
 bool AfterHereOrThere() {
   if (!host::InListLowered(zungl.paltext(-1), kSpanishHereAndThere) || !OpensSentenceAt(-1)) return false;
   if (host::LineEndAfter(0) || host::InList(zungen::Palabra(1), zuntrad::kClauseEnds)) return true;
-  if (!host::InListLowered(zungl.paldic(1), kDefiniteArticles)) return false;
+  if (!host::InListLowered(zungl.paldic(1), zuncorr::kArticulosDefinidos)) return false;
   const int noun = CatalanWord(2).part & 255;
   return (noun == host::PART_SUBS || noun == host::PART_SUBSADJ) &&
          (host::LineEndAfter(2) || host::InList(zungen::Palabra(3), zuntrad::kClauseEnds));
@@ -657,7 +654,7 @@ bool SomeoneWasSomewhere(std::string_view persona) {
     if (word.empty() || InList(word, kSentenceMarks)) break;
     if (InList(word, kCleftOrRelative) || word.starts_with("d'on")) return false;
     if (InList(word, kForHowLong) ||
-        (InList(word, kAllOf) && host::InListLowered(zungen::Palabra(k + 1), kDefiniteArticles)))
+        (InList(word, kAllOf) && host::InListLowered(zungen::Palabra(k + 1), zuncorr::kArticulosDefinidos)))
       how_long = true;
   }
   const char person = persona.size() > 3 ? persona[3] : ' ';
