@@ -892,6 +892,20 @@ bool TrasAdjetivo() {
   return TieneLectura(antes, host::PART_ADJ) || EsParticipio(antes);
 }
 
+// The words that close the complement of amb right after it (amb menjar ni
+// beguda, amb sopar per a tots): an infinitive there that is also a noun has
+// no object nor complement of its own, and is the noun.
+constexpr std::string_view kCierranComplemento[] = {"a", "amb", "de", "i", "ni", "o", "per", "que"};
+static_assert(std::ranges::is_sorted(kCierranComplemento));
+
+// The word after amb is an infinitive that is also a noun (menjar, sopar),
+// standing alone as the complement: entrar amb menjar is with food.
+bool InfinitivoNombreSolo() {
+  if (!TieneLectura(zungl.paldic(1), host::PART_SUBS)) return false;
+  if (zungl.paltext(1).find_first_of("-'") != std::string::npos) return false;  // amb dinar-hi
+  return SignoOFin(2) || InList(zungl.paldic(2), kCierranComplemento);
+}
+
 }  // namespace
 
 namespace {
@@ -972,7 +986,7 @@ bool CoReAmb() {
     Proponer(1, 2, "que");  // d'acord amb que ho facis: d'acord que, no relative of an acord
   } else if (nombre && seguent == "que") {
     Proponer(1, 2, "amb què");
-  } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo() &&
+  } else if ((Clase(seguent) & 255) == host::PART_VERB && !TrasAdjetivo() && !InfinitivoNombreSolo() &&
              !host::LCase(zungl.paltext(1)).starts_with("l'")) {
     Proponer(0, 1, "a");  // amb anar; not amb l'esmorzar, the noun after its article
   } else if (seguent == "que" && QueInterrogativo()) {

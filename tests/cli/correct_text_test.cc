@@ -878,6 +878,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // amb before an infinitive: a after a verb, amb after an adjective or
       // a participle whose complement it is.
       {U8(u8"Vaig començar amb anar-hi.\n"), U8(u8"-:1:15: Error de sintaxi [amb] -> a\n")},
+      // An infinitive that is also a noun, alone after amb, is the noun.
+      {U8(u8"No es pot entrar amb menjar ni amb beguda. Van venir amb sopar per a tots.\n"), ""},
+      {U8(u8"Vaig començar amb menjar-ne poc.\n"), U8(u8"-:1:15: Error de sintaxi [amb] -> a\n")},
       {U8(u8"Opcions relacionades amb obtenir. Estic content amb anar-hi.\n"), ""},
       {U8(u8"Una motxilla amb l'esmorzar i aigua.\n"), ""},  // the noun after its article
       // Syntax: de que, tenir que, en before a place.
