@@ -169,14 +169,6 @@ constexpr std::string_view kDegreeAdverbs[] = {"bastant", "força", "massa", "me
                                                "molt",    "més",   "poc",   "tan"};
 static_assert(std::ranges::is_sorted(kDegreeAdverbs));
 
-// Adjectives that are also adverbs of manner (parla fort, ho diu clar):
-// right after a noun they are the adjective.  The adverbs that are no
-// adjective of the noun there (els blocs conforme es llegeix, alguna cosa
-// mal, tal com) are left out.
-constexpr std::string_view kAdverbsAlsoAdjectives[] = {"alt",  "baix",  "clar", "dur", "fluix",
-                                                       "fort", "lent", "ràpid", "suau"};
-static_assert(std::ranges::is_sorted(kAdverbsAlsoAdjectives));
-
 // The classes of a word that can be a predicate adjective.
 constexpr int kAdjectiveClasses[] = {host::PART_ADJ, host::PART_SUBSADJ};
 

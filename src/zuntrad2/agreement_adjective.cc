@@ -767,13 +767,16 @@ bool ArticleOfAnotherGender(long at, int flexio) {
 }
 
 // The Spanish word at the cursor, which the translation read as an adverb,
-// ends as an adjective of one gender does (seguro, seguras; not mejor, mal)
-// and no adjective or participle follows it on its line, which it would
-// grade (medio dormidos).
+// ends as an adjective of one gender does (seguro, seguras; not mejor, mal),
+// or is an adjective of both genders whose Catalan word is also an adverb of
+// manner (la voz es fuerte: la veu és forta), and no adjective or
+// participle follows it on its line, which it would grade (medio dormidos).
 bool AdjectiveTakenAsAdverb() {
   const std::string source = host::LCase(zungen::PalabraOri(0));
   const bool ending = source.ends_with('o') || source.ends_with('a') || source.ends_with("os") || source.ends_with("as");
-  if (!ending || !OfOneSourceGender(0)) return false;
+  const bool of_one_gender = ending && OfOneSourceGender(0);
+  if (!of_one_gender && !(host::InList(zungl.paldic(0), kAdverbsAlsoAdjectives) && OfBothSourceGenders(0)))
+    return false;
   if (host::LineEndAfter(0)) return true;
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
   VerbData verb;

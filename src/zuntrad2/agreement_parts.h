@@ -13,6 +13,14 @@ namespace zuntrad2 {
 // The reflexive of the third person, es, se before a verb in s (se serveix,
 // es baixen).
 inline constexpr std::string_view kReflexiveSe[] = {"es", "se"};
+
+// Adjectives that are also adverbs of manner (parla fort, ho diu clar):
+// right after a noun, or as a copula's predicate, they are the adjective.
+// The adverbs that are no adjective of the noun there (els blocs conforme
+// es llegeix, alguna cosa mal, tal com) are left out.
+inline constexpr std::string_view kAdverbsAlsoAdjectives[] = {"alt",  "baix",  "clar", "dur", "fluix",
+                                                              "fort", "lent", "ràpid", "suau"};
+static_assert(std::ranges::is_sorted(kAdverbsAlsoAdjectives));
 static_assert(std::ranges::is_sorted(kReflexiveSe));
 
 // A word's reading as a target-language verb form.

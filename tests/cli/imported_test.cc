@@ -2128,6 +2128,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"El coche está seguro."), U8(u8"El cotxe està segur.\n")},
       {U8(u8"Los niños están mejor."), "Els nens estan millor.\n"},
       {U8(u8"Los niños están medio dormidos."), "Els nens estan mig adormits.\n"},  // grading the participle
+      // so is an adjective of both genders whose Catalan is also an adverb
+      // of manner, which stays the adverb after another verb
+      {"La mujer es fuerte y la voz era muy fuerte.", U8(u8"La dona és forta i la veu era molt forta.\n")},
+      {U8(u8"La música está demasiado fuerte, pero la niña habla fuerte."),
+       U8(u8"La música està massa forta, però la nena parla fort.\n")},
       {U8(u8"Dijo que el dinero se destinará a los barrios."),
        U8(u8"Va dir que els diners es destinaran als barris.\n")},
       {U8(u8"El dinero público se gasta."), U8(u8"Els diners públics es gasten.\n")},
