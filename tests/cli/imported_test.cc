@@ -1385,6 +1385,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Lo vi en el trabajo.", {"El vaig veure a la feina."}},
       {U8(u8"Nunca pienso en el trabajo."), {"Mai penso en el treball."}},
       {U8(u8"Confío en el trabajo, no en la suerte."), {"Confio en el treball, no"}},
+      {U8(u8"Ha sido duro en el trabajo y apenas he dormido."), {"Ha estat dur a la feina i a penes he dormit."}},
+      {U8(u8"Pienso en el trabajo y en la casa."), {"Penso en el treball i en la casa."}},
       {U8(u8"El trabajo se ha completado."), {U8(u8"El treball s'ha completat.")}},
       // the work that keeps one busy, where the clause ends after it, but
       // not before a complement
