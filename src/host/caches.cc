@@ -75,6 +75,8 @@ void Caches::ForgetDirection() {
   source_form_classes.clear();
   target_forms.clear();
   entry_classes.clear();
+  inflection_twins.clear();
+  model_endings.clear();
   adjective_forms.clear();
   further_agreement.clear();
   word_classes.clear();

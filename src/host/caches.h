@@ -468,6 +468,21 @@ struct Caches {
   // by it, for every form of a homograph.  Kept while the lemma table is
   // only read.
   std::unordered_map<std::int64_t, int> entry_classes;
+  // Whether a source entry holds a form of one inflection for another
+  // inflection too (Catalan to Spanish's nouns and adjectives of both
+  // genders or of both numbers), under the entry's number, the two
+  // inflections and the form: asked of each noun and adjective the
+  // translation writes.  Kept while the source form table is only read.
+  TextMap<bool> inflection_twins;
+  // The ending of a verb model's infinitive and of one person code in the
+  // model table (none where the model has no row for it), under the model
+  // and the code: Catalan to Spanish writes each verb form it conjugates
+  // from them.  Kept while the model table is only read.
+  struct ModelEndings {
+    std::optional<std::size_t> infinitive;  // the length of the infinitive's ending
+    std::optional<std::string> person;
+  };
+  TextMap<ModelEndings> model_endings;
   // What the target form and lemma tables say of a word as an adjective of
   // one gender and number (Catalan to Spanish's agreement of an article
   // with the adjective after it): whether they read it as an adjective at

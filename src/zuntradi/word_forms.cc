@@ -1,7 +1,10 @@
 #include "zuntradi/word_forms.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
@@ -111,15 +114,37 @@ bool IsNoun(int part) {
   return word_class == host::PART_SUBS || word_class == host::PART_SUBSADJ;
 }
 
+// The source entry `entry` holds the form `written` for the inflection
+// `flexio`, as the form table tells.
+bool SeekTwinForm(const host::Value& entry, int flexio, std::string_view written) {
+  const zungen::KeptRSet kept("AlsoFormOf", zungl.bd_oriflex_IdOriFlex);
+  RSet& twin = *kept;
+  twin.Seek({entry, flexio});
+  return !twin.noesta && host::Trimmed(twin("VeuOri").TextOr()) == written;
+}
+
 // The entry of the Catalan form at the cursor holds it for the inflection
-// `other(flexio)` too.
+// `other(flexio)` too.  The answer is kept in zungl.caches while the form
+// table is only read: the same nouns and adjectives come again and again.
 bool AlsoFormOf(const RSet& source, int (*other)(int)) {
   const int flexio = static_cast<int>(source("Flexio").IntOr());
   if (flexio < host::FLX_MSIN) return false;
-  const zungen::KeptRSet kept("AlsoFormOf", zungl.bd_oriflex_IdOriFlex);
-  RSet& twin = *kept;
-  twin.Seek({source("IdOri"), other(flexio)});
-  return !twin.noesta && host::Trim(twin("VeuOri").TextOr()) == host::Trim(source("VeuOri").TextOr());
+  const host::Value entry = source("IdOri");
+  const host::Value form = source("VeuOri");
+  const std::string_view written = host::Trimmed(form.TextOr());
+  const int twin = other(flexio);
+  host::Caches& caches = zungl.caches;
+  if (!entry.IsInt() || !caches.seekable.contains(zungl.bd_oriflex_IdOriFlex))
+    return SeekTwinForm(entry, twin, written);
+  // The key: the entry's number, the inflection sought and the form.
+  std::string key = std::to_string(entry.Int());
+  key += ' ';
+  key += std::to_string(twin);
+  key += ' ';
+  key += written;
+  auto& store = caches.inflection_twins;
+  if (const auto it = store.find(key); it != store.end()) return it->second;
+  return host::Keep(store, key, SeekTwinForm(entry, twin, written));
 }
 
 // The Catalan form at the cursor is one of both genders (altres, còmodes):
@@ -230,6 +255,33 @@ bool SeekPersonCode(RSet& models, const host::Value& model, const std::string& c
   return false;
 }
 
+// The endings of the model `model` for its infinitive and the person code
+// `pers`, as the model table gives them.
+host::Caches::ModelEndings ReadModelEndings(const host::Value& model, std::string_view pers) {
+  host::Caches::ModelEndings endings;
+  RSet models(zungl.bd_vbmodmeta_ModelPersona);
+  models.Index({zungen::kModelWidth, zungen::kPersonaWidth});
+  models.Seek({model, host::VB_INF});
+  if (!Found(models)) return endings;
+  endings.infinitive = host::Trimmed(models("Termin").TextOr()).size();
+  if (SeekPersonCode(models, model, std::string(pers))) endings.person = host::Trim(models("Termin").TextOr());
+  return endings;
+}
+
+// The same, kept in zungl.caches while the model table is only read: the
+// forms of a text are of few models and persons.
+host::Caches::ModelEndings ModelEndings(const host::Value& model, std::string_view pers) {
+  host::Caches& caches = zungl.caches;
+  if (!model.IsInt() || !caches.seekable.contains(zungl.bd_vbmodmeta_ModelPersona))
+    return ReadModelEndings(model, pers);
+  std::string key = std::to_string(model.Int());
+  key += ' ';
+  key += pers;
+  auto& store = caches.model_endings;
+  if (const auto it = store.find(key); it != store.end()) return it->second;
+  return host::Keep(store, key, ReadModelEndings(model, pers));
+}
+
 std::string VerbForm(std::string_view pers) {
   RSet& forms = SharedRSet(zungl.rmetaflex, "rmetaflex");
   forms.Open(zungl.bd_metaflex_IdMetaFlex);
@@ -240,15 +292,9 @@ std::string VerbForm(std::string_view pers) {
   forms.Seek({id, 0});
   if (!Found(forms)) return {};
   const std::string infinitive = host::Trim(forms("Veu").TextOr());
-  RSet models(zungl.bd_vbmodmeta_ModelPersona);
-  models.Index({zungen::kModelWidth, zungen::kPersonaWidth});
-  const host::Value model = lemma("ModelVb");
-  models.Seek({model, host::VB_INF});
-  if (!Found(models)) return {};
-  const std::size_t ending = host::Trim(models("Termin").TextOr()).size();
-  if (ending > infinitive.size()) return {};
-  if (!SeekPersonCode(models, model, std::string(pers))) return {};
-  return infinitive.substr(0, infinitive.size() - ending) + host::Trim(models("Termin").TextOr());
+  const host::Caches::ModelEndings endings = ModelEndings(lemma("ModelVb"), pers);
+  if (!endings.infinitive || *endings.infinitive > infinitive.size() || !endings.person) return {};
+  return infinitive.substr(0, infinitive.size() - *endings.infinitive) + *endings.person;
 }
 
 }  // namespace
