@@ -146,6 +146,9 @@ Frame Classify() {
       const std::string before = pos == -1 ? dic(-2) : lower(-3);
       f.at[-pos] = zuntrad::TrPartValSubsAdj(before, zungen::Palabra(text(pos - 2)), "", 0);
     }
+  // Nor is such a verb after the adjective the noun it comes before: una
+  // família de comerciants fa cent anys, not comerciant of the note fa.
+  if (TranslatedAsVerb(zungl.paldic(1)) || WrittenForAVerbByAPhrase(1)) f.at[5].part = host::PART_VERB;
   // seu and seus after a masculine article are the possessive, not the
   // noun la seu, the see (el seu expedient acadèmic), and give no
   // inflection of their own: the possessed noun's is the first pass's.

@@ -6134,6 +6134,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Las naranjas estaban muy dulces.", "Les taronges estaven molt dolces.\n"},
       {"La naranja era dulce.", U8(u8"La taronja era dolça.\n")},
       {"La naranja era muy dulce.", U8(u8"La taronja era molt dolça.\n")},
+      // nor is a verb after a noun-or-adjective the noun it qualifies (the
+      // note fa, the era)
+      {U8(u8"Son los cuadros que pintó una amiga de los cantantes hace diez años."),
+       U8(u8"Són els quadres que va pintar una amiga dels cantants fa deu anys.\n")},
+      {"Una familia de comerciantes era la propietaria.", U8(u8"Una família de comerciants era la propietària.\n")},
       {U8(u8"El teclado en pantalla está activado."), U8(u8"El teclat en pantalla està activat.\n")},
       {U8(u8"La especificación de señal no es válida."), U8(u8"L'especificació de senyal no és vàlida.\n")},
       // The last word of the text gets its agreement too.
