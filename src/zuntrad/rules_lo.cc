@@ -959,19 +959,21 @@ bool SeeingOutsideThePresent() {
   return host::InList(infinitive, kVerbsOfSeeing) && past && !JudgementAt(at + 1);
 }
 
-// Spanish verbs of leaving or putting a thing somewhere: "lo" before the
-// place it was left or put in is that thing (lo dejé en el coche: el vaig
-// deixar al cotxe; déjalo sobre la mesa: deixa'l sobre la taula); without
-// such a place it may be a matter (lo dejé para mañana: ho vaig deixar per a
-// demà; lo dejé claro: ho vaig deixar clar).
-constexpr std::string_view kVerbsOfPlacing[] = {"colocar", "dejar", "esconder", "guardar",
-                                                "meter",   "olvidar", "perder", "poner"};
+// Spanish verbs of leaving, putting or fixing a thing somewhere: "lo" before
+// the place it was left, put or fixed in is that thing (lo dejé en el coche:
+// el vaig deixar al cotxe; déjalo sobre la mesa: deixa'l sobre la taula;
+// fíjelo a la pared: fixi'l a la paret); without such a place it may be a
+// matter (lo dejé para mañana: ho vaig deixar per a demà; lo dejé claro: ho
+// vaig deixar clar; lo fijó: ho va fixar, a date).
+constexpr std::string_view kVerbsOfPlacing[] = {"apoyar", "atornillar", "clavar", "colocar", "dejar",  "esconder",
+                                                "fijar",  "guardar",    "meter",  "olvidar", "perder", "poner"};
 static_assert(std::ranges::is_sorted(kVerbsOfPlacing));
 // The prepositions that open such a place before its article or
-// demonstrative (en el coche, sobre la mesa), and the adverbs that open it
-// with de (debajo de la cama).  A bare noun after en is no place a thing is
-// in (lo dejé en manos de su hermano).
-constexpr std::string_view kPlacePrepositions[] = {"en", "sobre"};
+// demonstrative (en el coche, sobre la mesa, a la pared, contra el muro),
+// and the adverbs that open it with de (debajo de la cama).  A bare noun
+// after en is no place a thing is in (lo dejé en manos de su hermano), nor
+// is al, mostly a time (lo dejé al final).
+constexpr std::string_view kPlacePrepositions[] = {"a", "contra", "en", "sobre"};
 constexpr std::string_view kPlaceAdverbs[] = {"debajo", "delante", "dentro", "detrás", "encima"};
 constexpr std::string_view kPlaceDeterminers[] = {"aquel", "aquella", "el", "esa", "ese", "esta",
                                                   "este",  "la",      "las", "los", "un",  "una"};
