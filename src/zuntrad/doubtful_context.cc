@@ -1435,6 +1435,11 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
       IsPreposition(before))
     return Write(alt1);
   if (verb_before) return Write(alt3);
+  // A feminine adjective just before is the noun's (que pases buena tarde:
+  // que passis bona tarda; una larga tarde: una llarga tarda); the words that
+  // qualify the adverb have no form in -a (más, muy, demasiado tarde).
+  if ((before == host::PART_ADJ || before == host::PART_SUBSADJ) && zungen::PalabraOri(-1).ends_with('a'))
+    return Write(alt1);
   if (IsPreposition(two_before) && (before == host::PART_ADJ || before == host::PART_SUBSADJ)) return Write(alt1);
   // mateix between a determiner and the word makes it a noun (esa misma
   // tarde: aquella mateixa tarda).

@@ -104,6 +104,7 @@ constexpr std::string_view kMetaBas = R"(
 {'IdMeta': 38, 'IdOri': 408, 'Part': PART_SUBS}
 {'IdMeta': 39, 'IdOri': 409, 'Part': PART_ADJ}
 {'IdMeta': 40, 'IdOri': 410, 'Part': PART_SUBSADJ}
+{'IdMeta': 41, 'IdOri': 0, 'Part': PART_ADJ}
 )";
 constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'el'}
@@ -136,6 +137,8 @@ constexpr std::string_view kMetaFlex = R"(
 {'IdMeta': 36, 'Flexio': FLX_NO, 'Veu': 'continuar'}
 {'IdMeta': 37, 'Flexio': FLX_MSIN, 'Veu': 'menudo'}
 {'IdMeta': 40, 'Flexio': FLX_MPLU, 'Veu': 'gots'}
+{'IdMeta': 41, 'Flexio': FLX_MSIN, 'Veu': 'bo'}
+{'IdMeta': 41, 'Flexio': FLX_FSIN, 'Veu': 'bona'}
 )";
 constexpr std::string_view kOriFlex = R"(
 {'IdOri': 300, 'Flexio': FLX_NO, 'VeuOri': 'desarrollar'}
@@ -786,6 +789,7 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
       {"del [tarde]", "del tarda", "del espelma", SI},              // 6: a contraction holds the article
       {"és [tarde]", "és tard", "és espelma", NO},                  // a verb form: 6 takes its third reading
       {"de gran [tarde]", "de gran tarda", "de gran espelma", NO},  // an adjective after a preposition
+      {"és bona [tarde]", "és bona tarda", "és bona espelma", NO},  // 6: a feminine adjective, whatever is before
       {"em [tarde]", "em tardi", "em espelma", NO},                 // a weak pronoun
       {"es [tarde]", "es tardi", "es espelma", NO},                 // one the tables do not class as weak
       {"molt [tarde]", "molt tard", "molt espelma", SI},            // 7 proposes its second reading
