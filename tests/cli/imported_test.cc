@@ -1492,6 +1492,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Obligaron a desalojar a los vecinos.", {U8(u8"desallotjar els veïns.")}},
       {"Los bomberos evacuaron a los vecinos.", {U8(u8"Els bombers van evacuar els veïns.")}},
       {U8(u8"Quieren vacunar a los niños."), {"Volen vacunar els nens."}},
+      {U8(u8"Lávese las manos para no contagiar a los demás."), {"per no contagiar els altres."}},
+      {U8(u8"Empujó a los niños al agua."), {U8(u8"Va empènyer els nens a l'aigua.")}},
+      {U8(u8"El alcalde calmó a los vecinos."), {U8(u8"L'alcalde va calmar els veïns.")}},
       // and so does a count of people with más de or menos de
       {U8(u8"Quieren vacunar a más de diez mil personas."), {U8(u8"Volen vacunar més de deu mil persones.")}},
       {U8(u8"Invitaron a menos de veinte personas."), {"Van convidar menys de vint persones."}},
