@@ -8432,6 +8432,10 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Bajo mi punto de vista, es un error."), U8(u8"Des del meu punt de vista, és un error.")},
       {U8(u8"Entrará en vigor el próximo mes de enero."), U8(u8"Entrarà en vigor el mes de gener vinent.")},
       {U8(u8"Érase una vez un rey."), "Hi havia una vegada un rei."},
+      {U8(u8"Y colorín colorado, este cuento se ha acabado."),
+       U8(u8"I conte contat, aquest conte s'ha acabat.")},
+      {U8(u8"Y colorín colorado, este cuento ha terminado."),
+       U8(u8"I conte contat, aquest conte s'ha acabat.")},
       // mayor of age and of growing up is gran; a span of time before més
       // takes no adjective after it
       {U8(u8"Es dos años mayor que yo."), U8(u8"És dos anys més gran que jo.")},
