@@ -122,6 +122,7 @@ void Trad2i() {
   Tr2iInsertarA();
   Tr2iArticuloPersonal();
   Tr2iLunesEtc();
+  Tr2iMesSinArticulo();
   if (BeforeCoordinatedAdverb()) Tr2iMent();
   const std::string before = zungl.paldic(-1);
   if (before == "y") {

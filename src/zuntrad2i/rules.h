@@ -249,6 +249,17 @@ void Tr2iArticuloPersonal();
 // The cursor ends on the weekday and the window is reloaded there.
 void Tr2iLunesEtc();
 
+// A Spanish month just translated loses the Catalan article before it after
+// a preposition or todo, or after y joining it to a month named bare: "el"
+// goes, "al" and "del" become "a" and "de" in their letter case (des del
+// gener fins a l'agost: desde enero hasta agosto).  A month that passat,
+// vinent, que, en or an adjective after it tells apart keeps it (el
+// setembre passat).  The en of the set phrases al gener and a l'abril
+// becomes a where the month closes a span that a month just before opens
+// (del gener al març: de enero a marzo).  The cursor ends on the month and
+// the window is reloaded there.
+void Tr2iMesSinArticulo();
+
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
 // loses its ending when both stems are adjectives: rápidamente i fàcilment
 // gives rápida, and the second keeps its ending when it is translated.

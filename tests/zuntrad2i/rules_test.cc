@@ -508,5 +508,35 @@ TEST_F(RuleTest, AWeekdayThatDatesAVerbTakesTheArticle) {
   }
 }
 
+TEST_F(RuleTest, AMonthAfterAPrepositionLosesTheArticle) {
+  const Case kCases[] = {
+      {"desde el [enero] fins", "desde [enero] fins"},
+      {"hasta el [agosto] .", "hasta [agosto] ."},
+      {"antes del [abril] .", "antes de [abril] ."},
+      {"Del [enero] al", "De [enero] al"},
+      {"DEL [ENERO] AL", "DE [ENERO] AL"},
+      {"antes de el [abril] .", "antes de [abril] ."},  // the last word of a preposition of several
+      {"todo el [enero] .", "todo [enero] ."},
+      {"entre enero y el [marzo] .", "entre enero y [marzo] ."},  // joined to a month named bare
+      {"de enero en [marzo] .", "de enero a [marzo] ."},       // the month that ends a span
+      {"de enero en [marzo] passat", "de enero en [marzo] passat"},
+      {"vendré en [abril] .", "vendré en [abril] ."},
+      // a word after it tells which month, and the article stays
+      {"desde el [enero] passat", "desde el [enero] passat"},
+      {"hasta el [marzo] que ve", "hasta el [marzo] que ve"},
+      {"del [junio] en què", "del [junio] en què"},
+      {"del [enero] més fred", "del [enero] més fred"},
+      // no preposition before the article, no article, no month
+      {"el [septiembre] passat", "el [septiembre] passat"},
+      {"El [agosto] és", "El [agosto] és"},
+      {"casa y el [marzo] .", "casa y el [marzo] ."},
+      {"hasta el [lunes] .", "hasta el [lunes] ."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iMesSinArticulo, c.text));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad2i
