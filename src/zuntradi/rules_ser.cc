@@ -322,21 +322,27 @@ constexpr std::string_view kRankingWords[] = {
     "darrer", "darrera", "darreres", "darrers", "millor", "millors", "pitjor", "pitjors", "primer",
     "primera", "primeres", "primers", "últim", "última", "últimes", "últims", "únic", "única", "únics", "úniques"};
 static_assert(std::ranges::is_sorted(kRankingWords));
+// The Catalan words of degree that make a superlative after the article,
+// which is what ser says too (aquest any ha estat el més sec: ha sido el
+// más seco; ha estat la menys cara: ha sido la menos cara).
+constexpr std::string_view kSuperlativeWords[] = {"menys", "més"};
+static_assert(std::ranges::is_sorted(kSuperlativeWords));
 
 // A definite article `k` places ahead, whole or elided, opens a noun phrase
 // that ends the clause: its noun, after a possessive or not, then a mark,
 // the line's end or the qui or que of a cleft sentence (ha estat el meu
 // germà qui ho ha fet: ha sido mi hermano quien), or the noun's complement
 // with de before them (ha estat la causa de l'incendi: ha sido la causa del
-// incendio); or a ranking adjective follows the article, whatever comes
-// after.  That noun phrase is what ser says.
+// incendio); or a ranking adjective or the més of a superlative follows
+// the article, whatever comes after.  That noun phrase is what ser says.
 bool DefiniteAttributeAt(long k) {
   const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
   if (!elided && !host::InListLowered(zungl.paldic(k), zuncorr::kArticulosDefinidos)) return false;
   long noun = elided ? k : k + 1;
   if (!elided && host::InListLowered(zungen::PalabraEnLista(noun), zuncorr::kPosesivos)) ++noun;
   const std::string first = host::LCase(zungen::PalabraEnLista(noun));
-  if (InList(elided ? first.substr(2) : first, kRankingWords)) return !WhereOrHowLongBefore();
+  if (InList(elided ? first.substr(2) : first, kRankingWords) || (!elided && InList(first, kSuperlativeWords)))
+    return !WhereOrHowLongBefore();
   if ((CatalanClass(first) & 255) != host::PART_SUBS && (CatalanClass(first) & 255) != host::PART_SUBSADJ)
     return false;
   if (WhereOrHowLongBefore()) return false;
