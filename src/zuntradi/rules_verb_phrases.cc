@@ -441,16 +441,21 @@ bool FiniteBeforeItsObject(const std::string& person) {
 // passive whose subject, the noun right before it, names what is only given
 // back (els llibres s'han de tornar: los libros se deben devolver; els diners
 // es tornaran: el dinero se devolverá; l'import es tornarà: el importe se
-// devolverá); before an adjective tornar-se is to become (els llibres es
-// tornen grocs: se vuelven amarillos).
+// devolverá), also through the que of a relative clause and a no (els
+// llibres que es tornin tard: los libros que se devuelvan tarde; els diners
+// que no es tornin); before an adjective tornar-se is to become (els llibres
+// es tornen grocs: se vuelven amarillos).
 bool PassiveOfWhatIsGivenBack(std::string_view pronoun, long at) {
   if (pronoun != "se" || host::LineEndAfter(at - 1)) return false;
   if (!host::LineEndAfter(0)) {
     const int after = CatalanWord(1).part & 255;
     if (after == host::PART_ADJ || after == host::PART_SUBSADJ) return false;
   }
+  long k = at - 1;
+  if (host::EqualIgnoringCase(zungen::PalabraOri(k), "no") && !host::LineEndAfter(k - 1)) --k;
+  if (host::EqualIgnoringCase(zungen::PalabraOri(k), "que") && !host::LineEndAfter(k - 1)) --k;
   // The elided article is written with its noun (l'import es tornarà).
-  std::string subject = host::LCase(zungen::PalabraOri(at - 1));
+  std::string subject = host::LCase(zungen::PalabraOri(k));
   if (subject.starts_with("l'")) subject.erase(0, 2);
   return host::InList(subject, kOnlyGivenBack);
 }

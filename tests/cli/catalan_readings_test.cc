@@ -423,6 +423,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Els llibres s'han de tornar en quinze dies."), U8(u8"Los libros se deben devolver en quince días.")},
       {U8(u8"Els diners es tornaran en deu dies."), U8(u8"El dinero se devolverá en diez días.")},
       {U8(u8"L'import es tornarà."), U8(u8"El importe se devolverá.")},
+      {"Els llibres que es tornin tard.", "Los libros que se devuelvan tarde."},
+      {"Les claus que no es tornin.", "Las llaves que no se devuelvan."},
       {"Els llibres es tornen grocs.", "Los libros se vuelven amarillos."},
       {"Esperem que tornin els nens.", U8(u8"Esperamos que vuelvan los niños.")},
       // a form of the first person spelt as the third's, before one who
