@@ -390,7 +390,7 @@ namespace {
 // forms are read back to), the horses ridden on it (els camins de
 // cavalls), the mud it is full of (el camí era ple de fang), the one who
 // sees it (veig el camí), the park and garden it crosses (els camins del
-// parc), the way of a life or a journey one goes, loses, asks or takes
+// parc), the half of it gone (som a la meitat del camí), the way of a life or a journey one goes, loses, asks or takes
 // wrong (el camí de la vida; vaig perdre el camí; ens vam equivocar de
 // camí; el bon camí), and the past of the one telling it (pel camí vam
 // parlar), which messages never write.  Not anar, whose forms make the past of other verbs (es van
@@ -398,9 +398,9 @@ namespace {
 constexpr std::string_view kWayWords[] = {
     "arribar", "bon", "bosc", "bosquet", "caminar", "carretera", "casa", "cavall", "cavalls", "ciutat", "cotxe",
     "córrer", "drecera", "equivocar", "escola", "estació", "excursió", "fang", "feina", "font", "jardí", "junts",
-    "llarg", "mar", "masia", "mig", "muntanya", "muntanyes", "parc", "passejar", "perdre", "platja", "poble",
-    "pobles", "prat", "preguntar", "recórrer", "revolt", "riera", "riu", "rius", "sender", "tomb", "vaig", "vall",
-    "vam", "veig", "viatge", "vida"};
+    "llarg", "mar", "masia", "meitat", "mig", "muntanya", "muntanyes", "parc", "passejar", "perdre", "platja",
+    "poble", "pobles", "prat", "preguntar", "recórrer", "revolt", "riera", "riu", "rius", "sender", "tomb", "vaig",
+    "vall", "vam", "veig", "viatge", "vida"};
 static_assert(std::ranges::is_sorted(kWayWords));
 
 // The Catalan words that keep the path of a file on its line.
