@@ -408,10 +408,18 @@ bool AfterThePersonTold() {
 
 // The Spanish words before the cursor are darse cuenta, its pronoun
 // attached or not (no es va adonar que plovia: no se dio cuenta de que
-// llovía; adonar-se que: darse cuenta de que).
+// llovía; adonar-se que: darse cuenta de que), also in a form that spells
+// another verb's as well (em vaig adonar que plovia: me di cuenta de que
+// llovía, di being decir's imperative too).
 bool AfterDarseCuenta() {
-  return host::EqualIgnoringCase(zungl.paldic(-1), "cuenta") && !host::LineEndAfter(-2) &&
-         SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(-2))).verb.infinitive == "dar";
+  if (!host::EqualIgnoringCase(zungl.paldic(-1), "cuenta") || host::LineEndAfter(-2)) return false;
+  const std::string written = host::LCase(zungen::PalabraEnLista(-2));
+  if (SpanishVerbAndPronouns(written).verb.infinitive == "dar") return true;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, written, vb)) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    if (vb.raiz[i] + vb.terminf[i] == "dar") return true;
+  return false;
 }
 
 // The Catalan imperatives of esperar said to tu and to vosaltres, which

@@ -1584,6 +1584,9 @@ TEST(CatalanReadingsTest, RealisingIsDarseCuenta) {
       {"No es va adonar que plovia.", U8(u8"No se dio cuenta de que llovía.")},
       {"Cal adonar-se que plou.", U8(u8"Hay que darse cuenta de que llueve.")},  // the pronoun on dar
       {"Ens adonem que no funciona.", U8(u8"Nos damos cuenta de que no funciona.")},
+      // a form of dar that spells another verb's too (di: decir's imperative)
+      {"Em vaig adonar que plovia.", U8(u8"Me di cuenta de que llovía.")},
+      {"Et vas adonar que era tard?", U8(u8"¿Te diste cuenta de que era tarde?")},
   });
 }
 
