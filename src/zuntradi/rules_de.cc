@@ -192,6 +192,12 @@ constexpr std::string_view kAgesOfLife[] = {"grans",  "joves",  "petites", "peti
 static_assert(std::ranges::is_sorted(kAgesOfLife));
 // How many words back the partitive en is looked for.
 constexpr long kPartitiveReach = 8;
+// The Catalan words of degree that may stand between that de and the
+// adjective (n'hi ha de molt bons: hay muy buenos; si en trobes de més
+// barates: si encuentras más baratas).
+constexpr std::string_view kDegreeBeforeAdjective[] = {"bastant", "ben", "força", "massa",
+                                                       "menys",   "molt", "més",  "tan"};
+static_assert(std::ranges::is_sorted(kDegreeBeforeAdjective));
 
 // The Catalan word `k` places from the cursor is a plural adjective.
 bool PluralAdjectiveAt(long k) {
@@ -221,15 +227,19 @@ bool PartitiveDroppedBefore(long k) {
 // that ends its clause or is joined to another, opens what stands for the
 // noun en left out, which Spanish says with no de (n'haurem de comprar de
 // noves: tendremos que comprar nuevas; n'hi ha de blancs i de negres: hay
-// blancos y negros).  A singular adjective there may tell when (en menjava
-// de petit: comía de pequeño), as an age of life does, and de nou is again.
+// blancos y negros), also past a word of degree (n'hi ha de molt bons: hay
+// muy buenos).  A singular adjective there may tell when (en menjava de
+// petit: comía de pequeño), as an age of life does, and de nou is again.
 bool PluralAdjectiveForTheNounLeftOut() {
-  if (!PluralAdjectiveAt(1) || host::InList(host::LCase(zungen::PalabraOri(1)), kAgesOfLife)) return false;
+  const long adjective =
+      !host::LineEndAfter(1) && host::InList(host::LCase(zungen::PalabraOri(1)), kDegreeBeforeAdjective) ? 2 : 1;
+  if (!PluralAdjectiveAt(adjective) || host::InList(host::LCase(zungen::PalabraOri(adjective)), kAgesOfLife))
+    return false;
   // What follows ends the clause or opens a complement of the verb (de
   // noves abans de l'estiu), of a preposition or an adverb, but for the de
   // of a complement of the adjective.
-  if (!host::LineEndAfter(1)) {
-    const std::string after = host::LCase(zungen::PalabraOri(2));
+  if (!host::LineEndAfter(adjective)) {
+    const std::string after = host::LCase(zungen::PalabraOri(adjective + 1));
     const int part = CatalanClass(after) & 255;
     if (!host::InList(after, kAdjectiveJoins) && !host::InList(after, kSentenceEnds) &&
         ((part != host::PART_PREP && part != host::PART_ADV) || OpensDe(after)))

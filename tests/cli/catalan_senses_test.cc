@@ -252,6 +252,8 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"N'haurem de comprar de noves.", "Tendremos que comprar nuevas."},
       {"N'haurem de comprar de noves abans de l'estiu.", "Tendremos que comprar nuevas antes del verano."},
       {"N'hi ha de bons en aquesta botiga.", "Hay buenos en esta tienda."},
+      {"N'hi ha de molt bons.", "Hay muy buenos."},  // past a word of degree
+      {U8(u8"Si en trobes de més barates, compra-les."), U8(u8"Si encuentras más baratas, cómpralas.")},
       {"N'hi havia de vermells, de blaus i de verds.", U8(u8"Había rojos, azules y verdes.")},
       {"En tenim de blancs o de negres?", U8(u8"¿Tenemos blancos o negros?")},
       {U8(u8"En menjàvem de petits."), U8(u8"Comíamos de pequeños.")},
