@@ -479,10 +479,14 @@ bool OwnDoingWithSe(long k) {
 // condenado a cuatro años al exgerente; ha posat en còpia la directora).  A
 // person in it is the one the verb gives to (va presentar a la mare el
 // seu amic), which leaves the noun phrase after it no object of a person.
+// A form of todo between opens the noun phrase at the cursor, which the
+// preposition heads already (avís a tots els socis: aviso a todos los
+// socios).
 bool ComplementOfTheVerbBefore(const std::string& w, long k) {
   if (!host::InList(w, kPrepositionA) && LowByte(zuntrad::TrPartVal(w, 0).part) != host::PART_PREP) return false;
   for (long j = 1; j < k; ++j)
-    if (IsPersonObject(zuntrad::TrPartVal(zungl.paldic(-j), 0).part)) return false;
+    if (IsPersonObject(zuntrad::TrPartVal(zungl.paldic(-j), 0).part) || host::InList(zungl.paldic(-j), kAll))
+      return false;
   return true;
 }
 

@@ -154,6 +154,7 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       // an adjective passed: the a goes before the word before the determiner
       {"ayudó todos [los] nens", "ayudó a todos [los] nens"},
       {"ve todos [el] nen", "ve todos [al] nen"},
+      {"ayudó a todos [los] nens", "ayudó a todos [los] nens"},  // the a heads the noun phrase already
       {"VE mucho mucho [la] nena", "VE mucho mucho a [la] nena"},  // the third word back as written
       {"ve mucho mucho mucho [la] nena", "ve mucho mucho mucho [la] nena"},  // too far back
       {"ve [el] parc", "ve [el] parc"},   // no person
