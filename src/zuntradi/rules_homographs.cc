@@ -2189,6 +2189,32 @@ bool ObjectPronounBeforeVerb() {
   return row->own == '1' || row->own == '2' ? !In(kTensesOfOnePerson, std::string_view(persona).substr(0, 3)) : false;
 }
 
+// The Catalan verbs whose person takes the preposition a (trucar a en
+// Pere): en before a name right after one is the article of its subject
+// (ha trucat en Pere: ha llamado Pere).
+constexpr std::string_view kCatalanVerbsOfAPerson[] = {"telefonar", "trucar"};
+static_assert(std::ranges::is_sorted(kCatalanVerbsOfAPerson));
+
+// The Spanish word before was written as a form of such a Catalan verb of
+// the third person (truca, va trucar, ha trucat: its haber of the third
+// person), and the word after the cursor is a first name.  Not its
+// imperative that opens the sentence (Truca en Pere: Llama a Pere).
+bool SubjectAfterCatalanVerbOfAPerson() {
+  if (!zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant")) return false;
+  std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
+  const VerbReading catalan = CatalanVerb(source);
+  if (!catalan.verb || !In(kCatalanVerbsOfAPerson, catalan.infinitive)) return false;
+  long at = -1;
+  VerbReading verb = SpanishVerb(SpanishBefore());
+  if (verb.persona.starts_with(host::VB_PRT)) verb = SpanishVerb(host::LCase(zungl.paltext(--at)));
+  if (!verb.verb || verb.persona.empty() || (verb.persona.back() != '3' && verb.persona.back() != '6')) return false;
+  if (at != -1 || !OpensSentenceAt(-1)) return true;
+  zuncorr::VbLecturas readings;
+  if (zuncorr::CoAnalizaVb(zungl.tbvbmodval, source, readings) != host::SI) return true;
+  return std::ranges::none_of(readings.pers, [](const std::string& p) { return p.starts_with(host::VB_IMP); });
+}
+
 // The Spanish word before is a form of a verb whose person object takes
 // the personal a (rule class "vi1": conocer, ver, ayudar), and the word
 // after the cursor a first name (rule class "ant"): the article is that a
@@ -2197,7 +2223,7 @@ bool ObjectPronounBeforeVerb() {
 // verb.
 bool PersonObjectOfVerbBefore() {
   return zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant") && Marked(SpanishVerb(SpanishBefore()), "vi1") &&
-         !ObjectPronounBeforeVerb();
+         !ObjectPronounBeforeVerb() && !SubjectAfterCatalanVerbOfAPerson();
 }
 
 // The Spanish word before is a finite verb, or the participle of a
@@ -2234,7 +2260,8 @@ bool TriReArticuloPersonal() {
   }
   const bool na = host::EqualIgnoringCase(zungl.paltext(0), "na");
   if (!na && !OpensClause() && !In(kBeforePersonalArticle, SpanishBefore()) && !AfterVerbOfName() &&
-      !AfterVerbOfBeing() && !AfterOpeningTimeAdverb() && !SubjectAfterObjectPronoun())
+      !AfterVerbOfBeing() && !AfterOpeningTimeAdverb() && !SubjectAfterObjectPronoun() &&
+      !SubjectAfterCatalanVerbOfAPerson())
     return NO;
   const int tipoletra = zungl.infcomplact.tipoletra;
   zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -1757,6 +1757,9 @@ TEST(CatalanReadingsTest, ThePersonalArticleAfterAVerbAndTheNameAfterIt) {
       {"Em va trobar en Pere.", U8(u8"Me encontró Pere.")},
       {"T'ha vist en Pau.", "Te ha visto Pau."},
       {"Em truca en Pau.", "Me llama Pau."},
+      // after trucar, whose person takes a, the name is the subject
+      {"Ha trucat en Pere.", "Ha llamado Pere."},
+      {"Dilluns va trucar en Joan.", U8(u8"El lunes llamó Joan.")},
       {"Em vaig trobar en Pere.", U8(u8"Me encontré a Pere.")},  // the reflexive of its own person
       {"Conec en Joan.", "Conozco a Joan."},
       {"He vist en Pau.", "He visto a Pau."},
