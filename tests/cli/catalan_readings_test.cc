@@ -1892,6 +1892,11 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"El gos estava lligat a l'arbre.", U8(u8"El perro estaba atado al árbol.")},
       {"La barca lligada al moll.", "La barca atada al muelle."},
       {U8(u8"Té un tatuatge al braç."), U8(u8"Tiene un tatuaje en el brazo.")},
+      {"Tinc una taca al pit.", "Tengo una mancha en el pecho."},
+      {U8(u8"Té una piga a la galta."), "Tiene una peca en la mejilla."},
+      {"El sinistre va tenir lloc a l'habitatge.", "El siniestro tuvo lugar en la vivienda."},
+      // a right keeps a before its place (dret a l'habitatge)
+      {"Tenim dret a la casa.", "Tenemos derecho a la casa."},
       {"Es va fer mal al genoll.", U8(u8"Se hizo daño en la rodilla.")},
       {"Es va fer mal a la cama.", U8(u8"Se hizo daño en la pierna.")},
       // ... but no pronoun before it: the one harmed
