@@ -1309,6 +1309,36 @@ bool TriReBaix() {
   return baix ? TriRePalDu() : NO;
 }
 
+namespace {
+
+// The Spanish verbs of having or noticing a pain (tinc mal, noto mal), and
+// the Catalan sentir, read on the source: the Spanish siento is sentar's
+// too (s'asseu mal: se sienta mal).  The prepositions of where it hurts
+// after mal (a l'esquena, al pit, als peus).
+constexpr std::string_view kVerbsOfPain[] = {"notar", "tener"};
+static_assert(std::ranges::is_sorted(kVerbsOfPain));
+constexpr std::string_view kFeeling = "sentir";
+constexpr std::string_view kWhereItHurts[] = {"a", "al", "als"};
+static_assert(std::ranges::is_sorted(kWhereItHurts));
+
+// The Spanish word `k` places from the cursor is such a verb.
+bool VerbOfPainAt(long k) {
+  if (host::LineEndAfter(k)) return false;
+  return In(kVerbsOfPain, SpanishVerbAndPronouns(host::LCase(zungl.paltext(k))).verb.infinitive) ||
+         CatalanVerb(host::LCase(zungen::PalabraOri(k))).infinitive == kFeeling;
+}
+
+// The Catalan word `k` places from the cursor is mal, the noun of a pain:
+// where it hurts follows, or de and what hurts (mal de cap: dolor de
+// cabeza), no noun it qualifies (mal humor).
+bool PainAt(long k) {
+  if (!host::EqualIgnoringCase(zungl.paltext(k), "mal")) return false;
+  const std::string next = host::LCase(zungl.paltext(k + 1));
+  return In(kWhereItHurts, next) || next == "de" || next.starts_with("d'");
+}
+
+}  // namespace
+
 bool TriReMolt() {
   // An adverb of degree stands before what it grades: at the end of its
   // clause molt is the adverb of quantity (m'ha fet riure molt: me ha
@@ -1355,6 +1385,12 @@ bool TriReMolt() {
     WriteInCase(kMucho, zungl.infcomplact.tipoletra);
     return SI;
   }
+  // After a verb of pain, before mal, molt counts the pain, a noun (tinc molt
+  // mal de cap: tengo mucho dolor de cabeza).
+  if (PainAt(1) && VerbOfPainAt(-1)) {
+    WriteInCase(kMucho, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // After a preposition, before de and its noun, molt is the quantifier,
   // mucho, which takes the noun's gender and number once de is gone (amb
   // molt de gust: con mucho gusto; per molt de temps: por mucho tiempo).
@@ -1371,6 +1407,15 @@ bool TriReMolt() {
                                       HasAdjectiveReading(host::LCase(zungl.paldic(1)));
   if (!GradableAfter() && !adjective_after_copula) return TriRePalDu();
   WriteInCase(kMuy, zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+bool TriReMal() {
+  if (!In(kWhereItHurts, host::LCase(zungl.paltext(1)))) return NO;
+  // molt, made mucho before it, counts the pain (tinc molt mal a l'esquena).
+  const long verb = host::EqualIgnoringCase(zungl.paltext(-1), kMucho) ? -2 : -1;
+  if (!VerbOfPainAt(verb)) return NO;
+  WriteInCase("dolor", zungl.infcomplact.tipoletra);
   return SI;
 }
 

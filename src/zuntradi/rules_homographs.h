@@ -92,6 +92,10 @@ bool TriReMassa();
 // gaire before an adjective, an adverb or a participle it grades: muy (no
 // és gaire gran: no es muy grande); SI then, NO elsewhere.
 bool TriReGaire();
+// mal after tener, sentir or notar, before the a of where it hurts, is the
+// noun of the pain: dolor (tinc mal a l'esquena: tengo dolor en la
+// espalda); SI then, NO elsewhere (tenia mal geni: tenía mal genio).
+bool TriReMal();
 
 // "sa" and "ses" before a feminine noun, no verb's form as well, of their
 // number: the possessive before a noun of kin or the house (sa mare: su

@@ -118,6 +118,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"i", zuntrad::TrReLetra},
     {"igual", TriReIgual},
     {"les", TriReLes},
+    {"mal", TriReMal},
     {"marxa", TriReMarxa},
     {"marxat", TriReMarxat},
     {"massa", TriReMassa},

@@ -223,6 +223,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // after hacer, tener, pasar a noun of the weather or of what one feels
       {"Fa molt fred.", U8(u8"Hace mucho frío.")},
       {"Tinc molt fred.", U8(u8"Tengo mucho frío.")},
+      // mal after tenir, sentir or notar, before where it hurts, is the pain
+      {"Tinc mal a l'esquena.", "Tengo dolor en la espalda."},
+      {"Sento mal als peus.", "Siento dolor en los pies."},
+      {"Tinc molt mal de cap.", "Tengo mucho dolor de cabeza."},
+      {"Tenia molt mal al pit.", U8(u8"Tenía mucho dolor en el pecho.")},
       {"Fa molt bo.", "Hace muy bueno."},  // an adjective only
       // a feminine word after molt is the adjective it grades, not a noun
       {U8(u8"La té molt vermella."), "La tiene muy roja."},
