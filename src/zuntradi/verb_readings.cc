@@ -1123,6 +1123,10 @@ constexpr std::string_view kSubjunctiveBeforeEs[] = {"mejor", "posible", "probab
 // cómoda, where the Valencian subjunctive is spelt as the indicative); the
 // verb of other persons agrees on a fact (convinieron que era tarde).
 constexpr std::string_view kFittingVerbForms[] = {"convendrá", "convendría", "convenía", "conviene"};
+// The Spanish falta of hacer falta, the cal of cal que and no cal que, which
+// asks for the subjunctive as es necesario does (no cal que aneu a
+// urgències: no hace falta que vayáis a urgencias).
+constexpr std::string_view kNeed = "falta";
 // The Spanish verbs of will, request and advice whose "que" asks for the
 // subjunctive (os recomendamos que uséis; se recomienda que hagáis;
 // ¿queréis que pulséis?), and of hope and need (espero que vens: espero
@@ -1338,6 +1342,9 @@ bool QueAsksSubjunctive(long que) {
   if (BetterDone(que)) return true;
   if (Lower(que - 1, kSubjunctiveQue) || Lower(que - 1, kFittingVerbForms) || QueOfFear(que)) return true;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), "de")) return Lower(que - 2, kSubjunctiveQueDe);
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que - 1), kNeed) &&
+      SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 2))).infinitive == "hacer")
+    return true;
   if (Lower(que - 1, kSubjunctiveEs) && host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "es")) return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at)));

@@ -657,6 +657,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // after such a que, a present of any person that is the subjunctive
       // too is the subjunctive
       {"Cal que ho fem avui.", "Es necesario que lo hagamos hoy."},
+      {U8(u8"No cal que aneu a urgències."), U8(u8"No hace falta que vayáis a urgencias.")},
+      {"No cal que ho feu.", U8(u8"No hace falta que lo hagáis.")},
       {"Vull que ho fem junts.", "Quiero que lo hagamos juntos."},
       {U8(u8"Convé que porten roba còmoda."), U8(u8"Conviene que lleven ropa cómoda.")},
       {"Van convenir que era tard.", "Convinieron que era tarde."},  // agreeing on a fact
