@@ -778,6 +778,14 @@ bool YearOfAStretchOfTime() {
   return !host::LineEndAfter(noun) && host::InListLowered(zungen::PalabraEnLista(noun), kStretchesOfTime);
 }
 
+// The figure before the cursor is the day of a date after día, which the
+// verb before the phrase says of as it does of the year (va tenir lloc el
+// dia 12 a l'habitatge: tuvo lugar el día 12 en la vivienda), no end of a
+// range (de 2 a 5).
+bool DayOfADate() {
+  return !host::LineEndAfter(-2) && host::EqualIgnoringCase(zungen::PalabraEnLista(-2), "día");
+}
+
 }  // namespace
 
 bool WhereSomethingIs(bool in_a_container) {
@@ -822,7 +830,7 @@ bool WhereSomethingIs(bool in_a_container) {
   // dates a stretch of time, which the verb before the phrase says of as it
   // does of pasado (ens vam casar l'estiu del 2010 a Sitges: nos casamos el
   // verano de 2010 en Sitges).
-  return !before.verb && (!host::IsNumeric(zungl.paltext(-1)) || YearOfAStretchOfTime()) &&
+  return !before.verb && (!host::IsNumeric(zungl.paltext(-1)) || YearOfAStretchOfTime() || DayOfADate()) &&
          AfterTheNounPhraseOfAVerb(in_a_container);
 }
 

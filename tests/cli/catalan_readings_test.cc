@@ -3610,6 +3610,8 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       // and so does the year of a stretch of time, de between or not
       {"Ens vam casar l'estiu del 2010 a Sitges.", "Nos casamos el verano de 2010 en Sitges."},
       {"Hi va haver vaga l'any 2010 a Madrid.", U8(u8"Hubo huelga el año 2010 en Madrid.")},
+      // and so does the day of a date after dia
+      {U8(u8"La festa va ser el dia 12 a la plaça."), U8(u8"La fiesta fue el día 12 en la plaza.")},
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
       {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
       {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
