@@ -241,10 +241,11 @@ bool NeuterRelative() {
 // salut: lo más importante es la salud; el millor de tot: lo mejor de
 // todo).
 constexpr std::string_view kNeuterAdjectives[] = {
-    "bo",        "curiós",      "difícil",     "divertit", "dolent",    "estrany",   "fàcil",
-    "greu",      "habitual",    "important",   "interessant", "just",   "lògic",     "millor",
-    "necessari", "normal",      "pitjor",      "preocupant",  "probable", "raonable", "segur",
-    "sorprenent", "trist",      "urgent"};
+    "aconsellable", "bo",          "convenient", "curiós",     "difícil",     "divertit",  "dolent",
+    "essencial",    "estrany",     "fonamental", "fàcil",      "greu",        "habitual",  "important",
+    "imprescindible", "interessant", "just",     "lògic",      "millor",      "necessari", "normal",
+    "pitjor",       "preocupant",  "probable",   "pràctic",    "raonable",    "recomanable", "segur",
+    "sorprenent",   "trist",       "urgent"};
 static_assert(std::ranges::is_sorted(kNeuterAdjectives));
 // The words after "de" that make the whole the adjective is said of (el
 // millor de tot, el bo del cas, el pitjor de tot plegat).

@@ -3627,6 +3627,8 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
 TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
   ExpectCatalanTranslations({
       {U8(u8"El més important és la salut."), U8(u8"Lo más importante es la salud.")},
+      {U8(u8"El més recomanable és deixar el cotxe a fora."), U8(u8"Lo más recomendable es dejar el coche fuera.")},
+      {U8(u8"El fonamental és que hi siguin tots."), U8(u8"Lo fundamental es que estén todos.")},
       {U8(u8"El millor és que vinguis."), "Lo mejor es que vengas."},
       {"El pitjor va ser la pluja.", "Lo peor fue la lluvia."},
       {U8(u8"Això és el més difícil."), U8(u8"Esto es lo más difícil.")},
