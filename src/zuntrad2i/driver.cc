@@ -74,6 +74,9 @@ void AgreePhraseHead() {
   if (zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).verb) {
     Tr2iGeneroPronombre(true);
     Tr2iPronoms();
+    // A set phrase that opens a question after que (que hi ha la Marta?:
+    // ¿está Marta?).
+    Tr2iQuePregunta();
   }
   host::lspals.ipa = from_end + static_cast<long>(host::lspals.colTx.size());
   zungen::DamePalabra(0);

@@ -921,6 +921,8 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {"Que vens amb nosaltres?", U8(u8"¿Vienes con nosotros?")},
       {"Que no ho saps?", U8(u8"¿No lo sabes?")},
       {"Que em passes la sal?", U8(u8"¿Me pasas la sal?")},
+      // so before a set phrase (hi ha)
+      {"Que hi ha la Marta?", U8(u8"¿Está Marta?")},
       {U8(u8"—Que has vist el Joan?"), U8(u8"—¿Has visto a Joan?")},
       {U8(u8"Què vols?"), U8(u8"¿Qué quieres?")},
       {"Que vingui!", U8(u8"¡Que venga!")},
