@@ -194,6 +194,16 @@ bool AbrePregunta() {
   return NO;
 }
 
+bool CierraConExclamacion() {
+  for (long k = 1; k <= kLargoPregunta; ++k) {
+    if (!SignoOFin(k)) continue;
+    const std::string signo = zungen::Palabra(k);
+    if (signo.find('!') != std::string::npos) return true;
+    if (signo.empty() || signo.find_first_of(".?;") != std::string::npos) return false;
+  }
+  return false;
+}
+
 bool FormaDe(long k, std::span<const std::string_view> infinitivos) {
   VbLecturas l;
   const std::string pal = PalabraDic(k);

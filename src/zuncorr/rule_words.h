@@ -183,6 +183,10 @@ inline constexpr long kLargoPregunta = 30;
 // before it, and its sentence ends in a question mark (amb que escrius?, de
 // que parles?, quan costa?), the word after it in between.
 bool AbrePregunta();
+// The sentence of the current word ends in an exclamation mark: opening
+// it, a and a noun may make a cry (A mort el traïdor!), and a subject
+// pronoun an order (Tu calla!).
+bool CierraConExclamacion();
 
 // The word `k` places from the cursor is a form of one of `infinitivos`
 // (the Catalan verbs, sorted).

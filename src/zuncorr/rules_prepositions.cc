@@ -422,18 +422,6 @@ bool SigueComoVerbo() {
 // another noun may (el pas a estat líquid).
 bool EstatTrasSer(long fin) { return PalabraDic(1) == "estat" && NombreDeClaseDeSer(DicEn(fin)); }
 
-// The sentence of the current word ends in an exclamation mark: opening
-// it, a and a noun may make a cry (A mort el traïdor!).
-bool CierraConExclamacion() {
-  for (long k = 1; k <= kLargoPregunta; ++k) {
-    if (!SignoOFin(k)) continue;
-    const std::string signo = zungen::Palabra(k);
-    if (signo.find('!') != std::string::npos) return true;
-    if (signo.empty() || signo.find_first_of(".?;") != std::string::npos) return false;
-  }
-  return false;
-}
-
 // The adverbs of a time that may open a sentence before its subject (Ahir
 // l'equip a fet).
 constexpr std::string_view kAdverbiosDeTiempo[] = {"ahir", "avui", "enguany"};

@@ -1939,7 +1939,7 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // of anar, are left alone, and so is the copula before que, whose clause
 // may be its subject.  After a noun (`de_nombre`) so are haver, which has
 // rules of its own there, and any verb right before que.  With `llano`, for
-// a subject in the singular, a reading of the present subjunctive is left
+// a subject in the singular or a pronoun, a reading of the present subjunctive is left
 // out when the subject opens the sentence (el nen juguen: juga, not jugui),
 // and before a bare infinitive one of a verb that takes none (la nena poden
 // venir: pot, of poder, not poda, of podar).
@@ -1986,11 +1986,17 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
     if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || infinitivo.empty()) continue;
     if (!std::isdigit(static_cast<unsigned char>(codigo.back()))) return "";
+    // An order has its own person (canta!, està quiet!): the verb is the
+    // statement's.  After tu or vosaltres an order of their person is meant
+    // when the sentence ends in an exclamation mark or the verb ends its
+    // clause (Tu calla!, Tu mira, ja ho veuràs), else the statement (tu canta
+    // bé: cantes).
+    if (codigo.starts_with(host::VB_IMP)) {
+      if (codigo.back() == persona && (SignoOFin(k + 1) || CierraConExclamacion())) return "";
+      continue;
+    }
     if (codigo.back() == persona || InList(infinitivo, kVerbosDeTema)) return "";
     if (InList(infinitivo, kCopulasDeTema) && que_despues) return "";
-    // An order has its own person (canta!, està quiet!): the verb is the
-    // statement's.
-    if (codigo.starts_with(host::VB_IMP)) continue;
     if (llano && ((SignoOFin(-1) && codigo.starts_with(kPresenteSubjuntivo)) ||
                   (infinitivo_despues && !InList(infinitivo, kVerbosDeInfinitivo))))
       continue;
@@ -2258,11 +2264,14 @@ bool CoReSujetoPersona() {
   if (singular && !SoloTerceraPlural(k)) return SI;
   if (de_cosa && !VerboSinObjeto(k)) return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
-  // After a noun an auxiliary takes the person that VerboEnPersona leaves to
-  // it.
-  const std::string auxiliar = es_pronombre ? "" : AuxiliarEnPersona(k, singular ? '3' : '6');
-  const std::string forma = !auxiliar.empty() ? auxiliar
-      : VerboEnPersona(k, es_pronombre ? pronombre->persona : singular ? '3' : '6', !es_pronombre, singular);
+  // An auxiliary takes the person that VerboEnPersona leaves to it (jo van
+  // plorar: vaig; els veïns ha vingut: han).  A pronoun that opens the
+  // sentence, like a singular noun, wants no present subjunctive (jo canten:
+  // canto, not canti).
+  const char persona = es_pronombre ? pronombre->persona : singular ? '3' : '6';
+  const std::string auxiliar = AuxiliarEnPersona(k, persona);
+  const std::string forma =
+      !auxiliar.empty() ? auxiliar : VerboEnPersona(k, persona, !es_pronombre, singular || es_pronombre);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
   return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);

@@ -2818,9 +2818,10 @@ TEST(LearnerErrorsTest, ThePastAuxiliaryBeforeASimplePastTakesItsInfinitive) {
 }
 
 // A verb right after a subject pronoun, or after the plural article and a
-// noun of beings, opening the clause takes their person; not a verb whose
-// subject may be a clause after it, an order, the past's va, nor haver
-// after a noun, which has rules of its own there.
+// noun of beings, opening the clause takes their person, and so does the
+// auxiliary of the past before its infinitive; not a verb whose subject may
+// be a clause after it, an order, nor haver after a noun, which has rules of
+// its own there.
 TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
@@ -2862,12 +2863,27 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Jo no canta. Nosaltres ha acabat.\n"),
        U8(u8"-:1:7: Error de concordança [canta] -> canto\n-:1:24: Error de concordança [ha] -> hem\n")},
       {U8(u8"Jo era feliç. Si jo fos ric. Tu i jo anirem. Ells sols ho van fer.\n"), ""},
+      // a pronoun's own person in the same number, and the auxiliary of the
+      // past after a pronoun; a form of the present subjunctive too is no
+      // reading after a pronoun that opens the sentence
+      {U8(u8"Jo ploren molt. Tu mengen poc. Jo cantes bé.\n"),
+       U8(u8"-:1:4: Error de concordança [ploren] -> ploro\n-:1:20: Error de concordança [mengen] -> menges\n"
+          u8"-:1:35: Error de concordança [cantes] -> canto\n")},
+      {U8(u8"Jo van plorar. Ells va anar a casa. Nosaltres va sortir. Jo poden venir.\n"),
+       U8(u8"-:1:4: Error de concordança [van] -> vaig\n-:1:21: Error de concordança [va] -> van\n"
+          u8"-:1:47: Error de concordança [va] -> vam\n-:1:61: Error de concordança [poden] -> puc\n")},
+      // tu and a verb whose form is an order of tu too: the statement,
+      // unless the sentence is a cry or the verb ends its clause
+      {U8(u8"Tu canta bé. Tu treballa massa.\n"),
+       U8(u8"-:1:4: Error de concordança [canta] -> cantes\n-:1:17: Error de concordança [treballa] -> treballes\n")},
+      {U8(u8"Tu canta més fort! Tu calla, que no en saps res. Vosaltres mireu bé.\n"), ""},
       // a pronoun after the i that joins it to a clause before it
       {"Ell riu i nosaltres plora. Ella canta i ells balla.\n",
        U8(u8"-:1:21: Error de concordança [plora] -> plorem\n-:1:46: Error de concordança [balla] -> ballen\n")},
       {U8(u8"Vull que el Joan i jo anem. Ell va riure i jo plorava. La Maria i jo anem.\n"), ""},
       {U8(u8"Els nens cal que vinguin. Els avis fa temps que no hi són. Tu calla!\n"), ""},
-      {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n", ""},
+      {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n",
+       U8(u8"-:1:24: Error de concordança [va] -> vam\n")},
       // the copula after a pronoun, and a verb before que, whose clause is
       // its object; not the copula before que, whose clause may be its subject
       {U8(u8"Nosaltres són estudiants. Ells diu que no vindran.\n"),
