@@ -4367,6 +4367,82 @@ bool QuantAbreOracionDeTiempo() {
   return false;
 }
 
+// The verbs whose quantity quant asks or measures after a word of the
+// clause before (treballa quant pot, menja quant vol; costa, val, pesa:
+// how much).
+constexpr std::string_view kVerbosDeCantidadTrasQuant[] = {"costar", "durar", "mesurar", "pesar",
+                                                          "poder",  "trigar", "valer",   "voler"};
+static_assert(std::ranges::is_sorted(kVerbosDeCantidadTrasQuant));
+// The words before quant that make it the quantity of a set phrase or a
+// comparison (tot quant tinc, tant quant pot, en quant arriba).
+constexpr std::string_view kAntesDeQuantCantidad[] = {"en", "tant", "tot", "tota", "totes", "tots"};
+static_assert(std::ranges::is_sorted(kAntesDeQuantCantidad));
+
+// The current quant stands inside its sentence, after an adverb, a noun,
+// an adjective or a comma, before a conjugated verb, perhaps after its subject and its weak
+// pronouns (es cansa molt quant puja les escales, t'ho diré demà quant
+// arribi): a clause of time, whose conjunction is quan.  After a verb or a
+// preposition it asks or measures a quantity (no sé quant costa, menja
+// quant vulguis, depèn de quant treballa), and so it does before a verb of
+// kVerbosDeCantidadTrasQuant, before fer que (quant fa que plou), and in a
+// question or an exclamation (i tu, quant cobres?).  A noun or an
+// adjective in the masculine singular after it may be its noun (quant
+// temps); one of another gender or number cannot (quant puja: the verb,
+// not the noun la puja).
+bool QuantAnteVerbo() {
+  if (SignoOFin(-1) ? zungen::Palabra(-1).find(',') == std::string::npos || SignoOFin(-2) : false) return false;
+  if (!SignoOFin(-1)) {
+    const std::string antes = PalabraDic(-1);
+    if (TextoEn(-1) != antes || InList(antes, kAntesDeQuantCantidad)) return false;
+    // A participle may stand before it (molt, of moldre, is the adverb
+    // too); a conjugated verb asks the quantity.
+    if (std::ranges::any_of(LecturasDeVerbo(antes), [](const auto& l) {
+          return l.second.size() >= 2 && !host::IsNonFinitePerson(l.second);
+        }))
+      return false;
+    const auto lecturas = Lecturas(antes);
+    const auto de = [&](int part) {
+      return std::ranges::any_of(lecturas, [&](const Lectura& l) { return (l.part & 255) == part; });
+    };
+    if (de(host::PART_PREP) || !(de(host::PART_ADV) || de(host::PART_SUBS) || de(host::PART_ADJ) ||
+                                 de(host::PART_SUBSADJ) || de(host::PART_VERB)))
+      return false;
+    // After ser and an adjective it tells how much (és increïble quant ha
+    // crescut); after another verb and an adjective of the subject's, when
+    // (es posa nerviós quant parla).
+    if (!de(host::PART_ADV) && !de(host::PART_SUBS) && !SignoOFin(-2) && FormaDe(-2, kSer)) return false;
+  }
+  long k = 1;
+  if (InList(PalabraDic(k), kSujetosTrasQuan)) ++k;
+  for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
+  if (SignoOFin(k) || TextoEn(k) != PalabraDic(k)) return false;
+  const std::string verbo = PalabraDic(k);
+  const auto lecturas = LecturasDeVerbo(verbo);
+  const bool personal = std::ranges::any_of(lecturas, [](const auto& l) {
+    return l.second.size() >= 2 && !host::IsNonFinitePerson(l.second);
+  });
+  if (!personal || std::ranges::any_of(lecturas, [](const auto& l) {
+        return InList(l.first, kVerbosDeCantidadTrasQuant);
+      }))
+    return false;
+  if (PalabraDic(k + 1) == "que" && std::ranges::any_of(lecturas, [](const auto& l) { return l.first == "fer"; }))
+    return false;
+  const bool otra_clase = std::ranges::any_of(Lecturas(verbo), [](const Lectura& l) {
+    const int part = l.part & 255;
+    if (part == host::PART_VERB) return false;
+    return (part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ) ||
+           SinAlternativa(l.flexio) == host::FLX_MSIN;
+  });
+  if (otra_clase) return false;
+  for (long j = k + 1; j <= kLargoPregunta; ++j) {
+    if (!SignoOFin(j)) continue;
+    const std::string signo = zungen::Palabra(j);
+    if (signo.find_first_of("?!") != std::string::npos) return false;
+    if (signo.empty() || signo.find_first_of(".;") != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CoReCuantificador() {
@@ -4398,6 +4474,12 @@ bool CoReCuantificador() {
     // arribar, plovia: Quan).
     if (pal == "quant" && QuantAbreOracionDeTiempo()) {
       Proponer(0, 1, PonMayuscula("quan", zungl.infcomplact.tipoletra));
+      return AvisoRegla("CoReCuantificador");
+    }
+    // Inside its sentence before a conjugated verb it brings in a clause of
+    // time (es cansa molt quant puja les escales: quan).
+    if (pal == "quant" && QuantAnteVerbo()) {
+      Proponer(0, 1, "quan");
       return AvisoRegla("CoReCuantificador");
     }
     // Before a form of a common verb quant asks how much (Quant vols?, quant

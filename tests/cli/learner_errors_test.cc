@@ -1284,6 +1284,15 @@ TEST(LearnerErrorsTest, QuanBeforeAWeakPronounOpensAClause) {
       // the verb after the comma with its pronoun glued on
       {U8(u8"Quant puguis, truca'm. Quant puguis, avisa'ns.\n"),
        U8(u8"-:1:1: Error de sintaxi [Quant] -> Quan\n-:1:24: Error de sintaxi [Quant] -> Quan\n")},
+      // inside the sentence after an adverb, a noun or an adjective of the
+      // subject's, before a conjugated verb; not after a verb, a preposition
+      // or ser and an adjective, nor before a verb of a quantity
+      {U8(u8"Es posa nerviós quant parla en públic. No sé quant costa. M'agrada molt quant plou.\n"),
+       U8(u8"-:1:17: Error de sintaxi [quant] -> quan\n-:1:73: Error de sintaxi [quant] -> quan\n")},
+      {U8(u8"Tinc gana quant arribo a casa. Depèn de quant treballa. És increïble quant ha crescut.\n"),
+       U8(u8"-:1:11: Error de sintaxi [quant] -> quan\n")},
+      {U8(u8"T'ho diré demà quant arribi. Tot quant tinc és teu. Treballa tant quant pot. I tu, quant guanyes?\n"),
+       U8(u8"-:1:16: Error de sintaxi [quant] -> quan\n")},
       {U8(u8"Quant va arribar a costar, no ho sé. Quant va costar, el cotxe? Quant va arribar! "
           u8"Quant va menjar, no ho sé. Quant costa? Quant a la feina, bé. Quant temps fa?\n"),
        ""},
