@@ -1406,9 +1406,10 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
   const std::string& adjetivo = zungen::Palabra(k);
   const std::string dic = host::LCase(adjetivo);
   // Without an adverb of degree an adjective that speech uses as an adverb
-  // may be one (està clar); graded after the copula it is the subject's
-  // (la noia és molt alt: alta).
-  if (adjetivo != dic || (!graduado && InList(dic, kAdjetivosAdverbiales))) return {};
+  // may be one after a verb of coming, going or ending up (la nena va
+  // arribar ràpid); after a copula, graded or not, it is the subject's (la
+  // noia és alt, la noia és molt alt: alta).
+  if (adjetivo != dic || (!graduado && de_predicativo && InList(dic, kAdjetivosAdverbiales))) return {};
   // A participle after the copula tells the subject's state and agrees with
   // it as an adjective does (la porta està tancat: tancada); any other verb
   // form may be a verb of its own.

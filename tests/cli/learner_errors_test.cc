@@ -2214,9 +2214,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // after a verb
       {"El pare i la mare estan cansats.\n", ""},
       {"Avui plou i la cuina era molt estret.\n", U8(u8"-:1:31: Error de concordança [estret] -> estreta\n")},
-      // an adjective that speech uses as an adverb is the subject's once
-      // graded after the copula
+      // an adjective that speech uses as an adverb is the subject's after
+      // the copula, graded or not; after a verb of coming it may be an
+      // adverb
       {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de concordança [alt] -> alta\n")},
+      {U8(u8"La nena és alt. La mare sembla fluix. La nena va arribar ràpid.\n"),
+       U8(u8"-:1:12: Error de concordança [alt] -> alta\n-:1:32: Error de concordança [fluix] -> fluixa\n")},
       {U8(u8"La noia és molt alta.\n"), ""},
       // a second adjective joined by i to one that agrees
       {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
