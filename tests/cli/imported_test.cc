@@ -4251,8 +4251,8 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
   }
 }
 
-// mentres and vullc, which the Valencian norm writes, are reported in the
-// central and the Balearic texts only.
+// mentres, vullc and ahí, which the Valencian norm writes, are reported in
+// the central and the Balearic texts only.
 TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -4265,6 +4265,10 @@ TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
       {"check", "No vullc que vingues.", "-:1:4: Paraula incorrecta [vullc] -> vull\n"},
       {"check --variety valencian", "No vullc que vingues.", ""},
       {"check --variety valencian", "Vullc anar-me'n.", ""},
+      // ahí, the Valencian place near the one spoken to
+      {"check --variety valencian", U8(u8"Deixa-ho ahí, damunt de la taula."), ""},
+      {"check --variety valencian", U8(u8"Ahí està el problema."), ""},
+      {"check", U8(u8"Deixa-ho ahí."), U8(u8"-:1:10: Paraula incorrecta [ahí] -> aquí | allí\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
