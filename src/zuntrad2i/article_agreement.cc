@@ -1294,6 +1294,12 @@ void AgreeAcrossAdjective() {
 // quantifier (molt, poc, tant).
 constexpr std::string_view kQuantityAdverbs[] = {"bastant", "força", "massa", "molt", "poc", "prou", "tant"};
 static_assert(std::ranges::is_sorted(kQuantityAdverbs));
+// Catalan adverbs of time spelt as the masculine singular of an adjective
+// that is rare beside them: the Valencian prompte after a noun says when the
+// verb happens (servir el sopar prompte: servir la cena pronto), while the
+// adjective of something quick shows its gender (una resposta prompta).
+constexpr std::string_view kTimeAdverbs[] = {"prompte"};
+static_assert(std::ranges::is_sorted(kTimeAdverbs));
 
 // The Spanish quantifiers that the Catalan ones with "de" before a noun
 // become (molt de temps: mucho tiempo; poca de gent: poca gente; tants
@@ -2013,7 +2019,10 @@ void AgreeAllBeforeAdjectiveOfBothGenders() {
 void Tr2iConcordAdjetivo() {
   // An adverb of quantity after a noun says how much the verb does (m'ha
   // fet riure molt: me ha dado risa mucho), and agrees with nothing.
-  if (std::ranges::binary_search(kQuantityAdverbs, std::string_view(SourceWord(0)))) return;
+  const std::string source_word = SourceWord(0);
+  if (std::ranges::binary_search(kQuantityAdverbs, std::string_view(source_word)) ||
+      std::ranges::binary_search(kTimeAdverbs, std::string_view(source_word)))
+    return;
   const std::string low = host::LCase(zungl.paltext(0));
   const Agreeing word = AgreeingWord(low, true);
   if (word.gender == Gender::kNone) {

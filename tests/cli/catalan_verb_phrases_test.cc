@@ -383,6 +383,9 @@ TEST(CatalanVerbPhrasesTest, TheAdjectiveAfterItsNounTakesTheSpanishGender) {
       {U8(u8"Senyal enviat pel nucli"), U8(u8"Señal enviada por el núcleo")},
       // a noun that ends the complement of one the word agrees with as well
       {U8(u8"Bases de dades acceptades:"), U8(u8"Bases de datos aceptadas:")},
+      // the Valencian prompte after a noun says when, and agrees with nothing
+      {"Voldria el sopar prompte.", U8(u8"Querría la cena pronto.")},
+      {"No vull que serviu el sopar tan prompte.", U8(u8"No quiero que sirváis la cena tan pronto.")},
   });
 }
 
