@@ -77,6 +77,43 @@ std::string_view ConjunctionFor(std::string_view code) {
   return kCause;
 }
 
+// The Catalan pronouns and possessives of the first person singular.
+constexpr std::string_view kSpeakerWords[] = {"em", "jo", "ma", "me", "meu", "meua", "meues",
+                                              "meus", "meva", "meves", "mi", "mon"};
+static_assert(std::ranges::is_sorted(kSpeakerWords));
+// The marks that end the sentence before "perquè".
+constexpr std::string_view kSentenceStops[] = {"!", ".", ":", ";", "?"};
+static_assert(std::ranges::is_sorted(kSentenceStops));
+// How far back the sentence before "perquè" is read.
+constexpr long kSpeakerReach = 12;
+
+// The copulas, whose state the clause of perquè after them gives the cause
+// of (Està content perquè aprove: porque apruebo).
+constexpr std::string_view kCopulas[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+
+// The sentence before "perquè" speaks of its speaker, with a Catalan verb
+// of the first person singular or a pronoun or possessive of it (No vinc
+// perquè treballe; M'ho van dir perquè ...), or tells a state.  The words
+// before are Spanish already, and their Catalan is read.
+bool SpeakerOrStateBefore() {
+  for (long k = 1; k <= kSpeakerReach; ++k) {
+    if (host::LineEndAfter(-k)) return false;
+    const std::string written = zungen::Palabra(-k);
+    if (written.empty() || std::ranges::binary_search(kSentenceStops, std::string_view(written))) return false;
+    std::string source = host::LCase(zungen::PalabraOri(-k));
+    if (source.empty()) continue;
+    if (source.starts_with("m'") || source.ends_with("-me") || source.ends_with("'m") ||
+        std::ranges::binary_search(kSpeakerWords, std::string_view(source)))
+      return true;
+    source.erase(std::min(source.find('-'), source.size()));
+    if (const VerbReading verb = CatalanVerb(source);
+        verb.verb && (verb.persona.ends_with('1') || host::InList(verb.infinitive, kCopulas)))
+      return true;
+  }
+  return false;
+}
+
 // The conjunction the verb form `word` asks for, read as `verb`.  A form
 // that two verbs spell is read by the verb that spells it in one mood
 // alone: volem, of voler, is only the indicative, while volar spells it in
@@ -141,10 +178,14 @@ std::string_view ConjunctionForVerb(std::string_view word, const VerbReading& ve
   // in a Valencian text, after a command, any form of both moods tells
   // what the command is for (Cliqueu ací perquè es guarden els canvis: para
   // que se guarden), and so after a clause that hands something over (Us
-  // ho envio perquè ho reviseu: para que lo reviséis).
-  if ((subject || after_command) && std::ranges::any_of(verbs, [](const Verb& v) {
+  // ho envio perquè ho reviseu: para que lo reviséis).  Where the sentence
+  // before perquè says nothing of the speaker, the first person has no one
+  // to be either, but for the cause of a state (Caldrà netejar els barrancs
+  // perquè no torne a passar: para que no vuelva a pasar; but No vinc perquè
+  // treballe: porque trabajo).
+  if (std::ranges::any_of(verbs, [](const Verb& v) {
         return v.cause && v.purpose && !v.cause_of_others && v.purpose_of_third;
-      }))
+      }) && (subject || after_command || !SpeakerOrStateBefore()))
     return kPurpose;
   if (both && ((after_command && zungl.modalitat == "v") || aimed)) return kPurpose;
   return both ? kCause : ConjunctionFor(verb.persona);

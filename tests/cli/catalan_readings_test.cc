@@ -3421,8 +3421,9 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
 
 // What perquè says, the cause or the purpose, where the Valencian
 // subjunctive is spelt as a present: the first person with a noun phrase
-// after it or after a command is the subjunctive of the third; in a
-// Valencian text, after a command, the purpose.  And where something is near, with estar.
+// after it, after a command or where nothing before speaks of the speaker
+// is the subjunctive of the third; in a Valencian text, after a command,
+// the purpose.  And where something is near, with estar.
 TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
   ExpectCatalanTranslations({
       {U8(u8"Tanca la porta perquè no entre el fred."), U8(u8"Cierra la puerta para que no entre el frío.")},
@@ -3435,6 +3436,9 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       // ... and so is the first person after a command, in any text
       {U8(u8"Remene la salsa perquè no es creme."), "Remueva la salsa para que no se queme."},
       {U8(u8"Remeneu-ho perquè no es creme."), "Removedlo para que no se queme."},
+      // ... and so in a sentence that says nothing of the speaker
+      {U8(u8"Caldrà netejar els barrancs perquè no torne a passar."),
+       U8(u8"Habrá que limpiar los barrancos para que no vuelva a pasar.")},
       {U8(u8"La casa és a prop."), U8(u8"La casa está cerca.")},
       {U8(u8"És molt a prop de casa."), U8(u8"Está muy cerca de casa.")},
       {"Viu molt a prop.", "Vive muy cerca."},
