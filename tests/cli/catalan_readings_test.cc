@@ -3673,6 +3673,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"El va agafar amb compte, i se'l va endur."), U8(u8"Lo tomó con cuidado, y se lo llevó.")},
       {"Tingues compte amb el gos.", "Ten cuidado con el perro."},
       {"Ves amb molt de compte.", "Ve con mucho cuidado."},
+      {U8(u8"Remeneu-ho, però amb compte que no es creme."), "Removedlo, pero con cuidado de que no se queme."},
       {"Paga amb compte bancari.", "Paga con cuenta bancaria."},
       {"Es crearan mil llocs de feina.", U8(u8"Se crearán mil puestos de trabajo.")},  // jobs, not places
       {"El Govern confia que la reforma ajudi.", U8(u8"El Gobierno confía en que la reforma ayude.")},
