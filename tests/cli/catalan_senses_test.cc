@@ -1473,9 +1473,10 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
 // nespla a níspero, mongetera, the bean plant, a judía, pebrera and pebrer
 // a pimiento, albergina a berenjena, pisca a pizca, cabeça a cabeza, safa a
-// palangana, ausades claro, acurtar acortar, arrecerar resguardar, oir oír,
-// dèneu diecinueve, dos-centes doscientas, and trobar molt a faltar echar
-// mucho de menos.
+// palangana, ausades claro, tronada tormenta, tarongina azahar, tabal
+// tamboril, menejar menear, de bracet del brazo, acurtar acortar, arrecerar
+// resguardar, oir oír, dèneu diecinueve, dos-centes doscientas, and trobar
+// molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
   ExpectCatalanTranslations({
       {"Ens trobarem a les deu.", "Nos encontraremos a las diez."},
@@ -1801,6 +1802,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Renta't la cara en la safa.", U8(u8"Lávate la cara en la palangana.")},
       {U8(u8"Ausades que vindré!"), U8(u8"¡Claro que vendré!")},
       {"Cal acurtar la corda.", "Hay que acortar la cuerda."},
+      {U8(u8"Hi haurà alguna tronada. L'olor de la tarongina."), U8(u8"Habrá alguna tormenta. El olor del azahar.")},
+      {U8(u8"La dolçaina i el tabal."), "La dulzaina y el tamboril."},
+      {U8(u8"Cal menejar-ho bé."), "Hay que menearlo bien."},
+      {"Anaven de bracet, amb la xiqueta al bracet.", U8(u8"Iban del brazo, con la niña del brazo.")},
       {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},
       {"No el vaig oir.", U8(u8"No lo oí.")},
       // the Valencian present subjunctive of a verb the analyser lacks
