@@ -511,7 +511,7 @@ struct Caches {
   // takes.  Kept while the form and lemma tables are only read.
   struct WordClass {
     bool chosen = false;
-    Value chosen_id_ori;
+    Value chosen_id_ori{};
     std::int64_t chosen_part = 0;
     int level = 0;
     int register_ = 0;
