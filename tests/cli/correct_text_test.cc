@@ -54,6 +54,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Els sistemes de fitxers muntables, un camp indexable i el codi reubicable.\n"), ""},
       {U8(u8"Vol fer d'enxaneta; les enxanetes coronen el castell.\n"), ""},
       {U8(u8"Peix i trempó; dos trempons.\n"), ""},
+      {U8(u8"Farem calçots amb romesco a la calçotada; un xuixo, uns carquinyolis i el tió.\n"), ""},
       {"Es posa el gorro de llana; dos gorros.\n", ""},
       {U8(u8"La castanyada de l'escola i les castanyades. Porteu un tàper; dos tàpers.\n"), ""},
       {U8(u8"Ahir vam veure el correfoc; els correfocs de la festa major.\n"), ""},
