@@ -4,8 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/errors.h"
@@ -62,13 +66,28 @@ class Reader {
   host::Row Mapping() {
     std::vector<host::Row::Entry> entries;
     entries.reserve(10);  // rows have a handful of columns, ten at most in the shipped tables
-    const auto entry = [&](std::string_view column) {
-      auto same = std::find_if(entries.begin(), entries.end(),
-                               [&](const host::Row::Entry& e) { return e.first == column; });
-      if (same != entries.end()) return &same->second;  // a column met again keeps its last value
-      return &entries.emplace_back(std::string(column), host::Value()).second;
+    // Each entry is built with its value at once, where the text is
+    // printed as RecordText prints it: most rows are read once, as they
+    // are first found, and a value built apart and then moved in its place
+    // cost a good part of reading them.
+    const auto add = [&](std::string_view column, auto&&... value) {
+      if (host::Value* same = SameColumn(entries, column)) {
+        *same = host::Value(std::forward<decltype(value)>(value)...);  // a column met again keeps its last value
+      } else {
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(column),
+                             std::forward_as_tuple(std::forward<decltype(value)>(value)...));
+      }
     };
-    if (Printed(entry)) return host::Row(std::move(entries));
+    const auto text = [&](std::string_view column) {
+      if (const std::optional<std::string_view> plain = PlainText()) {
+        add(column, *plain);
+      } else {
+        add(column, ReadText());
+      }
+    };
+    const auto none = [&](std::string_view column) { add(column); };
+    const auto number = [&](std::string_view column, std::int64_t n) { add(column, n); };
+    if (PrintedValues(text, none, number)) return host::Row(std::move(entries));
     entries.clear();
     pos_ = 0;
     std::string scratch;
@@ -112,6 +131,27 @@ class Reader {
   // they come out the same either way.
   template <typename Slot>
   bool Printed(Slot slot) {
+    const auto text = [&](std::string_view column) {
+      if (auto* const value = slot(column)) {
+        TakeText(*value);
+      } else {
+        ReadTextInto(nullptr);
+      }
+    };
+    const auto none = [&](std::string_view column) {
+      if (auto* const value = slot(column)) TakeNone(*value);
+    };
+    const auto number = [&](std::string_view column, std::int64_t n) {
+      if (auto* const value = slot(column)) TakeInt(*value, n);
+    };
+    return PrintedValues(text, none, number);
+  }
+
+  // Printed() with what each value read becomes told by its kind:
+  // text(column) reads the text that stands at pos_ and leaves pos_ after
+  // it, none(column) and number(column, n) take what was read.
+  template <typename Text, typename None, typename Number>
+  bool PrintedValues(Text text, None none, Number number) {
     const char* const begin = s_.data();
     const char* const end = begin + s_.size();
     const char* p = begin;
@@ -127,28 +167,23 @@ class Reader {
       ++p;
       if (end - p < 3 || p[0] != ':' || p[1] != ' ') return false;
       p += 2;
-      auto* const value = slot(column);
       if (*p == '\'' || *p == '"') {
         pos_ = static_cast<std::size_t>(p - begin);
-        if (value != nullptr) {
-          TakeText(*value);
-        } else {
-          ReadTextInto(nullptr);
-        }
+        text(column);
         p = begin + pos_;
       } else if (*p == 'N') {
         if (end - p < 4 || std::string_view(p, 4) != "None") return false;
         p += 4;
-        if (value != nullptr) TakeNone(*value);
+        none(column);
       } else {
         const bool negative = *p == '-';
         if (negative) ++p;
         const char* const digits = p;
         const char* const most = end - p < 18 ? end : p + 18;  // at most 18 digits: no overflow
-        std::int64_t number = 0;
-        while (p != most && IsDigit(*p)) number = number * 10 + (*p++ - '0');
+        std::int64_t n = 0;
+        while (p != most && IsDigit(*p)) n = n * 10 + (*p++ - '0');
         if (p == digits || (*digits == '0' && (p - digits > 1 || negative))) return false;
-        if (value != nullptr) TakeInt(*value, negative ? -number : number);
+        number(column, negative ? -n : n);
       }
       if (p == end) return false;
       if (*p == '}') return p + 1 == end;
@@ -343,15 +378,39 @@ class Reader {
     return out;
   }
 
-  // A value Printed() read, into its slot.  A text without escapes is
-  // copied at once, from its run of plain characters.
-  void TakeText(host::Value& v) {
+  // The quoted text at pos_ when it has no escapes, pos_ then after it: a
+  // view of its run of plain characters.  nullopt, pos_ left, for a text
+  // to be read with ReadText().
+  std::optional<std::string_view> PlainText() {
     const char quote = s_[pos_];
     const std::size_t start = pos_ + 1;
     const std::size_t end = PlainRun(start, quote);
     if (end < s_.size() && s_[end] == quote) {
-      v = host::Value(s_.substr(start, end - start));
       pos_ = end + 1;
+      return s_.substr(start, end - start);
+    }
+    return std::nullopt;
+  }
+
+  // The value of the entry of `entries` named `column`, or null.  Names
+  // that differ mostly differ in length or at their ends, which are
+  // compared before the rest.
+  static host::Value* SameColumn(std::vector<host::Row::Entry>& entries, std::string_view column) {
+    for (host::Row::Entry& e : entries) {
+      const std::string& name = e.first;
+      if (name.size() == column.size() &&
+          (column.empty() || (name.front() == column.front() && name.back() == column.back())) &&
+          std::memcmp(name.data(), column.data(), column.size()) == 0)
+        return &e.second;
+    }
+    return nullptr;
+  }
+
+  // A value Printed() read, into its slot.  A text without escapes is
+  // copied at once, from its run of plain characters.
+  void TakeText(host::Value& v) {
+    if (const std::optional<std::string_view> plain = PlainText()) {
+      v = host::Value(*plain);
       return;
     }
     v = host::Value(ReadText());
@@ -360,13 +419,9 @@ class Reader {
   static void TakeInt(host::Value& v, std::int64_t n) { v = host::Value(n); }
   // The same in place: a text without escapes is a view of the record text.
   void TakeText(ValueView& v) {
-    const char quote = s_[pos_];
-    const std::size_t start = pos_ + 1;
-    const std::size_t end = PlainRun(start, quote);
     v.kind = ValueView::Kind::kText;
-    if (end < s_.size() && s_[end] == quote) {
-      v.text = s_.substr(start, end - start);
-      pos_ = end + 1;
+    if (const std::optional<std::string_view> plain = PlainText()) {
+      v.text = *plain;
       return;
     }
     v.decoded.clear();
