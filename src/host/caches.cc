@@ -77,6 +77,7 @@ void Caches::ForgetDirection() {
   entry_classes.clear();
   inflection_twins.clear();
   model_endings.clear();
+  person_endings.clear();
   adjective_forms.clear();
   further_agreement.clear();
   word_classes.clear();

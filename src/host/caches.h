@@ -483,6 +483,14 @@ struct Caches {
     std::optional<std::string> person;
   };
   TextMap<ModelEndings> model_endings;
+  // The same for Spanish to Catalan, whose person code may take a mark the
+  // model asks for (the code the form was found under).
+  struct PersonEnding {
+    std::optional<std::size_t> infinitive;  // the length of the infinitive's ending
+    std::optional<std::string> code;        // the code the person's row was found under
+    std::string termin;                     // that row's ending
+  };
+  TextMap<PersonEnding> person_endings;
   // What the target form and lemma tables say of a word as an adjective of
   // one gender and number (Catalan to Spanish's agreement of an article
   // with the adjective after it): whether they read it as an adjective at

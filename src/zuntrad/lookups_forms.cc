@@ -1,8 +1,11 @@
 #include "zuntrad/lookups_forms.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
@@ -517,17 +520,14 @@ int ContextInflection() {
   return set_aside;
 }
 
-std::string VerbBranch(std::string_view pers, RSet& forms, const host::Value& lemma) {
-  const int model = Int(*zungl.rmetabas, "ModelVb");
+// The endings of the model `model` for its infinitive and the person code
+// `pers`, as the model table gives them.
+host::Caches::PersonEnding ReadPersonEnding(int model, std::string_view pers) {
+  host::Caches::PersonEnding ending;
   RSet models = VerbModels();
-  forms.Seek({lemma, 0});
-  if (forms.eof || forms("IdMeta") != lemma) return "";
-  const std::string infinitive = Form(forms, "Veu");
   models.Seek({model, host::VB_INF});
-  if (!Found(models)) return "";
-  const std::size_t inf_ending = Form(models, "Termin").size();
-  if (inf_ending > infinitive.size()) return "";
-
+  if (!Found(models)) return ending;
+  ending.infinitive = Form(models, "Termin").size();
   // One retry for a code the target model lacks: without its "#" or "%",
   // or with "%" added.
   std::string code(pers);
@@ -540,9 +540,34 @@ std::string VerbBranch(std::string_view pers, RSet& forms, const host::Value& le
       if (Found(models)) code += "%";
     }
   }
-  if (!Found(models)) return "";
-  std::string form = WithoutLast(infinitive, inf_ending) + Form(models, "Termin");
-  return VerbFormVariants(std::move(form), code, model, infinitive);
+  if (!Found(models)) return ending;
+  ending.code = std::move(code);
+  ending.termin = Form(models, "Termin");
+  return ending;
+}
+
+// The same, kept in zungl.caches while the model table is only read: the
+// forms of a text are of few models and persons.
+host::Caches::PersonEnding PersonEnding(int model, std::string_view pers) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_vbmodmeta_ModelPersona)) return ReadPersonEnding(model, pers);
+  std::string key = std::to_string(model);
+  key += ' ';
+  key += pers;
+  auto& store = caches.person_endings;
+  if (const auto it = store.find(key); it != store.end()) return it->second;
+  return host::Keep(store, key, ReadPersonEnding(model, pers));
+}
+
+std::string VerbBranch(std::string_view pers, RSet& forms, const host::Value& lemma) {
+  const int model = Int(*zungl.rmetabas, "ModelVb");
+  forms.Seek({lemma, 0});
+  if (forms.eof || forms("IdMeta") != lemma) return "";
+  const std::string infinitive = Form(forms, "Veu");
+  const host::Caches::PersonEnding ending = PersonEnding(model, pers);
+  if (!ending.infinitive || *ending.infinitive > infinitive.size() || !ending.code) return "";
+  std::string form = WithoutLast(infinitive, *ending.infinitive) + ending.termin;
+  return VerbFormVariants(std::move(form), *ending.code, model, infinitive);
 }
 
 std::string WordFormBranch(RSet& forms, const host::Value& lemma) {
