@@ -11,6 +11,7 @@
 #include "zuncorr/warnings.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 #include "zungen/warnings.h"
 #include "zuntrad/prompt.h"
 
@@ -50,21 +51,27 @@ bool CarriesPronouns(std::string_view written) {
   return written.find('-') != std::string_view::npos || (apostrophe != std::string_view::npos && apostrophe >= 2);
 }
 
+// Seeks the word at the cursor among the doubtful verbs in `rs`; whether it
+// is one.  Most words are none: the table's keys tell so without a search.
+bool SeekDoubtfulVerb(zungen::RSet& rs) {
+  const std::string& word = zungl.paldic(0);
+  if (zungen::KeptKeysLack(rs, {word}).value_or(false)) return false;
+  rs.Seek({word});
+  return !rs.noesta;
+}
+
 }  // namespace
 
 bool IsDoubtfulVerb() {
   zungen::KeptRSet kept_rs("IsDoubtfulVerb rs", zungl.bd_vbdubt_PaClau);
-  zungen::RSet& rs = *kept_rs;
-  rs.Seek({zungl.paldic(0)});
-  return !rs.noesta;
+  return SeekDoubtfulVerb(*kept_rs);
 }
 
 bool TrReVbDu() {
   if (CarriesPronouns(zungl.paltext(0))) return NO;
   zungen::KeptRSet kept_rs("TrReVbDu rs", zungl.bd_vbdubt_PaClau);
   zungen::RSet& rs = *kept_rs;
-  rs.Seek({zungl.paldic(0)});
-  if (rs.noesta) return NO;
+  if (!SeekDoubtfulVerb(rs)) return NO;
   std::vector<Translation> found;
   for (const Choice& c : kColumns) {
     if (Column(rs.f, c.translation).empty()) continue;
