@@ -11,6 +11,7 @@
 #include "zuncorr/weak_pronouns.h"
 #include "zungen/catalog.h"
 #include "zungen/rows.h"
+#include "zungen/rule_tables.h"
 #include "zungen/warnings.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/lookups_forms.h"
@@ -174,8 +175,14 @@ void TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx, std::opti
 
   RSet& doublet = SharedRSet(zungl.rmetadoblsem, "rmetadoblsem");
   doublet.Open(zungl.bd_metadoblsem_IdMeta);
-  doublet.Seek({lemma("IdMeta")});
-  if (!doublet.noesta) {
+  // Most lemmas are in no group: the table's keys tell so without a search.
+  const host::Value id = lemma("IdMeta");
+  bool grouped = !zungen::KeptKeysLack(doublet, {id}).value_or(false);
+  if (grouped) {
+    doublet.Seek({id});
+    grouped = !doublet.noesta;
+  }
+  if (grouped) {
     const host::Value group = doublet("IdDoblSem");
     word = TradMecDsDobleAcc(word, lemma, pers);
     // An adverb in -ment that is no form of its own (ràpidament) lists the

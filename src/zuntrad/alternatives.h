@@ -33,7 +33,8 @@ namespace zuntrad {
 // A word already in the list is not added again.  Sets npretro for the host:
 // 4 when a listed member asks for agreement (ComprCon), 2 when the members
 // differ in their elision flags, 1 for a verb, else 0.  Leaves rmetadoblsem
-// on the group (or after the failed search); rmetabas and rmetaflex stay.
+// on the group (or on no group's row where the lemma is in none); rmetabas
+// and rmetaflex stay.
 void TradMecDsVer(std::string_view pal, std::vector<std::string>& lbx,
                   std::optional<std::string_view> persvb = host::VBMissingArgument,
                   std::optional<std::string_view> inf = host::VBMissingArgument);
