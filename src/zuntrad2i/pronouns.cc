@@ -11,6 +11,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/weak_pronouns.h"
 #include "host/constants.h"
 #include "zuntrad/lookups_class.h"
 #include "zungen/cursor.h"
@@ -32,6 +33,9 @@ constexpr std::string_view kNoPronoun = "en";
 // answers whether it lists a correction for it.  The table also holds the
 // first pass's Catalan groups, with their Spanish form but no correction.
 bool Corrects(zungen::RSet& table, zungen::KeyParts key, std::string_view group) {
+  // Most words before the cursor are no group of the table: its groups,
+  // read once a run, tell so without a search.
+  if (zuncorr::InNoPronounTable(group)) return false;
   table.Seek(key);
   return !table.eof && table("Veu").TextOr() == group && table("VeuCorr").IsText();
 }

@@ -5,6 +5,7 @@
 
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/weak_pronouns.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
 #include "zuntrad/accents.h"
@@ -174,6 +175,12 @@ std::string_view StandardOfSpokenForm(std::string_view lower) {
 
 bool TriVerPron(std::string_view VeuOri, zungen::ByRef& t) {
   const auto held = t.Unpack<2>();
+  // Most words are no group of the pronoun tables: their groups, read once
+  // a run, tell so without a search.
+  if (zuncorr::InNoPronounTable(VeuOri)) {
+    t.a({held[0], held[1]});
+    return false;
+  }
   const zungen::KeptRSet kept("TriVerPron", zungl.bd_pron_VeuPos);
   zungen::RSet& rs = *kept;
   rs.Seek({VeuOri, 0});
