@@ -75,6 +75,7 @@ void Caches::ForgetDirection() {
   source_form_classes.clear();
   target_forms.clear();
   entry_classes.clear();
+  entry_parts.clear();
   inflection_twins.clear();
   model_endings.clear();
   person_endings.clear();

@@ -468,6 +468,12 @@ struct Caches {
   // by it, for every form of a homograph.  Kept while the lemma table is
   // only read.
   std::unordered_map<std::int64_t, int> entry_classes;
+  // The whole Part of the first lemma of a source entry, none for an entry
+  // without one, by the entry's number: the gender of a noun after a
+  // determiner asks it of the entries of a form's rows, to tell the noun
+  // from a verb the form also spells.  Kept while the lemma table is only
+  // read.
+  std::unordered_map<std::int64_t, std::optional<std::int64_t>> entry_parts;
   // Whether a source entry holds a form of one inflection for another
   // inflection too (Catalan to Spanish's nouns and adjectives of both
   // genders or of both numbers), under the entry's number, the two

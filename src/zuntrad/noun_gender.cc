@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
@@ -42,12 +43,31 @@ Gender GenderOf(std::int64_t flexio) {
   }
 }
 
-// The target lemma of the source entry `id_ori` is a noun's.
-bool TargetIsNoun(const host::Value& id_ori) {
-  const zungen::KeptRSet kept("TargetIsNoun", zungl.bd_metabas_IdOri);
+// The Part of the first lemma of the source entry `id_ori`, none where the
+// entry has no lemma.
+std::optional<std::int64_t> SeekEntryPart(const host::Value& id_ori) {
+  const zungen::KeptRSet kept("EntryPart", zungl.bd_metabas_IdOri);
   RSet& lemmas = *kept;
   lemmas.Seek({id_ori});
-  return !lemmas.noesta && (lemmas("Part").IntOr() & 255) == host::PART_SUBS;
+  if (lemmas.noesta) return std::nullopt;
+  return lemmas("Part").IntOr();
+}
+
+// The same, kept in zungl.caches while the lemma table is only read: the
+// entries of the same forms are asked again and again.
+std::optional<std::int64_t> EntryPart(const host::Value& id_ori) {
+  host::Caches& caches = zungl.caches;
+  if (!id_ori.IsInt() || !caches.seekable.contains(zungl.bd_metabas_IdOri)) return SeekEntryPart(id_ori);
+  auto& store = caches.entry_parts;
+  if (const auto it = store.find(id_ori.Int()); it != store.end()) return it->second;
+  if (store.size() >= host::Caches::kMaxWords) store.clear();
+  return store[id_ori.Int()] = SeekEntryPart(id_ori);
+}
+
+// The target lemma of the source entry `id_ori` is a noun's.
+bool TargetIsNoun(const host::Value& id_ori) {
+  const std::optional<std::int64_t> part = EntryPart(id_ori);
+  return part && (*part & 255) == host::PART_SUBS;
 }
 
 // The source form `form` has rows of both genders in the first entry that
@@ -95,10 +115,8 @@ Gender DeterminersGender() {
 
 // The target lemma of the source entry `id_ori` is a verb's.
 bool TargetIsVerb(const host::Value& id_ori) {
-  const zungen::KeptRSet kept("TargetIsVerb", zungl.bd_metabas_IdOri);
-  RSet& lemmas = *kept;
-  lemmas.Seek({id_ori});
-  return !lemmas.noesta && (lemmas("Part").IntOr() & host::PART_VERB) == host::PART_VERB;
+  const std::optional<std::int64_t> part = EntryPart(id_ori);
+  return part && (*part & host::PART_VERB) == host::PART_VERB;
 }
 
 // The source word just before the cursor, on its line, is a determiner, an
