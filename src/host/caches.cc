@@ -76,6 +76,7 @@ void Caches::ForgetDirection() {
   target_forms.clear();
   entry_classes.clear();
   entry_parts.clear();
+  noun_genders.clear();
   inflection_twins.clear();
   model_endings.clear();
   person_endings.clear();

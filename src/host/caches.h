@@ -474,6 +474,16 @@ struct Caches {
   // from a verb the form also spells.  Kept while the lemma table is only
   // read.
   std::unordered_map<std::int64_t, std::optional<std::int64_t>> entry_parts;
+  // The genders the target-language noun rows of a form tell (Catalan to
+  // Spanish's own code) and the number they tell where all are of one, by
+  // the form: the agreement of an article with its noun asks them of the
+  // same nouns again and again.  Kept while the form and lemma tables are
+  // only read.
+  struct NounGender {
+    int gender = 0;
+    std::optional<bool> plural;
+  };
+  TextMap<NounGender> noun_genders;
   // Whether a source entry holds a form of one inflection for another
   // inflection too (Catalan to Spanish's nouns and adjectives of both
   // genders or of both numbers), under the entry's number, the two

@@ -225,10 +225,10 @@ Gender Add(Gender seen, Gender g) { return seen == Gender::kNone || seen == g ? 
 
 // The gender and number of the Spanish noun `noun` over every noun row of
 // its form: kBoth when the form is a noun of either gender (el orden, la
-// orden; el or la terminal), kNone when no noun row has a gender.  On entry
-// `plural` is the number looked for: a form of both numbers (el análisis,
-// los análisis) keeps it.
-Gender NounGender(const std::string& noun, bool& plural) {
+// orden; el or la terminal), kNone when no noun row has a gender; the number
+// where its noun rows are all of one, none for a form of both numbers (el
+// análisis, los análisis).
+host::Caches::NounGender SeekNounGender(const std::string& noun) {
   const zungen::KeptRSet kept_forms("NounGender forms", zungl.bd_metaflex_Veu);
   const zungen::KeptRSet kept_lemmas("NounGender lemmas", zungl.bd_metabas_IdMeta);
   RSet& forms = *kept_forms;
@@ -245,15 +245,31 @@ Gender NounGender(const std::string& noun, bool& plural) {
         case host::FLX_FSIN: singular_seen = true; seen = Add(seen, Gender::kFeminine); break;
         case host::FLX_MPLU: case host::FLX_MPLUALT: plural_seen = true; seen = Add(seen, Gender::kMasculine); break;
         case host::FLX_FPLU: case host::FLX_FPLUALT: plural_seen = true; seen = Add(seen, Gender::kFeminine); break;
-        default: return Gender::kBoth;
+        default: return {static_cast<int>(Gender::kBoth), std::nullopt};
       }
     }
     // The rows of the form are those under its key: the row after them is
     // not read.
     if (forms.NextLeavesKey()) break;
   }
-  if (singular_seen != plural_seen) plural = plural_seen;
-  return seen;
+  host::Caches::NounGender told{static_cast<int>(seen), std::nullopt};
+  if (singular_seen != plural_seen) told.plural = plural_seen;
+  return told;
+}
+
+// The same as a gender; on entry `plural` is the number looked for, which
+// a form of both numbers keeps.  Kept in zungl.caches while both tables are
+// only read: an article's noun is mostly one met before.
+Gender NounGender(const std::string& noun, bool& plural) {
+  host::Caches& caches = zungl.caches;
+  const bool kept =
+      caches.seekable.contains(zungl.bd_metaflex_Veu) && caches.seekable.contains(zungl.bd_metabas_IdMeta);
+  const auto it = kept ? caches.noun_genders.find(noun) : caches.noun_genders.end();
+  const host::Caches::NounGender told = it != caches.noun_genders.end() ? it->second
+                                        : kept ? host::Keep(caches.noun_genders, noun, SeekNounGender(noun))
+                                               : SeekNounGender(noun);
+  if (told.plural) plural = *told.plural;
+  return static_cast<Gender>(told.gender);
 }
 
 Gender GenderOf(int flexio) {
