@@ -541,22 +541,33 @@ bool AfterAFaultOrWorks() {
          host::InListLowered(zungen::Palabra(-3), kFaultsAndWorks);
 }
 
-// The Catalan verbs of living or staying somewhere, after which a name no
-// table holds but as a proper noun, written with an initial capital, is the
-// place (vivo en Benimaclet: visc a Benimaclet; trabaja en Ruzafa: treballa a
-// Ruzafa); after other verbs it may be a person's (confío en Pedro).
-constexpr std::string_view kVerbsOfDwelling[] = {"néixer", "quedar", "residir", "treballar", "viure"};
+// The Catalan verbs of living or staying somewhere, and of buying or selling,
+// after which a name no table holds but as a proper noun, written with an
+// initial capital, is the place, or the shop (vivo en Benimaclet: visc a
+// Benimaclet; trabaja en Ruzafa: treballa a Ruzafa; lo compré en Zalando: el
+// vaig comprar a Zalando); after other verbs it may be a person's (confío en
+// Pedro).
+constexpr std::string_view kVerbsOfDwelling[] = {"comprar", "néixer", "quedar", "residir",
+                                                 "treballar", "vendre", "viure"};
 static_assert(std::ranges::is_sorted(kVerbsOfDwelling));
+// So after the Catalan nouns of a purchase and of what a shop offers (un
+// descuento en Zalando: un descompte a Zalando; ofertas en Amazon).
+constexpr std::string_view kNounsOfShopping[] = {"compra",  "compres", "descompte", "descomptes",
+                                                 "oferta",  "ofertes", "preu",      "preus",
+                                                 "rebaixa", "rebaixes"};
+static_assert(std::ranges::is_sorted(kNounsOfShopping));
 
 bool UnknownPlaceAfterDwelling() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
   const std::string& written = zungl.paltext(1);
   if (zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return false;
-  zuncorr::VbLecturas readings;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, zungl.paldic(-1), readings)) return false;
-  bool dwelling = false;
-  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-    dwelling = dwelling || host::InList(readings.raiz[i] + readings.terminf[i], kVerbsOfDwelling);
+  bool dwelling = host::InListLowered(zungl.paldic(-1), kNounsOfShopping);
+  if (!dwelling) {
+    zuncorr::VbLecturas readings;
+    if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, zungl.paldic(-1), readings)) return false;
+    for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+      dwelling = dwelling || host::InList(readings.raiz[i] + readings.terminf[i], kVerbsOfDwelling);
+  }
   if (!dwelling) return false;
   const int part = LowClass(TrPart(written, 0));
   return part == 0 || part == host::PART_NOMPR;

@@ -8171,6 +8171,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       // a name no table holds after a verb of living or working there
       {"Vivo en Benimaclet.", "Visc a Benimaclet."},
       {"Trabaja en Ruzafa desde enero.", "Treballa a Ruzafa des de gener."},
+      // and after a verb of buying or a noun of a purchase, the shop
+      {"Descuento en Zalando.", "Descompte a Zalando."},
+      {U8(u8"Lo compré en Zalando ayer."), "El vaig comprar a Zalando ahir."},
       {U8(u8"Estarán en el bolsillo de tu chaqueta."), U8(u8"Seran a la butxaca de la teva jaqueta.")},
       {"Pasaron la noche en el polideportivo municipal.", "Van passar la nit al poliesportiu municipal."},
       {U8(u8"Cocínelo en el horno durante una hora."), "Cuini'l al forn durant una hora."},
