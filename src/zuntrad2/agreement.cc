@@ -1756,6 +1756,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeVerbWithSubject(w->ReadingForSubject());
   } else if (w && PredicateOfObjectRelative(*w)) {
     changed = AgreeWithObjectAntecedent();
+  } else if (w && AgreeAdjectiveWithJoinedNouns()) {
+    changed = true;
   } else {
     after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();

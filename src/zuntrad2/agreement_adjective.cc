@@ -1508,6 +1508,19 @@ int JoinedNounsInflection(const Frame& f) {
   return feminine(f[-1].flexio) && feminine(f[first].flexio) ? host::FLX_FPLU : host::FLX_MPLU;
 }
 
+// A plural adjective after two nouns joined by a conjunction qualifies
+// both: the inflection JoinedNounsInflection gives it, written by WriteForm;
+// nullopt where the words before are not so, or the Spanish word is no
+// plural.
+std::optional<bool> AgreeWithJoinedNouns(const Frame& frame) {
+  if (!host::LCase(zungen::PalabraOri(0)).ends_with('s')) return std::nullopt;
+  const int joined = JoinedNounsInflection(frame);
+  if (joined == host::FLX_NO) return std::nullopt;
+  const std::string form = zuncorr::VerFlexion(zungl.paldic(0), 0, 0, host::NO, joined, "").npal;
+  if (form.empty()) return std::nullopt;
+  return WriteForm(Predicative(form));
+}
+
 bool AgreeAdjective() {
   const Frame frame = Classify();
   const long in_frame = Governor(frame, CopularBefore());
@@ -1516,12 +1529,7 @@ bool AgreeAdjective() {
   // surname, which agrees with nothing (Rosa Blanca, not Rosa Blanc).
   if (zuntrad::CapitalInsideSentence()) return false;
   // A plural after two nouns joined by a conjunction qualifies both.
-  if (host::LCase(zungen::PalabraOri(0)).ends_with('s')) {
-    if (const int joined = JoinedNounsInflection(frame); joined != host::FLX_NO) {
-      const std::string form = zuncorr::VerFlexion(zungl.paldic(0), 0, 0, host::NO, joined, "").npal;
-      if (!form.empty()) return WriteForm(Predicative(form));
-    }
-  }
+  if (const std::optional<bool> joined = AgreeWithJoinedNouns(frame)) return *joined;
   // A governor without gender and number (a word the dictionary lacks)
   // tells nothing, nor one of another number than the Spanish word, whose
   // ending tells it where it is a participle (el paquete de datos mal
@@ -1587,6 +1595,13 @@ bool AgreeAdjective() {
   // After its noun it takes the form that stands anywhere but before one
   // (una comida buena: un menjar bo, not bon).
   return WriteForm(governor < 0 ? Predicative(form) : form);
+}
+
+bool AgreeAdjectiveWithJoinedNouns() {
+  // The cheapest test first: a conjunction one or two words back.
+  if (!Coordinates(zungl.paldic(-2)) && !Coordinates(host::LCase(zungen::Palabra(-3)))) return false;
+  if (!host::LCase(zungen::PalabraOri(0)).ends_with('s') || zuntrad::CapitalInsideSentence()) return false;
+  return AgreeWithJoinedNouns(Classify()).value_or(false);
 }
 
 }  // namespace zuntrad2

@@ -238,6 +238,12 @@ bool Coordinates(std::string_view word);
 // written and the answer is false.
 bool AgreeAdjective();
 
+// The same for a plural adjective after two nouns joined by a conjunction,
+// which qualifies both (la llet i la mel calentes; el pa i la llet calents),
+// for an adjective that no noun's phrase reaches: the one of another number
+// than the noun before it.
+bool AgreeAdjectiveWithJoinedNouns();
+
 // `form`, an adjective's, as it stands anywhere but before its noun: a
 // predicate or an adjective after the noun (bon: bo).
 std::string Predicative(const std::string& form);

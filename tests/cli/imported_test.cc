@@ -8076,6 +8076,10 @@ TEST(ImportedTablesTest, CoordinatedAdjectivesAgreeWithTheirNoun) {
       // feminine where both are feminine
       {U8(u8"Compré una mesa y una silla verdes."), U8(u8"Vaig comprar una taula i una cadira verdes.")},
       {"La mesa y la silla verdes", "La taula i la cadira verdes"},
+      // so an adjective that is no noun too, whose Spanish form is of both
+      // genders
+      {"La leche y la miel calientes", "La llet i la mel calentes"},
+      {U8(u8"Sirva la sopa y la crema calientes."), U8(u8"Serveixi la sopa i la crema calentes.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
