@@ -233,6 +233,17 @@ bool OpensItsSentence() {
 
 }  // namespace
 
+bool TrReServir(std::string_view persona, std::string_view pro) {
+  if (pro == "se" && host::UCase(persona).starts_with(host::VB_IMP) && !host::LineEndAfter(0) &&
+      IsSourceInfinitive(host::LCase(zungen::PalabraEnLista(1)))) {
+    const std::string tenir = TrDamePersVb("tenir", persona);
+    if (tenir.empty()) return NO;
+    WriteCurrent(tenir + " la bondat de");
+    return SI;
+  }
+  return TrReLabelInstruction("servir", persona, pro);
+}
+
 bool TrReLabelInstruction(std::string_view spanish, std::string_view persona, std::string_view pro) {
   if (pro != "se" || !host::UCase(persona).starts_with(host::VB_IMP)) return NO;  // agítese, not agita
   const auto row = std::ranges::lower_bound(kLabelVerbs, spanish, {}, &LabelVerb::spanish);

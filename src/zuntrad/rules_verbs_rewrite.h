@@ -48,4 +48,10 @@ bool TrReExistir(std::string_view persona, std::string_view pro);
 // nens).
 bool TrReLabelInstruction(std::string_view spanish, std::string_view persona, std::string_view pro);
 
+// servir: the courteous command with se before an infinitive is the formal
+// request of a notice, tenir la bondat de (sírvase indicar su nombre: tingui
+// la bondat d'indicar el seu nom; sírvanse cerrar: tinguin la bondat de
+// tancar); else the label's instruction of TrReLabelInstruction.
+bool TrReServir(std::string_view persona, std::string_view pro);
+
 }  // namespace zuntrad

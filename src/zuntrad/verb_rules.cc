@@ -98,7 +98,7 @@ constexpr VerbRule kVerbRules[] = {
     {"sentar", TrReSentar},
     {"sentir", TrReSentir},
     {"ser", TrReSer, EncliticPro::kNoRow},
-    {"servir", LabelRule<"servir">},
+    {"servir", TrReServir},
     {"soltar", TrReSoltar, EncliticPro::kNoRow},
     {"subir", TrReSubir},
     {"surtir", TrReSurtir},

@@ -361,6 +361,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Manténgase fuera del alcance de los niños."), {U8(u8"Mantenir fora de l'abast dels nens.\n")}},
       {U8(u8"Consérvese en un lugar fresco y seco."), {"Conservar en un lloc fresc i sec.\n"}},
       {U8(u8"Sírvase frío."), {"Servir fred.\n"}},
+      // but before an infinitive it is the formal request of a notice
+      {U8(u8"Sírvase indicar su nombre."), {U8(u8"Tingui la bondat d'indicar el seu nom.\n")}},
+      {U8(u8"Sírvanse cerrar la puerta."), {"Tinguin la bondat de tancar la porta.\n"}},
       // the gerund too, with no existential hi
       {"Teniendo que salir tan pronto, no desayuno.", {"Havent de sortir tan aviat, no esmorzo.\n"}},
       // debe opening a sentence before de and an infinitive is the verb, no
