@@ -1254,6 +1254,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El vaso cayó al suelo, y se rompió."), {"va caure a terra,"}},
       {U8(u8"El gato saltó al suelo desde la mesa."), {"El gat va saltar a terra des de la taula."}},
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
+      {U8(u8"Coloque las piezas en el suelo y atornille la base."), {U8(u8"Col·loqui les peces a terra i caragoli")}},
+      // sendero, a narrow path, is sender; balda, the shelf, is prestatge
+      {"Caminamos por el sendero.", {"Caminem pel sender."}},
+      {"Quite las baldas del armario.", {"els prestatges de l'armari."}},
       {U8(u8"Construyen en el suelo urbano."), {U8(u8"en el sòl urbà.")}},
       // monte is muntanya, a place where one is (a la muntanya); with a
       // capital inside its sentence or before a name it names a mountain,
