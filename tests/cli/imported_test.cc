@@ -8182,6 +8182,8 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       // a name no table holds after a verb of living or working there
       {"Vivo en Benimaclet.", "Visc a Benimaclet."},
       {"Trabaja en Ruzafa desde enero.", "Treballa a Ruzafa des de gener."},
+      // lloc, the place a thing is kept, takes a
+      {"Deje cada libro en su sitio.", "Deixi cada llibre al seu lloc."},
       // and after a verb of buying or a noun of a purchase, the shop
       {"Descuento en Zalando.", "Descompte a Zalando."},
       {U8(u8"Lo compré en Zalando ayer."), "El vaig comprar a Zalando ahir."},
