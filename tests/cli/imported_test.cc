@@ -8238,6 +8238,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"En el último momento."), U8(u8"A l'últim moment.")},  // the last moment, when: a
       {"Vive en el cuarto piso.", "Viu al quart pis."},  // an ordinal past the third
       {U8(u8"Está en la sexta planta."), U8(u8"És a la sisena planta.")},
+      {"Vivo en la quinta planta.", "Visc a la cinquena planta."},  // quinta, no noun the country house
       // what a user goes into on a screen after entrar
       {"Entre en su cuenta y busque el pedido.", "Entri al seu compte i busqui la comanda."},
       {U8(u8"Para entrar en la aplicación, pulse aquí."), U8(u8"Per entrar a l'aplicació, premi aquí.")},
