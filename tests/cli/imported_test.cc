@@ -6156,6 +6156,7 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Son los cuadros que pintó una amiga de los cantantes hace diez años."),
        U8(u8"Són els quadres que va pintar una amiga dels cantants fa deu anys.\n")},
       {"Una familia de comerciantes era la propietaria.", U8(u8"Una família de comerciants era la propietària.\n")},
+      {U8(u8"Un grupo de amigos ingleses lleva años aquí."), U8(u8"Un grup d'amics anglesos porta anys aquí.\n")},
       {U8(u8"El teclado en pantalla está activado."), U8(u8"El teclat en pantalla està activat.\n")},
       {U8(u8"La especificación de señal no es válida."), U8(u8"L'especificació de senyal no és vàlida.\n")},
       // The last word of the text gets its agreement too.
