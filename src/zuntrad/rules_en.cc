@@ -4,6 +4,7 @@
 // the relative (la casa en què visc) and, in the central variety, the
 // article before a year (el 1992).
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -547,9 +548,9 @@ bool AfterAFaultOrWorks() {
 // Benimaclet; trabaja en Ruzafa: treballa a Ruzafa; lo compré en Zalando: el
 // vaig comprar a Zalando); after other verbs it may be a person's (confío en
 // Pedro).
-constexpr std::string_view kVerbsOfDwelling[] = {"comprar", "néixer", "quedar", "residir",
-                                                 "treballar", "vendre", "viure"};
-static_assert(std::ranges::is_sorted(kVerbsOfDwelling));
+constexpr std::string_view kVerbsOfDwelling[] = {"néixer", "quedar", "residir", "treballar", "viure"};
+constexpr std::string_view kVerbsOfBuying[] = {"comprar", "vendre"};
+static_assert(std::ranges::is_sorted(kVerbsOfDwelling) && std::ranges::is_sorted(kVerbsOfBuying));
 // So after the Catalan nouns of a purchase and of what a shop offers (un
 // descuento en Zalando: un descompte a Zalando; ofertas en Amazon).
 constexpr std::string_view kNounsOfShopping[] = {"compra",  "compres", "descompte", "descomptes",
@@ -557,17 +558,34 @@ constexpr std::string_view kNounsOfShopping[] = {"compra",  "compres", "descompt
                                                  "rebaixa", "rebaixes"};
 static_assert(std::ranges::is_sorted(kNounsOfShopping));
 
+// The Catalan word `pal` is a form of a verb of `verbs`.
+bool FormOfOneOf(const std::string& pal, std::span<const std::string_view> verbs) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (host::InList(readings.raiz[i] + readings.terminf[i], verbs)) return true;
+  return false;
+}
+
+// The verb of buying or selling stands before its object, an article or a
+// determiner and a noun (compré unas zapatillas en Decathlon: vaig comprar
+// unes sabatilles a Decathlon).
+bool BoughtObjectBefore() {
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-3)) return false;
+  if (LowClass(TrPartValSubsAdj(zungl.paldic(-1), zungl.paldic(-2), zungl.paldic(0), 0)) != host::PART_SUBS)
+    return false;
+  const int before = LowClass(TrPartVal(zungl.paldic(-2), 0));
+  if (before != host::PART_DET && before != host::PART_ART) return false;
+  return FormOfOneOf(host::LCase(zungen::Palabra(-3)), kVerbsOfBuying);
+}
+
 bool UnknownPlaceAfterDwelling() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
   const std::string& written = zungl.paltext(1);
   if (zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return false;
-  bool dwelling = host::InListLowered(zungl.paldic(-1), kNounsOfShopping);
-  if (!dwelling) {
-    zuncorr::VbLecturas readings;
-    if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, zungl.paldic(-1), readings)) return false;
-    for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-      dwelling = dwelling || host::InList(readings.raiz[i] + readings.terminf[i], kVerbsOfDwelling);
-  }
+  const bool dwelling = host::InListLowered(zungl.paldic(-1), kNounsOfShopping) ||
+                        FormOfOneOf(zungl.paldic(-1), kVerbsOfDwelling) ||
+                        FormOfOneOf(zungl.paldic(-1), kVerbsOfBuying) || BoughtObjectBefore();
   if (!dwelling) return false;
   const int part = LowClass(TrPart(written, 0));
   return part == 0 || part == host::PART_NOMPR;

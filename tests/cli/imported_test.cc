@@ -8190,6 +8190,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       // and after a verb of buying or a noun of a purchase, the shop
       {"Descuento en Zalando.", "Descompte a Zalando."},
       {U8(u8"Lo compré en Zalando ayer."), "El vaig comprar a Zalando ahir."},
+      {U8(u8"Compré unas zapatillas en Decathlon."), "Vaig comprar unes sabatilles a Decathlon."},  // its object between
       {U8(u8"Estarán en el bolsillo de tu chaqueta."), U8(u8"Seran a la butxaca de la teva jaqueta.")},
       {"Pasaron la noche en el polideportivo municipal.", "Van passar la nit al poliesportiu municipal."},
       {U8(u8"Cocínelo en el horno durante una hora."), "Cuini'l al forn durant una hora."},
