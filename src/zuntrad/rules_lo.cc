@@ -984,7 +984,11 @@ static_assert(std::ranges::is_sorted(kPlacePrepositions) && std::ranges::is_sort
 // is a verb of kVerbsOfPlacing, and the place a thing is left or put in
 // follows it on its line.  The words are read as the source writes them.
 bool PlacedSomewhere(std::string_view infinitive, long at) {
-  if (!host::InList(infinitive, kVerbsOfPlacing) || !OnTheLine(at + 2)) return false;
+  if (!host::InList(infinitive, kVerbsOfPlacing)) return false;
+  // bien, how firmly or neatly, may stand before the place (fíjelo bien a la
+  // pared: fixi'l bé a la paret).
+  if (OnTheLine(at + 1) && host::LCase(zungen::PalabraOri(at + 1)) == "bien") ++at;
+  if (!OnTheLine(at + 2)) return false;
   const std::string first = host::LCase(zungen::PalabraOri(at + 1));
   const std::string second = host::LCase(zungen::PalabraOri(at + 2));
   if (host::InList(first, kPlacePrepositions)) return host::InList(second, kPlaceDeterminers);

@@ -2860,6 +2860,7 @@ TEST(ImportedTablesTest, LoBeforeThePlaceAThingIsLeftInIsEl) {
       {U8(u8"Déjelo encima de la mesa."), "Deixi'l damunt de la taula.\n"},
       {U8(u8"Fíjelo a la pared."), "Fixi'l a la paret.\n"},  // fijar, whose lo is mostly ho
       {U8(u8"Atorníllelo contra la pared."), "Caragoli'l contra la paret.\n"},
+      {U8(u8"Fíjelo bien a la pared."), U8(u8"Fixi'l bé a la paret.\n")},  // bien before the place
       {U8(u8"Lo fijó el director."), "Ho va fixar el director.\n"},
       {"No lo dejes en el coche.", "No el deixis al cotxe.\n"},
       {U8(u8"Lo dejé para mañana."), U8(u8"Ho vaig deixar per a demà.\n")},
