@@ -1255,6 +1255,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El gato saltó al suelo desde la mesa."), {"El gat va saltar a terra des de la taula."}},
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
       {U8(u8"Coloque las piezas en el suelo y atornille la base."), {U8(u8"Col·loqui les peces a terra i caragoli")}},
+      {U8(u8"El gato dormía en el suelo mientras llovía."), {"El gat dormia a terra mentre plovia."}},
       // sendero, a narrow path, is sender; balda, the shelf, is prestatge
       {"Caminamos por el sendero.", {"Caminem pel sender."}},
       {"Quite las baldas del armario.", {"els prestatges de l'armari."}},
