@@ -1256,6 +1256,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo arrastró por el suelo."), {"El va arrossegar per terra."}},
       {U8(u8"Coloque las piezas en el suelo y atornille la base."), {U8(u8"Col·loqui les peces a terra i caragoli")}},
       {U8(u8"El gato dormía en el suelo mientras llovía."), {"El gat dormia a terra mentre plovia."}},
+      {U8(u8"Dejó la mochila en el suelo junto a la puerta."), {"la motxilla a terra al costat de la porta."}},
+      {U8(u8"Se tiró al suelo cuando oyó el ruido."), {"Es va tirar a terra quan"}},
       // sendero, a narrow path, is sender; balda, the shelf, is prestatge
       {"Caminamos por el sendero.", {"Caminem pel sender."}},
       {"Quite las baldas del armario.", {"els prestatges de l'armari."}},
