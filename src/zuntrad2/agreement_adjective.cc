@@ -1566,6 +1566,10 @@ bool AgreeAdjective() {
   if (governor == 0 || frame[in_frame].flexio == host::FLX_NO || IsSlashEnding(governor) ||
       OfAnotherNumber(0, governor, is_participle))
     return false;
+  // A word after it that translates a Spanish participle is that verb's,
+  // no noun it stands before (las cartas del director enviadas: del
+  // director enviades, not the noun les enviades, the envoys).
+  if (VerbData after; governor > 0 && TranslatesASourceParticiple(governor, after)) return false;
   if (OfAnotherSourceGender(0, governor, is_participle)) {
     if (TranslatesVerbForm(0) || NounToo(zungl.paldic(0))) return false;
     if (governor < 0 && AfterAPreposition(governor)) return false;

@@ -3646,6 +3646,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Vimos las calles del barrio llenas de gente.", "Vam veure els carrers del barri plens de gent.\n"},
       {"Las calles del centro, llenas de gente.", "Els carrers del centre, plens de gent.\n"},
       {"Las calles de Madrid, llenas de gente.", "Els carrers de Madrid, plens de gent.\n"},
+      // a participle after a noun that is also an adjective is no noun that
+      // word stands before
+      {"Las cartas del director enviadas.", "Les cartes del director enviades.\n"},
       // a noun the forms hold in both numbers takes its article's, which
       // the verb after it takes too
       {U8(u8"La basura está en la calle."), U8(u8"Les escombraries són al carrer.\n")},
