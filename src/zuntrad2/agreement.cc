@@ -1536,10 +1536,14 @@ zuntrad::PartFlexio Head() {
     // pot, a form of poder: no noun (the jar).  A participle after a
     // copular verb is its predicate and agrees as an adjective (les dades
     // estan mal formades, not the noun format), and so does one after an
-    // adverb that follows a noun (dades mal formades).
+    // adverb that follows a noun (dades mal formades) or after the
+    // complement of a noun whose Spanish gender and number it has (despeses
+    // de llum incloses).
     VerbData verb;
-    head.part =
-        ReadParticiple(zungl.paldic(0), verb) && (CopularBefore() || AfterAdverbOfNoun()) ? host::PART_ADJ : 0;
+    head.part = ReadParticiple(zungl.paldic(0), verb) &&
+                        (CopularBefore() || AfterAdverbOfNoun() || AfterComplementOfNoun())
+                    ? host::PART_ADJ
+                    : 0;
   } else if (word_class == host::PART_SUBS && TranslatesACardinal()) {
     head.part = 0;
   } else if (word_class == host::PART_SUBS && WrittenForAVerbByAPhrase(0)) {
@@ -1734,7 +1738,7 @@ bool AgreesWithAnotherWord() {
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
          (MayBeVerbOfSubject(w.MayBeFinite()) && !w.Participle() &&
           VerbAfterSubjectOfAnotherNumber(w.ReadingForSubject())) ||
-         PredicateOfObjectRelative(w);
+         PredicateOfObjectRelative(w) || (w.Participle() && AfterComplementOfNoun());
 }
 
 namespace {
@@ -1758,6 +1762,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithObjectAntecedent();
   } else if (w && AgreeAdjectiveWithJoinedNouns()) {
     changed = true;
+  } else if (w && w->Participle() && AfterComplementOfNoun()) {
+    changed = AgreeAdjective();
   } else {
     after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();

@@ -1491,6 +1491,11 @@ std::optional<long> NounBeforeTheComplement(long governor, bool participle, bool
   return std::nullopt;
 }
 
+bool AfterComplementOfNoun() {
+  if (host::LineEndAfter(-1) || !ClassAt(-1, host::PART_SUBS)) return false;
+  return NounBeforeTheComplement(-1, true, false).has_value();
+}
+
 // The inflection a plural adjective takes after two nouns joined by a
 // conjunction, each after its article or not, that it qualifies both of:
 // the feminine where both are feminine (la llet i la mel calentes), else the

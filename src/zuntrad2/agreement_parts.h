@@ -84,6 +84,13 @@ bool CopularBefore();
 // convertides): a participle there qualifies that noun.
 bool AfterAdverbOfNoun();
 
+// The word at the cursor follows a noun that is the complement through de
+// of a noun before it whose Spanish word has the gender and number of the
+// Spanish word at the cursor, where the complement's has another (les
+// despeses de llum incloses, of despeses, not of llum): a participle there
+// qualifies that noun.
+bool AfterComplementOfNoun();
+
 // The word `offset` places from the cursor is the ending written after a
 // slash (al/s, director/a, interessats/des), no word of its own: as a noun
 // (s, the letter) it would put the words around it into its gender and

@@ -3646,6 +3646,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {"Vimos las calles del barrio llenas de gente.", "Vam veure els carrers del barri plens de gent.\n"},
       {"Las calles del centro, llenas de gente.", "Els carrers del centre, plens de gent.\n"},
       {"Las calles de Madrid, llenas de gente.", "Els carrers de Madrid, plens de gent.\n"},
+      // and so is a participle
+      {U8(u8"Ochocientos euros, gastos de luz incluidos."), U8(u8"Vuit-cents euros, despeses de llum incloses.\n")},
+      {"Los gastos de agua pagados.", "Les despeses d'aigua pagades.\n"},
       // a participle after a noun that is also an adjective is no noun that
       // word stands before
       {"Las cartas del director enviadas.", "Les cartes del director enviades.\n"},
