@@ -1407,13 +1407,15 @@ class NounPhrase {
 // so that each word after it keeps the Spanish word it translates (dades,
 // datos), which a run rewritten whole would shift one word on.
 void Apply() {
-  // The words of the run take the accent of the options (menjar xinès).
+  // The words of the run take the accent of the options (menjar xinès) and
+  // the possessive of the variety (ha arribat la seua comanda), which the
+  // forms the walks read leave central.
   std::string text;
   for (std::size_t start = 0; start < zungl.sustfrcorr.size();) {
     std::size_t end = zungl.sustfrcorr.find(' ', start);
     if (end == std::string::npos) end = zungl.sustfrcorr.size();
     if (!text.empty()) text += ' ';
-    text += AccentByTheOptions(zungl.sustfrcorr.substr(start, end - start));
+    text += zuncorr::PosesivoDeLaVariedad(AccentByTheOptions(zungl.sustfrcorr.substr(start, end - start)));
     start = end + 1;
   }
   zungl.sustfrcorr = text;

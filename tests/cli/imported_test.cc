@@ -182,6 +182,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // noun's gender is not the Spanish one's
       {"Su pedido ha llegado.", "--variety valencian", {"La seva comanda"}, {"La seua comanda"}},
       {"Tus pedidos.", "--variety valencian", {"Les teves comandes"}, {"Les teues comandes"}},
+      // and so where more text follows
+      {"Ha llegado su pedido. Gracias.", "--variety valencian", {"Ha arribat la seva comanda."},
+       {"Ha arribat la seua comanda."}},
       {"Este pedido es suyo.", "--variety valencian", {U8(u8"és seva")}, {U8(u8"és seua")}},
       // and one it puts in the masculine, from the feminine the first pass
       // wrote
