@@ -223,6 +223,24 @@ bool AdjetivoAntesDelMes(std::string_view pal) {
   });
 }
 
+// In Valencian text esta is the demonstrative too, which a feminine noun
+// that is also an adjective follows (vaig comprar esta cafetera, per esta
+// raó): after a verb form or a preposition, or opening the sentence before
+// the noun and a verb form (Esta cafetera és nova).  After its subject it is
+// està (la sopa esta calenta, ara esta malalta).
+bool DemostrativoValenciano() {
+  if (zungl.modalitat != "v" || SignoOFin(1)) return false;
+  const std::vector<Lectura> siguiente = Lecturas(PalabraDic(1));
+  if (EsParticipio(PalabraDic(1)) || std::ranges::none_of(siguiente, [](const Lectura& l) {
+        return ((l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ) &&
+               l.flexio == host::FLX_FSIN;
+      }))
+    return false;
+  if (SignoOFin(-1)) return !SignoOFin(2) && EsFormaVerbal(PalabraDic(2));
+  const std::string antes = PalabraDic(-1);
+  return EsFormaVerbal(antes) || EsClase(antes, host::PART_PREP);
+}
+
 // The verbs that take son, the noun, as their object (tinc son, fa son).
 constexpr std::string_view kVerbosDeSon[] = {"fer", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeSon));
@@ -4044,6 +4062,7 @@ bool CoReSonMes() {
     if (pal == "mes" && AdjetivoAntesDelMes(antes)) return SI;
   }
   if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa
+  if (pal == "esta" && DemostrativoValenciano()) return SI;
   if (pal == "mes" && MesDeUnaLista()) return SI;
   // The weak pronoun elided before it stays (s'esta incloent: s'està).
   const std::string& pre = zungl.infcomplact.pre;

@@ -4272,7 +4272,8 @@ TEST(ImportedTablesTest, AnElidedPronounOnAParticipleHasLostItsAuxiliary) {
 }
 
 // mentres, vullc and ahí, which the Valencian norm writes, are reported in
-// the central and the Balearic texts only.
+// the central and the Balearic texts only; so is esta before a noun that is
+// an adjective too, the Valencian demonstrative, which elsewhere is està.
 TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -4289,6 +4290,8 @@ TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
       {"check --variety valencian", U8(u8"Deixa-ho ahí, damunt de la taula."), ""},
       {"check --variety valencian", U8(u8"Ahí està el problema."), ""},
       {"check", U8(u8"Deixa-ho ahí."), U8(u8"-:1:10: Paraula incorrecta [ahí] -> aquí | allí\n")},
+      {"check --variety valencian", "Vaig comprar esta cafetera.", ""},
+      {"check --variety valencian", U8(u8"Esta cafetera és nova."), ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
