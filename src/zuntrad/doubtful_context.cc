@@ -1419,6 +1419,11 @@ bool AfterQueOfATimeCompared() {
          In(kTimesComparedWithTarde, host::LCase(zungen::PalabraOri(-2)));
 }
 
+// Feminine adjectives that the tables hold as nouns alone (la mala, the
+// bag), whose noun after them is a noun all the same (mala tarde: mala tarda).
+constexpr std::string_view kAdjectivesHeldAsNouns[] = {"mala"};
+static_assert(std::ranges::is_sorted(kAdjectivesHeldAsNouns));
+
 bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
   if (In(kSubjunctivesAfterQue, host::LCase(zungen::PalabraOri(0))) && !host::LineEndAfter(-1) &&
       In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))) && !AfterQueOfATimeCompared())
@@ -1438,7 +1443,8 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
   // A feminine adjective just before is the noun's (que pases buena tarde:
   // que passis bona tarda; una larga tarde: una llarga tarda); the words that
   // qualify the adverb have no form in -a (más, muy, demasiado tarde).
-  if ((before == host::PART_ADJ || before == host::PART_SUBSADJ) && zungen::PalabraOri(-1).ends_with('a'))
+  if ((before == host::PART_ADJ || before == host::PART_SUBSADJ || In(kAdjectivesHeldAsNouns, zungl.paldic(-1))) &&
+      zungen::PalabraOri(-1).ends_with('a'))
     return Write(alt1);
   if (IsPreposition(two_before) && (before == host::PART_ADJ || before == host::PART_SUBSADJ)) return Write(alt1);
   // mateix between a determiner and the word makes it a noun (esa misma

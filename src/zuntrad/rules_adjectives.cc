@@ -82,6 +82,11 @@ static_assert(std::ranges::is_sorted(kBeforeTheNounMal));
 constexpr std::string_view kBeforeTheAdverbMal[] = {"algo", "nada"};
 static_assert(std::ranges::is_sorted(kBeforeTheAdverbMal));
 
+// The Spanish nouns that are adverbs too, which the dictionary reads first
+// as the adverb: after mala they are the noun (mala tarde: mala tarda).
+constexpr std::string_view kNounsAlsoAdverbs[] = {"mañana", "tarde"};
+static_assert(std::ranges::is_sorted(kNounsAlsoAdverbs));
+
 // Writes `word` and answers SI when a place name follows.
 bool BeforePlaceName(std::string_view word) {
   if ((TrPart(zungl.paldic(1), 0).part & host::PART_TOP) != host::PART_TOP) return NO;
@@ -117,7 +122,8 @@ bool TrReMal() {
 }
 
 bool TrReMalaEtc() {
-  const bool noun_next = (NextNounOrAdjective() & 255) == host::PART_SUBS;
+  const bool noun_next = (NextNounOrAdjective() & 255) == host::PART_SUBS ||
+                         (!host::LineEndAfter(0) && host::InListLowered(zungl.paldic(1), kNounsAlsoAdverbs));
   for (const BadForm& form : kBadForms) {
     if (form.spanish != zungl.paldic(0)) continue;
     WriteCurrent(noun_next ? form.before_noun : Central() ? form.central : form.other);

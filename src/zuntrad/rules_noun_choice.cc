@@ -17,6 +17,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/accents.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
 
@@ -732,17 +733,22 @@ namespace {
 // The Spanish words before mañana that make it the noun, the morning, which
 // the dictionary's first reading, the adverb demà, would miss: determiners
 // and adjectives that stand before a noun alone (cualquier mañana: qualsevol
-// matí; alguna mañana, la misma mañana).  The article and the demonstratives
+// matí; alguna mañana, la misma mañana), and mala, which the tables hold as
+// a noun too (la mala de la película).  The article and the demonstratives
 // tell it by their gender (una mañana: un matí; el mañana: el demà).
-constexpr std::string_view kBeforeTheMorning[] = {"alguna", "cierta", "cualquier", "dicha", "misma",
-                                                  "ninguna", "primera", "sola", "última"};
+constexpr std::string_view kBeforeTheMorning[] = {"alguna", "cierta", "cualquier", "dicha", "mala",
+                                                  "misma", "ninguna", "primera", "sola", "última"};
 static_assert(std::ranges::is_sorted(kBeforeTheMorning));
 
 }  // namespace
 
 bool TrReManana() {
-  if (host::LineEndAfter(-1) || !std::ranges::binary_search(kBeforeTheMorning, host::LCase(zungen::PalabraOri(-1))))
-    return NO;
+  if (host::LineEndAfter(-1)) return NO;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  // So does a feminine adjective, which no adverb takes (que tengas buena
+  // mañana: que tinguis bon matí; una larga mañana: un llarg matí).
+  const bool feminine_adjective = before.ends_with('a') && (TrPart(before, 0).part & 255) == host::PART_ADJ;
+  if (!feminine_adjective && !std::ranges::binary_search(kBeforeTheMorning, before)) return NO;
   WriteCurrent("matí");
   return SI;
 }

@@ -453,6 +453,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // mañana after a determiner that no adverb follows is the morning
       {U8(u8"Pásate por el local cualquier mañana."), {U8(u8"qualsevol matí.")}},
       {U8(u8"Alguna mañana iré."), {U8(u8"Algun matí aniré.")}},
+      // and after a feminine adjective, which no adverb takes
+      {U8(u8"Que tengas buena mañana."), {U8(u8"Que tinguis bon matí.")}},
+      {U8(u8"Hace mala mañana."), {U8(u8"Fa mal matí.")}},
       {U8(u8"Dime qué miedo tienes."), {"quina por tens."}},
       {U8(u8"¿Qué haces tan tarde?"), {U8(u8"Què fas")}},
       // qué grades an adverb or a word that is noun and adjective in an

@@ -790,6 +790,7 @@ TEST_F(DoubtfulTest, ThreeReadingsByTheWordsBefore) {
       {"és [tarde]", "és tard", "és espelma", NO},                  // a verb form: 6 takes its third reading
       {"de gran [tarde]", "de gran tarda", "de gran espelma", NO},  // an adjective after a preposition
       {"és bona [tarde]", "és bona tarda", "és bona espelma", NO},  // 6: a feminine adjective, whatever is before
+      {"mala [tarde]", "mala tarda", "mala espelma", SI},  // 6: and mala, which the tables hold as a noun
       {"em [tarde]", "em tardi", "em espelma", NO},                 // a weak pronoun
       {"es [tarde]", "es tardi", "es espelma", NO},                 // one the tables do not class as weak
       {"molt [tarde]", "molt tard", "molt espelma", SI},            // 7 proposes its second reading

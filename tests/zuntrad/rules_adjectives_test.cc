@@ -67,6 +67,7 @@ TEST_F(AdjectiveRulesTest, MalaAndItsPluralsTakeTheFullFormWithoutANoun) {
       {"[Malos] amigos", SI, "Mals amigos"},
       {"[malas] casas", SI, "males casas"},
       {"es [mala] .", SI, "es dolenta ."},
+      {"es [mala] tarde", SI, "es mala tarde"},  // a noun that the tables read first as an adverb
       {"es [malos]", SI, "es dolents"},
       {"es [malas] .", SI, "es dolentes ."},
       {"es [mala] .", SI, "es roïna .", "v"},    // outside the central variety
