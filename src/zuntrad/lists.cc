@@ -73,6 +73,9 @@ static_assert(std::ranges::is_sorted(kClauseMarks));
 // no me atreví porque estaba muy fría: perquè estava molt freda).
 constexpr std::string_view kClauseOpeners[] = {"i", "mentre", "perquè", "però", "quan", "sinó"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
+// The Catalan words that deny a clause without no before its verb.
+constexpr std::string_view kNegatingWords[] = {"mai", "ningú", "tampoc"};
+static_assert(std::ranges::is_sorted(kNegatingWords));
 
 using host::InList;
 
@@ -176,7 +179,10 @@ bool HaySiNo() {
       }
       return true;
     }
-    if (w == "no") {
+    // mai, ningú and tampoc before the verb deny the clause as no does
+    // (tampoco están muy claras: tampoc estan gaire clares; nadie está muy
+    // contento: ningú està gaire content).
+    if (w == "no" || InList(w, kNegatingWords)) {
       if (NegationOfAClauseEnded(k)) break;
       return true;
     }

@@ -82,6 +82,8 @@ TEST(ListsTest, HaySiNoLooksThroughTheClause) {
       {"no sale quan fa [mucho]", false},  // a conjunction opens a clause of its own
       {"no lo dice mentre es [muy]", false},
       {"no cree que es [muy]", true},  // que opens the clause the negation reaches
+      {"tampoc estan [muy]", true},    // a word that denies the clause as no does
+      {"ningú està [muy]", true},
       {"no . [mucho]", false},
       {"sí lo [quiero]", false},        // the accented sí does not count
       {"[mucho] te quiere ?", true},    // a "?" later in the clause
