@@ -584,6 +584,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Li agrada molt jugar a futbol.", U8(u8"Le gusta mucho jugar al fútbol.")},
       {U8(u8"Juguem a bàsquet cada dimarts."), "Jugamos al baloncesto cada martes."},
       {"Sap jugar a escacs.", "Sabe jugar al ajedrez."},
+      {U8(u8"Jugàvem a cartes a l'ombra."), U8(u8"Jugábamos a las cartas a la sombra.")},  // and the game of the table
+      {"La canalla juga al pati.", U8(u8"La chiquillería juega en el patio.")},  // the children, not the rabble
       {"Una rodanxa de llimona.", U8(u8"Una rodaja de limón.")},
       {"Eixuga els plats.", "Seca los platos."},
       {U8(u8"Té les galtes vermelles."), "Tiene las mejillas rojas."},
