@@ -67,6 +67,10 @@ bool DativeVerb(std::string_view verb);
 // The person digit of the Spanish subject pronoun `word` in small letters
 // (ella: '3', vosotros: '5'); 0 for any other word.
 char SubjectPronounPerson(std::string_view word);
+// The Catalan subject pronouns, the strong pronouns that name a person.
+inline constexpr std::string_view kCatalanSubjectPronouns[] = {"ell", "ella",      "elles", "ells",  "jo",
+                                                               "nosaltres", "tu", "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kCatalanSubjectPronouns));
 
 // The word before the cursor, Spanish already, is an adverb: its class is
 // PART_ADV, it ends in -mente, or it was translated from a Catalan adverb

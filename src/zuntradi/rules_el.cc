@@ -345,9 +345,7 @@ bool NeuterSame() {
 // The Catalan subject pronouns: a subject before "el" and a finite verb
 // after it make it the object pronoun (ell el parla: él lo habla; Joan el
 // parla: Joan lo habla).
-constexpr std::string_view kSubjectPronouns[] = {"ell", "ella",      "elles", "ells",  "jo",
-                                                 "nosaltres", "tu", "vosaltres", "vostè", "vostès"};
-static_assert(std::ranges::is_sorted(kSubjectPronouns));
+constexpr const auto& kSubjectPronouns = kCatalanSubjectPronouns;
 
 // The word `k` places from the cursor is a subject pronoun or a first name
 // written with its capital.

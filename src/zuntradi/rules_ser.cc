@@ -334,7 +334,8 @@ static_assert(std::ranges::is_sorted(kSuperlativeWords));
 // germà qui ho ha fet: ha sido mi hermano quien), or the noun's complement
 // with de before them (ha estat la causa de l'incendi: ha sido la causa del
 // incendio); or a ranking adjective or the més of a superlative follows
-// the article, whatever comes after.  That noun phrase is what ser says.
+// the article, or the més follows the noun, whatever comes after.  That
+// noun phrase is what ser says.
 bool DefiniteAttributeAt(long k) {
   const bool elided = host::LCase(zungl.paltext(k)).starts_with("l'");
   if (!elided && !host::InListLowered(zungl.paldic(k), zuncorr::kArticulosDefinidos)) return false;
@@ -351,7 +352,9 @@ bool DefiniteAttributeAt(long k) {
   };
   if (ends_after(noun)) return true;
   const std::string after = host::LCase(zungen::PalabraEnLista(noun + 1));
-  if (after == "qui" || after == "que") return true;
+  // qui or que of a cleft sentence, or the més of a superlative (ha estat
+  // el dia més calorós de l'estiu: ha sido el día más caluroso).
+  if (after == "qui" || after == "que" || InList(after, kSuperlativeWords)) return true;
   if (!OpensDe(after)) return false;
   for (long n = noun + 1; n <= noun + kComplementReach; ++n) {
     if (ends_after(n)) return true;
@@ -400,6 +403,12 @@ bool SaysWhatSerSays() {
   // subject put after its verb (quant temps ha estat el sistema en marxa: ha
   // estado).
   if (IsIndefiniteArticle(next) || DefiniteAttributeAt(k)) return true;
+  // A strong pronoun before the qui or que of a cleft sentence (ha estat
+  // ell qui ho ha dit: ha sido él quien lo ha dicho).
+  if (host::InListLowered(next, kCatalanSubjectPronouns) && !host::LineEndAfter(k)) {
+    const std::string after = host::LCase(zungen::PalabraEnLista(k + 1));
+    if (after == "qui" || after == "que") return true;
+  }
   const int part = CatalanWord(k).part;
   // An adjective that spells an infinitive too (dur) is the adjective here
   // (ha estat molt dur: ha sido muy duro).

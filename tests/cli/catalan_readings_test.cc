@@ -2963,9 +2963,12 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"Ha estat la meva mare a casa tot el dia.", U8(u8"Ha estado mi madre en casa todo el día.")},
       {"Ha estat el millor dia de la meva vida.", U8(u8"Ha sido el mejor día de mi vida.")},
       {U8(u8"Ha estat l'últim a sortir."), U8(u8"Ha sido el último en salir.")},
-      // ... and the més of a superlative
+      // ... and the més of a superlative, after the article or the noun
       {U8(u8"Aquest any ha estat el més sec."), U8(u8"Este año ha sido el más seco.")},
       {U8(u8"Aquesta ha estat la menys cara."), U8(u8"Esta ha sido la menos cara.")},
+      {U8(u8"Ha estat el dia més calorós de l'estiu."), U8(u8"Ha sido el día más caluroso del verano.")},
+      // a strong pronoun before the qui of a cleft sentence
+      {"Ha estat ell qui ho ha dit.", U8(u8"Ha sido él quien lo ha dicho.")},
       // interessat takes en before an infinitive, as últim does
       {"Les persones interessades a participar poden venir.", "Las personas interesadas en participar pueden venir."},
       {U8(u8"Està interessat a comprar-ho."), U8(u8"Está interesado en comprarlo.")},
