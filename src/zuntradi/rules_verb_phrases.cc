@@ -460,10 +460,26 @@ bool PassiveOfWhatIsGivenBack(std::string_view pronoun, long at) {
   return host::InList(subject, kOnlyGivenBack);
 }
 
+// The a after tornar opens the place a thing is given back to, a noun
+// phrase with its determiner (el llibre s'ha de tornar a la biblioteca: se
+// debe devolver a la biblioteca; te'l tornaré a la tarda) or casa (els
+// tornarem a casa: los devolveremos a casa), not the infinitive of doing
+// again (l'ha tornat a fer: lo ha vuelto a hacer); al and als open one
+// always.
+bool PlaceGivenBackTo(const std::string& next) {
+  if (next != "a") return true;
+  if (host::LineEndAfter(1)) return false;
+  const std::string place = host::LCase(zungl.paltext(2));
+  return place.starts_with("l'") || place == "casa" || IsDeterminer(CatalanWord(2).part);
+}
+
 bool GivesBack(const std::string& person) {
   const std::string next = host::LCase(zungl.paldic(1));
-  if (next == "a" || next == "al" || next == "als") return false;
-  if (InfinitiveBeforeItsObject(person) || FiniteBeforeItsObject(person)) return true;
+  // After a, only the weak pronoun of the thing or the passive se tells a
+  // thing given back (tornar a la biblioteca: volver a la biblioteca).
+  const bool toward = next == "a" || next == "al" || next == "als";
+  if (toward && !PlaceGivenBackTo(next)) return false;
+  if (!toward && (InfinitiveBeforeItsObject(person) || FiniteBeforeItsObject(person))) return true;
   char digit = person.empty() ? 0 : person.back();
   // The participle of a compound tense has the pronouns before haber (me
   // l'ha tornat: me lo ha devuelto), and an infinitive after a verb that
@@ -479,7 +495,7 @@ bool GivesBack(const std::string& person) {
   }
   if (std::ranges::binary_search(kAccusatives, std::string_view(before))) return true;
   if (PassiveOfWhatIsGivenBack(before, climbed.at < 0 ? climbed.at : at)) return true;
-  if (!std::ranges::binary_search(kDatives, std::string_view(before))) return false;
+  if (toward || !std::ranges::binary_search(kDatives, std::string_view(before))) return false;
   if (OwnPerson(before, digit)) return false;
   return ObjectOpensAhead();
 }

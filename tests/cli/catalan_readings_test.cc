@@ -430,6 +430,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"L'import es tornarà."), U8(u8"El importe se devolverá.")},
       {"Els llibres que es tornin tard.", "Los libros que se devuelvan tarde."},
       {"Les claus que no es tornin.", "Las llaves que no se devuelvan."},
+      // ... and before the a of the place given back to
+      {"El llibre s'ha de tornar a la biblioteca.", "El libro se debe devolver a la biblioteca."},
+      {U8(u8"Te'l tornaré a la tarda."), U8(u8"Te lo devolveré por la tarde.")},
+      {U8(u8"Els tornarem a casa."), U8(u8"Los devolveremos a casa.")},
       {"Els llibres es tornen grocs.", "Los libros se vuelven amarillos."},
       {"Esperem que tornin els nens.", U8(u8"Esperamos que vuelvan los niños.")},
       // a form of the first person spelt as the third's, before one who
