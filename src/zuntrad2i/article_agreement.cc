@@ -1686,6 +1686,47 @@ long SubjectOf(long v) {
   return subject != 0 ? subject : SubjectBeforeRelative(v);
 }
 
+// The Spanish verbs that take no object, whose que before them is their
+// subject (els diners que sobren: el dinero que sobra), and the Catalan
+// infinitives of their participles after haber, still to be translated (els
+// diners que han sobrat: el dinero que ha sobrado).
+constexpr std::string_view kSpanishNoObject[] = {"caer", "desaparecer", "faltar", "llegar", "quedar", "sobrar"};
+static_assert(std::ranges::is_sorted(kSpanishNoObject));
+constexpr std::string_view kCatalanNoObject[] = {"arribar", "caure", "desaparèixer", "faltar", "quedar", "sobrar"};
+static_assert(std::ranges::is_sorted(kCatalanNoObject));
+// The Spanish weak pronouns of a person that may stand between que and
+// such a verb (els diners que li sobren: el dinero que le sobra).
+constexpr std::string_view kDativesBeforeVerb[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kDativesBeforeVerb));
+
+// The verb at the cursor, of `infinitive`, opens a relative clause whose
+// que is its subject: the se of a passive stands between them (els diners
+// que es recaptin: el dinero que se recaude), or the verb takes no object;
+// no and a weak pronoun of a person may stand between too, and no
+// determiner after it opens a subject of its own.  The noun
+// before que, with a determiner that opens its clause, is that subject:
+// its offset, 0 when there is none.
+long AntecedentOfSubjectQue(const std::string& infinitive) {
+  long i = -1;
+  const bool passive = LowWord(i) == "se";
+  if (passive || host::InList(LowWord(i), kDativesBeforeVerb)) --i;
+  if (LowWord(i) == "no") --i;
+  if (LowWord(i) != "que" || host::LineEndAfter(i - 1)) return 0;
+  const bool no_object = infinitive == "haber" ? !host::LineEndAfter(0) &&
+                                                     host::InList(zuntradi::CatalanVerb(LowWord(1)).infinitive,
+                                                                  kCatalanNoObject)
+                                               : host::InList(infinitive, kSpanishNoObject);
+  if (!passive && !no_object) return 0;
+  // A determiner after the verb opens its own subject (els diners que es
+  // donen els germans: que se dan los hermanos).
+  if (!host::LineEndAfter(0) && zuntradi::IsDeterminer(zuntradi::CatalanWord(1).part)) return 0;
+  long noun = i - 1;
+  if (!OpensClauseWithDeterminer(noun)) noun = HeadOfComplement(noun);
+  bool plural = false;
+  if (noun == 0 || NounWithDeterminer(noun, plural) == Gender::kNone || !OpensClauseWithDeterminer(noun)) return 0;
+  return noun;
+}
+
 // The conjunctions that join a second verb to the first, the subject left
 // out of the second (el dinero llegará mañana y se destinará a la fiesta).
 constexpr std::string_view kJoiningVerbs[] = {"e", "pero", "y"};
@@ -1749,6 +1790,7 @@ void Tr2iConcordVerbo(const zuntradi::VerbReading& read, std::string_view read_o
   // verb before it that a conjunction joins it to, which has the Spanish
   // noun's number already (el dinero llegará y se destinará).
   long k = SubjectOf(0);
+  if (k == 0) k = AntecedentOfSubjectQue(verb.infinitive);
   if (k == 0) {
     bool first_plural = false;
     k = SubjectOfFirstVerb(first_plural);

@@ -276,6 +276,11 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners que tenia a la butxaca han desaparegut.",
        U8(u8"El dinero que tenía en el bolsillo ha desaparecido.")},
       {"Els diners que donen els bancs es destinen a la festa.", "El dinero que dan los bancos se destina a la fiesta."},
+      // the verb of a relative clause whose que is its subject: after the se
+      // of a passive, or a verb that takes no object
+      {"Els diners que es recaptin es destinaran a l'escola.",
+       U8(u8"El dinero que se recaude se destinará a la escuela.")},
+      {U8(u8"Els diners que han sobrat són per a tu."), "El dinero que ha sobrado es para ti."},
       // the que eight words before the verb, as far back as it is sought
       {"Els diners que tenia a la butxaca de la jaqueta blava han desaparegut.",
        U8(u8"El dinero que tenía en el bolsillo de la chaqueta azul ha desaparecido.")},
