@@ -1661,6 +1661,18 @@ bool QueWithinReach(long v) {
   }
 }
 
+// The word at `i` is a finite verb form right after que, no and a weak
+// pronoun between, where no noun stands without its determiner: a form that
+// spells a noun too (el dinero que falta llegará; el dinero que le sobra).
+bool FiniteRightAfterQue(long i) {
+  long before = i - 1;
+  if (LowWord(before) == "se" || std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, LowWord(before))) --before;
+  if (LowWord(before) == "no") --before;
+  if (LowWord(before) != "que") return false;
+  const std::string persona = VerbReading(LowWord(i)).first;
+  return !persona.empty() && !host::IsNonFinitePerson(persona);
+}
+
 // The subject before a relative clause right before the verb at `v`, the
 // clause a que with one finite verb of its own and its complements (el
 // dinero que tenía en el bolsillo ha desaparecido); its offset, 0 when
@@ -1671,7 +1683,7 @@ long SubjectBeforeRelative(long v) {
   long i = v - 1;
   for (int words = 0; LowWord(i) != "que"; ++words, --i) {
     if (words == kMaxClauseWords || EndsClauseWalk(i)) return 0;
-    if (FiniteVerbAt(i)) ++verbs;
+    if (FiniteVerbAt(i) || FiniteRightAfterQue(i)) ++verbs;
   }
   if (verbs != 1 || host::LineEndAfter(i - 1)) return 0;
   long noun = i - 1;

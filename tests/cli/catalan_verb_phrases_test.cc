@@ -281,6 +281,9 @@ TEST(CatalanVerbPhrasesTest, TheSpanishNounsNumberReachesItsAdjectiveAndVerb) {
       {"Els diners que es recaptin es destinaran a l'escola.",
        U8(u8"El dinero que se recaude se destinará a la escuela.")},
       {U8(u8"Els diners que han sobrat són per a tu."), "El dinero que ha sobrado es para ti."},
+      // ... and the verb after that clause, whose verb spells a noun too
+      {U8(u8"Els diners que falten arribaran demà."), U8(u8"El dinero que falta llegará mañana.")},
+      {U8(u8"Els diners que li sobren són per a tu."), "El dinero que le sobra es para ti."},
       // the que eight words before the verb, as far back as it is sought
       {"Els diners que tenia a la butxaca de la jaqueta blava han desaparegut.",
        U8(u8"El dinero que tenía en el bolsillo de la chaqueta azul ha desaparecido.")},
