@@ -23,6 +23,7 @@
 #include "zuntrad/address.h"
 #include "zuntrad/bindings.h"
 #include "zuntrad/doubtful_verbs.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/metavariables.h"
 #include "zuntrad/record_sets.h"
 #include "zunloc/matching.h"
@@ -329,6 +330,23 @@ bool HiHaBeforeElidedArticle() {
   return article.size() > 2 && article.starts_with("l'");
 }
 
+// "tan bé com" at the cursor before no clause of its own compares with what
+// the word after it names (canta tan bé com tu: canta tan bien como tú; tan
+// bé com sempre): the set phrase of the most one can, todo lo bien que,
+// wants a verb after com (tan bé com pugui: todo lo bien que pueda), or its
+// weak pronouns or no before it (tan bé com ho fa ell).
+bool AsWellAsAThing() {
+  if (!host::EqualIgnoringCase(zungl.paltext(0), "tan") || !host::EqualIgnoringCase(zungl.paltext(1), "bé") ||
+      !host::EqualIgnoringCase(zungl.paltext(2), "com"))
+    return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return false;
+  std::string next = host::LCase(zungen::PalabraEnLista(3));
+  if (const std::size_t apostrophe = next.find('\''); apostrophe != std::string::npos) next.erase(0, apostrophe + 1);
+  if (next.empty() || next == "no" || (zuntrad::TrPart(next, 0).part & 255) == host::PART_PRFEBLE) return false;
+  const VerbReading verb = CatalanVerb(next.substr(0, next.find('-')));
+  return !verb.verb || host::IsNonFinitePerson(verb.persona);
+}
+
 // The Catalan reflexives of one person that stand before a verb: the
 // person they are of is the verb's (es quede: se quede, not quedo).
 constexpr std::string_view kReflexivesBeforeTheVerb[] = {"em", "es", "et", "me", "se", "te"};
@@ -341,7 +359,7 @@ void StepFrHechas() {
   // out opens no set phrase (heu trobat algun de nou?: ¿habéis encontrado
   // alguno nuevo?, not de nuevo, again).
   if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState() ||
-      PlaceAfterAPossessiveAhead() || HiHaBeforeElidedArticle())
+      PlaceAfterAPossessiveAhead() || HiHaBeforeElidedArticle() || AsWellAsAThing())
     return;
   zunloc::TrLocCarga();
   const long first = lspals.ipa;

@@ -153,6 +153,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
+      // tan bé com before no verb compares (todo lo bien que wants a verb)
+      {U8(u8"Canta tan bé com tu."), U8(u8"Canta tan bien como tú.")},
+      {U8(u8"Juga tan bé com el seu germà."), "Juega tan bien como su hermano."},
       // a poc a poc is despacio after a verb that has a pace, poco a poco
       // elsewhere
       {"Camina a poc a poc i de mica en mica.", "Anda despacio y poco a poco."},
