@@ -3623,6 +3623,9 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       {"Hi va haver vaga l'any 2010 a Madrid.", U8(u8"Hubo huelga el año 2010 en Madrid.")},
       // and so does the day of a date after dia
       {U8(u8"La festa va ser el dia 12 a la plaça."), U8(u8"La fiesta fue el día 12 en la plaza.")},
+      // the verb is sought past a day and an hour of the afternoon
+      {U8(u8"L'assemblea se celebrarà dissabte a les sis de la tarda al local."),
+       U8(u8"La asamblea se celebrará el sábado a las seis de la tarde en el local.")},
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
       {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
       {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
