@@ -324,9 +324,15 @@ bool NounThere(long k) {
       prev_verb.persona.starts_with(kParticiple) && noun_before &&
       (NounAfterDeterminer(k - 2) ||
        (host::InListLowered(zungen::Palabra(k - 3), zuntrad::kSpanishArticlesAlsoPronouns) && OpensSentenceAt(k - 3)));
+  // que viene after a noun closes the time to come (la setmana que ve
+  // treballem a Lleida: la semana que viene trabajamos en Lleida): the
+  // finite form after it is the verb.
+  const bool time_to_come = prev == "viene" && host::EqualIgnoringCase(zungen::PalabraEnLista(k - 2), "que") &&
+                            (zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k - 3)), 0).part & 255) ==
+                                host::PART_SUBS;
   if (persona != host::VB_INF && persona != host::VB_GER && prev_verb.verb && prev_verb.persona != host::VB_INF &&
       prev_verb.persona != host::VB_GER && !NounAfterDeterminer(k - 1) && !opening_noun && !qualifies_a_noun &&
-      (zuntrad::TrPartVal(prev, 0).part & 255) != host::PART_PREP)
+      !time_to_come && (zuntrad::TrPartVal(prev, 0).part & 255) != host::PART_PREP)
     return true;
   const std::string source = VerbOfTheSource(k);
   return CatalanClass(source) != 0 && !CatalanVerb(source).verb;

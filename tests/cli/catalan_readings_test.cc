@@ -3623,6 +3623,8 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       {"Hi va haver vaga l'any 2010 a Madrid.", U8(u8"Hubo huelga el año 2010 en Madrid.")},
       // and so does the day of a date after dia
       {U8(u8"La festa va ser el dia 12 a la plaça."), U8(u8"La fiesta fue el día 12 en la plaza.")},
+      // a finite form after que viene is the verb, no noun
+      {"El mes que ve treballem a Lleida.", "El mes que viene trabajamos en Lleida."},
       // the verb is sought past a day and an hour of the afternoon
       {U8(u8"L'assemblea se celebrarà dissabte a les sis de la tarda al local."),
        U8(u8"La asamblea se celebrará el sábado a las seis de la tarde en el local.")},
