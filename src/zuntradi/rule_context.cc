@@ -187,16 +187,22 @@ std::vector<std::string> SourcePersons(long k) {
 VerbReading SpanishVerbAsTranslated(const VerbReading& verb, long k) {
   if (!verb.verb) return verb;
   const std::vector<std::string> persons = SourcePersons(k);
-  if (persons.empty() || std::ranges::find(persons, verb.persona) != persons.end()) return verb;
+  if (persons.empty() || verb.persona == persons.front()) return verb;
   // The form spells a verb in a person its source has not (venga, from
   // vingui: vengar's present, venir's subjunctive): the reading of another
   // verb in the source's person, when the Spanish dictionary has that verb.
+  // So in a later person of the source than its first, where another verb
+  // reads in the first (salen, from surten: salar's subjunctive, salir's
+  // present, surten's first reading).
+  const bool later = std::ranges::find(persons, verb.persona) != persons.end();
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, host::LCase(zuncorr::PalabraDic(k)), vb)) return verb;
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
     const std::string persona = Unmarked(vb.pers[i]);
     const std::string infinitive = vb.raiz[i] + vb.terminf[i];
-    if (infinitive == verb.infinitive || std::ranges::find(persons, persona) == persons.end()) continue;
+    if (infinitive == verb.infinitive || (later && persona != persons.front()) ||
+        std::ranges::find(persons, persona) == persons.end())
+      continue;
     if (const VerbReading own = SpanishVerb(infinitive); own.verb && own.infinitive == infinitive)
       return {true, persona, infinitive};
   }

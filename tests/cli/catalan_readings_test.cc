@@ -1917,6 +1917,9 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {U8(u8"Som a l'auditori."), "Estamos en el auditorio."},
       {"La gent espera a l'andana.", U8(u8"La gente espera en el andén.")},
       {"Vaig a l'andana.", U8(u8"Voy al andén.")},
+      // salen of surten is salir's, which goes somewhere, not salar's
+      {"Surten al carrer.", "Salen a la calle."},
+      {U8(u8"A la nit surten al jardí."), U8(u8"Por la noche salen al jardín.")},
       {U8(u8"Anirem a l'auditori."), "Iremos al auditorio."},
       {"Treballa a l'estranger.", "Trabaja en el extranjero."},
       {"Ho he llegit al diari.", U8(u8"Lo he leído en el diario.")},
