@@ -382,6 +382,45 @@ bool NumberPartsVerbAndNounPhrase(long k) {
   return persona.back() == '3' ? plural : singular;
 }
 
+// The Spanish verbs of asking or telling someone to do a thing, whose que
+// and subjunctive say what the one asked is to do.
+constexpr std::string_view kRequestVerbs[] = {"decir", "pedir", "recordar", "rogar", "suplicar"};
+static_assert(std::ranges::is_sorted(kRequestVerbs));
+// The Spanish pronouns of the one asked, before the verb of asking.
+constexpr std::string_view kAskedPronouns[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kAskedPronouns));
+// The tenses of the subjunctive, present and past (ayude, ayudara).
+constexpr std::string_view kSubjunctives[] = {"PIS", "PRS"};
+static_assert(std::ranges::is_sorted(kSubjunctives));
+// How many words before que the verb of asking is sought (pedimos a todos
+// los vecinos que).
+constexpr long kRequestReach = 7;
+
+// The Spanish subjunctive `k` places back follows a que after a verb of
+// asking or telling and the one asked, named with a after it or by a
+// pronoun before it: that one does what the subjunctive says, and the noun
+// phrase after it is its object (demanem a tothom que ajudi la senyora:
+// pedimos a todo el mundo que ayude a la señora; li he dit que ajudi la
+// seva mare: le he dicho que ayude a su madre).
+bool RequestedOneDoes(long k) {
+  const std::string persona = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k))).persona;
+  if (!host::InList(std::string_view(persona).substr(0, 3), kSubjunctives)) return false;
+  bool asked = false;  // an a after the verb of asking
+  for (long j = k + 2; j <= k + 1 + kRequestReach; ++j) {
+    if (host::MessageBreakAfter(-j)) return false;
+    const std::string w = host::LCase(zungen::PalabraEnLista(-j));
+    if (w.empty() || host::InList(w, kSentenceEnds) || w == kQue) return false;
+    if (host::InList(w, kPrepositionA)) asked = true;
+    const zuntradi::VerbReading verb = zuntradi::SpanishVerb(w);
+    if (!verb.verb || host::InList(w, kArticles) || w == "a") continue;
+    if (!host::InList(verb.infinitive, kRequestVerbs)) return false;
+    long before = j + 1;
+    if (zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-before))).infinitive == "haber") ++before;
+    return asked || host::InListLowered(zungen::PalabraEnLista(-before), kAskedPronouns);
+  }
+  return false;
+}
+
 // The Spanish verbs that make, let, see or hear someone do what the
 // infinitive after them says: the noun phrase after that infinitive is
 // their object, the one who does it (va fer venir el metge: hizo venir al
@@ -540,7 +579,7 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     // quiero que ayudes a la madre), and for the que of hay que.
     if (w == kQue) return false;
     if (IsPersonalVerb(w) && host::LCase(zungen::Palabra(-k - 1)) == kQue && !NoNounsPerson(k) && !ObligationQue(k) &&
-        !NumberPartsVerbAndNounPhrase(k))
+        !NumberPartsVerbAndNounPhrase(k) && !RequestedOneDoes(k))
       return false;
     // After a copula the noun phrase says what the subject is, no object
     // (el hombre a quien saludé es mi vecino).

@@ -692,6 +692,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
       {"Ha detingut tres membres de la banda.", "Ha detenido a tres miembros de la banda."},
       {"Han detingut dos traficants.", "Han detenido a dos traficantes."},
+      // after que of a request the one asked does it: the noun phrase is the object
+      {"Demanem a tothom que ajudi la senyora Rosa.", U8(u8"Pedimos a todo el mundo que ayude a la señora Rosa.")},
+      {U8(u8"Li va demanar que saludés el director."), U8(u8"Le pidió que saludara al director.")},
       {U8(u8"No veig ningú."), "No veo a nadie."},
       {U8(u8"Has vist algú?"), U8(u8"¿Has visto a alguien?")},
       {U8(u8"Hi ha algú?"), U8(u8"¿Hay alguien?")},  // no object of a verb of persons
