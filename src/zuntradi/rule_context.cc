@@ -345,7 +345,7 @@ bool NounThere(long k) {
 }
 
 // How far back the noun phrase before "a" is looked over for its verb.
-constexpr long kPhraseReach = 10;
+constexpr long kPhraseReach = 12;
 
 // The Spanish nouns of a stretch of time, which pasar spends where "a"
 // says (vam passar la nit a l'hotel: pasamos la noche en el hotel;

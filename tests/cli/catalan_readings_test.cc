@@ -3631,6 +3631,8 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       // the verb is sought past a day and an hour of the afternoon
       {U8(u8"L'assemblea se celebrarà dissabte a les sis de la tarda al local."),
        U8(u8"La asamblea se celebrará el sábado a las seis de la tarde en el local.")},
+      {U8(u8"La reunió serà el dijous dia 8 a les vuit del vespre al vestíbul."),
+       U8(u8"La reunión será el jueves día 8 a las ocho de la tarde en el vestíbulo.")},
       {"Vaig cridar el cambrer.", U8(u8"Llamé al camarero.")},
       {"No recordo on vaig deixar el llibre.", U8(u8"No recuerdo dónde dejé el libro.")},
       {U8(u8"Imagina com serà."), U8(u8"Imagina cómo será.")},
