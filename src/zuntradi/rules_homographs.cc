@@ -1869,7 +1869,39 @@ bool TriReSo() {
   return SI;
 }
 
+namespace {
+
+// How many weak pronouns and no may stand between "prou que" and its verb
+// (prou que no l'hi he dit).
+constexpr long kMostBeforeProuVerb = 3;
+
+// "prou que" at the cursor opens its clause and a finite verb follows, its
+// weak pronouns or no before it or not: prou stresses what the verb says,
+// Spanish bien (prou que ho sabia: bien que lo sabía).  After a verb prou
+// says how much (n'hi ha prou que vinguis: basta con que vengas).
+bool StressesTheVerb() {
+  if (!host::EqualIgnoringCase(zungl.paltext(1), "que") || host::LineEndAfter(0) || host::LineEndAfter(1))
+    return false;
+  if (SpanishVerb(SpanishBefore()).verb) return false;
+  long k = 2;
+  while (k < 2 + kMostBeforeProuVerb && !host::LineEndAfter(k) &&
+         (In(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k))) ||
+          host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no")))
+    ++k;
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (const std::size_t apostrophe = word.find('\''); apostrophe != std::string::npos && apostrophe <= 1)
+    word.erase(0, apostrophe + 1);
+  const VerbReading verb = CatalanVerb(word.substr(0, word.find('-')));
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
+}  // namespace
+
 bool TriReProu() {
+  if (StressesTheVerb()) {
+    WriteInCase("bien", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   // The dictionary's bastante, an adverb, would not agree with the noun.
   const zuntrad::PartFlexio word = CatalanWord(1);
   const int part = Low(word.part);

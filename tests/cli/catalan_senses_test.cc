@@ -153,6 +153,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
+      // prou que opening a clause before its verb stresses it
+      {"Prou que ho sabia.", U8(u8"Bien que lo sabía.")},
+      {U8(u8"Li va dir que prou que l'estimava."), U8(u8"Le dijo que bien que lo quería.")},
       // tan bé com before no verb compares (todo lo bien que wants a verb)
       {U8(u8"Canta tan bé com tu."), U8(u8"Canta tan bien como tú.")},
       {U8(u8"Juga tan bé com el seu germà."), "Juega tan bien como su hermano."},
