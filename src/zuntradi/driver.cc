@@ -359,7 +359,8 @@ void StepFrHechas() {
   // out opens no set phrase (heu trobat algun de nou?: ¿habéis encontrado
   // alguno nuevo?, not de nuevo, again).
   if (DeOfTheNounLeftOut() || FeastSpeltAsPastIsTheVerb() || ClearIsTheSubjectsState() ||
-      PlaceAfterAPossessiveAhead() || HiHaBeforeElidedArticle() || AsWellAsAThing())
+      PlaceAfterAPossessiveAhead() || HiHaBeforeElidedArticle() || AsWellAsAThing() ||
+      AfterDeCara())
     return;
   zunloc::TrLocCarga();
   const long first = lspals.ipa;

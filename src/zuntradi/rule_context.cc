@@ -1153,6 +1153,18 @@ bool SaintsTownAt(long k) {
          zuncorr::VerMayuscula(zungl.paltext(k + 1)) == host::TL_PRIMERAMAYUS;
 }
 
+namespace {
+// The forms of "a" that de cara takes before what is faced.
+constexpr std::string_view kFacedWithA[] = {"a", "al", "als"};
+static_assert(std::ranges::is_sorted(kFacedWithA));
+}  // namespace
+
+bool AfterDeCara() {
+  if (!host::InListLowered(zungl.paltext(0), kFacedWithA) || host::LineEndAfter(-1) || host::LineEndAfter(-2))
+    return false;
+  return host::EqualIgnoringCase(zungen::PalabraOri(-1), "cara") && host::EqualIgnoringCase(zungen::PalabraOri(-2), "de");
+}
+
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
 namespace {

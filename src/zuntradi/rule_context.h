@@ -190,6 +190,12 @@ bool AfterSitting();
 // nor a set phrase of place (rule class "a5": seu al meu costat).
 bool OnTheSeatAhead();
 
+// "a", "al" or "als" at the cursor after de cara says what is faced,
+// whatever follows (de cara al cap de setmana: de cara al fin de semana; de
+// cara a la paret: de cara a la pared): no set phrase of a time opens with
+// it, and it stays a.
+bool AfterDeCara();
+
 // The word at the cursor opens the text, a line or a sentence (after "!",
 // "." or "?"), a turn of a dialogue (after an em dash), or a quotation
 // opened where one of them opens or after a colon (not one inside a

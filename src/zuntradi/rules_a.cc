@@ -731,6 +731,7 @@ bool TriReA() {
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
   if (AtAnHour() || AtADistance()) return NO;
+  if (AfterDeCara()) return JoinsTheArticle(tipoletra);
   if (host::InListLowered(zungl.paldic(-1), kWelcome)) return JoinsTheArticle(tipoletra);
   if (SecondObjectsPlaceTakesEn()) {
     WriteInCase("en", tipoletra);

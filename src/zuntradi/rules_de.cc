@@ -126,7 +126,7 @@ bool PlaceAfterAPossessiveAhead() {
 }
 
 bool TriReAl() {
-  if (HarmDoneTo()) return NO;
+  if (HarmDoneTo() || AfterDeCara()) return NO;
   const zuntrad::PartFlexio next = CatalanWord(1);
   if (TalkingThroughAPhone()) {
     WriteInCase("por " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);

@@ -153,6 +153,10 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
+      // de cara a keeps its a before a time or a place
+      {U8(u8"De cara al cap de setmana, farà sol."), U8(u8"De cara al fin de semana, hará sol.")},
+      {U8(u8"De cara a l'estiu, farà calor."), U8(u8"De cara al verano, hará calor.")},
+      {"Es va posar de cara a la paret.", "Se puso de cara a la pared."},
       // prou que opening a clause before its verb stresses it
       {"Prou que ho sabia.", U8(u8"Bien que lo sabía.")},
       {U8(u8"Li va dir que prou que l'estimava."), U8(u8"Le dijo que bien que lo quería.")},
