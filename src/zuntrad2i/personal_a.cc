@@ -194,12 +194,6 @@ bool IsPersonalVerb(std::string_view w) {
 constexpr std::string_view kObjectPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kObjectPronouns));
 
-// The Catalan verbs whose person takes the preposition a where the
-// Spanish verb they become takes a direct object: without that a the noun
-// phrase after them is their subject (va trucar la meva mare: llamó mi
-// madre; va trucar a la mare: llamó a la madre).
-constexpr std::string_view kCatalanVerbsOfAPerson[] = {"telefonar", "trucar"};
-static_assert(std::ranges::is_sorted(kCatalanVerbsOfAPerson));
 
 // The Catalan form the Spanish word `k` places back was written from,
 // without an elided word before it (l'ha: ha).
@@ -209,11 +203,12 @@ std::string CatalanSource(long k) {
   return source;
 }
 
-// The Spanish verb `k` places back was written in the source as one of
-// those Catalan verbs (trucava, ha trucat).
+// The Spanish verb `k` places back was written in the source as a Catalan
+// verb whose person takes a (zuntradi::kCatalanVerbsOfAPerson: trucava, ha
+// trucat).
 bool FromCatalanVerbOfAPerson(long k) {
   const zuntradi::VerbReading verb = zuntradi::CatalanVerb(CatalanSource(k));
-  return verb.verb && host::InList(verb.infinitive, kCatalanVerbsOfAPerson);
+  return verb.verb && host::InList(verb.infinitive, zuntradi::kCatalanVerbsOfAPerson);
 }
 
 constexpr std::string_view kParticiple = "PART";

@@ -164,6 +164,13 @@ inline constexpr std::string_view kCatalanCardinalsUnderAHundred[] = {
 static_assert(std::ranges::is_sorted(kCatalanCardinalsUnderAHundred));
 // The Catalan infinitives of being (ser and its older form ésser).
 inline constexpr std::string_view kCatalanSer[] = {"ser", "ésser"};
+// The Catalan verbs whose person takes the preposition a where the Spanish
+// verb they become takes a direct object (va trucar a la mare: llamó a la
+// madre): without that a the noun phrase or the name after them is their
+// subject (va trucar la meva mare: llamó mi madre; ha trucat en Pere: ha
+// llamado Pere).
+inline constexpr std::string_view kCatalanVerbsOfAPerson[] = {"telefonar", "trucar"};
+static_assert(std::ranges::is_sorted(kCatalanVerbsOfAPerson));
 
 // The Catalan words before an elided or full object pronoun that make it
 // the object of a verb after it (ja el vol: ya lo quiere; no el pot: no lo

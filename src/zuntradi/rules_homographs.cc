@@ -2266,16 +2266,11 @@ bool ObjectPronounBeforeVerb() {
   return row->own == '1' || row->own == '2' ? !In(kTensesOfOnePerson, std::string_view(persona).substr(0, 3)) : false;
 }
 
-// The Catalan verbs whose person takes the preposition a (trucar a en
-// Pere): en before a name right after one is the article of its subject
-// (ha trucat en Pere: ha llamado Pere).
-constexpr std::string_view kCatalanVerbsOfAPerson[] = {"telefonar", "trucar"};
-static_assert(std::ranges::is_sorted(kCatalanVerbsOfAPerson));
-
-// The Spanish word before was written as a form of such a Catalan verb of
-// the third person (truca, va trucar, ha trucat: its haber of the third
-// person), and the word after the cursor is a first name.  Not its
-// imperative that opens the sentence (Truca en Pere: Llama a Pere).
+// The Spanish word before was written as a form of the third person of a
+// Catalan verb whose person takes a (kCatalanVerbsOfAPerson: truca, va
+// trucar, ha trucat, its haber of the third person), and the word after the
+// cursor is a first name.  Not its imperative that opens the sentence
+// (Truca en Pere: Llama a Pere).
 bool SubjectAfterCatalanVerbOfAPerson() {
   if (!zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant")) return false;
   std::string source = host::LCase(zungen::PalabraOri(-1));
