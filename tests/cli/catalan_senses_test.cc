@@ -153,6 +153,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
+      // deixar a desitjar: dejar que desear; the call jueu is the barrio judío
+      {U8(u8"El cafè deixava força a desitjar."), U8(u8"El café dejaba bastante que desear.")},
+      {"No us perdeu el call jueu.", U8(u8"No os perdáis el barrio judío.")},
       // de cara a keeps its a before a time or a place
       {U8(u8"De cara al cap de setmana, farà sol."), U8(u8"De cara al fin de semana, hará sol.")},
       {U8(u8"De cara a l'estiu, farà calor."), U8(u8"De cara al verano, hará calor.")},
