@@ -287,18 +287,21 @@ bool NoNounAfterSame(const std::string& word) {
          CatalanVerb(word).verb;
 }
 
-// The ordinals that after "el" and before a relative que name the thing
-// done, said or seen first or last when the clause is of such a verb (el
-// primer que fa és obrir la nevera: lo primero que hace es abrir la
-// nevera; l'últim que vaig veure: lo último que vi); with another verb they
-// name the person (el primer que arriba guanya: el primero que llega).
-constexpr std::string_view kNeuterOrdinals[] = {"darrer", "primer", "últim"};
+// The ordinals, and únic, that after "el" and before a relative que name
+// the thing done, said or seen first, last or alone when the clause is of
+// such a verb (el primer que fa és obrir la nevera: lo primero que hace es
+// abrir la nevera; l'últim que vaig veure: lo último que vi; l'únic que vull
+// és dormir: lo único que quiero); with another verb they name the person
+// (el primer que arriba guanya: el primero que llega).
+constexpr std::string_view kNeuterOrdinals[] = {"darrer", "primer", "últim", "únic"};
 static_assert(std::ranges::is_sorted(kNeuterOrdinals));
 // The Catalan verbs of such a relative clause, what one does, says, sees,
-// thinks or needs.
-constexpr std::string_view kVerbsOfTheThingDone[] = {"caldre", "dir",    "fer",      "notar",
-                                                     "pensar", "recordar", "sentir", "veure"};
+// thinks, needs or wants, and what one likes or minds.
+constexpr std::string_view kVerbsOfTheThingDone[] = {"agradar", "caldre",   "dir",       "fer",    "importar",
+                                                     "molestar", "necessitar", "notar",  "pensar", "preocupar",
+                                                     "recordar", "sentir",   "veure",     "voler"};
 static_assert(std::ranges::is_sorted(kVerbsOfTheThingDone));
+constexpr std::string_view kVoler = "voler";
 // The weak pronouns of a direct object: with one the relative que is the
 // subject, a person (és el primer que ho fa bé: es el primero que lo hace).
 constexpr std::string_view kDirectObjectPronouns[] = {"el", "els", "ho", "la", "les"};
@@ -316,7 +319,14 @@ bool NeuterOrdinalBefore(std::string_view ordinal, long que_at) {
   for (long k = que_at + 1; k <= que_at + kOrdinalsClauseReach && !host::LineEndAfter(k - 1); ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (IsStop(word) || host::InList(word, kDirectObjectPronouns) || word.starts_with(kElidedObject)) return false;
-    if (host::InList(CatalanVerb(word).infinitive, kVerbsOfTheThingDone)) return true;
+    // Another weak pronoun elided against the verb (el primer que m'agrada).
+    const std::string verb = word.size() > 2 && word[1] == '\'' ? word.substr(2) : word;
+    const VerbReading reading = CatalanVerb(verb);
+    // What one wants is the thing when another person wants it (l'únic que
+    // vull); the one who wants may be the person (el primer que vol parlar).
+    if (reading.infinitive == kVoler)
+      return !reading.persona.empty() && reading.persona.back() != '3' && reading.persona.back() != '6';
+    if (host::InList(reading.infinitive, kVerbsOfTheThingDone)) return true;
   }
   return false;
 }

@@ -3662,6 +3662,9 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"Quan arriba, el primer que fa és dutxar-se."), U8(u8"Cuando llega, lo primero que hace es ducharse.")},
       {U8(u8"El primer que cal fer és llegir-ho."), "Lo primero que hay que hacer es leerlo."},
       {U8(u8"L'últim que va dir és que tornaria."), U8(u8"Lo último que dijo es que volvería.")},  // elided
+      // so is l'únic que of a verb of wanting or liking
+      {U8(u8"L'únic que vull és dormir."), U8(u8"Lo único que quiero es dormir.")},
+      {U8(u8"L'únic que no m'agrada és el preu."), U8(u8"Lo único que no me gusta es el precio.")},
       // el mateix with no noun after it is the thing
       {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
