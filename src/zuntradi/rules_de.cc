@@ -59,11 +59,7 @@ static_assert(std::ranges::is_sorted(kPeriodsOfAMatch));
 
 bool MinuteOfTheMatchAhead() {
   if (IsOrdinalWord(zungl.paldic(1))) return host::InListLowered(zungl.paldic(2), kPeriodsOfAMatch);
-  if (host::LCase(zungl.paldic(1)) != kMinute) return false;
-  // The number in figures or in words, a hyphenated one by its first word
-  // (al minut deu: en el minuto diez; al minut vint-i-cinc).
-  const std::string number = host::LCase(zungl.paltext(2));
-  return host::IsNumeric(number) || host::InList(number.substr(0, number.find('-')), kCatalanCardinalsUnderAHundred);
+  return host::LCase(zungl.paldic(1)) == kMinute && host::IsNumeric(zungl.paltext(2));
 }
 
 // The Spanish verbs of talking, and the Catalan phones one talks through
