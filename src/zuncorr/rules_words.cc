@@ -3575,15 +3575,26 @@ constexpr std::string_view kVerbosDeDuda[] = {"dubtar"};
 constexpr std::string_view kNegacionDeDuda[] = {"ningú", "no"};
 static_assert(std::ranges::is_sorted(kNegacionDeDuda));
 
+// The words of a question tag after a comma (és tard, oi?; ho saps, no?),
+// which leave the sentence before it a statement.
+constexpr std::string_view kColetillas[] = {"eh", "no", "oi", "sí", "veritat"};
+static_assert(std::ranges::is_sorted(kColetillas));
+
 // The sentence of the current word ends in a question mark: a belief denied
 // in a question asks the other to grant it, and its clause states the fact
-// (No creus que és massa tard?).
+// (No creus que és massa tard?).  A question tag after a comma asks nothing
+// of the clause (No crec que sigui veritat, oi?).
 bool AcabaEnPregunta() {
+  bool coletilla = false;  // since the last comma, only the words of a tag
   for (long k = 1; k <= kLargoPregunta; ++k) {
-    if (!SignoOFin(k)) continue;
+    if (!SignoOFin(k)) {
+      coletilla = coletilla && InList(host::LCase(TextoEn(k)), kColetillas);
+      continue;
+    }
     const std::string signo = zungen::Palabra(k);
-    if (signo.find('?') != std::string::npos) return true;
+    if (signo.find('?') != std::string::npos) return !coletilla;
     if (signo.empty() || signo.find_first_of(".!;") != std::string::npos) return false;
+    if (signo.find(',') != std::string::npos) coletilla = true;
   }
   return false;
 }

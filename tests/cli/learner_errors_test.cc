@@ -465,6 +465,9 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {U8(u8"No dubto que és veritat. Ningú dubta que ho saps.\n"), ""},
       // so is a belief denied in a question, which asks the other to grant it
       {U8(u8"No creus que és massa tard? No creieu que és una bona idea?\n"), ""},
+      // but not one in a statement that a question tag follows
+      {U8(u8"No crec que és veritat, oi? No creus que és tard, Joan? No creiem que ho saps, no?\n"),
+       U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n-:1:74: Error de sintaxi [saps] -> sàpigues\n")},
       {U8(u8"Espero que vindràs.\n"), ""},
       {"Espero que vinguis.\n", ""},
       {"Vull que cantem.\n", ""},
