@@ -3612,6 +3612,48 @@ bool SubjuntivoTrasVerbo() {
          TextoEn(-1) == PalabraDic(-1) && !AcabaEnPregunta();
 }
 
+// The subjects that may stand between a conjunction and its verb: after
+// quan, where the quant of a question never has one (quan tothom va marxar;
+// a question asks quant va menjar tothom?), and after que.
+constexpr std::string_view kSujetosTrasQuan[] = {"ell",       "ella", "elles", "ells", "jo",  "ningú",
+                                                 "nosaltres", "tothom", "tu",  "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kSujetosTrasQuan));
+
+// How many words between the current que and its verb may be its subject
+// and the adverbs before the verb.
+constexpr int kPasosHastaElVerbo = 3;
+
+// Where the verb of the clause that the current que opens may stand, past
+// a subject and the adverbs before the verb, up to kPasosHastaElVerbo of
+// them: a subject pronoun or a name (espero que tu vens, que Maria ve), a
+// determiner and a noun of its inflection or a name (que el nen ve, que la
+// Maria ho sap, que aquest any aprovo), an adverb that stands after a
+// subject or opens a clause (que no plou, que demà fa sol).  The article
+// before no noun of its inflection is a weak pronoun (que la coneixes), which
+// the verb after it carries.
+long VerboTrasQue() {
+  long k = 1;
+  for (int pasos = 0; pasos < kPasosHastaElVerbo && !SignoOFin(k) && !SignoOFin(k + 1); ++pasos) {
+    const std::string escrito = TextoEn(k);
+    const std::string pal = host::LCase(escrito);
+    if (InList(pal, kSujetosTrasQuan) || InList(pal, kAdverbiosTrasSujeto) || InList(pal, kAdverbiosDeInicio) ||
+        EscritoComoNombre(escrito)) {
+      ++k;
+      continue;
+    }
+    const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, pal, {}, &Determinante::pal);
+    if (det == std::end(kDeterminantesDeNombre) || det->pal != pal) break;
+    const std::string nombre = TextoEn(k + 1);
+    const bool de_su_flexion = nombre == PalabraDic(k + 1) && std::ranges::any_of(Lecturas(nombre), [&](const Lectura& l) {
+      return ((l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ) &&
+             SinAlternativa(l.flexio) == det->flexio;
+    });
+    if (!de_su_flexion && !EscritoComoNombre(nombre)) break;
+    k += 2;
+  }
+  return k;
+}
+
 // The verbs of telling and asking whose clause with que, after one told or
 // asked, may be what that one is to do (li va dir que callés, em va demanar
 // que l'esperés).
@@ -3778,12 +3820,14 @@ bool CoReQue() {
   // Espero que vens -> Espero que vinguis: the present indicative after a
   // verb of wish, right after que or after one weak pronoun (vull que ho
   // fas -> ho facis), elided onto it or not (espero que t'agrada ->
-  // t'agradi); so after one of doubt or a belief denied (no crec que és
-  // veritat -> sigui).
+  // t'agradi), or past its subject and adverbs (espero que aquest any
+  // aprovo -> aprovi); so after one of doubt or a belief denied (no crec que
+  // és veritat -> sigui).
   if (SubjuntivoTrasVerbo()) {
-    const long k = !SignoOFin(1) && PronombreDebil(PalabraDic(1)) ? 2 : 1;
+    const long v = VerboTrasQue();
+    const long k = !SignoOFin(v) && PronombreDebil(PalabraDic(v)) ? v + 1 : v;
     if (!SignoOFin(k)) {
-      const std::string& escrito = zungl.paltext(k);
+      const std::string escrito = TextoEn(k);
       const std::size_t apostrofo = escrito.find('\'');
       const std::string elidido = apostrofo == 1 ? escrito.substr(0, 2) : "";
       const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "PRI", "PRS");
@@ -4295,12 +4339,6 @@ bool QuanEsElSuceso() {
   return !SignoOFin(k) && InList(palabra(k), kSucesosSinPrecio);
 }
 
-// The subjects that may stand between the conjunction quan and its verb,
-// where the quant of a question never has one (quan tothom va marxar; a
-// question asks quant va menjar tothom?).
-constexpr std::string_view kSujetosTrasQuan[] = {"ell",       "ella", "elles", "ells", "jo",  "ningú",
-                                                 "nosaltres", "tothom", "tu",  "vosaltres", "vostè", "vostès"};
-static_assert(std::ranges::is_sorted(kSujetosTrasQuan));
 // The forms of the periphrastic past (va arribar, vaig dormir).
 constexpr std::string_view kPasadoPerifrastico[] = {"va",  "vaig", "vam",   "van",  "varen",
                                                     "vares", "vas", "vau", "vàrem", "vàreu"};

@@ -461,6 +461,13 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       // and so does a doubt, or a belief denied
       {U8(u8"No crec que és veritat. Dubto que ho saps.\n"),
        U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n-:1:38: Error de sintaxi [saps] -> sàpigues\n")},
+      // past a subject, a noun of a time or an adverb after que; not a verb
+      // that is no present indicative
+      {U8(u8"Espero que aquest trimestre aprovo tot. Vull que el nen menja. No crec que la Maria ho sap.\n"),
+       U8(u8"-:1:29: Error de sintaxi [aprovo] -> aprovi\n-:1:57: Error de sintaxi [menja] -> mengi\n"
+          u8"-:1:88: Error de sintaxi [sap] -> sàpiga\n")},
+      {U8(u8"Espero que tothom està bé. Espero que tu vens. Espero que ell vindrà.\n"),
+       U8(u8"-:1:19: Error de sintaxi [està] -> estigui\n-:1:42: Error de sintaxi [vens] -> vinguis\n")},
       // a doubt denied is a certainty, stated in the indicative
       {U8(u8"No dubto que és veritat. Ningú dubta que ho saps.\n"), ""},
       // so is a belief denied in a question, which asks the other to grant it
