@@ -131,8 +131,12 @@ bool SerTrasArticulo() {
 // The word `k` places off is a noun too, right after a verb form that has
 // it for object (va demanar ajuda a un amic: the noun ajuda, no form of
 // ajudar).
+// A participle after haver is the verb of the compound tense, though a
+// noun too (he convidat a la Maria: convidat, also the guest).
 bool NombreTrasVerbo(long k) {
-  return !SignoOFin(k - 1) && TieneLectura(zungl.paldic(k), host::PART_SUBS) && EsFormaVerbal(zungl.paldic(k - 1));
+  if (SignoOFin(k - 1) || !TieneLectura(zungl.paldic(k), host::PART_SUBS) || !EsFormaVerbal(zungl.paldic(k - 1)))
+    return false;
+  return !(EsParticipio(zungl.paldic(k)) && FormaDe(k - 1, kHaver));
 }
 
 // The indefinite pronouns of persons: after a verb of vc1n "a" before them

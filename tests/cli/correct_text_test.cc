@@ -976,6 +976,9 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       {U8(u8"Va trucar a una amiga, va escriure a un amic i ho va veure a un quilòmetre.\n"), ""},
       // a noun that a verb has for object is no verb before the a (ajuda)
       {U8(u8"Va demanar ajuda a la policia i ofereix ajuda a un veí.\n"), ""},
+      // a participle after haver is the verb, though a noun too (convidat)
+      {U8(u8"He convidat a la Maria i hem convidat a tots els seus amics. Ha demanat ajuda a un amic.\n"),
+       U8(u8"-:1:4: Error de sintaxi [convidat a] -> convidat\n-:1:30: Error de sintaxi [convidat a] -> convidat\n")},
       // tots and totes before the article, the same; before no article or
       // a thing they mark no object.
       {U8(u8"Cal avisar a tots els veïns.\n"), U8(u8"-:1:5: Error de sintaxi [avisar a] -> avisar\n")},
