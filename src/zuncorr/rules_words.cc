@@ -2298,6 +2298,57 @@ bool CoReSujetoPersona() {
 
 namespace {
 
+// The verbs whose person is the thing liked, lacking or mattering, the one
+// it is to standing before them as their indirect object with a (a mi
+// m'agrada, a nosaltres ens falta temps).
+constexpr std::string_view kVerbosDeAfecto[] = {"agradar", "costar",   "encantar", "estranyar",
+                                               "faltar",  "fascinar", "importar", "interessar",
+                                               "molestar", "preocupar", "sobrar"};
+static_assert(std::ranges::is_sorted(kVerbosDeAfecto));
+
+// The strong pronouns with the weak pronoun of their person as an indirect
+// object (jo: em, m'), and the form a gives them (a mi).
+struct PronombreConDativo {
+  std::string_view fuerte, debil, elidido, con_a;
+};
+constexpr PronombreConDativo kPronombresConDativo[] = {
+    {"ell", "li", "", "a ell"},        {"ella", "li", "", "a ella"},           {"elles", "els", "", "a elles"},
+    {"ells", "els", "", "a ells"},     {"jo", "em", "m'", "a mi"},             {"nosaltres", "ens", "", "a nosaltres"},
+    {"tu", "et", "t'", "a tu"},        {"vosaltres", "us", "", "a vosaltres"}};
+static_assert(std::ranges::is_sorted(kPronombresConDativo, {}, &PronombreConDativo::fuerte));
+
+}  // namespace
+
+bool CoReTemaSinA() {
+  InicioRegla();
+  // A strong pronoun that opens the clause before the weak pronoun of its
+  // person and a verb of kVerbosDeAfecto of another person is that verb's
+  // indirect object, which a brings in (Nosaltres ens agrada el futbol: A
+  // nosaltres; Jo m'encanta: A mi).  ell and ella before li and the third
+  // person may be the subject of a verb whose object is another (ella li
+  // agrada: he likes her).
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string pronombre = host::LCase(zungl.paltext(0));
+  const auto fila = std::ranges::lower_bound(kPronombresConDativo, pronombre, {}, &PronombreConDativo::fuerte);
+  if (fila == std::end(kPronombresConDativo) || fila->fuerte != pronombre || !AbreLaOracion(0, false)) return SI;
+  const std::string debil = host::LCase(TextoEn(1));
+  long verbo = 0;
+  if (debil == fila->debil) verbo = 2;
+  else if (!fila->elidido.empty() && debil.starts_with(fila->elidido)) verbo = 1;
+  if (verbo == 0 || SignoOFin(verbo) || !FormaDe(verbo, kVerbosDeAfecto)) return SI;
+  const char persona = PersonaDePronombre(0);
+  if (persona == 0) return SI;
+  const bool de_su_persona = std::ranges::any_of(LecturasDeVerbo(PalabraDic(verbo)), [&](const auto& l) {
+    return l.second.size() >= 2 && !host::IsNonFinitePerson(l.second) && !l.second.starts_with(host::VB_IMP) &&
+           l.second.back() == persona;
+  });
+  if (de_su_persona) return SI;
+  Proponer(0, 1, PonMayuscula(std::string(fila->con_a), zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReTemaSinA");
+}
+
+namespace {
+
 // The articles and demonstratives before a noun, each with the inflection
 // of the noun it brings in.
 constexpr Determinante kDeterminantesDeNombre[] = {

@@ -157,6 +157,11 @@ bool SujetoPluralAntes();
 // present indicative's, unless one is a present subjunctive (els nens viu:
 // viuen).
 bool CoReSujetoPersona();
+// A strong pronoun that opens the clause before the weak pronoun of its
+// person and a verb of liking, lacking or mattering of another person: the
+// verb's indirect object, which takes a (nosaltres ens agrada -> a
+// nosaltres ens agrada; jo m'encanta -> a mi m'encanta).
+bool CoReTemaSinA();
 // i between two names or nouns of beings, each after its article or a name
 // alone, that open the clause before a verb of no reading in the
 // third person plural: the verb in that person (la Maria i el Joan treballa

@@ -52,6 +52,13 @@ bool NumeralDeNombre(std::string_view) {
   return CoReNombreAdjetivo();
 }
 
+// After a strong pronoun: the a of the indirect object of a verb of liking
+// before it, then the verb's agreement with it as its subject.
+bool PronombreFuerte(std::string_view) {
+  if (CoReTemaSinA() == NO) return NO;
+  return CoReSujetoPersona();
+}
+
 constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "a", 0, 0, "CoReA", [](std::string_view) { return CoReA(); }},
     {Trigger::kWord, "acostat", 0, 0, "CoReParticipioOrden", [](std::string_view) { return CoReParticipioOrden(); }},
@@ -126,10 +133,10 @@ constexpr SyntaxRule kRules[] = {
        if (CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},
-    {Trigger::kWord, "ell", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
-    {Trigger::kWord, "ella", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
-    {Trigger::kWord, "elles", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
-    {Trigger::kWord, "ells", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "ell", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "ella", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "elles", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "ells", 0, 0, "CoReTemaSinA", PronombreFuerte},
     {Trigger::kWord, "els", 0, 0, "CoReSujetoPospuesto",
      [](std::string_view) {
        if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
@@ -165,7 +172,7 @@ constexpr SyntaxRule kRules[] = {
      }},
     {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado", [](std::string_view) { return CoReSujetoCoordinado(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
-    {Trigger::kWord, "jo", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "jo", 0, 0, "CoReTemaSinA", PronombreFuerte},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
@@ -197,7 +204,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "mon", 0, 0, "CoReMon", [](std::string_view) { return CoReMon(); }},
-    {Trigger::kWord, "nosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "nosaltres", 0, 0, "CoReTemaSinA", PronombreFuerte},
     {Trigger::kWord, "obra", 0, 0, "CoReObra", [](std::string_view) { return CoReObra(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
     {Trigger::kWord, "perquè", 0, 0, "CoRePerque", [](std::string_view) { return CoRePerque(); }},
@@ -276,14 +283,14 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "tots", 0, 0, "CoReTotArticulo", [](std::string_view) { return CoReTotArticulo(); }},
     {Trigger::kWord, "tres", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "tràfic", 0, 0, "CoReTrafic", [](std::string_view) { return CoReTrafic(); }},
-    {Trigger::kWord, "tu", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "tu", 0, 0, "CoReTemaSinA", PronombreFuerte},
     {Trigger::kWord, "un", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "una", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "unes", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "uns", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "varies", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "varis", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
-    {Trigger::kWord, "vosaltres", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
+    {Trigger::kWord, "vosaltres", 0, 0, "CoReTemaSinA", PronombreFuerte},
     {Trigger::kWord, "vuit", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "vàries", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "és", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

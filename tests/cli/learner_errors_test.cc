@@ -2904,6 +2904,14 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:21: Error de concordança [plora] -> plorem\n-:1:46: Error de concordança [balla] -> ballen\n")},
       {U8(u8"Vull que el Joan i jo anem. Ell va riure i jo plorava. La Maria i jo anem.\n"), ""},
       {U8(u8"Els nens cal que vinguin. Els avis fa temps que no hi són. Tu calla!\n"), ""},
+      // a strong pronoun before the weak pronoun of its person and a verb
+      // of liking of another person is its indirect object, which takes a;
+      // ella before li may be the subject of another's liking
+      {U8(u8"Nosaltres ens agrada el futbol. Jo m'encanta ballar. Vosaltres us falta temps.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Nosaltres] -> A nosaltres\n-:1:33: Error de sintaxi [Jo] -> A mi\n"
+          u8"-:1:54: Error de sintaxi [Vosaltres] -> A vosaltres\n")},
+      {U8(u8"Tu t'interessa la història? Ella li agrada molt. Nosaltres ens agradem. A mi m'agrada.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Tu] -> A tu\n")},
       {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n",
        U8(u8"-:1:24: Error de concordança [va] -> vam\n")},
       // the copula after a pronoun, and a verb before que, whose clause is
