@@ -2327,23 +2327,30 @@ bool CoReTemaSinA() {
   // nosaltres; Jo m'encanta: A mi).  ell and ella before li and the third
   // person may be the subject of a verb whose object is another (ella li
   // agrada: he likes her).
+  // So does the plural article, perhaps with a possessive, and a noun of
+  // beings before els (Els nens els agrada jugar: Als nens).
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const std::string pronombre = host::LCase(zungl.paltext(0));
   const auto fila = std::ranges::lower_bound(kPronombresConDativo, pronombre, {}, &PronombreConDativo::fuerte);
-  if (fila == std::end(kPronombresConDativo) || fila->fuerte != pronombre || !AbreLaOracion(0, false)) return SI;
-  const std::string debil = host::LCase(TextoEn(1));
+  const bool es_pronombre = fila != std::end(kPronombresConDativo) && fila->fuerte == pronombre;
+  const bool con_posesivo = !es_pronombre && InList(PalabraDic(1), kPosesivosPlurales);
+  if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0, con_posesivo)) return SI;
+  const long debil_en = es_pronombre ? 1 : con_posesivo ? 3 : 2;
+  if (SignoOFin(debil_en)) return SI;
+  const std::string debil = host::LCase(TextoEn(debil_en));
   long verbo = 0;
-  if (debil == fila->debil) verbo = 2;
-  else if (!fila->elidido.empty() && debil.starts_with(fila->elidido)) verbo = 1;
+  if (debil == (es_pronombre ? fila->debil : "els")) verbo = debil_en + 1;
+  else if (es_pronombre && !fila->elidido.empty() && debil.starts_with(fila->elidido)) verbo = debil_en;
   if (verbo == 0 || SignoOFin(verbo) || !FormaDe(verbo, kVerbosDeAfecto)) return SI;
-  const char persona = PersonaDePronombre(0);
+  const char persona = es_pronombre ? PersonaDePronombre(0) : '6';
   if (persona == 0) return SI;
   const bool de_su_persona = std::ranges::any_of(LecturasDeVerbo(PalabraDic(verbo)), [&](const auto& l) {
     return l.second.size() >= 2 && !host::IsNonFinitePerson(l.second) && !l.second.starts_with(host::VB_IMP) &&
            l.second.back() == persona;
   });
   if (de_su_persona) return SI;
-  Proponer(0, 1, PonMayuscula(std::string(fila->con_a), zungl.infcomplact.tipoletra));
+  const std::string con_a = es_pronombre ? std::string(fila->con_a) : pronombre == "els" ? "als" : "a les";
+  Proponer(0, 1, PonMayuscula(con_a, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReTemaSinA");
 }
 

@@ -52,9 +52,10 @@ bool NumeralDeNombre(std::string_view) {
   return CoReNombreAdjetivo();
 }
 
-// After a strong pronoun: the a of the indirect object of a verb of liking
-// before it, then the verb's agreement with it as its subject.
-bool PronombreFuerte(std::string_view) {
+// After a strong pronoun or the plural article: the a of the indirect
+// object of a verb of liking that the pronoun or the noun phrase is, then
+// the verb's agreement with it as its subject.
+bool TemaOSujeto(std::string_view) {
   if (CoReTemaSinA() == NO) return NO;
   return CoReSujetoPersona();
 }
@@ -133,14 +134,14 @@ constexpr SyntaxRule kRules[] = {
        if (CoReArticuloSinAcento() == NO) return NO;
        return CoReSujetoPersona();
      }},
-    {Trigger::kWord, "ell", 0, 0, "CoReTemaSinA", PronombreFuerte},
-    {Trigger::kWord, "ella", 0, 0, "CoReTemaSinA", PronombreFuerte},
-    {Trigger::kWord, "elles", 0, 0, "CoReTemaSinA", PronombreFuerte},
-    {Trigger::kWord, "ells", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "ell", 0, 0, "CoReTemaSinA", TemaOSujeto},
+    {Trigger::kWord, "ella", 0, 0, "CoReTemaSinA", TemaOSujeto},
+    {Trigger::kWord, "elles", 0, 0, "CoReTemaSinA", TemaOSujeto},
+    {Trigger::kWord, "ells", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "els", 0, 0, "CoReSujetoPospuesto",
      [](std::string_view) {
        if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
-       return CoReSujetoPersona();
+       return TemaOSujeto({});
      }},
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
     {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
@@ -172,7 +173,7 @@ constexpr SyntaxRule kRules[] = {
      }},
     {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado", [](std::string_view) { return CoReSujetoCoordinado(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
-    {Trigger::kWord, "jo", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "jo", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
@@ -185,7 +186,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
        if (CoReArticuloSinAcento() == NO || CoReParticipioLes() == NO) return NO;
-       return CoReSujetoPersona();
+       return TemaOSujeto({});
      }},
     // li is both the direct object of a verb of a person and the singular
     // of a plural indirect object: each rule in turn.
@@ -204,7 +205,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "mon", 0, 0, "CoReMon", [](std::string_view) { return CoReMon(); }},
-    {Trigger::kWord, "nosaltres", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "nosaltres", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "obra", 0, 0, "CoReObra", [](std::string_view) { return CoReObra(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
     {Trigger::kWord, "perquè", 0, 0, "CoRePerque", [](std::string_view) { return CoRePerque(); }},
@@ -283,14 +284,14 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "tots", 0, 0, "CoReTotArticulo", [](std::string_view) { return CoReTotArticulo(); }},
     {Trigger::kWord, "tres", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "tràfic", 0, 0, "CoReTrafic", [](std::string_view) { return CoReTrafic(); }},
-    {Trigger::kWord, "tu", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "tu", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "un", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "una", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "unes", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "uns", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "varies", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "varis", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
-    {Trigger::kWord, "vosaltres", 0, 0, "CoReTemaSinA", PronombreFuerte},
+    {Trigger::kWord, "vosaltres", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "vuit", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "vàries", 0, 0, "CoReVaris", [](std::string_view) { return CoReVaris(); }},
     {Trigger::kWord, "és", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

@@ -2912,6 +2912,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"-:1:54: Error de sintaxi [Vosaltres] -> A vosaltres\n")},
       {U8(u8"Tu t'interessa la història? Ella li agrada molt. Nosaltres ens agradem. A mi m'agrada.\n"),
        U8(u8"-:1:1: Error de sintaxi [Tu] -> A tu\n")},
+      // and so is the plural article and a noun of beings before els
+      {U8(u8"Els nens els agrada jugar. Les nenes els encanta ballar. Els nens els agraden.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Els] -> Als\n-:1:28: Error de sintaxi [Les] -> A les\n")},
       {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n",
        U8(u8"-:1:24: Error de concordança [va] -> vam\n")},
       // the copula after a pronoun, and a verb before que, whose clause is
