@@ -4240,8 +4240,13 @@ bool CoReTantAdjetivo() {
     constexpr int kAdjetivoONombre[] = {host::PART_ADJ, host::PART_SUBSADJ};
     const bool tras_copula = !SignoOFin(-1) && FormaDe(-1, kCopulasInfinitivo);
     const bool abre_comparacion = comparacion && SignoOFin(-1) && FormaDe(3, kCopulasInfinitivo);
-    if (!de_clase(kAdjetivo) && !(de_clase(kAdjetivoONombre) && (tras_copula || abre_comparacion))) return SI;
-    if (EsFormaVerbal(siguiente)) return SI;
+    // So is a participle after a copula, which tells a state (estic tant
+    // cansat: tan).
+    constexpr int kAdjetivoOParticipio[] = {host::PART_ADJ, host::PART_SUBSADJ, host::PART_VERB};
+    const bool estado = tras_copula && EsParticipio(siguiente) && de_clase(kAdjetivoOParticipio);
+    if (!estado && !de_clase(kAdjetivo) && !(de_clase(kAdjetivoONombre) && (tras_copula || abre_comparacion)))
+      return SI;
+    if (!estado && EsFormaVerbal(siguiente)) return SI;
   }
   Proponer(0, 1, PonMayuscula("tan", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReTantAdjetivo");

@@ -160,7 +160,8 @@ bool CoReSujetoPersona();
 // A strong pronoun that opens the clause before the weak pronoun of its
 // person and a verb of liking, lacking or mattering of another person: the
 // verb's indirect object, which takes a (nosaltres ens agrada -> a
-// nosaltres ens agrada; jo m'encanta -> a mi m'encanta).
+// nosaltres ens agrada; jo m'encanta -> a mi m'encanta); so does the plural
+// article and a noun of beings before els (els nens els agrada -> als nens).
 bool CoReTemaSinA();
 // i between two names or nouns of beings, each after its article or a name
 // alone, that open the clause before a verb of no reading in the

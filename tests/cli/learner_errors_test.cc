@@ -2743,7 +2743,8 @@ TEST(LearnerErrorsTest, LoAbansPossibleIsComMesAviatMillor) {
 }
 
 // tant before an adjective or an adverb of manner or time is the Spanish
-// tan; tant ... com, tant millor and tant after a verb stay.
+// tan, and so before a participle after a copula; tant ... com, tant
+// millor and tant after another verb stay.
 TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
@@ -2763,6 +2764,10 @@ TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
       // two terms that tant ... com joins, and a noun after another verb
       {U8(u8"Tant públic com privat. Tant petit com gran. Tant difícil com fàcil.\n"), ""},
       {U8(u8"Fa tant fred com és habitual. Tant fred com fa, no surtis.\n"), ""},
+      // a participle after a copula tells a state; after another verb
+      // tant measures the verb
+      {U8(u8"Estic tant cansat que no puc més. Estava tant preocupada. Ha treballat tant cansat.\n"),
+       U8(u8"-:1:7: Error de sintaxi [tant] -> tan\n-:1:42: Error de sintaxi [tant] -> tan\n")},
   };
   ExpectFindings(kCases);
 }
