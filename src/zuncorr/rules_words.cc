@@ -3765,6 +3765,12 @@ bool QueTrasAVeure() {
   return verbo == "hi" && !SignoOFin(2) && host::LCase(TextoEn(2)) == "ha";
 }
 
+constexpr std::string_view kPreguntar[] = {"preguntar"};
+// The weak pronouns of the one asked, before a form of preguntar that is a
+// noun too (ens pregunta que fem; not la pregunta que fem, the relative).
+constexpr std::string_view kPronombresDelPreguntado[] = {"em", "ens", "et", "li", "us"};
+static_assert(std::ranges::is_sorted(kPronombresDelPreguntado));
+
 // The forms of anar, estar and ser after which que tal asks how one is or
 // how a thing goes (Que tal estàs?, Que tal va tot?: Què tal).
 constexpr std::string_view kVerbosDeQueTal[] = {"anar", "estar", "ser"};
@@ -3773,17 +3779,26 @@ static_assert(std::ranges::is_sorted(kVerbosDeQueTal));
 // The current que opens a question with tal: the question mark right after
 // tal (Hola, que tal?), such a verb after it, or a thing with its definite
 // article and no verb up to the question mark (Que tal les vacances?; not
-// tal with a noun of its own, Que tal dia farà?).
+// tal with a noun of its own, Que tal dia farà?).  After a form of
+// preguntar, no noun after its article, it opens the indirect question, the
+// thing up to a mark or to i or o (li vaig preguntar què tal el viatge i em
+// va dir, em pregunta què tal estic).
 bool QueTalPregunta() {
-  if (!SignoOFin(-1) || SignoOFin(1) || host::LCase(TextoEn(1)) != "tal") return false;
-  if (SignoOFin(2)) return zungen::Palabra(2).find('?') != std::string::npos;
-  if (!AbrePregunta()) return false;
+  if (SignoOFin(1) || host::LCase(TextoEn(1)) != "tal") return false;
+  const bool tras_preguntar =
+      !SignoOFin(-1) && FormaDe(-1, kPreguntar) &&
+      (!TieneLectura(PalabraDic(-1), host::PART_SUBS) ||
+       (!SignoOFin(-2) && InList(host::LCase(TextoEn(-2)), kPronombresDelPreguntado)));
+  if (!SignoOFin(-1) && !tras_preguntar) return false;
+  if (SignoOFin(2)) return tras_preguntar || zungen::Palabra(2).find('?') != std::string::npos;
+  if (!tras_preguntar && !AbrePregunta()) return false;
   if (TextoEn(2) == PalabraDic(2) && FormaDe(2, kVerbosDeQueTal)) return true;
   const std::string articulo = host::LCase(TextoEn(2));
   if (!InList(articulo, kArticulosDefinidos) && !articulo.starts_with("l'")) return false;
   for (long k = 3; k < 8; ++k) {
-    if (SignoOFin(k)) return zungen::Palabra(k).find('?') != std::string::npos;
+    if (SignoOFin(k)) return tras_preguntar || zungen::Palabra(k).find('?') != std::string::npos;
     const std::string pal = PalabraDic(k);
+    if (tras_preguntar && k > 3 && (pal == "i" || pal == "o")) return true;
     const bool nombre = TieneLectura(pal, host::PART_SUBS) || TieneLectura(pal, host::PART_SUBSADJ);
     if (!nombre && !PersonasDeForma(pal).empty()) return false;
   }
@@ -3823,11 +3838,6 @@ bool ElQueDeHecho() {
   return true;
 }
 
-constexpr std::string_view kPreguntar[] = {"preguntar"};
-// The weak pronouns of the one asked, before a form of preguntar that is a
-// noun too (ens pregunta que fem; not la pregunta que fem, the relative).
-constexpr std::string_view kPronombresDelPreguntado[] = {"em", "ens", "et", "li", "us"};
-static_assert(std::ranges::is_sorted(kPronombresDelPreguntado));
 
 // The current que follows a form of preguntar and opens the indirect
 // question of a thing: a verb that asks for one (fer, passar, voler,

@@ -6990,6 +6990,11 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Que tal el viatge a Roma?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què tal el viatge a Roma?")},
       {"Que tal el nen ha dormit?", "", "Que tal el nen ha dormit?"},
       {U8(u8"Diu que tal cosa no és veritat."), "", U8(u8"Diu que tal cosa no és veritat.")},
+      // after preguntar it opens the indirect question, the thing up to a
+      // mark or to i
+      {"Li vaig preguntar que tal el viatge i em va dir que ja era a casa.", U8(u8"1:19: Error de sintaxi [que] -> què"),
+       U8(u8"Li vaig preguntar què tal el viatge i em va dir que ja era a casa.")},
+      {"Em pregunta que tal estic.", U8(u8"1:13: Error de sintaxi [que] -> què"), U8(u8"Em pregunta què tal estic.")},
       // A preposition that opens a question: que there is què.
       {"Amb que escrius?", U8(u8"1:1: Error de sintaxi [Amb que] -> Amb què"), U8(u8"Amb què escrius?")},
       {"De que parles?", U8(u8"1:1: Error de sintaxi [De que] -> De què"), U8(u8"De què parles?")},
