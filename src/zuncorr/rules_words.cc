@@ -3541,14 +3541,34 @@ static_assert(std::ranges::is_sorted(kParticipiosDeDos));
 constexpr std::string_view kDesdeAhir[] = {"de", "des", "fins"};
 static_assert(std::ranges::is_sorted(kDesdeAhir));
 
+// The weak pronouns elided onto the auxiliary of the perfect, and their
+// form before the consonant of the past's auxiliary (m'he llevat: em vaig
+// llevar); not l', whose gender the elision hides.
+struct DebilElidido {
+  std::string_view elidido, pleno;
+};
+constexpr DebilElidido kDebilesAnteAuxiliar[] = {{"m'", "em"}, {"n'", "en"}, {"s'", "es"}, {"t'", "et"}};
+static_assert(std::ranges::is_sorted(kDebilesAnteAuxiliar, {}, &DebilElidido::elidido));
+
 // The perfect `k` places from the cursor, the present of haver in small
-// letters and a participle, with nothing elided onto the auxiliary: the
-// periphrastic past in its person (he fet: vaig fer; ha plogut: va
-// ploure); "" when it is none.
+// letters and a participle, with nothing elided onto the auxiliary but a
+// pronoun of kDebilesAnteAuxiliar: the periphrastic past in its person,
+// after that pronoun in its full form (he fet: vaig fer; ha plogut: va
+// ploure; m'he llevat: em vaig llevar); "" when it is none.
 std::string PasadoDelPerfecto(long k) {
   if (SignoOFin(k) || SignoOFin(k + 1)) return "";
   const std::string aux = PalabraDic(k), participio = PalabraDic(k + 1);
-  if (TextoEn(k) != aux || TextoEn(k + 1) != participio || InList(participio, kParticipiosDeDos)) return "";
+  const std::string escrito = TextoEn(k);
+  std::string pleno;
+  if (escrito.size() > 2 && escrito[1] == '\'' && escrito.substr(2) == aux) {
+    const std::string elidido = escrito.substr(0, 2);
+    const auto debil = std::ranges::lower_bound(kDebilesAnteAuxiliar, elidido, {}, &DebilElidido::elidido);
+    if (debil == std::end(kDebilesAnteAuxiliar) || debil->elidido != elidido) return "";
+    pleno = std::string(debil->pleno) + " ";
+  } else if (escrito != aux) {
+    return "";
+  }
+  if (TextoEn(k + 1) != participio || InList(participio, kParticipiosDeDos)) return "";
   const auto fila = std::ranges::lower_bound(kHaverPresente, aux, {}, &HaverPresente::forma);
   if (fila == std::end(kHaverPresente) || fila->forma != aux) return "";
   // A participle of two verbs (vist, of veure and vore) is the commoner's,
@@ -3560,7 +3580,29 @@ std::string PasadoDelPerfecto(long k) {
   if (infinitivos.size() > 1)
     std::erase_if(infinitivos, [](const std::string& i) { return !InList(i, kVerbosComunes); });
   if (infinitivos.size() != 1) return "";
-  return std::string(kAuxiliarDePasadoDePersona[fila->persona - '1']) + " " + infinitivos.front();
+  return pleno + std::string(kAuxiliarDePasadoDePersona[fila->persona - '1']) + " " + infinitivos.front();
+}
+
+// The adjectives that date a time over after its noun (la setmana passada,
+// l'any passat).
+constexpr std::string_view kPasados[] = {"passada", "passat"};
+static_assert(std::ranges::is_sorted(kPasados));
+// The articles and demonstratives before that noun.
+constexpr std::string_view kDeterminantesDeFecha[] = {"aquell", "aquella", "el", "la"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeFecha));
+
+// Where the phrase that the current word ends opens, when it dates a past
+// over: ahir itself (0), or a noun of a time, perhaps after its article or
+// elided onto it, before passat or passada (la setmana passada, l'any
+// passat, dilluns passat); 1 when it is none.
+long InicioDeFechaPasada() {
+  const std::string palabra = host::LCase(zungl.paltext(0));
+  if (palabra == "ahir") return 0;
+  if (!InList(palabra, kPasados) || SignoOFin(-1) || !InList(PalabraDic(-1), kMomentosDelSujeto)) return 1;
+  const std::string nombre = host::LCase(TextoEn(-1));
+  if (nombre.starts_with("l'")) return -1;
+  if (nombre != PalabraDic(-1)) return 1;
+  return !SignoOFin(-2) && InList(host::LCase(TextoEn(-2)), kDeterminantesDeFecha) ? -2 : -1;
 }
 
 }  // namespace
@@ -3571,17 +3613,24 @@ bool CoReAhir() {
   // not the perfect of a time that lasts up to now (ahir he anat al cine:
   // vaig anar; ho he fet ahir: ho vaig fer).  The perfect right after it,
   // after its weak pronouns, or right before it.
-  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "ahir") return SI;
-  if (!SignoOFin(-1) && InList(PalabraDic(-1), kDesdeAhir)) return SI;  // des d'ahir he treballat
+  // So does a time over with passat or passada, the perfect right after it
+  // (la setmana passada he comprat un cotxe: vaig comprar).
+  if (EnTraduccion()) return SI;
+  const long inicio = InicioDeFechaPasada();
+  if (inicio > 0) return SI;
+  // des d'ahir he treballat, des de la setmana passada he treballat
+  if (!SignoOFin(inicio - 1) && InList(PalabraDic(inicio - 1), kDesdeAhir)) return SI;
   // After the periphrastic past ahir dates that verb, and the perfect after
   // it is another clause's (l'article que va sortir ahir ha tingut ressò).
-  const bool de_pasado_antes = !SignoOFin(-1) && !SignoOFin(-2) && host::InListLowered(TextoEn(-2), kPastAuxiliaries);
+  const bool de_pasado_antes = !SignoOFin(inicio - 1) && !SignoOFin(inicio - 2) &&
+                               host::InListLowered(TextoEn(inicio - 2), kPastAuxiliaries);
   long k = 1;
   while (k < 3 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)) && TextoEn(k) == PalabraDic(k)) ++k;
   if (const std::string pasado = de_pasado_antes ? "" : PasadoDelPerfecto(k); !pasado.empty()) {
     Proponer(static_cast<int>(k + 1), 2, pasado);
     return AvisoRegla("CoReAhir");
   }
+  if (inicio != 0) return SI;
   if (const std::string pasado = PasadoDelPerfecto(-2); !pasado.empty()) {
     Proponer(0, 3, pasado + " " + zungl.paltext(0));
     return AvisoRegla("CoReAhir");

@@ -450,7 +450,9 @@ bool CoReEstarSuceso();
 
 // "ahir" right before the present perfect, after its weak pronouns, or right
 // after it: the periphrastic past in the auxiliary's person (Ahir he anat
-// al cine -> Ahir vaig anar; ho he fet ahir -> ho vaig fer ahir).  Not after
+// al cine -> Ahir vaig anar; ho he fet ahir -> ho vaig fer ahir; ahir m'he
+// llevat -> em vaig llevar), and a time over with passat or passada right
+// before it (la setmana passada he comprat -> vaig comprar).  Not after
 // des d', fins, nor with the participle estat, of estar and ser both.
 bool CoReAhir();
 

@@ -207,6 +207,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "mon", 0, 0, "CoReMon", [](std::string_view) { return CoReMon(); }},
     {Trigger::kWord, "nosaltres", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "obra", 0, 0, "CoReObra", [](std::string_view) { return CoReObra(); }},
+    {Trigger::kWord, "passada", 0, 0, "CoReAhir", [](std::string_view) { return CoReAhir(); }},
+    {Trigger::kWord, "passat", 0, 0, "CoReAhir", [](std::string_view) { return CoReAhir(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
     {Trigger::kWord, "perquè", 0, 0, "CoRePerque", [](std::string_view) { return CoRePerque(); }},
     {Trigger::kWord, "poc", 0, 0, "CoRePocAPoc",

@@ -6933,7 +6933,7 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {U8(u8"Que passarà?"), U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què passarà?")},
       // also with the one it happened to
       {"Que li ha passat?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què li ha passat?")},
-      {"Que t'ha passat ahir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què t'ha passat ahir?")},
+      {"Que t'ha passat ahir?", U8(u8"1:1: Error de sintaxi [Que] -> Què"), U8(u8"Què et va passar ahir?")},
       {"Que li ha passat alguna cosa?", "", "Que li ha passat alguna cosa?"},
       {"Que ha passat el tren?", "", "Que ha passat el tren?"},
       {"Que ha vingut?", "", "Que ha vingut?"},

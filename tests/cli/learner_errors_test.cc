@@ -342,6 +342,17 @@ TEST(LearnerErrorsTest, AhirTakesThePastNotThePerfect) {
           u8"-:1:24: Error de sintaxi [ha plogut] -> va ploure\n")},
       // ahir after a periphrastic past dates that verb, not the perfect after it
       {U8(u8"L'article que va sortir ahir ha tingut ressò. El que va passar ahir ha canviat tot.\n"), ""},
+      // a pronoun elided onto the auxiliary takes its full form
+      {U8(u8"Ahir m'he llevat tard. Ahir s'ha trencat. Ahir l'he vist.\n"),
+       U8(u8"-:1:6: Error de sintaxi [m'he llevat] -> em vaig llevar\n"
+          u8"-:1:29: Error de sintaxi [s'ha trencat] -> es va trencar\n")},
+      // a time over with passat or passada dates a past as ahir does; not
+      // one counted from
+      {U8(u8"La setmana passada he comprat un cotxe. L'any passat hem viatjat a París.\n"),
+       U8(u8"-:1:20: Error de sintaxi [he comprat] -> vaig comprar\n"
+          u8"-:1:54: Error de sintaxi [hem viatjat] -> vam viatjar\n")},
+      {U8(u8"Dilluns passat he treballat. Des de la setmana passada he treballat molt.\n"),
+       U8(u8"-:1:16: Error de sintaxi [he treballat] -> vaig treballar\n")},
   };
   ExpectFindings(kCases);
 }
