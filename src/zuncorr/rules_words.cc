@@ -3803,15 +3803,28 @@ namespace {
 constexpr std::string_view kPassaTrasAVeure[] = {"passa", "passarà", "passava"};
 static_assert(std::ranges::is_sorted(kPassaTrasAVeure));
 
-// The current que follows a veure and opens the thing to be seen: passar
-// after it, or hi ha (a veure què hi ha); a veure que and another verb may
-// say that a thing is so (vam anar a veure que tot estava bé).
+// The futures of veure, which see what is yet to come (ja veurem què
+// passa).
+constexpr std::string_view kVeureFuturo[] = {"veuran", "veurem", "veureu", "veurà", "veuràs", "veuré"};
+static_assert(std::ranges::is_sorted(kVeureFuturo));
+
+// The current que follows a veure, or a future of veure, and opens the
+// thing to be seen: passar after it, or hi ha (a veure què hi ha, ja veurem
+// què passa); a veure que and another verb may say that a thing is so (vam
+// anar a veure que tot estava bé), and so may a past of veure (vaig veure
+// que passava un tren).  After a future the clause closes there, or an
+// adverb of a time follows (ja veurem què passa demà; not veuràs que hi ha
+// molta gent, that there is).
 bool QueTrasAVeure() {
-  if (SignoOFin(-1) || SignoOFin(-2) || SignoOFin(1)) return false;
-  if (PalabraDic(-1) != "veure" || PalabraDic(-2) != "a") return false;
+  if (SignoOFin(-1) || SignoOFin(1)) return false;
+  const bool a_veure = PalabraDic(-1) == "veure" && !SignoOFin(-2) && PalabraDic(-2) == "a";
+  if (!a_veure && !InList(host::LCase(TextoEn(-1)), kVeureFuturo)) return false;
   const std::string verbo = host::LCase(TextoEn(1));
-  if (InList(verbo, kPassaTrasAVeure)) return true;
-  return verbo == "hi" && !SignoOFin(2) && host::LCase(TextoEn(2)) == "ha";
+  long fin = 0;  // the word after the thing to be seen
+  if (InList(verbo, kPassaTrasAVeure)) fin = 2;
+  else if (verbo == "hi" && !SignoOFin(2) && host::LCase(TextoEn(2)) == "ha") fin = 3;
+  if (fin == 0) return false;
+  return a_veure || SignoOFin(fin) || InList(host::LCase(TextoEn(fin)), kAdverbiosDeInicio);
 }
 
 constexpr std::string_view kPreguntar[] = {"preguntar"};

@@ -6974,6 +6974,9 @@ TEST(ImportedTablesTest, TheSyntaxRulesOfVerbsAndWords) {
       {"Anem a veure que passa.", U8(u8"1:14: Error de sintaxi [que] -> què"), U8(u8"Anem a veure què passa.")},
       {"A veure que hi ha.", U8(u8"1:9: Error de sintaxi [que] -> què"), U8(u8"A veure què hi ha.")},
       {U8(u8"Vam anar a veure que tot estava bé."), "", U8(u8"Vam anar a veure que tot estava bé.")},
+      // and after a future of veure, the clause closing there or a time after
+      {"Ja veurem que passa.", U8(u8"1:11: Error de sintaxi [que] -> què"), U8(u8"Ja veurem què passa.")},
+      {U8(u8"Ja veuràs que hi ha demà."), U8(u8"1:11: Error de sintaxi [que] -> què"), U8(u8"Ja veuràs què hi ha demà.")},
       // after preguntar, before such a verb closing the clause, it is the
       // thing asked; after the noun pregunta, the relative
       {"La pregunta que fem. Sempre ens pregunta que fem.", U8(u8"1:42: Error de sintaxi [que] -> què"),
