@@ -611,6 +611,11 @@ bool NounAfterItsVerb() {
 // (la casa en què viu: en la que vive; sé que viu: sé que vive).
 constexpr std::string_view kSubjectsOfViu[] = {"ell", "ella", "on", "qual", "que", "què"};
 static_assert(std::ranges::is_sorted(kSubjectsOfViu));
+// The Catalan adverbs of place after which viu is the verb: they say where
+// one lives (Allà dalt viu la meua tia: Allí arriba vive mi tía; Ací viu
+// gent gran).
+constexpr std::string_view kPlacesBeforeViu[] = {"ací", "ahí", "allà", "allí", "aquí", "baix", "dalt"};
+static_assert(std::ranges::is_sorted(kPlacesBeforeViu));
 
 bool TriReViu() {
   const bool clause_ends =
@@ -619,8 +624,12 @@ bool TriReViu() {
     WriteInCase("vive", zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (host::LineEndAfter(0) || !In(kWhereOneLives, host::LCase(zungl.paltext(1)))) return TriRePalDu();
   const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (!host::LineEndAfter(-1) && In(kPlacesBeforeViu, before)) {
+    WriteInCase("vive", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (host::LineEndAfter(0) || !In(kWhereOneLives, host::LCase(zungl.paltext(1)))) return TriRePalDu();
   if (IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-1), 0).part) || NounAfterItsVerb()) return TriRePalDu();
   const bool alive = In(kDegreeBeforeViu, before) || In(kVerbsOfAState, CatalanVerb(before).infinitive);
   WriteInCase(alive ? "vivo" : "vive", zungl.infcomplact.tipoletra);

@@ -77,7 +77,8 @@ bool TriReAixo();
 // command alike (viu vora la mar: vive junto a la mar; l'avi viu a
 // Girona), but after a verb of a state or an adverb of degree the
 // adjective vivo (era viu a l'hospital: era vivo en el hospital): SI.
-// After a determiner, after the noun of an object (té un color viu a la
+// After an adverb of place it is the verb too, whatever follows (Allà dalt
+// viu la meua tia: Allí arriba vive mi tía): SI.  After a determiner, after the noun of an object (té un color viu a la
 // façana) and before any other word the doubtful words decide.
 bool TriReViu();
 

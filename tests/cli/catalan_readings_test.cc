@@ -60,6 +60,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // subject or open the clause
       {"Ja no hi viu.", "Ya no vive."},
       {"Hi viu molta gent.", "Vive mucha gente."},
+      // and after an adverb of place, its subject after it
+      {U8(u8"Allà dalt viu la meua tia."), U8(u8"Allí arriba vive mi tía.")},
       {U8(u8"El fill ja no viu aquí."), U8(u8"El hijo ya no vive aquí.")},
       {U8(u8"Ja no viu aquí."), U8(u8"Ya no vive aquí.")},
       {U8(u8"El meu germà viu lluny."), "Mi hermano vive lejos."},
