@@ -2898,6 +2898,9 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Le echamos mucho de menos.", "El trobem molt a faltar.\n"},
       {"Lo echo en falta.", "El trobo a faltar.\n"},
       {"Lo echaron de casa.", "El van fer fora de casa.\n"},  // thrown out
+      // a thing fixed, screwed, folded or fitted in
+      {U8(u8"Una vez terminado, fíjelo a la pared."), "Una vegada acabat, fixi'l a la paret.\n"},
+      {U8(u8"Atorníllelo bien y dóblelo por la mitad."), U8(u8"Caragoli'l bé i doblegui'l per la meitat.\n")},
       {U8(u8"Se lo voy a decir mañana."), U8(u8"Li ho diré demà.\n")},
       {"Se lo iba a decir.", "Li ho diria.\n"},
       {U8(u8"Se lo voy a comprar."), U8(u8"L'hi compraré.\n")},
