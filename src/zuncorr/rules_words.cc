@@ -261,6 +261,26 @@ bool NombreSolo(std::string_view pal) {
          !TieneLectura(pal, host::PART_CONJ) && !TieneLectura(pal, host::PART_PREP) && !EsParticipio(pal);
 }
 
+// The determiner at the cursor opens the subject of the verb after its
+// noun: a noun, an adjective too (xica, jove, malalta), and a finite verb
+// of the third person after it, at the start of the clause or after a word
+// that ends no noun phrase (Esta xica treballa ací; Crec que esta xica és
+// d'Alzira), which a verb would not stand between (La nena esta malalta
+// fa dies: està).
+bool DeterminanteAnteSujeto() {
+  if (SignoOFin(1) || SignoOFin(2)) return false;
+  if (!SignoOFin(-1)) {
+    const std::string antes = PalabraDic(-1);
+    const bool pronombre = TieneLectura(antes, host::PART_PRON) && !TieneLectura(antes, host::PART_CONJ);  // not que
+    if (pronombre || TieneLectura(antes, host::PART_SUBS) || TieneLectura(antes, host::PART_SUBSADJ) ||
+        TieneLectura(antes, host::PART_ADJ) || EsFormaVerbal(antes))
+      return false;
+  }
+  const std::string nombre = PalabraDic(1);
+  if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return false;
+  return PersonasDeForma(PalabraDic(2)).find('3') != std::string::npos;
+}
+
 // The units of a date or a time that a list names beside the month.
 constexpr std::string_view kUnidadesDeFecha[] = {"any", "dia", "hora", "minut", "segon", "setmana"};
 static_assert(std::ranges::is_sorted(kUnidadesDeFecha));
@@ -4248,6 +4268,7 @@ bool CoReSonMes() {
   }
   if (fila->determinante && !SignoOFin(1) && NombreSolo(PalabraDic(1))) return SI;  // son pare, esta casa
   if (pal == "esta" && DemostrativoValenciano()) return SI;
+  if (fila->determinante && DeterminanteAnteSujeto()) return SI;  // Esta xica treballa ací
   if (pal == "mes" && MesDeUnaLista()) return SI;
   // The weak pronoun elided before it stays (s'esta incloent: s'està).
   const std::string& pre = zungl.infcomplact.pre;

@@ -443,6 +443,8 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"No esta bé.\n"), U8(u8"-:1:4: Error de sintaxi [esta] -> està\n")},
       {U8(u8"S'esta incloent el codi.\n"), U8(u8"-:1:1: Error de sintaxi [S'esta] -> S'està\n")},
       {U8(u8"Esta operació no és vàlida. En esta casa. Tota esta gent.\n"), ""},
+      // ... and before a noun that is an adjective too, when the verb of the subject follows it
+      {U8(u8"Esta xica treballa en un hospital. Crec que esta xica és d'Alzira.\n"), ""},
       // els hi before the verb for the plural indirect object els.
       {U8(u8"Els regals que els hi havia regalat.\n"),
        U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},
