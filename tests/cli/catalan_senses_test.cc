@@ -1489,7 +1489,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // nespla a níspero, mongetera, the bean plant, a judía, pebrera and pebrer
 // a pimiento, albergina a berenjena, pisca a pizca, cabeça a cabeza, safa a
 // palangana, ausades claro, tronada tormenta, tarongina azahar, tabal
-// tamboril, menejar menear, de bracet del brazo, acurtar acortar, arrecerar
+// tamboril, menejar menear, de bracet del brazo, peixatera pescadera,
+// sandia sandía, nesprer níspero, acurtar acortar, arrecerar
 // resguardar, oir oír, dèneu diecinueve, dos-centes doscientas, and trobar
 // molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
@@ -1821,6 +1822,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"La dolçaina i el tabal."), "La dulzaina y el tamboril."},
       {U8(u8"Cal menejar-ho bé."), "Hay que menearlo bien."},
       {"Anaven de bracet, amb la xiqueta al bracet.", U8(u8"Iban del brazo, con la niña del brazo.")},
+      {"La peixatera ven llagostins i sandies.", U8(u8"La pescadera vende langostinos y sandías.")},
+      {"Hi ha un nesprer i un magraner.", U8(u8"Hay un níspero y un granado.")},
       {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},
       {"No el vaig oir.", U8(u8"No lo oí.")},
       // the Valencian present subjunctive of a verb the analyser lacks
