@@ -383,15 +383,23 @@ namespace {
 constexpr std::string_view kAdverbJoins[] = {"i", "o"};
 static_assert(std::ranges::is_sorted(kAdverbJoins));
 
+// The Catalan words that open no noun phrase but the verb's own words: the
+// negation, adverbs of time and the weak pronouns that stand before their
+// verb (allà dins no hi ha res: allí dentro no hay nada).
+constexpr std::string_view kBeforeTheVerb[] = {"encara", "hi", "ho", "ja", "li", "mai", "no", "sempre", "també"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerb));
+
 // Nothing follows the word at the cursor in its clause: the line or the
-// clause ends after it, or a conjunction joins it to the next.  A word that
-// is a preposition and an adverb is then the adverb (posa les cadires dins:
-// pon las sillas dentro; seu davant: siéntate delante).
+// clause ends after it, a conjunction joins it to the next, or the verb's
+// words follow it.  A word that is a preposition and an adverb is then the
+// adverb (posa les cadires dins: pon las sillas dentro; seu davant:
+// siéntate delante; aquí dins no hi ha res: aquí dentro no hay nada).
 bool NothingFollowsInItsClause() {
   if (host::LineEndAfter(0)) return true;
   const std::string next = host::LCase(zungen::Palabra(1));
   return next.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, std::string_view(next)) ||
-         std::ranges::binary_search(kAdverbJoins, std::string_view(next));
+         std::ranges::binary_search(kAdverbJoins, std::string_view(next)) ||
+         std::ranges::binary_search(kBeforeTheVerb, std::string_view(next));
 }
 
 }  // namespace

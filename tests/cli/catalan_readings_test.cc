@@ -3477,6 +3477,9 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"Vine aquí davant."), U8(u8"Ven aquí delante.")},
       {"Posa-ho sota.", "Ponlo debajo."},
       {U8(u8"Ho tinc aquí dins."), U8(u8"Lo tengo aquí dentro.")},
+      // ... or with the verb's own words after them
+      {U8(u8"Ahí dins no hi ha res."), U8(u8"Ahí dentro no hay nada.")},
+      {U8(u8"Aquí dins hi ha molta gent."), U8(u8"Aquí dentro hay mucha gente.")},
       {U8(u8"Era a dins del cotxe."), "Estaba dentro del coche."},
       {"Posa-ho a dins de la caixa.", "Ponlo dentro de la caja."},
       // ser after on, a noun too (les eres: las eras), here the Valencian
