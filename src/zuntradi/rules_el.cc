@@ -720,6 +720,28 @@ bool ObjectAndDativeOfHi(long at_verb) {
 
 }  // namespace
 
+namespace {
+
+// els right after the masculine plural noun that opens its clause with its
+// article or determiner takes that noun up, the object put first: the noun
+// after the verb is then its subject (Eixos arbres els va plantar mon pare:
+// Esos árboles los plantó mi padre), where als or pels would make the noun
+// the indirect object (Als xiquets els va donar un regal).  The words
+// before are Spanish already, and their Catalan is read.
+constexpr std::string_view kAuxiliaries[] = {"anar", "haver"};
+static_assert(std::ranges::is_sorted(kAuxiliaries));
+
+bool TakesUpTheNounBefore() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  const std::string noun = host::LCase(zungen::PalabraOri(-1));
+  if (!HasNounReadingIn(noun, host::FLX_MPLU) && !HasNounReadingIn(noun, host::FLX_MPLUALT)) return false;
+  const int determiner = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part & 255;
+  if (determiner != host::PART_ART && determiner != host::PART_DET) return false;
+  return host::LineEndAfter(-3) || IsStop(zungen::Palabra(-3));
+}
+
+}  // namespace
+
 bool TriReEls() {
   // Before the partitive en, which is the direct object, els is the
   // indirect one (els en dono dos, els n'ha donat tres: les doy dos, les ha
@@ -733,7 +755,13 @@ bool TriReEls() {
   // adds nothing and goes: the verb then follows hi (els hi he dit que
   // vinguin: les he dicho).
   const long at_verb = next == "hi" ? 2 : 1;
-  if (PluralObjectIsIndirect(at_verb) || TagOfWordsSaid(at_verb))
+  // A verb that takes its person as the indirect object keeps it so after
+  // the noun of a thing (Els regals els agraden: Los regalos les gustan),
+  // past the auxiliary of the past or a compound tense too.
+  const bool auxiliary = host::InList(CatalanVerb(host::LCase(zungl.paldic(1))).infinitive, kAuxiliaries);
+  if (next != "hi" && TakesUpTheNounBefore() && !TakesNoObject(1, 1) && !(auxiliary && TakesNoObject(1, 2)))
+    Write("los");
+  else if (PluralObjectIsIndirect(at_verb) || TagOfWordsSaid(at_verb))
     Write("les");
   else
     Write(next == "hi" && ObjectAndDativeOfHi(at_verb) ? "se los" : "los");

@@ -1265,6 +1265,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       // form it spells too
       {"La mare els va preparar el sopar.", U8(u8"La madre les preparó la cena.")},
       {"Els va portar el menjar.", U8(u8"Les llevó la comida.")},
+      // but after the noun of things that opens the clause, which it takes
+      // up, the noun after the verb is its subject
+      {U8(u8"Eixos arbres els va plantar mon pare."), U8(u8"Esos árboles los plantó mi padre.")},
+      {"Els deures els han fet els xiquets.", U8(u8"Los deberes los han hecho los niños.")},
       // and past an adjective after the article, before the noun
       {U8(u8"Els agraïm la seva confiança."), "Les agradecemos su confianza."},
       {U8(u8"Els desitgem un feliç estiu."), "Les deseamos un feliz verano."},
