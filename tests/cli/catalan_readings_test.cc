@@ -3048,6 +3048,7 @@ TEST(CatalanReadingsTest, SetPhrasesOfSpeech) {
       {"Vols pa, o vi?", U8(u8"¿Quieres pan, o vino?")},
       {U8(u8"La veritat és que no ho sé."), U8(u8"La verdad es que no lo sé.")},
       {U8(u8"Que vagi bé!"), U8(u8"¡Que le vaya bien!")},
+      {U8(u8"Que vages bé!"), U8(u8"¡Que te vaya bien!")},  // the Valencian vages
       {U8(u8"Que vagis molt bé!"), U8(u8"¡Que te vaya muy bien!")},
       {U8(u8"Que vagi bé l'examen."), "Que vaya bien el examen."},
       {"Escolta, ei!", U8(u8"¡Escucha, eh!")},
