@@ -563,7 +563,11 @@ bool TriRePerque() {
       // as it may spell too (perquè moltes plantes puguin: plantes, of
       // plantar; para que muchas plantas puedan).
       const bool determiner = verb.persona.starts_with(kParticiple) && IsDeterminer(CatalanWordAt(k).part);
-      const bool noun = after_determiner && HasNounReading(word);
+      // So is a participle the article is elided onto, which makes it one
+      // (perquè l'interessat esmene: para que el interesado enmiende).
+      const bool elided_onto =
+          verb.persona.starts_with(kParticiple) && host::LCase(zungen::Palabra(k)).starts_with("l'");
+      const bool noun = (after_determiner && HasNounReading(word)) || elided_onto;
       after_determiner = determiner;
       if (determiner || noun) continue;
       // The subject may stand before the verb too, right after perquè

@@ -3448,6 +3448,8 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       {U8(u8"No vinc perquè treballe."), "No vengo porque trabajo."},  // nothing after it: the first person
       // ... and so is it with the noun phrase before it, right after perquè
       {U8(u8"Ho fem perquè l'aigua no s'embrute."), "Lo hacemos para que el agua no se ensucie."},
+      {U8(u8"S'atorgarà un termini perquè l'interessat esmene les deficiències."),
+       U8(u8"Se otorgará un plazo para que el interesado enmiende las deficiencias.")},  // a participle made a noun
       {U8(u8"Tanca la porta perquè el fred no entre."), U8(u8"Cierra la puerta para que el frío no entre.")},
       {U8(u8"Cliqueu ací perquè es guarden els canvis."), U8(u8"Clicad aquí porque se guardan los cambios.")},
       // ... and so is the first person after a command, in any text
