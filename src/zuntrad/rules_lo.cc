@@ -964,7 +964,8 @@ bool SeeingOutsideThePresent() {
 // el vaig deixar al cotxe; déjalo sobre la mesa: deixa'l sobre la taula;
 // fíjelo a la pared: fixi'l a la paret); without such a place it may be a
 // matter (lo dejé para mañana: ho vaig deixar per a demà; lo dejé claro: ho
-// vaig deixar clar; lo fijó: ho va fixar, a date).
+// vaig deixar clar).  The verbs of handling a thing whose lo is el anywhere
+// (fijar, atornillar) are told by the verb groups' table too.
 constexpr std::string_view kVerbsOfPlacing[] = {"apoyar", "atornillar", "clavar", "colocar", "dejar",  "esconder",
                                                 "fijar",  "guardar",    "meter",  "olvidar", "perder", "poner"};
 static_assert(std::ranges::is_sorted(kVerbsOfPlacing));

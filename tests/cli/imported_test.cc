@@ -2867,10 +2867,10 @@ TEST(ImportedTablesTest, LoBeforeThePlaceAThingIsLeftInIsEl) {
       {U8(u8"Lo olvidé en el tren."), "El vaig oblidar al tren.\n"},  // olvidar, whose lo is mostly ho
       {U8(u8"Déjalo en la mesa."), "Deixa'l a la taula.\n"},
       {U8(u8"Déjelo encima de la mesa."), "Deixi'l damunt de la taula.\n"},
-      {U8(u8"Fíjelo a la pared."), "Fixi'l a la paret.\n"},  // fijar, whose lo is mostly ho
+      {U8(u8"Fíjelo a la pared."), "Fixi'l a la paret.\n"},
       {U8(u8"Atorníllelo contra la pared."), "Caragoli'l contra la paret.\n"},
       {U8(u8"Fíjelo bien a la pared."), U8(u8"Fixi'l bé a la paret.\n")},  // bien before the place
-      {U8(u8"Lo fijó el director."), "Ho va fixar el director.\n"},
+      {U8(u8"Lo fijó el director."), "El va fixar el director.\n"},  // a thing handled, anywhere
       {"No lo dejes en el coche.", "No el deixis al cotxe.\n"},
       {U8(u8"Lo dejé para mañana."), U8(u8"Ho vaig deixar per a demà.\n")},
       {U8(u8"Lo dejé en manos de mi hermano."), U8(u8"Ho vaig deixar en mans del meu germà.\n")},
