@@ -678,15 +678,31 @@ std::string PersonAfterJo(std::string_view pvb) {
 
 std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   if (!AttachedPronouns(T(0)).empty()) return {};
-  for (const long k : {0L, -1L, -2L}) {
-    if (D(k).empty()) continue;
-    if (InColonList(kWeakPronouns, D(k)) || zungen::InStr(T(k), "'") > 0) return {};
-    if (k < 0 && InColonList(kObjectsAfterReflexive, D(k)) &&
+  const bool finite =
+      late.TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_COMPR);
+  // An infinitive after a verb and the word that links them (torna a queixar,
+  // hem de queixar) may have its pronoun before that verb, or before the
+  // auxiliary of its periphrastic past (es torna a queixar, ens hem de
+  // queixar, es va tornar a queixar, se la van tornar a endur).
+  long reach = -2;
+  if (!finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2)) && !host::LineEndAfter(-3)) {
+    reach = -3;
+    if (host::InList(host::LCase(zungen::PalabraEnLista(-3)), kPastAuxiliaries) && !host::LineEndAfter(-4)) reach = -4;
+  }
+  for (long k = 0; k >= reach; --k) {
+    const std::string word = k < -2 ? host::LCase(zungen::PalabraEnLista(k)) : D(k);
+    if (word.empty()) continue;
+    // Before the governing verb only a reflexive elided against it counts
+    // (s'ha de queixar, se n'ha de queixar), not another word elided there
+    // (l'home torna a queixar).
+    const bool elided = k < -2 ? InColonList(kElidedReflexives, ElidedOpening(word)) || word.starts_with("se'") ||
+                                     word.starts_with("me'") || word.starts_with("te'")
+                               : zungen::InStr(T(k), "'") > 0;
+    if (InColonList(kWeakPronouns, word) || elided) return {};
+    if (k < 0 && InColonList(kObjectsAfterReflexive, word) &&
         InColonList(kWeakPronouns, host::LCase(zungen::PalabraEnLista(k - 1))))
       return {};
   }
-  const bool finite =
-      late.TrVerTipoVbVal(D(0), 0, host::VB_INF, host::VB_GER, "", NO, 0, 0, host::TIPOVB_COMPR);
   zungen::ByRef cell;
   std::string person_before;
   const bool verb_before = late.TrEsVbVal(D(-1), cell.a({"", 0, 0, 0, ""}));

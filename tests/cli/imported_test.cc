@@ -4575,6 +4575,8 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       // the Spanish dar before compte: adonar, not an unknown word
       {"Em vaig darme compte.", "-:1:1: Error de sintaxi [Em vaig darme compte] -> Em vaig adonar\n"},
       {"Cal darse compte.", "-:1:5: Error de sintaxi [darse compte] -> adonar-se\n"},
+      // the reflexive of an infinitive before the verb that governs it
+      {"Ens hem de queixar. Se la van tornar a endur.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

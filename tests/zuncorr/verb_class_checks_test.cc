@@ -223,6 +223,9 @@ TEST_F(VerbClassChecksTest, AnAlwaysPronominalVerbGetsThePronounOfItsPerson) {
       {"[adonar-se] .", DesPronomInf, "", "", 0, 0, ""},
       {"l'home [queixa] .", DesPronom3, "", "", 0, 0, ""},  // an apostrophe next to it stops the check
       {"em la vaig [queixar] .", DesPronom1, "", "", 0, 0, ""},  // the reflexive before an object pronoun
+      // before the verb that governs the infinitive, or its auxiliary
+      {"es torna a [queixar] .", DesPronomInf, "", "", 0, 0, ""},
+      {"es va tornar a [queixar] .", DesPronomInf, "", "", 0, 0, ""},
   };
   ExpectCases(kCases);
 }
