@@ -684,8 +684,12 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   // hem de queixar) may have its pronoun before that verb, or before the
   // auxiliary of its periphrastic past (es torna a queixar, ens hem de
   // queixar, es va tornar a queixar, se la van tornar a endur).
+  // So may a participle after the infinitive haver and the verb that
+  // governs it (es deu haver adonat, s'ha de haver adonat).
   long reach = -2;
-  if (!finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2)) && !host::LineEndAfter(-3)) {
+  const bool after_haver = D(-1) == "haver" && IsVerb(D(-2));
+  if ((after_haver || (!finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2)))) &&
+      !host::LineEndAfter(-3)) {
     reach = -3;
     if (host::InList(host::LCase(zungen::PalabraEnLista(-3)), kPastAuxiliaries) && !host::LineEndAfter(-4)) reach = -4;
   }

@@ -4577,6 +4577,8 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"Cal darse compte.", "-:1:5: Error de sintaxi [darse compte] -> adonar-se\n"},
       // the reflexive of an infinitive before the verb that governs it
       {"Ens hem de queixar. Se la van tornar a endur.", ""},
+      // and of a participle after the infinitive haver
+      {"Es deu haver adonat. Es pot haver queixat.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
