@@ -355,6 +355,9 @@ constexpr std::string_view kWeakPronouns = ":me:te:se:nos:vos:em:et:es:ens:us:";
 // auxiliary (te el vas emportar, as translation writes te'l vas emportar
 // before it joins them; ens en vam adonar, us hi vau atrevir).
 constexpr std::string_view kObjectsAfterReflexive = ":el:els:en:hi:ho:la:les:";
+// The infinitives of the auxiliaries of a compound tense and of a gerund,
+// which another verb governs (deu haver, pot estar).
+constexpr std::string_view kInfinitiveAuxiliaries = ":estar:haver:";
 
 // The reflexive pronoun of a person as Catalan writes it before a verb, in
 // its full form.
@@ -684,11 +687,12 @@ std::optional<Proposal> DesPronomProposal(std::string_view pvb) {
   // hem de queixar) may have its pronoun before that verb, or before the
   // auxiliary of its periphrastic past (es torna a queixar, ens hem de
   // queixar, es va tornar a queixar, se la van tornar a endur).
-  // So may a participle after the infinitive haver and the verb that
-  // governs it (es deu haver adonat, s'ha de haver adonat).
+  // So may a participle after the infinitive haver, or a gerund after the
+  // infinitive estar, and the verb that governs them (es deu haver adonat,
+  // es deu estar queixant).
   long reach = -2;
-  const bool after_haver = D(-1) == "haver" && IsVerb(D(-2));
-  if ((after_haver || (!finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2)))) &&
+  const bool after_auxiliary = InColonList(kInfinitiveAuxiliaries, D(-1)) && IsVerb(D(-2));
+  if ((after_auxiliary || (!finite && InColonList(kInfinitiveLinks, D(-1)) && IsVerb(D(-2)))) &&
       !host::LineEndAfter(-3)) {
     reach = -3;
     if (host::InList(host::LCase(zungen::PalabraEnLista(-3)), kPastAuxiliaries) && !host::LineEndAfter(-4)) reach = -4;

@@ -4577,8 +4577,9 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {"Cal darse compte.", "-:1:5: Error de sintaxi [darse compte] -> adonar-se\n"},
       // the reflexive of an infinitive before the verb that governs it
       {"Ens hem de queixar. Se la van tornar a endur.", ""},
-      // and of a participle after the infinitive haver
+      // and of a participle after the infinitive haver, or a gerund after estar
       {"Es deu haver adonat. Es pot haver queixat.", ""},
+      {"Es deu estar queixant.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
