@@ -128,6 +128,20 @@ bool OpensSentenceAt(long k) {
   return before.empty() || host::LineEndAfter(k - 1) || host::InList(before, kSentenceOpeners);
 }
 
+// The Spanish calls and greetings that open a sentence before a comma and
+// the question after it (Hola, que hi ha la Marta?: Hola, ¿está Marta?).
+constexpr std::string_view kCallsBeforeAQuestion[] = {"eh",   "escucha", "escuchad", "hola",   "mira",
+                                                      "oye",  "perdona", "perdonad", "perdone"};
+static_assert(std::ranges::is_sorted(kCallsBeforeAQuestion));
+
+// The word `k` places from the cursor opens its sentence, or follows such a
+// call and its comma.
+bool OpensQuestionAt(long k) {
+  if (OpensSentenceAt(k)) return true;
+  return zungen::Palabra(k - 1) == "," && host::InListLowered(zungen::Palabra(k - 2), kCallsBeforeAQuestion) &&
+         OpensSentenceAt(k - 2);
+}
+
 }  // namespace
 
 void Tr2iQuePregunta() {
@@ -135,7 +149,7 @@ void Tr2iQuePregunta() {
   while (k <= kMostBeforeTheVerb && host::InListLowered(zungen::PalabraEnLista(-k), kBeforeTheVerb)) ++k;
   // que written so in the Catalan: què is qué, which asks.
   if (host::LCase(zungen::PalabraEnLista(-k)) != "que" || host::LCase(zungen::PalabraOri(-k)) != "que") return;
-  if (!OpensSentenceAt(-k) || !zuntradi::QuestionAhead()) return;
+  if (!OpensQuestionAt(-k) || !zuntradi::QuestionAhead()) return;
   const int pattern = host::CasePattern(zungen::Palabra(-k));
   zungen::DamePalabra(-k);
   zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -444,6 +444,9 @@ TEST_F(RuleTest, TheQueThatOpensAQuestionGoes) {
       {"Que [ve] el nen .", "Que veu el nen .", "Que [ve] el nen ."},  // no question
       {"Qué [ve] el nen ?", "Què veu el nen ?", "Qué [ve] el nen ?"},  // què asks
       {"casa que [ve] el nen ?", "casa que veu el nen ?", "casa que [ve] el nen ?"},  // inside the sentence
+      // after a call or a greeting and its comma that open the sentence
+      {"Hola , que [ve] el nen ?", "Hola , que veu el nen ?", "Hola , [ve] el nen ?"},
+      {"Oye , que no lo [ve] el nen ?", "Escolta , que no el veu el nen ?", "Oye , no lo [ve] el nen ?"},
   };
   ExpectSourced(kCases, Tr2iQuePregunta);
 }
