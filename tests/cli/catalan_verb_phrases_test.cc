@@ -692,6 +692,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
       {"Ha detingut tres membres de la banda.", "Ha detenido a tres miembros de la banda."},
       {"Han detingut dos traficants.", "Han detenido a dos traficantes."},
+      // so does an animal one keeps
+      {"Ha portat el gos al veterinari.", "Ha llevado al perro al veterinario."},
+      {"Busco el meu gat.", "Busco a mi gato."},
       // after que of a request the one asked does it: the noun phrase is the object
       {"Demanem a tothom que ajudi la senyora Rosa.", U8(u8"Pedimos a todo el mundo que ayude a la señora Rosa.")},
       {U8(u8"Li va demanar que saludés el director."), U8(u8"Le pidió que saludara al director.")},
