@@ -1332,6 +1332,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // so are what covers the floor of a home and what one sits in
       {U8(u8"Lo dejó en el felpudo."), {U8(u8"a l'estora.")}},
       {U8(u8"El gato duerme en la alfombra."), {U8(u8"El gat dorm a la catifa.")}},
+      // and a hole, a row of seats, a home and the machine one leaves a
+      // message on
+      {U8(u8"Vivía en el agujero de una pared."), {"Vivia al forat d'una paret."}},
+      {U8(u8"Nos sentamos en la primera fila."), {"Ens asseiem a la primera fila."}},
+      {U8(u8"Si sufre algún daño en su vivienda."), {"al seu habitatge."}},
+      {U8(u8"Déjame un mensaje en el contestador."), {"un missatge al contestador."}},
       // and so is a part of the body where something is felt or worn
       {"Le dio un beso en la frente.", {U8(u8"Li va fer un petó al front.")}},
       {"Se puso la mano en la boca.", {U8(u8"Es va posar la mà a la boca.")}},
