@@ -381,9 +381,32 @@ bool UnlistedParticiple(int next_class) {
                              [&](std::string_view e) { return next.size() > e.size() + 1 && next.ends_with(e); });
 }
 
+// qué tal before a verb, with or without its weak pronouns, asks how the
+// doing goes: com (¿qué tal estás?: com estàs?; qué tal os ha salido: com us
+// ha sortit).  Alone or before a noun it stays què tal (¿qué tal la
+// película?).
+bool HowBeforeAVerb() {
+  if (host::LineEndAfter(0) || host::LCase(zungl.paldic(1)) != "tal") return false;
+  long k = 2;
+  while (k < 5 && !host::LineEndAfter(k - 1) && host::InListLowered(zungen::Palabra(k), kSpanishWeakPronouns)) ++k;
+  if (k >= 5 || host::LineEndAfter(k - 1)) return false;
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  return TrEsVb(host::LCase(zungen::Palabra(k)), reading) == SI;
+}
+
 }  // namespace
 
 bool TrReQue_2() {
+  if (HowBeforeAVerb()) {
+    // qué goes and tal is com, in the letter case of qué.
+    const int letter_case = zungl.infcomplact.tipoletra;
+    zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zungen::DamePalabra(0);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("com", letter_case), host::MODO_MODIFICAR);
+    return SI;
+  }
   const int next_class = TrPartSubsAdj(zungl.paldic(1), zungl.paldic(0), zungl.paldic(2), 0).part;
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});

@@ -6067,7 +6067,7 @@ TEST(ImportedTablesTest, FueraOfSerAndIrAndHowThingsWent) {
       {U8(u8"Le pidió que fuera a comprar pan."), U8(u8"Li va demanar que anés a comprar pa.\n")},
       {"Espera fuera.", "Espera fora.\n"},
       {U8(u8"Que fuera de aquí."), U8(u8"Que fora d'aquí.\n")},
-      {U8(u8"¿Qué tal te ha ido el examen?"), U8(u8"Què tal t'ha anat l'examen?\n")},
+      {U8(u8"¿Qué tal te ha ido el examen?"), U8(u8"Com t'ha anat l'examen?\n")},
       {"Me ha ido fatal.", "M'ha anat fatal.\n"},
       {"Me he ido pronto.", "Me n'he anat aviat.\n"},
       {"Se ha ido.", "Se n'ha anat.\n"},

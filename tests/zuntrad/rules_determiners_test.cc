@@ -110,6 +110,8 @@ TEST_F(DeterminerRulesTest, QueIsQueQuinOrQue) {
       {"qué bonito .", "que bonic ."},       // a sentence of qué and one word is one
       {"¿ qué bonito ?", "què bonic ?"},
       {"¿ qué es ?", "què és ?"},            // before a verb
+      {"¿ Qué tal es ?", "Com és ?"},        // qué tal before a verb asks how
+      {"¿ qué tal lo es ?", "com l'és ?"},   // and before its weak pronouns
       {"qué", "què"},                        // at the end of the text
   };
   for (const auto& c : kCases) {
