@@ -358,17 +358,26 @@ bool EstarBeforeEnIndefiniteAndPlace() {
 constexpr std::string_view kAllOf[] = {"toda", "todas", "todo", "todos"};
 static_assert(std::ranges::is_sorted(kAllOf));
 
+// The Spanish adverbs that may stand between "en" and todo (en casi todo el
+// país: a gairebé tot el país).
+constexpr std::string_view kAlmost[] = {"casi", "prácticamente"};
+static_assert(std::ranges::is_sorted(kAlmost));
+
 // "en", todo, an article and a noun whose translation is a noun of place:
 // "en" is "a", and the words after it are translated one by one (en toda la
 // ciudad: a tota la ciutat; en todo el edificio: a tot l'edifici), and estar
 // before it is ser.  The cursor stays on "en".
 bool EnBeforeAllOfAPlace() {
-  if (!host::InList(zungl.paldic(1), kAllOf) || TrEsArtDet(zungl.paldic(2)) != SI) return NO;
-  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return NO;
-  const std::string after = host::LineEndAfter(3) ? std::string() : host::LCase(zungen::PalabraEnLista(4));
-  if (LowClass(TrPartSubsAdj(host::LCase(zungen::PalabraEnLista(3)), zungl.paldic(2), after, 0)) != host::PART_SUBS)
+  const long shift = host::InList(zungl.paldic(1), kAlmost) ? 1 : 0;
+  const std::string article = host::LCase(zungen::PalabraEnLista(2 + shift));
+  if (!host::InListLowered(zungen::PalabraEnLista(1 + shift), kAllOf) || TrEsArtDet(article) != SI) return NO;
+  for (long k = 0; k <= 2 + shift; ++k)
+    if (host::LineEndAfter(k)) return NO;
+  const long noun = 3 + shift;
+  const std::string after = host::LineEndAfter(noun) ? std::string() : host::LCase(zungen::PalabraEnLista(noun + 1));
+  if (LowClass(TrPartSubsAdj(host::LCase(zungen::PalabraEnLista(noun)), article, after, 0)) != host::PART_SUBS)
     return NO;
-  if (!TranslatesAsAPlace(3)) return NO;
+  if (!TranslatesAsAPlace(noun)) return NO;
   APlaceAfterEstar();
   return SI;
 }

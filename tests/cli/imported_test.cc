@@ -6515,6 +6515,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Se prohíbe fumar en todo el recinto."), "", "Es prohibeix fumar a tot el recinte."},
       {"Pienso en toda la casa.", "", "Penso en tota la casa."},
       {"En todos los casos.", "", "En tots els casos."},
+      // and after casi before todo
+      {U8(u8"Mañana lloverá en casi todo el país."), "", U8(u8"Demà plourà a gairebé tot el país.")},
+      {"Es famoso en casi todo el mundo.", "", U8(u8"És famós a gairebé tot el món.")},
       // the places a tourist walk ends at or a guide describes
       {"El paseo termina en el mirador.", "", "El passeig acaba al mirador."},
       {"Vivieron en el monasterio.", "", "Van viure al monestir."},
