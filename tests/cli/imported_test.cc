@@ -6509,6 +6509,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Vivo en la ciudad.", "", "Visc a la ciutat."},
       {"Jugamos en el parque.", "", "Juguem al parc."},
       {U8(u8"Circulaba en la autopista."), "", "Circulava a l'autopista."},  // the roads one drives on
+      {"Hace viento en el estrecho.", "", "Fa vent a l'estret."},  // a place of the sea, the adjective too
       // after todo and its article too; not after a verb that governs en,
       // nor before a noun of no place
       {"Llueve en toda la ciudad.", "", "Plou a tota la ciutat."},
