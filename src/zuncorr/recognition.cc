@@ -581,10 +581,14 @@ bool AltoCatalan(std::string_view pal) {
 // A first element before a form of a known Catalan verb (reintentar: re
 // and intentar).
 bool PrefijoAnteVerbo(std::string_view pal) {
-  for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
+  // The word's first letters are lowered once, and the rest only after a
+  // first element: most words begin with none.
+  const std::string cabeza = host::LCase(pal.substr(0, std::min(pal.size(), kPrefijoMax)));
+  for (std::size_t i = 1; i <= cabeza.size(); ++i) {
+    if (!EsPrefijo(std::string_view(cabeza).substr(0, i))) continue;
     std::string resto = host::LCase(pal.substr(i));
     if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
-    if (EsPrefijo(host::LCase(pal.substr(0, i))) && resto.size() > 2 && FormaDeVerbo(resto)) return true;
+    if (resto.size() > 2 && FormaDeVerbo(resto)) return true;
   }
   return false;
 }
@@ -900,8 +904,9 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // re and comanar) is left to verb recognition, which tells its verb.
   std::optional<bool> sin_acento;
   std::optional<bool> verbo_entero;
-  for (std::size_t i = 1; i <= std::min(pal.size(), kPrefijoMax); ++i) {
-    if (!EsPrefijo(host::LCase(pal.substr(0, i)))) continue;
+  const std::string cabeza = host::LCase(pal.substr(0, std::min(pal.size(), kPrefijoMax)));
+  for (std::size_t i = 1; i <= cabeza.size(); ++i) {
+    if (!EsPrefijo(std::string_view(cabeza).substr(0, i))) continue;
     if (!sin_acento) sin_acento = SinAcento(host::LCase(pal));
     if (*sin_acento) return out;
     std::string resto = host::LCase(pal.substr(i));
