@@ -718,6 +718,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llame al servicio técnico y reinicie el equipo."), {U8(u8"reiniciï l'ordinador.")}},
       // people who come tired, a team of doctors, one cheered on or trusted
       {U8(u8"El equipo llegó cansado."), {"L'equip va arribar cansat."}},
+      // the people one works with, and laughing together
+      {U8(u8"Mis compañeras me ayudan y el equipo es genial."), {"i l'equip"}},
+      {U8(u8"Aquí el equipo es estupendo y nos reímos mucho."), {"l'equip"}},
+      {U8(u8"Con este equipo nos reíamos de todo."), {"Amb aquest equip"}},
       {U8(u8"El base se echó el equipo a la espalda."), {"l'equip a l'esquena."}},  // the team one carries
       {U8(u8"El pívot cogió diez rebotes para su equipo."), {"per al seu equip."}},
       {U8(u8"El equipo quedó segundo en la clasificación."), {"L'equip va quedar"}},
