@@ -629,7 +629,8 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
       FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun())
     return WriteVerb(alt2);
-  if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || SecondPersonHeadsAHeading() ||
+  if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || LastOfAListBeforeItsAdjective() ||
+      SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||
       AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)))
     return Write(alt1);

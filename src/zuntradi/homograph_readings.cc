@@ -957,6 +957,31 @@ bool NounBeforeItsAdjective() {
   return !IsNoun(Low(CatalanWord(2).part));
 }
 
+// The Catalan conjunctions that join the last noun of a list to the others.
+constexpr std::string_view kListConjunctions[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kListConjunctions));
+
+bool LastOfAListBeforeItsAdjective() {
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  if (!host::InListLowered(zungen::PalabraOri(-1), kListConjunctions)) return false;
+  // The adjective closes the clause; a participle there tells a state the
+  // verb's subject comes in (i torna cansada).
+  const std::string after = zungen::Palabra(2);
+  if (!host::LineEndAfter(1) && std::ranges::any_of(after, [](char c) { return host::IsLetter(c); })) return false;
+  const std::optional<int> noun = InflectionOf(zungl.paldic(0), IsNoun);
+  if (!noun || *noun < host::FLX_MSIN || *noun > host::FLX_FPLU) return false;
+  if (!InflectionOf(zungl.paldic(1), IsAdjective, *noun) || CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple))
+    return false;
+  if (!HasReading(host::LCase(zungen::PalabraOri(-2)), IsNoun)) return false;
+  // The noun before the conjunction has no determiner, which would make it
+  // the subject or the object of a clause whose verb may follow.
+  for (long k = -3; k >= -4 && !host::LineEndAfter(k); --k) {
+    const int part = CatalanClass(host::LCase(zungen::PalabraOri(k)));
+    if (IsDeterminer(part) || Low(part) == host::PART_CONTR) return false;
+  }
+  return true;
+}
+
 // The marks that open a quotation, in the byte order of the code page: ",
 // ', the curly quotes and the angle quotes.
 constexpr std::string_view kOpeningQuotes[] = {"\"", "'", "\x91", "\x93", "\xab"};

@@ -180,6 +180,12 @@ bool SecondPersonHeadsAHeading();
 // Búsqueda rápida): a verb there would take an object or an adverb.  An
 // adjective before a noun qualifies that noun (Crea nova carpeta).
 bool NounBeforeItsAdjective();
+// A noun-or-verb word at the cursor after i or o that follows a noun with
+// no determiner, before an adjective of its noun reading's gender and
+// number that closes the clause, is the last noun of a list (porteu aigua i
+// crema solar: agua y crema solar): a verb joined there would have its
+// object or its adverb after it.
+bool LastOfAListBeforeItsAdjective();
 
 // A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a
 // gerund (-ndo), right after a noun and before no determiner that would

@@ -661,7 +661,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
 }
 
 // The letters of a title spaced out stay as written, a word of a hyphenated
-// pair in capitals is translated as in small letters, the hour a les sis is
+// pair in capitals is translated as in small letters, the last noun of a
+// list is the noun before its adjective too, the hour a les sis is
 // a las seis, corrent after its noun is corriente, and a predicate after
 // todos and the article agrees with the Spanish noun.
 TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
@@ -671,6 +672,10 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"Premeu la tecla  i  per a inserir.", "Pulsad la tecla  i  para insertar."},
       {"Vols pa i vi?", U8(u8"¿Quieres pan y vino?")},
       {"Surt de casa i ve.", "Sale de casa y viene."},  // a verb's phrase before i: no list, no letter
+      // the last noun of a list before its adjective, which a verb would not have
+      {"Porta barret i crema hidratant.", "Lleva sombrero y crema hidratante."},
+      {"Compreu fruita, llet i crema solar.", "Comprad fruta, leche y crema solar."},
+      {"Vam demanar pa i crema catalana.", "Pedimos pan y crema catalana."},
       {"Amb punt baix H i L.", "Con punto bajo H y L."},  // two letters joined by i
       {U8(u8"UNA EXCEPCIÓ A 'ORDRE-OBJECTE'"), U8(u8"UNA EXCEPCIÓN A 'ORDEN-OBJETO'")},
       {"recordeu nombre-ordre-objecte", U8(u8"recordad número-orden-objeto")},
