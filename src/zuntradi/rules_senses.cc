@@ -22,6 +22,7 @@
 #include "zuntradi/doubtful_words.h"
 #include "zuntradi/homograph_readings.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_person.h"
 
@@ -1416,6 +1417,32 @@ bool TriReAu() {
   if (!OpensSentence() || (next != "," && next != "!")) return TriRePalDu();
   WriteInCase("venga", zungl.infcomplact.tipoletra);
   return SI;
+}
+
+namespace {
+
+// The Catalan words that urge one on before va and its comma (Au, va, no et
+// queixis: Venga, vamos, no te quejes).
+constexpr std::string_view kUrgingBeforeVa[] = {"au", "vinga"};
+static_assert(std::ranges::is_sorted(kUrgingBeforeVa));
+
+}  // namespace
+
+bool TriReVa() {
+  // The word after it is read first: before any word but a comma, ! or the
+  // end of its sentence va is anar's form or the auxiliary of the past.
+  const std::string& next = zungl.paltext(1);
+  const bool closes = next == "," || next == "!";
+  if (closes && OpensSentence()) {
+    WriteInCase("venga", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if ((closes || next == "." || next.empty() || host::LineEndAfter(0)) && zungen::PalabraOri(-1) == "," &&
+      !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraOri(-2), kUrgingBeforeVa) && OpensSentenceAt(-2)) {
+    WriteInCase("vamos", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  return TriReVaigEtc();
 }
 
 bool TriReCompte() {

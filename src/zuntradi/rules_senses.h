@@ -192,6 +192,12 @@ bool TriRePassada();
 // au: venga, the word that urges one on, opening a sentence before a comma
 // or !; the dictionary's bird, ave, otherwise.
 bool TriReAu();
+// va: venga, the word that urges one on, opening a sentence before a comma
+// or ! (Va, home, no et queixis: Venga, hombre, no te quejes), and vamos
+// after au or vinga and its comma that open the sentence (Au, va!: Venga,
+// ¡vamos!); anar's form or the auxiliary of the past (TriReVaigEtc)
+// otherwise.
+bool TriReVa();
 // compte: cuidado, the warning, opening a sentence or a turn of a dialogue
 // before a comma or ! (Compte, que crema!: ¡Cuidado, que quema!); NO
 // otherwise, where it is the account or comptar's command (Benvingut al

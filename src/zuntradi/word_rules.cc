@@ -242,7 +242,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"un", TriReUn},
     {"unes", TriReQuantityPronoun},
     {"uns", TriReQuantityPronoun},
-    {"va", TriReVaigEtc},
+    {"va", TriReVa},
     {"vaig", TriReVaigEtc},
     {"val", TriReVal},
     {"vam", TriReVaigEtc},

@@ -218,6 +218,11 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"Compte!", U8(u8"¡Cuidado!")},
       {"Au!", U8(u8"¡Venga!")},
       {"L'au va volar.", U8(u8"El ave voló.")},
+      // so does va before a comma or !, and after au or vinga it is vamos
+      {"Va, noia, no t'enfadis.", U8(u8"Venga, chica, no te enfades.")},
+      {U8(u8"—Va, que farem tard!"), U8(u8"—Venga, ¡que llegaremos tarde!")},
+      {"Vinga, va, que ja s'acaba.", U8(u8"Venga, vamos, que ya se acaba.")},
+      {"Au, va!", U8(u8"Venga, ¡vamos!")},
       // té opening its sentence before a comma or ! hands a thing over
       {U8(u8"—Té, aquí el tens."), U8(u8"—Toma, aquí lo tienes.")},
       {U8(u8"Té!"), U8(u8"¡Toma!")},
