@@ -480,6 +480,13 @@ bool GivesBack(const std::string& person) {
   const bool toward = next == "a" || next == "al" || next == "als";
   if (toward && !PlaceGivenBackTo(next)) return false;
   if (!toward && (InfinitiveBeforeItsObject(person) || FiniteBeforeItsObject(person))) return true;
+  // The participle of a compound tense before its object gives it back as
+  // the finite form of haber would (he tornat els diners: he devuelto el
+  // dinero; ha tornat la calma: ha vuelto la calma).
+  if (!toward && person.starts_with(host::VB_PRT) && !host::LineEndAfter(-1)) {
+    const VerbReading auxiliary = SpanishVerb(host::LCase(zungl.paldic(-1)));
+    if (auxiliary.infinitive == "haber" && FiniteBeforeItsObject(auxiliary.persona)) return true;
+  }
   char digit = person.empty() ? 0 : person.back();
   // The participle of a compound tense has the pronouns before haber (me
   // l'ha tornat: me lo ha devuelto), and an infinitive after a verb that

@@ -437,6 +437,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Te'l tornaré a la tarda."), U8(u8"Te lo devolveré por la tarde.")},
       {U8(u8"Els tornarem a casa."), U8(u8"Los devolveremos a casa.")},
       {"Els llibres es tornen grocs.", "Los libros se vuelven amarillos."},
+      // the participle of a compound tense before its object, as haver's form
+      {"Ja he tornat els diners.", "Ya he devuelto el dinero."},
+      {"Hem tornat els llibres a la biblioteca.", "Hemos devuelto los libros a la biblioteca."},
       {"Esperem que tornin els nens.", U8(u8"Esperamos que vuelvan los niños.")},
       // a form of the first person spelt as the third's, before one who
       // comes home
