@@ -970,8 +970,8 @@ bool LastOfAListBeforeItsAdjective() {
   if (!host::LineEndAfter(1) && std::ranges::any_of(after, [](char c) { return host::IsLetter(c); })) return false;
   const std::optional<int> noun = InflectionOf(zungl.paldic(0), IsNoun);
   if (!noun || *noun < host::FLX_MSIN || *noun > host::FLX_FPLU) return false;
-  if (!InflectionOf(zungl.paldic(1), IsAdjective, *noun) || CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple))
-    return false;
+  if (!InflectionOf(zungl.paldic(1), IsAdjective, *noun)) return false;
+  if (CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple)) return false;
   if (!HasReading(host::LCase(zungen::PalabraOri(-2)), IsNoun)) return false;
   // The noun before the conjunction has no determiner, which would make it
   // the subject or the object of a clause whose verb may follow.
