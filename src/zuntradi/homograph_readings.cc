@@ -1070,13 +1070,25 @@ bool ModalBeforeInfinitive(std::string_view verb) {
   return modal.verb && std::ranges::binary_search(kModals, std::string_view(modal.infinitive));
 }
 
+namespace {
+
+// The Catalan verbs that take no object, so make no passive, whose
+// participle spells a noun of another Spanish word (és mentida: es mentira,
+// not the participle mentida).
+constexpr std::string_view kWithoutPassive[] = {"mentir"};
+static_assert(std::ranges::is_sorted(kWithoutPassive));
+
+}  // namespace
+
 bool ParticipleAfterCopula() {
   // The word's class first: it is read from the forms at once, where the
   // word before is analysed as a Spanish verb.
   if (Low(CatalanClass(zungl.paldic(0))) != host::PART_SUBS) return false;
   const VerbReading copula = SpanishVerb(host::LCase(zungl.paldic(-1)));
   if (!copula.verb || !std::ranges::binary_search(kCopulas, std::string_view(copula.infinitive))) return false;
-  return CatalanVerb(zungl.paldic(0)).persona.starts_with(kParticiple);
+  const VerbReading participle = CatalanVerb(zungl.paldic(0));
+  return participle.persona.starts_with(kParticiple) &&
+         !std::ranges::binary_search(kWithoutPassive, std::string_view(participle.infinitive));
 }
 
 namespace {

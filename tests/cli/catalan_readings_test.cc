@@ -2071,6 +2071,7 @@ TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
       {"Ets fan?", U8(u8"¿Eres fan?")},
       {"Els nens fan soroll.", U8(u8"Los niños hacen ruido.")},
       {"Hi ha sopa i peix.", "Hay sopa y pescado."},
+      {U8(u8"Tot això és mentida."), "Todo esto es mentira."},  // mentir makes no passive
       {"Ha sopat aviat.", "Ha cenado pronto."},
       // obro is obrir's before obrar's
       {"Cada vegada que l'obro, es tanca.", "Cada vez que lo abro, se cierra."},
