@@ -227,6 +227,11 @@ bool InAGroupOfPronouns() {
   return !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kPronounsBeforeHi);
 }
 
+// The Catalan verbs that rule a bare infinitive after them, the modals and
+// pensar of what one means to do (penso tornar-hi: pienso volver).
+constexpr std::string_view kRulingInfinitive[] = {"deure", "pensar", "poder", "saber", "soler", "voler"};
+static_assert(std::ranges::is_sorted(kRulingInfinitive));
+
 // The Spanish pronoun that hi before a verb stands for, past the auxiliary
 // of a compound tense or of the periphrastic past (hi penso: lo pienso; hi
 // he pensat: lo he pensado; hi vaig respondre: le respondí); "" where it
@@ -236,10 +241,22 @@ std::string_view PronounForHi() {
   if (AfterThePlaceItTakesUp() || InAGroupOfPronouns()) return "";
   const VerbReading verb = CatalanVerb(zungl.paldic(1));
   if (!verb.verb) return "";
+  // haver de before its infinitive (hi he de parlar: le tengo que hablar).
+  if (verb.infinitive == kHaver && host::EqualIgnoringCase(zungl.paldic(2), "de") && !host::LineEndAfter(2)) {
+    const VerbReading main = CatalanVerb(host::LCase(zungen::PalabraEnLista(3)));
+    return main.verb && main.persona == host::VB_INF ? HiPronounOf(main.infinitive, 4) : "";
+  }
   if (verb.infinitive == kHaver || verb.infinitive == kAnar) {
     const VerbReading main = CatalanVerb(zungl.paldic(2));
     const bool joined = main.verb && (main.persona.starts_with(host::VB_PRT) || main.persona == host::VB_INF);
     return joined ? HiPronounOf(main.infinitive, 3) : "";
+  }
+  // Before a verb that rules the infinitive after it, hi is the
+  // infinitive's (no hi penso tornar: no pienso volver; hi vull parlar: le
+  // quiero hablar).
+  if (host::InList(verb.infinitive, kRulingInfinitive) && !host::LineEndAfter(1)) {
+    const VerbReading main = CatalanVerb(zungl.paldic(2));
+    if (main.verb && main.persona == host::VB_INF) return HiPronounOf(main.infinitive, 3);
   }
   return HiPronounOf(verb.infinitive, 2);
 }

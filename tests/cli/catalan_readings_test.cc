@@ -1339,6 +1339,10 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       {"Hi dono voltes.", "Le doy vueltas."},
       {"Hi donen classes.", "Dan clases."},  // but the place where they are given
       {"Hi vaig anar amb la mare.", "Fui con la madre."},
+      // before a verb that rules an infinitive, the infinitive's
+      {U8(u8"No hi penso tornar mai més."), U8(u8"No pienso volver nunca más.")},
+      {U8(u8"Hi vull parlar demà."), U8(u8"Le quiero hablar mañana.")},
+      {"Hi he de parlar.", "Le tengo que hablar."},
       // what one believes in or trusts, said after the verb with en
       {"Hi crec.", "Creo en ello."},
       {"No hi confio.", U8(u8"No confío en ello.")},
