@@ -823,6 +823,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Has de trucar la teva mare.", "Debes llamar a tu madre."},
       {U8(u8"Caldrà cridar el metge."), U8(u8"Habrá que llamar al médico.")},  // the que of hay que
       {"Cal trucar el fuster.", "Hay que llamar al carpintero."},
+      {"Hem de trucar el lampista.", "Tenemos que llamar al fontanero."},  // the trades called to a house
+      {"Truca l'electricista.", "Llama al electricista."},
       // so is the que of tener que, of haver de and of the Valencian tindre que
       {"Havia de veure la meua mare.", U8(u8"Tenía que ver a mi madre.")},
       {U8(u8"He de veure el meu germà."), "Tengo que ver a mi hermano."},
