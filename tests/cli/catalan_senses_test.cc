@@ -632,6 +632,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"El cel s'ha enfosquit.", "El cielo se ha oscurecido."},
       {U8(u8"Vine a sopar demà al vespre."), U8(u8"Ven a cenar mañana por la noche.")},
       {"A les vuit del vespre.", "A las ocho de la tarde."},
+      {"Arribarem cap a les deu del vespre.", "Llegaremos hacia las diez de la noche."},  // ten is of the night
+      {"Treballarem fins a les onze del vespre.", "Trabajaremos hasta las once de la noche."},
       {"Bon vespre a tothom.", "Buenas noches a todos."},
       {"Talla les patates a daus.", "Corta las patatas en dados."},
       {U8(u8"Vam trobar el camí de tornada."), "Encontramos el camino de vuelta."},
