@@ -1,8 +1,11 @@
 #include "zuntrad/english_sentences.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +50,7 @@ static_assert(std::ranges::is_sorted(kClosingQuotes));
 // (a message a line, a heading before a paragraph).
 constexpr std::string_view kSentenceEnds[] = {"\n", "!", ".", ":", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
+static_assert(std::ranges::all_of(kSentenceEnds, [](std::string_view e) { return e.size() == 1; }));
 
 // A sentence shorter than this many English words is not judged.
 constexpr long kFewestEnglishWords = 3;
@@ -77,7 +81,7 @@ bool LineBreakBeforeCapital(long k) {
 bool MarkEndsSentence(long k) {
   if (LineBreakBeforeCapital(k)) return true;
   const std::string& w = Source(k);
-  if (!std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
+  if (w.size() != 1 || !std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
   if (w != "." || k + 1 == Count() ||
       host::GapAfter(lspals.colTx[static_cast<std::size_t>(k)].nordori) != host::Gap::kNone)
     return true;
@@ -92,6 +96,36 @@ bool IsEnglishWord(std::string_view w) {
 bool IsSpanishWord(std::string_view w) {
   return host::InListLowered(w, kSpanishWords);
 }
+
+// The longest word of the two lists: a longer one is in neither.
+constexpr std::size_t kLongestListed = std::ranges::max(
+    std::ranges::max(kEnglishWords | std::views::transform(&std::string_view::size)),
+    std::ranges::max(kSpanishWords | std::views::transform(&std::string_view::size)));
+static_assert(kLongestListed < sizeof(std::uint64_t));
+
+// A word no longer than kLongestListed as one number: its bytes, and its
+// length in the top byte, so that two words share a number only if they are
+// the same.  Every word of a text is sought in the two lists, and numbers
+// compare at once where texts compare byte by byte.
+// `fold` maps each byte first (the small letters of a word of a text).
+constexpr std::uint64_t Packed(std::string_view w, char (*fold)(char) = [](char c) { return c; }) {
+  std::uint64_t v = 0;
+  for (const char c : w) v = v << 8 | static_cast<unsigned char>(fold(c));
+  return v | static_cast<std::uint64_t>(w.size()) << 56;
+}
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> PackedSorted(const std::string_view (&list)[N]) {
+  std::array<std::uint64_t, N> packed{};
+  std::ranges::transform(list, packed.begin(), [](std::string_view w) { return Packed(w); });
+  std::ranges::sort(packed);
+  return packed;
+}
+constexpr auto kEnglishPacked = PackedSorted(kEnglishWords);
+constexpr auto kSpanishPacked = PackedSorted(kSpanishWords);
+
+// The marks of quotation are one byte each.
+static_assert(std::ranges::all_of(kOpeningQuotes, [](std::string_view q) { return q.size() == 1; }));
+static_assert(std::ranges::all_of(kClosingQuotes, [](std::string_view q) { return q.size() == 1; }));
 
 // A colon after a clause that holds an English word and none of the common
 // Spanish ones goes on into the words after it, which are judged with it
@@ -114,14 +148,27 @@ struct WordFacts {
   bool english = false, spanish = false;
 };
 
+// Every word of a text is read here, so the cheapest tests go first: its
+// length, then its small letters made once, as a number, for both lists.
 WordFacts FactsOf(std::string_view w) {
-  return {std::ranges::binary_search(kOpeningQuotes, w), std::ranges::binary_search(kClosingQuotes, w),
-          w == "\"", HasLetter(w), IsEnglishWord(w), IsSpanishWord(w)};
+  WordFacts facts;
+  if (w.size() == 1) {
+    facts.opens_quote = std::ranges::binary_search(kOpeningQuotes, w);
+    facts.closes_quote = std::ranges::binary_search(kClosingQuotes, w);
+    facts.straight_quote = w == "\"";
+  }
+  facts.letter = HasLetter(w);
+  if (!facts.letter || w.size() > kLongestListed) return facts;
+  const std::uint64_t lowered = Packed(w, host::LCaseChar);
+  facts.english = std::ranges::binary_search(kEnglishPacked, lowered);
+  facts.spanish = std::ranges::binary_search(kSpanishPacked, lowered);
+  return facts;
 }
 
 // The facts of the words from `first` to `last`.
 std::vector<WordFacts> FactsOf(long first, long last) {
   std::vector<WordFacts> facts;
+  facts.reserve(static_cast<std::size_t>(last - first + 1));
   for (long k = first; k <= last; ++k) facts.push_back(FactsOf(Source(k)));
   return facts;
 }
