@@ -309,10 +309,27 @@ Gender TranslationGender(const std::string& source, const std::string& noun) {
 constexpr std::size_t kLongestDeterminer =
     std::ranges::max(kDeterminers, {}, [](const Determiner& d) { return d.form.size(); }).form.size();
 
+// `written` in small letters, made in `buffer`, which holds at least as
+// many bytes: the short words sought in the tables below are lowered
+// without a string of their own.
+std::string_view LoweredInto(std::string_view written, char* buffer) {
+  std::ranges::transform(written, buffer, host::LCaseChar);
+  return {buffer, written.size()};
+}
+
+// The order of texts, told by their first bytes where they differ: most
+// steps of a search in a table of words end there.
+constexpr auto kByFirstByte = [](std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+};
+
 const Determiner* FindDeterminer(std::string_view written) {
   if (written.size() > kLongestDeterminer) return nullptr;
-  const std::string low = host::LCase(written);
-  const auto det = std::ranges::lower_bound(kDeterminers, std::string_view(low), {}, &Determiner::form);
+  char buffer[kLongestDeterminer];
+  const std::string_view low = LoweredInto(written, buffer);
+  const auto det = std::ranges::lower_bound(kDeterminers, low, kByFirstByte, &Determiner::form);
   return det == std::end(kDeterminers) || det->form != low ? nullptr : &*det;
 }
 
@@ -619,9 +636,10 @@ constexpr std::size_t kLongestPossessive =
 
 const PossessiveOfBothGenders* FindPossessive(std::string_view written) {
   if (written.size() > kLongestPossessive) return nullptr;
-  const std::string low = host::LCase(written);
-  const auto it = std::ranges::lower_bound(kPossessivesOfBothGenders, std::string_view(low), {},
-                                           &PossessiveOfBothGenders::form);
+  char buffer[kLongestPossessive];
+  const std::string_view low = LoweredInto(written, buffer);
+  const auto it =
+      std::ranges::lower_bound(kPossessivesOfBothGenders, low, kByFirstByte, &PossessiveOfBothGenders::form);
   return it == std::end(kPossessivesOfBothGenders) || it->form != low ? nullptr : &*it;
 }
 
