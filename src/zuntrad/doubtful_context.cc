@@ -171,7 +171,7 @@ bool SourceFiniteVerbBefore() {
 // The Spanish word before, on the same line, is hay, the haber of being
 // there, which no participle follows: the word after it is what there is
 // (Hay mercado.: Hi ha mercat, not comprat).
-bool SourceHayBefore() { return !host::LineEndAfter(-1) && host::LCase(zungen::PalabraOri(-1)) == "hay"; }
+bool SourceHayBefore() { return !host::LineEndAfter(-1) && host::EqualIgnoringCase(zungen::PalabraOri(-1), "hay"); }
 
 // The code of the masculine singular participle, the only one a compound
 // tense writes after haber.
@@ -467,7 +467,7 @@ static_assert(std::ranges::is_sorted(kThinkingBeforeAClause));
 // iré: la setmana que ve penso que aniré), where a noun has its determiner
 // (el pienso que compré).
 bool ThoughtBeforeSourceClause() {
-  if (host::LineEndAfter(0) || host::LCase(zungen::PalabraOri(1)) != "que") return false;
+  if (host::LineEndAfter(0) || !host::EqualIgnoringCase(zungen::PalabraOri(1), "que")) return false;
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   if (!In(kThinkingBeforeAClause, host::LCase(reading.Unpack<5>()[4].TextOr()))) return false;
@@ -523,7 +523,7 @@ bool CountsFromNumberToNumber() {
   if ((from != "de" && from != "del") || (to != "a" && to != "al")) return false;
   if (SpanishVerb(zungl.paldic(0)).infinitive != "contar") return false;
   if (!SentenceOpensAt(0) &&
-      (host::LineEndAfter(-1) || (zungen::Palabra(-1) != "," && host::LCase(zungen::PalabraOri(-1)) != "y")))
+      (host::LineEndAfter(-1) || (zungen::Palabra(-1) != "," && !host::EqualIgnoringCase(zungen::PalabraOri(-1), "y"))))
     return false;
   return SpanishNumber(host::LCase(zungen::PalabraEnLista(2))) && SpanishNumber(host::LCase(zungen::PalabraEnLista(4)));
 }
@@ -814,7 +814,7 @@ bool CoordinatedCommand() {
   if (denied) {
     for (long k = -2; k >= -kCommandReach; --k) {
       if (host::LineEndAfter(k)) return false;
-      if (host::LCase(zungen::PalabraOri(k)) == "no" && !host::LineEndAfter(k) &&
+      if (host::EqualIgnoringCase(zungen::PalabraOri(k), "no") && !host::LineEndAfter(k) &&
           SourceVerbPerson(host::LCase(zungen::PalabraOri(k + 1))) == person)
         return true;
       if (SentenceOpensAt(k)) return false;
@@ -1074,7 +1074,7 @@ static_assert(std::ranges::is_sorted(kNoticeHeadings));
 // heading of a notice, no verb (Avís als clients:).
 bool NoticeHeadingBeforeColon() {
   if (!In(kNoticeHeadings, host::LCase(zungl.paldic(0))) || host::LineEndAfter(0) ||
-      host::LCase(zungen::PalabraOri(1)) != "a")
+      !host::EqualIgnoringCase(zungen::PalabraOri(1), "a"))
     return false;
   for (long k = 2; k <= 1 + kHeadingReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
@@ -1091,7 +1091,7 @@ bool FirstPersonOpensSentence() {
     if (host::LineEndAfter(0) || NoticeHeadingBeforeColon()) return false;
     // The subject pronoun after it tells the verb on a line of no sentence
     // too (Pago yo: Pago jo).
-    if (host::LCase(zungen::PalabraOri(1)) == "yo") return true;
+    if (host::EqualIgnoringCase(zungen::PalabraOri(1), "yo")) return true;
     return LineEndsASentence() && (GoesOnAsAVerb() || FirstPersonSubjectOrBareObjectAfter());
   }
   if (!OpensTheMainClauseAfterWhen()) return false;
@@ -1197,9 +1197,9 @@ static_assert(std::ranges::is_sorted(kWeekdaysPlural));
 bool FirstPersonAfterTheWeekday() {
   if (host::LineEndAfter(-1)) return false;
   const bool dated_day = In(kSpanishWeekdays, host::LCase(zungen::PalabraOri(-1))) &&
-                         host::LCase(zungen::Palabra(-2)) != "el";
+                         !host::EqualIgnoringCase(zungen::Palabra(-2), "el");
   if (!dated_day && (host::LineEndAfter(-2) || !SentenceOpensAt(-2) ||
-                     host::LCase(zungen::PalabraOri(-2)) != "los" ||
+                     !host::EqualIgnoringCase(zungen::PalabraOri(-2), "los") ||
                      !In(kWeekdaysPlural, host::LCase(zungen::PalabraOri(-1)))))
     return false;
   if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
@@ -1246,7 +1246,7 @@ static_assert(std::ranges::is_sorted(kContractionsOfEl));
 // a Spanish lo earlier in the sentence gave the article (No lo ponga cerca
 // del agua: No el posi prop de l'aigua).
 bool AfterSourceArticleEl() {
-  if (host::LineEndAfter(-1) || host::LCase(zungl.paldic(-1)) != "el" || !zungen::PalabraOri(-1).empty())
+  if (host::LineEndAfter(-1) || !host::EqualIgnoringCase(zungl.paldic(-1), "el") || !zungen::PalabraOri(-1).empty())
     return false;
   return !host::LineEndAfter(-2) && In(kContractionsOfEl, host::LCase(zungen::PalabraOri(-2)));
 }
@@ -1415,7 +1415,7 @@ static_assert(std::ranges::is_sorted(kTimesComparedWithTarde));
 
 // The word before is the que of a comparison with a time of kTimesComparedWithTarde.
 bool AfterQueOfATimeCompared() {
-  return !host::LineEndAfter(-2) && host::LCase(zungen::PalabraOri(-1)) == "que" &&
+  return !host::LineEndAfter(-2) && host::EqualIgnoringCase(zungen::PalabraOri(-1), "que") &&
          In(kTimesComparedWithTarde, host::LCase(zungen::PalabraOri(-2)));
 }
 

@@ -197,7 +197,7 @@ void CloseReflexiveVerbOfPhrase(long first) {
 // how many came (llegaron a cientos: van arribar a centenars).
 bool AOfACount() {
   if (zungl.paldic(0) != "a" || host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
-  return host::InListLowered(zungl.paldic(1), kSpanishCountingNouns) && host::LCase(zungl.paldic(2)) == "de";
+  return host::InListLowered(zungl.paldic(1), kSpanishCountingNouns) && host::EqualIgnoringCase(zungl.paldic(2), "de");
 }
 
 // Nor does "cada uno" of a person, which the word rule of cada writes as

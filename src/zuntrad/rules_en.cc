@@ -75,7 +75,7 @@ static_assert(std::ranges::is_sorted(kVerbsOfAgreeing));
 // clause.
 bool AgreedOnBefore() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0) || zungl.paldic(1) != "que") return false;
-  return host::LCase(zungl.paltext(-1)) == "d'acord" || VerbBeforeIsOneOf(kVerbsOfAgreeing);
+  return host::EqualIgnoringCase(zungl.paltext(-1), "d'acord") || VerbBeforeIsOneOf(kVerbsOfAgreeing);
 }
 
 // The relative after "en": cases in order, the first that holds rewrites.

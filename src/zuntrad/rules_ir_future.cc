@@ -356,7 +356,7 @@ static_assert(std::ranges::is_sorted(kGoingSomewhere));
 // became before the "a" at the cursor, which y and an infinitive frame, in
 // its clause past the first infinitive's object; "" where there is none.
 std::string TargetBeforeSecondA() {
-  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || host::LCase(zungen::PalabraOri(-1)) != "y" ||
+  if (host::LineEndAfter(-1) || host::LineEndAfter(0) || !host::EqualIgnoringCase(zungen::PalabraOri(-1), "y") ||
       !ReadsAsInfinitive(zungl.paldic(1)))
     return {};
   for (long k = -2; k >= -2 - kFirstObjectReach; --k) {

@@ -1075,7 +1075,7 @@ static_assert(std::ranges::is_sorted(kVerbsOfAMatterTalkedOver));
 // pare).
 bool MatterTalkedOverWithSomeone(std::string_view infinitive, long at = 1) {
   return host::InList(infinitive, kVerbsOfAMatterTalkedOver) && OnTheLine(at) &&
-         host::LCase(zungen::PalabraOri(at)) == "con";
+         host::EqualIgnoringCase(zungen::PalabraOri(at), "con");
 }
 
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
@@ -1169,7 +1169,7 @@ bool ThingInfinitiveTakesItUp(long verb = 0) {
   if (!host::InList(link, kLinksToASecondInfinitive)) return false;
   long at = verb + 2;
   if (link == "antes" || link == "después") {
-    if (host::LCase(zungen::PalabraOri(at)) != "de" || !OnTheLine(at + 1)) return false;
+    if (!host::EqualIgnoringCase(zungen::PalabraOri(at), "de") || !OnTheLine(at + 1)) return false;
     ++at;
   }
   const std::string second = host::LCase(zungen::PalabraOri(at));

@@ -381,7 +381,7 @@ bool PartOfTheBodyHurt() {
       continue;
     }
     if (std::ranges::binary_search(kPronounsOfThePerson, source))
-      return source == "se" || host::LineEndAfter(k - 1) || host::LCase(zungen::PalabraOri(k - 1)) != "se";
+      return source == "se" || host::LineEndAfter(k - 1) || !host::EqualIgnoringCase(zungen::PalabraOri(k - 1), "se");
     // me he: written m'he as one word
     const std::size_t blank = source.find(' ');
     if (blank != std::string::npos && std::ranges::binary_search(kPronounsOfThePerson, source.substr(0, blank)))
@@ -416,7 +416,7 @@ bool WornOnTheWrist(long noun) {
   const std::string article = host::LCase(zungen::PalabraOri(noun - 1));
   if ((article != "la" && article != "las") || host::LCase(zungen::PalabraOri(noun - 2)) != "en") return false;
   // muñeca de trapo, de porcelana: the doll a watch may be put on
-  if (!host::LineEndAfter(noun) && host::LCase(zungen::PalabraEnLista(noun + 1)) == "de") return false;
+  if (!host::LineEndAfter(noun) && host::EqualIgnoringCase(zungen::PalabraEnLista(noun + 1), "de")) return false;
   for (long k = noun - 3; k >= noun - 2 - kWornReach; --k) {
     if (host::LineEndAfter(k) || zungen::Palabra(k).empty()) return false;
     if (host::InListLowered(zungen::PalabraOri(k), kWornOnTheWrist)) return true;

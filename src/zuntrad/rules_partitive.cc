@@ -655,7 +655,7 @@ bool TrRePartitive() {
     WriteCurrent("u");
     return SI;
   }
-  if (host::LCase(zungl.paltext(0)) == "uno" && NumberAfterTheArticle()) {
+  if (host::EqualIgnoringCase(zungl.paltext(0), "uno") && NumberAfterTheArticle()) {
     WriteCurrent("u");
     return SI;
   }

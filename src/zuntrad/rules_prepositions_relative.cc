@@ -187,7 +187,7 @@ bool TrReBajo() {
   // lo after a preposition is the neuter article, no pronoun of a verb (por
   // lo bajo: per baix; but lo bajo del armario: el baixo de l'armari).
   const bool neuter_after_preposition = !host::LineEndAfter(-1) && !host::LineEndAfter(-2) &&
-                                        host::LCase(zungen::PalabraOri(-1)) == "lo" &&
+                                        host::EqualIgnoringCase(zungen::PalabraOri(-1), "lo") &&
                                         (TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part & 255) == host::PART_PREP;
   const bool article_before =
       neuter_after_preposition ||

@@ -224,7 +224,7 @@ bool TrReTio() {
   // mi before cariño that opens the sentence calls too, the el meu written
   // for it going after the call (Mi cariño, ven: Amor meu, vine).
   if (call->spanish == "cariño" && before == "meu" && !host::LineEndAfter(-1) && !host::LineEndAfter(-2) &&
-      host::LCase(zungl.paltext(-2)) == "el" && OpensSentenceAt(-2) && (closes || after == ",")) {
+      host::EqualIgnoringCase(zungl.paltext(-2), "el") && OpensSentenceAt(-2) && (closes || after == ",")) {
     zungl.sustfrfin = 0;
     zungl.sustfrnumpals = 3;
     ReplaceRun(zuncorr::PonMayuscula("amor meu", zuncorr::VerMayuscula(zungl.paltext(-2))), true);
@@ -475,7 +475,7 @@ bool DatesTheVerbAfter() {
   const long part = PartOfTheDayAfter();
   // The negation may come first (el lunes no abren: dilluns no obren).
   const long first =
-      1 + part + (!host::LineEndAfter(part) && host::LCase(zungen::PalabraEnLista(1 + part)) == "no" ? 1 : 0);
+      1 + part + (!host::LineEndAfter(part) && host::EqualIgnoringCase(zungen::PalabraEnLista(1 + part), "no") ? 1 : 0);
   long at = first;
   while (at < first + kPronounsBeforeTheVerb && !host::LineEndAfter(at - 1) &&
          host::InListLowered(zungen::PalabraEnLista(at), kSpanishWeakPronouns))
@@ -591,7 +591,7 @@ bool TrReLunesEtc() {
   // viernes).
   if (zungl.paldic(-1) == "al" && !host::LineEndAfter(-2) && !host::LineEndAfter(-3) &&
       host::InList(host::LCase(zungen::Palabra(-2)), kCatalanWeekdays)) {
-    if (host::LCase(zungen::Palabra(-3)) != "del") return NO;
+    if (!host::EqualIgnoringCase(zungen::Palabra(-3), "del")) return NO;
     StepAndWrite(-3, "de");
     StepAndWrite(2, "a");
     StepAndWrite(1, day->catalan);

@@ -297,7 +297,7 @@ static_assert(std::ranges::is_sorted(kClimbingAnimals));
 // reflexive, no file is uploaded (el niño se subió a la silla: el nen va
 // pujar a la cadira).
 bool PersonBeforeSe() {
-  if (host::LineEndAfter(-2) || host::LCase(zungen::PalabraOri(-1)) != "se") return false;
+  if (host::LineEndAfter(-2) || !host::EqualIgnoringCase(zungen::PalabraOri(-1), "se")) return false;
   const std::string written = zungen::PalabraOri(-2);
   const std::string source = host::LCase(written);
   if (source.empty()) return false;

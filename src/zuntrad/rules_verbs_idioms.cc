@@ -323,7 +323,7 @@ static_assert(std::ranges::is_sorted(kNoticesOfACall));
 constexpr long kNoticeReach = 4;
 
 bool NoticeOfTheCall(long skip) {
-  if (host::LineEndAfter(skip) || host::LCase(zungen::Palabra(1 + skip)) != "con") return false;
+  if (host::LineEndAfter(skip) || !host::EqualIgnoringCase(zungen::Palabra(1 + skip), "con")) return false;
   for (long k = 2 + skip; k <= 1 + skip + kNoticeReach && !host::LineEndAfter(k - 1); ++k)
     if (InWords(host::LCase(zungen::PalabraEnLista(k)), kNoticesOfACall)) return true;
   return false;
@@ -468,7 +468,7 @@ bool CallsAtAnHour(std::string_view persona, std::string_view pro) {
   if (next == "entre") return HourAt(2);
   if (next != "a") return false;
   if (HourAt(2)) return true;
-  return host::LCase(zungen::Palabra(2)) == "partir" && host::LCase(zungen::Palabra(3)) == "de" &&
+  return host::EqualIgnoringCase(zungen::Palabra(2), "partir") && host::EqualIgnoringCase(zungen::Palabra(3), "de") &&
          !host::LineEndAfter(1) && !host::LineEndAfter(2) && HourAt(4);
 }
 
@@ -1216,7 +1216,7 @@ constexpr long kPlaceReach = 5;
 bool PlaceOpensTheClause() {
   long k = -1;
   if (host::LineEndAfter(k)) return false;
-  if (host::LCase(zungen::PalabraOri(k)) == "no") {
+  if (host::EqualIgnoringCase(zungen::PalabraOri(k), "no")) {
     --k;
     if (host::LineEndAfter(k)) return false;
   }
@@ -1225,9 +1225,9 @@ bool PlaceOpensTheClause() {
     if (host::LineEndAfter(j)) return false;
     const std::string written = host::LCase(zungen::Palabra(j));
     // a mark or a relative closes the place phrase before the clause
-    if (written == "," || written == ";" || host::LCase(zungen::PalabraOri(j)) == "que") return false;
+    if (written == "," || written == ";" || host::EqualIgnoringCase(zungen::PalabraOri(j), "que")) return false;
     if (OpensSentenceAt(j))
-      return InWords(written, kCatalanPlacePrepositions) && host::LCase(zungen::PalabraOri(j)) == "en";
+      return InWords(written, kCatalanPlacePrepositions) && host::EqualIgnoringCase(zungen::PalabraOri(j), "en");
   }
   return false;
 }
@@ -1292,7 +1292,7 @@ bool TrRePoner(std::string_view persona, std::string_view pro) {
   // informar would take as its person too (lo pusieron en conocimiento de
   // la policía).
   const bool of_whom = infinitive == "informar" && !InWords(host::LCase(zungl.paldic(-1)), kThingsMadeKnown) &&
-                       !host::LineEndAfter(2) && host::LCase(zungen::PalabraEnLista(3)) == "de";
+                       !host::LineEndAfter(2) && host::EqualIgnoringCase(zungen::PalabraEnLista(3), "de");
   zungl.sustfrfin = of_whom ? 3 : 2;
   int pattern;
   if (InWords(zungl.paldic(-1), kElidingPronouns)) {

@@ -321,7 +321,7 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
     if (host::LineEndAfter(k)) return false;
   if (words == 3 && ((!IsNumberText(count) && !InWords(count, kSpanCounts)) || !InWords(zungl.paldic(2), kSpanUnits)))
     return false;
-  const bool without = host::LCase(zungen::PalabraEnLista(words)) == "sin" && !host::LineEndAfter(words) &&
+  const bool without = host::EqualIgnoringCase(zungen::PalabraEnLista(words), "sin") && !host::LineEndAfter(words) &&
                        IsSourceInfinitive(host::LCase(zungen::PalabraEnLista(words + 1)));
   if (!without && !SpanishGerundWithOnePronoun(host::LCase(zungen::PalabraEnLista(words)))) return false;
   const long last = without ? words + 1 : words;

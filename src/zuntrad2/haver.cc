@@ -105,7 +105,7 @@ bool SourceExistential() {
 // Spanish hay is never that haver de, the existential one before de too
 // (hay de todo: hi ha de tot).
 bool NoDeAfter() {
-  if (host::LCase(zungen::PalabraOri(0)) == "hay") return true;
+  if (host::EqualIgnoringCase(zungen::PalabraOri(0), "hay")) return true;
   return zungl.paldic(1) != "de" && host::LCase(zungl.paltext(1)).find("d'") == std::string::npos;
 }
 

@@ -504,7 +504,7 @@ bool OwnDoingWithSe(long k) {
     return false;
   long before = k + 1;
   if (zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-before))).infinitive == "haber") ++before;
-  return host::LCase(zungen::PalabraEnLista(-before)) == "se";
+  return host::EqualIgnoringCase(zungen::PalabraEnLista(-before), "se");
 }
 
 // The word `k` places back, `w`, is a preposition that opens a complement

@@ -141,7 +141,7 @@ static_assert(std::ranges::is_sorted(kSidesOfAnArgument));
 // comma TriReBanda tells.
 bool OrdersWhatIsSaid(const Elided& e) {
   if (e.ApoIzq != kSpanishDe || !host::InList(e.PalSinApo, kSidesOfAnArgument)) return false;
-  if (host::LCase(zungen::PalabraEnLista(1)) != "banda" || host::LineEndAfter(0)) return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "banda") || host::LineEndAfter(0)) return false;
   if (e.PalSinApo == "una" && (zungen::PalabraEnLista(2) != "," || host::LineEndAfter(1))) return false;
   const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   return before.empty() || host::LineEndAfter(-1) || std::ispunct(static_cast<unsigned char>(before[0])) ||
@@ -289,7 +289,7 @@ bool StepInicio() {
 // mare la cridà: la madre la llamó; but per a Joan la cremà és: la quema
 // es): no set phrase opens there.
 bool FeastSpeltAsPastIsTheVerb() {
-  if (host::LCase(zungl.paldic(0)) != "la" || host::LineEndAfter(0)) return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "la") || host::LineEndAfter(0)) return false;
   if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), zuncorr::kFestivalNouns)) return false;
   const std::string before = zungen::PalabraOri(-1);
   if (!host::InList(host::LCase(before), kBeforeAPronoun) && !CapitalisedFirstName(before) &&

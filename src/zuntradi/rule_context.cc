@@ -786,7 +786,7 @@ constexpr std::size_t kYearFigures = 4;
 // de between or not (el verano de 2010, el año 2010).
 bool YearOfAStretchOfTime() {
   if (zungl.paltext(-1).size() != kYearFigures || host::LineEndAfter(-2)) return false;
-  const long noun = host::LCase(zungl.paldic(-2)) == "de" ? -3 : -2;
+  const long noun = host::EqualIgnoringCase(zungl.paldic(-2), "de") ? -3 : -2;
   return !host::LineEndAfter(noun) && host::InListLowered(zungen::PalabraEnLista(noun), kStretchesOfTime);
 }
 
@@ -1230,7 +1230,7 @@ bool AdjectiveForTheNounLeftOut(std::string_view before, int part) {
 }
 
 bool DeOfTheNounLeftOut() {
-  if (host::LCase(zungl.paldic(0)) != "de") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(0), "de")) return false;
   if (!AdjectiveForTheNounLeftOut(zungen::PalabraOri(-1), GradedWordAt(1).part)) return false;
   const int after = CatalanWordAt(GradedWordPlace(1) + 1).part & 255;
   return after != host::PART_SUBS && after != host::PART_SUBSADJ;

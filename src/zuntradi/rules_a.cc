@@ -128,7 +128,7 @@ static_assert(std::ranges::is_sorted(kBeingThere));
 // keeps a (ho va aconseguir a la primera).
 bool FloorByItsOrdinalAhead() {
   if (!IsOrdinalWord(zungl.paldic(2)) || !IsDeterminer(CatalanWord(1).part) || host::LineEndAfter(1)) return false;
-  if (host::LCase(zungen::PalabraEnLista(3)) == "hi" && !host::LineEndAfter(2))
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(3), "hi") && !host::LineEndAfter(2))
     return host::InListLowered(zungen::PalabraEnLista(4), kHaverOfWhatIsThere);
   if (!host::LineEndAfter(2) && !host::InList(zungen::PalabraEnLista(3), zuntrad::kClauseEnds)) return false;
   return !host::LineEndAfter(-1) && host::InList(SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive, kBeingThere);
@@ -175,9 +175,9 @@ bool ShareOfAPlaceAhead(bool (*of_class)(int)) {
   const bool determiner = host::InListLowered(zungen::PalabraEnLista(k), kShareDeterminers);
   if (determiner) ++k;
   if (host::InListLowered(zungen::PalabraEnLista(k), kGreatShares) &&
-      host::LCase(zungen::PalabraEnLista(k + 1)) == "part") {
+      host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "part")) {
     k += 2;
-  } else if (determiner && host::LCase(zungen::PalabraEnLista(1)) == "la" &&
+  } else if (determiner && host::EqualIgnoringCase(zungen::PalabraEnLista(1), "la") &&
              host::InListLowered(zungen::PalabraEnLista(k), kSharesAfterTheArticle)) {
     ++k;
   } else if (!determiner) {
@@ -714,7 +714,7 @@ bool TriReA() {
   // conjunction (plourà a la costa i a l'interior hi haurà glaçades: y en el
   // interior habrá heladas; vam anar a la platja i a la muntanya hi havia
   // neu: y en la montaña había nieve).
-  if (host::LCase(zungl.paldic(-1)) == "y" && (PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) &&
+  if (host::EqualIgnoringCase(zungl.paldic(-1), "y") && (PlaceAhead(IsNounOfPlace) || PlaceAhead(IsPlaceName)) &&
       HaverHiStandsForThePhrase()) {
     WriteInCase("en", tipoletra);
     return SI;

@@ -266,7 +266,7 @@ constexpr long kFarthestFirstSide = 40;
 // (D'una banda és car, de l'altra és lent: Por una parte es caro, por la otra
 // es lento); the words before are Spanish already.
 bool AnswersTheFirstSide() {
-  if (host::LCase(zungl.paltext(1)) != "l'altra" || host::LineEndAfter(0)) return false;
+  if (!host::EqualIgnoringCase(zungl.paltext(1), "l'altra") || host::LineEndAfter(0)) return false;
   const std::string before = zungen::Palabra(-1);
   if (before != "," && before != ";") return false;
   for (long k = -2; k > -kFarthestFirstSide; --k) {

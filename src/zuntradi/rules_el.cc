@@ -187,7 +187,7 @@ bool MasculineSubjectOfSer() {
   if (MasculineNounAt(subject)) return true;
   for (long k = subject; k > subject - kRelativeClauseReach; --k) {
     if (IsStop(zungen::PalabraOri(k)) || host::LineEndAfter(k - 1)) return false;
-    if (host::LCase(zungen::PalabraOri(k)) != "que") continue;
+    if (!host::EqualIgnoringCase(zungen::PalabraOri(k), "que")) continue;
     // The determiner opens the sentence or its line.
     const long opening = k - 2;
     return MasculineNounAt(k - 1) && (host::LineEndAfter(opening - 1) || IsStop(zungen::PalabraOri(opening - 1)) ||

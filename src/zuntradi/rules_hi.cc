@@ -288,7 +288,7 @@ bool TriReHi() {
   }
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   if (const VerbReading verb = CatalanVerb(zungl.paldic(1));
-      verb.verb && !AfterThePlaceItTakesUp() && host::LCase(zungl.paldic(2)) != "que" &&
+      verb.verb && !AfterThePlaceItTakesUp() && !host::EqualIgnoringCase(zungl.paldic(2), "que") &&
       std::ranges::binary_search(kBelievingVerbs, std::string_view(verb.infinitive)) &&
       !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF && verb.persona != host::VB_GER) {
     PassCapitalOn(tipoletra);

@@ -136,7 +136,7 @@ static_assert(std::ranges::is_sorted(kThingPronouns));
 bool NegatedPronounAt(long k) {
   long n = k - 1;
   if (host::InListLowered(zungen::PalabraEnLista(n), zuntrad::kSpanishWeakPronouns)) --n;
-  return host::LCase(zungen::PalabraEnLista(n)) == "no";
+  return host::EqualIgnoringCase(zungen::PalabraEnLista(n), "no");
 }
 // The Catalan interrogatives of an indirect question and the Spanish word
 // each is there.
@@ -564,7 +564,7 @@ static_assert(std::ranges::is_sorted(kYesOrNo));
 // A verb of the head takes its pronoun written against it too (rentar-se
 // el cap: lavarse la cabeza; rasca't el cap: ráscate la cabeza).
 bool HeadOfTheBody(const std::string& next) {
-  if (host::LCase(zungl.paldic(-2)) == "con" && !host::LineEndAfter(-3)) {
+  if (host::EqualIgnoringCase(zungl.paldic(-2), "con") && !host::LineEndAfter(-3)) {
     const std::string sign = SpanishWord(-3);
     if (In(kYesOrNo, sign) || In(kHeadSigns, SpanishVerb(sign).infinitive)) return true;
   }
@@ -1569,7 +1569,7 @@ bool SunshineListedWithTheWeather() {
   const bool joined_after = In(kJoiningConjunctions, next);
   if (joined_after && !host::LineEndAfter(1) && In(kCatalanWeatherNouns, host::LCase(zungen::PalabraOri(2))))
     return true;
-  if (host::LCase(zungen::PalabraOri(-1)) != "i" || host::LineEndAfter(-2)) return false;
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "i") || host::LineEndAfter(-2)) return false;
   const int part = Low(CatalanWord(1).part);
   if (!EndsClause() && !joined_after && part != host::PART_PREP && part != host::PART_CONTR) return false;
   for (long k = -2; k >= -1 - kWeatherListReach; --k) {
@@ -2765,12 +2765,12 @@ bool PartOfTheDayAfter() {
 // nueve a una; de nou a una del migdia); before anything else it is the
 // indefinite article (ho va dir de nou a una amiga: de nuevo a una amiga).
 bool OneOClockAt(long k) {
-  if (host::LCase(zungl.paldic(k)) != "una") return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(k), "una")) return false;
   const std::string next = host::LCase(zungen::Palabra(k + 1));
   if (next.empty() || host::LineEndAfter(k) || In(zuntrad::kClauseEnds, next) || In(kJoiningConjunctions, next))
     return true;
   if (next == "del") return In(kPartsOfTheDay, host::LCase(zungen::Palabra(k + 2)));
-  return next == "de" && host::LCase(zungen::Palabra(k + 2)) == "la" &&
+  return next == "de" && host::EqualIgnoringCase(zungen::Palabra(k + 2), "la") &&
          In(kPartsOfTheDay, host::LCase(zungen::Palabra(k + 3)));
 }
 

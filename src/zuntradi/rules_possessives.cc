@@ -66,7 +66,7 @@ static_assert(std::ranges::is_sorted(kStops));
 // millor: el mío puede).
 bool NounBeforeFiniteVerb(const std::string& word) {
   if (host::LineEndAfter(1) || !(NounInflection(word).has_value() || zuntrad::IsDoubtfulWord(word))) return false;
-  const bool no = host::LCase(zungl.paldic(2)) == "no";
+  const bool no = host::EqualIgnoringCase(zungl.paldic(2), "no");
   if (no && host::LineEndAfter(2)) return false;
   const VerbReading next = CatalanVerb(no ? host::LCase(zungen::PalabraEnLista(3)) : zungl.paldic(2));
   return next.verb && !host::IsNonFinitePerson(next.persona);

@@ -287,7 +287,7 @@ bool BeforePlaceAdverb() {
   // está más cerca; les claus són a sobre de la taula: están encima).
   const long a = InList(next, kDegreeWords) || next == kMore ? 2 : 1;
   if (host::LCase(zungen::Palabra(a)) == "a" && host::InListLowered(zungen::Palabra(a + 1), kPlacesAfterA)) return true;
-  if (host::LCase(zungen::Palabra(1)) == "a" && host::LCase(zungen::Palabra(2)) == kNextTo &&
+  if (host::EqualIgnoringCase(zungen::Palabra(1), "a") && host::LCase(zungen::Palabra(2)) == kNextTo &&
       OpensDe(host::LCase(zungen::Palabra(3))))
     return true;
   if (InList(next, kHereAndThere)) return !host::InListLowered(zungl.paldic(2), kCleftWords);

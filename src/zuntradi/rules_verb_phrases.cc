@@ -2702,7 +2702,7 @@ bool TriReDormir(std::string_view persona, std::string_view pro) {
   person.erase(person.find_last_not_of(kFormMarks) + 1);
   if (person.size() != 4 || host::IsNonFinitePerson(person) || person.starts_with("IMP")) return NO;
   const std::string dative = host::LCase(zungl.paldic(-1));
-  if (!host::InList(dative, kNumbDatives) || host::LCase(zungl.paldic(-2)) == "se") return NO;
+  if (!host::InList(dative, kNumbDatives) || host::EqualIgnoringCase(zungl.paldic(-2), "se")) return NO;
   std::string article = host::LCase(zungen::PalabraEnLista(1));
   std::string limb;
   if (article.starts_with("l'")) {

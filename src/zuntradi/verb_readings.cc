@@ -410,7 +410,7 @@ bool SoldAfterSe() {
   if (host::LineEndAfter(1)) return false;
   std::string verb = host::LCase(zungen::Palabra(2));
   if (const std::size_t pronouns = verb.find_first_of("-'", 2); pronouns != std::string::npos) verb.resize(pronouns);
-  const bool from_on = verb == "partir" && host::LCase(zungen::Palabra(3)) == "de";  // a partir de dilluns
+  const bool from_on = verb == "partir" && host::EqualIgnoringCase(zungen::Palabra(3), "de");  // a partir de dilluns
   if (!from_on && CatalanVerb(verb).persona == host::VB_INF) return false;
   return !PeopleBeforeSe();
 }
@@ -759,7 +759,7 @@ void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb) {
 }
 
 void SeeingEachOtherAsPresent(zuncorr::VbLecturas& vb, std::string_view pal) {
-  if (host::LCase(std::string(pal)) != "vegem" || host::LCase(zungen::PalabraEnLista(-1)) != "nos" ||
+  if (host::LCase(std::string(pal)) != "vegem" || !host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "nos") ||
       !OpensClauseAtWord(-1))
     return;
   for (int i = 0; i < ReadingCount(vb); ++i)
@@ -908,10 +908,10 @@ long BeforePronouns(long k) {
 bool CuandoOpens(long k) {
   const std::string word = host::LCase(zungen::Palabra(k));
   long first = k;
-  if (word == "cuanto" && host::LCase(zungen::Palabra(k - 1)) == "en")
+  if (word == "cuanto" && host::EqualIgnoringCase(zungen::Palabra(k - 1), "en"))
     first = k - 1;
-  else if (word == "como" && host::LCase(zungen::Palabra(k - 1)) == "pronto" &&
-           host::LCase(zungen::Palabra(k - 2)) == "tan")
+  else if (word == "como" && host::EqualIgnoringCase(zungen::Palabra(k - 1), "pronto") &&
+           host::EqualIgnoringCase(zungen::Palabra(k - 2), "tan"))
     first = k - 2;
   else if (word != "cuando")
     return false;
@@ -2341,7 +2341,7 @@ bool CourtesyAmongCommands() {
 
 bool CourtesyWithPlease() {
   // A command forbids after no (No tanque la porta, per favor).
-  const bool forbids = host::LCase(zungen::PalabraEnLista(-1)) == "no" && HeadsClauseAt(-1, true);
+  const bool forbids = host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "no") && HeadsClauseAt(-1, true);
   if ((!HeadsClauseAt(0, true) && !forbids) || QuestionAhead()) return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!((own.command && own.first_person) || own.plural_command_as_present) || own.pronouns_after) return false;
