@@ -186,6 +186,14 @@ std::string Cut(long offset) {
   return host::LCase(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1));
 }
 
+// Whether the word at `offset`, cut as Cut cuts it, is `low` (written in
+// small letters): the test without the lowered copy.
+bool CutIs(long offset, std::string_view low) {
+  const std::string_view word = zungen::PalabraEnLista(offset);
+  const std::size_t apostrophe = word.find('\'');
+  return host::EqualIgnoringCase(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1), low);
+}
+
 bool InForms(std::string_view pal) {
   zungen::RSet forms(zungl.bd_metaflex_Veu);
   return zuncorr::SeekPalabra(forms, pal, "Veu");
@@ -797,7 +805,7 @@ class NounPhrase {
         return;
       // tot of fins i tot is the adverb even, none of the noun's, which keeps
       // its form (incluso los niños: fins i tot els nens, not tots).
-      if (e.word == "fins i tot" || (e.word == "tot" && before == "i" && Cut(pos - 2) == "fins")) return;
+      if (e.word == "fins i tot" || (e.word == "tot" && before == "i" && CutIs(pos - 2, "fins"))) return;
       switch (word_class) {
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
@@ -889,7 +897,7 @@ class NounPhrase {
     // una mica, a little, is a quantity that no adjective after it
     // qualifies: the adjective is the subject's (estic una mica cansat, not
     // cansada).
-    if (Cut(head_) == "mica" && Cut(head_ - 1) == "una") return;
+    if (CutIs(head_, "mica") && CutIs(head_ - 1, "una")) return;
     // A later word of a complement a set phrase wrote for one Spanish noun
     // leaves the words after the phrase to the noun before its de (un sopar
     // de la Nit de Cap d'Any molt llarg, not of any).
@@ -1505,7 +1513,7 @@ bool TranslatesAPreposition() {
 }  // namespace
 
 bool AdjectiveAfterAComma() {
-  if (Cut(-1) != "," || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  if (!CutIs(-1, ",") || host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
   if (!FormHeldAs(zungl.paldic(0), kAdjectiveClasses)) return false;
   const std::string source = host::LCase(zungen::PalabraOri(0));
   if (source.empty()) return false;

@@ -315,6 +315,14 @@ bool NounInList(long at, std::span<const std::string_view> list) {
   return host::InListLowered(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1), list);
 }
 
+// The noun `at` places from the cursor (NounAt) is `low`, written in small
+// letters: the test without the copy.
+bool NounIs(long at, std::string_view low) {
+  const std::string_view word = zungen::PalabraEnLista(at);
+  const std::size_t apostrophe = word.find('\'');
+  return host::EqualIgnoringCase(apostrophe == std::string_view::npos ? word : word.substr(apostrophe + 1), low);
+}
+
 // The word `at` places from the cursor opens with `letter` and an
 // apostrophe, in either case (l'icona, D'avui), read in place.
 bool ElidedAt(long at, char letter) {
@@ -378,7 +386,7 @@ std::optional<long> AntecedentOfRelativeBefore(long copula) {
       // adjective of the antecedent (els cims alts, que són blancs).
       long noun = pos - 1;
       if (pos == copula - 1) {
-        if (host::lspals.ipa + noun >= 1 && NounAt(noun) == "," && !host::LineEndAfter(noun - 1)) --noun;
+        if (host::lspals.ipa + noun >= 1 && NounIs(noun, ",") && !host::LineEndAfter(noun - 1)) --noun;
         if ((ClassAt(noun, host::PART_ADJ) || ClassAt(noun, host::PART_SUBSADJ)) && !host::LineEndAfter(noun - 1) &&
             ClassAt(noun - 1, host::PART_SUBS) && !OfAnotherSourceGender(noun, noun - 1) &&
             !OfAnotherNumber(noun, noun - 1))
@@ -446,7 +454,7 @@ std::optional<long> PossessedNounOfRelative() {
   long pos = copula - 2;
   if (NounInList(pos, kContractionsOfDe)) {
     --pos;
-  } else if (NounInList(pos, kArticlesAfterDe) && NounAt(pos - 1) == "de") {
+  } else if (NounInList(pos, kArticlesAfterDe) && NounIs(pos - 1, "de")) {
     pos -= 2;
   } else {
     return std::nullopt;
@@ -580,7 +588,7 @@ long BeforeCopulaGroup(long copula) {
   long pos = copula - 1;
   VerbData auxiliary;
   if (ReadVerb(NounAt(pos), auxiliary) && host::InList(auxiliary.infinitive, kAuxiliaries)) --pos;
-  if (NounAt(pos) == kNegation) --pos;
+  if (NounIs(pos, kNegation)) --pos;
   return pos;
 }
 
@@ -594,7 +602,7 @@ std::optional<long> NounBeforeNumberLabel() {
   const std::string digits = NounAt(figure);
   if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
-  if (NounAt(figure - 1) != kNumberLabel || !ClassAt(figure - 2, host::PART_SUBS)) return std::nullopt;
+  if (!NounIs(figure - 1, kNumberLabel) || !ClassAt(figure - 2, host::PART_SUBS)) return std::nullopt;
   if (host::LineEndBetween(figure - 2, copula)) return std::nullopt;
   return figure - 2;
 }
@@ -640,7 +648,7 @@ std::optional<int> InflectionOfFirstPredicate() {
   if (copula == 0) return std::nullopt;
   const long conjunction = BeforeCopulaGroup(copula);
   const long first = conjunction - 1;
-  if (NounAt(conjunction) != "i") return std::nullopt;
+  if (!NounIs(conjunction, "i")) return std::nullopt;
   if (host::LineEndBetween(first - 2, copula)) return std::nullopt;
   // The first predicate stands right after its copula or after an adverb.
   VerbData copula_before;
@@ -702,7 +710,7 @@ std::optional<int> InflectionOfTwoSubjects(long subject) {
   long k = subject - 1;
   // the article, the possessive or both (la seva filla)
   for (int n = 0; n < 2 && (NounInList(k, kArticlesBeforeSubject) || NounInList(k, zuncorr::kPosesivos)); ++n) --k;
-  if (NounAt(k) != "i" || !ClassAt(k - 1, host::PART_SUBS)) return std::nullopt;
+  if (!NounIs(k, "i") || !ClassAt(k - 1, host::PART_SUBS)) return std::nullopt;
   for (long j = k - 1; j < 0; ++j)
     if (host::LineEndAfter(j)) return std::nullopt;
   const std::optional<int> first = NounInflection(k - 1), second = NounInflection(subject);
@@ -994,7 +1002,7 @@ std::optional<long> HeadBeforeComplement(long at) {
   if (!NounOfComplement(at) || !AfterAPreposition(at)) return std::nullopt;
   long before = TranslatesPreposition(at - 1) ? at - 2 : at - 3;
   // per a, written for one Spanish preposition
-  if (NounAt(before + 1) == "a" && NounAt(before) == "per" && !host::LineEndAfter(before)) --before;
+  if (NounIs(before + 1, "a") && NounIs(before, "per") && !host::LineEndAfter(before)) --before;
   // A participle the forms also hold as an adjective (destinats) reads as
   // that.
   VerbData verb;
@@ -1105,7 +1113,7 @@ constexpr long kPredicateReach = 3;
 // verb, comes between.
 std::optional<long> VerbOfSubjectLeftOut(long second) {
   const long conjunction = BeforeVerbGroup(second);
-  if (conjunction == 0 || NounAt(conjunction) != "i") return std::nullopt;
+  if (conjunction == 0 || !NounIs(conjunction, "i")) return std::nullopt;
   // A place after the first verb, a noun after a preposition, is no subject
   // of the second (les postres són a la taula i és bo).
   if (const long noun = conjunction - 1; ClassAt(noun, host::PART_SUBS) && AfterAPreposition(noun)) {
@@ -1199,8 +1207,8 @@ std::optional<SubjectOfAnotherNumber> AntecedentOfSubjectRelative(std::string_vi
   if (!host::InList(infinitive, kVerbsOfTheirSubject)) return std::nullopt;
   long pos = -1;
   while (pos > -4 && NounInList(pos, kPronounsBeforeTheVerb)) --pos;
-  if (NounAt(pos) == kNegation) --pos;
-  if (NounAt(pos) != "que" || host::LineEndBetween(pos - 1, 0)) return std::nullopt;
+  if (NounIs(pos, kNegation)) --pos;
+  if (!NounIs(pos, "que") || host::LineEndBetween(pos - 1, 0)) return std::nullopt;
   if (!OpeningOfPhrase(pos - 1)) return std::nullopt;
   return NounOfAnotherNumber(pos - 1);
 }
@@ -1214,10 +1222,10 @@ std::optional<SubjectOfAnotherNumber> AntecedentOfSubjectRelative(std::string_vi
 // the verb, which may be its object (els diners que guanya).
 std::optional<SubjectOfAnotherNumber> SubjectBeforeRelative() {
   const long group = BeforeVerbGroup(0);
-  if (group == 0 || NounAt(group) == "que") return std::nullopt;
+  if (group == 0 || NounIs(group, "que")) return std::nullopt;
   // The cheap test first: a que among the words the clause may hold.
   bool relative = false;
-  for (long pos = group - 1; pos > group - kRelativeReach && !relative; --pos) relative = NounAt(pos) == "que";
+  for (long pos = group - 1; pos > group - kRelativeReach && !relative; --pos) relative = NounIs(pos, "que");
   if (!relative) return std::nullopt;
   const std::optional<long> noun = AntecedentOfRelativeBefore(group + 1);
   if (!noun || AfterAPreposition(*noun)) return std::nullopt;
@@ -1391,7 +1399,7 @@ namespace {
 std::optional<int> InflectionOfParticipleBefore() {
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
   VerbData participle;
-  if (NounAt(-1) != "i" || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
+  if (!NounIs(-1, "i") || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
       !ReadParticiple(zungl.paldic(0), participle) ||
       (!ReadParticiple(NounAt(-2), participle) && !FormHeldAs(NounAt(-2), kAdjectives)))
     return std::nullopt;
@@ -1456,7 +1464,7 @@ bool NameAfterDe(long at) {
   if (zuncorr::VerMayuscula(zungen::Palabra(at)) != host::TL_PRIMERAMAYUS || host::LineEndAfter(at - 1)) return false;
   const std::string before = NounAt(at - 1);
   return host::InList(before, kOf) ||
-         (host::InList(before, kArticles) && !host::LineEndAfter(at - 2) && NounAt(at - 2) == "de");
+         (host::InList(before, kArticles) && !host::LineEndAfter(at - 2) && NounIs(at - 2, "de"));
 }
 
 // The adjective or participle at the cursor translates a Spanish word of
