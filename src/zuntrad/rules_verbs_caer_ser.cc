@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "host/constants.h"
-#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
