@@ -16,6 +16,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
+#include "zuntrad2i/bare_names.h"
 #include "zuntrad2i/rules.h"
 #include "zuntradi/rule_context.h"
 
@@ -26,11 +27,7 @@ using host::zungl;
 
 using zuntrad::kSpanishMonths;  // as the first pass writes them
 
-// The Spanish word before the month and what is left of it without the
-// article: nothing, or the preposition of a contraction (al: a, del: de).
-struct ArticleForm {
-  std::string_view form, bare;
-};
+// The Spanish words before the month that hold its article.
 constexpr ArticleForm kArticleForms[] = {{"al", "a"}, {"del", "de"}, {"el", ""}};
 static_assert(std::ranges::is_sorted(kArticleForms, {}, &ArticleForm::form));
 
@@ -95,8 +92,8 @@ void Tr2iMesSinArticulo() {
     EndOfASpan();
     return;
   }
-  const auto it = std::ranges::lower_bound(kArticleForms, std::string_view(before), {}, &ArticleForm::form);
-  if (it == std::end(kArticleForms) || it->form != before) return;
+  const ArticleForm* it = ArticleBefore(kArticleForms);
+  if (it == nullptr) return;
   if (it->bare.empty()) {
     // el alone: after a preposition, or after y joining the month to one
     // named bare before it.
@@ -107,17 +104,7 @@ void Tr2iMesSinArticulo() {
     if (!after_preposition && !joined) return;
   }
   if (MonthTold()) return;
-  zungen::DamePalabra(-1);
-  zuncorr::CoInfCompl();
-  if (it->bare.empty()) {
-    // The month takes the article's place: the cursor is on it again.
-    zuncorr::ModiPalabra("", host::MODO_BORRAR);
-    zungen::DamePalabra(0);
-  } else {
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(it->bare, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
-    zungen::DamePalabra(1);
-  }
-  zuncorr::CoInfCompl();
+  DropArticleBefore(it->bare);
 }
 
 }  // namespace zuntrad2i

@@ -17,6 +17,7 @@
 #include "zungen/cursor.h"
 #include "zungen/rule_tables.h"
 #include "zuntrad2/phrase.h"
+#include "zuntrad2i/bare_names.h"
 #include "zuntrad2i/rules.h"
 #include "zuntradi/rule_context.h"
 
@@ -27,11 +28,7 @@ using host::zungl;
 
 constexpr std::string_view kFirstNameClass = "ant";
 
-// The Spanish word before the name and what is left of it without the
-// article: nothing, or the preposition of a contraction (al: a, del: de).
-struct ArticleForm {
-  std::string_view form, bare;
-};
+// The Spanish words before the name that hold its article.
 constexpr ArticleForm kArticleForms[] = {{"al", "a"}, {"del", "de"}, {"el", ""}, {"la", ""}};
 static_assert(std::ranges::is_sorted(kArticleForms, {}, &ArticleForm::form));
 
@@ -81,20 +78,9 @@ void Tr2iArticuloPersonal() {
   zungen::DamePalabra(0);
   zuncorr::CoInfCompl();
   if (!IsFirstName(zungl.paltext(0))) return;
-  const std::string before = host::LCase(zungl.paltext(-1));
-  const auto it = std::ranges::lower_bound(kArticleForms, std::string_view(before), {}, &ArticleForm::form);
-  if (it == std::end(kArticleForms) || it->form != before) return;
-  zungen::DamePalabra(-1);
-  zuncorr::CoInfCompl();
-  if (it->bare.empty()) {
-    // The name takes the article's place: the cursor is on it again.
-    zuncorr::ModiPalabra("", host::MODO_BORRAR);
-    zungen::DamePalabra(0);
-  } else {
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(it->bare, zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
-    zungen::DamePalabra(1);
-  }
-  zuncorr::CoInfCompl();
+  const ArticleForm* it = ArticleBefore(kArticleForms);
+  if (it == nullptr) return;
+  DropArticleBefore(it->bare);
   DoubleTheIndirectObject();
 }
 
