@@ -3771,10 +3771,11 @@ long VerboTrasQue() {
     const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, pal, {}, &Determinante::pal);
     if (det == std::end(kDeterminantesDeNombre) || det->pal != pal) break;
     const std::string nombre = TextoEn(k + 1);
-    const bool de_su_flexion = nombre == PalabraDic(k + 1) && std::ranges::any_of(Lecturas(nombre), [&](const Lectura& l) {
-      return ((l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ) &&
-             SinAlternativa(l.flexio) == det->flexio;
-    });
+    const bool de_su_flexion =
+        nombre == PalabraDic(k + 1) && std::ranges::any_of(Lecturas(nombre), [&](const Lectura& l) {
+          return ((l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ) &&
+                 SinAlternativa(l.flexio) == det->flexio;
+        });
     if (!de_su_flexion && !EscritoComoNombre(nombre)) break;
     k += 2;
   }

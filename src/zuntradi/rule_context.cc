@@ -1162,7 +1162,8 @@ static_assert(std::ranges::is_sorted(kFacedWithA));
 bool AfterDeCara() {
   if (!host::InListLowered(zungl.paltext(0), kFacedWithA) || host::LineEndAfter(-1) || host::LineEndAfter(-2))
     return false;
-  return host::EqualIgnoringCase(zungen::PalabraOri(-1), "cara") && host::EqualIgnoringCase(zungen::PalabraOri(-2), "de");
+  return host::EqualIgnoringCase(zungen::PalabraOri(-1), "cara") &&
+         host::EqualIgnoringCase(zungen::PalabraOri(-2), "de");
 }
 
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }

@@ -2274,7 +2274,8 @@ bool ObjectPronounBeforeVerb() {
 bool SubjectAfterCatalanVerbOfAPerson() {
   if (!zungen::VerReglaPalId(host::LCase(zungl.paltext(1)), "ant")) return false;
   std::string source = host::LCase(zungen::PalabraOri(-1));
-  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos) source.erase(0, apostrophe + 1);
+  if (const std::size_t apostrophe = source.rfind('\''); apostrophe != std::string::npos)
+    source.erase(0, apostrophe + 1);
   const VerbReading catalan = CatalanVerb(source);
   if (!catalan.verb || !In(kCatalanVerbsOfAPerson, catalan.infinitive)) return false;
   long at = -1;
