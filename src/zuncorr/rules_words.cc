@@ -4741,6 +4741,19 @@ bool CoReCuantificador() {
   // The adverb or the verb written without its accent (molt be: bé, molt
   // mes: més) is CoReSonMes's.
   if (std::ranges::binary_search(kSinAcento, zungl.paldic(1), {}, &SinAcento::palabra)) return SI;
+  // quant before a conjugated verb that is a noun too asks how much the
+  // verb does when no other verb follows in the clause (quant cobres?, the
+  // verb cobrar, not the plural noun; quantes cases tens?, the noun).
+  const auto conjugado = [](std::string_view w) {
+    return std::ranges::any_of(LecturasDeVerbo(w), [](const auto& l) {
+      return l.second.size() >= 2 && !host::IsNonFinitePerson(l.second);
+    });
+  };
+  if (pal == "quant" && conjugado(zungl.paldic(1))) {
+    bool otro_verbo = false;
+    for (long k = 2; k <= kLargoPregunta && !SignoOFin(k) && !otro_verbo; ++k) otro_verbo = conjugado(PalabraDic(k));
+    if (!otro_verbo) return SI;
+  }
   const std::vector<int> flexiones = FlexionesDeNombreSolo(zungl.paldic(1), true);
   const int propia = FlexionDe(*fila, pal);
   if (flexiones.empty() || std::ranges::any_of(flexiones, [&](int f) { return f == propia || f == host::FLX_NO; }))

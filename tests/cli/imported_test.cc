@@ -4330,6 +4330,9 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Tinc molts coses a fer.", U8(u8"-:1:6: Error de concordança [molts] -> moltes\n")},
       {"check", "Hi ha poc aigua.", U8(u8"-:1:7: Error de concordança [poc] -> poca\n")},
       {"check", "Quant gent hi havia?", U8(u8"-:1:1: Error de concordança [Quant] -> Quanta\n")},
+      // quant before a verb that is a noun too, no other verb after it, asks
+      // how much the verb does
+      {"check", "I tu, quant cobres? Quant cases tens?", U8(u8"-:1:21: Error de concordança [Quant] -> Quantes\n")},
       {"check", "Tinc molta calor i molts amics.", ""},
       // tot opening the sentence or after a preposition takes the article's
       // form before it; after a verb it may be the pronoun, and before a
