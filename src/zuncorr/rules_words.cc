@@ -2084,6 +2084,22 @@ std::string AuxiliarEnPersona(long k, char persona) {
   return "";
 }
 
+// The form of the past's auxiliary `k` places from the cursor, in small
+// letters before no infinitive, is the present of anar: its form in the
+// person `persona` when it is of another (va: vaig, anem); "" otherwise.
+std::string AnarEnPersona(long k, char persona) {
+  if (SignoOFin(k) || SignoOFin(k + 1)) return "";
+  const std::string pal = PalabraDic(k);
+  if (TextoEn(k) != pal || !InList(pal, kPastAuxiliaries) || late.TrEsVbValInf(PalabraDic(k + 1)) == SI) return "";
+  bool de_anar = false;
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
+    if (infinitivo != "anar" || !codigo.starts_with(kPresenteIndicativo)) continue;
+    if (codigo.back() == persona) return "";
+    de_anar = true;
+  }
+  return de_anar ? late.TrDamePersVb("anar", std::string(kPresenteIndicativo) + persona) : "";
+}
+
 // The noun `k` places from the cursor, in small letters, is a singular
 // noun of beings after el or la at the cursor that opens the clause.
 bool SujetoSingularDeSer(long k) {
@@ -2309,8 +2325,11 @@ bool CoReSujetoPersona() {
   // canto, not canti).
   const char persona = es_pronombre ? pronombre->persona : singular ? '3' : '6';
   const std::string auxiliar = AuxiliarEnPersona(k, persona);
-  const std::string forma =
+  std::string forma =
       !auxiliar.empty() ? auxiliar : VerboEnPersona(k, persona, !es_pronombre, singular || es_pronombre);
+  // Before no infinitive such a form is the present of anar (jo va a casa:
+  // vaig; nosaltres va al cine: anem).
+  if (forma.empty() && es_pronombre) forma = AnarEnPersona(k, persona);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
   return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);

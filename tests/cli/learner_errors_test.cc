@@ -2910,6 +2910,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Jo van plorar. Ells va anar a casa. Nosaltres va sortir. Jo poden venir.\n"),
        U8(u8"-:1:4: Error de concordança [van] -> vaig\n-:1:21: Error de concordança [va] -> van\n"
           u8"-:1:47: Error de concordança [va] -> vam\n-:1:61: Error de concordança [poden] -> puc\n")},
+      // before no infinitive those forms are the present of anar
+      {U8(u8"Jo va a casa. Nosaltres va al cine. Tu van a l'escola. Jo vaig a casa.\n"),
+       U8(u8"-:1:4: Error de concordança [va] -> vaig\n-:1:25: Error de concordança [va] -> anem\n"
+          u8"-:1:40: Error de concordança [van] -> vas\n")},
       // tu and a verb whose form is an order of tu too: the statement,
       // unless the sentence is a cry or the verb ends its clause
       {U8(u8"Tu canta bé. Tu treballa massa.\n"),
