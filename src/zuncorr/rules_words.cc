@@ -108,15 +108,16 @@ static_assert(std::ranges::is_sorted(kVerbosSinCantidad));
 // (canta), none also of another tense (cantem, canteu: PRS too) nor of
 // another word, and its readings give one form (tindria, of the first and
 // the third person: tingués): "" otherwise.  Of a form of two verbs in one
-// person, the commoner verb's.  `con_adjetivo`: a reading as an adjective
-// is let stand, where no adjective alone can stand (seré, also the
-// literary form of serè, as the verb after quan).
+// person, the commoner verb's.  `otra_parte`: a reading of that class (an
+// adjective, a noun) is let stand, where no such word alone can stand (seré,
+// also the literary form of serè, as the verb after quan; fa, also the note,
+// as the verb past the subject of que).
 std::string SubjuntivoDe(std::string_view pal, std::string_view indicativo, std::string_view subjuntivo,
-                         bool con_adjetivo = false) {
+                         int otra_parte = 0) {
   VbLecturas l;
   if (pal.empty() || CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return "";
-  if (!std::ranges::all_of(Lecturas(pal), [con_adjetivo](const Lectura& r) {
-        return (r.part & 255) == host::PART_VERB || (con_adjetivo && (r.part & 255) == host::PART_ADJ);
+  if (!std::ranges::all_of(Lecturas(pal), [otra_parte](const Lectura& r) {
+        return (r.part & 255) == host::PART_VERB || (otra_parte != 0 && (r.part & 255) == otra_parte);
       }))
     return "";
   struct Forma {
@@ -3776,7 +3777,9 @@ constexpr int kPasosHastaElVerbo = 3;
 // Maria ho sap, que aquest any aprovo), an adverb that stands after a
 // subject or opens a clause (que no plou, que demà fa sol).  The article
 // before no noun of its inflection is a weak pronoun (que la coneixes), which
-// the verb after it carries.
+// the verb after it carries.  A possessive may stand between the determiner
+// and its noun (que el meu germà ve), and the personal article before a name
+// (que en Joan ve, que na Maria ho sap).
 long VerboTrasQue() {
   long k = 1;
   for (int pasos = 0; pasos < kPasosHastaElVerbo && !SignoOFin(k) && !SignoOFin(k + 1); ++pasos) {
@@ -3787,16 +3790,21 @@ long VerboTrasQue() {
       ++k;
       continue;
     }
+    if ((pal == "en" || pal == "na") && EscritoComoNombre(TextoEn(k + 1))) {
+      k += 2;
+      continue;
+    }
     const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, pal, {}, &Determinante::pal);
     if (det == std::end(kDeterminantesDeNombre) || det->pal != pal) break;
-    const std::string nombre = TextoEn(k + 1);
+    const long n = InList(host::LCase(TextoEn(k + 1)), kPosesivos) && !SignoOFin(k + 2) ? k + 2 : k + 1;
+    const std::string nombre = TextoEn(n);
     const bool de_su_flexion =
-        nombre == PalabraDic(k + 1) && std::ranges::any_of(Lecturas(nombre), [&](const Lectura& l) {
+        nombre == PalabraDic(n) && std::ranges::any_of(Lecturas(nombre), [&](const Lectura& l) {
           return ((l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ) &&
                  SinAlternativa(l.flexio) == det->flexio;
         });
     if (!de_su_flexion && !EscritoComoNombre(nombre)) break;
-    k += 2;
+    k = n + 1;
   }
   return k;
 }
@@ -4000,7 +4008,9 @@ bool CoReQue() {
       const std::string escrito = TextoEn(k);
       const std::size_t apostrofo = escrito.find('\'');
       const std::string elidido = apostrofo == 1 ? escrito.substr(0, 2) : "";
-      const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "PRI", "PRS");
+      // No noun stands bare where the verb does (que demà fa sol, que Maria
+      // ve: fa and ve, a note and a letter too).
+      const std::string subjuntivo = SubjuntivoDe(PalabraDic(k), "PRI", "PRS", host::PART_SUBS);
       if (!subjuntivo.empty()) {
         Proponer(static_cast<int>(k), 1, elidido + PonMayuscula(subjuntivo, VerMayuscula(escrito.substr(elidido.size()))));
         return AvisoRegla("CoReQue");
@@ -4905,7 +4915,7 @@ bool CoReQuan() {
     if (EsPronombreSujeto(PalabraDic(k))) ++k;
     if (PalabraDic(k) == "no") ++k;
     for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
-    const std::string subjuntivo = SignoOFin(k) ? "" : SubjuntivoDe(PalabraDic(k), "FS", "PRS", true);
+    const std::string subjuntivo = SignoOFin(k) ? "" : SubjuntivoDe(PalabraDic(k), "FS", "PRS", host::PART_ADJ);
     if (!subjuntivo.empty() && QuanDeTiempoFuturo()) {
       const std::string& escrito = zungl.paltext(k);
       const std::string elidido = escrito.find('\'') == 1 ? escrito.substr(0, 2) : "";

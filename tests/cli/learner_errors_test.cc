@@ -477,6 +477,12 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {U8(u8"Espero que aquest trimestre aprovo tot. Vull que el nen menja. No crec que la Maria ho sap.\n"),
        U8(u8"-:1:29: Error de sintaxi [aprovo] -> aprovi\n-:1:57: Error de sintaxi [menja] -> mengi\n"
           u8"-:1:88: Error de sintaxi [sap] -> sàpiga\n")},
+      // past a possessive and the personal article, and a verb that is a
+      // noun too
+      {U8(u8"Vull que el meu germà menja més. Espero que en Joan arriba aviat. Espero que demà fa sol.\n"),
+       U8(u8"-:1:23: Error de sintaxi [menja] -> mengi\n-:1:53: Error de sintaxi [arriba] -> arribi\n"
+          u8"-:1:83: Error de sintaxi [fa] -> faci\n")},
+      {U8(u8"Espero que Maria ve.\n"), U8(u8"-:1:18: Error de sintaxi [ve] -> vingui\n")},
       {U8(u8"Espero que tothom està bé. Espero que tu vens. Espero que ell vindrà.\n"),
        U8(u8"-:1:19: Error de sintaxi [està] -> estigui\n-:1:42: Error de sintaxi [vens] -> vinguis\n")},
       // a doubt denied is a certainty, stated in the indicative
