@@ -1088,8 +1088,34 @@ static_assert(std::ranges::is_sorted(kNombresDeClausula));
 
 }  // namespace
 
+namespace {
+
+// The words that make pensar de an opinion asked or told, not a thing meant
+// (què penses de viure aquí?, com pensa de fer-ho, què en penses, de
+// marxar?).
+constexpr std::string_view kPensarDeOpinion[] = {"com", "en", "que", "què"};
+static_assert(std::ranges::is_sorted(kPensarDeOpinion));
+
+// de after a form of pensar before an infinitive: what one means to do,
+// which pensar takes bare (penso de canviar de feina: penso canviar), when
+// the clause up to it asks or tells no opinion of it.
+bool PensarDeInfinitivo() {
+  if (SignoOFin(-1) || SignoOFin(1) || !FormaDe(-1, kPensar)) return false;
+  if (zungl.paltext(-1).find_first_of("-'") != std::string::npos) return false;  // pensar-hi, n'he pensat
+  if (late.TrEsVbValInf(PalabraDic(1)) != SI) return false;
+  for (long j = -2; !SignoOFin(j); --j)
+    if (InList(host::LCase(TextoEn(j)), kPensarDeOpinion) || host::LCase(TextoEn(j)).starts_with("n'")) return false;
+  return true;
+}
+
+}  // namespace
+
 bool CoReDe() {
   InicioRegla();
+  if (!EnTraduccion() && PensarDeInfinitivo()) {
+    Proponer(0, 2, zungl.paltext(-1));
+    return AvisoRegla("CoReDe");
+  }
   // de, the article and que after a noun the article agrees with, before a
   // clause whose verb takes that de: the relative, el qual (la noia de la
   // que et vaig parlar: de la qual; not una mica de la que vas fer).
@@ -1241,6 +1267,30 @@ bool PerDeOcasion() {
   return !SignoOFin(k) && TextoEn(k) == PalabraDic(k) && InList(PalabraDic(k), kOcasiones);
 }
 
+constexpr std::string_view kNecessitar[] = {"necessitar"};
+// The most words of the object between necessitar and per (el cotxe nou).
+constexpr long kPalabrasDeLoNecesitado = 3;
+
+// per after a form of necessitar and the thing needed, its object, before
+// the use it is needed for: a noun after la, les or l', perhaps after a
+// possessive (el necessito per la feina, necessito diners per la meva
+// casa: per a).  Not past a verb of its own between (necessito anar per la
+// platja), nor after pel and pels, which the contractions report.
+bool PerDeNecesidad() {
+  if (SignoOFin(1)) return false;
+  const std::string escrito = host::LCase(TextoEn(1));
+  long k = 2;
+  if (escrito.starts_with("l'")) k = 1;
+  else if (escrito != "la" && escrito != "les") return false;
+  if (k == 2 && InList(PalabraDic(2), kPosesivos)) k = 3;
+  if (SignoOFin(k) || !TieneLectura(PalabraDic(k), host::PART_SUBS)) return false;
+  for (long j = -1; j >= -1 - kPalabrasDeLoNecesitado && !SignoOFin(j); --j) {
+    if (FormaDe(j, kNecessitar)) return true;
+    if (EsFormaVerbal(PalabraDic(j)) && !TieneLectura(PalabraDic(j), host::PART_SUBS)) return false;
+  }
+  return false;
+}
+
 // per before tothom closing the clause, after a noun or a form of ser:
 // the ones a thing is meant for, which take per a (hi haurà begudes per
 // tothom, hi ha feina per tothom, l'entrada és per tothom: per a tothom).
@@ -1326,7 +1376,7 @@ bool CoRePer() {
     Proponer(1, 2, PonMayuscula("perquè", zungl.infcomplact.tipoletra));  // ho dic per què ho sàpigues
     return AvisoRegla("CoRePer");
   }
-  if (PerDeDestinatario() || PerDeRegalo() || PerDeOcasion() || PerDeTothom())
+  if (PerDeDestinatario() || PerDeRegalo() || PerDeOcasion() || PerDeTothom() || PerDeNecesidad())
     Proponer(0, 1, PonMayuscula("per a", zungl.infcomplact.tipoletra));  // és per tu: per a tu
   else if (host::EqualIgnoringCase(zungl.paltext(1), "suposat"))
     Proponer(1, 2, PonMayuscula("per descomptat", zungl.infcomplact.tipoletra));  // per suposat

@@ -1675,6 +1675,11 @@ TEST(LearnerErrorsTest, WhatOneThinksOfTakesEnAndAgreeingWithAClauseTakesQue) {
       {U8(u8"Ho pensarem amb ells demà.\n"), ""},
       {"Pensa amb el cap.\n", ""},
       {"Vam pensar amb aquella eina.\n", ""},
+      // what one means to do is pensar and a bare infinitive; what one thinks
+      // of doing keeps de
+      {U8(u8"Penso de canviar de feina. No pensem de fer-ho.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Penso de] -> Penso\n-:1:31: Error de sintaxi [pensem de] -> pensem\n")},
+      {U8(u8"Què penses de viure aquí? Com pensa de fer-ho?\n"), ""},
       // d'acord amb a clause is d'acord que; amb què after another noun
       {"Estic d'acord amb que ho facis.\n", "-:1:15: Error de sintaxi [amb que] -> que\n"},
       {U8(u8"Estic d'acord amb el que dius.\n"), ""},
@@ -2701,6 +2706,10 @@ TEST(LearnerErrorsTest, PerAfterAGiftBeforeItsReceiverIsPerA) {
       {U8(u8"Necessito un vestit per la boda i roba per l'excursió.\n"),
        U8(u8"-:1:21: Error de sintaxi [per] -> per a\n-:1:40: Error de sintaxi [per] -> per a\n")},
       {"Es va comprar unes sabates noves per la boda de la Marta.\n", U8(u8"-:1:34: Error de sintaxi [per] -> per a\n")},
+      // the use a thing is needed for, past its object
+      {U8(u8"El necessito per la feina. Necessito diners per la meva casa.\n"),
+       U8(u8"-:1:14: Error de sintaxi [per] -> per a\n-:1:45: Error de sintaxi [per] -> per a\n")},
+      {U8(u8"Necessito anar per la platja. Ho necessito per demà. El necessito per a la feina.\n"), ""},
       // per els is pels, which the contractions report
       {"Regals per els meus fills.\n", U8(u8"-:1:8: Error de contracció [per els] -> pels\n")},
       // tothom closing the clause after the noun of a thing or ser; after a
