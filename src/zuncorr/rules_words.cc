@@ -1501,6 +1501,40 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
   return {k, f.npal};
 }
 
+// The nouns of a part or a kind, whose complement with de may give the
+// predicate its own gender and number (la majoria dels nens estan cansats,
+// aquesta mena de cotxes són cars): no subject past such a complement.
+constexpr std::string_view kNombresDeParte[] = {"classe", "colla",  "grup",    "majoria", "meitat", "mena",
+                                                "munt",   "nombre", "part",    "quantitat", "resta", "tipus"};
+static_assert(std::ranges::is_sorted(kNombresDeParte));
+
+// The words of a complement with de that ends right before `s`, places
+// from the cursor, after a noun: de and a name or a noun, perhaps after the
+// article, and a possessive between (la farmàcia de la plaça, la casa dels
+// meus pares, el cotxe de la Maria, la porta de l'escola); 0 when none
+// ends there or the noun before it is one of a part or a kind.
+long ComplementoConDe(long s) {
+  if (SignoOFin(s - 1)) return 0;
+  std::string nombre = TextoEn(s - 1);
+  if (const std::size_t apostrofo = nombre.find('\''); apostrofo == 1) nombre.erase(0, 2);  // l'escola
+  const bool es_nombre = EscritoComoNombre(nombre) ||
+                         (nombre == host::LCase(nombre) && (TieneLectura(nombre, host::PART_SUBS) ||
+                                                            TieneLectura(nombre, host::PART_SUBSADJ)));
+  if (!es_nombre) return 0;
+  long k = s - 2;
+  const bool elidido = nombre.size() != TextoEn(s - 1).size();
+  if (!elidido && !SignoOFin(k) && InList(host::LCase(TextoEn(k)), kPosesivos)) --k;
+  if (SignoOFin(k)) return 0;
+  const std::string antes = host::LCase(TextoEn(k));
+  if (!elidido && (antes == "la" || antes == "les")) --k;
+  else if (antes != "del" && antes != "dels" && antes != "de") return 0;
+  if (SignoOFin(k) || SignoOFin(k - 1) || host::LCase(TextoEn(k)).rfind("de", 0) != 0) return 0;
+  const std::string de = host::LCase(TextoEn(k));
+  if (de != "de" && de != "del" && de != "dels") return 0;
+  if (InList(PalabraDic(k - 1), kNombresDeParte)) return 0;
+  return s - k;
+}
+
 // The noun that ends right before `s`, places from the cursor, is the plural
 // of una de les or un dels that open the clause (una de les amigues, un
 // dels nois), in small letters and of no other reading: the inflection of
@@ -1584,6 +1618,9 @@ bool CoReCopulaAdjetivo() {
     Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
   }
+  // So may a complement with de after the noun (la farmàcia de la plaça
+  // estava tancat: tancada), whose noun is not the subject.
+  s -= ComplementoConDe(s);
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).
   const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(s - 2)), kPosesivos) && !SignoOFin(s - 3) &&

@@ -2198,6 +2198,14 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La festa de dissabte va ser molt divertit. La música és bonic.\n"),
        U8(u8"-:1:34: Error de concordança [divertit] -> divertida\n-:1:57: Error de concordança [bonic] -> bonica\n")},
       {U8(u8"Diu que la paret és blanc.\n"), U8(u8"-:1:21: Error de concordança [blanc] -> blanca\n")},
+      // past a complement with de, whose noun is not the subject; a noun of a
+      // part or a kind may give its complement's inflection
+      {U8(u8"La farmàcia de la plaça estava tancat. El pare de la nena està cansada.\n"),
+       U8(u8"-:1:32: Error de concordança [tancat] -> tancada\n-:1:64: Error de concordança [cansada] -> cansat\n")},
+      {U8(u8"La porta de l'escola està tancat. El cotxe de la meva germana és vermella.\n"),
+       U8(u8"-:1:27: Error de concordança [tancat] -> tancada\n-:1:66: Error de concordança [vermella] -> vermell\n")},
+      {U8(u8"La majoria dels alumnes estan cansats. Aquesta mena de cotxes són cars. El fill de la veïna és alt.\n"),
+       ""},
       // an adverb after the adjective, as a preposition after it
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
