@@ -1451,8 +1451,11 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
   if (adjetivo != dic || (!graduado && de_predicativo && InList(dic, kAdjetivosAdverbiales))) return {};
   // A participle after the copula tells the subject's state and agrees with
   // it as an adjective does (la porta està tancat: tancada); any other verb
-  // form may be a verb of its own.
-  if (EsFormaVerbal(dic) && !EsParticipio(dic) && !GerundioDeImpersonal(dic)) return {};
+  // form may be a verb of its own; an infinitive does not stand after an
+  // adverb of degree (la feina és molt dur: dura; not la feina és dur
+  // paquets).
+  const bool infinitivo = graduado && dic.ends_with('r') && PersonasDeForma(dic).empty() && !EsParticipio(dic);
+  if (EsFormaVerbal(dic) && !EsParticipio(dic) && !GerundioDeImpersonal(dic) && !infinitivo) return {};
   // After an adverb of degree a noun of the adjective's inflection is no
   // doubt (era molt estret, estret also the noun of the sea): the adverb
   // grades the adjective.  Without one, a noun may be the predicate (la
@@ -1461,7 +1464,8 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
   // contents; la casa és bonics: bonica), every reading.  After a verb of
   // coming, going or ending up a noun spelt as the adjective is no predicate
   // of its own (la roba va sortir net, net also the grandson: neta).
-  const auto lecturas = LecturasAntesDelFinal(dic, k);
+  auto lecturas = LecturasAntesDelFinal(dic, k);
+  if (infinitivo) std::erase_if(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; });
   const auto es_adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   };

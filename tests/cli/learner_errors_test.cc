@@ -2260,6 +2260,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La noia és molt alt.\n"), U8(u8"-:1:17: Error de concordança [alt] -> alta\n")},
       {U8(u8"La nena és alt. La mare sembla fluix. La nena va arribar ràpid.\n"),
        U8(u8"-:1:12: Error de concordança [alt] -> alta\n-:1:32: Error de concordança [fluix] -> fluixa\n")},
+      // an adjective that spells an infinitive too, after an adverb of degree
+      {U8(u8"La feina és molt dur. La meva feina és dur paquets.\n"),
+       U8(u8"-:1:18: Error de concordança [dur] -> dura\n")},
       {U8(u8"La noia és molt alta.\n"), ""},
       // a second adjective joined by i to one that agrees
       {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
