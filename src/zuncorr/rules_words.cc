@@ -4741,10 +4741,52 @@ bool QuantAnteVerbo() {
 
 }  // namespace
 
+namespace {
+
+// The verbs after which suficient is the predicate of the subject, an
+// adjective (no és suficient, sembla suficient).
+constexpr std::string_view kCopulasDeSuficient[] = {"esdevenir", "estar", "quedar", "resultar", "semblar", "ser", "ésser"};
+static_assert(std::ranges::is_sorted(kCopulasDeSuficient));
+
+// The weak pronouns before the verb that make suficient the predicate of
+// its object or the quantity of en (ho trobo suficient, en tinc suficient).
+constexpr std::string_view kDebilesAnteSuficient[] = {"el", "els", "en", "ho", "la", "les"};
+static_assert(std::ranges::is_sorted(kDebilesAnteSuficient));
+
+// The current suficient after a verb that is no copula, no noun nor
+// adjective but a participle, closing the clause or before per: how much
+// the verb does, the adverb prou (no he estudiat suficient, no dorms
+// suficient per estar bé).  Not after an object or en before the verb (ho
+// trobo suficient, l'he trobat suficient, n'hi ha suficient).
+bool SuficientDeAdverbio() {
+  if (zungl.paldic(0) != "suficient" || SignoOFin(-1)) return false;
+  if (!SignoOFin(1) && host::LCase(TextoEn(1)) != "per") return false;
+  const std::string verbo = PalabraDic(-1);
+  const std::string escrito = host::LCase(TextoEn(-1));
+  if (!EsFormaVerbal(verbo) || FormaDe(-1, kCopulasDeSuficient) || escrito.find('\'') != std::string::npos ||
+      escrito.find('-') != std::string::npos)
+    return false;
+  if (TieneLectura(verbo, host::PART_SUBS) || TieneLectura(verbo, host::PART_SUBSADJ) ||
+      (TieneLectura(verbo, host::PART_ADJ) && !EsParticipio(verbo)))
+    return false;
+  for (long j = -2; j >= -4 && !SignoOFin(j); --j) {
+    const std::string antes = host::LCase(TextoEn(j));
+    if (InList(antes, kDebilesAnteSuficient) || antes.starts_with("n'") || antes.starts_with("l'")) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CoReCuantificador() {
   InicioRegla();
   // Translation checks each word before the next is Catalan.
-  if (EnTraduccion() || SignoOFin(1)) return SI;
+  if (EnTraduccion()) return SI;
+  if (SuficientDeAdverbio()) {
+    Proponer(0, 1, PonMayuscula("prou", zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReCuantificador");
+  }
+  if (SignoOFin(1)) return SI;
   const std::string& pal = zungl.paldic(0);
   const auto fila = std::ranges::find_if(kCuantificadores, [&](const FormasCuantificador& f) {
     return FlexionDe(f, pal) != host::FLX_NO;

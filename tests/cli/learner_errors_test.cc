@@ -327,6 +327,11 @@ TEST(LearnerErrorsTest, AQuantityAloneAfterItsVerbTakesEn) {
           u8"-:1:36: Error de sintaxi [vull una] -> en vull una\n")},
       // en elided onto me, te or se before the auxiliary is there already
       {U8(u8"Me'n vaig menjar dos. Se'n va menjar tres.\n"), ""},
+      // suficient alone after a verb of no such noun measures the verb: the
+      // adverb prou; after en, an object or a copula it stays
+      {U8(u8"No he estudiat suficient. No dorms suficient per estar bé.\n"),
+       U8(u8"-:1:16: Error de sintaxi [suficient] -> prou\n-:1:36: Error de sintaxi [suficient] -> prou\n")},
+      {U8(u8"Ja en tinc suficient. Ho trobo suficient. No és suficient. Tenim menjar suficient.\n"), ""},
   };
   ExpectFindings(kCases);
 }
