@@ -3835,6 +3835,17 @@ long VerboTrasQue() {
       k += 2;
       continue;
     }
+    // The article elided onto a name or onto a noun that is no verb form,
+    // which an elided weak pronoun would be before (que l'Anna ve, que
+    // l'home ve; not que l'ajuda, the verb).
+    if (pal.starts_with("l'") && pal.size() > 2) {
+      const std::string resto = escrito.substr(2);
+      if (EscritoComoNombre(resto) ||
+          (resto == pal.substr(2) && TieneLectura(resto, host::PART_SUBS) && !EsFormaVerbal(resto))) {
+        ++k;
+        continue;
+      }
+    }
     const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, pal, {}, &Determinante::pal);
     if (det == std::end(kDeterminantesDeNombre) || det->pal != pal) break;
     const long n = InList(host::LCase(TextoEn(k + 1)), kPosesivos) && !SignoOFin(k + 2) ? k + 2 : k + 1;

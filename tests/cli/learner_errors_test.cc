@@ -488,6 +488,9 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
        U8(u8"-:1:23: Error de sintaxi [menja] -> mengi\n-:1:53: Error de sintaxi [arriba] -> arribi\n"
           u8"-:1:83: Error de sintaxi [fa] -> faci\n")},
       {U8(u8"Espero que Maria ve.\n"), U8(u8"-:1:18: Error de sintaxi [ve] -> vingui\n")},
+      // past the article elided onto a name or a noun that is no verb
+      {U8(u8"Espero que l'Anna ve demà. Vull que l'home menja.\n"),
+       U8(u8"-:1:19: Error de sintaxi [ve] -> vingui\n-:1:44: Error de sintaxi [menja] -> mengi\n")},
       {U8(u8"Espero que tothom està bé. Espero que tu vens. Espero que ell vindrà.\n"),
        U8(u8"-:1:19: Error de sintaxi [està] -> estigui\n-:1:42: Error de sintaxi [vens] -> vinguis\n")},
       // a doubt denied is a certainty, stated in the indicative
