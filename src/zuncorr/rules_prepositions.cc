@@ -1100,7 +1100,9 @@ static_assert(std::ranges::is_sorted(kPensarDeOpinion));
 // which pensar takes bare (penso de canviar de feina: penso canviar), when
 // the clause up to it asks or tells no opinion of it.
 bool PensarDeInfinitivo() {
-  if (SignoOFin(-1) || SignoOFin(1) || !FormaDe(-1, kPensar)) return false;
+  // Every form of pensar starts so: the text is asked before the verb.
+  if (SignoOFin(-1) || SignoOFin(1) || !host::LCase(TextoEn(-1)).starts_with("pens") || !FormaDe(-1, kPensar))
+    return false;
   if (zungl.paltext(-1).find_first_of("-'") != std::string::npos) return false;  // pensar-hi, n'he pensat
   if (late.TrEsVbValInf(PalabraDic(1)) != SI) return false;
   for (long j = -2; !SignoOFin(j); --j)
@@ -1278,17 +1280,20 @@ constexpr long kPalabrasDeLoNecesitado = 3;
 // platja), nor after pel and pels, which the contractions report.
 bool PerDeNecesidad() {
   if (SignoOFin(1)) return false;
+  // Every form of necessitar starts so: the text is asked first.
+  long verbo = 0;
+  for (long j = -1; j >= -1 - kPalabrasDeLoNecesitado && !SignoOFin(j) && verbo == 0; --j)
+    if (host::LCase(TextoEn(j)).starts_with("necessit")) verbo = j;
+  if (verbo == 0 || !FormaDe(verbo, kNecessitar)) return false;
   const std::string escrito = host::LCase(TextoEn(1));
   long k = 2;
   if (escrito.starts_with("l'")) k = 1;
   else if (escrito != "la" && escrito != "les") return false;
   if (k == 2 && InList(PalabraDic(2), kPosesivos)) k = 3;
   if (SignoOFin(k) || !TieneLectura(PalabraDic(k), host::PART_SUBS)) return false;
-  for (long j = -1; j >= -1 - kPalabrasDeLoNecesitado && !SignoOFin(j); --j) {
-    if (FormaDe(j, kNecessitar)) return true;
+  for (long j = -1; j > verbo; --j)
     if (EsFormaVerbal(PalabraDic(j)) && !TieneLectura(PalabraDic(j), host::PART_SUBS)) return false;
-  }
-  return false;
+  return true;
 }
 
 // per before tothom closing the clause, after a noun or a form of ser:
