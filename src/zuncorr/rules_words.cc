@@ -1761,6 +1761,18 @@ static_assert(std::ranges::is_sorted(kLugaresTrasSer));
 bool VerboSinObjeto(long k) {
   if (SignoOFin(k)) return false;
   if (FormaDe(k, kVerbosSinObjeto)) return true;
+  // So does ser before a predicate that can only be a plural's, an adjective
+  // or a possessive (els llibres és meus, les cases és grans: són).
+  if (!SignoOFin(k + 1) && FormaDe(k, kSerDeLugar)) {
+    const std::string predicado = host::LCase(TextoEn(k + 1));
+    const auto lecturas = Lecturas(predicado);
+    const bool plural = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+      const int f = SinAlternativa(l.flexio);
+      return ((l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ) &&
+             (f == host::FLX_MPLU || f == host::FLX_FPLU);
+    });
+    if (predicado == PalabraDic(k + 1) && (plural || InList(predicado, kPosesivosPlurales))) return true;
+  }
   if (SignoOFin(k + 1) || !InList(host::LCase(TextoEn(k + 1)), kLugaresTrasSer)) return false;
   if (host::LCase(TextoEn(k + 1)) == "a" && !SignoOFin(k + 2) && host::LCase(TextoEn(k + 2)) == "dir") return false;
   return FormaDe(k, kSerDeLugar);

@@ -2909,6 +2909,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:38: Error de concordança [és] -> són\n"
           u8"-:1:63: Error de concordança [serà] -> seran\n")},
       {U8(u8"Els llibres és a dir les novel·les. Els llibres és important llegir-los.\n"), ""},
+      // and before a predicate that only a plural takes, an adjective or a
+      // possessive
+      {U8(u8"Els llibres és meus. Els cotxes és cars. Els cotxes són cars.\n"),
+       U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:33: Error de concordança [és] -> són\n")},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
