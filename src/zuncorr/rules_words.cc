@@ -4768,7 +4768,8 @@ namespace {
 
 // The verbs after which suficient is the predicate of the subject, an
 // adjective (no és suficient, sembla suficient).
-constexpr std::string_view kCopulasDeSuficient[] = {"esdevenir", "estar", "quedar", "resultar", "semblar", "ser", "ésser"};
+constexpr std::string_view kCopulasDeSuficient[] = {"esdevenir", "estar", "quedar", "resultar",
+                                                     "semblar",   "ser",   "ésser"};
 static_assert(std::ranges::is_sorted(kCopulasDeSuficient));
 
 // The weak pronouns before the verb that make suficient the predicate of
