@@ -1929,11 +1929,26 @@ bool ObligationBefore(const VerbReading& verb, long k, long cuando) {
   return false;
 }
 
+// The first word of the Spanish opener of a clause of time that ends `k`
+// places from the cursor: cuando, or en cuanto and tan pronto como, which
+// tell a time as it does (tan aviat com arribis: tan pronto como llegues);
+// 0 after no such opener.
+long TimeOpenerEndingAt(long k) {
+  const std::string_view word = zungen::PalabraEnLista(k);
+  if (host::EqualIgnoringCase(word, "cuando")) return k;
+  if (host::EqualIgnoringCase(word, "cuanto") && host::EqualIgnoringCase(zungen::PalabraEnLista(k - 1), "en"))
+    return k - 1;
+  if (host::EqualIgnoringCase(word, "como") && host::EqualIgnoringCase(zungen::PalabraEnLista(k - 1), "pronto") &&
+      host::EqualIgnoringCase(zungen::PalabraEnLista(k - 2), "tan"))
+    return k - 2;
+  return 0;
+}
+
 }  // namespace
 
 bool TimeClauseAfterCommand() {
-  const long cuando = BeforePronouns(-1);
-  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(cuando), "cuando")) return false;
+  const long cuando = TimeOpenerEndingAt(BeforePronouns(-1));
+  if (cuando == 0) return false;
   for (long k = cuando - 1; k >= cuando - kSentenceReach; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(k)) return false;

@@ -764,6 +764,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Sempre ho faig quan arribe a casa.", "Siempre lo hago cuando llego a casa."},
       {U8(u8"Van arribar ràpid a casa."), U8(u8"Llegaron rápido a casa.")},  // casa, no infinitive after a
       {U8(u8"Truca'm quan arribes."), U8(u8"Llámame cuando llegues.")},
+      // ... and so does tan aviat com, which tells a time as quan does
+      {"Avisa'ns tan aviat com us en recordeu.", U8(u8"Avísanos tan pronto como os acordéis.")},
+      {U8(u8"T'ho diré tan aviat com ho sé."), U8(u8"Te lo diré tan pronto como lo sepa.")},
       // and after a subjunctive asked for with que, its object between
       {"Ma mare vol que li porte una caixa de mandarines quan torne del camp.",
        "Mi madre quiere que le lleve una caja de mandarinas cuando vuelva del campo."},
