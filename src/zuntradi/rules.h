@@ -35,6 +35,15 @@ bool IsEncliticLos(std::string_view pronoun);
 // not hi donen classes, dan clases).
 std::string_view HiPronounOf(std::string_view infinitive, long object);
 
+// The Spanish complement that the Catalan hi stands for with the verb
+// `infinitive`, which Spanish says after the verb with a preposition: what
+// one believes in or trusts (hi crec: creo en ello; cal creure-hi: hay que
+// creer en ello), gives up (no hi renunciarem: no renunciaremos a ello) or
+// gives oneself to, with the reflexive (s'hi dedica: se dedica a ello; not
+// hi dedico temps, where hi stands for the person or thing given it); ""
+// for any other verb, or where the reflexive is missing (`reflexive`).
+std::string_view HiComplementOf(std::string_view infinitive, bool reflexive);
+
 // The preposition "a" at the cursor (the source words after it still
 // Catalan, the words before Spanish already):
 // - after a number, the feminine ordinal ending: "ª" (TriReAbrNum), unless

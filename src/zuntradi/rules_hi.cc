@@ -183,12 +183,18 @@ constexpr std::string_view kTimeNouns[] = {"any",   "anys",  "cop",     "cops", 
                                            "vegades"};
 static_assert(std::ranges::is_sorted(kQuantities) && std::ranges::is_sorted(kTimeNouns));
 
-// The Catalan verbs whose hi before them stands for what one believes in or
-// trusts, which Spanish says after the verb with en (hi crec: creo en ello;
-// no hi confio: no confío en ello).
-constexpr std::string_view kBelievingVerbs[] = {"confiar", "creure"};
-static_assert(std::ranges::is_sorted(kBelievingVerbs));
-constexpr std::string_view kInIt = "en ello";
+// The Catalan reflexive pronouns that stand before hi (m'hi dedico, s'hi
+// dedica, ens hi dediquem).
+constexpr std::string_view kReflexivesBeforeHi[] = {"em", "ens", "es", "et", "m'", "me", "s'", "se", "t'", "te",
+                                                    "us", "vos"};
+static_assert(std::ranges::is_sorted(kReflexivesBeforeHi));
+
+// A reflexive pronoun stands right before hi, written against it or apart.
+bool ReflexiveBeforeHi() {
+  const std::string written = host::LCase(zungen::PalabraOri(0));
+  if (written.size() > 2 && written[1] == '\'') return host::InList(written.substr(0, 2), kReflexivesBeforeHi);
+  return !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kReflexivesBeforeHi);
+}
 
 // The Catalan `pal` is held first as an adjective and reads as a finite
 // verb form (viu: of viure).
@@ -286,18 +292,22 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(pronoun, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
+  const bool reflexive = ReflexiveBeforeHi();
   zungen::ModificaPalabra("", host::MODO_BORRAR);
+  // hi before a finite form of a verb of HiComplementOf is its complement,
+  // which Spanish says after the verb (hi crec: creo en ello; m'hi dedico:
+  // me dedico a ello).
   if (const VerbReading verb = CatalanVerb(zungl.paldic(1));
       verb.verb && !AfterThePlaceItTakesUp() && !host::EqualIgnoringCase(zungl.paldic(2), "que") &&
-      std::ranges::binary_search(kBelievingVerbs, std::string_view(verb.infinitive)) &&
-      !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF && verb.persona != host::VB_GER) {
-    PassCapitalOn(tipoletra);
-    zungen::DamePalabra(0);
-    zuncorr::CoInfCompl();
-    TradMeci(std::nullopt, true);
-    WriteInCase(std::string(zungen::Palabra(0)) + " " + std::string(kInIt), zungl.infcomplact.tipoletra);
-    return host::SI;
-  }
+      !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF && verb.persona != host::VB_GER)
+    if (const std::string_view complement = HiComplementOf(verb.infinitive, reflexive); !complement.empty()) {
+      PassCapitalOn(tipoletra);
+      zungen::DamePalabra(0);
+      zuncorr::CoInfCompl();
+      TradMeci(std::nullopt, true);
+      WriteInCase(std::string(zungen::Palabra(0)) + " " + std::string(complement), zungl.infcomplact.tipoletra);
+      return host::SI;
+    }
   // hi ha estat before a noun phrase of things is the existential haver's
   // compound tense (hi ha estat un error: ha habido un error; hi han estat
   // molts problemes: ha habido muchos problemas); before anything else estat

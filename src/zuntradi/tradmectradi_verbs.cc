@@ -968,6 +968,38 @@ bool BothObjectsOfLosHi(std::string_view pronoun, const std::string& verb) {
   return host::LineEndAfter(0) || next.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, next);
 }
 
+// The Catalan verbs whose hi Spanish says after the verb as a complement
+// with a preposition, and whether they ask for the reflexive too.
+struct HiComplement {
+  std::string_view infinitive, spanish;
+  bool reflexive;
+};
+constexpr HiComplement kHiComplements[] = {
+    {"confiar", "en ello", false},
+    {"creure", "en ello", false},
+    {"dedicar", "a ello", true},
+    {"renunciar", "a ello", false},
+};
+static_assert(std::ranges::is_sorted(kHiComplements, {}, &HiComplement::infinitive));
+
+// The Catalan reflexive pronouns as they are written in a group after the
+// verb (-s'hi, -m'hi, -nos-hi, 'ns-hi).
+constexpr std::string_view kReflexivePieces[] = {"m", "me", "nos", "ns", "s", "se", "t", "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kReflexivePieces));
+
+// The group of pronouns `pronoun`, written after a verb, ends in hi; and
+// it holds a reflexive before it (`reflexive`).
+bool EndsInHi(std::string_view pronoun, bool& reflexive) {
+  const std::string lower = host::LCase(pronoun);
+  if (lower.size() < 3 || !lower.ends_with("hi") || (lower[lower.size() - 3] != '-' && lower[lower.size() - 3] != '\''))
+    return false;
+  const std::string before = lower.substr(0, lower.size() - 3);
+  const std::size_t start = before.find_last_of("-'");
+  reflexive = start != std::string::npos &&
+              std::ranges::binary_search(kReflexivePieces, std::string_view(before).substr(start + 1));
+  return true;
+}
+
 }  // namespace
 
 void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::string& written_pronoun) {
@@ -1016,8 +1048,13 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     goes_away = goes_away || host::InList(t.vb.raiz[i] + t.vb.terminf[i], kVerbsOfLeavingWithEn);
   goes_away = goes_away && host::InListLowered(pronoun, kReflexiveAndEn);
   const bool leaves = host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfGoingOut) || goes_away;
-  const std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows && !leaves ? " " + std::string(kOfIt)
-                                                                                          : "");
+  std::string of_it(CarriesEn(pronoun) && GovernsDe(verb) && !de_follows && !leaves ? " " + std::string(kOfIt) : "");
+  // hi after a verb of kHiComplements is its complement, which Spanish says
+  // after it with a preposition (dedicar-s'hi: dedicarse a ello).
+  if (bool reflexive = false; of_it.empty() && EndsInHi(pronoun, reflexive))
+    if (const std::string_view complement = HiComplementOf(CatalanVerb(host::LCase(verb)).infinitive, reflexive);
+        !complement.empty())
+      of_it = " " + std::string(complement);
 
   // Readings of other forms count only when the form has no reading that
   // takes pronouns.
@@ -1044,6 +1081,12 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     if (!second.empty())
       zuntrad::TradMecDsVer(WithPronouns(form, second, pers) + of_it, zungl.ls_alt, pers, infinitive);
   }
+}
+
+std::string_view HiComplementOf(std::string_view infinitive, bool reflexive) {
+  const auto row = std::ranges::lower_bound(kHiComplements, infinitive, {}, &HiComplement::infinitive);
+  if (row == std::end(kHiComplements) || row->infinitive != infinitive || (row->reflexive && !reflexive)) return {};
+  return row->spanish;
 }
 
 std::string_view HiPronounOf(std::string_view infinitive, long object) {

@@ -1349,6 +1349,13 @@ TEST(CatalanReadingsTest, HiAfterAVerbIsItsComplementOrAPlace) {
       // what one believes in or trusts, said after the verb with en
       {"Hi crec.", "Creo en ello."},
       {"No hi confio.", U8(u8"No confío en ello.")},
+      // ... and what one gives up or gives oneself to, with a, before the
+      // verb or after it
+      {"No hi renunciarem mai.", "No renunciaremos a ello nunca."},
+      {"No vull renunciar-hi.", "No quiero renunciar a ello."},
+      {"Volia dedicar-s'hi tota la vida.", U8(u8"Quería dedicarse a ello toda la vida.")},
+      {"M'hi dedico des de fa anys.", U8(u8"Me dedico a ello desde hace años.")},
+      {"Cal creure-hi.", "Hay que creer en ello."},
   });
 }
 
