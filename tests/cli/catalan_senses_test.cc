@@ -1689,6 +1689,10 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Els advocats són als jutjats."), U8(u8"Los abogados están en los juzgados.")},
       {"Treballa al tribunal.", "Trabaja en el tribunal."},
       {U8(u8"El nen és a la guarderia."), U8(u8"El niño está en la guardería.")},
+      // the place itself, where one stands or a thing is kept
+      {U8(u8"Els llibres són al seu lloc."), U8(u8"Los libros están en su lugar.")},
+      {"Si jo fos al teu lloc, no hi aniria.", U8(u8"Si yo estuviera en tu lugar, no iría.")},
+      {"Deixa les claus al lloc de costum.", "Deja las llaves en el lugar de costumbre."},
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Compra les entrades a la taquilla.", "Compra las entradas en la taquilla."},
       {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
