@@ -488,6 +488,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       // the Valencian festival figure el cabut; the participle of cabre stays after ha and hi ha
       {U8(u8"Els cabuts ballen a la plaça; un cabut."), U8(u8"Los cabezudos bailan en la plaza; un cabezudo.")},
       {"No hi ha cabut.", "No ha cabido."},
+      // the cobla that plays the sardanas, no verse
+      {"La cobla va tocar dues sardanes.", U8(u8"La cobla tocó dos sardanas.")},
       {"Hi ha cabut tot.", "Ha cabido todo."},
       // verbs that no pair of the dictionary translates from Catalan
       {U8(u8"Pitja el botó vermell."), U8(u8"Aprieta el botón rojo.")},
