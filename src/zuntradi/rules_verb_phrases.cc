@@ -1975,9 +1975,23 @@ constexpr NounVerb kCaughtThings[] = {
     {"tempesta", "pillar"},  {"virus", "coger"},        {"xÃ fec", "pillar"}};
 static_assert(std::ranges::is_sorted(kCaughtThings, {}, &NounVerb::noun));
 
+// de after agafar before a noun of a person with no article, the post one
+// is taken on for: agafar is to hire, Spanish contratar (em van agafar de
+// cambrer: me contrataron de camarero; not la va agafar de la mà: la tomó
+// de la mano, nor de sorpresa).
+bool HiredAsAhead() {
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "de") || host::LineEndAfter(1)) return false;
+  const int part = zuntrad::TrPart(host::LCase(zungen::PalabraEnLista(2)), 0).part;
+  const int person = part & (255 | (host::PART_SUBSPERS & ~255));
+  return person == host::PART_SUBSPERS || person == host::PART_SADJPERS;
+}
+
 }  // namespace
 
 bool TriReAgafar(std::string_view persona, std::string_view pro) {
+  if (HiredAsAhead())
+    if (const std::string contratar = TriDamePersVb("contratar", TriPersonaMeta(persona)); !contratar.empty())
+      return WriteWithPronouns(contratar, persona, pro);
   return WriteVerbOfNounAhead(kCaughtThings, persona, pro);
 }
 

@@ -413,9 +413,9 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
 }
 
 // agafar with the weather that catches one out is pillar, with an illness
-// coger, with anything else tomar; explicar looks past determiners to the
-// end of the text without running off it.  saber greu is sentir, nou
-// correu the mail come in.
+// coger, with the post one is hired for contratar, with anything else
+// tomar; explicar looks past determiners to the end of the text without
+// running off it.  saber greu is sentir, nou correu the mail come in.
 TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
   ExpectCatalanTranslations({
       {"Ens va agafar la pluja.", U8(u8"Nos pilló la lluvia.")},
@@ -423,6 +423,9 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfWeatherIllnessAndRegret) {
       {"Vaig agafar la grip.", U8(u8"Cogí la gripe.")},
       {U8(u8"No va agafar el telèfon."), U8(u8"No cogió el teléfono.")},
       {"Agafeu el tren de les nou.", "Tomad el tren de las nueve."},
+      // de and a noun of a person, the post one is taken on for: contratar
+      {U8(u8"Em van agafar de cambrer a l'estiu."), U8(u8"Me contrataron de camarero en verano.")},
+      {"Agafa-la de cuinera.", U8(u8"Contrátala de cocinera.")},
       {"Vull explicar-les totes les coses.", "Quiero explicarlas todas las cosas."},
       {"explicar totes un tutor", "explicar todas un tutor"},
       {"Em sap greu.", "Lo siento."},
