@@ -166,6 +166,11 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       // tan bé com before no verb compares (todo lo bien que wants a verb)
       {U8(u8"Canta tan bé com tu."), U8(u8"Canta tan bien como tú.")},
       {U8(u8"Juga tan bé com el seu germà."), "Juega tan bien como su hermano."},
+      // més bé and més malament are the comparatives mejor and peor
+      {U8(u8"Ara viu més bé."), "Ahora vive mejor."},
+      {U8(u8"Es troba molt més bé."), "Se encuentra mucho mejor."},
+      {U8(u8"Ho fa més malament que tu."), U8(u8"Lo hace peor que tú.")},
+      {U8(u8"Ho has de fer el més bé possible."), "Lo debes hacer lo mejor posible."},
       // a poc a poc is despacio after a verb that has a pace, poco a poco
       // elsewhere
       {"Camina a poc a poc i de mica en mica.", "Anda despacio y poco a poco."},
