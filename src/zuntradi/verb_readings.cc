@@ -1351,6 +1351,13 @@ bool QueAsksSubjunctive(long que) {
       (Finite(verb) || InCompoundTense(verb, verb_at)) &&
       std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
+  // So does its infinitive or gerund, its pronouns written after it (per
+  // demanar-vos que reviseu: para pediros que reviséis; per evitar que es
+  // mullin: para evitar que se mojen).
+  if (const VerbReading verb = SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(verb_at))).verb;
+      (verb.persona == host::VB_INF || verb.persona == host::VB_GER) &&
+      std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
+    return true;
   if (DeniedBelief(que - 1) && host::LCase(zungen::PalabraEnLista(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
     return true;
   if (AfterTheOneAsked(que)) return true;

@@ -644,6 +644,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Diu que a partir d'ara no el remeneu."), U8(u8"Dice que a partir de ahora no lo removéis.")},
       {U8(u8"Però no tracteu de fer-ho."), U8(u8"Pero no tratéis de hacerlo.")},
       {U8(u8"Us demanem que no tracteu així la gent."), U8(u8"Os pedimos que no tratéis así a la gente.")},
+      // ... and so after the infinitive of such a verb, its pronouns after it or before the verb it hangs on
+      {"Aprofitem per demanar-vos que reviseu les motxilles.",
+       U8(u8"Aprovechamos para pediros que reviséis las mochilas.")},
+      {"Us volem demanar que porteu aigua.", U8(u8"Os queremos pedir que llevéis agua.")},
       {U8(u8"Però no el tanqueu?"), U8(u8"¿Pero no lo cerráis?")},  // a question asks
       {"Torna abans de les deu. I no et gastes els diners.", "Vuelve antes de las diez. Y no te gastes el dinero."},
       {"I no toqueu res.", U8(u8"Y no toquéis nada.")},
