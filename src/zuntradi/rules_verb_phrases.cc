@@ -1977,7 +1977,7 @@ static_assert(std::ranges::is_sorted(kCaughtThings, {}, &NounVerb::noun));
 
 // de after agafar before a noun of a person with no article, the post one
 // is taken on for: agafar is to hire, Spanish contratar (em van agafar de
-// cambrer: me contrataron de camarero; not la va agafar de la m‡: la tomÛ
+// cambrer: me contrataron de camarero; not la va agafar de la m√†: la tom√≥
 // de la mano, nor de sorpresa).
 bool HiredAsAhead() {
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "de") || host::LineEndAfter(1)) return false;

@@ -1352,7 +1352,7 @@ bool QueAsksSubjunctive(long que) {
       std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
   // So does its infinitive or gerund, its pronouns written after it (per
-  // demanar-vos que reviseu: para pediros que reviséis; per evitar que es
+  // demanar-vos que reviseu: para pediros que revisÃ©is; per evitar que es
   // mullin: para evitar que se mojen).
   if (const VerbReading verb = SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(verb_at))).verb;
       (verb.persona == host::VB_INF || verb.persona == host::VB_GER) &&
