@@ -947,6 +947,10 @@ bool CoReDeterminanteNombre() {
   if (!determinante) return SI;
   const std::string& nombre = zungl.paltext(1);
   if (nombre.empty() || nombre != host::LCase(nombre) || SignoOFin(1)) return SI;
+  // A noun written with an elided de is the complement of the determiner
+  // standing for a noun, not its noun (els d'aigua, llevat dels
+  // d'assistència).
+  if (nombre.starts_with("d'")) return SI;
   // A word of two letters the dictionary holds as feminine is mostly the
   // name of a letter (la be, la te), which may be spelt as a masculine noun
   // it lacks (un be, a lamb).

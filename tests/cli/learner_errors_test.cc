@@ -1811,6 +1811,9 @@ TEST(LearnerErrorsTest, AnIndefiniteArticleOfTheOtherGenderThanItsNounTakesItsGe
       {U8(u8"És una problema greu.\n"), U8(u8"-:1:4: Error de concordança [una] -> un\n")},
       {"Parla d'un feina nova.\n", U8(u8"-:1:7: Error de concordança [d'un] -> d'una\n")},
       {"Tinc una idea.\n", ""},
+      // the determiner that stands for a noun before its complement with an elided de
+      {U8(u8"No s'hi pot entrar amb gossos, llevat dels d'assistència.\n"), ""},
+      {"Vull els d'aigua i les d'or.\n", ""},
       // a noun of two genders, by meaning or by region
       {"Cal una subordre.\n", ""},
       {"Hi ha una senyal a la carretera.\n", ""},
