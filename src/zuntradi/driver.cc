@@ -549,6 +549,7 @@ bool TriTrad(int modo) {
     _TriReVaigEtc_pasado = {};
     _TriReVaigEtc_coordinados.clear();
     _TriReHi_auxiliar = -1;
+    _TriReHi_ser_de_lloc = -1;
     _TriReAixo_proximo = -1;
     return SI;
   }

@@ -302,6 +302,12 @@ bool TellsTime(std::string_view first, std::string_view second);
 // participle of estar, hi the place where one has been.
 extern long _TriReHi_auxiliar;
 
+// The source position (`nordori`) of the infinitive of ser that TriReHi
+// found after the verb that carries it, past the hi it dropped (no hi
+// haurien de ser: no deberían estar; no hi pot ser: no puede estar), -1
+// when none: ser there says where one is, hi the place.
+extern long _TriReHi_ser_de_lloc;
+
 // Whether a word of the document is açò, as TriReAixo found on its first
 // question since the run's reset: -1 not yet asked, 0 none, 1 some.  A run
 // with none answers every això at once, without scanning its line.

@@ -33,6 +33,7 @@
 namespace zuntradi {
 
 long _TriReHi_auxiliar = -1;
+long _TriReHi_ser_de_lloc = -1;
 
 namespace {
 
@@ -208,6 +209,33 @@ bool FiniteVerbAfterPronoun(const std::string& pal) {
 // The Catalan word `k` places from the cursor, in small letters.
 std::string LowerAt(long k) { return host::LCase(zungen::PalabraEnLista(k)); }
 
+// The Catalan verbs that carry an infinitive of ser after hi (no hi pot ser,
+// hi vol ser, no hi deu ser, no hi sol ser), haver with de before it (hi ha
+// de ser).
+constexpr std::string_view kCarriersOfSer[] = {"deure", "poder", "soler", "voler"};
+static_assert(std::ranges::is_sorted(kCarriersOfSer));
+
+// The word `k` places after hi is the infinitive of ser, and no adjective,
+// noun or determiner follows it, which would be what one is (hi pot ser
+// útil: puede ser útil).
+bool SerInfinitiveAt(long k) {
+  const VerbReading verb = CatalanVerb(LowerAt(k));
+  if (!verb.verb || verb.persona != host::VB_INF || !host::InList(verb.infinitive, kCatalanSer)) return false;
+  if (host::LineEndAfter(k)) return true;
+  const int next = CatalanClass(LowerAt(k + 1));
+  return (next & 255) != host::PART_ADJ && (next & 255) != host::PART_SUBS && (next & 255) != host::PART_SUBSADJ &&
+         !IsDeterminer(next);
+}
+
+// How many words after hi the infinitive of ser stands that a verb of
+// kCarriersOfSer, or haver de, carries right after hi; 0 for none.
+long SerOfPlaceAfterCarrier() {
+  const std::string carrier = CatalanVerb(zungl.paldic(1)).infinitive;
+  if (host::InList(carrier, kCarriersOfSer) && SerInfinitiveAt(2)) return 2;
+  if (carrier == kHaver && LowerAt(2) == "de" && SerInfinitiveAt(3)) return 3;
+  return 0;
+}
+
 // The word before hi is a noun or a name, its article elided or not: the
 // place that hi takes up (a la reunió hi va parlar el director; a l'escola hi
 // parlen anglès).
@@ -293,6 +321,11 @@ bool TriReHi() {
     return host::SI;
   }
   const bool reflexive = ReflexiveBeforeHi();
+  // ser after the verb that carries it says where one is (no hi haurien de
+  // ser: no deberían estar): its place is kept for TriReSer, the list one
+  // word shorter once hi goes.
+  if (const long ser = SerOfPlaceAfterCarrier(); ser != 0)
+    _TriReHi_ser_de_lloc = host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa + ser)].nordori;
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   // hi before a finite form of a verb of HiComplementOf is its complement,
   // which Spanish says after the verb (hi crec: creo en ello; m'hi dedico:

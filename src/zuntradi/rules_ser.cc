@@ -695,6 +695,13 @@ bool TriReSer(std::string_view persona, std::string_view pro) {
     return SI;
   }
   if (!pro.empty()) return NO;
+  // The infinitive after hi and the verb that carries it (no hi pot ser: no
+  // puede estar).
+  if (persona == host::VB_INF && _TriReHi_ser_de_lloc >= 0 &&
+      host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa)].nordori == _TriReHi_ser_de_lloc) {
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("estar", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    return SI;
+  }
   if (persona.starts_with(kSimplePast)) {
     if (!SomeoneWasSomewhere(persona)) return NO;
     const std::string estar = TriDamePersVb("estar", persona);

@@ -439,6 +439,9 @@ TEST(CatalanVerbPhrasesTest, ThePronounsOfAVerbPhrase) {
       {"Poden ser-hi.", "Pueden estar."},
       {"Ha de ser-hi.", "Debe estar."},
       {"Per ser-hi a temps.", "Para estar a tiempo."},
+      // ... and so with hi before the verb that carries ser
+      {"Els objectes no hi haurien de ser.", U8(u8"Los objetos no deberían estar.")},
+      {U8(u8"Aquí no hi pot ser."), U8(u8"Aquí no puede estar.")},
       {"Pot ser-ho.", "Puede serlo."},
       // the se that spoken Catalan attaches to the first person plural
       {"Anem-se'n a casa.", U8(u8"Vámonos a casa.")},
