@@ -72,10 +72,21 @@ bool TrReDi() {
   return SI;
 }
 
+namespace {
+
+// The Spanish infinitives of the remedies the law allows, after which cabe
+// says that one may (contra esta resolución cabe interponer recurso: es pot
+// interposar recurs), not that one must.
+constexpr std::string_view kRemediesAllowed[] = {"interponer", "presentar", "recurrir"};
+static_assert(std::ranges::is_sorted(kRemediesAllowed));
+
+}  // namespace
+
 bool TrReCabe() {
   const bool infinitive_after = TrEsVbInf(zungl.paldic(1));
   if (!infinitive_after && TrReCaber("PRI3", "")) return SI;  // aquí no hi cap ningú
-  WriteCurrent(infinitive_after ? "cal" : "cap");
+  const bool allowed = infinitive_after && host::InListLowered(zungl.paltext(1), kRemediesAllowed);
+  WriteCurrent(!infinitive_after ? "cap" : allowed ? "es pot" : "cal");
   return SI;
 }
 

@@ -7,10 +7,11 @@
 
 namespace zuntrad {
 
-// cabe: "cal" before an infinitive (cabe destacar: cal destacar), "hi cap"
-// in a clause that a place opens, as TrReCaber writes it (aquí no cabe
-// nadie: aquí no hi cap ningú), "cap" otherwise (no cabe en la caja: no cap
-// en la caixa).  Always SI.
+// cabe: "cal" before an infinitive (cabe destacar: cal destacar), "es pot"
+// before that of a remedy the law allows (cabe interponer recurso: es pot
+// interposar recurs), "hi cap" in a clause that a place opens, as TrReCaber
+// writes it (aquí no cabe nadie: aquí no hi cap ningú), "cap" otherwise (no
+// cabe en la caja: no cap en la caixa).  Always SI.
 bool TrReCabe();
 
 // carteo: after a pronoun the verb, "cartejo" in the central forms and

@@ -1137,6 +1137,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Aquí no cabe nadie."), {U8(u8"Aquí no hi cap ningú.")}},  // cabe, also a preposition
       {"No cabe en la caja.", {"No cap a la caixa."}},
       {"Cabe destacar que funciona.", {"Cal destacar que funciona."}},
+      // ... and es pot before a remedy the law allows
+      {U8(u8"Contra esta resolución cabe interponer recurso."),
+       {U8(u8"Contra aquesta resolució es pot interposar recurs.")}},
       {"En el coche caben cinco personas.", {"Al cotxe hi caben cinc persones."}},
       {U8(u8"Allí cabemos todos."), {U8(u8"Allí hi cabem tots.")}},
       // the first person of the present is cabo, there or anywhere
