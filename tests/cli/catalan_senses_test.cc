@@ -1512,7 +1512,8 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // a pimiento, albergina a berenjena, pisca a pizca, cabeça a cabeza, safa a
 // palangana, ausades claro, tronada tormenta, tarongina azahar, tabal
 // tamboril, menejar menear, de bracet del brazo, peixatera pescadera,
-// sandia sandía, nesprer níspero, botar saltar, acurtar acortar, arrecerar
+// sandia sandía, nesprer níspero, botar saltar, the pudor of a smell
+// hedor, acurtar acortar, arrecerar
 // resguardar, oir oír, dèneu diecinueve, dos-centes doscientas, and trobar
 // molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
@@ -1851,6 +1852,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"La peixatera ven llagostins i sandies.", U8(u8"La pescadera vende langostinos y sandías.")},
       {"Hi ha un nesprer i un magraner.", U8(u8"Hay un níspero y un granado.")},
       {"El gat va botar per la finestra.", U8(u8"El gato saltó por la ventana.")},
+      {"Hi ha una pudor horrible. Quina pudor!", U8(u8"Hay un hedor horrible. ¡Qué hedor!")},
       {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},
       {"No el vaig oir.", U8(u8"No lo oí.")},
       // the Valencian present subjunctive of a verb the analyser lacks
