@@ -2423,6 +2423,7 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"Hi haurà una despertà a les huit."), U8(u8"Habrá una despertá a las ocho.")},
       {U8(u8"Farem una cremà al final de la festa."), "Haremos una quema al final de la fiesta."},
       {"A les cinc, bou embolat; els bous embolats.", "A las cinco, toro embolado; los toros embolados."},
+      {"A les sis, bous al carrer.", "A las seis, toros en la calle."},
       // such a feast spells a Valencian past, whose object la is after a
       // subject, a first name or no
       {U8(u8"Ella la cridà des de la finestra."), U8(u8"Ella la llamó desde la ventana.")},
