@@ -81,6 +81,15 @@ static_assert(std::ranges::is_sorted(kNoObjectBeforeInfinitive));
 // passa?: qué les pasa; els passo a buscar: los paso a buscar; els va passar
 // per alt: los pasó por alto).
 constexpr std::string_view kHappen = "passar";
+// anar before a word of how things go says how they go for the person, the
+// indirect object (els va bé: les va bien; els exàmens els van anar molt
+// bé: les fueron muy bien), past a word of degree; elsewhere anar is the
+// auxiliary of the past or leads the infinitive whose object els is.
+constexpr std::string_view kGo = "anar";
+constexpr std::string_view kHowThingsGo[] = {"bé", "malament", "millor", "pitjor"};
+static_assert(std::ranges::is_sorted(kHowThingsGo));
+constexpr std::string_view kDegreeOfHow[] = {"bastant", "força", "molt", "prou", "tan"};
+static_assert(std::ranges::is_sorted(kDegreeOfHow));
 constexpr std::string_view kImperativeOfTu = "IMP2";
 
 // The words that open the clause a verb of saying or giving has for its
@@ -590,6 +599,10 @@ bool TakesNoObject(long finite, long at) {
   const bool before_infinitive =
       next == "a" && CatalanVerb(host::LCase(zungen::PalabraEnLista(at + 2))).persona == host::VB_INF;
   if (std::ranges::binary_search(kNoObjectBeforeInfinitive, infinitive)) return !before_infinitive;
+  if (infinitive == kGo) {
+    const bool degree = host::InList(next, kDegreeOfHow);
+    return host::InList(degree ? host::LCase(zungen::PalabraEnLista(at + 2)) : next, kHowThingsGo);
+  }
   if (infinitive != kHappen || next == "a" || next == "per") return false;
   // A form of the imperative of tu is the present's third person too, which
   // is the one a weak pronoun before it leaves (els passa: les pasa).

@@ -1262,6 +1262,9 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {U8(u8"Els passo demà."), U8(u8"Los paso mañana.")},
       {U8(u8"Els passaré a buscar."), U8(u8"Los pasaré a buscar.")},
       {"Els va passar per alt.", U8(u8"Los pasó por alto.")},
+      // anar before a word of how it goes: the person it goes so for
+      {U8(u8"Els exàmens els van anar molt bé."), U8(u8"Los exámenes les fueron muy bien.")},
+      {U8(u8"Els anirà bé."), U8(u8"Les irá bien.")},
       {"Els veig.", "Los veo."},
       {U8(u8"Els veig cada dia."), U8(u8"Los veo cada día.")},
       {"Els espero dilluns.", "Los espero el lunes."},
