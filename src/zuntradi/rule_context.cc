@@ -800,7 +800,13 @@ bool DayOfADate() {
 
 }  // namespace
 
+// The Spanish nouns whose complement "a" names what they are put to, no
+// place (posa fi a la via administrativa: pone fin a la vía administrativa).
+constexpr std::string_view kNounsOfWhatTheyArePutTo[] = {"fin"};
+static_assert(std::ranges::is_sorted(kNounsOfWhatTheyArePutTo));
+
 bool WhereSomethingIs(bool in_a_container) {
+  if (host::InListLowered(zungl.paldic(-1), kNounsOfWhatTheyArePutTo)) return false;
   // A program's messages stand one to a line, often with no mark at the
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead() && !HiOfGoingAhead();

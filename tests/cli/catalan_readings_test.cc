@@ -1006,6 +1006,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Les veus eren molt fortes.", "Las voces eran muy fuertes."},
       {"Han venut obres del seu pare.", "Han vendido obras de su padre."},
       {U8(u8"Obres a la via"), U8(u8"Obras en la vía")},
+      // but what an end is put to is no place
+      {U8(u8"Això posa fi a la via administrativa."), U8(u8"Esto pone fin a la vía administrativa.")},
       {U8(u8"Obres de millora\nEl carrer estarà tallat."), U8(u8"Obras de mejora\nLa calle estará cortada.")},
       {"Obres per la dreta.", "Abres por la derecha."},
       {"Vols fer creus?", U8(u8"¿Quieres hacer cruces?")},
