@@ -36,6 +36,9 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       {"He de marxar ara.", "Tengo que irme ahora."},
       {U8(u8"Havíem d'esperar."), U8(u8"Teníamos que esperar.")},
       {"He d'anar-hi.", "Tengo que ir."},
+      // tenir de, the obligation in Valencian and spoken Catalan: tener que
+      {"Tindria de fer-ho.", U8(u8"Tendría que hacerlo.")},
+      {"Tenim de parlar.", "Tenemos que hablar."},
       // negated, it forbids
       {"No hem de tenir por.", "No debemos tener miedo."},
       {"No hem d'anar-hi.", "No debemos ir."},
