@@ -318,8 +318,11 @@ bool DoorWordAt(long k) {
     const std::string before = zungen::Palabra(k - 1);
     if (before.empty() || before == "¿" || host::InList(before, zuntrad::kClauseEnds)) return true;
   }
-  // A verb may carry its weak pronouns (torna-li les claus).
-  const std::string verb = word.substr(0, std::min(word.find_first_of("-'", 1), word.size()));
+  // A verb may carry its weak pronouns, after it (torna-li les claus) or
+  // elided before it (no t'oblides les claus, m'he deixat les claus).
+  const std::size_t elided = word.size() > 2 && word[1] == '\'' ? 2 : 0;
+  const std::string verb =
+      word.substr(elided, std::min(word.find_first_of("-'", elided + 1), word.size()) - elided);
   if (k < 0 && host::InList(InfinitiveOf(verb), kFindingVerbs)) {
     if (InfinitiveOf(verb) == "trobar" && host::InList(CatalanAt(k - 1), kPersonalAuxiliaries)) return true;
     const VerbReading spanish = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));

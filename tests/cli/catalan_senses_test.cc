@@ -789,6 +789,7 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"Gira la clau a poc a poc.", "Gira la llave poco a poco."},
       {"M'he deixat les claus a la feina.", "Me he dejado las llaves en el trabajo."},
       {"M'he descuidat les claus a la feina.", "Me he olvidado las llaves en el trabajo."},
+      {"No t'oblides de les claus.", "No te olvides de las llaves."},  // its pronoun elided onto the verb
       {"Busco les claus.", "Busco las llaves."},
       {"Tanca amb clau.", "Cierra con llave."},
       {"No s'ha trobat la clau.", "No se ha encontrado la clave."},  // a program's message
