@@ -219,7 +219,10 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // subjunctive (vull que ajudes: que ayudes, not the noun ayudas), and
     // ser after on (on eres?: ¿dónde estás?, not the noun eras), the
     // courteous command after an opening no that forbids (No dubte a
-    // preguntar: No dude, not the noun duda), and a
+    // preguntar: No dude, not the noun duda), the subjunctive of tu that
+    // forbids there, as the Valencian one is, whose noun Spanish spells as
+    // the indicative (No mires arrere: No mires, not the noun miras; no ho
+    // compres: no lo compres, not compras), and a
     // gerund after a verb of the progressive (està millorant: está
     // mejorando, not the noun mejorante).  Those tests only read, and are
     // asked only of a form the dictionary holds: one it lacks goes on as a
@@ -229,7 +232,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
              PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
              FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) || PastSubjunctiveAfterQueOrSi() ||
              IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
-             SerAfterWhere(pal) || CourtesyForbiddingAfterNo();
+             SerAfterWhere(pal) || CourtesyForbiddingAfterNo() || (Forbids() && ReadsAsSubjunctiveOfTu(pal));
     };
     const SourceForm stage = Found(forms) && !verb() && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                        : SourceForm::kNoTranslation;

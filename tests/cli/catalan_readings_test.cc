@@ -1060,6 +1060,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"No em truques per telèfon."), U8(u8"No me llames por teléfono.")},
       {U8(u8"No truques per telèfon?"), U8(u8"¿No llamas por teléfono?")},
       {"No fas servir la tecla.", "No usas la tecla."},
+      // so where the form spells a noun whose Spanish looks like the indicative
+      {"No mires arrere.", U8(u8"No mires atrás.")},
+      {"No ho compres.", "No lo compres."},
       // and after a que that asks for the subjunctive
       {U8(u8"Vull que tingues cura del teu germà."), "Quiero que tengas cuidado de tu hermano."},
       {"Si feu servir la tecla.", U8(u8"Si usáis la tecla.")},
