@@ -230,6 +230,11 @@ constexpr std::string_view kVerbsOfHandingOver[] = {"adjuntar", "deixar", "ensen
 static_assert(std::ranges::is_sorted(kVerbsOfHandingOver));
 constexpr std::string_view kVerbsOfTelling[] = {"dir", "donar", "escriure", "explicar", "recordar", "repetir"};
 static_assert(std::ranges::is_sorted(kVerbsOfTelling));
+// The nouns of the time given to do a thing, after un, which the clause of
+// perquè after them tells what it is given for (s'atorgarà un termini de deu dies
+// perquè l'aporten: un plazo de diez días para que lo aporten).
+constexpr std::string_view kTimesGiven[] = {"termini", "terminis"};
+static_assert(std::ranges::is_sorted(kTimesGiven));
 // The Catalan weak pronouns of the first and second persons of the plural,
 // before their verb or written against it, with the person they name.
 struct PersonPronoun {
@@ -254,13 +259,15 @@ bool NamesPerson(const std::string& word, char person) {
   });
 }
 
-// The clause before "perquè" hands a thing over, or tells it to the person
-// `person` of the verb after perquè: what that clause says is its purpose
+// The clause before "perquè" hands a thing over, gives a time to do it, or
+// tells it to the person `person` of the verb after perquè: what that
+// clause says is its purpose
 // (Us ho envio perquè ho reviseu: para que lo reviséis).  The nearest verb
 // before perquè decides; the words before are Spanish already, and their
 // Catalan is read.
 bool AimedClauseBefore(char person) {
   bool names_person = false;
+  bool time_given = false;
   std::string infinitive;
   for (long k = 1; k <= kCommandReach; ++k) {
     if (host::LineEndAfter(-k)) break;
@@ -271,10 +278,14 @@ bool AimedClauseBefore(char person) {
     std::string source = host::LCase(zungen::PalabraOri(-k));
     if (source.empty()) continue;
     names_person = names_person || NamesPerson(source, person);
+    // The time given is a new one, after un (el termini s'ha allargat
+    // perquè molesten tells a cause).
+    time_given = time_given || (host::InList(source, kTimesGiven) && host::LCase(zungen::PalabraOri(-k - 1)) == "un");
     source.erase(std::min(source.find('-'), source.size()));
     if (infinitive.empty()) infinitive = CatalanVerb(source).infinitive;
   }
-  return host::InList(infinitive, kVerbsOfHandingOver) || (names_person && host::InList(infinitive, kVerbsOfTelling));
+  return time_given || host::InList(infinitive, kVerbsOfHandingOver) ||
+         (names_person && host::InList(infinitive, kVerbsOfTelling));
 }
 
 // The word `k` places after "perquè": the dictionary form of the next two,

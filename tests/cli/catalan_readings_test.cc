@@ -3180,6 +3180,9 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       // the verb after perquè, such a form is what the clause is for
       {U8(u8"Ho envio perquè hi doneu un cop d'ull."), U8(u8"Lo envío para que le deis un vistazo.")},
       {U8(u8"Us ho explico perquè ho proveu."), U8(u8"Os lo explico para que lo probéis.")},
+      // and so after a time given to do it
+      {U8(u8"Tenen un termini de deu dies perquè presenten la documentació."),
+       U8(u8"Tienen un plazo de diez días para que presenten la documentación.")},
       // the present indicative after que of a verb of hope or need is the
       // subjunctive; the future stays
       {U8(u8"Espero que vens demà."), U8(u8"Espero que vengas mañana.")},
