@@ -1107,6 +1107,11 @@ constexpr std::string_view kSubjunctiveQue[] = {"hasta", "menos", "ojalá", "par
 // The Spanish word of a wish, which asks for the subjunctive with no que
 // after it too.
 constexpr std::string_view kWish = "ojalá";
+// The Spanish forms of rogar with which a notice asks its readers leaving
+// que out, which ask for the subjunctive as the wish does (Preguem
+// disculpeu les molèsties: Rogamos disculpéis las molestias).
+constexpr std::string_view kPleadingWithoutQue[] = {"rogamos", "ruego"};
+static_assert(std::ranges::is_sorted(kPleadingWithoutQue));
 // With "de" between: antes de que, después de que, and the conditions and
 // purposes en caso de que, a fin de que (en cas que la necessiteu: en caso
 // de que la necesitéis).
@@ -1509,7 +1514,9 @@ bool SubjunctiveAfterQue() {
       que -= 2;
   }
   if (JoinedToSubjunctiveVerb(que)) return true;
-  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), kWish)) return true;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), kWish) ||
+      host::InListLowered(zungen::PalabraEnLista(que), kPleadingWithoutQue))
+    return true;
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que")) return false;
   return QueAsksSubjunctive(que) || JoinedToSubjunctiveQue(que) || WishOpeningItsSentence(que);
 }

@@ -3359,6 +3359,8 @@ TEST(CatalanReadingsTest, ValencianSubjunctiveAfterASubjectOrADeniedBelief) {
       {"Tant de bo que guanyen el partit.", U8(u8"Ojalá que ganen el partido.")},
       {"Tant de bo guanyen el partit.", U8(u8"Ojalá ganen el partido.")},
       {"Tant de bo ho aproven tots.", U8(u8"Ojalá lo aprueben todos.")},
+      // and after the pregar of a notice that leaves que out
+      {U8(u8"Preguem disculpeu les molèsties."), U8(u8"Rogamos disculpéis las molestias.")},
   });
 }
 
