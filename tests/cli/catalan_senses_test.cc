@@ -1514,7 +1514,7 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // palangana, ausades claro, tronada tormenta, tarongina azahar, tabal
 // tamboril, menejar menear, de bracet del brazo, peixatera pescadera,
 // sandia sandía, nesprer níspero, botar saltar, the pudor of a smell
-// hedor, acurtar acortar, arrecerar
+// hedor, fideuà fideuá, acurtar acortar, arrecerar
 // resguardar, oir oír, dèneu diecinueve, dos-centes doscientas, and trobar
 // molt a faltar echar mucho de menos.
 TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
@@ -1852,6 +1852,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Anaven de bracet, amb la xiqueta al bracet.", U8(u8"Iban del brazo, con la niña del brazo.")},
       {"La peixatera ven llagostins i sandies.", U8(u8"La pescadera vende langostinos y sandías.")},
       {"Hi ha un nesprer i un magraner.", U8(u8"Hay un níspero y un granado.")},
+      {U8(u8"Ma mare ha fet una fideuà de marisc."), U8(u8"Mi madre ha hecho una fideuá de marisco.")},
       {"El gat va botar per la finestra.", U8(u8"El gato saltó por la ventana.")},
       {"Hi ha una pudor horrible. Quina pudor!", U8(u8"Hay un hedor horrible. ¡Qué hedor!")},
       {"Ens vam arrecerar davall d'un pi.", "Nos resguardamos debajo de un pino."},

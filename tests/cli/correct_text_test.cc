@@ -75,6 +75,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {"Una paella amb bajoqueta; dues bajoquetes i un quilo de nesples.\n", ""},
       {U8(u8"La dolçaina i el tabal; l'olor de tarongina. Cal menejar-ho bé. Anaven de bracet.\n"), ""},
       {"Hi ha un nesprer i un magraner; melons i sandies.\n", ""},
+      {U8(u8"Una fideuà de marisc; dues fideuàs.\n"), ""},
       {U8(u8"Una cabeça d'alls, dues cabeces; la safa. Ausades que vindré!\n"), ""},
       {U8(u8"La meua germana té dihuit anys.\n"), ""},
       {U8(u8"Té dèneu anys. No el vaig oir; oïu la veu? Ho ha oït i l'oeix.\n"), ""},
