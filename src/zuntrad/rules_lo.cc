@@ -981,6 +981,12 @@ constexpr std::string_view kPlaceDeterminers[] = {"aquel", "aquella", "el", "esa
 static_assert(std::ranges::is_sorted(kPlacePrepositions) && std::ranges::is_sorted(kPlaceAdverbs) &&
               std::ranges::is_sorted(kPlaceDeterminers));
 
+// A possessive opens such a place too (déjelo en su sitio: deixi'l al seu
+// lloc), but for the hands a matter is left in (lo dejo en tus manos: ho
+// deixo a les teves mans).
+constexpr std::string_view kHandsAMatterIsLeftIn[] = {"mano", "manos"};
+static_assert(std::ranges::is_sorted(kHandsAMatterIsLeftIn));
+
 // The Spanish verb of infinitive `infinitive`, `at` places from the cursor,
 // is a verb of kVerbsOfPlacing, and the place a thing is left or put in
 // follows it on its line.  The words are read as the source writes them.
@@ -992,6 +998,8 @@ bool PlacedSomewhere(std::string_view infinitive, long at) {
   if (!OnTheLine(at + 2)) return false;
   const std::string first = host::LCase(zungen::PalabraOri(at + 1));
   const std::string second = host::LCase(zungen::PalabraOri(at + 2));
+  if (host::InList(first, kPlacePrepositions) && host::InList(second, kSpanishPossessives))
+    return !OnTheLine(at + 3) || !host::InListLowered(zungen::PalabraOri(at + 3), kHandsAMatterIsLeftIn);
   if (host::InList(first, kPlacePrepositions)) return host::InList(second, kPlaceDeterminers);
   return host::InList(first, kPlaceAdverbs) && (second == "de" || second == "del");
 }

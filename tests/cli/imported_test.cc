@@ -2883,6 +2883,8 @@ TEST(ImportedTablesTest, LoBeforeThePlaceAThingIsLeftInIsEl) {
       {U8(u8"Fíjelo a la pared."), "Fixi'l a la paret.\n"},
       {U8(u8"Atorníllelo contra la pared."), "Caragoli'l contra la paret.\n"},
       {U8(u8"Fíjelo bien a la pared."), U8(u8"Fixi'l bé a la paret.\n")},  // bien before the place
+      {U8(u8"Déjelo en su sitio."), "Deixi'l al seu lloc.\n"},  // a possessive opening the place
+      {U8(u8"Lo olvidé en su coche."), "El vaig oblidar al seu cotxe.\n"},
       {U8(u8"Lo fijó el director."), "El va fixar el director.\n"},  // a thing handled, anywhere
       {"No lo dejes en el coche.", "No el deixis al cotxe.\n"},
       {U8(u8"Lo dejé para mañana."), U8(u8"Ho vaig deixar per a demà.\n")},
