@@ -8241,9 +8241,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Vivo en Benimaclet.", "Visc a Benimaclet."},
       {"Trabaja en Ruzafa desde enero.", "Treballa a Ruzafa des de gener."},
       // lloc, the place a thing is kept, takes a; en su lugar before a comma
-      // is instead, and keeps en
+      // is instead, en lloc seu
       {"Deje cada libro en su sitio.", "Deixi cada llibre al seu lloc."},
-      {U8(u8"En su lugar, use la otra opción."), U8(u8"En el seu lloc, usi l'altra opció.")},
+      {U8(u8"En su lugar, use la otra opción."), U8(u8"En lloc seu, usi l'altra opció.")},
       // and after a verb of buying or a noun of a purchase, the shop
       {"Descuento en Zalando.", "Descompte a Zalando."},
       {U8(u8"Lo compré en Zalando ayer."), "El vaig comprar a Zalando ahir."},
