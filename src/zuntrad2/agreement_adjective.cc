@@ -1415,12 +1415,35 @@ bool AgreeWithFirstParticiple() {
   return first && AgreeInInflection(*first);
 }
 
+namespace {
+
+// The adjective `first` places from the cursor stands right after a copula,
+// or after the copula and an adverb, which stands right after a noun, all on
+// one line (la tela es suave, la tela es muy suave): that noun's place, the
+// subject; nullopt otherwise.
+std::optional<long> SubjectOfFirstPredicate(long first) {
+  long copula = first - 1;
+  if (!host::LineEndAfter(copula) && ClassAt(copula, host::PART_ADV)) --copula;
+  VerbData verb;
+  if (host::LineEndBetween(copula - 1, first) || !ReadVerb(NounAt(copula), verb) || !IsCopular(verb.infinitive) ||
+      !IsFiniteVerb(NounAt(copula)) || !ClassAt(copula - 1, host::PART_SUBS))
+    return std::nullopt;
+  return copula - 1;
+}
+
+}  // namespace
+
 bool AgreeWithFirstAdjective(long first) {
   // The first adjective has agreed with its noun already; one whose form
   // tells no single inflection (alegre, útil) tells nothing.
   // The window of dictionary forms reaches two words back.
   const std::string adjective = first >= -2 ? zungl.paldic(first) : host::LCase(zungen::PalabraEnLista(first));
   const unsigned held = AdjectiveInflections(adjective);
+  // One that tells none, the predicate of a copula right after it or after
+  // an adverb, leaves the second to agree with the noun before that copula,
+  // the subject of both (la tela es suave y fuerte: la tela és suau i forta).
+  if (!std::has_single_bit(held))
+    if (const std::optional<long> subject = SubjectOfFirstPredicate(first)) return AgreeWithNoun(*subject);
   if (!std::has_single_bit(held) || OfAnotherSourceGender(0, first) || OfAnotherNumber(0, first)) return false;
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
   const std::optional<std::string> form = FormHeldAs(zungl.paldic(0), std::countr_zero(held), kAdjectives);

@@ -6290,6 +6290,10 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {U8(u8"Busco algo bonito, barato y cómodo."), U8(u8"Busco alguna cosa bonica, barata i còmoda.\n")},
       {"Pide algo sencillo y no barato.", "Demana alguna cosa senzilla i no barata.\n"},
       {"Es alta y fuerte.", U8(u8"És alta i forta.\n")},
+      // after a first one of both genders right after a copula, the second
+      // takes the gender of the noun before the copula
+      {"La tela es suave y fuerte; la voz es suave y muy fuerte.",
+       U8(u8"La tela és suau i forta; la veu és suau i molt forta.\n")},
       {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
       {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
       {"La leche fresca y nata.", "La llet fresca i nata.\n"},
