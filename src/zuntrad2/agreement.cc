@@ -1731,9 +1731,12 @@ bool SecondAdjective(const CursorWord& w) {
   // casa vieja, cansado): only a Spanish word of the first one's gender
   // goes on with its list.
   if (zungen::Palabra(first + 1) == "," && !OfTheSourceGenderOf(0, first)) return false;
+  // An article or a determiner opens a noun of its own (fuerte y las casas:
+  // forta i les cases, not lesa, of the adjective les).
   const std::string source = host::LCase(zungen::PalabraOri(0));
-  return !source.empty() && (zuntrad::TrPart(source, 0).part & 255) != host::PART_SUBS &&
-         (OfOneSourceGender(0) || OfBothSourceGenders(0));
+  const int source_class = source.empty() ? 0 : zuntrad::TrPart(source, 0).part & 255;
+  return !source.empty() && source_class != host::PART_SUBS && source_class != host::PART_ART &&
+         source_class != host::PART_DET && (OfOneSourceGender(0) || OfBothSourceGenders(0));
 }
 
 }  // namespace
@@ -1748,7 +1751,8 @@ bool AgreesWithAnotherWord() {
   return PredicateOfCopula(w) || AfterLabelledNoun(w) || SecondAdjective(w) || (w.Participle() && SecondParticiple()) ||
          (MayBeVerbOfSubject(w.MayBeFinite()) && !w.Participle() &&
           VerbAfterSubjectOfAnotherNumber(w.ReadingForSubject())) ||
-         PredicateOfObjectRelative(w) || (w.Participle() && AfterComplementOfNoun());
+         PredicateOfObjectRelative(w) || (w.Participle() && AfterComplementOfNoun()) ||
+         (w.adjective && AdjectiveAfterNounOfBothGenders());
 }
 
 namespace {
@@ -1774,6 +1778,8 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = true;
   } else if (w && w->Participle() && AfterComplementOfNoun()) {
     changed = AgreeAdjective();
+  } else if (w && w->adjective && AgreeWithNounOfBothGenders()) {
+    changed = true;
   } else {
     after_labelled = w && AfterLabelledNoun(*w);
     changed = *after_labelled && AgreeWithLabelledNoun();

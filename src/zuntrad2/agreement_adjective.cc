@@ -1637,6 +1637,43 @@ bool AgreeAdjective() {
   return WriteForm(governor < 0 ? Predicative(form) : form);
 }
 
+namespace {
+
+// The form the queued word, an adjective whose Spanish word is of both
+// genders, takes right after a noun the Catalan forms hold in both genders
+// (corrent), whose article or determiner tells one, where the first pass
+// wrote the other; nullopt otherwise.
+std::optional<std::string> FormAfterNounOfBothGenders() {
+  // The cheapest test first: a Spanish word on the line of the word before.
+  if (host::LineEndAfter(-1) || zungen::PalabraOri(0).empty()) return std::nullopt;
+  // The Spanish word is no noun, article or determiner by its first class
+  // (fuerte, whose first is the adverb; not parte, las), and the word before
+  // is a noun (not the letter i of y).
+  const int source_class = zuntrad::TrPart(host::LCase(zungen::PalabraOri(0)), 0).part & 255;
+  if (source_class == host::PART_SUBS || source_class == host::PART_ART || source_class == host::PART_DET)
+    return std::nullopt;
+  if (!ClassAt(-1, host::PART_SUBS) && !ClassAt(-1, host::PART_SUBSADJ)) return std::nullopt;
+  if (zungen::PalabraOri(-1).empty() || Coordinates(zungl.paldic(-1))) return std::nullopt;
+  constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  const std::string& adjective = zungl.paldic(0);
+  if (!FormHeldAs(adjective, kAdjectives) || !OfBothSourceGenders(0) || !HeldInBothGenders(-1)) return std::nullopt;
+  constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+  const unsigned narrowed = NarrowedByWordBefore(-1, InflectionsHeldAs(NounAt(-1), kNouns));
+  if (!std::has_single_bit(narrowed)) return std::nullopt;
+  std::optional<std::string> form = FormHeldAs(adjective, std::countr_zero(narrowed), kAdjectives);
+  if (!form || form->empty() || *form == adjective) return std::nullopt;
+  return form;
+}
+
+}  // namespace
+
+bool AdjectiveAfterNounOfBothGenders() { return FormAfterNounOfBothGenders().has_value(); }
+
+bool AgreeWithNounOfBothGenders() {
+  const std::optional<std::string> form = FormAfterNounOfBothGenders();
+  return form && WriteForm(Predicative(*form));
+}
+
 bool AgreeAdjectiveWithJoinedNouns() {
   // The cheapest test first: a conjunction one or two words back.
   if (!Coordinates(zungl.paldic(-2)) && !Coordinates(host::LCase(zungen::Palabra(-3)))) return false;

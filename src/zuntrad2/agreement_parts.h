@@ -245,6 +245,14 @@ bool Coordinates(std::string_view word);
 // written and the answer is false.
 bool AgreeAdjective();
 
+// The queued word is an adjective, its Spanish word of both genders, right
+// after a noun the Catalan forms hold in both genders (corrent), whose
+// article or determiner tells the gender the first pass did not write (una
+// corriente fuerte: una corrent forta, not fort); AgreeWithNounOfBothGenders
+// writes it in that gender.
+bool AdjectiveAfterNounOfBothGenders();
+bool AgreeWithNounOfBothGenders();
+
 // The same for a plural adjective after two nouns joined by a conjunction,
 // which qualifies both (la llet i la mel calentes; el pa i la llet calents),
 // for an adjective that no noun's phrase reaches: the one of another number

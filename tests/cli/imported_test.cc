@@ -3615,6 +3615,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // adjective after it
       {U8(u8"La atleta catalana ganó."), "L'atleta catalana va guanyar.\n"},
       {U8(u8"La joven estudiante alemana llegó."), "La jove estudiant alemanya va arribar.\n"},
+      // a Catalan noun of both genders (corrent) gives an adjective of both
+      // Spanish genders after it the gender its article tells
+      {U8(u8"Había una corriente fuerte y las corrientes fuertes del río."),
+       U8(u8"Hi havia una corrent forta i les corrents fortes del riu.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
       // lo of a thing takes the gender of the Catalan noun it stands for,
       // the nearest before it but for one after de
