@@ -588,13 +588,25 @@ bool BoughtObjectBefore() {
   return FormOfOneOf(host::LCase(zungen::Palabra(-3)), kVerbsOfBuying);
 }
 
+// en stands after i or o and a name with an initial capital that a stands
+// before, all on one line: the second of two places or shops (compré en
+// Amazon y en Zalando: vaig comprar a Amazon i a Zalando).
+bool SecondOfJoinedPlaces() {
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-3)) return false;
+  const std::string& conjunction = zungl.paldic(-1);
+  if (conjunction != "i" && conjunction != "o") return false;
+  return host::EqualIgnoringCase(zungen::Palabra(-3), "a") &&
+         zuncorr::VerMayuscula(zungl.paltext(-2)) == host::TL_PRIMERAMAYUS;
+}
+
 bool UnknownPlaceAfterDwelling() {
   if (host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
   const std::string& written = zungl.paltext(1);
   if (zuncorr::VerMayuscula(written) != host::TL_PRIMERAMAYUS) return false;
   const bool dwelling = host::InListLowered(zungl.paldic(-1), kNounsOfShopping) ||
                         FormOfOneOf(zungl.paldic(-1), kVerbsOfDwelling) ||
-                        FormOfOneOf(zungl.paldic(-1), kVerbsOfBuying) || BoughtObjectBefore();
+                        FormOfOneOf(zungl.paldic(-1), kVerbsOfBuying) || BoughtObjectBefore() ||
+                        SecondOfJoinedPlaces();
   if (!dwelling) return false;
   const int part = LowClass(TrPart(written, 0));
   return part == 0 || part == host::PART_NOMPR;

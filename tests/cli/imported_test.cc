@@ -8256,6 +8256,9 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {"Descuento en Zalando.", "Descompte a Zalando."},
       {U8(u8"Lo compré en Zalando ayer."), "El vaig comprar a Zalando ahir."},
       {U8(u8"Compré unas zapatillas en Decathlon."), "Vaig comprar unes sabatilles a Decathlon."},  // its object between
+      // the second of two joined by y or o, after a, takes a too
+      {U8(u8"Compré en Amazon y en Zalando; vive en Ruzafa o en Benimaclet."),
+       "Vaig comprar a Amazon i a Zalando; viu a Ruzafa o a Benimaclet."},
       {U8(u8"Estarán en el bolsillo de tu chaqueta."), U8(u8"Seran a la butxaca de la teva jaqueta.")},
       {"Pasaron la noche en el polideportivo municipal.", "Van passar la nit al poliesportiu municipal."},
       {U8(u8"Cocínelo en el horno durante una hora."), "Cuini'l al forn durant una hora."},
