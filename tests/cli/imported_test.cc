@@ -1271,6 +1271,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El gato dormía en el suelo mientras llovía."), {"El gat dormia a terra mentre plovia."}},
       {U8(u8"Dejó la mochila en el suelo junto a la puerta."), {"la motxilla a terra al costat de la porta."}},
       {U8(u8"Se tiró al suelo cuando oyó el ruido."), {"Es va tirar a terra quan"}},
+      {U8(u8"Lo dejé en el suelo del salón y ella en el suelo de la cocina."),
+       {U8(u8"a terra del saló i ella a terra de la cuina.")}},  // before the room whose floor it is
       // sendero, a narrow path, is sender; balda, the shelf, is prestatge
       {"Caminamos por el sendero.", {"Caminem pel sender."}},
       {"Quite las baldas del armario.", {"els prestatges de l'armari."}},
