@@ -443,8 +443,8 @@ bool FiniteBeforeItsObject(const std::string& person) {
 // es tornaran: el dinero se devolverá; l'import es tornarà: el importe se
 // devolverá), also through the que of a relative clause and a no (els
 // llibres que es tornin tard: los libros que se devuelvan tarde; els diners
-// que no es tornin); before an adjective tornar-se is to become (els llibres
-// es tornen grocs: se vuelven amarillos).
+// que no es tornin) or past a whole relative clause; before an adjective
+// tornar-se is to become (els llibres es tornen grocs: se vuelven amarillos).
 bool PassiveOfWhatIsGivenBack(std::string_view pronoun, long at) {
   if (pronoun != "se" || host::LineEndAfter(at - 1)) return false;
   if (!host::LineEndAfter(0)) {
@@ -457,7 +457,18 @@ bool PassiveOfWhatIsGivenBack(std::string_view pronoun, long at) {
   // The elided article is written with its noun (l'import es tornarà).
   std::string subject = host::LCase(zungen::PalabraOri(k));
   if (subject.starts_with("l'")) subject.erase(0, 2);
-  return host::InList(subject, kOnlyGivenBack);
+  if (host::InList(subject, kOnlyGivenBack)) return true;
+  // A relative clause may stand between the subject and its passive (els
+  // diners que no es gastin es tornaran: el dinero que no se gaste se
+  // devolverá): its que is found a few words back, on the same line.
+  for (long j = at - 1; j >= at - 6; --j) {
+    if (host::LineEndAfter(j - 1)) return false;
+    if (!host::EqualIgnoringCase(zungen::PalabraOri(j), "que")) continue;
+    subject = host::LCase(zungen::PalabraOri(j - 1));
+    if (subject.starts_with("l'")) subject.erase(0, 2);
+    return host::InList(subject, kOnlyGivenBack);
+  }
+  return false;
 }
 
 // The a after tornar opens the place a thing is given back to, a noun
