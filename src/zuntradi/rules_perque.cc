@@ -520,6 +520,36 @@ bool WaitedForEvent() {
   return command;
 }
 
+// The Spanish strong pronouns of persons before the que of a cleft, those
+// of more than one person taking quienes.
+constexpr std::string_view kOnePerson[] = {"ella", "tú", "usted", "yo", "él"};
+constexpr std::string_view kMorePersons[] = {"ellas", "ellos", "nosotras", "nosotros", "ustedes", "vosotras", "vosotros"};
+static_assert(std::ranges::is_sorted(kOnePerson) && std::ranges::is_sorted(kMorePersons));
+
+// The Spanish `written` is a form of ser, alone or among other readings
+// (fue, of ir too).
+bool SpellsSer(const std::string& written) {
+  if (SpanishVerbAndPronouns(written).verb.infinitive == "ser") return true;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, written, vb)) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    if (vb.raiz[i] + vb.terminf[i] == "ser") return true;
+  return false;
+}
+
+// The Spanish words before the cursor are ser and a strong pronoun of
+// persons: the que after them is the cleft's, which Spanish says quien
+// (ha estat ella que ho ha trencat: ha sido ella quien lo ha roto; són ells
+// que ho diuen: son ellos quienes lo dicen).
+std::string_view CleftAfterPronoun() {
+  if (host::LineEndAfter(-2)) return {};
+  const std::string pronoun = host::LCase(zungl.paldic(-1));
+  const bool one = host::InList(pronoun, kOnePerson);
+  if (!one && !host::InList(pronoun, kMorePersons)) return {};
+  if (!SpellsSer(host::LCase(zungl.paldic(-2)))) return {};
+  return one ? "quien" : "quienes";
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -533,6 +563,10 @@ bool TriReQue() {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
     WriteInCase("lo que", tipoletra);
+    return SI;
+  }
+  if (const std::string_view who = CleftAfterPronoun(); !who.empty()) {
+    WriteInCase(who, tipoletra);
     return SI;
   }
   // The verb may carry its weak pronouns (per informar-lo que: para

@@ -3013,6 +3013,9 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {U8(u8"Ha estat el dia més calorós de l'estiu."), U8(u8"Ha sido el día más caluroso del verano.")},
       // a strong pronoun before the qui of a cleft sentence
       {"Ha estat ell qui ho ha dit.", U8(u8"Ha sido él quien lo ha dicho.")},
+      // ... or its que, which Spanish says quien
+      {"Ha estat ella que ho ha trencat.", "Ha sido ella quien lo ha roto."},
+      {U8(u8"Són ells que ho diuen."), "Son ellos quienes lo dicen."},
       // interessat takes en before an infinitive, as últim does
       {"Les persones interessades a participar poden venir.", "Las personas interesadas en participar pueden venir."},
       {U8(u8"Està interessat a comprar-ho."), U8(u8"Está interesado en comprarlo.")},
