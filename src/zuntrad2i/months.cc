@@ -60,12 +60,21 @@ std::string LastWordAt(long k) {
   return word;
 }
 
+// The Catalan forms of venir after que that make it the month to come
+// (des del març que ve: desde el marzo que viene).
+constexpr std::string_view kComing[] = {"ve", "vindrà"};
+static_assert(std::ranges::is_sorted(kComing));
+
 // A word after the month tells which one it is: one of kTellingWhich, or
-// an adjective.
-bool MonthTold() {
+// an adjective.  After desde the que is rather that of the time gone since
+// (des del març que no el veig: desde marzo que no lo veo), but for the
+// month to come.
+bool MonthTold(std::string_view preposition = {}) {
   if (host::LineEndAfter(0)) return false;
   const std::string next = host::LCase(zungen::PalabraEnLista(1));
   if (next.empty()) return false;
+  if (next == "que" && preposition == "desde" && !host::LineEndAfter(1))
+    return host::InListLowered(zungen::PalabraEnLista(2), kComing);
   return std::ranges::binary_search(kTellingWhich, std::string_view(next)) ||
          (zuntradi::CatalanClass(next) & 255) == host::PART_ADJ;
 }
@@ -94,16 +103,16 @@ void Tr2iMesSinArticulo() {
   }
   const ArticleForm* it = ArticleBefore(kArticleForms);
   if (it == nullptr) return;
+  const std::string preposition = LastWordAt(-2);
   if (it->bare.empty()) {
     // el alone: after a preposition, or after y joining the month to one
     // named bare before it.
-    const std::string preposition = LastWordAt(-2);
     const bool after_preposition = std::ranges::binary_search(kBeforeTheArticle, std::string_view(preposition));
     const bool joined = std::ranges::binary_search(kJoiners, std::string_view(preposition)) &&
                         host::InListLowered(zungen::PalabraEnLista(-3), kSpanishMonths);
     if (!after_preposition && !joined) return;
   }
-  if (MonthTold()) return;
+  if (MonthTold(it->bare.empty() ? std::string_view(preposition) : std::string_view())) return;
   DropArticleBefore(it->bare);
 }
 

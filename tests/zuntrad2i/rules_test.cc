@@ -528,6 +528,8 @@ TEST_F(RuleTest, AMonthAfterAPrepositionLosesTheArticle) {
       // a word after it tells which month, and the article stays
       {"desde el [enero] passat", "desde el [enero] passat"},
       {"hasta el [marzo] que ve", "hasta el [marzo] que ve"},
+      {"desde el [marzo] que ve", "desde el [marzo] que ve"},
+      {"desde el [marzo] que no", "desde [marzo] que no"},  // the que of the time gone since
       {"del [junio] en què", "del [junio] en què"},
       {"del [enero] més fred", "del [enero] més fred"},
       // no preposition before the article, no article, no month
