@@ -92,11 +92,71 @@ void EndOfASpan() {
   zuncorr::CoInfCompl();
 }
 
+// The Catalan verbs of the weather, which have no subject.
+constexpr std::string_view kWeatherVerbs[] = {"calamarsejar", "gelar",  "glaçar", "llampegar",
+                                              "nevar",        "pedregar", "ploure", "tronar"};
+static_assert(std::ranges::is_sorted(kWeatherVerbs));
+
+// The Catalan auxiliary of the past with an infinitive and its person.
+struct PastAuxiliary {
+  std::string_view form;
+  char person;
+};
+constexpr PastAuxiliary kPastAuxiliaries[] = {{"va", '3'},    {"vaig", '1'},  {"vam", '4'},   {"van", '6'},
+                                              {"varem", '4'}, {"varen", '6'}, {"vares", '2'}, {"vareu", '5'},
+                                              {"vas", '2'},   {"vau", '5'}};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries, {}, &PastAuxiliary::form));
+
+// The marks that end the sentence before the next one.
+constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
+static_assert(std::ranges::is_sorted(kSentenceEnds));
+
+// The month with its year opens the sentence before a verb that cannot
+// have it as subject, one of the weather or of a person other than the
+// third of one (el gener de 2020 va nevar: en enero de 2020 nevó; el març
+// de 2019 vam anar a Roma: en marzo de 2019 fuimos a Roma): it says when,
+// which Spanish tells with en.  The words after the cursor are Catalan.
+bool DatesItsSentence() {
+  if (!host::LineEndAfter(-2) && !zungl.paltext(-2).empty() && !host::InList(zungl.paltext(-2), kSentenceEnds))
+    return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return false;
+  if (host::LCase(zungen::PalabraEnLista(1)) != "de") return false;
+  const std::string_view year = zungen::PalabraEnLista(2);
+  if (year.size() != 4 || !std::ranges::all_of(year, [](char c) { return c >= '0' && c <= '9'; })) return false;
+  // A comma may set the date off (el gener de 2020, vam anar).
+  long k = 3;
+  if (zungen::PalabraEnLista(k) == "," && !host::LineEndAfter(k)) ++k;
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  char person = 0;
+  std::string infinitive;
+  const auto aux = std::ranges::lower_bound(kPastAuxiliaries, std::string_view(word), {}, &PastAuxiliary::form);
+  if (aux != std::end(kPastAuxiliaries) && aux->form == word && !host::LineEndAfter(k)) {
+    const zuntradi::VerbReading verb = zuntradi::CatalanVerb(host::LCase(zungen::PalabraEnLista(k + 1)));
+    if (!verb.verb || verb.persona != "INF") return false;
+    person = aux->person;
+    infinitive = verb.infinitive;
+  } else {
+    const zuntradi::VerbReading verb = zuntradi::CatalanVerb(word);
+    if (!verb.verb || verb.persona.size() < 4 || host::IsNonFinitePerson(verb.persona)) return false;
+    person = verb.persona.back();
+    infinitive = verb.infinitive;
+  }
+  return person != '3' || std::ranges::binary_search(kWeatherVerbs, std::string_view(infinitive));
+}
+
 }  // namespace
 
 void Tr2iMesSinArticulo() {
   if (!host::InListLowered(zungl.paldic(0), kSpanishMonths)) return;
   const std::string before = host::LCase(zungl.paltext(-1));
+  if (before == "el" && DatesItsSentence()) {
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula("en", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    return;
+  }
   if (before == "en") {
     EndOfASpan();
     return;

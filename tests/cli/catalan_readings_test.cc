@@ -1867,6 +1867,9 @@ TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
       {"Tornarem a l'agost.", "Volveremos en agosto."},
       {U8(u8"A l'octubre comença el curs."), "En octubre empieza el curso."},
       {"L'agost passat.", "El agosto pasado."},
+      // ... and so does a month with its year that dates its sentence
+      {"El gener de 2020 va nevar.", U8(u8"En enero de 2020 nevó.")},
+      {U8(u8"Ahir va ploure. El març de 2019, vam anar a Roma."), U8(u8"Ayer llovió. En marzo de 2019, fuimos a Roma.")},
       {"A l'estiu fa calor.", "En verano hace calor."},
       {"A la tardor plou.", U8(u8"En otoño llueve.")},
       {"A l'hivern neva.", "En invierno nieva."},
