@@ -112,8 +112,8 @@ constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 
 // The month with its year opens the sentence before a verb that cannot
-// have it as subject, one of the weather or of a person other than the
-// third of one (el gener de 2020 va nevar: en enero de 2020 nevó; el març
+// have it as subject, one of the weather, haver-hi or of a person other
+// than the third of one (el gener de 2020 va nevar: en enero de 2020 nevó; el març
 // de 2019 vam anar a Roma: en marzo de 2019 fuimos a Roma): it says when,
 // which Spanish tells with en.  The words after the cursor are Catalan.
 bool DatesItsSentence() {
@@ -126,6 +126,15 @@ bool DatesItsSentence() {
   // A comma may set the date off (el gener de 2020, vam anar).
   long k = 3;
   if (zungen::PalabraEnLista(k) == "," && !host::LineEndAfter(k)) ++k;
+  // haver-hi has no subject either (el febrer de 2020 hi havia neu: en
+  // febrero de 2020 había nieve).
+  if (host::LCase(zungen::PalabraEnLista(k)) == "hi" && !host::LineEndAfter(k)) {
+    const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
+    if (zuntradi::CatalanVerb(next).infinitive == "haver") return true;
+    const auto past = std::ranges::lower_bound(kPastAuxiliaries, std::string_view(next), {}, &PastAuxiliary::form);
+    return past != std::end(kPastAuxiliaries) && past->form == next && past->person == '3' &&
+           !host::LineEndAfter(k + 1) && host::LCase(zungen::PalabraEnLista(k + 2)) == "haver";
+  }
   const std::string word = host::LCase(zungen::PalabraEnLista(k));
   char person = 0;
   std::string infinitive;

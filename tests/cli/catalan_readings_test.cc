@@ -1869,6 +1869,8 @@ TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
       {"L'agost passat.", "El agosto pasado."},
       // ... and so does a month with its year that dates its sentence
       {"El gener de 2020 va nevar.", U8(u8"En enero de 2020 nevó.")},
+      {"El febrer de 2020 hi havia molta neu.", U8(u8"En febrero de 2020 había mucha nieve.")},
+      {"El juny de 2021 hi va haver una tempesta.", "En junio de 2021 hubo una tormenta."},
       {U8(u8"Ahir va ploure. El març de 2019, vam anar a Roma."), U8(u8"Ayer llovió. En marzo de 2019, fuimos a Roma.")},
       {"A l'estiu fa calor.", "En verano hace calor."},
       {"A la tardor plou.", U8(u8"En otoño llueve.")},
