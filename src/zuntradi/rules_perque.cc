@@ -550,6 +550,26 @@ std::string_view CleftAfterPronoun() {
   return one ? "quien" : "quienes";
 }
 
+// The Spanish adverbs of time and of place that a cleft puts after ser,
+// and the word Spanish says for its que (va ser ahir que ho vaig saber: fue
+// ayer cuando lo supe; és aquí que viu: es aquí donde vive).
+struct CleftAdverb {
+  std::string_view adverb, que;
+};
+constexpr CleftAdverb kCleftAdverbs[] = {
+    {"ahora", "cuando"}, {"ahí", "donde"},      {"allá", "donde"}, {"allí", "donde"},
+    {"aquí", "donde"},   {"ayer", "cuando"},    {"entonces", "cuando"}, {"hoy", "cuando"},
+};
+static_assert(std::ranges::is_sorted(kCleftAdverbs, {}, &CleftAdverb::adverb));
+
+std::string_view CleftAfterAdverb() {
+  if (host::LineEndAfter(-2)) return {};
+  const std::string adverb = host::LCase(zungl.paldic(-1));
+  const auto it = std::ranges::lower_bound(kCleftAdverbs, std::string_view(adverb), {}, &CleftAdverb::adverb);
+  if (it == std::end(kCleftAdverbs) || it->adverb != adverb) return {};
+  return SpellsSer(host::LCase(zungl.paldic(-2))) ? it->que : std::string_view();
+}
+
 }  // namespace
 
 bool TriReQue() {
@@ -566,6 +586,10 @@ bool TriReQue() {
     return SI;
   }
   if (const std::string_view who = CleftAfterPronoun(); !who.empty()) {
+    WriteInCase(who, tipoletra);
+    return SI;
+  }
+  if (const std::string_view who = CleftAfterAdverb(); !who.empty()) {
     WriteInCase(who, tipoletra);
     return SI;
   }

@@ -3021,6 +3021,9 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       // ... or its que, which Spanish says quien
       {"Ha estat ella que ho ha trencat.", "Ha sido ella quien lo ha roto."},
       {U8(u8"Són ells que ho diuen."), "Son ellos quienes lo dicen."},
+      // ... and after an adverb of time or of place, cuando or donde
+      {"Va ser ahir que ho vaig saber.", "Fue ayer cuando lo supe."},
+      {U8(u8"És aquí que viu la meva germana."), U8(u8"Es aquí donde vive mi hermana.")},
       // interessat takes en before an infinitive, as últim does
       {"Les persones interessades a participar poden venir.", "Las personas interesadas en participar pueden venir."},
       {U8(u8"Està interessat a comprar-ho."), U8(u8"Está interesado en comprarlo.")},
