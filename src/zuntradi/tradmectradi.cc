@@ -232,7 +232,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
              PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
              FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) || PastSubjunctiveAfterQueOrSi() ||
              IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||
-             SerAfterWhere(pal) || CourtesyForbiddingAfterNo() || (Forbids() && ReadsAsSubjunctiveOfTu(pal));
+             SerAfterWhere(pal) || CourtesyForbiddingAfterNo() || (ReadsAsSubjunctiveOfTu(pal) && Forbids());
     };
     const SourceForm stage = Found(forms) && !verb() && !AdjectiveOpensClauseAsVerb() ? SourceFormStage(t, written)
                                                                                        : SourceForm::kNoTranslation;

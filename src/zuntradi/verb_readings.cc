@@ -2818,6 +2818,9 @@ bool ReadsAsPresent(std::string_view pal) {
 }
 
 bool ReadsAsSubjunctiveOfTu(std::string_view pal) {
+  // Every form of tu ends in s (miris, mires, vulguis): others are no such
+  // subjunctive, and are not analysed.
+  if (pal.empty() || (pal.back() != 's' && pal.back() != 'S')) return false;
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, pal, vb)) return false;
   return std::ranges::any_of(vb.pers, [](const std::string& p) {
