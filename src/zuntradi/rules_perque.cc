@@ -458,6 +458,17 @@ bool AfterThePersonTold() {
   return false;
 }
 
+// The Spanish `written` is a form of `infinitive`, alone or among other
+// readings (fue, of ser and of ir; di, of dar and of decir).
+bool SpellsVerb(const std::string& written, std::string_view infinitive) {
+  if (SpanishVerbAndPronouns(written).verb.infinitive == infinitive) return true;
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, written, vb)) return false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    if (vb.raiz[i] + vb.terminf[i] == infinitive) return true;
+  return false;
+}
+
 // The Spanish words before the cursor are darse cuenta, its pronoun
 // attached or not (no es va adonar que plovia: no se dio cuenta de que
 // llovía; adonar-se que: darse cuenta de que), also in a form that spells
@@ -465,13 +476,7 @@ bool AfterThePersonTold() {
 // llovía, di being decir's imperative too).
 bool AfterDarseCuenta() {
   if (!host::EqualIgnoringCase(zungl.paldic(-1), "cuenta") || host::LineEndAfter(-2)) return false;
-  const std::string written = host::LCase(zungen::PalabraEnLista(-2));
-  if (SpanishVerbAndPronouns(written).verb.infinitive == "dar") return true;
-  zuncorr::VbLecturas vb;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, written, vb)) return false;
-  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
-    if (vb.raiz[i] + vb.terminf[i] == "dar") return true;
-  return false;
+  return SpellsVerb(host::LCase(zungen::PalabraEnLista(-2)), "dar");
 }
 
 // The Catalan imperatives of esperar said to tu and to vosaltres, which
@@ -523,19 +528,9 @@ bool WaitedForEvent() {
 // The Spanish strong pronouns of persons before the que of a cleft, those
 // of more than one person taking quienes.
 constexpr std::string_view kOnePerson[] = {"ella", "tú", "usted", "yo", "él"};
-constexpr std::string_view kMorePersons[] = {"ellas", "ellos", "nosotras", "nosotros", "ustedes", "vosotras", "vosotros"};
+constexpr std::string_view kMorePersons[] = {"ellas",   "ellos",    "nosotras", "nosotros",
+                                              "ustedes", "vosotras", "vosotros"};
 static_assert(std::ranges::is_sorted(kOnePerson) && std::ranges::is_sorted(kMorePersons));
-
-// The Spanish `written` is a form of ser, alone or among other readings
-// (fue, of ir too).
-bool SpellsSer(const std::string& written) {
-  if (SpanishVerbAndPronouns(written).verb.infinitive == "ser") return true;
-  zuncorr::VbLecturas vb;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, written, vb)) return false;
-  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
-    if (vb.raiz[i] + vb.terminf[i] == "ser") return true;
-  return false;
-}
 
 // The Spanish words before the cursor are ser and a strong pronoun of
 // persons: the que after them is the cleft's, which Spanish says quien
@@ -546,7 +541,7 @@ std::string_view CleftAfterPronoun() {
   const std::string pronoun = host::LCase(zungl.paldic(-1));
   const bool one = host::InList(pronoun, kOnePerson);
   if (!one && !host::InList(pronoun, kMorePersons)) return {};
-  if (!SpellsSer(host::LCase(zungl.paldic(-2)))) return {};
+  if (!SpellsVerb(host::LCase(zungl.paldic(-2)), "ser")) return {};
   return one ? "quien" : "quienes";
 }
 
@@ -567,7 +562,7 @@ std::string_view CleftAfterAdverb() {
   const std::string adverb = host::LCase(zungl.paldic(-1));
   const auto it = std::ranges::lower_bound(kCleftAdverbs, std::string_view(adverb), {}, &CleftAdverb::adverb);
   if (it == std::end(kCleftAdverbs) || it->adverb != adverb) return {};
-  return SpellsSer(host::LCase(zungl.paldic(-2))) ? it->que : std::string_view();
+  return SpellsVerb(host::LCase(zungl.paldic(-2)), "ser") ? it->que : std::string_view();
 }
 
 }  // namespace
