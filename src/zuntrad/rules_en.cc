@@ -423,14 +423,17 @@ constexpr std::string_view kVehicles[] = {"autobús", "autocar", "avioneta", "av
                                           "motocicleta", "taxi", "tranvía", "tren", "vuelo"};
 static_assert(std::ranges::is_sorted(kVehicles));
 
-// The Catalan word `word` is a form of a verb of travelling.
-bool IsVerbOfTravel(const std::string& word) {
+// The Catalan word `pal` is a form of a verb of `verbs`.
+bool FormOfOneOf(const std::string& pal, std::span<const std::string_view> verbs) {
   zuncorr::VbLecturas readings;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, word, readings)) return false;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, readings)) return false;
   for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-    if (host::InList(readings.raiz[i] + readings.terminf[i], kVerbsOfTravel)) return true;
+    if (host::InList(readings.raiz[i] + readings.terminf[i], verbs)) return true;
   return false;
 }
+
+// The Catalan word `word` is a form of a verb of travelling.
+bool IsVerbOfTravel(const std::string& word) { return FormOfOneOf(word, kVerbsOfTravel); }
 
 // The word before "en", on its line, is a form of a verb of travelling, or
 // one stands before an adverb or a day there, the day with its article or
@@ -566,15 +569,6 @@ constexpr std::string_view kNounsOfShopping[] = {"compra",  "compres", "descompt
                                                  "oferta",  "ofertes", "preu",      "preus",
                                                  "rebaixa", "rebaixes"};
 static_assert(std::ranges::is_sorted(kNounsOfShopping));
-
-// The Catalan word `pal` is a form of a verb of `verbs`.
-bool FormOfOneOf(const std::string& pal, std::span<const std::string_view> verbs) {
-  zuncorr::VbLecturas readings;
-  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, readings)) return false;
-  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
-    if (host::InList(readings.raiz[i] + readings.terminf[i], verbs)) return true;
-  return false;
-}
 
 // The verb of buying or selling stands before its object, an article or a
 // determiner and a noun (compré unas zapatillas en Decathlon: vaig comprar
