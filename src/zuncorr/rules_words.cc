@@ -3945,9 +3945,9 @@ bool QueTrasAVeure() {
 
 constexpr std::string_view kPreguntar[] = {"preguntar"};
 // The weak pronouns of the one asked, before a form of preguntar that is a
-// noun too (ens pregunta que fem; not la pregunta que fem, the relative).
-constexpr std::string_view kPronombresDelPreguntado[] = {"em", "ens", "et", "li", "us"};
-static_assert(std::ranges::is_sorted(kPronombresDelPreguntado));
+// noun too (ens pregunta que fem; not la pregunta que fem, the relative),
+// are those of the person a thing is asked about.
+constexpr auto& kPronombresDelPreguntado = kPronombresDePreguntaPorCosa;
 
 // The forms of anar, estar and ser after which que tal asks how one is or
 // how a thing goes (Que tal estàs?, Que tal va tot?: Què tal).

@@ -41,8 +41,7 @@ static_assert(std::ranges::is_sorted(kBeforeTheArticle));
 
 // The Spanish conjunctions that join a second month to a first one named
 // bare, which goes bare too (entre el gener i el març: entre enero y marzo).
-constexpr std::string_view kJoiners[] = {"e", "o", "u", "y"};
-static_assert(std::ranges::is_sorted(kJoiners));
+constexpr auto& kJoiners = zuntrad::kSpanishJoiningConjunctions;
 
 // The Catalan words after the month that tell which one it is, a past or a
 // coming one or that of a clause, and keep its article (des del gener

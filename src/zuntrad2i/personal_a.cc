@@ -474,9 +474,9 @@ Club ClubAfterArticle() {
 constexpr std::string_view kDialogueDashes[] = {"–", "—"};
 static_assert(std::ranges::is_sorted(kDialogueDashes));
 // The Spanish pronouns of the one spoken to, which may stand between the
-// dash and the verb of saying (—Ven —le dijo su madre).
-constexpr std::string_view kSpokenTo[] = {"le", "les", "me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kSpokenTo));
+// dash and the verb of saying (—Ven —le dijo su madre): those of the one
+// asked.
+constexpr auto& kSpokenTo = kAskedPronouns;
 
 // The Spanish verb `k` places back opens the narrator's words after a line
 // of dialogue, a pronoun before it or not: the noun phrase after it is who
