@@ -1776,7 +1776,10 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithObjectAntecedent();
   } else if (w && AgreeAdjectiveWithJoinedNouns()) {
     changed = true;
-  } else if (w && w->Participle() && AfterComplementOfNoun()) {
+  } else if (VerbData source; w && (w->Participle() || TranslatesASourceParticiple(0, source)) &&
+                                AfterComplementOfNoun()) {
+    // A participle that is also a noun (apagades, of l'apagada) reads as no
+    // verb form, but the Spanish participle it translates tells it is one.
     changed = AgreeAdjective();
   } else if (w && w->adjective && AgreeWithNounOfBothGenders()) {
     changed = true;

@@ -1588,14 +1588,18 @@ bool AgreeAdjective() {
   // comma the noun before it is the governor.
   const bool after_comma = governor == 0 && AdjectiveAfterAComma() &&
                            (ClassAt(-2, host::PART_SUBS) || NameAfterDe(-2));
+  // A participle that is also a noun (apagades, of l'apagada) reads as no
+  // verb form: the Spanish participle it translates gives its verb.
+  VerbData verb;
+  const bool noun_participle = (governor < 0 || after_comma) && !is_participle && TranslatesASourceParticiple(0, verb);
   if (governor < 0 || after_comma)
-    if (const std::optional<long> noun = NounBeforeTheComplement(after_comma ? -2 : governor, is_participle,
-                                                                 after_comma)) {
+    if (const std::optional<long> noun = NounBeforeTheComplement(
+            after_comma ? -2 : governor, is_participle || noun_participle, after_comma)) {
       const int flexio = zuntrad::TrPartVal(NounAt(*noun), 0).flexio;
       if (flexio < host::FLX_MSIN || flexio > host::FLX_FPLUALT) return false;
       const std::string& adjective = zungl.paldic(0);
-      std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal;
-      if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
+      std::string form = noun_participle ? "" : zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal;
+      if ((form.empty() || form == adjective) && (noun_participle || ReadParticiple(adjective, verb)))
         form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective);
       return WriteForm(Predicative(form));
     }

@@ -3679,6 +3679,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // and so is a participle
       {U8(u8"Ochocientos euros, gastos de luz incluidos."), U8(u8"Vuit-cents euros, despeses de llum incloses.\n")},
       {"Los gastos de agua pagados.", "Les despeses d'aigua pagades.\n"},
+      // also where the participle is a Catalan noun too (l'apagada)
+      {U8(u8"Las señales de los trenes apagadas."), "Els senyals dels trens apagats.\n"},
+      {"Las calles del barrio apagadas.", "Els carrers del barri apagats.\n"},
       // a participle after a noun that is also an adjective is no noun that
       // word stands before
       {"Las cartas del director enviadas.", "Les cartes del director enviades.\n"},
