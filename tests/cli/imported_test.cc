@@ -6726,6 +6726,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Se lo dijo a todo el mundo.", "", "Li ho va dir a tothom."},
       {U8(u8"Viajó a todo el mundo."), "", U8(u8"Va viatjar per tot el món.")},  // the world, after viajar
       {"Exportamos a todo el mundo.", "", U8(u8"Exportem a tot el món.")},
+      // after a verb that governs en or de of a person, everybody, and the
+      // preposition stays
+      {U8(u8"Confía en todo el mundo."), "", "Confia en tothom."},
+      {U8(u8"Desconfiaba de todo el mundo."), "", "Desconfiava de tothom."},
       // after a verb of sending, todo el mundo ending the sentence is the
       // whole world; with more after it or a pronoun before the verb,
       // everybody
