@@ -1424,6 +1424,19 @@ bool AfterQueOfATimeCompared() {
 constexpr std::string_view kAdjectivesHeldAsNouns[] = {"mala"};
 static_assert(std::ranges::is_sorted(kAdjectivesHeldAsNouns));
 
+// The words of degree that, after qué and the word, open the adjective of
+// an exclamation, which qualifies a noun (¡qué tarde tan bonita!: quina
+// tarda tan bonica; ¡qué tarde más larga!), where qué and the adverb stand
+// alone or before a verb (¡qué tarde llegas!: que tard que arribes).
+constexpr std::string_view kDegreesOfExclamation[] = {"más", "tan"};
+static_assert(std::ranges::is_sorted(kDegreesOfExclamation));
+
+// The word stands between qué and a word of kDegreesOfExclamation.
+bool NounOfExclamation() {
+  return !host::LineEndAfter(-1) && !host::LineEndAfter(0) && host::LCase(zungen::PalabraOri(-1)) == "qué" &&
+         In(kDegreesOfExclamation, host::LCase(zungen::PalabraOri(1)));
+}
+
 bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view alt3) {
   if (In(kSubjunctivesAfterQue, host::LCase(zungen::PalabraOri(0))) && !host::LineEndAfter(-1) &&
       In(kBeforeSubjunctive, host::LCase(zungen::PalabraOri(-1))) && !AfterQueOfATimeCompared())
@@ -1440,6 +1453,7 @@ bool TrRePalDu6(std::string_view alt1, std::string_view alt2, std::string_view a
       IsPreposition(before))
     return Write(alt1);
   if (verb_before) return Write(alt3);
+  if (NounOfExclamation()) return Write(alt1);
   // A feminine adjective just before is the noun's (que pases buena tarde:
   // que passis bona tarda; una larga tarde: una llarga tarda); the words that
   // qualify the adverb have no form in -a (más, muy, demasiado tarde).

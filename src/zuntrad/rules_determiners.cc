@@ -367,6 +367,27 @@ bool NounClosingTheExclamation(int next_class) {
          host::InList(zungl.paldic(2), kAfterExclaimedNoun);
 }
 
+// The Spanish adverbs that are nouns too, and the quin of the noun: before
+// más or tan in an exclamation the word is the noun exclaimed at (¡qué
+// tarde tan bonita!: quina tarda tan bonica!), where alone it is the adverb
+// graded (¡qué tarde!: que tard!).
+struct AdverbAlsoNoun {
+  std::string_view spanish, quin;
+};
+constexpr AdverbAlsoNoun kAdverbsAlsoNouns[] = {{"tarde", "quina"}};
+static_assert(std::ranges::is_sorted(kAdverbsAlsoNouns, {}, &AdverbAlsoNoun::spanish));
+
+// The quin of the adverb after "qué" that is the noun exclaimed at; empty
+// where it is none.
+std::string_view QuinOfAdverbNoun(int next_class) {
+  if ((next_class & 255) != host::PART_ADV || host::LineEndAfter(1) ||
+      !host::InList(zungl.paldic(2), kAfterExclaimedNoun) || zungl.paldic(2) == "!" || zungl.paldic(2) == ".")
+    return {};
+  const std::string next = host::LCase(zungl.paldic(1));
+  const auto found = std::ranges::lower_bound(kAdverbsAlsoNouns, next, {}, &AdverbAlsoNoun::spanish);
+  return found != std::end(kAdverbsAlsoNouns) && found->spanish == next ? found->quin : std::string_view{};
+}
+
 // The endings of Spanish participles and of the adjectives made of them.
 constexpr std::string_view kSpanishParticipleEndings[] = {"ada", "adas", "ado", "ados",
                                                           "ida", "idas", "ido", "idos"};
@@ -417,7 +438,9 @@ bool TrReQue_2() {
                            host::UCase(host::Left(reading.r()[0].TextOr(), host::VB_PRT.size())) == host::VB_PRT &&
                            !NounClosingTheExclamation(next_class)) ||
                           UnlistedParticiple(next_class);
-  if (AdjectiveOfTheNounAfter(next_class)) {
+  if (const std::string_view quin = QuinOfAdverbNoun(next_class); !quin.empty()) {
+    WriteCurrent(std::string(quin));  // ¡qué tarde tan bonita! -> quina tarda tan bonica!
+  } else if (AdjectiveOfTheNounAfter(next_class)) {
     WriteCurrent(TrDameQuin(zungl.paldic(2)));  // ¡qué mala suerte! -> quina mala sort!
   } else if (Exclamation() && GradedInExclamation(next_class, participle)) {
     WriteCurrent("que");  // ¡qué bonito! -> que bonic!

@@ -482,6 +482,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¡Qué vista tan bonita!"), {"Quina vista tan bonica!"}},
       {U8(u8"¡Qué cansada estoy!"), {"Que cansada estic!"}},
       {U8(u8"¡Qué cansado estoy!"), {"Que cansat estic!"}},  // no word of the bilingual dictionary
+      // an adverb that is a noun too, graded after it, is the noun exclaimed at
+      {U8(u8"¡Qué tarde tan bonita!"), {"Quina tarda tan bonica!"}},
+      {U8(u8"¡Qué tarde más larga!"), {U8(u8"Quina tarda més llarga!")}},
       {"Le dio un abrazo.", {U8(u8"Li va fer una abraçada.")}},
       // with its pronoun attached the form of dar is the command
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
