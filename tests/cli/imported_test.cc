@@ -2592,6 +2592,9 @@ TEST(ImportedTablesTest, TermsOfComputingAndTheWordsOwnSenseBesideThem) {
       {"Las direcciones de mail.", U8(u8"Les adreces electròniques.\n")},
       {U8(u8"La dirección de entrega es incorrecta."), U8(u8"L'adreça de lliurament és incorrecta.\n")},
       {U8(u8"Hubo un error en la dirección de envío."), U8(u8"Hi va haver un error en l'adreça d'enviament.\n")},
+      // an error in the dirección ending the sentence is one in an address
+      {U8(u8"Hay un error en la dirección."), U8(u8"Hi ha un error en l'adreça.\n")},
+      {U8(u8"Había varios errores en la dirección."), U8(u8"Hi havia diversos errors en l'adreça.\n")},
       {U8(u8"Escriba la dirección del remitente."), U8(u8"Escrigui l'adreça del remitent.\n")},
       {U8(u8"Envíe su currículum a la dirección que aparece abajo."),
        U8(u8"Enviï el seu currículum a l'adreça que apareix a sota.\n")},  // where one writes to
