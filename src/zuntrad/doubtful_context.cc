@@ -1026,12 +1026,13 @@ bool GoesOnAsAVerb() {
 // veïns; Hoy trabajo en casa.).
 constexpr std::string_view kTimeOpenings[] = {"hoy", "mañana"};
 static_assert(std::ranges::is_sorted(kTimeOpenings));
-// The Spanish nouns of a span of time that after este or esta say when
-// (Esta semana trabajo en casa.: Aquesta setmana treballo a casa).
-constexpr std::string_view kTimeSpans[] = {"año", "mes", "semana", "temporada", "vez"};
+// The Spanish nouns of a span of time that after este, esta or cada say
+// when (Esta semana trabajo en casa.: Aquesta setmana treballo a casa; Cada
+// tarde paseo por el parque.: Cada tarda passejo pel parc).
+constexpr std::string_view kTimeSpans[] = {"año", "día", "mañana", "mes", "noche", "semana", "tarde", "temporada", "vez"};
 static_assert(std::ranges::is_sorted(kTimeSpans));
-// The Spanish demonstratives before such a span.
-constexpr std::string_view kThisSpan[] = {"esta", "este"};
+// The Spanish demonstratives and cada before such a span.
+constexpr std::string_view kThisSpan[] = {"cada", "esta", "este"};
 static_assert(std::ranges::is_sorted(kThisSpan));
 
 // The Spanish words before the cursor on its line open the sentence and say

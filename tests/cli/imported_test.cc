@@ -5875,6 +5875,8 @@ TEST(ImportedTablesTest, EverydayProseTakesTheWordsSenseAndLabelsKeepTheirs) {
       {U8(u8"Mañana aviso a los vecinos."), U8(u8"Demà aviso els veïns.\n")},
       {"Normalmente desayuno a las ocho.", "Normalment esmorzo a les vuit.\n"},
       {"Esta semana trabajo en casa.", "Aquesta setmana treballo a casa.\n"},
+      {"Cada tarde paseo por el parque.", "Cada tarda passejo pel parc.\n"},
+      {U8(u8"Cada día trabajo en casa."), "Cada dia treballo a casa.\n"},
       {"Cuando termino el trabajo, paseo.", "Quan acabo el treball, passejo.\n"},
       {"Hoy trabajo.", "Avui treballo.\n"},
       // on a line of no sentence too, as no label opens so
