@@ -1649,19 +1649,24 @@ struct CursorWord {
 
 // So is a word that translates a Spanish participle, taken for another
 // word it also spells (el dinero está recogido: els diners estan recollits).
-bool PredicateOfCopula(const CursorWord& w) {
-  if (w.adjective || w.Participle()) return AfterCopula();
-  if (w.read) return false;
-  // A Spanish participle ends in -do, -to, -cho or -so and their feminine
-  // and plural forms (recogido, escrito, hecho, impreso): its source's last
-  // letters tell most other words before any reading.
+// The word at the cursor translates a Spanish participle.  A Spanish
+// participle ends in -do, -to, -cho or -so and their feminine and plural
+// forms (recogido, escrito, hecho, impreso): its source's last letters tell
+// most other words before any reading.
+bool TranslatesAParticiple() {
   std::string source = host::LCase(zungen::PalabraOri(0));
   if (source.ends_with('s')) source.pop_back();
   if (source.size() < 3 || !(source.ends_with('o') || source.ends_with('a')) ||
       std::string_view("dths").find(source[source.size() - 2]) == std::string_view::npos)
     return false;
   VerbData verb;
-  return TranslatesASourceParticiple(0, verb) && AfterCopula();
+  return TranslatesASourceParticiple(0, verb);
+}
+
+bool PredicateOfCopula(const CursorWord& w) {
+  if (w.adjective || w.Participle()) return AfterCopula();
+  if (w.read) return false;
+  return TranslatesAParticiple() && AfterCopula();
 }
 
 bool AfterLabelledNoun(const CursorWord& w) {
@@ -1776,8 +1781,7 @@ bool ConcordPredicate(std::optional<bool>& after_labelled) {
     changed = AgreeWithObjectAntecedent();
   } else if (w && AgreeAdjectiveWithJoinedNouns()) {
     changed = true;
-  } else if (VerbData source; w && (w->Participle() || TranslatesASourceParticiple(0, source)) &&
-                                AfterComplementOfNoun()) {
+  } else if (w && (w->Participle() || TranslatesAParticiple()) && AfterComplementOfNoun()) {
     // A participle that is also a noun (apagades, of l'apagada) reads as no
     // verb form, but the Spanish participle it translates tells it is one.
     changed = AgreeAdjective();
