@@ -105,16 +105,19 @@ bool ChooseSense(const NounSenses& m) {
 // back or the shoulders one carries it on (el base se echó el equipo a la
 // espalda: es va carregar l'equip a l'esquena), and the infinitives of
 // playing, winning, leading it and cheering it on, and of laughing, which
-// people do together (el equipo es estupendo y nos reímos mucho: l'equip).
+// people do together (el equipo es estupendo y nos reímos mucho: l'equip),
+// and the adjectives of how people are to others (el equipo es muy
+// simpático: l'equip és molt simpàtic).
 constexpr std::string_view kWordsOfATeam[] = {
-    "aficionados", "afición", "agotado", "agotados", "alero", "aleros", "ascenso", "baloncesto", "balonmano",
-    "campeonato", "campeones", "canasta", "canastas", "cansado", "cansados", "clasificación", "compañera", "compañeras",
-    "compañero", "compañeros", "copa", "delantero", "derrota", "descenso", "dinámico", "división", "eliminatoria",
-    "empate", "entrenador", "espalda", "estadio", "fichaje", "fichajes", "fútbol", "gol", "goleada", "goles", "heridos",
-    "hinchas", "hombros", "integrantes", "jornada", "jugador", "jugadores", "labor", "liga", "marcador", "miembros",
-    "multidisciplinar", "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "prórroga",
-    "pívot", "rebote", "rebotes", "remontada", "rescate", "rival", "rivales", "sanitario", "sanitarios", "semifinal",
-    "temporada", "torneo", "triple", "triples", "victoria", "visitante", "árbitro",
+    "aficionados", "afición", "agotado", "agotados", "alero", "aleros", "amable", "amables", "ascenso",
+    "baloncesto", "balonmano", "campeonato", "campeones", "canasta", "canastas", "cansado", "cansados",
+    "clasificación", "compañera", "compañeras", "compañero", "compañeros", "copa", "delantero", "derrota", "descenso",
+    "dinámico", "división", "eliminatoria", "empate", "entrenador", "espalda", "estadio", "fichaje", "fichajes",
+    "fútbol", "gol", "goleada", "goles", "heridos", "hinchas", "hombros", "integrantes", "jornada", "jugador",
+    "jugadores", "labor", "liga", "majo", "majos", "marcador", "miembros", "multidisciplinar", "médico", "médicos",
+    "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "pívot", "rebote", "rebotes", "remontada",
+    "rescate", "rival", "rivales", "sanitario", "sanitarios", "semifinal", "simpático", "simpáticos", "temporada",
+    "torneo", "triple", "triples", "victoria", "visitante", "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {
     "animar", "atender", "derrotar", "empatar", "entrenar", "felicitar", "fichar", "ganar", "golear", "jugar",

@@ -724,6 +724,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // the people one works with, and laughing together
       {U8(u8"Mis compañeras me ayudan y el equipo es genial."), {"i l'equip"}},
       {U8(u8"Aquí el equipo es estupendo y nos reímos mucho."), {"l'equip"}},
+      {U8(u8"Dice que vale la pena y que el equipo es muy simpático."), {U8(u8"que l'equip és molt simpàtic.")}},
       {U8(u8"Con este equipo nos reíamos de todo."), {"Amb aquest equip"}},
       {U8(u8"El base se echó el equipo a la espalda."), {"l'equip a l'esquena."}},  // the team one carries
       {U8(u8"El pívot cogió diez rebotes para su equipo."), {"per al seu equip."}},
