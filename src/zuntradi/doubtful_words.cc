@@ -270,6 +270,23 @@ bool FarCommonerVerbBeforeAQuantity() {
   return In(kQuantities, host::LCase(zungl.paltext(1)));
 }
 
+// A count above one before a form whose noun has no plural, reading as the
+// third person plural of a verb: the count is that verb's subject, as the
+// noun would take its plural after it (Dos i dos fan quatre: Dos y dos
+// hacen cuatro; els dos fan soroll: los dos hacen ruido; dos fans).  The
+// count before is Spanish already.
+bool PluralVerbAfterACount() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (!In(zuntrad::kSpanishNumerals, before) && !(host::IsNumeric(before) && before != "1")) return false;
+  const std::string& form = zungl.paldic(0);
+  if (HasNounReadingIn(form, host::FLX_MPLU) || HasNounReadingIn(form, host::FLX_FPLU) ||
+      HasNounReadingIn(form, host::FLX_MPLUALT) || HasNounReadingIn(form, host::FLX_FPLUALT))
+    return false;
+  const VerbReading verb = SpanishVerb(form);  // the source side's look-up: Catalan here
+  return verb.verb && !host::IsNonFinitePerson(verb.code) && verb.code.ends_with('6');
+}
+
 // The marks after which a sentence opens, and how many words ahead a short
 // question is read for another verb before its question mark.
 constexpr std::string_view kSentenceMarks[] = {"!", ".", "?"};
@@ -627,7 +644,8 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
   if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
-      FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun())
+      FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun() ||
+      PluralVerbAfterACount())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || LastOfAListBeforeItsAdjective() ||
       SecondPersonHeadsAHeading() ||

@@ -2391,6 +2391,19 @@ bool OpensClauseAt(long k) {
   return before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) || host::LineEndAfter(k - 1);
 }
 
+// The Spanish adverbs of time that may open a clause before its subject
+// (Ara la meva àvia viu bé: Ahora mi abuela vive bien).
+constexpr std::string_view kTimeBeforeTheSubject[] = {"ahora", "antes", "ayer",  "después",
+                                                      "entonces", "hoy", "luego", "mañana"};
+static_assert(std::ranges::is_sorted(kTimeBeforeTheSubject));
+
+// The determiner `k` places from the cursor opens the subject of its
+// clause: it opens the clause, or follows an adverb of time that opens it.
+bool OpensSubjectAt(long k) {
+  if (OpensClauseAt(k)) return true;
+  return In(kTimeBeforeTheSubject, host::LCase(zungen::PalabraEnLista(k - 1))) && OpensClauseAt(k - 1);
+}
+
 // The subject right before the cursor, which makes the adjective at the
 // cursor the verb form it spells: a subject pronoun, or a noun after a
 // definite determiner that opens the clause.  `digit` is the person of the
@@ -2402,7 +2415,7 @@ struct Subject {
 // The Catalan noun `at` places from the cursor after a definite determiner
 // that opens the clause, as a subject of the person of its number.
 Subject DefiniteNounAt(long at) {
-  if (!In(kDefiniteDeterminers, host::LCase(zungen::PalabraEnLista(at - 1))) || !OpensClauseAt(at - 1)) return {};
+  if (!In(kDefiniteDeterminers, host::LCase(zungen::PalabraEnLista(at - 1))) || !OpensSubjectAt(at - 1)) return {};
   const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(at)), 0);
   if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};
   return {Plural(noun.flexio) ? '6' : '3', true};
@@ -2420,7 +2433,7 @@ Subject SubjectBefore(long skip) {
   if (In(kPossessivesAfterTheNoun, before)) {
     const std::string determiner = host::LCase(zungen::PalabraEnLista(-3 - skip));
     if ((!In(kDefiniteDeterminers, determiner) && !In(zuntrad::kSpanishIndefiniteArticles, determiner)) ||
-        !OpensClauseAt(-3 - skip))
+        !OpensSubjectAt(-3 - skip))
       return {};
     const zuntrad::PartFlexio noun = zuntrad::TrPart(host::LCase(zungen::PalabraOri(-2 - skip)), 0);
     if (Low(noun.part) != host::PART_SUBS && Low(noun.part) != host::PART_SUBSADJ) return {};

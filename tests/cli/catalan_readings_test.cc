@@ -47,6 +47,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Ell viu.", U8(u8"Él vive.")},
       {U8(u8"La gent viu bé."), "La gente vive bien."},
       {"La meva germana viu a prop.", "Mi hermana vive cerca."},
+      // so after an adverb of time that opens the clause before its subject
+      {U8(u8"Ara la meva àvia viu més bé."), "Ahora mi abuela vive mejor."},
+      {U8(u8"Avui la gent viu bé."), "Hoy la gente vive bien."},
       // opening its clause before an adverb, a finite form is the verb
       {"Viu sempre a Girona.", "Vive siempre en Girona."},
       // and before a quantifier or an adjective, which an adjective that
@@ -2102,6 +2105,9 @@ TEST(CatalanReadingsTest, FerAfterAFiniteVerbIsNoNote) {
       {U8(u8"Sóc fan dels Beatles."), "Soy fan de los Beatles."},
       {"Ets fan?", U8(u8"¿Eres fan?")},
       {"Els nens fan soroll.", U8(u8"Los niños hacen ruido.")},
+      // after a count above one, whose noun would be fans, fan is the verb
+      {"Dos i dos fan quatre.", "Dos y dos hacen cuatro."},
+      {"Els dos fan soroll.", U8(u8"Los dos hacen ruido.")},
       {"Hi ha sopa i peix.", "Hay sopa y pescado."},
       {U8(u8"Tot això és mentida."), "Todo esto es mentira."},  // mentir makes no passive
       {"Ha sopat aviat.", "Ha cenado pronto."},
