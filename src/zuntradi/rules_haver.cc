@@ -2,7 +2,7 @@
 // (obligation: deber, and tener que in the simple past, the compound
 // tenses and the speaker's own obligation), the compound tenses after an object pronoun, whose participle
 // agrees in Catalan and not in Spanish, and after en, which stands for a
-// complement with de.
+// complement with de; and tenir d'infinitive, the obligation too.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -310,6 +310,13 @@ bool TriReHaver(std::string_view persona) {
   if (host::LCase(host::Left(next, 2)) == kElidedDe) return Obligation(persona, AfterElidedDe(next));
   if (CompoundTenseOfIt(persona)) return SI;
   return CompoundTense(persona);
+}
+
+bool TriReTenir(std::string_view persona) {
+  const std::string next = zungl.paltext(1);
+  if (host::LCase(host::Left(next, 2)) != kElidedDe) return NO;
+  if (CatalanReading(AfterElidedDe(next)) != host::VB_INF) return NO;
+  return ObligationWithTener(persona);
 }
 
 }  // namespace zuntradi

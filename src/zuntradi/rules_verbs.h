@@ -25,6 +25,12 @@ namespace zuntradi {
 // with the cursor on haver again (on "que" after tener); NO, and nothing changed, in any other case
 // and where Spanish has no such form of deber or haber.
 bool TriReHaver(std::string_view persona);
+// tenir + d'infinitive, the obligation in Valencian and in spoken Catalan:
+// the form of tener in its person and "que" before the infinitive (tinc
+// d'anar al metge: tengo que ir al médico), the cursor ending on "que", as
+// the set phrases of tenir de say it before an infinitive written apart.
+// NO, and nothing changed, before anything else (té d'altres: tiene otros).
+bool TriReTenir(std::string_view persona);
 // The set phrase of haver de just written from the word `first` to the
 // cursor as tener que (he de: tengo que), after "no" and the weak pronouns
 // the infinitive carries before haver: the obligation negated forbids, which

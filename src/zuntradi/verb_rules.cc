@@ -52,6 +52,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"ser", TriReSer},
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
+    {"tenir", TriReTenir},
     {"tirar", TriReTirar},
     {"tornar", TriReTornar},
     {"treure", TriReTreure},
