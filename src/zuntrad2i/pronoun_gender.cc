@@ -307,11 +307,15 @@ std::string_view ReferentTurns(long from, int flexio) {
 // The Spanish verb form at the cursor reads as no noun or adjective
 // (encuentra, recibirá; not casa), or its Catalan source does not (noto,
 // which Spanish also spells an adjective of old): la before it is its
-// pronoun.
+// pronoun.  A participle takes no pronoun before it: la there is the
+// article of a participle said of a person, which keeps the gender the
+// Catalan gave it (la guineu es va fer l'ofesa: el zorro se hizo la
+// ofendida).
 bool OnlyAVerb() {
   const auto nominal = [](int part) {
     return part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ;
   };
+  if (zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).persona.starts_with(host::VB_PRT)) return false;
   if (!nominal(zuntrad::LowClass(zuntrad::TrPartVal(host::LCase(zungl.paldic(0)), 0)))) return true;
   const std::string source = host::LCase(zungen::PalabraOri(0));
   return zuntradi::CatalanVerb(source).verb && !nominal(zuntradi::CatalanClass(source) & 255);

@@ -39,6 +39,8 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       // tenir de, the obligation in Valencian and spoken Catalan: tener que
       {"Tindria de fer-ho.", U8(u8"Tendría que hacerlo.")},
       {"Tenim de parlar.", "Tenemos que hablar."},
+      {U8(u8"Demà tinc d'anar al metge."), U8(u8"Mañana tengo que ir al médico.")},  // de elided
+      {U8(u8"Vam tenir d'esperar."), "Tuvimos que esperar."},
       // negated, it forbids
       {"No hem de tenir por.", "No debemos tener miedo."},
       {"No hem d'anar-hi.", "No debemos ir."},
@@ -554,6 +556,8 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // and so is la after a preposition, before a word that spells a verb
       // too (tarde)
       {"La calor i a la tarda va ploure.", U8(u8"El calor y por la tarde llovió.")},
+      // and la before a participle said of a person, which takes no pronoun
+      {"La guineu es va fer l'ofesa.", "El zorro se hizo la ofendida."},
       // a while that says how long is no noun the pronoun stands for, but
       // where it is spent
       {"Deixeu-la refredar una estona abans de servir-la.", "Dejadla enfriar un rato antes de servirla."},
