@@ -514,6 +514,25 @@ bool VerbWithInfinitiveAfter() {
   return CatalanVerb(after.substr(0, after.find_first_of("-'"))).persona == host::VB_INF;
 }
 
+// The Catalan nouns of a time in the day, the week or the year, which
+// after qualsevol say when (vine a l'oficina qualsevol dia: cualquier día).
+constexpr std::string_view kTimesOfQualsevol[] = {"any",    "dia",     "dissabte", "diumenge", "hora",
+                                                  "matí",   "mes",     "migdia",   "moment",   "nit",
+                                                  "setmana", "tarda",  "vesprada", "vespre"};
+static_assert(std::ranges::is_sorted(kTimesOfQualsevol));
+
+// The noun before the cursor closes a noun phrase that qualsevol may end
+// (un dia qualsevol), but for a bare noun after qualsevol that its own
+// phrase asks for: a time, which says when (a l'oficina qualsevol dia: en
+// la oficina cualquier día), or any bare noun where the noun before is
+// bare too (a casa qualsevol tarda: en casa cualquier tarde).
+bool EndsTheNounBefore() {
+  if (!NounAt(-1)) return false;
+  if (!NounAt(1)) return true;
+  if (In(kTimesOfQualsevol, host::LCase(zungl.paltext(1)))) return false;
+  return IsDeterminer(zuntrad::TrPartVal(host::LCase(zungl.paldic(-2)), 0).part);
+}
+
 }  // namespace
 
 // qualsevol is cualquier before the noun it goes with (qualsevol dia:
@@ -521,7 +540,7 @@ bool VerbWithInfinitiveAfter() {
 // standing alone (un dia qualsevol: un día cualquiera; qualsevol de
 // vosaltres: cualquiera de vosotros).
 bool TriReQualsevol() {
-  if (!NounAt(-1) && (NounPhraseAt(1) || UnknownWordAt(1)) && !VerbWithInfinitiveAfter()) return NO;
+  if (!EndsTheNounBefore() && (NounPhraseAt(1) || UnknownWordAt(1)) && !VerbWithInfinitiveAfter()) return NO;
   WriteInCase("cualquiera", zungl.infcomplact.tipoletra);
   return SI;
 }

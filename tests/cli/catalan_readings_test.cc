@@ -2222,6 +2222,9 @@ TEST(CatalanReadingsTest, QualsevolIsCualquieraAfterItsNounOrAlone) {
       {"Qualsevol pot fer-ho.", "Cualquiera puede hacerlo."},
       {"Qualsevol pot entrar.", "Cualquiera puede entrar."},
       {"Qualsevol pot de vidre.", "Cualquier tarro de cristal."},
+      // a bare noun before it is of another phrase, before a bare noun
+      {"Vine a casa qualsevol tarda.", "Ven a casa cualquier tarde."},
+      {U8(u8"Passa per l'oficina qualsevol dia."), U8(u8"Pasa por la oficina cualquier día.")},
   });
 }
 
