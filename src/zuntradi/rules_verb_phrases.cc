@@ -474,14 +474,16 @@ bool PassiveOfWhatIsGivenBack(std::string_view pronoun, long at) {
 // The a after tornar opens the place a thing is given back to, a noun
 // phrase with its determiner (el llibre s'ha de tornar a la biblioteca: se
 // debe devolver a la biblioteca; te'l tornaré a la tarda) or casa (els
-// tornarem a casa: los devolveremos a casa), not the infinitive of doing
-// again (l'ha tornat a fer: lo ha vuelto a hacer); al and als open one
-// always.
+// tornarem a casa: los devolveremos a casa) or a bare noun of a place that
+// is no verb form (les claus es tornen a recepció: se devuelven a
+// recepción), not the infinitive of doing again (l'ha tornat a fer: lo ha
+// vuelto a hacer); al and als open one always.
 bool PlaceGivenBackTo(const std::string& next) {
   if (next != "a") return true;
   if (host::LineEndAfter(1)) return false;
   const std::string place = host::LCase(zungl.paltext(2));
-  return place.starts_with("l'") || place == "casa" || IsDeterminer(CatalanWord(2).part);
+  if (place.starts_with("l'") || place == "casa" || IsDeterminer(CatalanWord(2).part)) return true;
+  return (CatalanWord(2).part & 255) == host::PART_SUBS && !CatalanVerb(place).verb;
 }
 
 bool GivesBack(const std::string& person) {

@@ -440,6 +440,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"El llibre s'ha de tornar a la biblioteca.", "El libro se debe devolver a la biblioteca."},
       {U8(u8"Te'l tornaré a la tarda."), U8(u8"Te lo devolveré por la tarde.")},
       {U8(u8"Els tornarem a casa."), U8(u8"Los devolveremos a casa.")},
+      {U8(u8"Les claus que es tornen a recepció."), U8(u8"Las llaves que se devuelven a recepción.")},
+      {U8(u8"L'he tornat a secretaria."), U8(u8"Lo he devuelto a secretaría.")},
       {"Els llibres es tornen grocs.", "Los libros se vuelven amarillos."},
       // the participle of a compound tense before its object, as haver's form
       {"Ja he tornat els diners.", "Ya he devuelto el dinero."},
