@@ -45,10 +45,12 @@ constexpr std::string_view kCountingNouns[] = {"centenar", "centenares", "decena
 static_assert(std::ranges::is_sorted(kCountingNouns));
 // The Spanish conjunctions that open a clause or a member of its own: a
 // noun phrase after one is no object of a verb before it (No hubo heridos,
-// pero los trabajadores salieron; ayudó y los niños se fueron), and como of
-// a comparison (em sento com un rei: me siento como un rey).
-constexpr std::string_view kClauseOpeners[] = {"aunque", "como", "cuando", "e",  "mientras", "o",
-                                               "pero",   "porque", "si",  "u",  "y"};
+// pero los trabajadores salieron; ayudó y los niños se fueron), como of
+// a comparison (em sento com un rei: me siento como un rey), and the
+// interrogatives of an indirect question, whose subject may follow them
+// (mira cómo los niños juegan).
+constexpr std::string_view kClauseOpeners[] = {"aunque", "como", "cuando", "cuándo", "cómo", "dónde", "e",
+                                               "mientras", "o",  "pero",   "porque", "si",   "u",     "y"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 // The words that are the preposition a already.
 constexpr std::string_view kPrepositionA[] = {"a", "al"};

@@ -2416,11 +2416,19 @@ constexpr std::string_view kTimeBeforeTheSubject[] = {"ahora", "antes", "ayer", 
                                                       "entonces", "hoy", "luego", "mañana"};
 static_assert(std::ranges::is_sorted(kTimeBeforeTheSubject));
 
+// The Spanish interrogatives of an indirect question, which open its
+// clause before its subject (no sé cómo el nen viu així: no sé cómo el niño
+// vive así).
+constexpr std::string_view kInterrogativesBeforeTheSubject[] = {"cuándo", "cómo", "dónde"};
+static_assert(std::ranges::is_sorted(kInterrogativesBeforeTheSubject));
+
 // The determiner `k` places from the cursor opens the subject of its
-// clause: it opens the clause, or follows an adverb of time that opens it.
+// clause: it opens the clause, follows an adverb of time that opens it, or
+// follows the interrogative that opens it.
 bool OpensSubjectAt(long k) {
   if (OpensClauseAt(k)) return true;
-  return In(kTimeBeforeTheSubject, host::LCase(zungen::PalabraEnLista(k - 1))) && OpensClauseAt(k - 1);
+  const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
+  return In(kInterrogativesBeforeTheSubject, before) || (In(kTimeBeforeTheSubject, before) && OpensClauseAt(k - 1));
 }
 
 // The subject right before the cursor, which makes the adjective at the
@@ -2679,6 +2687,21 @@ bool ClauseAhead() {
   long k = 1;
   while (k <= kPronounsBeforeVerb && WeakPronounsAt(k)) ++k;
   return VerbAt(k);
+}
+
+// The clause after the interrogative opens with its subject, an article or
+// determiner and a noun, an adjective after it or not, then its verb, weak
+// pronouns before it or not (veure com el foc ho cremava: ver cómo el fuego
+// lo quemaba), not a noun phrase alone (com una cadena).
+bool FiniteVerbAfterPronounsAt(long k) {
+  const long first = k;
+  while (k < first + kPronounsBeforeVerb && WeakPronounsAt(k)) ++k;
+  return VerbAt(k) && !host::IsNonFinitePerson(CatalanVerb(VerbFormAt(k)).persona);
+}
+
+bool ClauseAfterItsSubject() {
+  if (!IsDeterminer(CatalanWordAt(1).part) || !NounAt(2)) return false;
+  return FiniteVerbAfterPronounsAt(3) || (Low(CatalanWordAt(3).part) == host::PART_ADJ && FiniteVerbAfterPronounsAt(4));
 }
 
 // The clause after the interrogative has a verb in the subjunctive alone.
@@ -2977,7 +3000,7 @@ bool TriReInterrogativa() {
   const auto row = std::ranges::lower_bound(kInterrogatives, std::string_view(word), {}, &Rendering::catalan);
   if (row == std::end(kInterrogatives) || row->catalan != word) return NO;
   if (word == "com" && In(kAfterComAs, host::LCase(zungl.paldic(1)))) return NO;
-  if (!ClauseAhead() || SubjunctiveAhead()) return NO;
+  if ((!ClauseAhead() && !ClauseAfterItsSubject()) || SubjunctiveAhead()) return NO;
   const std::string before = host::LCase(zungen::PalabraEnLista(-1));
   // A verb that already has its object pronoun asks no question of quan,
   // which then tells when (t'ho diré quan arribe: te lo diré cuando llegue;

@@ -2340,6 +2340,11 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       // an object pronoun that spells an article before its verb
       {U8(u8"No sé on les he deixat."), U8(u8"No sé dónde las he dejado.")},
       {U8(u8"No sé quan els veuré."), U8(u8"No sé cuándo los veré.")},
+      // its subject between the interrogative and the verb, which stays a
+      // verb there and takes no personal a
+      {"Volia veure com el foc ho cremava.", U8(u8"Quería ver cómo el fuego lo quemaba.")},
+      {U8(u8"No sé com el nen viu així."), U8(u8"No sé cómo el niño vive así.")},
+      {"Mira com els nens juguen.", U8(u8"Mira cómo los niños juegan.")},
       // quant before a noun asks how much, in its own gender and number;
       // as a relative it is cuanto
       {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},

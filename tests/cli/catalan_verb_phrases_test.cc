@@ -717,6 +717,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
        "No hubo heridos, pero los trabajadores salieron."},
       {U8(u8"Hi va haver ferits, però els treballadors van haver de sortir."),
        "Hubo heridos, pero los trabajadores tuvieron que salir."},
+      // and so after the interrogative of an indirect question, past its verb
+      {"Mira com juguen els nens.", U8(u8"Mira cómo juegan los niños.")},
       // en before a first name after such a verb is the a
       {"Conec en Joan.", "Conozco a Joan."},
       {"Vaig veure en Pere ahir.", "Vi a Pere ayer."},
