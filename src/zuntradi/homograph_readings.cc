@@ -438,6 +438,23 @@ void MasculineNounWhereNothingTells(RSet& forms, std::string_view pal) {
   forms.Seek({pal});  // no masculine noun's row: back on the first
 }
 
+namespace {
+
+// The feminine forms of a noun that is an adjective too that are nouns of
+// their own as well, meant after an article or a determiner (pla, plana:
+// plano, flat; la plana: la llanura, the plain).
+constexpr std::string_view kFeminineNounsOfTheirOwn[] = {"plana", "planes"};
+static_assert(std::ranges::is_sorted(kFeminineNounsOfTheirOwn));
+
+}  // namespace
+
+void FeminineNounOfItsOwnAfterArticle(RSet& forms, std::string_view pal) {
+  if (forms.noesta || !std::ranges::binary_search(kFeminineNounsOfTheirOwn, pal)) return;
+  if (IsNoun(TargetClass(forms("IdOri")))) return;
+  if (!DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
+  PlaceOnReading(forms, pal, IsNoun);
+}
+
 bool AfterAHalf() { return host::InListLowered(zungen::PalabraOri(-1), kHalves); }
 
 void NounAfterHalf(RSet& forms, std::string_view pal) {

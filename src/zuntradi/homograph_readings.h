@@ -56,6 +56,12 @@ bool SubjectBeforeFiniteVerb();
 // salón de actos); otherwise `forms` stays where it is.
 void MasculineNounWhereNothingTells(zungen::RSet& forms, std::string_view pal);
 
+// Places `forms` on the noun's row of a feminine form of a noun that is an
+// adjective too, of the few that are nouns of their own as well, after an
+// article, a determiner or a contraction (tota la plana: toda la llanura,
+// not the feminine of plano); otherwise `forms` stays where it is.
+void FeminineNounOfItsOwnAfterArticle(zungen::RSet& forms, std::string_view pal);
+
 // Places `forms` on the noun's row of a word after mig or mitja, which
 // halve a quantity a noun names (mitja dotzena: media docena, not the
 // ordinal doceava; mitja desena); otherwise, or when the form has no

@@ -205,6 +205,7 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     NounAfterCopula(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     MasculineNounWhereNothingTells(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    FeminineNounOfItsOwnAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     NounWherePrepositionGovernsNothing(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
     // The simple past of a periphrastic past is translated as the verb form
     // it is, not by another entry of its spelling (viu: vio, not vivo).

@@ -498,6 +498,11 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"No hi ha cabut.", "No ha cabido."},
       // the cobla that plays the sardanas, no verse
       {"La cobla va tocar dues sardanes.", U8(u8"La cobla tocó dos sardanas.")},
+      // the card game and the sausage are butifarra, the plane tree plátano
+      {"Juguen a la botifarra.", "Juegan a la butifarra."},
+      {U8(u8"Una plaça amb un plataner enorme."), U8(u8"Una plaza con un plátano enorme.")},
+      // la plana after its article is the plain, not the feminine of flat
+      {U8(u8"Vam recórrer tota la plana."), "Recorrimos toda la llanura."},
       {"Hi ha cabut tot.", "Ha cabido todo."},
       // verbs that no pair of the dictionary translates from Catalan
       {U8(u8"Pitja el botó vermell."), U8(u8"Aprieta el botón rojo.")},
