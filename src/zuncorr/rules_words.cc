@@ -1302,6 +1302,11 @@ constexpr std::string_view kOrdenTrasPredicativo[] = {"darrer", "primer", "últi
 static_assert(std::ranges::is_sorted(kOrdenTrasPredicativo));
 constexpr std::string_view kCopulasParticipio[] = {"estat", "semblat", "sigut"};
 static_assert(std::ranges::is_sorted(kCopulasParticipio));
+// The forms of estar among the copulas above (not estat, the participle of
+// ser too: ha estat metge).
+constexpr std::string_view kFormasDeEstar[] = {"estan",  "estar",   "estaran", "estarà",
+                                               "estava", "estaven", "està"};
+static_assert(std::ranges::is_sorted(kFormasDeEstar));
 constexpr std::string_view kAuxiliaresPasadoSingular[] = {"va"};
 constexpr std::string_view kAuxiliaresPasadoPlural[] = {"van", "varen"};
 static_assert(std::ranges::is_sorted(kAuxiliaresPasadoPlural));
@@ -1436,12 +1441,14 @@ bool SegundoTermino(long k) {
 // words after it close the clause; {0, ""} when it agrees, or may be
 // something else.  `de_predicativo`: the verb is one of coming, going or
 // ending up, or the adjective graded, after which a noun spelt as the
-// adjective is none.
+// adjective is none; so it is with `sin_nombre`, the copula estar, which
+// takes no noun for its predicate (el cotxe està tancada: tancat; tancada,
+// also the noun of a sit-in).
 struct PredicadoDiscorde {
   long k = 0;
   std::string corr;
 };
-PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo) {
+PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo, bool sin_nombre) {
   // An adverb of degree may stand before the adjective (era molt estret).
   const bool graduado = host::InListLowered(zungen::PalabraEnLista(inicio), kGradosDeAdjetivo);
   const long k = graduado ? inicio + 1 : inicio;
@@ -1470,6 +1477,12 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
   // of its own (la roba va sortir net, net also the grandson: neta).
   auto lecturas = LecturasAntesDelFinal(dic, k);
   if (infinitivo) std::erase_if(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; });
+  // After a copula an adjective that speech uses as an adverb is none (la
+  // música era molt fort: forta; fort, also the adverb of canta fort), but
+  // before que it may open the clause the copula is said of (ella està clar
+  // que vindrà).
+  if (!de_predicativo && InList(dic, kAdjetivosAdverbiales) && host::LCase(zungen::PalabraEnLista(k + 1)) != "que")
+    std::erase_if(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_ADV; });
   const auto es_adjetivo = [](const Lectura& l) {
     return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
   };
@@ -1478,7 +1491,7 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
         const int f = SinAlternativa(l.flexio);
         return f != flexio && f != host::FLX_NO &&
                (es_adjetivo(l) ||
-                ((graduado || de_predicativo) && (l.part & 255) == host::PART_SUBS));
+                ((graduado || de_predicativo || sin_nombre) && (l.part & 255) == host::PART_SUBS));
       });
   // A participle that reads as no adjective (ajornat, enviat) takes the
   // subject's inflection as a participle (la reunió ha estat ajornat:
@@ -1504,7 +1517,10 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo)
       !InList(despues, kConjuncionesTrasPredicado) && !comparacion)
     return {};
   if (!participio_concorde.empty()) return {k, participio_concorde};
-  const Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
+  // The lemma the run takes for the word may be another reading's, an
+  // adverb's (fort): the adjective's lemma gives the form then.
+  Flexion f = VerFlexion(dic, 0, 0, NO, flexio, "");
+  if (f.npal.empty() || f.npal == dic) f.npal = FormaDeAdjetivo(dic, flexio);
   if (f.npal.empty() || f.npal == dic) return {};
   return {k, f.npal};
 }
@@ -1545,8 +1561,8 @@ long ComplementoConDe(long s) {
 
 // The noun that ends right before `s`, places from the cursor, is the plural
 // of una de les or un dels that open the clause (una de les amigues, un
-// dels nois), in small letters and of no other reading: the inflection of
-// una or un; FLX_NO otherwise.
+// dels nois), in small letters and of no other reading, or a quantity in
+// its place: the inflection of una or un; FLX_NO otherwise.
 int UnoDeLos(long s) {
   if (SignoOFin(s - 1) || SignoOFin(s - 2) || SignoOFin(s - 3)) return host::FLX_NO;
   const std::string de = host::LCase(TextoEn(s - 2));
@@ -1567,7 +1583,13 @@ int UnoDeLos(long s) {
   const bool del_plural = !lecturas.empty() && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == plural;
   });
-  return del_plural ? flexio : host::FLX_NO;
+  // So is a number, or another quantity, that stands for the noun (una de
+  // les dues, un dels tres).
+  const bool cantidad = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int f = SinAlternativa(l.flexio);
+    return l.part == host::PART_DETQUAN && (f == host::FLX_MPLU || f == host::FLX_FPLU);
+  });
+  return del_plural || cantidad ? flexio : host::FLX_NO;
 }
 
 }  // namespace
@@ -1589,6 +1611,7 @@ bool CoReCopulaAdjetivo() {
   if ((predicativo || predicativo_conjugado) && InList(zungl.paldic(1), kOrdenTrasPredicativo)) return SI;
   const bool infinitivo = predicativo || InList(copula, kCopulasInfinitivo);
   const bool participio = InList(copula, kCopulasParticipio);
+  const bool de_estar = InList(copula, kFormasDeEstar);
   const long aux = infinitivo || participio ? -1 : 0;
   if (SignoOFin(aux - 1) || (aux < 0 && SignoOFin(aux))) return SI;
   // semblar may take before it the person it seems so to (la seva actitud
@@ -1621,7 +1644,7 @@ bool CoReCopulaAdjetivo() {
         : predicativo_conjugado ? !InList(copula, kPredicativosSingular)
                      : !InList(copula, kCopulasSingular))
       return SI;
-    const PredicadoDiscorde predicado = AdjetivoDiscorde(1, uno, predicativo || predicativo_conjugado);
+    const PredicadoDiscorde predicado = AdjetivoDiscorde(1, uno, predicativo || predicativo_conjugado, de_estar);
     if (predicado.corr.empty()) return SI;
     Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
@@ -1689,7 +1712,7 @@ bool CoReCopulaAdjetivo() {
   });
   if (!es_pronombre && ((CoReC1(dic_nombre) && !del_determinante) || !solo_nombre)) return SI;
   const bool de_predicativo = predicativo || predicativo_conjugado;
-  if (const PredicadoDiscorde primero = AdjetivoDiscorde(1, flexio, de_predicativo); !primero.corr.empty()) {
+  if (const PredicadoDiscorde primero = AdjetivoDiscorde(1, flexio, de_predicativo, de_estar); !primero.corr.empty()) {
     Proponer(static_cast<int>(primero.k), 1, primero.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
   }
@@ -1699,7 +1722,7 @@ bool CoReCopulaAdjetivo() {
   if (SignoOFin(k) || SignoOFin(k + 1) || host::LCase(zungen::PalabraEnLista(k + 1)) != "i" ||
       !AdjetivoDe(host::LCase(zungen::Palabra(k)), k, flexio))
     return SI;
-  const PredicadoDiscorde segundo = AdjetivoDiscorde(k + 2, flexio, de_predicativo);
+  const PredicadoDiscorde segundo = AdjetivoDiscorde(k + 2, flexio, de_predicativo, de_estar);
   if (segundo.corr.empty()) return SI;
   Proponer(static_cast<int>(segundo.k), 1, segundo.corr);
   return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);

@@ -315,6 +315,22 @@ int VerClase(std::string_view pal) {
   return host::Keep(caches.word_classes, forma, std::move(ahora)).part;
 }
 
+std::string FormaDeAdjetivo(std::string_view pal, int nflex) {
+  zungen::KeptRSet kept_formas("FormaDeAdjetivo formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
+  if (pal.empty() || !SeekPalabra(formas, pal, "Veu")) return "";
+  zungen::KeptRSet kept_lemas("FormaDeAdjetivo lemas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemas = *kept_lemas;
+  for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), pal); formas.MoveNext()) {
+    lemas.Seek({formas("IdMeta")});
+    const int parte = lemas.noesta ? 0 : static_cast<int>(zungen::Int(lemas, "Part")) & 255;
+    if (parte == host::PART_ADJ || parte == host::PART_SUBSADJ)
+      return FormaDelLema(formas("IdMeta"), static_cast<int>(zungen::Int(formas, "Flexio")), nflex, Variante{}, pal);
+    if (OtraFormaTras(formas, pal)) break;
+  }
+  return "";
+}
+
 bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
                        int nflex, zungen::ByRef& t, int modo) {
   t.Unpack<4>();  // the cell must carry the four values

@@ -68,6 +68,11 @@ int VerClase(std::string_view pal);
 bool VerFlexionSubsAdj(std::string_view pal, std::string_view pant, std::string_view psig,
                        int nflex, zungen::ByRef& t, int modo);
 
+// The form in `nflex` of `pal` read as an adjective, the first of its lemmas
+// that is one (fort: forta, fort also an adverb, whose lemma VerFlexion may
+// take); "" when none is.
+std::string FormaDeAdjetivo(std::string_view pal, int nflex);
+
 // The feminine possessive `npal` in the forms of the variety: a Valencian
 // one central in central text (meua -> meva), a central one Valencian in a
 // translation into Valencian (teva -> teua); any other word as it is.

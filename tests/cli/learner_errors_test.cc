@@ -2195,6 +2195,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:20: Error de concordança [ajornat] -> ajornada\n-:1:45: Error de concordança [enviat] -> enviada\n"
           u8"-:1:77: Error de concordança [enviades] -> enviats\n")},
       {U8(u8"La reunió ha estat ajornada. La Maria ha estat treballant.\n"), ""},
+      // estar takes no noun for its predicate: a participle that is also a
+      // noun (trencada, tancada) is the participle there
+      {U8(u8"El cotxe està trencada. El vidre estava tancada.\n"),
+       U8(u8"-:1:15: Error de concordança [trencada] -> trencat\n-:1:41: Error de concordança [tancada] -> tancat\n")},
       // after les a noun of two genders is the feminine one
       {"Les claus han estat trobats. Les claus eren petits.\n",
        U8(u8"-:1:21: Error de concordança [trobats] -> trobades\n-:1:45: Error de concordança [petits] -> petites\n")},
@@ -2243,6 +2247,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Una de les amigues és bonic. Un dels nois està cansada.\n"),
        U8(u8"-:1:23: Error de concordança [bonic] -> bonica\n-:1:48: Error de concordança [cansada] -> cansat\n")},
       {U8(u8"Una de les amigues és bonica. Un dels nois està cansat. Una de les amigues és metge.\n"), ""},
+      // and so of a number in the noun's place
+      {U8(u8"Una de les dues estava trencat. Un dels tres és alta.\n"),
+       U8(u8"-:1:24: Error de concordança [trencat] -> trencada\n-:1:49: Error de concordança [alta] -> alt\n")},
       // no or an adverb between the subject and the copula
       {U8(u8"Ella sempre està cansat. La porta no està tancat. Ell ja no és alta.\n"),
        U8(u8"-:1:18: Error de concordança [cansat] -> cansada\n"
@@ -2275,6 +2282,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La feina és molt dur. La meva feina és dur paquets.\n"),
        U8(u8"-:1:18: Error de concordança [dur] -> dura\n")},
       {U8(u8"La noia és molt alta.\n"), ""},
+      // and so is one that is an adverb too, whose adjective's lemma gives
+      // the form
+      {U8(u8"La música era molt fort. La veu és baix.\n"),
+       U8(u8"-:1:20: Error de concordança [fort] -> forta\n-:1:36: Error de concordança [baix] -> baixa\n")},
+      {U8(u8"La nena canta molt fort. La veu és baixa.\n"), ""},
       // a second adjective joined by i to one that agrees
       {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
        U8(u8"-:1:26: Error de concordança [antics] -> antigues\n"
