@@ -1736,6 +1736,10 @@ constexpr std::string_view kPosesivosPlurales[] = {"llurs", "meues", "meus",  "m
                                                    "seus",  "seves", "teues", "teus",    "teves",   "vostres"};
 static_assert(std::ranges::is_sorted(kPosesivosPlurales));
 
+// The plural demonstratives.
+constexpr std::string_view kDemostrativosPlurales[] = {"aquelles", "aquells", "aquestes", "aquests"};
+static_assert(std::ranges::is_sorted(kDemostrativosPlurales));
+
 // The word `k` places from the cursor and the one after it are the plural
 // article and a noun of beings that open the clause, its subject (els
 // alumnes, les nenes, tots els nens), with `con_posesivo` a plural
@@ -1746,7 +1750,9 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
   const long n = con_posesivo ? k + 2 : k + 1;  // the noun
   if (SignoOFin(k) || SignoOFin(k + 1) || SignoOFin(n)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
-  if (articulo != "els" && articulo != "les") return false;
+  // With `de_ser` false, for a verb that takes no object, a demonstrative
+  // opens the subject as the article does (aquests llibres és meus: són).
+  if (articulo != "els" && articulo != "les" && (de_ser || !InList(articulo, kDemostrativosPlurales))) return false;
   // tots or totes before the article of its gender is of the subject (tots
   // els nens).
   const std::string tots = SignoOFin(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));

@@ -84,14 +84,22 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "apunt", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "aquell", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "aquella", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
-    {Trigger::kWord, "aquelles", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
-    {Trigger::kWord, "aquells", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
+    {Trigger::kWord, "aquelles", 0, 0, "CoReDeterminanteNombre",
+     [](std::string_view) { return DeterminanteYAdjetivo({}) == NO ? NO : CoReSujetoPersona(); }},
+    {Trigger::kWord, "aquells", 0, 0, "CoReDeterminanteNombre",
+     [](std::string_view) { return DeterminanteYAdjetivo({}) == NO ? NO : CoReSujetoPersona(); }},
     {Trigger::kWord, "aquest", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "aquesta", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "aquestes", 0, 0, "CoReSujetoPospuesto",
-     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
+     [](std::string_view) {
+       if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       return CoReSujetoPersona();
+     }},
     {Trigger::kWord, "aquests", 0, 0, "CoReSujetoPospuesto",
-     [](std::string_view) { return CoReSujetoPospuesto() == NO ? NO : DeterminanteYAdjetivo({}); }},
+     [](std::string_view) {
+       if (CoReSujetoPospuesto() == NO || DeterminanteYAdjetivo({}) == NO) return NO;
+       return CoReSujetoPersona();
+     }},
     {Trigger::kWord, "arriba", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "arribar", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "arribava", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

@@ -2928,6 +2928,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // possessive
       {U8(u8"Els llibres és meus. Els cotxes és cars. Els cotxes són cars.\n"),
        U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:33: Error de concordança [és] -> són\n")},
+      // a demonstrative opens such a subject too; before a verb that takes
+      // an object its noun may be the object put first
+      {U8(u8"Aquests llibres és meus. Aquestes claus està al calaix. Aquests nens està cansats.\n"),
+       U8(u8"-:1:17: Error de concordança [és] -> són\n-:1:41: Error de concordança [està] -> estan\n"
+          u8"-:1:70: Error de concordança [està] -> estan\n")},
+      {U8(u8"Aquests llibres ha de llegir. Aquestes cartes ha escrit en Pere. Aquests llibres són meus.\n"), ""},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
