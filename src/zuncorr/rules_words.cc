@@ -108,7 +108,8 @@ static_assert(std::ranges::is_sorted(kVerbosSinCantidad));
 // (canta), none also of another tense (cantem, canteu: PRS too) nor of
 // another word, and its readings give one form (tindria, of the first and
 // the third person: tingués): "" otherwise.  Of a form of two verbs in one
-// person, the commoner verb's.  `otra_parte`: a reading of that class (an
+// person, the commoner verb's; of one of the commonest verbs, its readings
+// alone.  `otra_parte`: a reading of that class (an
 // adjective, a noun) is let stand, where no such word alone can stand (seré,
 // also the literary form of serè, as the verb after quan; fa, also the note,
 // as the verb past the subject of que).
@@ -125,9 +126,15 @@ std::string SubjuntivoDe(std::string_view pal, std::string_view indicativo, std:
     bool comun;
   };
   std::vector<Forma> formas;
+  // A form one of the commonest verbs shares with a rarer one is that
+  // verb's, whatever the rarer one's reading (podem: poder, not the
+  // subjunctive of podar).
+  bool de_comun = false;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    de_comun = de_comun || InList(l.raiz[i] + l.terminf[i], kVerbosComunes);
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
     const std::string p = PersonaSimple(host::UCase(l.pers[i]));
-    if (p.starts_with(host::VB_IMP)) continue;
+    if (p.starts_with(host::VB_IMP) || (de_comun && !InList(l.raiz[i] + l.terminf[i], kVerbosComunes))) continue;
     if (!p.starts_with(indicativo) || p.size() != indicativo.size() + 1) return "";
     const std::string inf = l.raiz[i] + l.terminf[i];
     std::string f = late.TrDamePersVb(inf, std::string(subjuntivo) + p.back());
@@ -3865,8 +3872,17 @@ constexpr int kPasosHastaElVerbo = 3;
 // before no noun of its inflection is a weak pronoun (que la coneixes), which
 // the verb after it carries.  A possessive may stand between the determiner
 // and its noun (que el meu germà ve), and the personal article before a name
-// (que en Joan ve, que na Maria ho sap).
+// (que en Joan ve, que na Maria ho sap).  A noun may have que ve or vinent
+// after it, which tell the time to come (que l'estiu que ve podem: puguem,
+// que la setmana vinent fa sol).
 long VerboTrasQue() {
+  const auto tras_nombre = [](long j) -> long {
+    if (SignoOFin(j)) return j;
+    const std::string pal = host::LCase(TextoEn(j));
+    if (pal == "vinent" || pal == "vinents") return j + 1;
+    if (pal == "que" && !SignoOFin(j + 1) && !SignoOFin(j + 2) && host::LCase(TextoEn(j + 1)) == "ve") return j + 2;
+    return j;
+  };
   long k = 1;
   for (int pasos = 0; pasos < kPasosHastaElVerbo && !SignoOFin(k) && !SignoOFin(k + 1); ++pasos) {
     const std::string escrito = TextoEn(k);
@@ -3887,7 +3903,7 @@ long VerboTrasQue() {
       const std::string resto = escrito.substr(2);
       if (EscritoComoNombre(resto) ||
           (resto == pal.substr(2) && TieneLectura(resto, host::PART_SUBS) && !EsFormaVerbal(resto))) {
-        ++k;
+        k = tras_nombre(k + 1);
         continue;
       }
     }
@@ -3901,7 +3917,7 @@ long VerboTrasQue() {
                  SinAlternativa(l.flexio) == det->flexio;
         });
     if (!de_su_flexion && !EscritoComoNombre(nombre)) break;
-    k = n + 1;
+    k = tras_nombre(n + 1);
   }
   return k;
 }

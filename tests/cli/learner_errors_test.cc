@@ -491,6 +491,11 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       // past the article elided onto a name or a noun that is no verb
       {U8(u8"Espero que l'Anna ve demà. Vull que l'home menja.\n"),
        U8(u8"-:1:19: Error de sintaxi [ve] -> vingui\n-:1:44: Error de sintaxi [menja] -> mengi\n")},
+      // past que ve or vinent after the noun of a time to come; a form of
+      // poder that podar shares is poder's
+      {U8(u8"Espero que l'any que ve podem viatjar. Vull que la setmana vinent vens.\n"),
+       U8(u8"-:1:25: Error de sintaxi [podem] -> puguem\n-:1:67: Error de sintaxi [vens] -> vinguis\n")},
+      {U8(u8"Crec que l'any que ve podem viatjar. Espero que l'any que ve puguem viatjar.\n"), ""},
       {U8(u8"Espero que tothom està bé. Espero que tu vens. Espero que ell vindrà.\n"),
        U8(u8"-:1:19: Error de sintaxi [està] -> estigui\n-:1:42: Error de sintaxi [vens] -> vinguis\n")},
       // a doubt denied is a certainty, stated in the indicative
