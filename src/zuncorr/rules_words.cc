@@ -5296,4 +5296,55 @@ bool CoReSujetoPospuesto() {
   return AvisoRegla("CoReSujetoPospuesto", {}, kMensajeConcordanca);
 }
 
+namespace {
+
+// The verbs of what is likely or possible before ser, which carry the
+// person of ser's subject (deuen ser les cinc, poden ser les deu).
+constexpr std::string_view kModalesDeSer[] = {"deure", "poder"};
+static_assert(std::ranges::is_sorted(kModalesDeSer));
+
+// The words that may follow an hour closing its clause (són les cinc i
+// quart, les dues en punt, les deu de la nit, les set tocades).
+constexpr std::string_view kTrasHora[] = {"de", "del", "en", "i", "menys", "passades", "quan", "tocades"};
+static_assert(std::ranges::is_sorted(kTrasHora));
+
+}  // namespace
+
+bool CoReHoraSujeto() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
+  // ser right after a modal: the hour after it.
+  const bool modal = InList(PalabraDic(1), kSerDeLugar);
+  const long a = modal ? 2 : 1;  // the article of the hour
+  if (SignoOFin(a) || SignoOFin(a + 1)) return SI;
+  const std::string articulo = host::LCase(TextoEn(a));
+  const std::string hora = host::LCase(TextoEn(a + 1));
+  const bool una = articulo == "la" && hora == "una";
+  const bool plural = articulo == "les" && hora != "una" && (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2));
+  if (!una && !plural) return SI;
+  if (!SignoOFin(a + 2) && !InList(host::LCase(TextoEn(a + 2)), kTrasHora)) return SI;
+  // The verb opens its clause, perhaps after an adverb or two (ja deuen
+  // ser les cinc, que encara no són les deu).
+  long inicio = 0;
+  while (inicio > -2 && !SignoOFin(inicio - 1) && InList(PalabraDic(inicio - 1), kAdverbiosTrasSujeto)) --inicio;
+  if (!AbreLaOracion(inicio, true)) return SI;
+  const char persona = una ? '3' : '6';
+  const std::string& escrito = zungl.paltext(0);
+  // The form's reading of the third person, of ser or of the modal: in the
+  // other number, the form the hour takes.
+  for (const auto& [infinitivo, codigo] : LecturasDeVerbo(zungl.paldic(0))) {
+    if (!InList(infinitivo, modal ? std::span<const std::string_view>(kModalesDeSer) : std::span<const std::string_view>(kSerDeLugar)))
+      continue;
+    if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || (codigo.back() != '3' && codigo.back() != '6')) continue;
+    if (codigo.back() == persona) return SI;
+    const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
+    // A simple past whose other number the tables give as the periphrasis
+    // (fou: van ser) is left alone.
+    if (forma.empty() || forma.find(' ') != std::string::npos) return SI;
+    Proponer(0, 1, PonMayuscula(forma, VerMayuscula(escrito)));
+    return AvisoRegla("CoReHoraSujeto", {}, kMensajeConcordanca);
+  }
+  return SI;
+}
+
 }  // namespace zuncorr

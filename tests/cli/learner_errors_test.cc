@@ -2346,6 +2346,21 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
   ExpectFindings(kCases);
 }
 
+// An hour of the clock after ser is its subject: ser, or the modal before
+// it, takes its number.
+TEST(LearnerErrorsTest, AnHourAfterSerIsItsSubject) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Deu ser les cinc. Ja era les deu quan va arribar. Crec que serà la una.\n"),
+       U8(u8"-:1:1: Error de concordança [Deu] -> Deuen\n-:1:22: Error de concordança [era] -> eren\n")},
+      {U8(u8"Encara no és les dues i quart. Deuen ser la una.\n"),
+       U8(u8"-:1:11: Error de concordança [és] -> són\n-:1:32: Error de concordança [Deuen] -> Deu\n")},
+      // a noun after the numeral, or a subject of its own before ser
+      {U8(u8"Són les cinc. Deuen ser les deu. El que vull és les dues coses. La festa és les cinc.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 TEST(LearnerErrorsTest, VeureClosingItsClauseTakesHiUnlessItTellsWhatWasJustDone) {
   if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
   const Case kCases[] = {
