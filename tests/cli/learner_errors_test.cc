@@ -185,6 +185,11 @@ TEST(LearnerErrorsTest, APronounBeforeAnElidedOneTakesItsFullFormOrGoesAfterSe) 
       {"Ho s'ha menjat.\n", U8(u8"-:1:1: ús incorrecte de pronoms [Ho s'ha] -> S'ho ha\n")},
       {"Me l'ha donat. Te n'he portat. Se n'ha anat. S'ho ha menjat.\n", ""},
       {"Ens l'ha dit. Li n'he donat.\n", ""},
+      // ho is never elided onto: the elided el before it is li
+      {U8(u8"L'ho vaig explicar ahir. Vaig dir-l'ho.\n"),
+       U8(u8"-:1:1: ús incorrecte de pronoms [L'ho vaig] -> Li ho vaig\n"
+          u8"-:1:31: ús incorrecte de pronoms [dir-l'ho] -> dir-li-ho\n")},
+      {U8(u8"Li ho vaig explicar ahir. L'hi vaig donar.\n"), ""},
   };
   ExpectFindings(kCases);
 }

@@ -149,6 +149,10 @@ TEST_F(ShippedPronounsTest, PonPronCorrGivesTheFormNextToTheWord) {
       {"em ho", "a", "diu", "m'ho"},
       {"et ho", "a", "ha", "t'ho"},
       {"em el", "a", "diu", "me'l"},
+      // the elided el before ho, for the Spanish se lo of an indirect object
+      {"l'ho", "a", "vaig", "li ho"},
+      {"l'ho", "a", "he", "li ho"},
+      {"-l'ho", "p", "dona", "-li-ho"},
       {"em el", "a", "envia", "me l'"},
       {"et la", "a", "dona", "te la"},
       {"et la", "a", "obre", "te l'"},
