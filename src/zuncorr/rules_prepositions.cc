@@ -226,12 +226,12 @@ bool NombreTrasDeterminante() {
 // place or time unless a person's name follows (s'ha detingut a cap punt).
 bool ReflexivoDelVerbo(long k) {
   const auto es = [](long j) {
-    const std::string pal = host::LCase(j >= -2 ? zungl.paltext(j) : zungen::Palabra(j));
+    const std::string pal = host::LCase(TextoEn(j));
     return pal == "es" || pal == "se" || pal.starts_with("s'");
   };
-  const std::string verbo = host::LCase(zungl.paltext(k));
+  const std::string verbo = host::LCase(TextoEn(k));
   if (verbo.starts_with("s'") || verbo.ends_with("-se") || verbo.ends_with("'s") || es(k - 1)) return true;
-  const std::string aux = zungl.paldic(k - 1);
+  const std::string aux = PalabraDic(k - 1);
   const bool auxiliar = InList(aux, kPastAuxiliaries) ||
                         std::ranges::binary_search(kAuxiliaresConPersona, aux, {}, &AuxiliarConPersona::forma);
   return auxiliar && es(k - 2);
@@ -735,6 +735,33 @@ bool QueInterrogativo() {
   return AbrePregunta() || TrasVerboDePreguntaIndirecta() || InterrogativoAnteInfinitivo();
 }
 
+// How many adverbs may stand between a verb and the a of its object (estima
+// molt a la mare, no veuria tan sovint a la seva família).
+constexpr long kAdverbiosAntesDeA = 2;
+
+// The word `k` places off is an adverb written as its dictionary form (molt,
+// sovint, sincerament).
+bool AdverbioEn(long k) {
+  return !SignoOFin(k) && SinParticula(k) &&
+         (Clase(zungl.paldic(k)) == host::PART_ADV || zungl.paldic(k).ends_with("ment"));
+}
+
+// Where the verb stands before the current a past one adverb or two, when
+// it is one whose object the a marks: a verb whose object is a person, or
+// one whose object is a person or a thing before a person (vaig veure
+// sovint a la Maria); 0 when none does.
+long VerboTrasAdverbios() {
+  long k = -1;
+  while (k >= -kAdverbiosAntesDeA && AdverbioEn(k)) --k;
+  if (k == -1 || SignoOFin(k)) return 0;
+  const std::string verbo = PalabraDic(k);
+  if (EsVerboVc1(verbo)) return k;
+  if (EsVerboVc1n(verbo) && (NombreDePersonaTras() || (!ReflexivoDelVerbo(k) && (SerTrasArticulo() ||
+                                                                                  InList(zungl.paldic(1), kIndefinidosDePersona)))))
+    return k;
+  return 0;
+}
+
 }  // namespace
 
 // The words after the a que of a wager (A que no ho endevines?, A que sí?).
@@ -758,10 +785,11 @@ bool CoReA() {
   } else if (EsVerboVc1(zungl.paldic(-1)) && (!ReflexivoDelVerbo(-1) || NombreDePersonaTras())) {  // estima a la mare
     Proponer(0, 2, p1);
     mostrado = p1 + " " + zungl.paltext(0);
-  } else if (EsVerboVc1(zungl.paldic(-2)) && SinParticula(-1) &&
-             (Clase(zungl.paldic(-1)) == host::PART_ADV || zungl.paldic(-1).ends_with("ment"))) {
-    Proponer(0, 3, zungl.paltext(-2) + " " + p1);  // estima molt a la mare
-    mostrado = zungl.paltext(-2) + " " + p1 + " " + zungl.paltext(0);
+  } else if (const long v = VerboTrasAdverbios(); v != 0) {  // estima molt a la mare
+    std::string verbo = TextoEn(v);
+    for (long k = v + 1; k < 0; ++k) verbo += " " + TextoEn(k);
+    Proponer(0, static_cast<int>(1 - v), verbo);
+    mostrado = verbo + " " + zungl.paltext(0);
   } else if (EsVerboVc1n(zungl.paldic(-1)) && !NombreTrasVerbo(-1) &&
              (NombreDePersonaTras() || (!ReflexivoDelVerbo(-1) && (SerTrasArticulo() ||
                                                                     InList(zungl.paldic(1), kIndefinidosDePersona))))) {

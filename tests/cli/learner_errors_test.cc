@@ -2093,6 +2093,11 @@ TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
       {"Les noies estimen a tots.\n", "-:1:11: Error de sintaxi [estimen a] -> estimen\n"},
       {"Va sorprendre a tots els presents.\n", "-:1:4: Error de sintaxi [sorprendre a] -> sorprendre\n"},
       {"Estimo a tothom.\n", "-:1:1: Error de sintaxi [Estimo a] -> Estimo\n"},
+      // one adverb or two between the verb and a
+      {U8(u8"No veuria tan sovint a la seva germana. Va convidar ahir a la Maria.\n"),
+       U8(u8"-:1:4: Error de sintaxi [veuria tan sovint a] -> veuria tan sovint\n"
+          u8"-:1:44: Error de sintaxi [convidar ahir a] -> convidar ahir\n")},
+      {U8(u8"El vaig veure ahir a la televisió. La vaig esperar molt a la porta.\n"), ""},
   };
   ExpectFindings(kCases);
 }

@@ -180,7 +180,9 @@ TEST_F(SyntaxRulesTest, RelativesAndPrepositions) {
       {"ell mira [a] la casa", CoReA, "", "", 0, 0, ""},     // a thing
       {"ell mira [a] Girona", CoReA, "", "", 0, 0, ""},      // a place
       {"ell mira [a] la maria", CoReA, "", "", 0, 0, ""},    // no capital: no name
-      {"ell mira molt [a] la Maria", CoReA, "", "", 0, 0, ""},  // only right after the verb
+      // past an adverb too, before a person only
+      {"ell mira molt [a] la Maria", CoReA, "mira molt a", "mira molt", 0, 3, "ell mira molt la Maria"},
+      {"ell mira molt [a] la casa", CoReA, "", "", 0, 0, ""},
       {"ell canta [a] la Maria", CoReA, "", "", 0, 0, ""},   // a verb of neither class
       // No object after a prepositional phrase: a causa de, respecte a, and
       // no adverb of the verb with an elided particle (d'aquí a tres dies).
