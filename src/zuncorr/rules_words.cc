@@ -1804,14 +1804,17 @@ bool VerboSinObjeto(long k) {
   // So does ser before a predicate that can only be a plural's, an adjective
   // or a possessive (els llibres és meus, les cases és grans: són).
   if (!SignoOFin(k + 1) && FormaDe(k, kSerDeLugar)) {
-    const std::string predicado = host::LCase(TextoEn(k + 1));
+    // An adverb of degree may stand before the adjective (les cases és molt
+    // boniques: són).
+    const long p = host::InListLowered(TextoEn(k + 1), kGradosDeAdjetivo) && !SignoOFin(k + 2) ? k + 2 : k + 1;
+    const std::string predicado = host::LCase(TextoEn(p));
     const auto lecturas = Lecturas(predicado);
     const bool plural = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
       const int f = SinAlternativa(l.flexio);
       return ((l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ) &&
              (f == host::FLX_MPLU || f == host::FLX_FPLU);
     });
-    if (predicado == PalabraDic(k + 1) && (plural || InList(predicado, kPosesivosPlurales))) return true;
+    if (predicado == PalabraDic(p) && (plural || InList(predicado, kPosesivosPlurales))) return true;
   }
   if (SignoOFin(k + 1) || !InList(host::LCase(TextoEn(k + 1)), kLugaresTrasSer)) return false;
   if (host::LCase(TextoEn(k + 1)) == "a" && !SignoOFin(k + 2) && host::LCase(TextoEn(k + 2)) == "dir") return false;
@@ -2111,9 +2114,13 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
       }))
     return "";
   if (de_nombre && !SignoOFin(k + 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "que")) return "";
-  bool que_despues = false;
-  for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j)
-    if (host::EqualIgnoringCase(zungen::PalabraEnLista(j), "que")) que_despues = true;
+  // The que of a comparison after més or menys brings in no such clause
+  // (els meus germans és més petits que jo: són).
+  bool que_despues = false, comparacion = false;
+  for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j) {
+    if (host::InListLowered(zungen::PalabraEnLista(j), kGradosComparativos)) comparacion = true;
+    if (host::EqualIgnoringCase(zungen::PalabraEnLista(j), "que") && !comparacion) que_despues = true;
+  }
   std::string out, del_presente;
   bool alguna = false, varias = false, con_presente = false, presentes_varios = false, con_subjuntivo = false;
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {

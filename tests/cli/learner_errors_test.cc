@@ -2964,6 +2964,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:17: Error de concordança [és] -> són\n-:1:41: Error de concordança [està] -> estan\n"
           u8"-:1:70: Error de concordança [està] -> estan\n")},
       {U8(u8"Aquests llibres ha de llegir. Aquestes cartes ha escrit en Pere. Aquests llibres són meus.\n"), ""},
+      // an adverb of degree before the adjective; a comparison's que brings
+      // in no clause that could be the subject
+      {U8(u8"Les cases és molt boniques. Els meus germans és més petits que jo.\n"),
+       U8(u8"-:1:11: Error de concordança [és] -> són\n-:1:46: Error de concordança [és] -> són\n")},
+      {U8(u8"Els nens és que no volen. Les cases són molt boniques.\n"), ""},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
