@@ -3862,8 +3862,8 @@ bool SubjuntivoTrasVerbo() {
 // The subjects that may stand between a conjunction and its verb: after
 // quan, where the quant of a question never has one (quan tothom va marxar;
 // a question asks quant va menjar tothom?), and after que.
-constexpr std::string_view kSujetosTrasQuan[] = {"ell",       "ella", "elles", "ells", "jo",  "ningú",
-                                                 "nosaltres", "tothom", "tu",  "vosaltres", "vostè", "vostès"};
+constexpr std::string_view kSujetosTrasQuan[] = {"ell",       "ella", "elles",  "ells", "jo",        "ningú",
+                                                 "nosaltres", "tot",  "tothom", "tu",   "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kSujetosTrasQuan));
 
 // How many words between the current que and its verb may be its subject

@@ -501,6 +501,8 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {U8(u8"Espero que l'any que ve podem viatjar. Vull que la setmana vinent vens.\n"),
        U8(u8"-:1:25: Error de sintaxi [podem] -> puguem\n-:1:67: Error de sintaxi [vens] -> vinguis\n")},
       {U8(u8"Crec que l'any que ve podem viatjar. Espero que l'any que ve puguem viatjar.\n"), ""},
+      {U8(u8"Espero que tot surt bé. Espero que tot el que diu és veritat.\n"),
+       U8(u8"-:1:16: Error de sintaxi [surt] -> surti\n")},
       {U8(u8"Espero que tothom està bé. Espero que tu vens. Espero que ell vindrà.\n"),
        U8(u8"-:1:19: Error de sintaxi [està] -> estigui\n-:1:42: Error de sintaxi [vens] -> vinguis\n")},
       // a doubt denied is a certainty, stated in the indicative
