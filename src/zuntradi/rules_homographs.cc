@@ -48,11 +48,14 @@ static_assert(std::ranges::is_sorted(kComparatives));
 // is the personal article: a preposition never takes another (de en Joan),
 // and the preposition en would stand for a place, which Catalan gives "a";
 // so after the words that leave out or take in a person (excepte en Pau:
-// excepto Pau; fins i tot en Pau: incluso Pau).
+// excepto Pau; fins i tot en Pau: incluso Pau), and after the conjunctions
+// that open a clause before its subject (quan en Pere va arribar: cuando
+// Pere llegó; si en Joan ho sap: si Joan lo sabe).
 constexpr std::string_view kBeforePersonalArticle[] = {
-    "a",       "con",   "contra", "de",   "desde", "e",    "entre", "excepto", "hacia",
-    "hasta",   "incluso", "menos", "ni",  "o",     "para", "pero",  "por",     "que",
-    "salvo",   "según", "sin",    "sobre", "u",    "y"};
+    "a",       "aunque", "como",    "con",  "contra", "cuando", "de",     "desde", "donde",   "e",
+    "entre",   "excepto", "hacia",  "hasta", "incluso", "menos", "mientras", "ni",  "o",       "para",
+    "pero",    "por",    "porque",  "pues", "que",    "salvo",  "según",  "si",    "sin",     "sobre",
+    "u",       "y"};
 static_assert(std::ranges::is_sorted(kBeforePersonalArticle));
 
 // The Spanish words after which a verb opens its clause: the conjunctions

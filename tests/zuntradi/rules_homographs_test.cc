@@ -122,6 +122,8 @@ TEST_F(HomographsTest, ThePersonalArticleGoesBeforeAName) {
       {"casa con [en] Joan", "casa con [Joan]", true},
       {"casa y [en] Joan", "casa y [Joan]", true},
       {"casa . [En] Joan", "casa . [Joan]", true},
+      {"casa cuando [en] Joan", "casa cuando [Joan]", true},  // a clause's subject after its conjunction
+      {"casa si [en] Joan", "casa si [Joan]", true},
       {"casa [na] Joan", "casa [Joan]", true},  // na is never a preposition
       {"casa [en] Joan", "casa [en] Joan", false},    // after a noun or a verb: the preposition may be meant
       {"de [en] JOAN", "de [en] JOAN", false},        // all capitals: an acronym (en HTTP)
