@@ -714,6 +714,22 @@ bool TriReDosCentes() {
   return SI;
 }
 
+namespace {
+
+// The Catalan feminine plurals that tell the women nosaltres or vosaltres
+// names, right after it.
+constexpr std::string_view kFeminineAfterUs[] = {"dues", "mateixes", "soles", "totes"};
+static_assert(std::ranges::is_sorted(kFeminineAfterUs));
+
+}  // namespace
+
+bool TriReNosaltres() {
+  if (host::LineEndAfter(0) || !host::InListLowered(zungen::Palabra(1), kFeminineAfterUs)) return NO;
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "nosaltres") ? "nosotras" : "vosotras",
+              zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 int _TriReAixo_proximo = -1;
 
 bool TriReAixo() {

@@ -123,4 +123,10 @@ bool TriRePrest();
 // (en són dos-centes: son doscientas; dos-centes persones).  SI.
 bool TriReDosCentes();
 
+// "nosaltres" and "vosaltres" before dues, totes, soles or mateixes name
+// women: Spanish nosotras, vosotras (ho farem nosaltres dues: lo haremos
+// nosotras dos; vosaltres soles: vosotras solas).  SI then; otherwise the
+// dictionary's masculine.
+bool TriReNosaltres();
+
 }  // namespace zuntradi

@@ -223,6 +223,28 @@ TEST_F(WordRulesTest, AixoOnALineThatWritesAco) {
   }
 }
 
+TEST_F(WordRulesTest, NosaltresOfWomen) {
+  const struct {
+    std::string_view text;
+    bool answer;
+    std::string_view want;
+  } kCases[] = {
+      {"[nosaltres] dues", true, "[nosotras] dues"},
+      {"[Vosaltres] soles", true, "[Vosotras] soles"},
+      {"casa [nosaltres] totes", true, "casa [nosotras] totes"},
+      {"[NOSALTRES] MATEIXES", true, "[NOSOTRAS] MATEIXES"},
+      {"[nosaltres] dos", false, "[nosaltres] dos"},  // men or a mixed group: the dictionary's masculine
+      {"[vosaltres] casa", false, "[vosaltres] casa"},
+      {"[nosaltres]", false, "[nosaltres]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.answer, TriReNosaltres());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 TEST_F(WordRulesTest, InATranslation) {
   const WordCase kCases[] = {
       {"tot cantant", "cantando"},
