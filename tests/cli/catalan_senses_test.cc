@@ -3146,6 +3146,15 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {U8(u8"No és gaire clar què ha passat."), U8(u8"No está muy claro qué ha pasado.")},
       {U8(u8"El color és clar."), U8(u8"El color es claro.")},
       {U8(u8"Vindré a mitjan setmana."), U8(u8"Vendré a mediados de semana.")},
+      // the century takes its article in Spanish
+      {"Es va construir a mitjan segle passat.", U8(u8"Se construyó a mediados del siglo pasado.")},
+      {"Va viure fins a mitjan segle XX.", U8(u8"Vivió hasta mediados del siglo XX.")},
+      // arran de: what a thing follows from, or the place it is close to
+      {"Arran de la crisi, la botiga va tancar.", U8(u8"A raíz de la crisis, la tienda cerró.")},
+      {"Arran dels fets, el director va dimitir.", U8(u8"A raíz de los hechos, el director dimitió.")},
+      {"El davanter va xutar arran del pal.", U8(u8"El delantero chutó junto al palo.")},
+      // veure's amb cor: the heart to do a thing, not the choir
+      {"Si t'hi veus amb cor, ho farem junts.", U8(u8"Si te ves con ánimos, lo haremos juntos.")},
       {"De sobte es va apagar el llum.", U8(u8"De repente se apagó la luz.")},
       {U8(u8"Em cal un cop de mà."), "Me hace falta una mano."},
       {U8(u8"Què hi farem!"), U8(u8"¡Qué le vamos a hacer!")},
