@@ -607,9 +607,25 @@ bool VerbSpelledJustBefore() {
   return std::ranges::find(kNounMarkers, LowClass(TrPartVal(zungl.paldic(-2), 0))) == std::end(kNounMarkers);
 }
 
+// The Catalan nouns of a span of time one waits for (esperi uns segons).
+constexpr std::string_view kWaitedSpans[] = {"dies",   "estona", "hores",   "minut",   "minuts",
+                                             "moment", "segon",  "segons", "setmanes"};
+static_assert(std::ranges::is_sorted(kWaitedSpans));
+
+// The noun just before is a span of time after a form of esperar, with at
+// most a figure or determiner between: the clause with "a que" is what one
+// waits for (espere unos segundos a que se apague: esperi uns segons que
+// s'apagui), no relative of the span.
+bool SpanWaitedJustBefore() {
+  if (!host::InList(Word(-1), kWaitedSpans) || host::LineEndAfter(-2)) return false;
+  for (long k = -2; k >= -3; --k)
+    if (CatalanVerb(Word(k)).infinitive == "esperar") return true;
+  return false;
+}
+
 // A noun or a determiner just before: la casa a la que, aquella a la que.
 bool ThingBefore() {
-  if (VerbSpelledJustBefore()) return false;
+  if (VerbSpelledJustBefore() || SpanWaitedJustBefore()) return false;
   return (ClassBefore1() & 255) == host::PART_SUBS || LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_DET;
 }
 
@@ -701,11 +717,14 @@ bool RelativeAfterA() {
     }
   }
   if (zungl.paldic(1) != "que") return NO;
-  // a que se refiere, a que me refiero: a verb that governs "a".
-  if (zungen::VerReglaVbOriId(zungl.paldic(2), "cs1") ||
-      ((LowClass(TrPart(zungl.paldic(2), 0)) == host::PART_PRFEBLE) &&
-       zungen::VerReglaVbOriId(zungen::Palabra(3), "cs1")) ||
-      ThingBefore() ||
+  // a que se refiere, a que me refiero: a verb that governs "a".  After a
+  // verb, or the span it waits, the clause is that verb's (esperó a que
+  // llegara: va esperar que arribés; contribuye a que lleguen: contribueix
+  // que arribin).
+  const bool governs_a = zungen::VerReglaVbOriId(zungl.paldic(2), "cs1") ||
+                         ((LowClass(TrPart(zungl.paldic(2), 0)) == host::PART_PRFEBLE) &&
+                          zungen::VerReglaVbOriId(zungen::Palabra(3), "cs1"));
+  if ((governs_a && !VerbSpelledJustBefore() && !SpanWaitedJustBefore()) || ThingBefore() ||
       ((ClassBefore2(zungen::Palabra(-3)) & 255) == host::PART_SUBS && (ClassBefore1() & 255) == host::PART_ADJ)) {
     WriteRelativeAfter("què");
     return SI;

@@ -3802,8 +3802,10 @@ TEST(ImportedTablesTest, AcordarseWithNoComplementTakesEn) {
 }
 
 // "a que" after a verb that spells a noun too (espera, fuerza), with no
-// article or determiner before it, opens a clause: que, with no a; after
-// the noun, and after a noun that spells no verb, it is the relative a què.
+// article or determiner before it, opens a clause: que, with no a, also
+// when the clause's verb governs a, and after the span of time one waits;
+// after the noun, and after a noun that spells no verb, it is the relative
+// a què.
 TEST(ImportedTablesTest, AQueAfterAVerbSpellingANounIsQue) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -3812,6 +3814,10 @@ TEST(ImportedTablesTest, AQueAfterAVerbSpellingANounIsQue) {
   } kCases[] = {
       {U8(u8"Espera a que se enfríe."), "Espera que es refredi.\n"},
       {"Se espera a que terminen otras tareas.", "S'espera que acabin altres tasques.\n"},
+      {U8(u8"Esperé a que llegara el tren."), U8(u8"Vaig esperar que arribés el tren.\n")},  // arribar governs a
+      {"Contribuye a que lleguen turistas.", "Contribueix que arribin turistes.\n"},
+      {"Espere unos segundos a que la luz se apague.", U8(u8"Esperi uns segons que la llum s'apagui.\n")},
+      {"Esperamos un momento a que llegue.", "Esperem un moment que arribi.\n"},
       {U8(u8"Fuerza a que la contraseña caduque."), U8(u8"Força que la contrasenya caduqui.\n")},
       {"La espera a que nos sometieron fue larga.", U8(u8"L'espera a què ens van sotmetre va ser llarga.\n")},
       {"La casa a que fuimos era grande.", U8(u8"La casa a què vam anar era gran.\n")},
