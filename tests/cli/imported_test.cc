@@ -2139,6 +2139,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Perdí todo mi dinero."), "Vaig perdre tots els meus diners.\n"},
       {U8(u8"Necesito más dinero."), U8(u8"Necessito més diners.\n")},
       {"No hay suficiente dinero.", "No hi ha prou diners.\n"},
+      {U8(u8"No llevan teléfonos ni dinero."), U8(u8"No porten telèfons ni diners.\n")},  // after a conjunction
+      {"Gasta tiempo y dinero.", "Gasta temps i diners.\n"},
       // and the verb of money needed or missing agrees with it
       {"Hace falta dinero.", "Fan falta diners.\n"},
       {U8(u8"Hará falta dinero."), "Faran falta diners.\n"},
