@@ -1351,6 +1351,16 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Nos sentamos en la primera fila."), {"Ens asseiem a la primera fila."}},
       {U8(u8"Si sufre algún daño en su vivienda."), {"al seu habitatge."}},
       {U8(u8"Déjame un mensaje en el contestador."), {"un missatge al contestador."}},
+      // and the tiers of a stadium, one's address and the tip of a thing
+      {"Lo celebraron en las gradas.", {"Ho van celebrar a les graderies."}},
+      {U8(u8"Nadie se presentó en mi domicilio."), {"es va presentar al meu domicili."}},
+      {"Las gafas en la punta de la nariz.", {"Les ulleres a la punta del nas."}},
+      // and the papers and packages something is written on, and a tank
+      {U8(u8"Indíquelo en la autorización adjunta."), {U8(u8"a l'autorització adjunta.")}},
+      {"Lea lo que pone en la etiqueta.", {U8(u8"posa a l'etiqueta.")}},
+      {U8(u8"El error está en la factura."), {U8(u8"L'error és a la factura.")}},
+      {"Escriba sus datos en la solicitud.", {U8(u8"a la sol·licitud.")}},
+      {U8(u8"Eche agua en el depósito."), {U8(u8"aigua al dipòsit.")}},
       // and so is a part of the body where something is felt or worn
       {"Le dio un beso en la frente.", {U8(u8"Li va fer un petó al front.")}},
       {"Se puso la mano en la boca.", {U8(u8"Es va posar la mà a la boca.")}},
