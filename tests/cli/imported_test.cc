@@ -1260,6 +1260,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Cambió de trabajo."), {"Va canviar de feina."}},
       {"Busco trabajo.", {"Busco feina."}},
       {U8(u8"Empiezo mañana en el nuevo trabajo."), {U8(u8"Començo demà a la nova feina.")}},
+      // with any possessive, the adjective before or after the noun
+      {U8(u8"Ella empezó en su nuevo trabajo."), {U8(u8"Ella va començar a la seva nova feina.")}},
+      {U8(u8"Comenzaste en tu trabajo nuevo."), {U8(u8"Vas començar a la teva feina nova.")}},
+      {U8(u8"Estamos contentos en nuestro nuevo trabajo."), {U8(u8"Estem contents a la nostra nova feina.")}},
+      {U8(u8"En vuestro trabajo nuevo, todo va bien."), {U8(u8"A la vostra feina nova, tot va bé.")}},
       {U8(u8"Perdió el trabajo."), {"Va perdre la feina."}},
       {"Lo despidieron del trabajo.", {"El van acomiadar de la feina."}},
       // en el suelo and por el suelo that end their clause are a terra and
@@ -6757,6 +6762,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // preposition stays
       {U8(u8"Confía en todo el mundo."), "", "Confia en tothom."},
       {U8(u8"Desconfiaba de todo el mundo."), "", "Desconfiava de tothom."},
+      // seen as a thing (como un and a noun of a thing), the world
+      {U8(u8"Pensaba en todo el mundo como un tablero."), "", U8(u8"Pensava en tot el món com un tauler.")},
+      {"Ve todo el mundo como una oportunidad.", "", U8(u8"Veu tot el món com una oportunitat.")},
       // after a verb of sending, todo el mundo ending the sentence is the
       // whole world; with more after it or a pronoun before the verb,
       // everybody
