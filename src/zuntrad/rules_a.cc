@@ -861,6 +861,86 @@ bool DropDativeOfARival() {
   return false;
 }
 
+// The Spanish le, les that the first pass wrote as an accusative.
+constexpr std::string_view kSpanishDatives[] = {"le", "les"};
+static_assert(std::ranges::is_sorted(kSpanishDatives));
+
+// An accusative el, la, els, les that the first pass wrote for a Spanish le
+// or les stands before the verb just before "a" or before its auxiliary:
+// the place of the pronoun (-2 or -3), 0 where there is none.  A verb of
+// taking someone somewhere has a place after its a (le llevó al médico: el
+// va portar al metge): 0 there too.
+// The Catalan verb just before "a" takes no one somewhere.
+bool VerbTakenToNowhere() {
+  const Reading verb = CatalanVerb(zungl.paldic(-1));
+  return verb.verb && !host::InList(verb.infinitive, kVerbsOfTakingTo);
+}
+
+// The accusative elided onto the verb before "a" (le quiero a mi hermano:
+// l'estimo), or onto the auxiliary of that participle (le he visto a tu
+// hermano: l'he vist), that the first pass wrote for a Spanish le: its
+// place, -1 or -2; 0 where there is none.
+long AccusativeOfLeElided() {
+  const std::string verb = Word(-1);
+  if (verb.starts_with("l'") && host::InList(host::LCase(zungen::PalabraOri(-1)), kSpanishDatives)) {
+    const Reading reading = CatalanVerb(verb.substr(2));
+    return reading.verb && !host::InList(reading.infinitive, kVerbsOfTakingTo) ? -1 : 0;
+  }
+  const std::string aux = Word(-2);
+  if (!aux.starts_with("l'") || host::LineEndAfter(-2) || !IsAuxiliaryOrModal(aux.substr(2))) return 0;
+  return host::InList(host::LCase(zungen::PalabraOri(-2)), kSpanishDatives) && VerbTakenToNowhere() ? -2 : 0;
+}
+
+long AccusativeOfLeBeforeVerb() {
+  const long k = host::InList(Word(-2), kAccusativesBefore)   ? -2
+                 : host::InList(Word(-3), kAccusativesBefore) ? -3
+                                                              : 0;
+  if (k == 0 || host::LineEndAfter(k) || host::LineEndAfter(-2) ||
+      !host::InList(host::LCase(zungen::PalabraOri(k)), kSpanishDatives))
+    return 0;
+  if (k == -3 && !IsAuxiliaryOrModal(Word(-2))) return 0;
+  return VerbTakenToNowhere() ? k : 0;
+}
+
+// The Spanish le or les before a verb that takes a person as its direct
+// object doubles the person after a, whom Catalan names once, as the
+// object with no pronoun and no a (le preocupaba a su madre: preocupava la
+// seva mare; le avisé a la vecina: vaig avisar la veïna; les vi a los
+// niños: vaig veure els nens).  The pronoun goes, the word after it taking
+// its capital, and the cursor comes back to the trigger.
+bool DropAccusativeOfAPersonDoubled() {
+  const long elided_at = AccusativeOfLeElided();
+  const bool elided = elided_at != 0;
+  const long k = elided ? elided_at : AccusativeOfLeBeforeVerb();
+  if (k == 0) return false;
+  // The verb with the pronoun elided onto it is read without it.
+  const bool person_after = PersonAfter() || CapitalisedAfter();
+  const bool person_object = k == -1 ? PersonalObjectVerb(Word(-1).substr(2), false) && person_after
+                                     : V1VerbBefore() || TrReCDPers() || (person_after && VerbBefore());
+  if (!person_object) return false;
+  if (elided) {
+    // The verb or the auxiliary stays without it (l'estimo: estimo; l'he
+    // vist: he vist).
+    zungen::DamePalabra(k);
+    zuncorr::CoInfCompl();
+    const std::string aux = zungen::Palabra(0);
+    const int tl = zuncorr::VerMayuscula(aux) == host::TL_PRIMERAMAYUS ? host::TL_PRIMERAMAYUS : host::TL_TODOMINUS;
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(aux.substr(2), tl), host::MODO_MODIFICAR);
+    zungen::DamePalabra(-k);
+    zuncorr::CoInfCompl();
+    return true;
+  }
+  const bool capital = zuncorr::VerMayuscula(zungen::Palabra(k)) == host::TL_PRIMERAMAYUS;
+  zungen::DamePalabra(k);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after the pronoun
+  zuncorr::CoInfCompl();
+  if (capital)
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungen::Palabra(0), host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
+  zungen::DamePalabra(-k - 1);
+  zuncorr::CoInfCompl();
+  return true;
+}
+
 // The Catalan verbs that name the person told something as an indirect
 // object (es recorda als usuaris que..., es prega als clients que...).
 constexpr std::string_view kVerbsOfADativeAndQue[] = {"pregar", "recordar"};
@@ -941,6 +1021,10 @@ bool TrReA() {
   if (TrReSecondAOfIrFuture()) return SI;  // pintarem la casa i arreglarem el jardí
   if (RivalDativeBeforeVerb() && DropDativeOfARival()) {
     DropTrigger();  // le ganó a Nadal: va guanyar Nadal
+    return SI;
+  }
+  if (DropAccusativeOfAPersonDoubled()) {
+    DropTrigger();  // le preocupaba a su madre: preocupava la seva mare
     return SI;
   }
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&

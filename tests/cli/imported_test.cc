@@ -7971,7 +7971,12 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       // a woman doubled after it, or before, is la; a name tells no gender
       {"Tengo que avisarle a la vecina.", U8(u8"He d'avisar-la a la veïna.")},
       {U8(u8"Ayúdale a tu hermana."), "Ajuda-la a la teva germana."},
-      {U8(u8"Le ayudé a mi madre."), "La vaig ajudar a la meva mare."},
+      // a person doubled after the verb is named once, its object
+      {U8(u8"Le ayudé a mi madre."), "Vaig ajudar la meva mare."},
+      {"Les preocupaba a sus abuelos.", "Preocupava els seus avis."},
+      {U8(u8"No le conocía a tu padre."), "No coneixia el teu pare."},
+      {"Le he visto a tu primo.", U8(u8"He vist el teu cosí.")},
+      {"Le quiero a mi hermano.", U8(u8"Estimo el meu germà.")},
       {U8(u8"A mi madre le conocí en Madrid."), U8(u8"A la meva mare la vaig conèixer a Madrid.")},
       {"Quiero verle la cara.", "Vull veure-li la cara."},  // la cara is the object
       {"Quiero darle un libro.", "Vull donar-li un llibre."},
