@@ -14,6 +14,7 @@
 #include "zuncorr/warnings.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 
 namespace zuncorr {
 
@@ -25,7 +26,11 @@ std::string FormasListadas() {
   // Asked at every word: the record set is kept between the calls.
   zungen::KeptRSet kept("FormasListadas", zungl.bd_motserr_VeuErr);
   zungen::RSet& erroneas = *kept;
-  erroneas.Seek({host::LCase(zungl.paldic(0))});
+  const std::string pal = host::LCase(zungl.paldic(0));
+  // The table lists a few hundred words and most words are none of them:
+  // its keys, read once, tell without a search.
+  if (zungen::KeptKeysLack(erroneas, {pal}).value_or(false)) return "";
+  erroneas.Seek({pal});
   if (erroneas.noesta) return "";
   // A form that the norm of the variety being checked writes is no fault.
   if (!zungl.modalitat.empty() && erroneas("Modalitat").TextOr("").find(zungl.modalitat) != std::string::npos)
