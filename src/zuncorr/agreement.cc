@@ -25,6 +25,7 @@
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 
 namespace zuncorr {
 namespace {
@@ -546,12 +547,9 @@ bool CoConcordVerOtraPCC() {
 }
 
 bool CoReC1(std::string_view pal) {
-  zungen::KeptRSet kept_reglas("CoReC1 reglas", zungl.bd_regles_PaClauRegla);
-  zungen::RSet& reglas = *kept_reglas;
-  const auto listada = [&reglas](std::string_view forma) {
-    reglas.Seek({forma, "c1"});
-    return zungen::Found(reglas);
-  };
+  // Asked of every noun, and most are not listed: the rules table's keys,
+  // read once, answer without a search.
+  const auto listada = [](std::string_view forma) { return zungen::VerReglaPalId(forma, "c1"); };
   if (listada(pal)) return true;
   // The table holds the singular: a plural is its noun's (les senyals, les
   // metges; els terres, the floors, of terra).
