@@ -195,18 +195,23 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
         if (c == 'è') c = 'é';
       forms.Seek({acute});
     }
-    AdjectiveWhereNoNounPhrase(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NounBetweenArticleAndDe(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    AbbreviationInCapitals(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NameWithItsCapital(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NounAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NounAfterHalf(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NounOfAnInfinitiveAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NounAfterCopula(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    zuntrad::NounOfTheDeterminersGender(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    MasculineNounWhereNothingTells(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    FeminineNounOfItsOwnAfterArticle(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
-    NounWherePrepositionGovernsNothing(forms, forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr()));
+    // The form the rows stand on, read once: the rules below stay on its
+    // rows, but for the two that may move to its spelling in capitals.
+    std::string veu = forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr());
+    AdjectiveWhereNoNounPhrase(forms, veu);
+    NounBetweenArticleAndDe(forms, veu);
+    AbbreviationInCapitals(forms, veu);
+    veu = forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr());
+    NameWithItsCapital(forms, veu);
+    veu = forms.noesta ? pal : host::Trim(forms("VeuOri").TextOr());
+    NounAfterArticle(forms, veu);
+    NounAfterHalf(forms, veu);
+    NounOfAnInfinitiveAfterArticle(forms, veu);
+    NounAfterCopula(forms, veu);
+    zuntrad::NounOfTheDeterminersGender(forms, veu);
+    MasculineNounWhereNothingTells(forms, veu);
+    FeminineNounOfItsOwnAfterArticle(forms, veu);
+    NounWherePrepositionGovernsNothing(forms, veu);
     // The simple past of a periphrastic past is translated as the verb form
     // it is, not by another entry of its spelling (viu: vio, not vivo).
     // So is an adjective that opens a clause before a preposition or an
