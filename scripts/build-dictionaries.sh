@@ -5,8 +5,9 @@
 # lists set the verb groups of the imported lemmas, its doubtful words join
 # the derived ones and its other tables (weak pronouns, rule classes, ...) go
 # beside the imported ones; then the
-# dictionary browsers' files and verb lists (tools/zunbrowse), and last the
-# set's manifest (tools/zunmanifest).  The tables go
+# dictionary browsers' files and verb lists (tools/zunbrowse), the set's
+# manifest (tools/zunmanifest), and last the readings of its verb forms
+# that the verb analysis reads first (tools/zunreadings).  The tables go
 # to build/data/<version>/ and build/data/current points at them; the
 # import's report is printed (on standard error) and kept there as
 # import-report.txt.  Run again, it does nothing while the package version,
@@ -35,13 +36,15 @@ zunbrowse="$build/tools/zunbrowse"
 [ -x "$zunbrowse" ] || { echo "build-dictionaries: $zunbrowse not built (scripts/build.sh)" >&2; exit 1; }
 zunmanifest="$build/tools/zunmanifest"
 [ -x "$zunmanifest" ] || { echo "build-dictionaries: $zunmanifest not built (scripts/build.sh)" >&2; exit 1; }
+zunreadings="$build/tools/zunreadings"
+[ -x "$zunreadings" ] || { echo "build-dictionaries: $zunreadings not built (scripts/build.sh)" >&2; exit 1; }
 hand_made="$root/data/manifest.txt"
 
 out_root="$build/data"
 name="${version//[^A-Za-z0-9.+~-]/_}"
 out="$out_root/$name"
 stamp="$version $(find "$root/data" -type f -not -path "$root/data/sample/*" | LC_ALL=C sort |
-  xargs cat "$0" "$importer" "$zunset" "$zunbrowse" "$zunmanifest" | sha256sum | cut -d' ' -f1)"
+  xargs cat "$0" "$importer" "$zunset" "$zunbrowse" "$zunmanifest" "$zunreadings" | sha256sum | cut -d' ' -f1)"
 if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then
   ln -sfn "$name" "$out_root/current"
   exit 0
@@ -124,8 +127,11 @@ done
 # The dictionary browsers and the verb lists, from the tables just built.
 echo "browser files:" >>"$tmp/tables/import-report.txt"
 "$zunbrowse" "$tmp/tables" >>"$tmp/tables/import-report.txt"
-# Last, the manifest of every table file, which zun checks them against.
+# The manifest of every table file, which zun checks them against.
 "$zunmanifest" "$tmp/tables" "$version" >>"$tmp/tables/import-report.txt"
+# Last, the readings of the verb forms, which name the tables' ids.
+echo "verb readings:" >>"$tmp/tables/import-report.txt"
+"$zunreadings" "$tmp/tables" >>"$tmp/tables/import-report.txt"
 cat "$tmp/tables/import-report.txt" >&2
 echo "$stamp" >"$tmp/tables/.stamp"
 rm -rf "$out"

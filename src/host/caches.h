@@ -142,6 +142,19 @@ class HandleSet {
   bool holds_null_ = false;
 };
 
+// The readings of words worked out when the set was built
+// (zuncorr/verb_readings.h), for the verb-model table and the side of one
+// file, mapped into memory: `count` entries, one a line of `text` in the
+// order of their words' bytes, each line's place in `text` in the four
+// bytes per entry at `places`, lowest first.
+struct ReadingsFile {
+  const char* text = nullptr;
+  std::size_t text_bytes = 0;
+  const char* places = nullptr;
+  std::size_t count = 0;
+  std::shared_ptr<const void> mapping;  // unmaps the file with the last copy
+};
+
 // One verb-model table as the verb-form analysis reads it: the rows of the
 // endings it has looked up, and the infinitive ending of each model asked
 // for.
@@ -190,6 +203,12 @@ struct VerbModelRows {
   // The distinct infinitive endings of the models asked for: the endings of
   // two models are the same text when they stand at the same address.
   std::unordered_set<std::string> infinitive_endings;
+  // By side (source, target): the readings worked out for the form index
+  // `readings_forms` (mapped at the side's first question; none where the
+  // set has no file of this build of the tables).
+  std::array<const Db*, 2> readings_forms{};
+  std::array<bool, 2> readings_asked{};
+  std::array<ReadingsFile, 2> readings;
 };
 
 // What the dictionary answers about an infinitive that the verb-form

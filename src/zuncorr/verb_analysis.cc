@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
+
+#include <db_cxx.h>
 
 #include "host/document.h"
 #include "host/shared_seeks.h"
@@ -30,6 +34,8 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zuncorr/verb_models.h"
+#include "zuncorr/verb_readings.h"
+#include "zungen/record_text.h"
 #include "zungen/kept_rset.h"
 #include "zungen/warnings.h"
 
@@ -280,6 +286,33 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
   return lecturas;
 }
 
+// The tables the readings of side `lado` against `filas` depend on: the
+// ending index and the form index first, as the readings file names them.
+std::vector<Db*> TablasDeLecturas(const host::VerbModelRows& filas, std::size_t lado) {
+  if (lado == kSourceSide)
+    return {filas.termin, zungl.bd_oriflex_VeuOri, filas.model_persona, zungl.bd_oriflex_IdOriFlex,
+            zungl.bd_metabas_IdOri, zungl.bd_metabas_IdMeta};
+  return {filas.termin, zungl.bd_metaflex_Veu, filas.model_persona, zungl.bd_metaflex_IdMetaFlex,
+          zungl.bd_metabas_IdMeta};
+}
+
+// The readings of `pal` as the set's readings file gives them, worked out
+// when the set was built; nullopt where the file does not answer: a word
+// with a capital, which it does not list, or a set without a file of this
+// build of the tables.
+std::optional<std::vector<host::VerbReading>> LecturasDelFichero(host::VerbModelRows& filas, std::size_t lado,
+                                                                 std::string_view pal) {
+  if (std::ranges::any_of(pal, [](char c) { return host::LCaseChar(c) != c; })) return std::nullopt;
+  Db* const formas = lado == kSourceSide ? zungl.bd_oriflex_VeuOri : zungl.bd_metaflex_Veu;
+  if (!filas.readings_asked[lado] || filas.readings_forms[lado] != formas) {
+    const std::vector<Db*> tablas = TablasDeLecturas(filas, lado);
+    filas.readings[lado] = MapReadings(tablas);
+    filas.readings_forms[lado] = formas;
+    filas.readings_asked[lado] = true;
+  }
+  return FindReadings(filas.readings[lado], pal);
+}
+
 // The readings of `pal` as Lecturas gives them; in the workers of a run
 // with several jobs, taken from the store they share when another worker
 // analysed the word first.  The readings depend on the model tables and on
@@ -287,6 +320,8 @@ std::vector<host::VerbReading> Lecturas(host::VerbModelRows& filas, std::size_t 
 // tables, after zeros that no table's address begins with.
 std::vector<host::VerbReading> LecturasCompartidas(host::VerbModelRows& filas, std::size_t lado,
                                                    std::string_view pal) {
+  if (std::optional<std::vector<host::VerbReading>> hechas = LecturasDelFichero(filas, lado, pal))
+    return std::move(*hechas);
   const std::shared_ptr<host::SharedSeeks>& compartidas = zungl.caches.shared_seeks;
   if (!compartidas) return Lecturas(filas, lado, pal);
   const Db* const tablas[] = {
@@ -378,6 +413,109 @@ const std::vector<host::VerbReading>* LecturasHechas(std::string_view tbv, std::
 }
 
 }  // namespace
+
+namespace {
+
+// Calls `f` with the key and the record text of every row of `table`.
+template <typename F>
+void CadaFila(Db* table, F&& f) {
+  Dbc* c = nullptr;
+  if (table == nullptr || table->cursor(nullptr, &c, 0) != 0 || c == nullptr)
+    throw host::DatabaseError("a table of the verb readings cannot be read");
+  try {
+    Dbt k, d;
+    for (std::uint32_t flags = DB_FIRST; c->get(&k, &d, flags) == 0; flags = DB_NEXT)
+      f(std::string_view(static_cast<const char*>(k.get_data()), k.get_size()),
+        std::string_view(static_cast<const char*>(d.get_data()), d.get_size()));
+  } catch (...) {
+    c->close();
+    throw;
+  }
+  c->close();
+}
+
+}  // namespace
+
+std::vector<host::VerbReading> AnalysedReadings(std::string_view tbv, std::string_view pal) {
+  std::size_t tabla = kSpanishModels;
+  host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  const std::size_t lado = host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide;
+  return Lecturas(filas, lado, pal);
+}
+
+std::size_t WriteVerbReadings(std::string_view tbv, const std::string& folder) {
+  std::size_t tabla = kSpanishModels;
+  host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  const std::size_t lado = host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide;
+  const auto minusculas = [](std::string_view s) {
+    return std::ranges::none_of(s, [](char c) { return host::LCaseChar(c) != c; });
+  };
+  // Each reading is a cut of its word into a stem and an ending of a model
+  // row, read from the model rows as the ending index keys them.
+  std::map<int, std::vector<std::string>> terminaciones;
+  CadaFila(filas.model_persona, [&](std::string_view clave_fila, std::string_view texto) {
+    const std::optional<std::string> clave = zungen::IdxTermin(clave_fila, texto);
+    const std::optional<host::VerbModelRows::Ending> e = EndingOfKey(clave_fila);
+    if (!clave || !e) return;
+    std::string_view termin = *clave;
+    while (!termin.empty() && termin.back() == ' ') termin.remove_suffix(1);
+    if (!minusculas(termin)) throw host::ValueError("a verb ending in capitals: " + std::string(termin));
+    terminaciones[e->model].emplace_back(termin);
+  });
+  // The infinitive endings of the models, and the one with é that the
+  // source side tries for one with è.
+  std::map<int, std::vector<std::string>> finales;
+  std::set<std::string> todos_finales;
+  for (const auto& [modelo, _] : terminaciones) {
+    const std::string* ti = InfinitiveEnding(filas, modelo);
+    if (ti == nullptr) continue;
+    if (!minusculas(*ti)) throw host::ValueError("an infinitive ending in capitals: " + *ti);
+    finales[modelo].push_back(*ti);
+    if (lado == kSourceSide && ti->find("è") != std::string::npos) finales[modelo].push_back(Reemplaza(*ti, "è", "é"));
+    for (const std::string& f : finales[modelo]) todos_finales.insert(f);
+  }
+  // The infinitive of a reading is found as a form: its text in small
+  // letters is that of a form row (or, at the key's width, the beginning
+  // of one).
+  std::set<std::string> infinitivos;
+  const std::string_view columna[] = {lado == kSourceSide ? "VeuOri" : "Veu"};
+  CadaFila(lado == kSourceSide ? zungl.bd_oriflex_IdOriFlex : zungl.bd_metaflex_IdMetaFlex,
+           [&](std::string_view, std::string_view texto) {
+             std::array<std::optional<host::Value>, 1> v;
+             zungen::ReadRecordColumns(texto, columna, v);
+             if (!v[0] || !v[0]->IsText()) return;
+             std::string forma = host::LCase(v[0]->Text());
+             while (!forma.empty() && forma.back() == ' ') forma.pop_back();
+             for (const std::string& t : {forma.substr(0, std::min(forma.size(), zungen::kKeyTextWidth)), forma})
+               if (std::ranges::any_of(todos_finales, [&](const std::string& f) { return t.ends_with(f); }))
+                 infinitivos.insert(t);
+           });
+  std::set<std::string> palabras;
+  for (const std::string& inf : infinitivos) {
+    for (const int modelo : Infinitivo(lado, inf).models) {
+      const auto f = finales.find(modelo);
+      const auto t = terminaciones.find(modelo);
+      if (f == finales.end() || t == terminaciones.end()) continue;
+      for (const std::string& final : f->second) {
+        if (!inf.ends_with(final)) continue;
+        const std::string raiz = inf.substr(0, inf.size() - final.size());
+        for (const std::string& termin : t->second) palabras.insert(raiz + termin);
+      }
+    }
+  }
+  std::map<std::string, std::vector<host::VerbReading>> lecturas;
+  for (const std::string& pal : palabras) {
+    std::vector<host::VerbReading> l = Lecturas(filas, lado, pal);
+    if (!l.empty()) lecturas.emplace(pal, std::move(l));
+  }
+  return WriteReadings(folder, TablasDeLecturas(filas, lado), lecturas);
+}
+
+std::vector<Db*> VerbReadingsTables(std::string_view tbv) {
+  std::size_t tabla = kSpanishModels;
+  const host::VerbModelRows& filas = FilasDe(tbv, tabla);
+  return TablasDeLecturas(filas, host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide);
+}
 
 bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo) {
   std::size_t tabla = kSpanishModels;

@@ -14,8 +14,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
+
+class Db;
 
 namespace zuncorr {
 
@@ -53,6 +57,23 @@ bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbSlots<int>& model
 inline bool CoAnalizaVb(std::string_view tbv, std::string_view pal, VbLecturas& l) {
   return CoAnalizaVb(tbv, pal, l.modelo, l.pers, l.raiz, l.term, l.terminf);
 }
+
+// The readings CoAnalizaVb gives `pal` for the table `tbv` in the active
+// direction, worked out by the cuts and their look-ups (no readings file,
+// no store of earlier answers asked).
+std::vector<host::VerbReading> AnalysedReadings(std::string_view tbv, std::string_view pal);
+
+// Writes into `folder` the readings file (verb_readings.h) of the table
+// `tbv` on the side it has in the active direction: every word in small
+// letters that is a stem of a dictionary verb of a model followed by an
+// ending of that model, with its readings as AnalysedReadings gives them;
+// a word with a reading is always such a word.  Returns the entries
+// written.  Throws host::ValueError for a model table with an ending in
+// capitals, whose words the file could not list.
+std::size_t WriteVerbReadings(std::string_view tbv, const std::string& folder);
+// The tables that file depends on, as it names them: the ending index and
+// the form index first.
+std::vector<Db*> VerbReadingsTables(std::string_view tbv);
 
 // Whether a cut of `pal` ends as a form of the table `tbv` (named as for
 // CoAnalizaVb) whose person code begins with `prefijo` does: false when no

@@ -235,6 +235,21 @@ void WriteVerbEndings(const std::string& folder) {
   fs::rename(temp, target);
 }
 
+std::optional<std::pair<std::string, std::string>> TableFileAndId(Db* db) {
+  const char* file = nullptr;
+  const char* database = nullptr;
+  try {
+    if (db == nullptr) return std::nullopt;
+    db->get_dbname(&file, &database);
+    if (file == nullptr) return std::nullopt;
+    return std::pair{fs::path(file).filename().string(), IdOf(db, file).first};
+  } catch (const DbException&) {
+    return std::nullopt;
+  } catch (const host::DamagedTable&) {
+    return std::nullopt;
+  }
+}
+
 std::optional<LongestEndings> ReadLongestEndings(Db* termin) {
   const char* file = nullptr;
   const char* database = nullptr;

@@ -26,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/zungl.h"
 #include "zungen/record_text.h"
@@ -104,6 +105,11 @@ void WriteVerbEndings(const std::string& folder);
 // file, its line for the table or that id is missing, or the line does not
 // read.
 std::optional<LongestEndings> ReadLongestEndings(Db* termin);
+
+// The file name (without its folder) and the id of the open table `db`, as
+// the files written beside a set's tables name the table they were built
+// from; nullopt when the handle does not tell them.
+std::optional<std::pair<std::string, std::string>> TableFileAndId(Db* db);
 
 // Beside the manifest, WriteManifest writes the key list of each index that
 // the verb analysis and the dictionary look-ups search most (the form

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "zungen/rset.h"
 #include "zungen/table_files.h"
 #include "zuncorr/verb_models.h"
+#include "zuncorr/verb_readings.h"
 
 namespace zuncorr {
 namespace {
@@ -229,6 +231,98 @@ TEST_F(CoAnalizaVbTest, CutsNoEndingLongerThanTheSetsBuilderMeasured) {
     VbLecturas l;
     EXPECT_EQ(!c.want.empty(), CoAnalizaVb(c.tbv, c.pal, l));
     EXPECT_EQ(c.want, Lecturas(l));
+  }
+}
+
+TEST_F(CoAnalizaVbTest, AWordInSmallLettersIsAnsweredByTheReadingsTheSetsBuilderWorkedOut) {
+  // The builder's file lists every word with a reading, as the analysis
+  // gives them; a word it lacks has none.  Its answer is read in place of
+  // the analysis (a made-up reading shows it), but not from a file of
+  // another build of the tables, nor for a word with a capital.
+  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild };
+  const struct {
+    Facts facts;
+    std::string_view tbv, pal;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {kWorkedOut, "vbmodval", "canta", {"1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}},
+      {kWorkedOut, "vbmodval", "serveixen", {"2 PRI6 serv|eixen+ir"}},
+      {kWorkedOut, "vbmodval", "cantar", {"1 INF cant|ar+ar"}},
+      {kWorkedOut, "vbmodcas", "comía", {"2 IMI1 com|ía+er", "2 IMI3 com|ía+er"}},
+      {kWorkedOut, "vbmodcas", "cantando", {"1 GER cant|ando+ar"}},
+      {kWorkedOut, "vbmodval", "cantaba", {}},
+      {kWorkedOut, "vbmodval", "taula", {}},
+      {kWorkedOut, "vbmodval", "", {}},
+      {kMadeUp, "vbmodval", "taula", {"7 PRI3 taul|a+ar"}},
+      {kMadeUp, "vbmodval", "canta", {}},
+      {kMadeUp, "vbmodval", "Taula", {}},
+      {kMadeUpOfAnotherBuild, "vbmodval", "taula", {}},
+      {kMadeUpOfAnotherBuild, "vbmodval", "canta", {"1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}},
+      {kNone, "vbmodval", "canta", {"1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.facts) + " " + std::string(c.tbv) + " " + std::string(c.pal));
+    VerbFixture fixture;
+    const std::string folder = std::filesystem::path(zungl.tb_d_vbmodval_Termin).parent_path().string();
+    if (c.facts == kWorkedOut) {
+      EXPECT_LT(0u, WriteVerbReadings("vbmodval", folder));
+      EXPECT_LT(0u, WriteVerbReadings("vbmodcas", folder));
+    }
+    if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild) {
+      const std::vector<Db*> tables = VerbReadingsTables(c.tbv);
+      WriteReadings(folder, tables, {{"Taula", {{7, "PRI3", 4, "ar"}}}, {"taula", {{7, "PRI3", 4, "ar"}}}});
+      if (c.facts == kMadeUpOfAnotherBuild) {
+        const std::filesystem::path file = std::filesystem::path(folder) / ReadingsFileName(tables[0], tables[1]);
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string id = zungen::TableFileAndId(tables[0])->second;
+        text.replace(text.find(id), id.size(), std::string(id.size(), '0'));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+      }
+    }
+    VbLecturas l;
+    EXPECT_EQ(!c.want.empty(), CoAnalizaVb(c.tbv, c.pal, l));
+    EXPECT_EQ(c.want, Lecturas(l));
+    ExpectEmptyFrom(l, static_cast<int>(c.want.size()));
+  }
+}
+
+TEST_F(CoAnalizaVbTest, TheReadingsTheSetsBuilderWorkedOutAreThoseOfTheAnalysis) {
+  // Every word the file lists, and words it does not, read from the file
+  // as the analysis works them out, on both sides (the Catalan target, the
+  // Spanish source).
+  {
+    VerbFixture fixture;
+    const std::string folder = std::filesystem::path(zungl.tb_d_vbmodval_Termin).parent_path().string();
+    for (const std::string_view tbv : {"vbmodval", "vbmodcas"}) {
+      SCOPED_TRACE(tbv);
+      WriteVerbReadings(tbv, folder);
+      const std::vector<Db*> tables = VerbReadingsTables(tbv);
+      const host::ReadingsFile file = MapReadings(tables);
+      std::vector<std::string> words = {"", "taula", "cantaa", "xcanta", "cantab", "comíamos", "serveixes"};
+      for (std::size_t i = 0; i < file.count; ++i) {
+        const char* entry = file.places + 4 * i;
+        std::uint32_t at = 0;
+        for (int k = 3; k >= 0; --k) at = (at << 8) | static_cast<unsigned char>(entry[k]);
+        const std::string_view line(file.text + at);
+        words.emplace_back(line.substr(0, line.find('\t')));
+      }
+      EXPECT_LT(5u, file.count);
+      for (const std::string& w : words) {
+        SCOPED_TRACE(w);
+        const std::vector<host::VerbReading> want = AnalysedReadings(tbv, w);
+        const std::optional<std::vector<host::VerbReading>> got = FindReadings(file, w);
+        ASSERT_TRUE(got.has_value());
+        ASSERT_EQ(want.size(), got->size());
+        for (std::size_t k = 0; k < want.size(); ++k) {
+          EXPECT_EQ(want[k].model, (*got)[k].model);
+          EXPECT_EQ(want[k].person, (*got)[k].person);
+          EXPECT_EQ(want[k].stem, (*got)[k].stem);
+          EXPECT_EQ(want[k].infinitive_ending, (*got)[k].infinitive_ending);
+        }
+      }
+    }
   }
 }
 

@@ -1,0 +1,200 @@
+#include "zuncorr/verb_readings.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <db_cxx.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "host/errors.h"
+#include "zungen/table_files.h"
+
+namespace zuncorr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint32_t FourBytesAt(const char* p) {
+  std::uint32_t n = 0;
+  for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  return n;
+}
+
+std::string_view Stem(std::string_view file) {
+  return file.ends_with(".db") ? file.substr(0, file.size() - 3) : file;
+}
+
+// The header's line for `tables`: their count, then each one's file and id;
+// nullopt when a handle does not tell them.
+std::optional<std::string> TablesLine(std::span<Db* const> tables) {
+  std::string line;
+  for (Db* const t : tables) {
+    const auto named = zungen::TableFileAndId(t);
+    if (!named) return std::nullopt;
+    line += ' ';
+    line += named->first;
+    line += ' ';
+    line += named->second;
+  }
+  return line;
+}
+
+bool ReadNumber(std::string_view s, auto& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string ReadingsFileName(Db* termin, Db* forms) {
+  const auto a = zungen::TableFileAndId(termin);
+  const auto b = zungen::TableFileAndId(forms);
+  if (!a || !b) return {};
+  return std::string(Stem(a->first)) + "+" + std::string(Stem(b->first)) + std::string(kReadingsExtension);
+}
+
+host::ReadingsFile MapReadings(std::span<Db* const> tables) {
+  host::ReadingsFile file;
+  if (tables.size() < 2) return file;
+  const std::string name = ReadingsFileName(tables[0], tables[1]);
+  const char* path = nullptr;
+  const char* database = nullptr;
+  try {
+    tables[0]->get_dbname(&path, &database);
+  } catch (...) {
+    return file;
+  }
+  if (name.empty() || path == nullptr) return file;
+  const fs::path where = fs::path(path).parent_path() / name;
+  const int fd = open(where.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return file;
+  struct stat st {};
+  void* base = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    base = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (base == MAP_FAILED) return file;
+  const auto bytes = static_cast<std::size_t>(st.st_size);
+  std::shared_ptr<const void> mapping(base, [bytes](const void* p) { munmap(const_cast<void*>(p), bytes); });
+  const std::string_view all(static_cast<const char*>(base), bytes);
+  const std::size_t eol = all.find('\n');
+  if (eol == std::string_view::npos) return file;
+  // "readings COUNT" and the tables.
+  const std::string_view header = all.substr(0, eol);
+  constexpr std::string_view kOpening = "readings ";
+  if (!header.starts_with(kOpening)) return file;
+  const std::size_t count_end = header.find(' ', kOpening.size());
+  std::size_t count = 0;
+  if (count_end == std::string_view::npos ||
+      !ReadNumber(header.substr(kOpening.size(), count_end - kOpening.size()), count))
+    return file;
+  const std::optional<std::string> named = TablesLine(tables);
+  if (!named || header.substr(count_end) != *named) return file;
+  const std::size_t body = eol + 1;
+  if (count == 0 || (bytes - body) / 4 < count) return file;
+  file.places = all.data() + body;
+  file.text = file.places + 4 * count;
+  file.text_bytes = bytes - body - 4 * count;
+  file.count = count;
+  file.mapping = std::move(mapping);
+  return file;
+}
+
+std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsFile& file, std::string_view word) {
+  if (file.count == 0) return std::nullopt;
+  const std::string_view text(file.text, file.text_bytes);
+  // The order of entry `i`'s word against `word`, read in place: the tab
+  // after a word stands below every letter, so a word sorts before the
+  // longer ones it begins.
+  const auto order = [&](std::size_t i) {
+    const std::size_t at = FourBytesAt(file.places + 4 * i);
+    const std::size_t n = at < text.size() ? std::min(text.size() - at, word.size() + 1) : 0;
+    const char* p = text.data() + at;
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto a = static_cast<unsigned char>(p[k]);
+      const auto b = k < word.size() ? static_cast<unsigned char>(word[k]) : static_cast<unsigned char>('\t');
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return n == word.size() + 1 ? 0 : -1;
+  };
+  std::size_t lo = 0, hi = file.count;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (order(mid) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  std::vector<host::VerbReading> readings;
+  if (lo == file.count || order(lo) != 0) return readings;
+  std::size_t at = FourBytesAt(file.places + 4 * lo) + word.size() + 1;
+  const std::size_t end = text.find('\n', at);
+  if (end == std::string_view::npos) return std::nullopt;
+  while (at < end) {
+    const std::size_t stop = text.find(kReading, at);
+    if (stop == std::string_view::npos || stop > end) return std::nullopt;
+    std::string_view r = text.substr(at, stop - at);
+    std::string_view f[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::size_t sep = k < 3 ? r.find(kField) : r.size();
+      if (sep == std::string_view::npos) return std::nullopt;
+      f[k] = r.substr(0, sep);
+      r.remove_prefix(k < 3 ? sep + 1 : sep);
+    }
+    host::VerbReading l;
+    if (!ReadNumber(f[0], l.model) || !ReadNumber(f[2], l.stem) || l.stem > word.size()) return std::nullopt;
+    l.person = f[1];
+    l.infinitive_ending = f[3];
+    readings.push_back(std::move(l));
+    at = stop + 1;
+  }
+  return readings;
+}
+
+std::size_t WriteReadings(const std::string& folder, std::span<Db* const> tables,
+                          const std::map<std::string, std::vector<host::VerbReading>>& words) {
+  const std::optional<std::string> named = TablesLine(tables);
+  const std::string name = tables.size() < 2 ? std::string() : ReadingsFileName(tables[0], tables[1]);
+  if (!named || name.empty()) throw host::ValueError("the readings file's tables are not open");
+  std::string places, text;
+  std::size_t count = 0;
+  for (const auto& [word, readings] : words) {
+    if (readings.empty()) continue;
+    if (word.find_first_of("\t\n") != std::string::npos)
+      throw host::ValueError("a word with a tab or a line end has no place in the readings file");
+    const auto at = static_cast<std::uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) places += static_cast<char>((at >> (8 * i)) & 0xff);
+    text += word;
+    text += '\t';
+    for (const host::VerbReading& l : readings) {
+      text += std::to_string(l.model);
+      text += kField;
+      text += l.person;
+      text += kField;
+      text += std::to_string(l.stem);
+      text += kField;
+      text += l.infinitive_ending;
+      text += kReading;
+    }
+    text += '\n';
+    ++count;
+  }
+  if (text.size() > 0xFFFFFFFFu) throw host::ValueError("the readings file would be too long");
+  const fs::path target = fs::path(folder) / name;
+  const fs::path temp = fs::path(folder) / (name + ".tmp");
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << "readings " << count << *named << '\n' << places << text;
+    out.close();
+    if (!out) throw host::IOError(temp.string() + ": cannot write");
+  }
+  fs::rename(temp, target);
+  return count;
+}
+
+}  // namespace zuncorr
