@@ -7,6 +7,7 @@
 #include <db_cxx.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -23,7 +24,11 @@ namespace fs = std::filesystem;
 
 std::uint32_t FourBytesAt(const char* p) {
   std::uint32_t n = 0;
-  for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
+  } else {
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  }
   return n;
 }
 
@@ -117,12 +122,10 @@ std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsF
     const std::size_t at = FourBytesAt(file.places + 4 * i);
     const std::size_t n = at < text.size() ? std::min(text.size() - at, word.size() + 1) : 0;
     const char* p = text.data() + at;
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto a = static_cast<unsigned char>(p[k]);
-      const auto b = k < word.size() ? static_cast<unsigned char>(word[k]) : static_cast<unsigned char>('\t');
-      if (a != b) return a < b ? -1 : 1;
-    }
-    return n == word.size() + 1 ? 0 : -1;
+    const std::size_t common = std::min(n, word.size());
+    if (const int c = std::memcmp(p, word.data(), common); c != 0) return c;
+    if (n <= word.size()) return -1;  // the file ends inside the word
+    return p[word.size()] == '\t' ? 0 : 1;
   };
   std::size_t lo = 0, hi = file.count;
   while (lo < hi) {
