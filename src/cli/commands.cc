@@ -199,13 +199,17 @@ void PassKeptRun() {
   zungen::PalTextGuardar();
 }
 
+// Checking reads the Spanish-to-Catalan set and the user's tables, never the
+// Catalan-to-Spanish set: its tables are not opened.
+constexpr std::string_view kCheckedSets = "dp";
+
 // check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
 // applies each proposal or first alternative, --interactive asks, and both
 // write the text back (each file over itself, standard input to the output).
 class CheckRun : public PieceRun {
  public:
   CheckRun(const Options& o, Session& s, const RunOutputs& to)
-      : dictionaries_(s.missing_tables), ui_(MakeUi(o, s, o.fix, to.err, at_)), installed_(*ui_) {
+      : dictionaries_(s.missing_tables, kCheckedSets), ui_(MakeUi(o, s, o.fix, to.err, at_)), installed_(*ui_) {
     // A rule's question answered with the words it asks about (li va
     // ajudar kept as it is) writes nothing: the answer is the rule's, and
     // writing the words over themselves would move the cursor under it.

@@ -28,14 +28,16 @@
 
 namespace cli {
 
-Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
-  if (!missing.empty()) {
+Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing, std::string_view sets) {
+  const auto opened = [sets](const zungen::TableEntry* t) { return sets.find(t->set) != std::string_view::npos; };
+  if (std::ranges::any_of(missing, opened)) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zun-tables-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
       throw host::ScriptError("cannot make a temporary folder for the missing tables: " + std::string(std::strerror(errno)));
     empty_tables_ = pattern;
     try {
       for (const zungen::TableEntry* table : missing) {
+        if (!opened(table)) continue;
         const std::string path = (empty_tables_ / (std::string(table->name) + ".db")).string();
         host::zungl.*table->path = path;
         if (table->set != 'p') zungen::CreateEmptyTable(*table, path);  // a user table is made when opened
@@ -56,7 +58,7 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing) {
   host::zungl.dtractual.clear();
   open_ = true;
   try {
-    zungen::AbrirBd();
+    zungen::AbrirBd(sets);
     NoteLongestWords();
     zungen::BdClone(host::zungl.dtrcasval);
   } catch (...) {

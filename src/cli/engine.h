@@ -4,20 +4,22 @@
 
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 #include "zungen/catalog.h"
 
 namespace cli {
 
 // The dictionary set whose folder UseDataFolder has set: fresh shared record
-// sets, every table opened (AbrirBd), the modules' names bound (their ini),
-// and the Spanish-to-Catalan set active, which both checking and translation
-// from Spanish read.  The tables of `missing` are opened empty from a
-// temporary folder of the object's own, removed as soon as they are open.
+// sets, the tables of the sets `sets` opened (AbrirBd: every table unless
+// told otherwise), the modules' names bound (their ini), and the
+// Spanish-to-Catalan set active, which both checking and translation from
+// Spanish read.  The tables of `missing` in those sets are opened empty from
+// a temporary folder of the object's own, removed as soon as they are open.
 // Closed (CerrarBd) when the object goes.
 class Dictionaries {
  public:
-  explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {});
+  explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {}, std::string_view sets = "dip");
   ~Dictionaries();
   Dictionaries(const Dictionaries&) = delete;
   Dictionaries& operator=(const Dictionaries&) = delete;

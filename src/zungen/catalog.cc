@@ -1054,7 +1054,7 @@ void SetTablePaths(std::string_view folder) {
     host::zungl.*e.path = std::string(folder) + "/" + TableFileName(e, verb_models) + ".db";
 }
 
-void AbrirBd() {
+void AbrirBd(std::string_view sets) {
   host::Zungl& z = host::zungl;
   z.caches.Clear();  // of the tables about to be closed
   ForgetKeptRSets();
@@ -1070,11 +1070,14 @@ void AbrirBd() {
   // the return code DB_NOTFOUND (or DB_KEYEMPTY), never as an exception, on
   // every table; the record set takes both as "no row".  So the `d_` tables
   // need no not-found setting of their own: all three sets answer alike.
+  // The cache is sized for every dictionary table whichever are opened: the
+  // tables of one set share what the others leave unused.
   std::uint64_t cache = 0;
   for (const TableEntry& e : kTables)
     if (e.set != 'p') cache += CacheBytes(e, z.*e.path);
   z.tables_env = OpenTablesEnv(cache);
-  for (const TableEntry& e : kTables) OpenTable(e);
+  for (const TableEntry& e : kTables)
+    if (sets.find(e.set) != std::string_view::npos) OpenTable(e);
 }
 
 void CreateEmptyTable(const TableEntry& e, const std::string& path) {
