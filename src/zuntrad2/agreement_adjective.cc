@@ -1444,8 +1444,21 @@ bool AgreeWithFirstAdjective(long first) {
   // the subject of both (la tela es suave y fuerte: la tela és suau i forta).
   if (!std::has_single_bit(held))
     if (const std::optional<long> subject = SubjectOfFirstPredicate(first)) return AgreeWithNoun(*subject);
-  if (!std::has_single_bit(held) || OfAnotherSourceGender(0, first) || OfAnotherNumber(0, first)) return false;
+  // So does one right after its noun, the noun of both (una chica alegre y
+  // fuerte: una noia alegre i forta; una artista joven y fuerte: una
+  // artista jove i forta).
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  if (!std::has_single_bit(held) && (ClassAt(first - 1, host::PART_SUBS) || ClassAt(first - 1, host::PART_SUBSADJ)) &&
+      !host::LineEndBetween(first - 1, 0)) {
+    if (!HeldInBothGenders(first - 1)) return AgreeWithNoun(first - 1);
+    // A noun of both genders has the one its article or determiner tells.
+    constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+    const unsigned narrowed = NarrowedByWordBefore(first - 1, InflectionsHeldAs(NounAt(first - 1), kNouns));
+    if (!std::has_single_bit(narrowed) || !OfBothSourceGenders(0)) return false;
+    const std::optional<std::string> form = FormHeldAs(zungl.paldic(0), std::countr_zero(narrowed), kAdjectives);
+    return form && WriteForm(Predicative(*form));
+  }
+  if (!std::has_single_bit(held) || OfAnotherSourceGender(0, first) || OfAnotherNumber(0, first)) return false;
   const std::optional<std::string> form = FormHeldAs(zungl.paldic(0), std::countr_zero(held), kAdjectives);
   return form && WriteForm(*form);
 }

@@ -6335,6 +6335,11 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       // takes the gender of the noun before the copula
       {"La tela es suave y fuerte; la voz es suave y muy fuerte.",
        U8(u8"La tela és suau i forta; la veu és suau i molt forta.\n")},
+      // so right after the noun, in the gender its article tells where the
+      // noun has both
+      {"Conoce a una chica alegre y fuerte.", "Coneix una noia alegre i forta.\n"},
+      {"Es una atleta joven y valiente.", U8(u8"És una atleta jove i valenta.\n")},
+      {U8(u8"Las periodistas jóvenes y fuertes."), "Les periodistes joves i fortes.\n"},
       {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
       {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
       {"La leche fresca y nata.", "La llet fresca i nata.\n"},
