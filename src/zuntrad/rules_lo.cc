@@ -282,6 +282,44 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   return NO;
 }
 
+// --- lo alto, lo bajo: the top or the bottom part of a thing ---
+
+// The Spanish adjectives of a part of a thing after the neuter lo, and the
+// Catalan noun of that part, masculine as the Spanish adjective is, so that
+// a predicate the Spanish wrote for it agrees as written.
+struct PartOfAThing {
+  std::string_view adjective, part;
+};
+constexpr PartOfAThing kPartsOfAThing[] = {{"alto", "el capdamunt"}, {"bajo", "el capdavall"}};
+static_assert(std::ranges::is_sorted(kPartsOfAThing, {}, &PartOfAThing::adjective));
+// How many words after de the verb whose subject the part is may stand.
+constexpr long kPartSubjectReach = 6;
+// The words that end the clause of the part before its verb.
+constexpr std::string_view kPartClauseEnds[] = {"!", ",", ".", ":", ";", "?", "y"};
+static_assert(std::ranges::is_sorted(kPartClauseEnds));
+
+// lo alto, lo bajo and de before the thing they are a part of, and a verb
+// of the clause after it, whose subject the part is: the phrase of that
+// part (lo bajo del armario está lleno de polvo: el capdavall de l'armari
+// està ple de pols; lo alto de la torre se ve desde aquí: el capdamunt de
+// la torre es veu des d'aquí), no pronoun and first person of bajar (lo
+// bajo del armario y lo pongo en la mesa: l'abaixo de l'armari).
+bool LoPartOfAThing(const Facts& f, Replacement& r) {
+  if (!f.eslo || host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
+  const PartOfAThing* part = FindSorted(kPartsOfAThing, zungl.paldic(1), &PartOfAThing::adjective);
+  if (part == nullptr || (zungl.paldic(2) != "de" && zungl.paldic(2) != "del")) return NO;
+  for (long k = 3; k <= 2 + kPartSubjectReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || host::InList(word, kPartClauseEnds)) return NO;
+    if (IsVerb(word)) {
+      r.txorig = zungl.paltext(0);
+      SetRun(1, 2, std::string(part->part));
+      return SI;
+    }
+  }
+  return NO;
+}
+
 // --- lo + participle ---
 
 // The verb after "lo" written in Catalan by dictionary translation, with the
@@ -1554,7 +1592,7 @@ bool TrReLo() {
   }
   const Facts f = ReadFacts();
   Replacement r;
-  if (!LoCual(f, r) && !LoAdjectiveQue(f, r) && !LoParticiple(f, r)) LoPronoun(f, r);
+  if (!LoCual(f, r) && !LoAdjectiveQue(f, r) && !LoPartOfAThing(f, r) && !LoParticiple(f, r)) LoPronoun(f, r);
   if (r.given_up || host::Trim(zungl.sustfrcorr).empty()) {
     zungl.sustfrcorr.clear();
     return NO;

@@ -3914,6 +3914,10 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       {U8(u8"Lo último que ha borrado."), U8(u8"L'últim que ha esborrat.\n")},
       {"Lo primero que hace.", "El primer que fa.\n"},
       {U8(u8"Lo difícil que es."), U8(u8"Com és de difícil.\n")},
+      // lo bajo, lo alto and de, the subject of a verb after: the part of
+      // the thing, no pronoun and bajar
+      {U8(u8"Lo bajo de la puerta está roto."), U8(u8"El capdavall de la porta està trencat.\n")},
+      {U8(u8"Lo alto del edificio tenía una antena."), U8(u8"El capdamunt de l'edifici tenia una antena.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
