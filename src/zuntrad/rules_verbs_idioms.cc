@@ -898,6 +898,60 @@ bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
   return false;
 }
 
+// How many words back the verb of what one may or must do is sought before
+// an infinitive of llamar joined by o or y to another (podéis dejar una
+// nota en el buzón o llamar al administrador).
+constexpr long kOfferedCallReach = 12;
+// The Spanish nouns after the person called that say a call out loud (llamó
+// a su hijo por su nombre: va cridar el seu fill pel seu nom; a gritos: a
+// crits).
+constexpr std::string_view kCallsOutLoud[] = {"apellido", "gritos", "nombre", "voces"};
+static_assert(std::ranges::is_sorted(kCallsOutLoud));
+
+// The word `k` places from the cursor translates a Spanish form of poder, or
+// is de after a form of haver (pot, ha de): what one may or must do follows.
+bool MayOrMustAt(long k) {
+  zungen::ByRef reading;
+  const std::string word = WordAt(k);
+  if (word == "de" || word == "d'") {
+    return !host::LineEndAfter(k - 1) && TrEsVbVal(WordAt(k - 1), reading.a({"", 0, 0, 0, ""})) == SI &&
+           reading.Unpack<5>()[4].TextOr() == "haver";
+  }
+  // The Spanish word, whose forms of poder no other verb spells (podeu is
+  // also podar's).
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  zuncorr::VbLecturas readings;
+  if (source.empty() || !zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, readings)) return false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (readings.raiz[i] + readings.terminf[i] == "poder") return true;
+  return false;
+}
+
+// The infinitive llamar after a form of poder or haver de, right before it
+// or before another infinitive it is joined to by o or y, with a and a
+// person after it: the call one may or must make to someone, in a notice or
+// an instruction, is one by telephone (podéis llamar al administrador:
+// podeu trucar a l'administrador; debe llamar a su médico: ha de trucar al
+// seu metge), but for one that names the person called out loud (llamar a
+// su hijo por su nombre).
+bool OfferedCallToAPerson(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || persona != host::VB_INF || host::LineEndAfter(0)) return false;
+  const std::string next = zuncorr::PalabraDic(1);
+  if ((next != "a" && next != "al") || !PersonFrom(2)) return false;
+  for (long k = 3; k <= 6 && !host::LineEndAfter(k - 1); ++k)
+    if (host::InListLowered(zungen::PalabraEnLista(k), kCallsOutLoud)) return false;
+  if (host::LineEndAfter(-1)) return false;
+  if (MayOrMustAt(-1)) return true;
+  const std::string before = WordAt(-1);
+  if (before != "o" && before != "i") return false;
+  for (long k = -2; k >= -kOfferedCallReach && !host::LineEndAfter(k); --k) {
+    const std::string word = WordAt(k);
+    if (word.empty() || InWords(word, kSentenceEnds) || word == ";") return false;
+    if (MayOrMustAt(k)) return true;
+  }
+  return false;
+}
+
 // The Spanish le, les joined after the infinitive haber of a perfect
 // infinitive as the first pass wrote them onto haver, the accusative where
 // nothing after told it a call (no haberle llamado: no haver-lo), and the
@@ -961,7 +1015,8 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   std::string_view dative = ThirdCalledLater(pro);
   if (dative.empty()) dative = ThirdJoinedByTelephone(persona, pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() &&
-      !ByTelephone(false) && !ByTelephoneBefore() && !CallsAPersonToTalk(persona, pro) && !CallsAtAnHour(persona, pro))
+      !ByTelephone(false) && !ByTelephoneBefore() && !CallsAPersonToTalk(persona, pro) &&
+      !CallsAtAnHour(persona, pro) && !OfferedCallToAPerson(persona, pro))
     return NO;
   std::string suffix;
   if (!pro.empty()) {
