@@ -20,6 +20,7 @@
 #include "zuntrad/bindings.h"
 #include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_relatives.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -143,10 +144,54 @@ bool Queued(bool first_word) {
          zungen::InStr("a\xE0\xE1" "e\xE8\xE9i\xEDo\xF2\xF3u\xFA" "h", pal.substr(0, 1)) > 0;
 }
 
+// The Spanish dirección, direcciones possessed by cuyo, and the Catalan
+// noun of the address in their number.
+struct AddressNoun {
+  std::string_view spanish, address;
+};
+constexpr AddressNoun kAddressNouns[] = {{"direcciones", "adreces"}, {"dirección", "adreça"}};
+static_assert(std::ranges::is_sorted(kAddressNouns, {}, &AddressNoun::spanish));
+// The Spanish verbs that say where an address is shown or what it is (cuya
+// dirección aparecerá en un cartel, cuya dirección es la calle Mayor).
+constexpr std::string_view kVerbsOfAnAddress[] = {"aparecer", "constar", "estar", "figurar", "indicar",
+                                                  "mostrar",  "ser"};
+static_assert(std::ranges::is_sorted(kVerbsOfAnAddress));
+// How many words after the noun its verb may stand (cuya dirección exacta
+// no aparece).
+constexpr long kAddressVerbReach = 4;
+
+// The Catalan noun before the relative, a comma between or not, names a
+// place or a person (la farmàcia, cuya; el client, cuya): one with an
+// address.
+bool PlaceOrPersonBefore() {
+  const long at = zungen::PalabraEnLista(-1) == "," ? -2 : -1;
+  const int part = TrPartVal(host::LCase(zungen::PalabraEnLista(at)), 0).part;
+  return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA || part == host::PART_SUBSPERS ||
+         part == host::PART_SADJPERS;
+}
+
+// The relative at the cursor possesses dirección, the address of a place or
+// a person, where a verb that shows it or says what it is follows (visite la
+// farmacia, cuya dirección aparecerá en un cartel: l'adreça de la qual
+// apareixerà; la dirección del proyecto is its management): the Catalan
+// noun of the address; "" otherwise.
+std::string_view PossessedAddress() {
+  const AddressNoun* noun = FindSorted(kAddressNouns, zungl.paldic(1), &AddressNoun::spanish);
+  if (noun == nullptr || host::LineEndAfter(0) || !PlaceOrPersonBefore()) return "";
+  for (long k = 2; k <= 1 + kAddressVerbReach && !host::LineEndAfter(k - 1); ++k) {
+    zungen::ByRef reading;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || TrEsVb(word, reading.a({"", 0, 0, 0, ""})) != SI) continue;
+    return host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfAnAddress) ? noun->address : "";
+  }
+  return "";
+}
+
 }  // namespace
 
 bool TrReCuyo() {
   const std::string antecedent = AntecedentArticle();
+  const std::string_view address = PossessedAddress();
   zuncorr::ModiPalabra(zuncorr::PonMayuscula(TrDameArt(zungl.paldic(0)), zungl.infcomplact.tipoletra),
                        host::MODO_MODIFICAR);
 
@@ -159,6 +204,9 @@ bool TrReCuyo() {
     }
     const bool queue = Queued(first_word);
     late.TradMec(host::VBMissingArgument, host::VBMissingArgument);
+    if (first_word && !address.empty())
+      zuncorr::ModiPalabra(zuncorr::PonMayuscula(std::string(address), zuncorr::VerMayuscula(zungen::Palabra(0))),
+                           host::MODO_MODIFICAR);
     if (queue) {
       zungen::DamePalabra(0);
       zuncorr::CoInfCompl();

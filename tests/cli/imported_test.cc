@@ -1023,6 +1023,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamé a Juan para hablar del viaje."), {"Vaig trucar a Juan per parlar del viatge."}},
       {U8(u8"Tengo que llamar a mi hija mañana para preguntárselo."), {"He de trucar a la meva filla"}},
       {U8(u8"Llamé a mi madre, que vino ayer."), {"Vaig cridar la meva mare,"}},
+      // a call one may or must make to a person, in a notice or an
+      // instruction, also after another thing one may do and o (one called
+      // by name stays cridar)
+      {"Puedes llamar al administrador.", {"Pots trucar a l'administrador."}},
+      {U8(u8"Deberán llamar a su tutor."), {"Hauran de trucar al seu tutor."}},
+      {U8(u8"Pueden escribir un correo o llamar a la secretaria."), {U8(u8"o trucar a la secretària.")}},
       // a call made to the speaker or the listener in the past, how often;
       // a service after a possessive, or the one the call came from
       {U8(u8"Me llamó ayer para decírmelo."), {"Em va trucar ahir"}},
@@ -4750,6 +4756,11 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
       {"La casa cuyos tejados nuevos son rojos.", U8(u8"La casa les teulades noves de la qual són vermelles.\n")},
       {"El libro cuyo tejado es rojo.", U8(u8"El llibre la teulada del qual és vermella.\n")},
       {"La casa cuyo techo es alto.", U8(u8"La casa el sostre de la qual és alt.\n")},
+      // the dirección of a place or a person that a verb shows is its
+      // address; that of a project, its management
+      {U8(u8"Busque la tienda, cuya dirección figura en la web."),
+       U8(u8"Busqui la botiga, l'adreça de la qual figura en la web.\n")},
+      {U8(u8"Los clientes cuyas direcciones no constan."), U8(u8"Els clients les adreces dels quals no consten.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
