@@ -273,16 +273,29 @@ void ThirdPassBehind() {
   }
 }
 
+// The Catalan indefinite articles.
+constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kIndefiniteArticles));
+
 // The rows of the last look-up are a verb's and `pal`, a plain word, reads
-// as no verb form: a set phrase wrote it after a verb whose rows its
-// condition looked up (Devuelvan el dinero: retornin els diners), and they
-// are none of its own.
+// as no form of that verb: a set phrase wrote it after a verb whose rows its
+// condition looked up (Devuelvan el dinero: retornin els diners), or an
+// idiom wrote it after its verb (dale un abrazo: fes-li una abraçada, whose
+// abraçada is no form of fer), and they are none of its own.
 bool VerbRowsOfAnotherWord(const std::string& pal) {
   const std::shared_ptr<zungen::RSet>& lemma = zungl.rmetabas;
   if (lemma == nullptr || lemma->eof || !zungen::IsVerb(*lemma) || pal.find_first_of("-'") != std::string::npos) return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
-  return TrEsVbVal(pal, cell) != SI;
+  if (TrEsVbVal(pal, cell) != SI) return true;
+  // After an indefinite article, which no weak pronoun spells, a form of
+  // another verb is a noun an idiom wrote (una abraçada); the form rows of a
+  // verb hold its infinitive alone.
+  if (!host::InListLowered(zungen::Palabra(-1), kIndefiniteArticles)) return false;
+  const std::shared_ptr<zungen::RSet>& form = zungl.rmetaflex;
+  if (form == nullptr || form->eof) return false;
+  const std::string_view infinitive = cell.Unpack<5>()[4].TextOr();
+  return !infinitive.empty() && infinitive != (*form)("Veu").TextOr();
 }
 
 bool StepOtraPal() {

@@ -490,6 +490,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Dale un abrazo.", {U8(u8"Fes-li una abraçada.")}},
       {"Dale un beso a la abuela.", {U8(u8"Fes-li un petó a l'àvia.")}},
       {"Dame un beso.", {U8(u8"Fes-me un petó.")}},
+      // and an adjective after the idiom's noun agrees with it
+      {U8(u8"Dame un abrazo cariñoso."), {U8(u8"Fes-me una abraçada afectuosa.")}},
+      {"Dale un abrazo muy fuerte a tu madre.", {U8(u8"Fes-li una abraçada molt forta a la teva mare.")}},
       // the noun after its article keeps the a of the person given to, though
       // it spells a verb whose object is a person; the verb drops it
       {"Le dio un abrazo a su hijo.", {U8(u8"Li va fer una abraçada al seu fill.")}},
