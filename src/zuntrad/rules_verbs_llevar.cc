@@ -299,6 +299,16 @@ std::string AfterItsPronoun(std::string_view joined, const std::string& form) {
   return std::string(it->before) + " " + form;
 }
 
+// The infinitive of the Catalan verb form `form` read as `person` (the
+// gerund sent is ser's, not the sent of sentir); "" when it reads as none.
+std::string InfinitiveOf(const std::string& form, std::string_view person) {
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, form, readings)) return "";
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+    if (host::UCase(readings.pers[i]) == person) return readings.raiz[i] + readings.terminf[i];
+  return "";
+}
+
 // llevar in the present or the imperfect before a span of time and a gerund
 // counts how long something has gone on up to now or up to then, which
 // Catalan says with fer ... que and the verb in llevar's person and tense
@@ -354,10 +364,9 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
   const std::string written = host::LCase(zungl.paltext(0));
   const std::size_t joint = written.find_first_of("-'");
   const std::string gerund = written.substr(0, joint);
-  zungen::ByRef reading;
-  reading.a({"", 0, 0, 0, ""});
-  if (TrEsVbVal(gerund, reading) != host::SI) return true;
-  const std::string form = TrDamePersVb(reading.Unpack<5>()[4].TextOr(), code);
+  const std::string infinitive = without ? InfinitiveOf(gerund, host::VB_INF) : InfinitiveOf(gerund, host::VB_GER);
+  if (infinitive.empty()) return true;
+  const std::string form = TrDamePersVb(infinitive, code);
   if (form.empty()) return true;
   const std::string clause = AfterItsPronoun(joint == std::string::npos ? "" : written.substr(joint), form);
   if (clause.empty()) return true;

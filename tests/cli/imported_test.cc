@@ -5452,6 +5452,9 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Ayer llegamos tarde. Llevamos dos horas esperando."), "Fa dues hores que esperem."},
       {U8(u8"Llevaba 3 horas leyendo el libro."), "Feia 3 hores que llegia el llibre."},
       {U8(u8"Lleva un mes trabajando aquí."), U8(u8"Fa un mes que treballa aquí.")},
+      // the gerund of ser is sent, which sentir spells too
+      {U8(u8"Llevo diez años siendo cliente."), U8(u8"Fa deu anys que sóc client.")},
+      {U8(u8"Llevaba dos años siendo alcalde."), "Feia dos anys que era alcalde."},
       // a unit alone in the plural counts a span too, and a pronoun joined
       // to the gerund goes before the verb
       {"Llevo media hora esperando.", "Fa mitja hora que espero."},  // half a unit
