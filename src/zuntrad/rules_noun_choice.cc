@@ -107,21 +107,25 @@ bool ChooseSense(const NounSenses& m) {
 // playing, winning, leading it and cheering it on, and of laughing, which
 // people do together (el equipo es estupendo y nos reímos mucho: l'equip),
 // and the adjectives of how people are to others (el equipo es muy
-// simpático: l'equip és molt simpàtic).
+// simpático: l'equip és molt simpàtic), the places of a league's table (a
+// falta de dos jornadas, el equipo es líder: l'equip és líder), and the
+// captain who leads it.
 constexpr std::string_view kWordsOfATeam[] = {
-    "aficionados", "afición", "agotado", "agotados", "alero", "aleros", "amable", "amables", "ascenso",
-    "baloncesto", "balonmano", "campeonato", "campeones", "canasta", "canastas", "cansado", "cansados",
-    "clasificación", "compañera", "compañeras", "compañero", "compañeros", "copa", "delantero", "derrota", "descenso",
-    "dinámico", "división", "eliminatoria", "empate", "entrenador", "espalda", "estadio", "fichaje", "fichajes",
-    "fútbol", "gol", "goleada", "goles", "heridos", "hinchas", "hombros", "integrantes", "jornada", "jugador",
-    "jugadores", "labor", "liga", "majo", "majos", "marcador", "miembros", "multidisciplinar", "médico", "médicos",
-    "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "pívot", "rebote", "rebotes", "remontada",
-    "rescate", "rival", "rivales", "sanitario", "sanitarios", "semifinal", "simpático", "simpáticos", "temporada",
-    "torneo", "triple", "triples", "victoria", "visitante", "árbitro",
+    "aficionado", "aficionados", "afición", "agotado", "agotados", "alero", "aleros", "amable", "amables", "ascenso",
+    "baloncesto", "balonmano", "campeona", "campeonato", "campeones", "campeón", "canasta", "canastas", "cansado",
+    "cansados", "capitana", "capitán", "clasificación", "colista", "compañera", "compañeras", "compañero", "compañeros",
+    "copa", "delantero", "derrota", "derrotas", "descenso", "dinámico", "división", "eliminatoria", "empate", "empates",
+    "entrenador", "entrenadora", "espalda", "estadio", "fichaje", "fichajes", "fútbol", "gol", "goleada", "goleador",
+    "goles", "heridos", "hinchada", "hinchas", "hombros", "integrantes", "jornada", "jornadas", "jugador", "jugadores",
+    "labor", "liderato", "liga", "líder", "líderes", "majo", "majos", "marcador", "miembros", "multidisciplinar",
+    "médico", "médicos", "partido", "partidos", "penalti", "penaltis", "portero", "prórroga", "pívot",
+    "rebote", "rebotes", "remontada", "rescate", "rival", "rivales", "sanitario", "sanitarios", "semifinal",
+    "simpático", "simpáticos", "temporada", "torneo", "triple", "triples", "victoria", "victorias", "visitante",
+    "árbitro",
 };
 constexpr std::string_view kVerbsOfATeam[] = {
-    "animar", "atender", "derrotar", "empatar", "entrenar", "felicitar", "fichar", "ganar", "golear", "jugar",
-    "liderar", "motivar", "remontar", "reír", "vencer",
+    "animar", "atender", "clasificar", "competir", "derrotar", "empatar", "entrenar", "felicitar", "fichar", "ganar",
+    "golear", "jugar", "liderar", "motivar", "remontar", "reír", "vencer",
 };
 static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kVerbsOfATeam));
 // The halves of a match, two words of their own which a computer's sentence

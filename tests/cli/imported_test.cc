@@ -732,6 +732,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El base se echó el equipo a la espalda."), {"l'equip a l'esquena."}},  // the team one carries
       {U8(u8"El pívot cogió diez rebotes para su equipo."), {"per al seu equip."}},
       {U8(u8"El equipo quedó segundo en la clasificación."), {"L'equip va quedar"}},
+      // the places of a league's table, and its captain
+      {U8(u8"A falta de dos jornadas, el equipo es líder."), {U8(u8"l'equip és líder.")}},
+      {U8(u8"El equipo se clasificó para la final."), {"L'equip es va classificar"}},
+      {U8(u8"El capitán habló con el equipo."), {"amb l'equip."}},
       {U8(u8"El equipo médico llegó."), {U8(u8"L'equip mèdic va arribar.")}},
       {U8(u8"Animó al equipo a luchar."), {"Va animar l'equip a lluitar."}},
       {U8(u8"Confía en el equipo."), {"Confia en l'equip."}},
